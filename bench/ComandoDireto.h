@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <regex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,30 @@ inline std::string TextoDoErroFb(Firebird::IMaster* mestre, const Firebird::FbEx
     return texto;
 }
 
+// The database's pages written without waiting for the disk: each commit's flush costs both sides alike and, on a
+// busy machine, swamps the figures. A failure throws the client's text.
+inline void Bench_SemEscritaForcada(const std::string& arquivo)
+{
+    using namespace Firebird;
+    IMaster* mestre = fb_get_master_interface();
+    ThrowStatusWrapper status(mestre->getStatus());
+    try {
+        IXpbBuilder* dpb = mestre->getUtilInterface()->getXpbBuilder(&status, IXpbBuilder::DPB, nullptr, 0);
+        dpb->insertString(&status, isc_dpb_user_name, "SYSDBA");
+        dpb->insertInt(&status, isc_dpb_force_write, 0);
+        IAttachment* anexo = mestre->getDispatcher()->attachDatabase(&status, arquivo.c_str(),
+                                                                     dpb->getBufferLength(&status),
+                                                                     dpb->getBuffer(&status));
+        dpb->dispose();
+        anexo->detach(&status);
+    } catch (const FbException& e) {
+        const std::string texto = TextoDoErroFb(mestre, e);
+        status.dispose();
+        throw std::runtime_error(texto);
+    }
+    status.dispose();
+}
+
 // The bare side of a benchmark: corpo runs with a status of the client interface; a failure of the client ends
 // the run with its text.
 template <class Corpo>
@@ -51,6 +76,26 @@ void Bench_Direto(benchmark::State& st, Corpo corpo)
 // The reads' transaction: read-only, read committed, no wait.
 inline constexpr unsigned char kTpbLeitura[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
                                                 isc_tpb_rec_version, isc_tpb_nowait};
+
+// A transaction of the layer's defaults, as the engines that make their own start it: read committed with record
+// versions, no wait.
+inline constexpr unsigned char kTpbEscrita[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
+                                                isc_tpb_rec_version, isc_tpb_nowait};
+
+// The sale transaction's parameters as the main data module starts it: read committed with record versions,
+// waiting 5 seconds for a row another station holds.
+inline constexpr unsigned char kTpbVenda[] = {isc_tpb_version3, isc_tpb_write,       isc_tpb_read_committed,
+                                              isc_tpb_rec_version, isc_tpb_wait, isc_tpb_lock_timeout, 1, 5};
+
+// The end of one step of a long-lived transaction as the layer does it: its "commit retaining" is a commit, the
+// next statement starting a fresh transaction of the same parameters. A retained transaction instead would keep
+// every row version the steps leave behind and make the bare side slower with every run.
+inline Firebird::ITransaction* Bench_PassoConfirmar(Firebird::ThrowStatusWrapper& status, Firebird::IAttachment* anexo,
+                                                    Firebird::ITransaction* tr)
+{
+    tr->commit(&status);
+    return anexo->startTransaction(&status, sizeof kTpbVenda, kTpbVenda);
+}
 
 struct ComandoDireto {
     Firebird::IStatement* cmd = nullptr;

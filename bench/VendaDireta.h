@@ -3,7 +3,14 @@
 #pragma once
 #include "ComandoDireto.h"
 #include "ProgramaDeBench.h"
+#include "esquema/Esquema.h"
+#include "core/biblioteca.h"
 #include "fechamento/uFecharVendaGravacao.h"
+#include "fechamento/ufrmParcelasDaVenda.h"
+#include "shell/uDMMaster.h"
+#include "shell/uSessao.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/Currency.h"
 #include <cstring>
 #include <firebird/Interface.h>
@@ -60,8 +67,8 @@ public:
         completar = std::make_unique<ComandoDireto>(status, anexo, tr,
                                                     "update movi01 m set IdTab=Null where (m.pedido=" + v(10) +
                                                         ") and (m.tipo='1')"
-                                                        " and (m.codprod=" +
-                                                        v(5) + ") and (m.numero='001')");
+                                                        " and (m.codprod || ''=" +
+                                                        v(5) + ") and (m.numero || ''='001')");
         condicao = std::make_unique<ComandoDireto>(status, anexo, tr,
                                                    "update pedi01 set Condicao='01', TPG='1' where pedido=" + v(10));
         rece = std::make_unique<ComandoDireto>(status, anexo, tr, "delete from Rece01 where pedido=" + v(10));
@@ -125,4 +132,74 @@ inline fechamento::TFecharVendaCabecalho Bench_CabecalhoDeVenda(int pItens)
     c.Troco = Currency(1);
     c.Operador = 5;
     return c;
+}
+
+// The catalogue of that sale on a fresh database: pItens products with their stock on store 1, customer 000123, the
+// cash condition and document type, the store's bank account.
+inline void Bench_VendaCarregar(const std::string& arquivo, int pItens)
+{
+    TIBCConnection c;
+    esquema::Banco_Conectar(c, arquivo, {"SYSDBA", ""});
+    for (int i = 0; i < pItens; ++i) {
+        const std::string cod = Bench_CodigoDoCatalogo(i);
+        c.ExecSQL("insert into PROD01 (CODPROD, DESCR, SIT_TRIB, PRODICM, ICMI) values ('" + cod +
+                  "', 'PRODUTO', '0102', 18, 12)");
+        c.ExecSQL("insert into QTDA01 (CODPROD, NUMERO, LOJA1, TOTAL) values ('" + cod + "', '001', 1000000, 1000000)");
+    }
+    for (const char* sql : {"insert into CLIE01 (CODCLIE, NOME, UF, FRETEPORCONTA) values ('000123', 'JOSE', 'SP', 'D')",
+                            "insert into COND01 (CODAREA, CONDICAO, DESCR, PAGTO, INT1) values ('001', '01', 'A VISTA', 1, 0)",
+                            "insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('1', 'DINHEIRO', 1, 'A')",
+                            "insert into PARAM01 (EMPRESA, CONTA) values ('LOJA', '0001')"})
+        c.ExecSQL(sql);
+    c.Disconnect();
+}
+
+// The items of that sale: one of each product, grade 001, 10,00 each.
+inline std::vector<fechamento::TFecharVendaItem> Bench_ItensDeVenda(int pItens)
+{
+    std::vector<fechamento::TFecharVendaItem> itens(static_cast<size_t>(pItens));
+    for (int i = 0; i < pItens; ++i) {
+        auto& it = itens[size_t(i)];
+        it.CodProd = Bench_CodigoDoCatalogo(i);
+        it.Numero = "001";
+        it.Qtdade = Currency(1);
+        it.Preco = it.Venda = it.Total = Currency(10);
+        it.Cst = "0102";
+        it.ProdIcm = 18;
+    }
+    return itens;
+}
+
+// The closing's save of that sale, one a iteration, in the sale transaction of the main data module.
+inline void Bench_VendaCamada(benchmark::State& st, int pItens)
+{
+    const auto cab = Bench_CabecalhoDeVenda(pItens);
+    const auto parcelas = fechamento::ParcelasDaCondicao(cab.Liquido, 1, {}, shell::vDataHoje, "1", "DINHEIRO", 1);
+    for (auto _ : st) {
+        auto itens = Bench_ItensDeVenda(pItens);
+        const auto r = fechamento::FecharVenda_Gravar(shell::DMMaster->IBCTransaction_Venda, cab, itens, parcelas);
+        if (!r.Gravada)
+            st.SkipWithError("not saved");
+    }
+}
+
+// The same sale through the bare client interface on an attachment of its own, a transaction per sale as the
+// layer's sale transaction ends its steps.
+inline void Bench_VendaDireta(benchmark::State& st, const std::string* arquivo, int pItens)
+{
+    using namespace Firebird;
+    Bench_Direto(st, [&](ThrowStatusWrapper& status, IMaster* mestre) {
+        IAttachment* anexo = Anexar(status, mestre, *arquivo);
+        ITransaction* tr = anexo->startTransaction(&status, sizeof kTpbVenda, kTpbVenda);
+        TVendaDireta venda(status, anexo, tr, pItens);
+        const std::string dia = "2026-03-14", total = std::to_string(10 * pItens);
+        const std::string chave = core::Pedido_ChaveDoDia(shell::vCfg_LOJA, shell::vDataHoje);
+        for (auto _ : st) {
+            venda.Vender(status, tr, dia, total, chave);
+            tr = Bench_PassoConfirmar(status, anexo, tr);
+        }
+        venda.Liberar(status);
+        tr->commit(&status);
+        anexo->detach(&status);
+    });
 }

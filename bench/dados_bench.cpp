@@ -76,7 +76,8 @@ std::string Codigo(int id)
     return "789" + std::string(10 - n.size(), '0') + n;
 }
 
-// Each lookup in its own auto-committed transaction, as the screens read; or all in one open transaction.
+// Each lookup auto-committed, as the screens read (the layer runs it in the connection's kept read transaction); or
+// all in one open transaction.
 void PorChave(benchmark::State& st, const Base* b, bool umaTransacao)
 {
     auto c = b->Conectar();
@@ -176,8 +177,10 @@ void PorChaveSqlAbrir(benchmark::State& st, const Base* b)
     }
 }
 
-// The bare client interface: the statement prepared once, a read-only read-committed transaction per lookup
-// (or one for all), the row fetched and the cursor closed.
+// The bare client interface: the statement prepared once, the row fetched and the cursor closed, in the
+// transaction the layer's lookup runs in: an auto-committed read goes to the connection's read-only
+// read-committed transaction, kept open across reads; with umaTransacao, the explicit transaction's defaults
+// (read-write, read committed, no wait).
 void PorChaveDireto(benchmark::State& st, const Base* b, bool umaTransacao)
 {
     using namespace Firebird;
@@ -194,15 +197,12 @@ void PorChaveDireto(benchmark::State& st, const Base* b, bool umaTransacao)
     IAttachment* anexo = provedor->attachDatabase(&status, nome.c_str(), dpb->getBufferLength(&status),
                                                   dpb->getBuffer(&status));
     dpb->dispose();
-    const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
+    const unsigned char escrita = umaTransacao ? isc_tpb_write : isc_tpb_read;
+    const unsigned char tpb[] = {isc_tpb_version3, escrita, isc_tpb_read_committed, isc_tpb_rec_version,
                                  isc_tpb_nowait};
     ITransaction* tr = anexo->startTransaction(&status, sizeof tpb, tpb);
     IStatement* cmd = anexo->prepare(&status, tr, 0, "select ID, CODBARRA, NOME, PRECO from PROD where ID = ?", 3,
                                      IStatement::PREPARE_PREFETCH_METADATA);
-    if (!umaTransacao) {
-        tr->commit(&status);
-        tr = nullptr;
-    }
     IMessageMetadata* entrada = cmd->getInputMetadata(&status);
     IMessageMetadata* saida = cmd->getOutputMetadata(&status);
     std::vector<unsigned char> msgEntrada(entrada->getMessageLength(&status), 0);
@@ -215,8 +215,7 @@ void PorChaveDireto(benchmark::State& st, const Base* b, bool umaTransacao)
         int32_t v = id(gerador);
         std::memcpy(msgEntrada.data() + deslId, &v, sizeof v);
         std::memset(msgEntrada.data() + nuloId, 0, sizeof(int16_t));
-        ITransaction* t = umaTransacao ? tr : anexo->startTransaction(&status, sizeof tpb, tpb);
-        IResultSet* rs = cmd->openCursor(&status, t, entrada, msgEntrada.data(), saida, 0);
+        IResultSet* rs = cmd->openCursor(&status, tr, entrada, msgEntrada.data(), saida, 0);
         int linhas = 0;
         while (rs->fetchNext(&status, msgSaida.data()) == IStatus::RESULT_OK) {
             int64_t preco;
@@ -225,13 +224,10 @@ void PorChaveDireto(benchmark::State& st, const Base* b, bool umaTransacao)
             ++linhas;
         }
         rs->close(&status);
-        if (!umaTransacao)
-            t->commit(&status);
         if (linhas != 1)
             st.SkipWithError("row not found");
     }
-    if (tr)
-        tr->commit(&status);
+    tr->commit(&status);
     entrada->release();
     saida->release();
     cmd->free(&status);

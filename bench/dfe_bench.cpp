@@ -174,10 +174,11 @@ void Totais(benchmark::State& estado, Cenario* c)
     }
 }
 
+// The component signs with the key it loaded, lent to each signature: so does the bare side, no copy per document.
 void Direto(benchmark::State& estado, Cenario* c)
 {
     for (auto _ : estado) {
-        std::string r = AssinarDireto(c->rascunho, c->chave);
+        std::string r = AssinarDireto(c->rascunho, c->chave, false);
         benchmark::DoNotOptimize(r.data());
     }
 }

@@ -132,7 +132,7 @@ void DiretoGravar(benchmark::State& st, const std::string* arquivo)
     const auto l = Parcelas("000020");
     Bench_Direto(st, [&](ThrowStatusWrapper& status, IMaster* mestre) {
         IAttachment* anexo = Anexar(status, mestre, *arquivo);
-        ITransaction* tr = anexo->startTransaction(&status, 0, nullptr);
+        ITransaction* tr = anexo->startTransaction(&status, sizeof kTpbVenda, kTpbVenda);
         ComandoDireto c(status, anexo, tr, kSqlGravar);
         // Where the last run left the rows (the library runs a benchmark more than once).
         bool um = !l.empty() && l.front().DeviRealLido != Currency();
@@ -143,7 +143,7 @@ void DiretoGravar(benchmark::State& st, const std::string* arquivo)
                 if (c.cmd->getAffectedRecords(&status) != 1)
                     st.SkipWithError("row changed");
             }
-            tr->commitRetaining(&status);
+            tr = Bench_PassoConfirmar(status, anexo, tr);
             um = !um;
         }
         c.Liberar(status);
@@ -199,6 +199,7 @@ int main(int argc, char** argv)
         static std::string arquivo;
         arquivo = Bench_BancoCriar(pasta);
         Carregar(arquivo);
+        Bench_SemEscritaForcada(arquivo);
 
         shell::TConfigServer config;
         Bench_EstacaoLigar(config, pasta);

@@ -2,7 +2,8 @@
 // numbers from Proxima_Parcela) through the receivables engine, on a database holding 100,000 instalments: the
 // payment documents read, 100 updates, 10 x (next number + remainder insert), the cash document, the order number
 // of the cash-desk entry, its insert and one commit. Beside it the same statements through the bare client
-// interface (prepared once, texts bound, one transaction committed per settlement) on a copy of the same database.
+// interface (prepared once, texts bound, one transaction of the engine's parameters committed per settlement) on
+// a copy of the same database.
 // Between iterations, with the clock stopped, the instalments are opened again. The ratio is printed at the end.
 #include "ComandoDireto.h"
 #include "EstacaoDeBench.h"
@@ -164,7 +165,7 @@ void Direto(benchmark::State& st, const std::string* arquivo)
             Reabrir(status, anexo);
             const std::string chave = "9" + std::to_string(1000000000 + ++n).substr(1);
             st.ResumeTiming();
-            ITransaction* tr = anexo->startTransaction(&status, 0, nullptr);
+            ITransaction* tr = anexo->startTransaction(&status, sizeof kTpbEscrita, kTpbEscrita);
             tipos.Linhas(status, tr);
             for (const auto& r : tabela) {
                 const bool parcial = r.Vl_Pago != Currency();
@@ -207,6 +208,7 @@ int main(int argc, char** argv)
         shell::TConfigServer config;
         Bench_EstacaoLigar(config, pasta);
         Carregar(arquivo);
+        Bench_SemEscritaForcada(arquivo);
         std::filesystem::copy_file(arquivo, copia);
         Bench_Modulos modulos;
 

@@ -1,6 +1,8 @@
 // The receivables search returning 100,000 instalments of 1,000 customers (every row fetched into the dialog's
 // query, its fields labelled), beside the same statement with the same bound value through the bare client
-// interface in the same program. The ratio is printed at the end.
+// interface in the same program; and the same search narrowed to the first 100 orders (1,000 instalments). The
+// dialog shows its first page once its query is open, so the search's time is the time to the first page: the
+// ratio of 100,000 rows to 1,000 is printed with the ratio to the bare client.
 #include "ComandoDireto.h"
 #include "EstacaoDeBench.h"
 #include "ProgramaDeBench.h"
@@ -17,6 +19,9 @@
 namespace {
 
 constexpr int kLinhas = 100000;
+// Orders B000000000 to B000000099: ten instalments each.
+constexpr int kLinhasPoucas = 1000;
+const char* const kProcuraPoucas = "B0000000";
 
 void Carregar(const std::string& arquivo)
 {
@@ -45,21 +50,21 @@ void Carregar(const std::string& arquivo)
     c.Disconnect();
 }
 
-financeiro::TContasAreceberFiltro Filtro()
+financeiro::TContasAreceberFiltro Filtro(const char* pProcura = "B")  // "B": every order
 {
     financeiro::TContasAreceberFiltro f;
-    f.Procura = "B";  // every order
+    f.Procura = pProcura;
     f.FiltroData = false;
     return f;
 }
 
-void Camada(benchmark::State& st)
+void Camada(benchmark::State& st, const char* pProcura, int pLinhas)
 {
     TIBCQuery q;
     q.Connection(&shell::DMMaster->IBServer);
-    const financeiro::TContasAreceberFiltro f = Filtro();
+    const financeiro::TContasAreceberFiltro f = Filtro(pProcura);
     for (auto _ : st) {
-        if (!financeiro::ContasAreceber_Pesquisar(q, f) || q.RecordCount() != kLinhas)
+        if (!financeiro::ContasAreceber_Pesquisar(q, f) || q.RecordCount() != pLinhas)
             st.SkipWithError("rows");
     }
 }
@@ -96,12 +101,18 @@ int main(int argc, char** argv)
         Bench_EstacaoLigar(config, pasta);
         Bench_Modulos modulos;
 
-        benchmark::RegisterBenchmark("PesquisaReceber100000/ContasAreceber_Pesquisar", Camada)
+        benchmark::RegisterBenchmark("PesquisaReceber100000/ContasAreceber_Pesquisar", Camada, "B", kLinhas)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("PesquisaReceber1000/ContasAreceber_Pesquisar", Camada, kProcuraPoucas,
+                                     kLinhasPoucas)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("PesquisaReceber100000/Direta", Direto, &arquivo)->Unit(benchmark::kMillisecond);
         RelatorComRazoes relator;
         benchmark::RunSpecifiedBenchmarks(&relator);
         std::printf("\nRatio to the bare client interface (same program, same run, same statement):\n");
         relator.Razao("PesquisaReceber100000/ContasAreceber_Pesquisar", "PesquisaReceber100000/Direta", 2);
+        std::printf("\nFirst page at 100,000 rows to the first page at 1,000:\n");
+        relator.Razao("PesquisaReceber100000/ContasAreceber_Pesquisar", "PesquisaReceber1000/ContasAreceber_Pesquisar",
+                      0);
     });
 }

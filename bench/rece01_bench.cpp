@@ -2,7 +2,8 @@
 // holding 20,000 saved sales: 50 PIX receipts into the store's PIX account (each rewriting the order's bank move)
 // and 50 card installments on a stand-alone terminal, each with its card receipt stored again as a complement;
 // the header's condition, the old installments deleted. Beside it the same statements through the bare client
-// interface (prepared once, texts bound, one transaction, one commit per sale). The ratio is printed at the end.
+// interface (prepared once, texts bound, a transaction of the sale transaction's parameters per sale, as the
+// layer's step ends). The ratio is printed at the end.
 #include "ComandoDireto.h"
 #include "EstacaoDeBench.h"
 #include "ProgramaDeBench.h"
@@ -132,7 +133,7 @@ void Direto(benchmark::State& st, const std::string* arquivo)
     using namespace Firebird;
     Bench_Direto(st, [&](ThrowStatusWrapper& status, IMaster* mestre) {
         IAttachment* anexo = Anexar(status, mestre, *arquivo);
-        ITransaction* tr = anexo->startTransaction(&status, 0, nullptr);
+        ITransaction* tr = anexo->startTransaction(&status, sizeof kTpbVenda, kTpbVenda);
         auto v = [](int n) { return "cast(? as varchar(" + std::to_string(n) + "))"; };
         ComandoDireto conta(status, anexo, tr, "select first 1 CONTA from PARAM01");
         ComandoDireto cabecalho(status, anexo, tr,
@@ -194,7 +195,7 @@ void Direto(benchmark::State& st, const std::string* arquivo)
             for (int i = kPix; i < kParcelas; ++i)
                 Executar(status, complemento, tr, {pedido, fechamento::Parcela_Numero(i + 1), "TEF", "CUPOM",
                                                    "COMPROVANTE DE VENDA VISA NSU " + std::to_string(i), "5"});
-            tr->commitRetaining(&status);
+            tr = Bench_PassoConfirmar(status, anexo, tr);
         }
         for (ComandoDireto* c : {&conta, &cabecalho, &rece, &historico, &parcelaPix, &parcelaCartao, &mbcoApagar, &mbcoGravar,
                                &complemento})
@@ -212,6 +213,7 @@ int main(int argc, char** argv)
         static std::string arquivo;
         arquivo = Bench_BancoCriar(pasta);
         Carregar(arquivo);
+        Bench_SemEscritaForcada(arquivo);
 
         shell::TConfigServer config;
         Bench_EstacaoLigar(config, pasta);

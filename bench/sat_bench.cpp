@@ -141,7 +141,7 @@ VendaDoBuilder VendaDe30()
     v.venda.Frete = Currency(2);
     v.venda.TotalLiquido = total + Currency(10);
     v.venda.VrPago = v.venda.TotalLiquido;
-    v.parcelas.push_back({v.venda.TotalLiquido, EncodeDate(2026, 3, 14), "DINHEIRO"});
+    v.parcelas.push_back({v.venda.TotalLiquido, EncodeDate(2026, 3, 14), "DINHEIRO", {}, {}, {}});
     return v;
 }
 

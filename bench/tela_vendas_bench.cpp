@@ -96,22 +96,6 @@ void Carregar(const std::string& arquivo)
     c.Disconnect();
 }
 
-// Each commit flushed to disk costs both sides alike and, on a busy machine, swamps the figures.
-void SemEscritaForcada(const std::string& arquivo)
-{
-    using namespace Firebird;
-    IMaster* mestre = fb_get_master_interface();
-    ThrowStatusWrapper status(mestre->getStatus());
-    IXpbBuilder* dpb = mestre->getUtilInterface()->getXpbBuilder(&status, IXpbBuilder::DPB, nullptr, 0);
-    dpb->insertString(&status, isc_dpb_user_name, "SYSDBA");
-    dpb->insertInt(&status, isc_dpb_force_write, 0);
-    IAttachment* anexo = mestre->getDispatcher()->attachDatabase(&status, arquivo.c_str(),
-                                                                 dpb->getBufferLength(&status), dpb->getBuffer(&status));
-    dpb->dispose();
-    anexo->detach(&status);
-    status.dispose();
-}
-
 // The item lines of the recovery file.
 int ItensNoArquivo()
 {
@@ -220,7 +204,7 @@ int main(int argc, char** argv)
         setenv("MERVAN_CONFIG", (std::string(pasta) + "/Mervan.conf").c_str(), 1);
         const std::string arquivo = Bench_BancoCriar(pasta);
         Carregar(arquivo);
-        SemEscritaForcada(arquivo);
+        Bench_SemEscritaForcada(arquivo);
 
         // The station, the session and the data modules of both stacks as the program has them after the login.
         shell::TConfigServer config;

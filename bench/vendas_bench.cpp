@@ -225,28 +225,6 @@ void CarregarCatalogo(const std::string& arquivo)
     c.Disconnect();
 }
 
-void SemEscritaForcada(const std::string& arquivo)
-{
-    using namespace Firebird;
-    IMaster* mestre = fb_get_master_interface();
-    ThrowStatusWrapper status(mestre->getStatus());
-    try {
-        IXpbBuilder* dpb = mestre->getUtilInterface()->getXpbBuilder(&status, IXpbBuilder::DPB, nullptr, 0);
-        dpb->insertString(&status, isc_dpb_user_name, "SYSDBA");
-        dpb->insertInt(&status, isc_dpb_force_write, 0);
-        IAttachment* anexo = mestre->getDispatcher()->attachDatabase(&status, arquivo.c_str(),
-                                                                     dpb->getBufferLength(&status),
-                                                                     dpb->getBuffer(&status));
-        dpb->dispose();
-        anexo->detach(&status);
-    } catch (const FbException& e) {
-        const std::string texto = TextoDoErroFb(mestre, e);
-        status.dispose();
-        throw std::runtime_error(texto);
-    }
-    status.dispose();
-}
-
 // The order's products with their net quantity in whole units (1 or 2): each change adds one to a product at
 // 1 and takes one from a product at 2, in turn, so both runs keep the same rows and the same work.
 struct Pedido {
@@ -541,9 +519,10 @@ const char* const kSqlLiquida =
     "select sum(case when (m.tipo = 'B' and m.pedidoorigem is not distinct from 'T5') or (m.tipo = '5')\n"
     "                then -m.qtdade else m.qtdade end)\n"
     "from movi01 m\n"
-    "where m.pedido = ? and m.codprod = ? and m.numero = ? and m.tipo in ('B', '1', '5')";
+    "where m.pedido = ? and m.codprod || '' = ? and m.numero || '' = ? and m.tipo in ('B', '1', '5')";
 const char* const kSqlApagar =
-    "delete from movi01 m where m.pedido = ? and m.codprod = ? and m.numero = ? and m.tipo in ('B', '1', '5')";
+    "delete from movi01 m where m.pedido = ? and m.codprod || '' = ? and m.numero || '' = ?\n"
+    "  and m.tipo in ('B', '1', '5')";
 // The columns the item writer binds for a pre-sale row.
 const char* const kSqlIncluir =
     "insert into movi01 (pedido, loja, tipo, codprod, numero, pedidoorigem, codusr_estaut, ambiente, dta_ped,\n"
@@ -555,9 +534,9 @@ constexpr unsigned kIncluirParametros = 31;
 const char* const kSqlTabela =
     "update movi01 m set m.ipi = ?, m.idtab = (select t.idtab from prod01_tabprecoitem t\n"
     "                                          where t.idtab = ? and t.codprod = m.codprod)\n"
-    "where m.pedido = ? and m.codprod = ? and m.numero = ?";
+    "where m.pedido = ? and m.codprod || '' = ? and m.numero || '' = ?";
 const char* const kSqlDescontoTipo =
-    "update movi01 m set m.descontotipo = ? where m.pedido = ? and m.codprod = ? and m.numero = ?";
+    "update movi01 m set m.descontotipo = ? where m.pedido = ? and m.codprod || '' = ? and m.numero || '' = ?";
 const char* const kSqlTotal =
     "select coalesce(sum(case when m.pedidoorigem is not distinct from 'T5' then -(m.preco * m.qtdade)\n"
     "                         else m.preco * m.qtdade end), 0)\n"
@@ -586,7 +565,7 @@ const char* const kSqlCabecalho =
 
 // The timed changes, on statements prepared once in the attachment; they go before the transactions end.
 void Mudancas(benchmark::State& st, Cenario* c, ThrowStatusWrapper& status, IUtil* util, IAttachment* anexo,
-              ITransaction* tr, ITransaction* leitura)
+              ITransaction*& tr, ITransaction* leitura)
 {
     Comando liquida(status, anexo, tr, kSqlLiquida), apagar(status, anexo, tr, kSqlApagar),
         incluir(status, anexo, tr, kSqlIncluir), tabela(status, anexo, tr, kSqlTabela),
@@ -619,7 +598,7 @@ void Mudancas(benchmark::State& st, Cenario* c, ThrowStatusWrapper& status, IUti
         int qt = 0;
         const int p = c->pedido.Mudanca(qt);
         const std::string codProd = CodProd(p), numero = "001";
-        tr->commitRetaining(&status);
+        tr = Bench_PassoConfirmar(status, anexo, tr);
 
         liquida.Texto(0, kPedido).Texto(1, codProd).Texto(2, numero).Abrir(tr);
         liquida.Proxima();
@@ -674,7 +653,7 @@ void Mudancas(benchmark::State& st, Cenario* c, ThrowStatusWrapper& status, IUti
         } else {
             resumo.Fechar();
         }
-        tr->commitRetaining(&status);
+        tr = Bench_PassoConfirmar(status, anexo, tr);
 
         cabecalho.Abrir(leitura);
         if (!cabecalho.Proxima()) {
@@ -688,14 +667,11 @@ void Mudancas(benchmark::State& st, Cenario* c, ThrowStatusWrapper& status, IUti
 }
 
 // The database in the connection's character set and dialect.
-// The same transactions as the sale's and the reads': read committed, no wait.
-const unsigned char kTpbVenda[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
-                                   isc_tpb_nowait};
 
 // Runs corpo on its own attachment with the sale's transaction and the reads' one, both committed at the end; a
 // failure goes to the run as its error and leaves nothing behind.
 void NaInterfaceDireta(benchmark::State& st, const std::string& arquivo,
-                       const std::function<void(ThrowStatusWrapper&, IUtil*, IAttachment*, ITransaction* tr,
+                       const std::function<void(ThrowStatusWrapper&, IUtil*, IAttachment*, ITransaction*& tr,
                                                 ITransaction* leitura)>& corpo)
 {
     IMaster* mestre = fb_get_master_interface();
@@ -735,7 +711,7 @@ void NaInterfaceDireta(benchmark::State& st, const std::string& arquivo,
 
 void Direto(benchmark::State& st, Cenario* c)
 {
-    const auto corpo = [&](ThrowStatusWrapper& status, IUtil* util, IAttachment* anexo, ITransaction* tr,
+    const auto corpo = [&](ThrowStatusWrapper& status, IUtil* util, IAttachment* anexo, ITransaction*& tr,
                            ITransaction* leitura) {
         {
             // The session's user, which the audit triggers read.
@@ -962,7 +938,7 @@ bool Iguais(const ItemLido& a, const ItemLido& b)
 
 void ItemDireto(benchmark::State& st, const std::string* arquivo)
 {
-    const auto corpo = [&](ThrowStatusWrapper& status, IUtil* util, IAttachment* anexo, ITransaction*,
+    const auto corpo = [&](ThrowStatusWrapper& status, IUtil* util, IAttachment* anexo, ITransaction*&,
                            ITransaction* leitura) {
         ConsultaDireta direto(status, util, anexo, leitura, ConsultaDaTela());
         // Before timing: both read the same of a few hundred codes.
@@ -995,7 +971,7 @@ int main(int argc, char** argv)
         cenario.arquivo = Bench_BancoCriar(pasta);
         Carregar(cenario.arquivo);
         CarregarCatalogo(cenario.arquivo);
-        SemEscritaForcada(cenario.arquivo);
+        Bench_SemEscritaForcada(cenario.arquivo);
 
         // The station, the session and the store's pre-sale mode as the sales screen has them, and the main data
         // module on the station's database.

@@ -16,6 +16,9 @@ endif()
 set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
 
 add_compile_options(-Wall -Wextra)
+# The libraries of src/ build without a warning, and a new one stops the build there; the tests, tools and benchmarks
+# only show theirs.
+option(MERVAN_AVISOS_SAO_ERROS "Warnings in src/ are errors" ON)
 
 # Unity builds (the test build's default, Makefile's UNITY): each library and each test program in one unit, the
 # fewest headers read again (about a fifth less compiler time on two cores than units of 16 files). A test file
@@ -73,6 +76,12 @@ function(mervan_biblioteca nome)
     add_library(${nome} STATIC ${fontes})
     target_include_directories(${nome} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${nome} PUBLIC ${A_LINKS})
+    if(MERVAN_AVISOS_SAO_ERROS AND CMAKE_CURRENT_SOURCE_DIR MATCHES "^${CMAKE_SOURCE_DIR}/src/")
+      target_compile_options(${nome} PRIVATE -Werror)
+      if(TARGET ${nome}_estado)
+        target_compile_options(${nome}_estado PRIVATE -Werror)
+      endif()
+    endif()
   else()
     add_library(${nome} INTERFACE)
     target_include_directories(${nome} INTERFACE ${CMAKE_SOURCE_DIR}/src)

@@ -15,6 +15,7 @@
 #include "shell/uDMMaster.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uParametros.h"
+#include "vendas/uFrmVendasCancelamento.h"
 #include <QApplication>
 #include <QTimer>
 #include <clocale>
@@ -54,6 +55,8 @@ int main(int argc, char** argv)
     // The NF-e layer writes its messages to the same log and runs as this program's.
     nfe::vNFe_Brivalto = true;
     nfe::NFeMensagens_Definir(nfe::NFeMensagens_Log(EscreverNoLog));
+    // A document its resend finds cancelled at the authority cancels its sale here too, as in the sales program.
+    nfe::vNFeCancelamentoCompletar = &vendas::Cancelamento_CompletarDaAutoridade;
     core::Atualizacao_DefinirPrograma(core::TProgramaAtualizacao::Brivalto);
     Application->Title("Brivalto");
     TForm* principal = nullptr;

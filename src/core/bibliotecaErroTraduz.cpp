@@ -395,12 +395,162 @@ bool ErroTraduz_CanceladoCertificado(std::string& pTexto)
     return reconheceu;
 }
 
+namespace {
+
+// How the web library's sentences begin; the sentence runs from there to the end of its line.
+constexpr const char* kInicioDaTransferencia[] = {
+    "Failed to connect to ", "Could not resolve host: ", "Could not resolve proxy: ", "Couldn't resolve host",
+    "Couldn't resolve proxy", "Couldn't connect to server", "Resolving timed out after ", "Connection timed out after ",
+    "Connection timeout after ", "Operation timed out after ", "Operation too slow", "Timeout was reached",
+    "SSL certificate problem: ", "SSL: ", "SSL peer certificate", "SSL connect error", "SSL_connect", "OpenSSL ",
+    "OpenSSL/", "Peer certificate cannot be authenticated", "Problem with the local SSL certificate",
+    "could not load PEM client certificate", "could not load PKCS12 client certificate", "could not parse PKCS12 file",
+    "unable to set private key file", "unable to set client certificate", "unable to use client certificate",
+    "Recv failure: ", "Send failure: ", "Empty reply from server", "Server returned nothing",
+    "Failure when receiving data from the peer", "Failed sending data to the peer", "Callback aborted",
+    "Operation was aborted by an application callback", "Unsupported protocol", "Protocol \"",
+    "URL using bad/illegal format", "URL rejected", "Weird server reply", "Unsupported HTTP version",
+    "Received HTTP/0.9", "getpeername() failed", "error setting certificate file", "error setting certificate verify locations",
+};
+
+// The digits that follow marca in s, empty without them.
+std::string NumeroApos(const std::string& s, const std::string& marca)
+{
+    const size_t p = s.find(marca);
+    if (p == std::string::npos)
+        return {};
+    const size_t i = p + marca.size();
+    const size_t f = s.find_first_not_of("0123456789", i);
+    return s.substr(i, (f == std::string::npos ? s.size() : f) - i);
+}
+
+// The word that follows marca in s, up to a blank, a comma or the end; quotes around it are dropped.
+std::string PalavraApos(const std::string& s, const std::string& marca)
+{
+    const size_t p = s.find(marca);
+    if (p == std::string::npos)
+        return {};
+    const size_t i = p + marca.size();
+    const size_t f = s.find_first_of(" ,", i);
+    std::string r = s.substr(i, (f == std::string::npos ? s.size() : f) - i);
+    std::erase(r, '\'');
+    std::erase(r, '"');
+    return r;
+}
+
+// Milliseconds as seconds to the tenth, "0,3 s" or "10 s": the library's own figure runs a little past its limit.
+std::string Segundos(const std::string& ms)
+{
+    if (ms.empty() || ms.size() > 9)
+        return {};
+    const long decimos = (std::stol(ms) + 50) / 100;
+    return std::to_string(decimos / 10) + (decimos % 10 ? "," + std::to_string(decimos % 10) : std::string()) + " s";
+}
+
+bool Tem(const std::string& s, std::initializer_list<const char*> partes)
+{
+    return std::any_of(partes.begin(), partes.end(), [&](const char* p) { return s.find(p) != std::string::npos; });
+}
+
+// The reason, in the system's words, of one sentence of the web library.
+std::string MotivoDaTransferencia(const std::string& f)
+{
+    if (Tem(f, {"error setting certificate"})) {
+        const size_t p = f.find("file: ");
+        const std::string arquivo = p == std::string::npos ? std::string() : " (" + f.substr(p + 6) + ")";
+        return "o arquivo das autoridades confiáveis" + arquivo + " não pôde ser lido";
+    }
+    if (Tem(f, {"alert bad certificate", "alert certificate required", "alert unknown ca",
+                "alert certificate unknown", "alert access denied"}))
+        return "o servidor recusou o certificado digital da loja";
+    if (Tem(f, {"certificate has expired"}))
+        return "o certificado do servidor está vencido";
+    if (Tem(f, {"certificate is not yet valid"}))
+        return "o certificado do servidor ainda não está valendo";
+    if (Tem(f, {"no alternative certificate subject name matches", "does not match target host name"}))
+        return "o certificado do servidor é de outro endereço";
+    if (Tem(f, {"SSL certificate problem", "Peer certificate cannot be authenticated", "SSL peer certificate"}))
+        return "o certificado do servidor não é de uma autoridade confiável";
+    if (Tem(f, {"client certificate", "PKCS12", "private key", "Problem with the local SSL certificate"}))
+        return "o certificado digital da loja não pôde ser usado na conexão (confira o arquivo e a senha)";
+    if (Tem(f, {"resolve proxy"})) {
+        const std::string proxy = PalavraApos(f, "proxy: ");
+        return "o proxy " + (proxy.empty() ? std::string() : proxy + " ") + "não foi encontrado (confira o endereço e a rede)";
+    }
+    if (Tem(f, {"resolve host", "Resolving timed out"})) {
+        const std::string host = PalavraApos(f, "host: ");
+        return "o servidor " + (host.empty() ? std::string() : host + " ") + "não foi encontrado (confira o endereço e a rede)";
+    }
+    if (f.rfind("Failed to connect to ", 0) == 0) {
+        const std::string host = PalavraApos(f, "Failed to connect to "), porta = NumeroApos(f, " port ");
+        const std::string onde = host + (porta.empty() ? std::string() : " na porta " + porta);
+        if (Tem(f, {"No route to host", "Network is unreachable"}))
+            return "não há caminho na rede até o servidor " + onde + " (confira a rede)";
+        if (Tem(f, {"timed out", "Timeout"}))
+            return "o servidor " + onde + " não atendeu a conexão";
+        return "o servidor " + onde + " não aceitou a conexão (está fora do ar ou bloqueado)";
+    }
+    if (Tem(f, {"Couldn't connect to server"}))
+        return "o servidor não aceitou a conexão (está fora do ar ou bloqueado)";
+    if (Tem(f, {"Connection timed out after ", "Connection timeout after "})) {
+        const std::string s = Segundos(NumeroApos(f, " after "));
+        return "o servidor não atendeu a conexão" + (s.empty() ? std::string() : " em " + s);
+    }
+    if (Tem(f, {"Operation timed out after "})) {
+        const std::string s = Segundos(NumeroApos(f, " after "));
+        return "o servidor não respondeu" + (s.empty() ? std::string() : " em " + s);
+    }
+    if (Tem(f, {"Timeout was reached"}))
+        return "o servidor não respondeu a tempo";
+    if (Tem(f, {"Operation too slow"})) {
+        const std::string s = NumeroApos(f, "the last ");
+        return "a transferência parou" + (s.empty() ? std::string() : ": nada chegou em " + s + " s");
+    }
+    if (Tem(f, {"Empty reply from server", "Server returned nothing"}))
+        return "o servidor fechou a conexão sem responder";
+    if (Tem(f, {"Recv failure", "Send failure", "Failure when receiving data", "Failed sending data",
+                "unexpected eof", "Connection reset", "Broken pipe", "getpeername() failed"}))
+        return "a conexão com o servidor caiu no meio da comunicação";
+    if (Tem(f, {"Callback aborted", "aborted by an application callback"}))
+        return "a comunicação foi interrompida pelo programa";
+    if (Tem(f, {"Unsupported protocol", "Protocol \"", "URL using bad/illegal format", "URL rejected"}))
+        return "o endereço não é válido para a comunicação";
+    if (Tem(f, {"Weird server reply", "Unsupported HTTP version", "HTTP/0.9"}))
+        return "o servidor respondeu fora do protocolo";
+    return "a conexão segura com o servidor falhou";
+}
+
+} // namespace
+
+bool ErroTraduz_Transferencia(std::string& pTexto)
+{
+    bool reconheceu = false;
+    for (size_t inicio = 0; inicio < pTexto.size();) {
+        size_t fim = pTexto.find(NL, inicio);
+        if (fim == std::string::npos)
+            fim = pTexto.size();
+        size_t frase = std::string::npos;
+        for (const char* c : kInicioDaTransferencia)
+            frase = std::min(frase, pTexto.find(c, inicio));
+        if (frase >= fim) {
+            inicio = fim + NL.size();
+            continue;
+        }
+        const std::string motivo = MotivoDaTransferencia(pTexto.substr(frase, fim - frase)) + ".";
+        pTexto.replace(frase, fim - frase, motivo);
+        reconheceu = true;
+        inicio = frase + motivo.size() + NL.size();
+    }
+    return reconheceu;
+}
+
 void Erro_Traduzir(const std::string& pErro, std::string& pTraduzido)
 {
     std::string t = ErroTraduz_Limpar(pErro);
     for (bool (*tradutor)(std::string&) :
          {ErroTraduz_ConexaoPerdida, ErroTraduz_ArquivoDoBanco, ErroTraduz_ViolacaoChave, ErroTraduz_ValoresCampo,
-          ErroTraduz_ErroSql, ErroTraduz_Foco, ErroTraduz_Http429, ErroTraduz_CanceladoCertificado})
+          ErroTraduz_ErroSql, ErroTraduz_Foco, ErroTraduz_Http429, ErroTraduz_CanceladoCertificado,
+          ErroTraduz_Transferencia})
         if (tradutor(t))
             break;
     pTraduzido = std::move(t);

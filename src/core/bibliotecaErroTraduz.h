@@ -36,6 +36,10 @@ bool ErroTraduz_ErroSql(std::string& pTexto);
 bool ErroTraduz_Foco(std::string& pTexto);
 bool ErroTraduz_Http429(std::string& pTexto);
 bool ErroTraduz_CanceladoCertificado(std::string& pTexto);
+// A transfer that failed in the web library (a server out of reach, not found, silent, a refused or untrusted
+// certificate, a link cut): its English sentence becomes the reason in Portuguese; the address that the
+// web clients put in front of it ("Sem resposta de <address>: ") stays.
+bool ErroTraduz_Transferencia(std::string& pTexto);
 
 // The names of the key-violation message (compared upper-cased; an unknown name comes back unchanged).
 std::string ErroTraduz_NomeTabela(const std::string& pTabela);

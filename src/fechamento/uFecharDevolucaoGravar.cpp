@@ -88,7 +88,7 @@ void GravaItensDaVenda(core::TTransacaoEscopo& t, const TDevolucao& d, const std
         shell::TMovi01Item m;
         m.Pedido = pedido;
         m.Loja = shell::vCfg_LOJA;
-        m.Tipo = it.Qtdade < Currency() ? "5" : "1";
+        m.Tipo = it.Qtdade < Currency() ? '5' : '1';
         m.NroItem = int(i) + 1;
         m.CodProd = it.CodProd;
         m.Numero = it.Numero;

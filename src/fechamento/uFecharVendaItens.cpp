@@ -74,7 +74,10 @@ bool ComissaoETabelaAtualizar(TIBCQuery& q, const TFecharVendaCabecalho& c, cons
     } else {
         sql += "IdTab=Null";
     }
-    sql += " where (m.pedido = :PEDIDO) and (m.tipo = :TIPO) \r\n   and (m.codprod = :CODPROD) and (m.numero = :NUMERO) ";
+    // The product kept out of the index choice (|| ''): the row is found among the order's, never by walking the
+    // product's whole history.
+    sql += " where (m.pedido = :PEDIDO) and (m.tipo = :TIPO) \r\n"
+           "   and (m.codprod || '' = :CODPROD) and (m.numero || '' = :NUMERO) ";
     return core::Sql_Executar(q, sql, p, true, c.FecharNoErro);
 }
 
@@ -250,7 +253,8 @@ bool GravaItensDaVendaManual(TIBCQuery& q, const TFecharVendaCabecalho& c, const
             sql += ", m.ipi=:IPI";
             p.push_back({"IPI", comissao});
         }
-        sql += " where m.pedido=:PEDIDO and m.tipo=:TIPO \r\n   and m.codprod=:CODPROD and m.numero=:NUMERO";
+        sql += " where m.pedido=:PEDIDO and m.tipo=:TIPO \r\n"
+               "   and m.codprod || ''=:CODPROD and m.numero || ''=:NUMERO";
         p.insert(p.end(), {{"PEDIDO", pPedido}, {"TIPO", tipo}, {"CODPROD", item.CodProd}, {"NUMERO", item.Numero}});
         if (!core::Sql_Executar(q, sql, p, true, c.FecharNoErro))
             return false;

@@ -597,7 +597,9 @@ bool NFCe_Montar(TIBCTransaction& pTransacao, const TNFCeVenda& v, const std::ve
                         "VL_BC_PIS_COFINS = :VL_BC_PIS_COFINS, ALIQ_PIS = :ALIQ_PIS, VL_PIS = :VL_PIS, "
                         "ALIQ_COFINS = :ALIQ_COFINS, VL_COFINS = :VL_COFINS") +
             (encomendas ? ", CST = :CST" : "") +
-            " where PEDIDO = :PEDIDO and LOJA = :LOJA and CODPROD = :CODPROD and NUMERO = :NUMERO and TIPO = '1' "
+            // The product kept out of the index choice: the row is found among the order's own.
+            " where PEDIDO = :PEDIDO and LOJA = :LOJA and CODPROD || '' = :CODPROD and NUMERO || '' = :NUMERO "
+            "and TIPO = '1' "
             "and PRECO = :PRECO and QTDADE = :QTDADE" +
             (encomendas ? "" : " and CST = :CST");
         if (!core::Sql_Executar(q, sql, par, true, false))

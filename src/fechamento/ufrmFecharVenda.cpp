@@ -86,12 +86,6 @@ Currency vTrocaNoCupom;
 
 namespace {
 
-// Payment documents whose installments are taken through TEF, PIX or the card terminal.
-bool TpDoc_PagamentoEletronico(int pTpDoc)
-{
-    return pTpDoc == 4 || (pTpDoc >= 101 && pTpDoc <= 103) || (pTpDoc >= 110 && pTpDoc <= 112) || pTpDoc == 121;
-}
-
 bool PerfilDistribuidor()
 {
     return shell::Empresa_PerfilEntre({"KZQ", "ZQK", "QOJ", "KXZ", "YUX", "YIQ", "YQZ"});

@@ -238,7 +238,7 @@ TFundoDeCaixa TFundoDeCaixaRegras::Novo(const TFundoDeCaixaPreparo& pPreparo)
     TFundoDeCaixa f;
     if (RegraDeReserva())
         f.Bruto = f.VlFatu = pPreparo.Transportado;
-    f.Tipo = "G";
+    f.Tipo = 'G';
     f.Data = shell::vDataHoje;
     f.Cpf = HoraTexto(Relogio::Atual().Agora());
     f.Loja = shell::vCfg_LOJA;

@@ -493,7 +493,8 @@ void NFCePrint_ImprimirCopias(std::vector<std::string>& pLista, int pCopias, TAC
     }
 }
 
-bool NFCePrint_Imprimir(TForm* pForm, const std::string& pLoja, const std::vector<std::string>& pLinhas,
+// The store is the caller's: every store of the station prints on the station's one receipt printer.
+bool NFCePrint_Imprimir(TForm* pForm, const std::string& /*pLoja*/, const std::vector<std::string>& pLinhas,
                         int pTentativas, bool pCorteTef, int pCopias)
 {
     if (pCopias <= 0)

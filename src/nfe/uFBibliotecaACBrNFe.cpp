@@ -69,6 +69,7 @@ int vNFe_FormaEmisEstacao = -1;
 std::shared_ptr<TNFeMensagens> vNFeMensagens;
 
 TNFeImpressoraCupom vNFeImpressoraCupom;
+TNFeCancelamentoCompletar vNFeCancelamentoCompletar;
 
 // ---------------------------------------------------------------- message sink
 
@@ -806,6 +807,8 @@ bool TFBibliotecaACBrNFe::NF_Consulta(TACBrNFe& pACBrNFe, TIBCQuery& pQuery, con
                                       bool pShowAguarde)
 {
     vNF_Consulta_Autorizado = false;
+    vNF_Consulta_Cancelado = false;
+    TNFeCanceladaNaAutoridade nota;
     try {
         if (!pACBrNFe.Consultar())
             return false;
@@ -813,7 +816,18 @@ bool TFBibliotecaACBrNFe::NF_Consulta(TACBrNFe& pACBrNFe, TIBCQuery& pQuery, con
         Xml_RecuperaCampos(pACBrNFe);
         // Authorised, late ("150") too; cancelled and denied documents have their final XML as well.
         vNF_Consulta_Autorizado = cStat == 100 || cStat == 150 || cStat == 101 || cStat == 110;
-        return Xml_DbNota01Status_AtualizarQ(pQuery, pPedido);
+        const int consulta = pACBrNFe.WebServices.Consulta.cStat;
+        vNF_Consulta_Cancelado = consulta == 101 || consulta == 151 || cStat == 101 || cStat == 151;
+        if (!Xml_DbNota01Status_AtualizarQ(pQuery, pPedido))
+            return false;
+        if (vNF_Consulta_Cancelado && pACBrNFe.NotasFiscais.Count() > 0) {
+            const dfe::TNFe& nfe = pACBrNFe.NotasFiscais[0].NFe;
+            nota = {pPedido, Numero6(std::to_string(nfe.ide.nNF)), NFeConv_ModeloDFParaTexto(nfe.ide.modelo),
+                    std::to_string(nfe.ide.serie), vXmlStatus,
+                    pACBrNFe.WebServices.Consulta.procEventoNFe.empty()
+                        ? std::string()
+                        : pACBrNFe.WebServices.Consulta.procEventoNFe[0]};
+        }
     } catch (const std::exception& e) {
         if (pShowAguarde) {
             NFeMensagens().Aguarde(core::Erro_TraduzirAparado(e.what()));
@@ -821,6 +835,16 @@ bool TFBibliotecaACBrNFe::NF_Consulta(TACBrNFe& pACBrNFe, TIBCQuery& pQuery, con
         }
         return false;
     }
+    // Cancelled at the authority, found by a resend, a reprint or the follow-up program: the sale is cancelled
+    // here too. A cancellation of our own completes it itself.
+    if (!nota.Pedido.empty() && !m_cancelando && vNFeCancelamentoCompletar) {
+        try {
+            vNFeCancelamentoCompletar(pQuery, nota);
+        } catch (const std::exception&) {
+            // Not completed: the next query finds it again.
+        }
+    }
+    return true;
 }
 
 bool TFBibliotecaACBrNFe::NF_CancelaResolver(TForm*, TACBrNFe& pACBrNFe, TIBCQuery& pQuery,
@@ -1007,6 +1031,36 @@ bool Nota01_HistGravar(TIBCQuery& pQuery, const THistNota01& h)
     return c.Executar(pQuery, core::TSqlOperacao::UpdateOrInsert, "Nota01_Hist", "ID");
 }
 
+} // namespace
+
+bool Nota01_CancelamentoHistGravar(TIBCQuery& pQuery, const std::string& pLoja, const TNFeCanceladaNaAutoridade& pNota)
+{
+    if (!core::Sql_Abrir(pQuery,
+                         "select count(*) as QT from NOTA01_HIST where TIPO = :TIPO and PEDIDO = :PEDIDO and "
+                         "NUMERO = :NUMERO",
+                         {{"TIPO", TValor(cHistCancelamento)},
+                          {"PEDIDO", TValor(pNota.Pedido)},
+                          {"NUMERO", TValor(pNota.Numero)}}))
+        return false;
+    const bool tem = !pQuery.Eof() && pQuery.FieldByName("QT").AsInteger() > 0;
+    pQuery.Close();
+    if (tem)
+        return true;
+    THistNota01 h;
+    h.Tipo = cHistCancelamento;
+    h.Loja = pLoja;
+    h.Pedido = pNota.Pedido;
+    h.Numero = pNota.Numero;
+    h.nSeq = 1;
+    h.Modelo = pNota.Modelo;
+    h.Serie = pNota.Serie;
+    h.Xml = pNota.XmlEvento;
+    h.XmlStatus = pNota.Status;
+    return Nota01_HistGravar(pQuery, h);
+}
+
+namespace {
+
 std::string StatusTexto(int cStat, const std::string& xMotivo)
 {
     return core::TextoCopia(std::to_string(cStat) + " - " + xMotivo, 1, 120);
@@ -1035,6 +1089,12 @@ bool TFBibliotecaACBrNFe::NF_Cancela(TForm* pChamadoPeloForm, TIBCQuery& pQuery,
                                      const std::string& pJustificativa, bool pShowMsg, bool pShowAguarde)
 {
     vNF_CancelaMsg.clear();
+    struct TCancelando {
+        bool& b;
+        bool antes;
+        ~TCancelando() { b = antes; }
+    } cancelando{m_cancelando, m_cancelando};
+    m_cancelando = true;
     TACBrNFe componente;
     if (!LerConfiguracao(componente, pLoja, true, false, true, 3)) {
         vNF_CancelaMsg = "A configuração do certificado da loja falhou.";
@@ -2470,7 +2530,8 @@ bool TFBibliotecaACBrNFe::NF_ContigenciaEnviar(TForm* pChamadoPeloForm, TACBrNFe
             notas.Clear();
             notas.LoadFromString(Bytes(lista, "xml"));
             vXml = Bytes(lista, "xml");
-            if (!NF_Consulta(*pACBrNFe, trabalho, pedido, pShowAguarde && !segundoPlano))
+            // Cancelled at the authority meanwhile: never sent again.
+            if (!NF_Consulta(*pACBrNFe, trabalho, pedido, pShowAguarde && !segundoPlano) || vNF_Consulta_Cancelado)
                 continue;
             // Off line the document and its DANFCe are already out: it goes as it was signed.
             if (notas[0].NFe.ide.tpEmis != dfe::teOffLine) {

@@ -183,6 +183,7 @@ public:
     bool vThread_NF_Processando = false;
     bool vCertVencido = false;
     bool vNF_Consulta_Autorizado = false;
+    bool vNF_Consulta_Cancelado = false;    // the last protocol query answered cancelled (101, 151)
 
     // ---- configuration
 
@@ -390,6 +391,8 @@ private:
     void EnviarImprimir(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe, TACBrNFeDANFE* pDanfe,
                         TACBrPosPrinter* pPrinter, TACBrNFeDANFE* pDanfeNFCe, TACBrNFeDANFE* pDanfeNFCeForte,
                         const std::string& pLoja, TNFeImpressao pImpressao);
+    // Inside NF_Cancela: its caller completes the cancellation, a query of its own never does.
+    bool m_cancelando = false;
 };
 
 extern TFBibliotecaACBrNFe* FBibliotecaACBrNFe;
@@ -421,6 +424,20 @@ struct TNFeImpressoraCupom {
     std::function<void(TForm*, const std::string& pLoja, const std::vector<std::string>& pLinhas)> Imprimir;
 };
 extern TNFeImpressoraCupom vNFeImpressoraCupom;
+
+// A document a protocol query found cancelled at the tax authority (101, 151).
+struct TNFeCanceladaNaAutoridade {
+    std::string Pedido, Numero, Modelo, Serie;
+    std::string Status;     // the query's code and reason
+    std::string XmlEvento;  // the registered cancellation event the query returned, when it did
+};
+// The sales layer sets it at its registration: the sale of the document cancelled here, whole, with its note and
+// history, inside pQuery's running transaction or in one of its own; nothing when it is cancelled already. Unset,
+// a query changes no sale.
+using TNFeCancelamentoCompletar = std::function<bool(TIBCQuery& pQuery, const TNFeCanceladaNaAutoridade& pNota)>;
+extern TNFeCancelamentoCompletar vNFeCancelamentoCompletar;
+// The document's "CA" history row of the store, with the query's status and event, unless it has one: on pQuery.
+bool Nota01_CancelamentoHistGravar(TIBCQuery& pQuery, const std::string& pLoja, const TNFeCanceladaNaAutoridade& pNota);
 
 // The simplified DANFE's receipt text of the document for the store, lines joined by "\r\n".
 std::string NF_SimplificadoTexto(TForm* pChamadoPeloForm, const dfe::TNFe& pNFe, const std::string& pLoja);

@@ -36,9 +36,12 @@ TMercadoPagoEfeito CaixaHtml(const std::string& pTexto)
 
 TMercadoPagoEfeito Fechar(TModalResult pResultado)
 {
-    TMercadoPagoEfeito e{TMercadoPagoEfeito::Fechar};
-    e.Resultado = pResultado;
-    return e;
+    return {TMercadoPagoEfeito::Fechar, core::msddtInformation, "", core::cCaixaPadrao, pResultado};
+}
+
+TMercadoPagoEfeito FaixaFechar()
+{
+    return {TMercadoPagoEfeito::FaixaFechar, core::msddtInformation, ""};
 }
 
 } // namespace
@@ -71,7 +74,7 @@ TMercadoPagoPagamento::TMercadoPagoPagamento(TWsMercadoPagoApi& pApi) : m_api(pA
 
 TMercadoPagoEfeitos TMercadoPagoPagamento::Iniciar()
 {
-    TMercadoPagoEfeitos e{{TMercadoPagoEfeito::FaixaFechar}};
+    TMercadoPagoEfeitos e{FaixaFechar()};
     if (vDevicesId.empty()) {
         e.push_back(Caixa("Não foi possível vender para Mercado Pago,\r\nnão foi encontrado maquina cadastrado!",
                           core::cCaixaMedia));
@@ -113,7 +116,7 @@ TMercadoPagoEfeitos TMercadoPagoPagamento::Consultar()
 {
     TimerLigado = false;
     vApiConsulta_SegRest = -1;
-    TMercadoPagoEfeitos e{{TMercadoPagoEfeito::FaixaFechar}};
+    TMercadoPagoEfeitos e{FaixaFechar()};
     if (!m_api.ConsultarIntents(nullptr, shell::vLojaPar_PosMP_AccessToken, vDevicesId)) {
         if (m_api.Resp().Erro)
             e.push_back(Faixa(core::msddtError, "Não foi possível consultar:\r\n" + m_api.Resp().Mensagem));

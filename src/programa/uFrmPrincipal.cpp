@@ -848,7 +848,10 @@ void TfrmPrincipal::ModulosLojaAplicar()
 void TfrmPrincipal::AtualizaBarraDeStatus()
 {
     // The login row is written once per login (DataConferirELogin), not at each refresh.
-    BarraDeStatus->Panels(0)->Text(core::Data_DiaDaSemanaNome(vDataHoje) + ", " + core::Data_Extenso(vDataHoje));
+    // Before the date check and the login the business date is not known yet: no date rather than 1899's.
+    BarraDeStatus->Panels(0)->Text(vDataHoje == 0 ? std::string()
+                                                  : core::Data_DiaDaSemanaNome(vDataHoje) + ", " +
+                                                        core::Data_Extenso(vDataHoje));
     BarraDeStatus->Panels(1)->Text("Usuário: " + vNomeUsr + " - Código: " + std::to_string(vCodUsr));
     BarraDeStatus->Panels(2)->Text("Versão: " + vVersao);
     BarraDeStatus->Panels(3)->Text("Loja: " + vCfg_LOJA);

@@ -2,6 +2,7 @@
 #include "vendas/RegistroVendas.h"
 #include "core/bibliotecaForms.h"
 #include "fidelidade/WebServ.CrmBonus.h"
+#include "nfe/uFBibliotecaACBrNFe.h"
 #include "plataforma/vcl/Forms.h"
 #include "shell/uDmPedido.h"
 #include "shell/uRegistro.h"
@@ -38,6 +39,8 @@ void Registrar()
     financeiro::ConfZuv_NovoDialogo = &frmVendas_Conf_ZUV_Conferencia;
     // A cancelled sale gives its CRM bonus back.
     VendasCancelamentoGanchos().CrmBonus_CancelarDoPedido = &fidelidade::CrmBonus_CancelarDoPedido;
+    // A document a protocol query finds cancelled at the authority cancels its sale here too.
+    nfe::vNFeCancelamentoCompletar = &Cancelamento_CompletarDaAutoridade;
     r.Residente("FrmVendasImportPedido", [] { Application->CreateForm(FrmVendasImportPedido); });
     r.Residente("FrmWebAutorizacao", [] { Application->CreateForm(FrmWebAutorizacao); });
 

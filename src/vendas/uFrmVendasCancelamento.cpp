@@ -24,6 +24,7 @@
 #include "shell/uSessao.h"
 #include "vendas/uFrmVendas.h"
 #include <memory>
+#include <optional>
 
 namespace vendas {
 
@@ -117,6 +118,82 @@ std::string Cancelamento_DocumentoFalhouMensagem(const std::string& pAutoridade)
                          : texto + "\r\n\r\n" + Cancelamento_VendaFalhouMensagem(false);
 }
 
+bool Cancelamento_NotaForaDeVigor(TIBCQuery& pQuery, const std::string& pPedido, const std::string& pNumero)
+{
+    return core::Sql_Executar(pQuery,
+                              "update NOTA01 set MOTIVO = :MOTIVO where PEDIDO = :PEDIDO and NUMERO = :NUMERO and "
+                              "MOTIVO is null",
+                              {{"MOTIVO", TValor(std::string(nfe::cCancelaNotas_Justificativa))},
+                               {"PEDIDO", TValor(pPedido)},
+                               {"NUMERO", TValor(pNumero)}},
+                              false, true);
+}
+
+namespace {
+
+// The sale and its note as they stand; false when either is missing.
+bool CanceladaNaLojaLer(TIBCQuery& pQuery, const std::string& pPedido, const std::string& pNumero, std::string& pTipo,
+                        std::string& pLoja, bool& pNotaForaDeVigor)
+{
+    if (!core::Sql_Abrir(pQuery,
+                         "select p.TIPO, p.LOJA, n.MOTIVO from PEDI01 p join NOTA01 n on n.PEDIDO = p.PEDIDO "
+                         "where p.PEDIDO = :PEDIDO and n.NUMERO = :NUMERO",
+                         {{"PEDIDO", TValor(pPedido)}, {"NUMERO", TValor(pNumero)}}))
+        return false;
+    const bool achou = !pQuery.Eof();
+    if (achou) {
+        pTipo = Trim(pQuery.FieldByName("TIPO").AsString());
+        pLoja = Trim(pQuery.FieldByName("LOJA").AsString());
+        pNotaForaDeVigor = !pQuery.FieldByName("MOTIVO").IsNull();
+    }
+    pQuery.Close();
+    return achou;
+}
+
+// The cancelled forms the whole-sale cancellation leaves an order in.
+bool VendaCancelada(const std::string& pTipo) { return pTipo == "Z" || pTipo == "Y" || pTipo == "W"; }
+
+} // namespace
+
+bool Cancelamento_CompletarDaAutoridade(TIBCQuery& pQuery, const nfe::TNFeCanceladaNaAutoridade& pNota)
+{
+    TIBCConnection* con = pQuery.Connection();
+    if (!con)
+        return false;
+    std::optional<core::TTransacaoEscopo> escopo;
+    if (TIBCTransaction* tr = pQuery.Transaction())
+        escopo.emplace(*tr);
+    else
+        escopo.emplace(*con);
+    core::TTransacaoEscopo& t = *escopo;
+    if (!t.Iniciada())
+        return false;
+    TIBCQuery& q = t.Query();
+    std::string tipo, loja;
+    bool foraDeVigor = false;
+    if (!CanceladaNaLojaLer(q, pNota.Pedido, pNota.Numero, tipo, loja, foraDeVigor))
+        return false;
+    const bool cancelar = !VendaCancelada(tipo);
+    // A type the whole-sale cancellation does not take is left for the manager, untouched.
+    if (cancelar && !fiscal::Cancelamento_TipoCancelavel(tipo))
+        return false;
+    if (!nfe::Nota01_CancelamentoHistGravar(q, loja, pNota) || !Cancelamento_NotaForaDeVigor(q, pNota.Pedido, pNota.Numero))
+        return false;
+    if (cancelar) {
+        if (!fiscal::DmEcf)
+            fiscal::DmEcf = NovoForm<fiscal::TDmEcf>(Application);
+        if (!fiscal::DmEcf->DbPedi01_CancelarRegistros(q, pNota.Pedido, shell::vCodUsr,
+                                                        "CANCELAMENTO A PEDIDO DO CLIENTE"))
+            return false;
+    }
+    if (t.Confirmar())
+        return true;
+    // The commit's answer may have been lost: the rows say whether it landed.
+    TIBCQuery leitura(*con);
+    return CanceladaNaLojaLer(leitura, pNota.Pedido, pNota.Numero, tipo, loja, foraDeVigor) && VendaCancelada(tipo) &&
+           foraDeVigor;
+}
+
 TCancelamentoResultado Cancelamento_Executar(TForm* pDono, const TCancelamentoVenda& pVenda, int pUsuario,
                                              bool pEletronico, std::string& pMensagem)
 {
@@ -135,13 +212,7 @@ TCancelamentoResultado Cancelamento_Executar(TForm* pDono, const TCancelamentoVe
                 return crDocumentoFalhou;
         }
         // The document is out of force with the authority's answer, whatever happens to the sale below.
-        if (!core::Sql_Executar(q,
-                                "update NOTA01 set MOTIVO = :MOTIVO where PEDIDO = :PEDIDO and NUMERO = :NUMERO and "
-                                "MOTIVO is null",
-                                {{"MOTIVO", TValor(std::string(nfe::cCancelaNotas_Justificativa))},
-                                 {"PEDIDO", TValor(pVenda.Pedido)},
-                                 {"NUMERO", TValor(pVenda.NF)}},
-                                false, true))
+        if (!Cancelamento_NotaForaDeVigor(q, pVenda.Pedido, pVenda.NF))
             return crVendaFalhou;
         if (documento.Iniciada())
             documento.Confirmar();

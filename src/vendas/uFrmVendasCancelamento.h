@@ -11,6 +11,9 @@
 namespace cadastros {
 class TfrmPesquisaDeVendas;
 }
+namespace nfe {
+struct TNFeCanceladaNaAutoridade;
+}
 
 namespace vendas {
 
@@ -63,6 +66,15 @@ TCancelamentoResultado Cancelamento_Executar(TForm* pDono, const TCancelamentoVe
 std::string Cancelamento_VendaFalhouMensagem(bool pDocumentoCancelado);
 // The message of a document the authority did not cancel: its answer first, when there is one.
 std::string Cancelamento_DocumentoFalhouMensagem(const std::string& pAutoridade);
+
+// The document's row out of force with its sale (NOTA01.MOTIVO), unless it is already: in pQuery's transaction.
+bool Cancelamento_NotaForaDeVigor(TIBCQuery& pQuery, const std::string& pPedido, const std::string& pNumero);
+// A document the tax authority cancelled, found by a protocol query: its sale cancelled here whole by the
+// whole-sale cancellation's statements (stock and receivables leave by the database rules), the note out of force
+// and its history row, in pQuery's running transaction or else in one of its own. What is done already is left
+// as it is, so a second finding changes nothing. False when the sale or its note is not there, its type has no
+// cancelled form, or the save failed.
+bool Cancelamento_CompletarDaAutoridade(TIBCQuery& pQuery, const nfe::TNFeCanceladaNaAutoridade& pNota);
 
 class TfrmVendas;
 // "&Cancelar": search, deadline, supervisor, cancellation, CRM bonus and e-commerce stock.

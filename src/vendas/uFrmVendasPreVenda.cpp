@@ -445,12 +445,13 @@ bool TFrmVendasPreVenda::Movi01_RegravarItem(
             comissao = q.FieldByName("Comissao").AsCurrency();
     }
 
-    // Returned items ("B" marked T5, and "5") count against the sold ones.
+    // Returned items ("B" marked T5, and "5") count against the sold ones. The item's statements keep the product
+    // out of the index choice (|| ''): its rows are found among the order's, never through the product's history.
     Rodar(q,
           "select sum(case when (m.tipo = 'B' and m.pedidoorigem is not distinct from 'T5') or (m.tipo = '5')\r\n"
           "                then -m.qtdade else m.qtdade end) as Qtdade\r\n"
           "from movi01 m\r\n"
-          "where (m.pedido = :PEDIDO) and (m.codprod = :CODPROD) and (m.numero = :NUMERO)\r\n"
+          "where (m.pedido = :PEDIDO) and (m.codprod || '' = :CODPROD) and (m.numero || '' = :NUMERO)\r\n"
           "  and (m.tipo in ('B', '1', '5'))",
           item, true);
     const Currency liquida = q.FieldByName("Qtdade").AsCurrency() + pQtda;
@@ -458,7 +459,7 @@ bool TFrmVendasPreVenda::Movi01_RegravarItem(
 
     Rodar(q,
           "delete from movi01 m\r\n"
-          "where (m.pedido = :PEDIDO) and (m.codprod = :CODPROD) and (m.numero = :NUMERO)\r\n"
+          "where (m.pedido = :PEDIDO) and (m.codprod || '' = :CODPROD) and (m.numero || '' = :NUMERO)\r\n"
           "  and (m.tipo in ('B', '1', '5'))",
           item, false);
     if (liquida == Currency())
@@ -497,7 +498,8 @@ bool TFrmVendasPreVenda::Movi01_RegravarItem(
     if (comissaoDoProduto)
         Rodar(q,
               "update movi01 m set m.ipi = (select p.comissao from prod01 p where p.codprod = m.codprod)\r\n"
-              "where (m.pedido = :PEDIDO) and (m.tipo = 'B') and (m.codprod = :CODPROD) and (m.numero = :NUMERO)",
+              "where (m.pedido = :PEDIDO) and (m.tipo = 'B')\r\n"
+              "  and (m.codprod || '' = :CODPROD) and (m.numero || '' = :NUMERO)",
               item, false);
 
     core::TSqlParametros tabela = item;
@@ -510,7 +512,7 @@ bool TFrmVendasPreVenda::Movi01_RegravarItem(
     }
     Rodar(q,
           "update movi01 m set m.ipi = :IPI, m.IdTab = " + idTab +
-              "\r\nwhere (m.pedido = :PEDIDO) and (m.codprod = :CODPROD) and (m.numero = :NUMERO)",
+              "\r\nwhere (m.pedido = :PEDIDO) and (m.codprod || '' = :CODPROD) and (m.numero || '' = :NUMERO)",
           tabela, false);
 
     if (pDescontoTipo == cadastros::tdCampanha) {
@@ -538,7 +540,7 @@ bool TFrmVendasPreVenda::Movi01_RegravarItem(
         }
         Rodar(q,
               "update movi01 m set m.DescontoTipo = :DESCONTOTIPO" + datas +
-                  "\r\nwhere (m.pedido = :PEDIDO) and (m.codprod = :CODPROD) and (m.numero = :NUMERO)",
+                  "\r\nwhere (m.pedido = :PEDIDO) and (m.codprod || '' = :CODPROD) and (m.numero || '' = :NUMERO)",
               desconto, false);
     }
     return true;

@@ -12,6 +12,8 @@
 #include <functional>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <regex>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -39,7 +41,9 @@ protected:
     {
         s_pasta = new QTemporaryDir;
         s_processo = new QProcess;
-        s_processo->setProcessChannelMode(QProcess::ForwardedChannels);
+        s_processo->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // Its log, as make run keeps it.
+        s_processo->setStandardOutputFile(s_pasta->filePath("autoridade.log"));
         s_processo->start(AUTORIDADE_DEMO_EXE, {"--porta", "0", "--arquivo-porta", s_pasta->filePath("porta"),
                                                 "--certificado", s_pasta->filePath("autoridade.pem")});
         const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -189,6 +193,54 @@ TEST_F(AutoridadeDemo, RecusaAssinaturaErradaErroDeEsquemaEOutroAmbiente)
     nfe.WebServices.Consulta.NFeChave = AutoridadeFiscalFalsa::Campo(certa, "Id");
     EXPECT_TRUE(nfe.WebServices.Consulta.Executar());
     EXPECT_EQ(nfe.WebServices.Consulta.cStat, 217);
+}
+
+// What the log says about one document, the lines that name it.
+std::vector<std::string> LinhasDe(const std::string& log, const std::string& chave)
+{
+    std::vector<std::string> r;
+    std::istringstream s(log);
+    for (std::string l; std::getline(s, l);)
+        if (l.find(chave) != std::string::npos)
+            r.push_back(l);
+    return r;
+}
+
+TEST_F(AutoridadeDemo, OLogTemUmaLinhaPorPedido)
+{
+    const std::string log = s_pasta->filePath("autoridade.log").toStdString();
+    const std::string assinada = Assinada(301);
+    const std::string chave = AutoridadeFiscalFalsa::Campo(assinada, "Id");
+    EnviarLote(assinada);
+    nfe.WebServices.Consulta.NFeChave = chave;
+    nfe.WebServices.Consulta.Executar();
+    // A cancellation and a voiding, as the till sends them.
+    TServicoDfe evento = nfe.Servico(cServicoStatus);
+    evento.Endereco = "https://127.0.0.1:" + std::to_string(s_porta) + "/ws/NFeRecepcaoEvento4.asmx";
+    evento.Namespace = "http://www.portalfiscal.inf.br/nfe/wsdl/NFeRecepcaoEvento4";
+    ServicoNFe_Enviar(evento, "<envEvento versao=\"1.00\"><idLote>9</idLote><evento><infEvento><chNFe>" + chave +
+                                  "</chNFe><tpEvento>110111</tpEvento><nSeqEvento>1</nSeqEvento><detEvento>"
+                                  "<descEvento>Cancelamento</descEvento></detEvento></infEvento></evento></envEvento>");
+    TServicoDfe inutilizacao = evento;
+    inutilizacao.Endereco = "https://127.0.0.1:" + std::to_string(s_porta) + "/ws/NFeInutilizacao4.asmx";
+    inutilizacao.Namespace = "http://www.portalfiscal.inf.br/nfe/wsdl/NFeInutilizacao4";
+    ServicoNFe_Enviar(inutilizacao, "<inutNFe versao=\"4.00\"><infInut><mod>65</mod><serie>7</serie>"
+                                    "<nNFIni>401</nNFIni><nNFFin>403</nNFFin></infInut></inutNFe>");
+
+    // Each line is on the log before its answer reaches the till.
+    const std::string texto = Ler(log);
+    const std::vector<std::string> linhas = LinhasDe(texto, chave);
+    ASSERT_EQ(linhas.size(), 3u) << texto;
+    const std::regex hora("^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} ");
+    for (const std::string& l : linhas)
+        EXPECT_TRUE(std::regex_search(l, hora)) << l;
+    EXPECT_NE(linhas[0].find(" NFeAutorizacao4 lote 1 (síncrono) NFe " + chave + ": 104 Lote processado; NFe " + chave +
+                             ": 100 Autorizado o uso da NF-e"),
+              std::string::npos) << linhas[0];
+    EXPECT_NE(linhas[1].find(" NFeConsultaProtocolo4 NFe " + chave + ": 100 "), std::string::npos) << linhas[1];
+    EXPECT_NE(linhas[2].find(" NFeRecepcaoEvento4 lote 9 evento 110111 (Cancelamento) NFe " + chave + ": "),
+              std::string::npos) << linhas[2];
+    EXPECT_EQ(LinhasDe(texto, " NFeInutilizacao4 modelo 65 série 7 números 401 a 403: ").size(), 1u) << texto;
 }
 
 // The payment rules a real authority applies beyond the schema, refused with its code and text: payments below the

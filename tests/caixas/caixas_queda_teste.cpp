@@ -290,7 +290,8 @@ TEST_F(Queda, CaixaMortoAposGravar)
 {
     const std::vector<Venda> vendas = Vendas(1, 3);
     const Venda& morta = vendas[1];
-    Caixa c = loja->Preparar(1, {vendas[0], vendas[1]});
+    // The whole list, so that the check of both runs knows the sale the restart makes; the kill stops it before.
+    Caixa c = loja->Preparar(1, vendas);
     ASSERT_NO_FATAL_FAILURE(loja->Iniciar(c, {"--parar-apos-gravar", morta.Id}));
     ASSERT_TRUE(EsperarSaidas({&c}, 60, [&](const std::vector<Saida>& s) {
         return std::find(s[0].Linhas.begin(), s[0].Linhas.end(), "PARADA " + morta.Id) != s[0].Linhas.end();
@@ -333,7 +334,8 @@ TEST_F(Queda, CaixaMortoNaNota)
 {
     const std::vector<Venda> vendas = Vendas(1, 3);
     const Venda& morta = vendas[1];
-    Caixa c = loja->Preparar(1, {vendas[0], vendas[1]});
+    // The whole list, so that the check of both runs knows the sale the restart makes; the kill stops it before.
+    Caixa c = loja->Preparar(1, vendas);
     ASSERT_NO_FATAL_FAILURE(loja->Iniciar(c, {"--parar-na-nota", morta.Id}));
     ASSERT_TRUE(EsperarSaidas({&c}, 60, [&](const std::vector<Saida>& s) {
         return std::find(s[0].Linhas.begin(), s[0].Linhas.end(), "NA NOTA " + morta.Id) != s[0].Linhas.end();

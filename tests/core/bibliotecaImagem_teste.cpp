@@ -343,7 +343,7 @@ TEST_F(LogoAnimado, BaixaPorHttpsEAjustaAoTamanhoDaFigura)
     // Nothing usable: the image keeps what it showed.
     img->Picture().Assign(Quadro(7, 7, QColor(1, 2, 3)));
     https.Responder("/ruim.jpg", {200, "não é jpeg"});
-    for (const std::string& caminho : {"/ruim.jpg", "/sumiu.png", "/loja/logo.txt"}) {
+    for (const char* caminho : {"/ruim.jpg", "/sumiu.png", "/loja/logo.txt"}) {
         SCOPED_TRACE(caminho);
         EXPECT_TRUE(CarregaLogoAnimado(nullptr, https.Url(caminho), img.get(), false));
         EXPECT_TRUE(MostraOQueTinha());

@@ -165,6 +165,13 @@ public:
     {
         Atender(caminho, [](const Pedido&) { return Resposta{0, ""}; });
     }
+    // Told of every request and its answer (status 0: dropped) on the serving thread, before the answer goes out.
+    using Observador = std::function<void(const Pedido&, const Resposta&)>;
+    void Observar(Observador observador)
+    {
+        std::lock_guard<std::mutex> l(m_trava);
+        m_observador = std::move(observador);
+    }
 
     // ---- the NF-e 4.00 services, each on its path
 
@@ -506,6 +513,7 @@ private:
         int status;
         std::string corpo;
         Atendente atendente;
+        Observador observador;
         {
             std::lock_guard<std::mutex> l(m_trava);
             if (m_guardar)
@@ -514,14 +522,17 @@ private:
             corpo = m_corpo;
             if (auto i = m_atendentes.find(p.caminho); i != m_atendentes.end())
                 atendente = i->second;
+            observador = m_observador;
         }
         if (atendente) {
             const Resposta r = atendente(p);
-            if (r.status == 0)
-                return false;
             status = r.status;
             corpo = r.corpo;
         }
+        if (observador)
+            observador(p, Resposta{status, corpo});
+        if (status == 0)
+            return false;
         const std::string saida = "HTTP/1.1 " + std::to_string(status) + (status == 200 ? " OK" : " Erro") +
                                   "\r\nContent-Type: application/soap+xml; charset=utf-8\r\nContent-Length: " +
                                   std::to_string(corpo.size()) + "\r\nConnection: close\r\n\r\n" + corpo;
@@ -544,6 +555,7 @@ private:
     std::string m_corpo = "sem resposta definida";
     std::vector<Pedido> m_pedidos;
     std::map<std::string, Atendente> m_atendentes;
+    Observador m_observador;
     std::string m_lote;  // the protocols of the last asynchronous lot
     std::set<std::string> m_confirmadas;  // keys whose operation a manifest confirmed
     std::thread m_fio;

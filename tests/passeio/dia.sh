@@ -1,6 +1,7 @@
 # A cashier's day on the real program, sourced by scripts/passeio-tela (its helpers and state: passo, foto,
 # esperar_*, escanear, valor_do_banco, $pasta, $app_pid ...). The part "dia" runs on a fresh demo database:
 # dia_abrir (login, the day's float), dia_venda1, dia_venda2, then the functions of tests/passeio/dia-fim.sh.
+# dia_abrir and dia_venda1 go through the README's "A first sale" (with more items, and customer 3, whose CPF is asked).
 
 dia_recibos() { find "$pasta/raiz" -name 'Recibos.prn' 2>/dev/null | head -1; }
 # Bytes the receipt printer has taken so far.

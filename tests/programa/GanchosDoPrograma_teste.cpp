@@ -166,6 +166,7 @@ std::vector<TGancho> Ganchos()
         GANCHO(nfe::vNFeImpressoraCupom.Cabecalho),
         GANCHO(nfe::vNFeImpressoraCupom.ImpressoraWindows),
         GANCHO(nfe::vNFeImpressoraCupom.Imprimir),
+        GANCHO(nfe::vNFeCancelamentoCompletar),
         GANCHO(nfe::vNFeIntegGanchos.SoftwareHouse_Cnpj),
         GANCHO(nfe::vNFeIntegGanchos.SoftwareHouse_Telefone),
         GANCHO(nfe::vNFeIntegGanchos.SoftwareHouse_RespTecContato),

@@ -838,6 +838,13 @@ TEST_F(Principal, UmaLinhaDeLoginPorLoginENaoPorAtualizacaoDaBarra)
     EXPECT_EQ(form->BarraDeStatus->Panels(2)->Text(), "Versão: " + shell::vVersao);
     EXPECT_EQ(form->BarraDeStatus->Panels(3)->Text(), "Loja: 01");
     EXPECT_EQ(form->BarraDeStatus->Panels(4)->Text(), "");
+    // Before the date check the business date is not known: no date, never 1899's.
+    const TDateTime hoje = shell::vDataHoje;
+    shell::vDataHoje = 0;
+    form->AtualizaBarraDeStatus();
+    EXPECT_EQ(form->BarraDeStatus->Panels(0)->Text(), "");
+    shell::vDataHoje = hoje;
+    form->AtualizaBarraDeStatus();
 
     // "Mudar usuário" (F2) closes the row of the user who leaves and opens one for the new login.
     EXPECT_EQ(form->Mudarusuario1->ShortCut(), ShortCut(VK_F2));

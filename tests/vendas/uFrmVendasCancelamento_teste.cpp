@@ -3,6 +3,14 @@
 #include "cadastros/ufrmPesquisaDeVendas.h"
 #include "fakes/CrmBonusFalso.h"
 #include "fidelidade/WebServ.CrmBonus.h"
+#include "fakes/AutoridadeFiscalFalsa.h"
+#include "nfe/ServicoNFeDeTeste.h"
+#include "nfe/uFBibliotecaACBrNFe.h"
+#include "plataforma/dfe/NotasDeTeste.h"
+#include "core/bibliotecaDB.h"
+#include "estado/Sessao.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include "shell/MestreDeTeste.h"
 #include "shell/uLojaParametros.h"
 #include "fiscal/EcfDeTeste.h"
 #include "fiscal/uDmEcf.h"
@@ -251,6 +259,186 @@ TEST_F(CancelamentoDeVenda, VendaComBonusDoCrmDevolveOBonus)
     ASSERT_EQ(crm.Caminhos(), Nomes{"api_cancelar_bonus"});
     EXPECT_EQ(crm.Corpo(0)["bonus_id"], 4455);
     EXPECT_EQ(mestre->Ler("select VALOR from PEDI01_CPL where PEDIDO = '0100000001' and CAMPO = 'STATUS'"), "C");
+}
+
+} // namespace
+
+namespace {
+
+constexpr const char* cSenhaA1 = "senha-a1-da-loja";
+
+// An NFC-e sale of store 01 saved whole (2 of product 00001 out of a stock of 10, one installment) whose document
+// went out signed and is still pending here; the tax authority on loopback answers its protocol queries; the
+// sales layer's completion set as its registration sets it.
+class CanceladaNaAutoridade : public ComOsMestres {
+protected:
+    void SetUp() override
+    {
+        ComOsMestres::SetUp();
+        certificado = std::make_unique<CertificadoA1Falso>(Temporaria(), cSenhaA1, "12345678000195", 90L * 86400, true);
+        TIBCQuery loja(shell::DMMaster->IBServer);
+        ASSERT_TRUE(core::Sql_Executar(loja,
+                                       "insert into LOJA01 (CODLOJA, CNPJ, UF, NFECERT_ARQUIVO) values ('01', "
+                                       "'12.345.678/0001-95', 'SP', :CERTIFICADO)",
+                                       {{"CERTIFICADO", TValor::Binario(certificado->Bytes())}}, false, false));
+        for (const char* sql : {
+                 "insert into PEDI01 (PEDIDO, TIPO, LOJA, DATA, BRUTO) values ('0000000123', '1', '01', "
+                 "'2026-12-17', 20)",
+                 "insert into QTDA01 (CODPROD, NUMERO, LOJA1) values ('00001', '001', 10)",
+                 "insert into MOVI01 (PEDIDO, TIPO, LOJA, NROITEM, CODPROD, NUMERO, QTDADE, PRECO) values "
+                 "('0000000123', '1', '01', 1, '00001', '001', 2, 10)",
+                 "insert into RECE01 (PEDIDO, PARCELA, LOJA, VL_DEVI) values ('0000000123', '1', '01', 20)",
+             })
+            mestre->Escrever(sql);
+        shell::vCfg_LOJA = "01";
+        shell::vCfg_NFCe = true;
+        shell::vLoja01_CNPJ[1] = "12.345.678/0001-95";
+        shell::vLoja01_UF[1] = "SP";
+        shell::vLojaPar_NFeCert_Senha[1] = cSenhaA1;
+        shell::vLojaPar_NFCeIdToken[1] = "000001";
+        shell::vLojaPar_NFCeToken[1] = "CSC-DA-LOJA-0123456789";
+        estado::sessao.vDataHoje = EncodeDate(2026, 12, 17);
+        relogio.Avancar(EncodeDate(2026, 12, 17) + EncodeTime(10, 11, 2) - relogio.Agora());
+        ServicoNFe_Configurar(autoridade, Temporaria() + "/xml");
+        host.reset(NovoForm<nfe::TFBibliotecaACBrNFe>(nullptr));
+        nfe::FBibliotecaACBrNFe = host.get();
+        nfe::vNFeCancelamentoCompletar = &vendas::Cancelamento_CompletarDaAutoridade;
+        holder = std::make_unique<nfe::TAcbr_NFe>(nullptr);
+        ASSERT_TRUE(host->NF_Ini(nullptr, holder->fACBrNFe, holder->fDANFe, holder->fPrinter, holder->fDanfeNFCe,
+                                 holder->fDanfeNFCeForte, "01", nfe::docNFCe, true, true));
+        holder->fACBrNFe->NotasFiscais.Add().NFe = NotaDeTeste_NFCe(1);
+        TIBCTransaction tr(shell::DMMaster->IBServer);
+        TIBCQuery q(shell::DMMaster->IBServer, tr);
+        ASSERT_TRUE(host->Xml_DbPedidoAtualizar(*holder->fACBrNFe, q, tr, "0000000123", "", 1, nfe::tpXml, false));
+        xml = mestre->Ler("select XML from NOTA01");
+        ASSERT_EQ(Situacao(), kVendida);
+    }
+    void TearDown() override
+    {
+        nfe::vNFeCancelamentoCompletar = nullptr;
+        nfe::FBibliotecaACBrNFe = nullptr;
+        holder.reset();
+        host.reset();
+        certificado.reset();
+        ComOsMestres::TearDown();
+    }
+    bool Reenviar()
+    {
+        return host->NF_ContigenciaEnviar(nullptr, holder->fACBrNFe, holder->fDANFe, holder->fPrinter,
+                                          holder->fDanfeNFCe, holder->fDanfeNFCeForte, shell::DMMaster->IBServer, "01",
+                                          false, false);
+    }
+    // The reprint's query of a pending document, on a query of the main connection.
+    bool Reimprimir()
+    {
+        TIBCQuery q(shell::DMMaster->IBServer);
+        return host->NF_CancelaResolver(nullptr, *holder->fACBrNFe, q, "0000000123", "000815", "", xml, false, false);
+    }
+    // Type; items of a sale in force; stock; installments; the note's reason; its cancellation history rows.
+    std::string Situacao()
+    {
+        return mestre->Ler(
+            "select p.TIPO, (select count(*) from MOVI01 m join PEDI01 v on v.PEDIDO = m.PEDIDO where v.PEDIDO = "
+            "p.PEDIDO and v.TIPO = '1'), (select cast(LOJA1 as integer) from QTDA01 where CODPROD = '00001'), "
+            "(select count(*) from RECE01 r where r.PEDIDO = p.PEDIDO), (select coalesce(MOTIVO, '') from NOTA01 n "
+            "where n.PEDIDO = p.PEDIDO), (select count(*) from NOTA01_HIST h where h.PEDIDO = p.PEDIDO and h.TIPO = "
+            "'CA'), (select count(*) from HISTORICO_PEDI01 h where h.PEDIDO = p.PEDIDO) from PEDI01 p");
+    }
+    static constexpr const char* kVendida = "1|1|8|1||0|0";
+    static constexpr const char* kCancelada = "Z|0|10|0|CLIENTE DESISTIU DA COMPRA|1|1";
+
+    AutoridadeFiscalFalsa autoridade;
+    std::unique_ptr<CertificadoA1Falso> certificado;
+    std::unique_ptr<nfe::TFBibliotecaACBrNFe> host;
+    std::unique_ptr<nfe::TAcbr_NFe> holder;
+    std::string xml;
+};
+
+TEST_F(CanceladaNaAutoridade, ConsultaQueAchaCanceladaCancelaAVendaUmaVez)
+{
+    const struct {
+        const char* caso;
+        bool reenvio;
+    } casos[] = {{"reenvio dos pendentes", true}, {"reimpressão", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        autoridade.ResponderConsulta(101);
+        EXPECT_TRUE(c.reenvio ? Reenviar() : Reimprimir());
+        EXPECT_EQ(Situacao(), kCancelada);
+        EXPECT_EQ(mestre->Ler("select XMLSTATUS, iif(XMLDEST is null, 0, 1) from NOTA01"),
+                  "101 - Cancelamento de NF-e homologado|0");
+        EXPECT_EQ(mestre->Ler("select XMLSTATUS from NOTA01_HIST"), "101 - Cancelamento de NF-e homologado");
+        EXPECT_NE(mestre->Ler("select XML from NOTA01_HIST").find("<nProt>135260000000077</nProt>"),
+                  std::string::npos);
+        // Never sent again, and a second finding changes nothing.
+        for (const auto& p : autoridade.Pedidos())
+            EXPECT_EQ(p.caminho, AutoridadeFiscalFalsa::cConsulta);
+        const std::string retrato = mestre->Ler("select TIPO, MOTIVO, USUARIO_EXCLUSAO, DATA_EXCLUSAO, "
+                                                "HORA_EXCLUSAO from HISTORICO_PEDI01") +
+                                    mestre->Ler("select count(*) from HISTORICO_RECE01");
+        EXPECT_TRUE(Reimprimir());
+        EXPECT_EQ(Situacao(), kCancelada);
+        EXPECT_EQ(mestre->Ler("select TIPO, MOTIVO, USUARIO_EXCLUSAO, DATA_EXCLUSAO, HORA_EXCLUSAO from HISTORICO_PEDI01") +
+                      mestre->Ler("select count(*) from HISTORICO_RECE01"),
+                  retrato);
+        // The sale again as it was saved, for the next road.
+        for (const char* sql : {"delete from NOTA01_HIST", "delete from HISTORICO_PEDI01",
+                                "update NOTA01 set MOTIVO = null, XMLSTATUS = null", "update PEDI01 set TIPO = '1'",
+                                "insert into RECE01 (PEDIDO, PARCELA, LOJA, VL_DEVI) values ('0000000123', '1', '01', "
+                                "20)"})
+            mestre->Escrever(sql);
+        ASSERT_EQ(Situacao(), kVendida);
+    }
+}
+
+TEST_F(CanceladaNaAutoridade, SemCancelamentoNaAutoridadeNadaMuda)
+{
+    // Authorised: the sale stays; the authority out of reach: the document stays pending and the sale too.
+    autoridade.ResponderConsulta(100);
+    EXPECT_TRUE(Reimprimir());
+    EXPECT_EQ(Situacao(), kVendida);
+    autoridade.Derrubar(AutoridadeFiscalFalsa::cConsulta);
+    EXPECT_TRUE(Reimprimir());
+    EXPECT_EQ(Situacao(), kVendida);
+    // Unset (a program without the sales layer): a cancelled answer is stored, no sale is touched.
+    nfe::vNFeCancelamentoCompletar = nullptr;
+    autoridade.ResponderConsulta(101);
+    EXPECT_TRUE(Reimprimir());
+    EXPECT_EQ(Situacao(), kVendida);
+}
+
+TEST_F(CanceladaNaAutoridade, CancelamentoDaPropriaVendaNaoSeCompletaDuasVezes)
+{
+    // The sales screen's own cancellation queries the document too: the completion is left to it.
+    autoridade.ResponderConsulta(100);
+    ASSERT_TRUE(Reimprimir());
+    ASSERT_EQ(mestre->Ler("select iif(XMLDEST is null, 0, 1) from NOTA01"), "1");
+    autoridade.ResponderEvento(135);
+    autoridade.ResponderConsulta(101);
+    TIBCQuery q(shell::DMMaster->IBServer);
+    EXPECT_TRUE(host->NF_Cancela(nullptr, q, "01", "0000000123", "000815", "CLIENTE DESISTIU DA COMPRA", false, false))
+        << host->vNF_CancelaMsg;
+    EXPECT_EQ(mestre->Ler("select TIPO from PEDI01"), "1");
+    EXPECT_EQ(mestre->Ler("select count(*) from NOTA01_HIST"), "1");
+}
+
+TEST_F(CanceladaNaAutoridade, DentroDaTransacaoDeQuemConsultaTudoOuNada)
+{
+    autoridade.ResponderConsulta(101);
+    for (const bool confirmar : {false, true}) {
+        SCOPED_TRACE(confirmar);
+        TIBCTransaction tr(shell::DMMaster->IBServer);
+        tr.StartTransaction();
+        TIBCQuery q(shell::DMMaster->IBServer, tr);
+        q.AutoCommit(false);
+        EXPECT_TRUE(host->NF_CancelaResolver(nullptr, *holder->fACBrNFe, q, "0000000123", "000815", "", xml, false,
+                                             false));
+        if (confirmar)
+            tr.Commit();
+        else
+            tr.Rollback();
+        EXPECT_EQ(Situacao(), confirmar ? kCancelada : kVendida);
+    }
 }
 
 } // namespace

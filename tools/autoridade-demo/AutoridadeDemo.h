@@ -22,6 +22,8 @@ public:
     // The PEM file of the server's certificate, for the stations to trust.
     std::string Certificado() const { return m_servidor.Certificado(); }
     std::string Url(const std::string& caminho) const { return m_servidor.Url(caminho); }
+    // Told of every request and its answer, on the serving thread, before the answer goes out.
+    void Observar(AutoridadeFiscalFalsa::Observador o) { m_servidor.Observar(std::move(o)); }
 
     // The answer to one document: its protocol's cStat (100 authorised) and, for a refusal, why.
     struct Exame {

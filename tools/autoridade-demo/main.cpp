@@ -1,8 +1,10 @@
 // autoridade-demo - the demonstration tax authority that the demo station sends its NFC-e to, on 127.0.0.1 until
 // SIGTERM or SIGINT. Its answers have no fiscal value.
 #include "AutoridadeDemo.h"
+#include "RegistroDaAutoridade.h"
 #include "plataforma/dfe/Assinatura.h"
 #include <csignal>
+#include <ctime>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -89,6 +91,10 @@ int main(int argc, char** argv)
     try {
         dfe::Assinatura_Iniciar();
         AutoridadeDemo autoridade(porta, esquemas);
+        // One line per request on the output, which make run keeps in <root>/Autoridade/autoridade.log.
+        autoridade.Observar([](const AutoridadeFiscalFalsa::Pedido& p, const AutoridadeFiscalFalsa::Resposta& r) {
+            std::cout << RegistroDaAutoridade_Linha(p, r, std::time(nullptr)) << std::endl;
+        });
         if (!certificado.empty())
             Gravar(certificado, Ler(autoridade.Certificado()));
         if (!arquivoPorta.empty())

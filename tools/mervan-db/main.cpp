@@ -43,7 +43,7 @@ const char* const kUso =
 
 struct Argumentos {
     std::string comando, alvo, loja = "01";
-    EstacaoDemo estacao{true};
+    EstacaoDemo estacao{true, {}, {}};
     fs::path fonte, atualizacoes;
     bool demo = false;
     int parado = 30;  // seconds a validation may go without progress

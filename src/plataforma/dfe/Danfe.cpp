@@ -2,6 +2,7 @@
 #include "plataforma/relatorios/CodigoBarras.h"
 #include "plataforma/sistema/Currency.h"
 #include <QImage>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -14,7 +15,7 @@ constexpr double cMm = QR_UNIDADES_POR_MM;
 
 std::string Dois(int v)
 {
-    char b[8];
+    char b[12];
     std::snprintf(b, sizeof b, "%02d", v);
     return b;
 }
@@ -493,6 +494,32 @@ std::string Ajustar(const std::string& t, size_t n, bool direita = false)
     return direita ? std::string(n - t.size(), ' ') + t : t + std::string(n - t.size(), ' ');
 }
 
+// The text's lines cut at its blanks to the width in characters: a line break, or the ";" that stands for one in
+// the layout's fields, starts a new line; only a word longer than the width is cut.
+std::vector<std::string> LinhasDoTexto(const std::string& texto, size_t largura)
+{
+    const qsizetype n = qsizetype(largura);
+    std::vector<std::string> r;
+    for (const QString& trecho : QString::fromStdString(texto).split(QRegularExpression("[;\\r\\n]"))) {
+        QString linha;
+        for (QString p : trecho.split(' ', Qt::SkipEmptyParts)) {
+            // A rule of dashes drawn for a wider line is the width's rule.
+            if (p.size() > n && p.count(p[0]) == p.size() && QStringLiteral("-=_*").contains(p[0]))
+                p.truncate(n);
+            if (!linha.isEmpty() && linha.size() + 1 + p.size() > n) {
+                r.push_back(linha.toStdString());
+                linha.clear();
+            }
+            for (; p.size() > n; p.remove(0, n))
+                r.push_back(p.left(n).toStdString());
+            linha += (linha.isEmpty() ? "" : " ") + p;
+        }
+        if (!linha.isEmpty())
+            r.push_back(linha.toStdString());
+    }
+    return r;
+}
+
 // "Rótulo ...... valor" in the width.
 std::string Par(const std::string& rotulo, const std::string& valor, size_t largura)
 {
@@ -570,8 +597,8 @@ std::vector<TLinhaDanfce> Danfce(const TNFe& nfe, const TDanfeOpcoes& op, size_t
         r[i].aoLadoDoQr = true;
     if (!nfe.infNFeSupl.qrCode.empty())
         r.push_back({nfe.infNFeSupl.qrCode, "", false, true, false, true, false});
-    if (!nfe.infAdic.infCpl.empty())
-        add(nfe.infAdic.infCpl, false, false, true);
+    for (const std::string& l : LinhasDoTexto(nfe.infAdic.infCpl, largura))
+        add(l, false, false, true);
     if (!op.Sistema.empty())
         add(op.Sistema, false, true, true);
     return r;

@@ -260,7 +260,7 @@ bool TACBrTEFDEmulador::Executar(TACBrTEFD& pTEF, TACBrTEFDTipo pGP, const std::
             pResp.ValorTotal = pValor;
         if (pResp.ValorOriginal == 0)
             pResp.ValorOriginal = pValor;
-        pResp.StatusTransacao = "0";
+        pResp.StatusTransacao = '0';
     }
     return true;
 }

@@ -700,6 +700,9 @@ void TWinControl::SetFocus()
 {
     if (!CanFocus())
         throw EInvalidOperation("Não é possível dar o foco a um controle invisível ou desabilitado (" + Name() + ")");
+    // The screens move the keyboard themselves (Enter to the next field): the style then draws the focus as it does
+    // after Tab, on every kind of control, not on the edits only.
+    Widget()->window()->setAttribute(Qt::WA_KeyboardFocusChange, true);
     Widget()->setFocus(Qt::OtherFocusReason);
 }
 

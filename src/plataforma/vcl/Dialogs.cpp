@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QStringList>
 #include <QLabel>
@@ -160,7 +161,9 @@ std::string TOpenDialog::FiltroDoToolkit(const std::string& filtro)
     for (qsizetype i = 0; i + 1 < partes.size(); i += 2) {
         QString padroes = partes[i + 1];
         padroes.replace(u';', u' ');
-        r << partes[i] + QStringLiteral(" (") + padroes.trimmed() + QStringLiteral(")");
+        const QString entre = QStringLiteral("(") + padroes.trimmed() + QStringLiteral(")");
+        // A description that already shows its patterns ("Arquivo PDF (*.pdf)") keeps them once.
+        r << (partes[i].trimmed().endsWith(entre) ? partes[i].trimmed() : partes[i] + QStringLiteral(" ") + entre);
     }
     return r.join(QStringLiteral(";;")).toStdString();
 }
@@ -177,6 +180,63 @@ void RespostaDeTeste(TComponent& dialogo)
 }
 } // namespace
 
+namespace {
+
+// The real folder a dialog opens in for a Windows folder of the program (see TOpenDialog::PastaInicial).
+std::string PastaDoDialogo(const std::string& pasta)
+{
+    const QString raiz = QString::fromStdString(RaizMervan());
+    // The program keeps Windows paths; the toolkit's dialog sees the real ones.
+    QString real = QDir::cleanPath(QString::fromStdString(CaminhoReal(pasta)));
+    if (pasta.empty() || QDir::isRelativePath(real) || real == QDir::currentPath())
+        real = raiz;
+    QString p = real;
+    while (!QFileInfo(p).isDir()) {
+        const QString acima = QFileInfo(p).path();
+        if (acima == p)
+            break;
+        p = acima;
+    }
+    // Never above the work root for a folder under it.
+    if (!QFileInfo(p).isDir() || (real.startsWith(raiz + "/") && p != raiz && !p.startsWith(raiz + "/")))
+        p = raiz;
+    return p.toStdString();
+}
+
+} // namespace
+
+std::string TOpenDialog::PastaInicial() const
+{
+    std::string pasta = m_pasta;
+    const size_t barra = m_arquivo.find_last_of("\\/");
+    if (pasta.empty() && barra != std::string::npos)
+        pasta = m_arquivo.substr(0, barra + 1);
+    return PastaDoDialogo(pasta);
+}
+
+std::unique_ptr<QFileDialog> TOpenDialog::DialogoDoToolkit(QWidget* pai) const
+{
+    const QStringList filtros =
+        QString::fromStdString(FiltroDoToolkit(m_filtro)).split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+    auto d = std::make_unique<QFileDialog>(pai, QString::fromStdString(m_titulo),
+                                           QString::fromStdString(PastaInicial()));
+    d->setNameFilters(filtros);
+    if (m_indice >= 1 && m_indice <= filtros.size())
+        d->selectNameFilter(filtros[m_indice - 1]);
+    d->setAcceptMode(Salvar() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d->setFileMode(Salvar() ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!(m_opcoes & ofOverwritePrompt))
+        d->setOption(QFileDialog::DontConfirmOverwrite, true);
+    // A name typed without an extension gets the default one, as the system's dialog does.
+    if (!m_extensao.empty())
+        d->setDefaultSuffix(QString::fromStdString(m_extensao));
+    const size_t barra = m_arquivo.find_last_of("\\/");
+    const std::string nome = barra == std::string::npos ? m_arquivo : m_arquivo.substr(barra + 1);
+    if (!nome.empty())
+        d->selectFile(QString::fromStdString(nome));
+    return d;
+}
+
 bool TOpenDialog::Execute()
 {
     m_confirmado = false;
@@ -184,24 +244,12 @@ bool TOpenDialog::Execute()
         RespostaDeTeste(*this);
         return m_confirmado;
     }
-    const QStringList filtros = QString::fromStdString(FiltroDoToolkit(m_filtro)).split(QStringLiteral(";;"), Qt::SkipEmptyParts);
-    QString escolhido = m_indice >= 1 && m_indice <= filtros.size() ? filtros[m_indice - 1] : QString();
-    // The program keeps Windows paths; the toolkit's dialog sees the real ones.
-    QString pasta = m_pasta.empty() ? QString() : QString::fromStdString(CaminhoReal(m_pasta));
-    if (!m_arquivo.empty())
-        pasta = QDir(pasta).filePath(QString::fromStdString(m_arquivo));
-    QFileDialog::Options op;
-    if (!(m_opcoes & ofOverwritePrompt))
-        op |= QFileDialog::DontConfirmOverwrite;
-    QWidget* pai = Screen->ActiveForm() ? Screen->ActiveForm()->Widget() : nullptr;
-    const QString titulo = QString::fromStdString(m_titulo);
-    const QString f = filtros.join(QStringLiteral(";;"));
-    const QString r = Salvar() ? QFileDialog::getSaveFileName(pai, titulo, pasta, f, &escolhido, op)
-                               : QFileDialog::getOpenFileName(pai, titulo, pasta, f, &escolhido, op);
-    if (r.isEmpty())
+    const std::unique_ptr<QFileDialog> d =
+        DialogoDoToolkit(Screen->ActiveForm() ? Screen->ActiveForm()->Widget() : nullptr);
+    if (d->exec() != QDialog::Accepted || d->selectedFiles().isEmpty())
         return false;
-    m_arquivo = CaminhoWindows(r.toStdString());
-    m_indice = int(filtros.indexOf(escolhido)) + 1;
+    m_arquivo = CaminhoWindows(d->selectedFiles().first().toStdString());
+    m_indice = int(d->nameFilters().indexOf(d->selectedNameFilter())) + 1;
     return true;
 }
 
@@ -214,8 +262,7 @@ bool TFolderDialog::Execute()
     }
     QWidget* pai = Screen->ActiveForm() ? Screen->ActiveForm()->Widget() : nullptr;
     QFileDialog::Options op = QFileDialog::ShowDirsOnly;
-    QFileDialog d(pai, QString::fromStdString(m_titulo),
-                  m_pasta.empty() ? QString() : QString::fromStdString(CaminhoReal(m_pasta)));
+    QFileDialog d(pai, QString::fromStdString(m_titulo), QString::fromStdString(PastaDoDialogo(m_pasta)));
     d.setFileMode(QFileDialog::Directory);
     d.setOptions(op);
     // A read-only view has no new-folder button.

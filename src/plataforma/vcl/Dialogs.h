@@ -4,6 +4,7 @@
 #include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/vcl/StdCtrls.h"
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,8 @@ enum TOpenOption : unsigned { ofOverwritePrompt = 1, ofFileMustExist = 2, ofPath
                               ofAllowMultiSelect = 16 };
 using TOpenOptions = unsigned;
 
+class QFileDialog;
+
 // The file choice of the system. Filter as "Textos|*.txt;*.csv|Todos|*.*"; FilterIndex counts from 1.
 class TOpenDialog : public TComponent {
 public:
@@ -96,6 +99,12 @@ public:
 
     // "Textos (*.txt *.csv);;Todos (*.*)" for the toolkit's dialogs.
     static std::string FiltroDoToolkit(const std::string& filtro);
+    // The real folder the dialog opens in: InitialDir, else the folder of a FileName that has one (Windows paths of
+    // the work root, or real ones). The process's current folder, which on a station is the program's own, and a
+    // relative or missing folder give the work root's: the nearest existing folder up to the work root.
+    std::string PastaInicial() const;
+    // The toolkit's dialog as Execute shows it: the title, the filters, the folder and the name, the owner pai.
+    std::unique_ptr<QFileDialog> DialogoDoToolkit(QWidget* pai) const;
 
 protected:
     virtual bool Salvar() const { return false; }

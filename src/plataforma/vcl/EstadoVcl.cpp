@@ -6,7 +6,7 @@
 ESTADO_REGISTRAR_GUARDA("Application", "Application", [] {
     return [terminado = Application->Terminated(), principal = Application->MainForm(), titulo = Application->Title(),
             dica = Application->HintHidePause(), excecao = Application->OnException,
-            bloqueio = Application->EntradaBloqueada()] {
+            bloqueio = Application->EntradaBloqueada(), traduzido = Application->Traduzido()] {
         if (terminado && !Application->Terminated())
             Application->Terminate();
         else if (!terminado)
@@ -18,6 +18,8 @@ ESTADO_REGISTRAR_GUARDA("Application", "Application", [] {
             Application->HintHidePause(dica);
         Application->OnException = excecao;
         Application->BloquearEntrada(bloqueio);
+        if (!traduzido)
+            Application->RetirarTraducao();
     };
 });
 

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
@@ -15,6 +17,7 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <QToolTip>
+#include <QTranslator>
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
@@ -260,6 +263,7 @@ void TForm::FocarInicial()
     QWidget* w = Widget();
     for (QWidget* n = w->nextInFocusChain(); n && n != w; n = n->nextInFocusChain()) {
         if (n->window() == w && n->isVisible() && n->isEnabled() && (n->focusPolicy() & Qt::TabFocus)) {
+            w->setAttribute(Qt::WA_KeyboardFocusChange, true);
             n->setFocus(Qt::TabFocusReason);
             return;
         }
@@ -705,6 +709,29 @@ TApplication::~TApplication()
     if (m_dicas && qApp)
         qApp->removeEventFilter(m_dicas);
     delete m_dicas;
+    RetirarTraducao();
+}
+
+void TApplication::Initialize()
+{
+    if (m_traducao || !qApp)
+        return;
+    auto* t = new QTranslator;
+    if (!t->load(QLocale(QLocale::Portuguese, QLocale::Brazil), "qtbase", "_",
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return;
+    }
+    qApp->installTranslator(t);
+    m_traducao = t;
+}
+
+void TApplication::RetirarTraducao()
+{
+    if (m_traducao && qApp)
+        qApp->removeTranslator(m_traducao);
+    delete m_traducao;
+    m_traducao = nullptr;
 }
 
 void TApplication::Preparar()

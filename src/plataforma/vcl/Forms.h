@@ -10,6 +10,7 @@
 
 class QEventLoop;
 class QMenuBar;
+class QTranslator;
 class TMainMenu;
 
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
@@ -212,7 +213,12 @@ public:
     TApplication();
     ~TApplication() override;
 
-    void Initialize() {}
+    // The toolkit's own texts (file dialogs, standard buttons, the edit menu) in Brazilian Portuguese, from the
+    // translations the distribution installs; without them they stay in English.
+    void Initialize();
+    bool Traduzido() const { return m_traducao != nullptr; }
+    // Back to the toolkit's English (tests put the state back with it).
+    void RetirarTraducao();
     // The form made into ref, owned by the application; the first one becomes the main form.
     template <class F>
     void CreateForm(F*& ref)
@@ -275,6 +281,7 @@ private:
     QObject* m_bloqueio = nullptr;
     QObject* m_dicas = nullptr;
     int m_pausaDica = 0;
+    QTranslator* m_traducao = nullptr;
 };
 
 extern TApplication* Application;

@@ -190,7 +190,7 @@ void TACBrMail::AddReplyTo(const std::string& email, const std::string& nome)
 void TACBrMail::AddAttachment(const std::string& arquivo, const std::string& descricao,
                               TMailAttachmentDisposition disposicao)
 {
-    m_anexos.push_back({arquivo, descricao, disposicao});
+    m_anexos.push_back({arquivo, descricao, disposicao, false, {}});
 }
 
 void TACBrMail::AnexarConteudo(const std::string& conteudo, const std::string& nomeArquivo,

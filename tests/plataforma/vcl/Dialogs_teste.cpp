@@ -1,4 +1,8 @@
 #include "plataforma/vcl/vcl.h"
+#include "plataforma/windows/Pastas.h"
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
 #include <gtest/gtest.h>
 #include <memory>
 #if __has_include(<QTest>)
@@ -16,6 +20,7 @@ TEST(DialogoDeArquivo, FiltroDaPlataformaViraODoToolkit)
     } casos[] = {
         {"Textos|*.txt", "Textos (*.txt)"},
         {"Planilhas|*.xls;*.xlsx|Todos|*.*", "Planilhas (*.xls *.xlsx);;Todos (*.*)"},
+        {"Arquivo PDF (*.pdf)|*.pdf|Arquivo texto (*.txt)|*.txt", "Arquivo PDF (*.pdf);;Arquivo texto (*.txt)"},
         {"", ""},
     };
     for (const auto& c : casos) {
@@ -103,5 +108,51 @@ TEST(TeclasReais, AtalhoDoBotaoEEnterNoCampoComoOUsuarioDigita)
     EXPECT_EQ(cliques, "SO");
 }
 #endif
+
+// The dialog the user sees: the toolkit's own texts in Portuguese (the translations the distribution installs,
+// loaded at start) and the folder of the work root where the file belongs, never the folder the program was
+// started from.
+TEST(DialogoDeArquivo, EmPortuguesNaPastaDaRaizDeTrabalho)
+{
+    const std::string raiz = RaizMervan();
+    ASSERT_FALSE(raiz.empty());
+    QDir().mkpath(QString::fromStdString(raiz + "/Log"));
+    QDir().mkpath(QString::fromStdString(raiz + "/Relatorios"));
+    Application->Initialize();
+    ASSERT_TRUE(Application->Traduzido()) << "the toolkit's Brazilian Portuguese translations are not installed";
+
+    TSaveDialog d(nullptr);
+    d.Title("Salvar relatório");
+    d.Filter("Arquivo PDF (*.pdf)|*.pdf|Arquivo texto (*.txt)|*.txt");
+    d.FilterIndex(2);
+    const struct {
+        std::string pasta, arquivo, esperada;
+    } casos[] = {
+        {"", "relatorio.pdf", raiz},
+        {CaminhoWindows(QDir::currentPath().toStdString()), "", raiz},
+        {"C:\\Mervan\\Relatorios", "", raiz + "/Relatorios"},
+        {"", "C:\\Mervan\\Log\\erros.txt", raiz + "/Log"},
+        // A folder not made yet: the nearest one that is, never above the work root.
+        {"C:\\Mervan\\Relatorios\\2026\\12", "", raiz + "/Relatorios"},
+        {"D:\\Nada\\Aqui", "", raiz},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pasta + " | " + c.arquivo);
+        d.InitialDir(c.pasta);
+        d.FileName(c.arquivo);
+        EXPECT_EQ(d.PastaInicial(), c.esperada);
+        const std::unique_ptr<QFileDialog> q = d.DialogoDoToolkit(nullptr);
+        EXPECT_EQ(q->directory().absolutePath().toStdString(), c.esperada);
+    }
+    const std::unique_ptr<QFileDialog> q = d.DialogoDoToolkit(nullptr);
+    EXPECT_EQ(q->windowTitle(), "Salvar relatório");
+    EXPECT_EQ(q->selectedNameFilter().toStdString(), "Arquivo texto (*.txt)");
+    // The toolkit's own words, as the dialog shows them.
+    EXPECT_EQ(q->labelText(QFileDialog::LookIn).toStdString(), "Procurar em:");
+    EXPECT_EQ(q->labelText(QFileDialog::Reject).toStdString(), "Cancelar");
+    const QLabel* nome = q->findChild<QLabel*>("fileNameLabel");
+    ASSERT_NE(nome, nullptr);
+    EXPECT_EQ(nome->text().toStdString(), "&Nome do arquivo:");
+}
 
 } // namespace

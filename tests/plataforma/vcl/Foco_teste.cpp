@@ -3,6 +3,7 @@
 #include "plataforma/vcl/vcl.h"
 #include <QApplication>
 #include <QKeyEvent>
+#include <QStyleOption>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -129,6 +130,20 @@ TEST_F(Foco, VoltaAoControleQueOTinhaDepoisDaCaixaOuDoDialogo)
 // A new border or style for a window on the screen: the same one leaves the window alone, a new one makes it anew
 // and it comes back with the keyboard in the same control (the window active again on a real display: the display
 // walk sees that part).
+// The focus the screen gives (Enter to the next field) is drawn on a list or a button as after Tab, not only on an
+// edit: the style reads it from the window's keyboard-focus mark.
+TEST_F(Foco, FocoDadoPelaTelaDesenhadoComoDepoisDoTab)
+{
+    for (TWinControl* c : std::initializer_list<TWinControl*>{form->lista, form->sair, form->produto}) {
+        c->SetFocus();
+        ASSERT_TRUE(c->Focused()) << c->Name();
+        QStyleOption o;
+        o.initFrom(c->Widget());
+        EXPECT_TRUE(o.state & QStyle::State_HasFocus);
+        EXPECT_TRUE(o.state & QStyle::State_KeyboardFocusChange) << "the style would draw no focus on it";
+    }
+}
+
 TEST_F(Foco, BordaOuEstiloNovoComAJanelaAVistaGuardaOFoco)
 {
     struct Escondida : QObject {
