@@ -20,6 +20,8 @@ values ('01', 'LOJA 01 - CENTRO', 'S', 'LOJAS DEMONSTRAÇÃO LTDA', '11222333000
 insert into LOJA01_MODULO (CODLOJA, MODULO, ENTRAR) values ('01', 'EXIBIR_ESTOQUE', 'S');
 insert into LOJA01_MODULO (CODLOJA, MODULO, ENTRAR) values ('01', 'FrmDevolucaoDeCliente', 'S');
 insert into LOJA01_MODULO (CODLOJA, MODULO, ENTRAR) values ('01', '[RegimeTributario1Aliquota|0]', 'S');
+-- The store's PIX key (an e-mail of a domain that cannot exist: nothing is ever paid to it).
+insert into LOJA01_MODULO (CODLOJA, MODULO, ENTRAR) values ('01', '[ChavePIX|pix@demonstracao.invalid]', 'S');
 
 -- Users: a manager with every right, a cashier and a seller. SENHA is filled at load time.
 insert into USUARIO (CODIGO, NOME, SENHA, STATUS, GERENTE, LOJA, DESCVENDA) values (1, 'GERENTE', null, 'A', 'S', '', 100);
@@ -117,7 +119,8 @@ insert into CLIE01 (CODCLIE, NOME, TPCLIENT, SIGLA, CPF, TELE, UF, CIDA, COD_UF,
 values ('000003', 'JOSÉ ANTÔNIO ARAÚJO', 'S', 'A', '98765432100', '11977776666', 'SP', 'SÃO PAULO', '35',
         '3550308', '01003000', 'REPÚBLICA', 'AVENIDA IPIRANGA, 200', '001', 'E', 800, 'M', '1975-11-02', current_timestamp);
 
--- Payment documents (TP_DOC: 1 cash, 2 cheque, 4 TEF card, 13 store credit, 110 PIX).
+-- Payment documents (TP_DOC: 1 cash, 2 cheque, 4 TEF card, 13 store credit, 110 PIX of a code the program makes,
+-- 111 PIX charged through the PIX service, which make run's demo service confirms).
 insert into TIPO_DOC (CODIGO, DESCRICAO, TAXA, LIMITE_CREDITO, TP_DOC, ATIVO, CARTAO, VER_VENDA, VER_COMPRA)
 values ('1', 'DINHEIRO', 0, 'N', 1, 'A', '', 'S', 'S');
 insert into TIPO_DOC (CODIGO, DESCRICAO, TAXA, LIMITE_CREDITO, TP_DOC, ATIVO, CARTAO, VER_VENDA, VER_COMPRA)
@@ -130,6 +133,8 @@ insert into TIPO_DOC (CODIGO, DESCRICAO, TAXA, LIMITE_CREDITO, TP_DOC, ATIVO, CA
 values ('5', 'CREDIÁRIO', 0, 'S', 13, 'A', '', 'S', 'N');
 insert into TIPO_DOC (CODIGO, DESCRICAO, TAXA, LIMITE_CREDITO, TP_DOC, ATIVO, CARTAO, VER_VENDA, VER_COMPRA)
 values ('6', 'PIX', 0, 'N', 110, 'A', '', 'S', 'N');
+insert into TIPO_DOC (CODIGO, DESCRICAO, TAXA, LIMITE_CREDITO, TP_DOC, ATIVO, CARTAO, VER_VENDA, VER_COMPRA)
+values ('8', 'PIX INSTANTANEO', 0, 'N', 111, 'A', '', 'S', 'N');
 
 -- Payment conditions of area 001: cash, one installment at 30 days, three installments, several forms.
 insert into COND01 (CODAREA, CONDICAO, DESCR, PAGTO, INT1, PROMOCAO, PRIMEIRA, PERCENTUAL, PERC_COMIS)

@@ -2,8 +2,10 @@
 #include "core/bibliotecaTexto.h"
 #include "plataforma/sistema/SysUtils.h"
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 namespace core {
 
@@ -395,6 +397,51 @@ bool ErroTraduz_CanceladoCertificado(std::string& pTexto)
     return reconheceu;
 }
 
+bool ErroTraduz_Truncamento(std::string& pTexto)
+{
+    std::string& t = pTexto;
+    if (!Contem(t, "string right truncation") && !Contem(t, "numeric overflow"))
+        return false;
+    // "expected length 2, actual 8": the column's width and what was given, when the engine says them.
+    std::string tamanhos;
+    const size_t p = t.find("expected length ");
+    if (p != std::string::npos) {
+        const size_t v = t.find(", actual ", p);
+        const std::string esperado = t.substr(p + 16, v == std::string::npos ? 0 : v - p - 16);
+        std::string informado;
+        if (v != std::string::npos)
+            for (size_t i = v + 9; i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])); ++i)
+                informado += t[i];
+        if (!esperado.empty() && !informado.empty())
+            tamanhos = " (até " + esperado + " caracteres, informado " + informado + ")";
+    }
+    t = "O valor informado é maior do que o campo permite" + tamanhos + "." + NL + "Verifique!";
+    return true;
+}
+
+bool ErroTraduz_Sistema(std::string& pTexto)
+{
+    // The system's own causes (in its English), as the file and device routines hand them on after their
+    // sentence.
+    static const std::pair<const char*, const char*> kCausas[] = {
+        {"No space left on device", "não há espaço livre no disco"},
+        {"Disk quota exceeded", "a cota de disco do usuário acabou"},
+        {"Read-only file system", "o disco só permite leitura"},
+        {"Permission denied", "sem permissão de acesso"},
+        {"No such file or directory", "arquivo ou pasta não encontrado"},
+        {"Input/output error", "erro de leitura ou gravação no disco"},
+        {"Too many open files", "arquivos abertos demais"},
+        {"File name too long", "nome de arquivo longo demais"},
+    };
+    bool reconheceu = false;
+    for (const auto& [de, para] : kCausas)
+        if (Contem(pTexto, de)) {
+            TrocarTodos(pTexto, de, para);
+            reconheceu = true;
+        }
+    return reconheceu;
+}
+
 namespace {
 
 // How the web library's sentences begin; the sentence runs from there to the end of its line.
@@ -549,8 +596,8 @@ void Erro_Traduzir(const std::string& pErro, std::string& pTraduzido)
     std::string t = ErroTraduz_Limpar(pErro);
     for (bool (*tradutor)(std::string&) :
          {ErroTraduz_ConexaoPerdida, ErroTraduz_ArquivoDoBanco, ErroTraduz_ViolacaoChave, ErroTraduz_ValoresCampo,
-          ErroTraduz_ErroSql, ErroTraduz_Foco, ErroTraduz_Http429, ErroTraduz_CanceladoCertificado,
-          ErroTraduz_Transferencia})
+          ErroTraduz_Truncamento, ErroTraduz_ErroSql, ErroTraduz_Foco, ErroTraduz_Http429,
+          ErroTraduz_CanceladoCertificado, ErroTraduz_Transferencia, ErroTraduz_Sistema})
         if (tradutor(t))
             break;
     pTraduzido = std::move(t);

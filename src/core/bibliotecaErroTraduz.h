@@ -36,6 +36,10 @@ bool ErroTraduz_ErroSql(std::string& pTexto);
 bool ErroTraduz_Foco(std::string& pTexto);
 bool ErroTraduz_Http429(std::string& pTexto);
 bool ErroTraduz_CanceladoCertificado(std::string& pTexto);
+// A value longer or larger than its column (the engine's truncation and overflow): one sentence with the widths.
+bool ErroTraduz_Truncamento(std::string& pTexto);
+// The system's causes of a failed file or device operation (a full disk, no permission ...) in Portuguese.
+bool ErroTraduz_Sistema(std::string& pTexto);
 // A transfer that failed in the web library (a server out of reach, not found, silent, a refused or untrusted
 // certificate, a link cut): its English sentence becomes the reason in Portuguese; the address that the
 // web clients put in front of it ("Sem resposta de <address>: ") stays.

@@ -64,6 +64,9 @@ std::vector<std::string> Estacao_GravarPadrao(const std::string& pasta, const st
         // The file-exchange TEF manager of C:\Tef_Dial: the demo's emulator answers it.
         valores.emplace_back("TIPO_TEF", 0);
         valores.emplace_back("ACBrTipoTEF", false);
+        // The PIX service that charges the demo store's PIX: the demo's stand-in, which confirms every charge.
+        valores.emplace_back("PixApi_Endereco", "https://127.0.0.1:" + std::to_string(kPortaPixDemo) + "/pix/");
+        valores.emplace_back("PixApi_CertificadosCA", RaizMervan() + "/Pix/pix.pem");
     }
     TRegistry reg;
     if (!reg.OpenKey("\\Software\\Quintorra\\Mervan", true))

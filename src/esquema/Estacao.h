@@ -5,6 +5,8 @@
 
 // The port of 127.0.0.1 that the demo station's tax authority listens on unless told otherwise.
 inline constexpr int kPortaAutoridadeDemo = 17443;
+// The demo PIX service's port (tools/pix-demo), which make run starts beside the program.
+inline constexpr int kPortaPixDemo = 17444;
 
 struct EstacaoDemo {
     // An NFC-e station of the homologation environment whose services are the demo authority's, whose TEF is the

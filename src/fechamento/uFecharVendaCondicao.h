@@ -4,8 +4,12 @@
 #include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/vcl/Forms.h"
+#include <cstddef>
 
 namespace fechamento {
+
+// The width of a condition's code (COND01.CONDICAO): a longer code typed is no condition.
+inline constexpr size_t cCondicaoTamanho = 2;
 
 // "Pesquisa de Condição de Pagto" over pCondicoes, shaded over pChamador; true when a row was chosen (the list
 // stands on it).

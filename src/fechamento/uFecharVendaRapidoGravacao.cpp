@@ -68,11 +68,14 @@ void Quitacao(const TVendaRapidaPagamento& row, TVendaRapidaParcela& p, TDateTim
     if (tp == 1 || (vencida && (tp == 2 || (tp == 0 && !pixNaDescricao))) || EhLink(tp)) {
         p.Pago = true;
         p.DataPagto = hoje;
-    } else if (EhPix(tp) && !Trim(shell::vLojaPar_PixApiCC).empty()) {
+    } else if (EhPix(tp)) {
+        // Taken before the save, the PIX is the store's money: paid, booked on the account when there is one.
         p.Pago = true;
         p.DataPagto = hoje;
-        p.Retorno20 = pedido;
-        p.MovimentoBancario = true;
+        if (!Trim(shell::vLojaPar_PixApiCC).empty()) {
+            p.Retorno20 = pedido;
+            p.MovimentoBancario = true;
+        }
     }
 }
 

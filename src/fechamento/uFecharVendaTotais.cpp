@@ -169,7 +169,9 @@ bool Desconto_ConferirValor(const TFecharVendaDescontoEntrada& e, TFecharVendaDe
             return false;
         }
     }
-    if (e.PafEcfHomologado && desconto < zero) {
+    // Where the screen has a surcharge mode, a negative typed as a discount would raise the sale unasked; the
+    // negative that a condition's surcharge rate puts in the box is the entering value and stays.
+    if (desconto < zero && (e.PafEcfHomologado || (e.ModoAcrescimo && desconto != Centavos(e.Entrada)))) {
         r = Recusa(zero, "O valor do desconto não pode ser negativo!", {350, 220});
         return false;
     }

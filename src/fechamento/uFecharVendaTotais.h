@@ -61,6 +61,8 @@ struct TFecharVendaDescontoEntrada {
     Currency Desconto, Entrada;  // now and when the field was entered
     Currency Bruto, BcDesc, Liquido;
     bool Acrescimo = false;
+    // The screen has a surcharge mode of its own (the full closing): a negative typed as a discount is refused.
+    bool ModoAcrescimo = false;
     TFecharVendaConvenio::TPrograma Convenio = TFecharVendaConvenio::Nenhum;
     Currency ConvenioPrecos;     // the programme's agreement price sum
     bool PafEcfHomologado = false;

@@ -322,7 +322,9 @@ bool TFrmFecharVendaRapido::Cond01Selecionar(const std::string& pArea, const std
     if (!shell::DMMaster)
         return false;
     TClientDataSet& condicoes = shell::DMMaster->cdsCOND01;
-    const bool abriu = shell::DMMaster->cdsCond01Abrir(pArea, pCodigo, true, "1");
+    // A code longer than the column is no condition: asked for, the engine would answer with its own text.
+    const bool abriu =
+        Trim(pCodigo).size() <= cCondicaoTamanho && shell::DMMaster->cdsCond01Abrir(pArea, pCodigo, true, "1");
     if (!pCodigo.empty()) {
         if (!abriu || condicoes.IsEmpty()) {
             Condicao->Text("");

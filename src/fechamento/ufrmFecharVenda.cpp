@@ -927,6 +927,7 @@ void TfrmFecharVenda::edDescontoExit(TObject*)
     e.BcDesc = Valor(TotalBrutoBcDesc);
     e.Liquido = Valor(TotalLiquido);
     e.Acrescimo = vLblAcrecDesc == "Acrescimo";
+    e.ModoAcrescimo = true;
     const TFecharVendaConvenio conv = Abertura_ConvenioDaVenda();
     e.Convenio = conv.Programa;
     e.ConvenioPrecos = conv.PrecoConv;
@@ -2140,6 +2141,9 @@ void TfrmFecharVenda::OKExecutar()
                 vCodCondicao_Old = Trim(CodCondicao->Text());
                 vDesconto_Old = Valor(edDesconto);
                 p.BlocRece01Limpar();
+                // Each showing of a closing fills the grid from this sale: the card road's showing again keeps
+                // the rows as they were and must not leave that to the next sale.
+                p.setGridPreencher(true);
                 p.vPedido = FPedido;
                 p.vCodClie = Trim(edCodClie->Text());
                 p.vCodCondicao = Trim(CodCondicao->Text());

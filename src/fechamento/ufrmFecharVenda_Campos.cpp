@@ -344,7 +344,9 @@ bool TfrmFecharVenda::CondicaoSelecionar(TObject*, const std::string& pCondicao)
     if (!shell::DMMaster)
         return false;
     TClientDataSet& condicoes = shell::DMMaster->cdsCOND01;
-    const bool abriu = shell::DMMaster->cdsCond01Abrir(vTmpArea.empty() ? "001" : vTmpArea, codigo, true, "1");
+    // A code longer than the column is no condition: asked for, the engine would answer with its own text.
+    const bool abriu = codigo.size() <= cCondicaoTamanho &&
+                       shell::DMMaster->cdsCond01Abrir(vTmpArea.empty() ? "001" : vTmpArea, codigo, true, "1");
     if (!codigo.empty()) {
         if (!abriu || condicoes.IsEmpty()) {
             Condicao->Text("");

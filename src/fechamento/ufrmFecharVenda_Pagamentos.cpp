@@ -128,9 +128,14 @@ protected:
         std::string pedido = vendas::frmVendas ? Trim(vendas::frmVendas->lblUltimaVenda->Caption()) : std::string();
         if (pedido.empty())
             pedido = m_f.FPedido;
-        return fiscal::DmEcf->DbPedi01_CancelarVendaTotal(&m_f, shell::DMMaster->executa, true, shell::vCodUsr, "",
-                                                          "CANCELADO PELO TEF", pedido,
-                                                          shell::DMMaster->IBCTransaction_Venda);
+        if (!fiscal::DmEcf->DbPedi01_CancelarVendaTotal(&m_f, shell::DMMaster->executa, true, shell::vCodUsr, "",
+                                                         "CANCELADO PELO TEF", pedido,
+                                                         shell::DMMaster->IBCTransaction_Venda))
+            return false;
+        // A cancelled sale is no last sale of the till.
+        if (vendas::frmVendas && Trim(vendas::frmVendas->lblUltimaVenda->Caption()) == pedido)
+            vendas::frmVendas->lblUltimaVenda->Caption("");
+        return true;
     }
 
     bool LinkComprovante(const TParcelaLinha& p, const std::string& pCodigo, std::string& pTexto) override

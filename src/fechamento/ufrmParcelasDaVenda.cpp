@@ -105,13 +105,12 @@ TRece01Quitacao Rece01_Quitacao(const TFecharVendaParcela& p, TDateTime pHoje, c
         return q;
     }
     if (((p.TpDoc == 110 || p.TpDoc == 111) && !Trim(p.Retorno30).empty()) || p.TpDoc == 112) {
+        // The PIX was confirmed by its service: the money is the store's, with or without an account to book it
+        // on; only the bank move needs the account.
         q.Vencimento = hoje;
-        if (Trim(pPixConta).empty()) {
-            q.OmitirPagamento = true;
-        } else {
-            q.Pago = true;
+        q.Pago = true;
+        if (!Trim(pPixConta).empty())
             q.Retorno20 = pPedido;
-        }
         return q;
     }
     q.Vencimento = std::floor(p.Vencimento);
@@ -1073,6 +1072,11 @@ void TfrmParcelasDaVenda::cdsRece01BeforePost(TDataSet& d)
         d.FieldByName("TefNomeAdquirente").AsString("");
     if (tp == 112 && !(shell::vCfg_TIPO_TEF == 0 && shell::vCfg_ACBrTipoTEF)) {
         core::Msg_InformacaoForm(this, "Esse terminal não está habilitado para usar \"" + descr + "\"!", {400, 220});
+        Abort();
+    }
+    // An installment is money the customer pays: a negative one would pay the rest of the sale back unseen.
+    if (d.FieldByName("VALOR").AsCurrency() < Currency()) {
+        core::Msg_InformacaoForm(this, "O valor da parcela não pode ser negativo!", cParcCaixa);
         Abort();
     }
     if (core::TextoTamanho(d.FieldByName("DOCUMENTO").AsString()) > 6) {

@@ -300,6 +300,10 @@ bool TFundoDeCaixaRegras::Escrever(TFundoDeCaixa& pFundo, std::string& pMensagem
 TFundoDeCaixaGravacao TFundoDeCaixaRegras::Gravar(TForm* pForm, TFundoDeCaixa& pFundo, std::string& pMensagem)
 {
     pMensagem.clear();
+    if (pFundo.VlFatu < Currency()) {
+        pMensagem = kFundoDeCaixaNegativo;
+        return TFundoDeCaixaGravacao::NaoGravado;
+    }
     bool jaCadastrado = false;
     if (!Escrever(pFundo, pMensagem, jaCadastrado))
         return jaCadastrado ? TFundoDeCaixaGravacao::JaCadastrado : TFundoDeCaixaGravacao::NaoGravado;

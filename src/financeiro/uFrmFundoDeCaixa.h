@@ -69,6 +69,8 @@ struct TFundoDeCaixaLinha {
 };
 
 inline constexpr const char* kFundoDeCaixaJaCadastrado = "Fundo de caixa já cadastrado,\r\nnão é possível alterar!";
+// A float is money in the drawer: a negative one is a typing error, refused before anything is written.
+inline constexpr const char* kFundoDeCaixaNegativo = "O valor do fundo de caixa não pode ser negativo!";
 inline constexpr core::TCaixa cFundoDeCaixaJaCadastrado{180, 220};
 
 class TFundoDeCaixaRegras {

@@ -710,6 +710,10 @@ bool TDmEcf::DbPedi01_CancelarRegistros(TIBCQuery& pQuery, const std::string& pP
             sqls.push_back(std::string("update MOVI01 set TIPO = '") + para + "' where " + cond + " and TIPO = '" + de +
                            "'");
     }
+    // A cancelled sale keeps no sold item, or every report of items sold would count it (its stock already
+    // went back with the header).
+    if (tipo == "1" || tipo == "H")
+        sqls.push_back("update MOVI01 set TIPO = 'Z' where " + cond + " and TIPO = '1'");
     if (shell::Movi01_PerfilWQY()) {
         sqls.push_back("update MOVI01 set TIPO = 'R' where " + cond + " and TIPO = '3'");
         sqls.push_back("update MOVI01 set TIPO = 'S' where " + cond + " and TIPO = '4'");

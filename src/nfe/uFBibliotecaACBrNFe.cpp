@@ -144,6 +144,16 @@ std::string HoraTexto(TDateTime t) { return core::Sql_DataHoraTexto(t).substr(11
 
 std::string Numero6(const std::string& n) { return core::ZerosEsquerda(Trim(n), 6); }
 
+std::string StatusTexto(int cStat, const std::string& xMotivo);
+
+// The host's status of the last document as a lot refused for it leaves it: code, reason and their text.
+void StatusDoLoteRecusado(TFBibliotecaACBrNFe& pHost, int pCStat, const std::string& pXMotivo)
+{
+    pHost.vXmlCStat = pCStat;
+    pHost.vXmlXMotivo = pXMotivo;
+    pHost.vXmlStatus = StatusTexto(pCStat, pXMotivo);
+}
+
 // The exception's text as the user reads it: translated, without the line breaks it may begin with.
 // The document kind of an order's model (PEDI01.PedidoImp); false for any other model.
 bool TipoDoModelo(const std::string& pModelo, TTpDOCe& pTipo)
@@ -222,6 +232,10 @@ int NFe_TempoMs(int pValor)
 }
 
 int NFe_Tentativas(int pValor) { return pValor <= 0 ? 5 : pValor; }
+
+bool NFe_StatusRecusado(int pCStat) { return pCStat >= 201 && pCStat <= 635 && pCStat != 204; }
+
+bool NFe_LoteRecusado(int pCStat) { return pCStat == 215 || pCStat == 225; }
 
 void Loja01_CertificadoArquivo(const std::string& pLoja, std::string& pPfx)
 {
@@ -722,6 +736,15 @@ bool TFBibliotecaACBrNFe::Xml_DbNota01Status_Atualizar(const std::string& pPedid
     return t.Confirmar();
 }
 
+bool TFBibliotecaACBrNFe::Xml_DbRecusaGravar(TIBCQuery& pQuery, const std::string& pPedido, const std::string& pNumero)
+{
+    core::TSqlComando c;
+    c.Campo("XmlStatus", TValor(vXmlStatus))
+        .Condicao("Pedido", TValor(pPedido))
+        .Condicao("Numero", TValor(Numero6(pNumero)));
+    return c.Executar(pQuery, core::TSqlOperacao::Update, "Nota01") && Xml_DbNota01Status_AtualizarQ(pQuery, pPedido);
+}
+
 bool TFBibliotecaACBrNFe::Xml_DbPedidoAtualizar(TACBrNFe& pACBrNFe, TIBCQuery&, TIBCTransaction& pTransaction,
                                                 const std::string& pPedido, const std::string& pCfop, int,
                                                 TNFeTipoXml pXmlGravar, bool pPreviaSimula)
@@ -923,6 +946,8 @@ bool TFBibliotecaACBrNFe::Enviar(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe, TA
     const std::string xmlAssinado = notas.Count() > 0 ? notas[0].XML() : "";
     if (pShowAguarde)
         NFeMensagens().Aguarde("Enviando " + NFeConv_TpDOCeNome(tipo) + " " + numero + ".");
+    int loteRecusado = 0;
+    std::string loteMotivo;
     try {
         if (pACBrNFe.Enviar(ALote, false, Sincrono, false)) {
             if (!Xml_DbPedidoAtualizar(pACBrNFe, pQuery, pTransaction, pPedido, "", pTipo, tpXmlDest, false))
@@ -934,6 +959,15 @@ bool TFBibliotecaACBrNFe::Enviar(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe, TA
                                pImpressao);
                 return true;
             }
+        } else if (NFe_LoteRecusado(pACBrNFe.WebServices.Enviar.cStat)) {
+            // The lot was refused for its document: the reason is kept on it, as a refused protocol's is.
+            loteRecusado = pACBrNFe.WebServices.Enviar.cStat;
+            loteMotivo = pACBrNFe.WebServices.Enviar.xMotivo;
+            Xml_RecuperaCampos(pACBrNFe);
+            StatusDoLoteRecusado(*this, loteRecusado, loteMotivo);
+            core::TTransacaoEscopo t(pTransaction, core::Retendo);
+            if (!t.Iniciada() || !Xml_DbRecusaGravar(t.Query(), pPedido, numero) || !t.Confirmar())
+                return false;
         }
     } catch (const std::exception& e) {
         const std::string texto = e.what();
@@ -958,8 +992,14 @@ bool TFBibliotecaACBrNFe::Enviar(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe, TA
         }
         return false;
     }
-    return EnviarResolver(pChamadoPeloForm, pACBrNFe, pDanfe, pPrinter, pDanfeNFCe, pDanfeNFCeForte, pQuery,
-                          pTransaction, pPedido, pLoja, numero, xmlAssinado, pImpressao);
+    if (EnviarResolver(pChamadoPeloForm, pACBrNFe, pDanfe, pPrinter, pDanfeNFCe, pDanfeNFCeForte, pQuery,
+                       pTransaction, pPedido, pLoja, numero, xmlAssinado, pImpressao))
+        return true;
+    if (loteRecusado != 0) {
+        // The caller tells the refusal, not the query's answer that the document is unknown.
+        StatusDoLoteRecusado(*this, loteRecusado, loteMotivo);
+    }
+    return false;
 }
 
 bool TFBibliotecaACBrNFe::NF_OffLineEntrar(TACBrNFe& pACBrNFe, TIBCQuery& pQuery, TIBCTransaction& pTransaction,
@@ -973,7 +1013,9 @@ bool TFBibliotecaACBrNFe::NF_OffLineEntrar(TACBrNFe& pACBrNFe, TIBCQuery& pQuery
     shell::vCfg_NFeGeral_FormaEmis = 1;
     dfe::TIde& ide = notas[0].NFe.ide;
     ide.tpEmis = dfe::teOffLine;
-    ide.dhCont = Now();
+    // The station entered contingency no later than this document's emission: the authorities refuse a dhCont
+    // after dhEmi.
+    ide.dhCont = std::min(Now(), ide.dhEmi);
     ide.xJust = "Justificativa Contingencia";
     try {
         notas.GerarNFe();
@@ -1636,8 +1678,8 @@ std::string TACBrNFeDANFE::ImprimirDANFEPDF(const dfe::TNFe& pNFe)
     const std::string pasta = PathPDF.empty() ? "" : CaminhoReal(PathPDF);
     if (pasta.empty())
         return "";
-    std::error_code ec;
-    std::filesystem::create_directories(pasta, ec);
+    // The buyer's document: the folder, like the file, is the store's user's alone.
+    Pastas_CriarSoDoDono(pasta);
     const std::string arquivo = pasta + "/" + dfe::NFe_Chave(pNFe) + "-nfe.pdf";
     try {
         QR_GravarPdf(Documento(pNFe), arquivo);
@@ -2466,6 +2508,11 @@ bool TFBibliotecaACBrNFe::NF_ContigenciaExiste(TIBCQuery& pQuery, bool pThread, 
                       "  and (n.xmldest is null) \r\n";
     if (!vNFe_Brivalto)
         sql += "  and (substring(n.xmlstatus from 1 for 3) <> '302' or n.xmlstatus is null) \r\n";
+    // A document the authority refused keeps its reason and waits for the user's correction or its number's
+    // voiding: sent again it would only be refused again (NFe_StatusRecusado).
+    sql += std::string("  and (n.xmlstatus is null or substring(n.xmlstatus from 1 for 3) not between '201' and '635' "
+                       "or substring(n.xmlstatus from 1 for 4) in ('204 '") +
+           (vNFe_Brivalto ? ", '302 '" : "") + ")) \r\n";
     sql += CondicaoDoCaixa(pNFCe_CaixaNum, par);
     sql += cContingenciaOrdem;
     if (!core::Sql_Abrir(pQuery, sql, par, true, pThread) || pQuery.Eof())
@@ -2586,6 +2633,20 @@ bool TFBibliotecaACBrNFe::NF_ContigenciaEnviar(TForm* pChamadoPeloForm, TACBrNFe
         Xml_RecuperaCampos(*pACBrNFe);
         if (!segundoPlano)
             NFeMensagens().Aguarde("gravando...");
+        const dfe::TNFeEnvio& envio = pACBrNFe->WebServices.Enviar;
+        if (vXmlCStat == 0 && NFe_LoteRecusado(envio.cStat))
+            StatusDoLoteRecusado(*this, envio.cStat, envio.xMotivo);
+        if (vXmlDest.find("<cStat>100</cStat>") == std::string::npos &&
+            (NFe_StatusRecusado(vXmlCStat) || NFe_LoteRecusado(vXmlCStat))) {
+            // Refused: the reason stays on the document, which leaves the pending list.
+            try {
+                if (!Xml_DbRecusaGravar(trabalho, pedido, numero))
+                    return false;
+            } catch (const std::exception&) {
+                return false;
+            }
+            continue;
+        }
         if (vXmlDest.find("<cStat>100</cStat>") == std::string::npos) {
             NF_CancelaResolver(pChamadoPeloForm, *pACBrNFe, trabalho, pedido, numero, "", enviado, pShowMsg,
                                pShowAguarde && !segundoPlano);

@@ -154,6 +154,12 @@ extern int vNFe_FormaEmisEstacao;
 int NFe_TempoMs(int pValor);
 int NFe_Tentativas(int pValor);
 
+// The authority refused the document itself: the protocol's codes 201 to 635 but the duplicate (204), which the
+// protocol query settles. A refused document is not sent again: the user corrects it or its number is voided.
+bool NFe_StatusRecusado(int pCStat);
+// The lot's answer that refuses the document it carries: the schema failed (215, 225).
+bool NFe_LoteRecusado(int pCStat);
+
 // The store's certificate (PKCS#12) bytes from LOJA01, empty without one; read anew on every call.
 void Loja01_CertificadoArquivo(const std::string& pLoja, std::string& pPfx);
 
@@ -222,6 +228,9 @@ public:
     bool Xml_DbNota01Status_PodeAtualizar() const;
     bool Xml_DbNota01Status_AtualizarQ(TIBCQuery& pQuery, const std::string& pPedido);
     bool Xml_DbNota01Status_Atualizar(const std::string& pPedido);
+    // A refusal (vXmlCStat, vXmlXMotivo, vXmlStatus) kept on the document: its NOTA01 row's status, which takes it
+    // out of the pending list, and its status row; through pQuery, committed by its owner.
+    bool Xml_DbRecusaGravar(TIBCQuery& pQuery, const std::string& pPedido, const std::string& pNumero);
     // Stores the document's state in NOTA01, NOTA01_STATUS and PEDI01, all or nothing, and commits pTransaction
     // (with retention when it was the caller's, active); pQuery is the caller's query of that transaction.
     bool Xml_DbPedidoAtualizar(TACBrNFe& pACBrNFe, TIBCQuery& pQuery, TIBCTransaction& pTransaction,
@@ -329,9 +338,9 @@ public:
     // ---- contingency
 
     // Opens the documents of the station's store left signed and never authorised (NOTA01 with Xml and without
-    // XmlDest, not cancelled, of the last 15 days of the business date) on pQuery, at its first row, and counts
-    // them by model; pNFCe_CaixaNum > 0 keeps the NFC-e of that cash desk only (every NF-e stays). True when
-    // any is pending.
+    // XmlDest, neither cancelled nor refused, of the last 15 days of the business date) on pQuery, at its first
+    // row, and counts them by model; pNFCe_CaixaNum > 0 keeps the NFC-e of that cash desk only (every NF-e stays).
+    // True when any is pending.
     bool NF_ContigenciaExiste(TIBCQuery& pQuery, bool pThread, int pNFCe_CaixaNum);
     // Resolves and resends every pending document of the store; true when the run went through (or none was
     // pending). Runs on a clone of pConnection. Null components are made for the run and released after it. A

@@ -10,7 +10,8 @@ namespace nfe {
 
 // Upper-case accented letters lose their accents, "/" becomes a blank and the symbols the tax authority refuses go
 // away. "&", "<", ">" and quotes stay: the XML writer escapes them once, and an "&amp;" already in the text comes
-// back to "&" so that the document never holds "&amp;amp;".
+// back to "&" so that the document never holds "&amp;amp;". The characters outside the layout (long dashes, curly
+// quotes, controls) are the writer's to fold, for every road alike (dfe::DFe_TextoDoLayout).
 std::string NFeInteg_TextoNormalizar(const std::string& pTexto);
 // Sides "D" drops the trailing blanks, "E" the leading ones, "DE" both (any case).
 std::string NFeInteg_TextoAparar(const std::string& pTexto, const std::string& pLados);

@@ -1,6 +1,7 @@
 // uFrmVendas_PIX.cpp
 #include "pagamentos/uFrmVendas_PIX.h"
 #include "core/bibliotecaDB.h"
+#include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaMoldura.h"
@@ -14,7 +15,10 @@
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uLojaParametros.h"
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <regex>
 
 namespace pagamentos {
@@ -123,15 +127,103 @@ std::string Pix_Campo(const std::string& pId, const std::string& pValor)
     return pId + core::IntParaStrZeros(tamanho, 2) + valor;
 }
 
+namespace {
+
+bool SoDigitosPix(const std::string& t)
+{
+    return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// An area code of Brazil: two digits, neither 0.
+bool DddPix(const std::string& d) { return d.size() == 2 && d[0] != '0' && d[1] != '0'; }
+
+// Area code and number (10 digits a landline, 11 a mobile beginning with 9).
+bool TelefonePix(const std::string& d)
+{
+    return (d.size() == 10 || (d.size() == 11 && d[2] == '9')) && DddPix(d.substr(0, 2));
+}
+
+bool EmailPix(const std::string& t)
+{
+    const size_t a = t.find('@');
+    if (a == std::string::npos || a == 0 || t.find('@', a + 1) != std::string::npos)
+        return false;
+    const std::string dominio = t.substr(a + 1);
+    const size_t ponto = dominio.find('.');
+    if (ponto == std::string::npos || ponto == 0 || dominio.back() == '.')
+        return false;
+    return std::all_of(t.begin(), t.end(), [](char c) { return c > 0x20 && c < 0x7F; });
+}
+
+bool AleatoriaPix(const std::string& t)
+{
+    if (t.size() != 36)
+        return false;
+    for (size_t i = 0; i < t.size(); ++i) {
+        const bool traco = i == 8 || i == 13 || i == 18 || i == 23;
+        if (traco != (t[i] == '-') || (!traco && !std::isxdigit(static_cast<unsigned char>(t[i]))))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string Pix_Chave(const std::string& pChavePIX)
+{
+    const std::string t = Trim(pChavePIX);
+    if (t.empty())
+        throw EPixBrCode("A loja não tem chave PIX cadastrada.\r\nCadastre a chave PIX da loja para receber por PIX.");
+    if (t.find('@') != std::string::npos) {
+        if (EmailPix(t))
+            return LowerCase(t);
+    } else if (AleatoriaPix(t)) {
+        return t;
+    } else {
+        // The number as typed, its separators left out: "123.456.789-09", "(62) 99999-0000", "+55 62 ...".
+        std::string d;
+        bool separadores = true;
+        for (const char c : t) {
+            if (c >= '0' && c <= '9')
+                d += c;
+            else if (!std::strchr(" .-/()+", c))
+                separadores = false;
+        }
+        const bool mais = t[0] == '+', parenteses = t.find('(') != std::string::npos;
+        if (separadores && SoDigitosPix(d)) {
+            if (mais) {
+                if (d.size() > 2 && d.compare(0, 2, "55") == 0 && TelefonePix(d.substr(2)))
+                    return "+" + d;
+            } else if (d.size() == 11 && !parenteses && core::CpfValido(nullptr, d, false)) {
+                return d;
+            } else if (d.size() == 14 && !parenteses && core::CnpjValido(nullptr, d, false)) {
+                return d;
+            } else if (TelefonePix(d)) {
+                return "+55" + d;
+            } else if ((d.size() == 12 || d.size() == 13) && d.compare(0, 2, "55") == 0 && TelefonePix(d.substr(2))) {
+                return "+" + d;
+            }
+        }
+    }
+    throw EPixBrCode("A chave PIX da loja \"" + t + "\" não é um CPF, CNPJ, telefone, e-mail ou chave aleatória "
+                     "válida.\r\nVerifique a chave PIX no cadastro da loja.");
+}
+
 std::string Pix_Payload(const std::string& pChavePIX, const std::string& pPedido, const std::string& pParcela,
                         Currency pValor, const std::string& pNome, const std::string& pCidade)
 {
+    const Currency valor = Currency::DeDouble(core::Trunca(pValor.ToDouble(), 2));
+    // A charge the payer's bank would read as 0.00: no amount written is the static code with none.
+    if (pValor < Currency() || (pValor > Currency() && valor == Currency()))
+        throw EPixBrCode("Não foi possível montar o QR Code do PIX:\r\no valor a receber deve ser de pelo menos "
+                         "R$ 0,01.");
     std::string r = Pix_Campo("00", "01") + Pix_Campo("01", "12") +
-                    Pix_Campo("26", Pix_Campo("00", "br.gov.bcb.pix") + Pix_Campo("01", pChavePIX) +
-                                        Pix_Campo("02", "Recebimento de venda " + pPedido + "/" + pParcela)) +
+                    Pix_Campo("26", Pix_Campo("00", "br.gov.bcb.pix") + Pix_Campo("01", Pix_Chave(pChavePIX)) +
+                                        Pix_Campo("02", Pix_TextoSimples("Recebimento de venda " + pPedido + "/" +
+                                                                         pParcela))) +
                     Pix_Campo("52", "0000") + Pix_Campo("53", "986");
     if (pValor > Currency())
-        r += Pix_Campo("54", Pix_Valor(Currency::DeDouble(core::Trunca(pValor.ToDouble(), 2))));
+        r += Pix_Campo("54", Pix_Valor(valor));
     // Name and city in the characters the BR Code takes, then cut to its limits (bytes: one a character now).
     const auto simples = [](const std::string& pTexto, size_t pMaximo, const char* pQual) {
         std::string t = Pix_TextoSimples(pTexto).substr(0, pMaximo);
@@ -295,8 +387,8 @@ bool TFrmVendas_PIX::ImprimirQrCode(TForm* pChamadoPeloForm, bool pImprimir, con
         core::Msg_InformacaoForm(pChamadoPeloForm, e.Message(), core::cCaixaPadrao);
         return false;
     }
-    return f.ImprimirUm(pChamadoPeloForm, pPedido + "/" + pParcela, payload, "Chave: " + shell::vLojaPar_ChavePIX,
-                        pMsgConfirPrint);
+    return f.ImprimirUm(pChamadoPeloForm, pPedido + "/" + pParcela, payload,
+                        "Chave: " + Pix_Chave(shell::vLojaPar_ChavePIX), pMsgConfirPrint);
 }
 
 bool TFrmVendas_PIX::ImprimirQrCodeStr(TForm* pChamadoPeloForm, bool pImprimir, const std::string& pAutorizacaoID,

@@ -45,9 +45,17 @@ std::string Pix_Campo(const std::string& pId, const std::string& pValor);
 // none at the ends.
 std::string Pix_TextoSimples(const std::string& pTexto);
 
-// The BR Code of a static PIX code: key, "Recebimento de venda <order>/<installment>", the amount (cut to cents;
-// no field when zero), the merchant name and city made simple (Pix_TextoSimples) and cut to 25 and 15 bytes, and
-// the CRC-16 over the payload's bytes that closes it. A name or city with nothing left raises EPixBrCode.
+// The store's PIX key as a payer's bank reads it, by its kind: a CPF or CNPJ (its check digits right) in digits
+// only, a telephone as "+55", the area code and the number, an e-mail without blanks around it and in lower case,
+// a random key (8-4-4-4-12 hexadecimal digits) as the bank gave it. Raises EPixBrCode, with the user's message,
+// for an empty key and for one that fits no kind.
+std::string Pix_Chave(const std::string& pChavePIX);
+
+// The BR Code of a static PIX code: the key (Pix_Chave), "Recebimento de venda <order>/<installment>" made
+// simple, the amount (cut to cents; no field when zero), the merchant name and city made simple
+// (Pix_TextoSimples) and cut to 25 and 15 bytes, and the CRC-16 over the payload's bytes that closes it. A key
+// that fits no kind, an amount below one cent (or below zero) and a name or city with nothing left raise
+// EPixBrCode.
 std::string Pix_Payload(const std::string& pChavePIX, const std::string& pPedido, const std::string& pParcela,
                         Currency pValor, const std::string& pNome, const std::string& pCidade);
 

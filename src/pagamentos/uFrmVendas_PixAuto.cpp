@@ -378,6 +378,13 @@ bool TFrmVendas_PixAuto::Abrir(TForm* pChamadoPeloForm, const std::string& pLoja
         core::Msg_InformacaoForm(pChamadoPeloForm, "Documento não se trata de PIX!", core::cCaixaMedia);
         return false;
     }
+    // Without a key the payer's bank has nothing to pay to: no code is shown and nothing is confirmed.
+    try {
+        Pix_Chave(shell::vLojaPar_ChavePIX);
+    } catch (const EPixBrCode& e) {
+        core::Msg_InformacaoForm(pChamadoPeloForm, e.Message(), core::cCaixaPadrao);
+        return false;
+    }
     bool confirmado = false;
     core::Form_MostrarModalELiberar<TFrmVendas_PixAuto>(
         FrmVendas_PixAuto, pChamadoPeloForm, core::TModalComo::SobreChamadorSombra,

@@ -70,7 +70,8 @@ public:
 
     // The payment of one installment over the calling form: true when confirmed, with the charge identifier
     // and the receipt text set; false leaves both as they were. Refuses an empty document code, one that is not
-    // a payment document and one that is not PIX, without opening the dialog.
+    // a payment document, one that is not PIX and a store whose PIX key is missing or fits no kind (Pix_Chave),
+    // each with its message, without opening the dialog.
     static bool Abrir(TForm* pChamadoPeloForm, const std::string& pLoja, const std::string& pPedido,
                       const std::string& pParcela, const std::string& pRece01_TipoDoc, Currency pValor,
                       std::string& pPix_TxId, std::string& pCupomComprovanteDePagtoText);

@@ -100,7 +100,7 @@ std::string TWsPixApi::Corpo(const std::string& pLoja, const std::string& pTxID,
     j["fantasia"] = core::RemoveAcentos(shell::vPar_NomeFantasia);
     j["cnpj"] = core::LimpaCnpjCpf(shell::vLoja01_CNPJ[i]);
     j["banco"] = vTmpBanco;
-    j["chave"] = shell::vLojaPar_ChavePIX;
+    j["chave"] = Pix_Chave(shell::vLojaPar_ChavePIX);
     j["developer_application_key"] = vTmpWs_KeyUser;
     j["client_id"] = vTmpWs_ClientId;
     j["client_secret"] = vTmpWs_ClientSecret;
@@ -122,6 +122,11 @@ TWsPixResposta TWsPixApi::Solicitar(bool pCriar, const std::string& pLoja, const
         return Falha("O \"pTxID\" não foi preenchido");
     if (pCriar && pValor <= Currency())
         return Falha("Deve-se preencher o valor da operação com um valor positivo!");
+    try {
+        Pix_Chave(shell::vLojaPar_ChavePIX);
+    } catch (const EPixBrCode& e) {
+        return Falha(e.Message());
+    }
     // The body carries the bank credentials: only to a verified HTTPS service.
     if (Trim(vEndereco).empty())
         return Falha("O endereço do serviço do PIX não foi configurado (" + std::string(kPixApi_Endereco) + ").");

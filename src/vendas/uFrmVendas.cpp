@@ -2365,13 +2365,16 @@ void TfrmVendas::edProdutoKeyPress(TObject*, Char& Key)
         try {
             Currency q = Quantidade;
             const std::string texto = Trim(edProduto->Text());
-            try {
-                if (!texto.empty())
-                    q = Currency::Ler(texto);
-            } catch (const EConvertError&) {
-                q = Quantidade;
+            // A text without digits keeps the current multiplier; digits that do not make a quantity are refused.
+            const bool digitos = texto.find_first_of("0123456789") != std::string::npos;
+            if (digitos && !Vendas_QuantidadeLer(texto, q)) {
+                core::Msg_InformacaoForm(this, "A quantidade informada não é válida !", {350, 220});
+                edProduto->SelectAll();
+                return;
             }
-            if (!Vendas_QuantidadeAceita(q, estacao.vCfg_QTD_FRACIONADA)) {
+            // A fraction waits for the product: a weighed one takes it, another one only on a station that sells
+            // fractions (checked at the scan).
+            if (!Vendas_QuantidadeAceita(q, true)) {
                 core::Msg_InformacaoForm(this, "A quantidade " + core::CurrParaTexto(q) + " não é válida!", {250, 220});
                 Quantidade_Definir(false, Currency(1));
                 // Left to be mended, and replaced by the next scan.
@@ -2379,6 +2382,7 @@ void TfrmVendas::edProdutoKeyPress(TObject*, Char& Key)
                 return;
             }
             Quantidade_Definir(true, q);
+            vQuantidadeDigitada = true;
         } catch (const Exception&) {
             core::Msg_InformacaoForm(this, "A quantidade informada não é válida !", {350, 220});
             edProduto->SelectAll();
@@ -2473,6 +2477,20 @@ bool TfrmVendas::PesquisarProduto(TForm*, cadastros::TProdConsCodBarra& pProd, T
         return false;
     }
     Quantidade = Quantidade < Currency() ? -Quantidade : Quantidade;
+    switch (Vendas_QuantidadeDoItem(Quantidade, vQuantidadeDigitada, linha.VenderPorPeso == "S",
+                                    estacao.vCfg_QTD_FRACIONADA, shell::vCfg_POSSUI_BALANCA, pProd.CodBalanca())) {
+    case vqAceita:
+        break;
+    case vqFracaoRecusada:
+        core::Msg_InformacaoForm(this, "A quantidade " + core::CurrParaTexto(Quantidade) + " não é válida!",
+                                 {250, 220});
+        Quantidade_Definir(true, Currency(1));
+        return false;
+    case vqPesoNaoInformado:
+        core::Msg_InformacaoForm(this, kVendasPesoNaoInformado, {400, 220});
+        Quantidade_Definir(true, Currency(1));
+        return false;
+    }
     if (!FrmVendasBalanca_Abrir(this, Produto.Codigo.substr(0, 5), Quantidade))
         return false;
     Quantidade = Quantidade < Currency() ? -Quantidade : Quantidade;

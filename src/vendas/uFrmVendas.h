@@ -219,6 +219,8 @@ public:
     void TimerMsgNFCeTimer(TObject* Sender);
     int vKitSequencia = 0;
     Currency Quantidade = Currency(1);
+    // The multiplier was typed before "*" (a weight, for a product sold by weight); cleared with every new one.
+    bool vQuantidadeDigitada = false;
     // Last photo shown; "-1" for none.
     std::string vProd01FotoAtual = "-1";
 

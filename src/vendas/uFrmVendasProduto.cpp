@@ -8,6 +8,7 @@
 #include "estado/ConfiguracaoEstacao.h"
 #include "shell/uDmPedido.h"
 #include "shell/uLojaParametros.h"
+#include <regex>
 #include <algorithm>
 #include <cmath>
 
@@ -55,6 +56,7 @@ TVendasProdutoResultado Vendas_ProdutoConsultar(TIBCQuery& q, const TVendasProdu
     const bool tabela = f.IdTab > 0;
     std::string sql =
         "select p.CodProd, p.ControlarLote, p.Dtec1, p.Dtec2, p.Dtece, p.Descr, p.Refe, p.Un, p.Ncm, p.Sit_Trib,\r\n"
+        "       p.VenderPorPeso,\r\n"
         "       p.ProdIcm, p.Icmi, p.Icm_Recucao, p.IniProm, p.FimProm, p.Desconto, p.Promocao, p.Venda, p.Custo,\r\n"
         "       p.QtdaEmb, p.MDMedio, p.RegistroMS, p.FarmRec, p.FarmUso, p.Cod_Artigo, q.Numero, q.CodBarra,\r\n"
         "       q." + estoque + " as Estoque, n.Cest as lkProd01Ncm_Cest,\r\n"
@@ -98,6 +100,7 @@ TVendasProdutoResultado Vendas_ProdutoConsultar(TIBCQuery& q, const TVendasProdu
     r.Numero = s("Numero");
     r.CodBarra = s("CodBarra");
     r.ControlarLote = s("ControlarLote");
+    r.VenderPorPeso = Trim(s("VenderPorPeso"));
     r.Dtec1 = s("Dtec1");
     r.Dtec2 = s("Dtec2");
     r.Dtece = s("Dtece");
@@ -263,6 +266,41 @@ bool Vendas_QuantidadeAceita(Currency pQuantidade, bool pFracionada)
     if (pQuantidade >= Currency(1))
         return true;
     return pFracionada && pQuantidade > Currency();
+}
+
+bool Vendas_QuantidadeLer(const std::string& pTexto, Currency& pQuantidade)
+{
+    std::string t = Trim(pTexto);
+    const size_t virgula = t.find(',');
+    if (virgula == std::string::npos) {
+        // No comma: one dot is the decimal point; two dots say nothing a cashier means.
+        const size_t ponto = t.find('.');
+        if (ponto != std::string::npos && t.find('.', ponto + 1) != std::string::npos)
+            return false;
+        if (ponto != std::string::npos)
+            t[ponto] = ',';
+    }
+    // Dots before the comma only as thousands' marks; decimals as many as the currency keeps.
+    static const std::regex kQuantidade(R"(-?(\d+|\d{1,3}(\.\d{3})+)(,\d{0,4})?)");
+    if (t.empty() || !std::regex_match(t, kQuantidade))
+        return false;
+    try {
+        pQuantidade = Currency::Ler(t);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+TVendasQuantidadeDoItem Vendas_QuantidadeDoItem(Currency pQuantidade, bool pDigitada, bool pPorPeso, bool pFracionada,
+                                                bool pBalanca, bool pEtiqueta)
+{
+    if (pPorPeso) {
+        // The scale or the label weighs it; without either the weight must have been typed.
+        return pBalanca || pEtiqueta || pDigitada ? vqAceita : vqPesoNaoInformado;
+    }
+    const bool fracao = pQuantidade.Bruto() % Currency(1).Bruto() != 0;
+    return fracao && !pFracionada ? vqFracaoRecusada : vqAceita;
 }
 
 TVendasEtiquetaBalanca Vendas_EtiquetaBalanca()

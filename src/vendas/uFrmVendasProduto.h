@@ -20,6 +20,7 @@ std::string Vendas_ColunaEstoque(int pLoja);
 // What the product query reads for one product and grade. Nulls read as 0, empty texts or false.
 struct TVendasProdutoLinha {
     std::string CodProd, Numero, CodBarra, ControlarLote, Dtec1, Dtec2, Dtece, Descr, Refe, Un, Ncm, Sit_Trib;
+    std::string VenderPorPeso;  // "S": sold by weight
     double ProdIcm = 0, Icmi = 0, Icm_Recucao = 0;
     TDateTime IniProm = 0, FimProm = 0;
     Currency Desconto, Promocao, Venda, Custo;
@@ -157,6 +158,25 @@ std::string Vendas_RetornaCst(const std::string& pProd01Sit_Trib, bool pIsento);
 
 // A multiplier of at least 1, or of a fraction above 0 with the station's fractional quantities.
 bool Vendas_QuantidadeAceita(Currency pQuantidade, bool pFracionada);
+
+// The text typed before "*" as a quantity: the decimal comma (grams of a weighed unit, 0,350), with dots as
+// thousands' marks when there is a comma; a lone dot is the cashier's decimal point (the keypad's), never a
+// thousands' mark that would make 0.350 into 350. At most four decimals. False for anything else.
+bool Vendas_QuantidadeLer(const std::string& pTexto, Currency& pQuantidade);
+
+// What a scanned product does with the multiplier typed before it.
+enum TVendasQuantidadeDoItem {
+    vqAceita,            // the quantity goes to the item
+    vqFracaoRecusada,    // a fraction for a product not sold by weight, without the station's fractional quantities
+    vqPesoNaoInformado,  // a product sold by weight, no scale and no weight typed: never 1 KG unasked
+};
+// pPorPeso: the product is sold by weight; pDigitada: the multiplier was typed; pBalanca: the station has a scale;
+// pEtiqueta: the code is a scale label, which brings its own weight.
+TVendasQuantidadeDoItem Vendas_QuantidadeDoItem(Currency pQuantidade, bool pDigitada, bool pPorPeso, bool pFracionada,
+                                                bool pBalanca, bool pEtiqueta);
+// Asked for the weight of a product sold by weight on a station without a scale.
+inline constexpr const char* kVendasPesoNaoInformado =
+    "Produto vendido por peso: informe o peso antes do código,\r\npor exemplo 0,350* e o código.";
 
 // A gift card (a description starting "CARTAO") is sold while its stock total is 1 or more and taken back while it
 // is 0 or less: the refusal's text otherwise; empty when it may go, and for any other product. pCodigo is the item

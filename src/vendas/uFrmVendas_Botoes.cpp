@@ -57,6 +57,7 @@ void TfrmVendas::cdsProd01_PromoDescFilterDefault()
 void TfrmVendas::Quantidade_Definir(bool pLimpar, Currency pQuantidade)
 {
     Quantidade = pQuantidade;
+    vQuantidadeDigitada = false;
     lblQt->Caption("X " + core::CurrParaTexto(pQuantidade));
     const bool menos = pQuantidade > Currency(1);
     btnQtUpdateMenos->Enabled(menos);

@@ -74,7 +74,7 @@ protected:
         c.WebServices.TimeOut = 10000;
         const std::string base = "https://127.0.0.1:" + std::to_string(s_porta) + "/ws/";
         for (const char* s : {cServicoStatus, cServicoAutorizacao, cServicoRetAutorizacao, cServicoConsultaProtocolo,
-                              cServicoRecepcaoEvento})
+                              cServicoRecepcaoEvento, cServicoInutilizacao})
             c.WebServices.Enderecos[s] = base + s + ".asmx";
         c.WebServices.Enderecos["65/QRCode"] = "https://127.0.0.1/nfce/qrcode";
         c.WebServices.Enderecos["65/URLChave"] = "https://127.0.0.1/nfce/consulta";
@@ -241,6 +241,59 @@ TEST_F(AutoridadeDemo, OLogTemUmaLinhaPorPedido)
     EXPECT_NE(linhas[2].find(" NFeRecepcaoEvento4 lote 9 evento 110111 (Cancelamento) NFe " + chave + ": "),
               std::string::npos) << linhas[2];
     EXPECT_EQ(LinhasDe(texto, " NFeInutilizacao4 modelo 65 série 7 números 401 a 403: ").size(), 1u) << texto;
+}
+
+// What the writers fold the authority refuses as a real one does: a text out of the layout's characters fails the
+// lot of documents (225) and the event's or the voiding's message (215); the folded ones go through.
+TEST_F(AutoridadeDemo, TextosForaDosCaracteresDoLeiauteRecusados)
+{
+    const std::string certa = Assinada(301);
+    const size_t i = certa.find("<xProd>");
+    ASSERT_NE(i, std::string::npos);
+    std::string travessao = certa;
+    travessao.insert(i + 7, "CAF\u00C9 \u2013 ");
+    EXPECT_EQ(EnviarLote(travessao).cStat, 225);
+    std::string brancoNoFim = certa;
+    brancoNoFim.insert(certa.find("</xProd>"), " ");
+    EXPECT_EQ(EnviarLote(brancoNoFim).cStat, 225);
+
+    TInfEvento canc;
+    canc.chNFe = NFe_Chave(nfe.NotasFiscais[0].NFe);
+    canc.tpEvento = cEventoCancelamento;
+    canc.nProt = "135260000000042";
+    canc.xJust = "CLIENTE \u2013 DESISTIU DA COMPRA";
+    const std::string evento = Evento_Xml(canc, taHomologacao);
+    ASSERT_NE(evento.find("CLIENTE - DESISTIU"), std::string::npos);
+    const auto enviarEvento = [&](const std::string& xml) {
+        return RetEnvEvento_Ler(ServicoNFe_Enviar(nfe.Servico(cServicoRecepcaoEvento), EnvEvento_Xml("1", {xml})));
+    };
+    const TRetEnvEvento dobrado = enviarEvento(evento);
+    EXPECT_EQ(dobrado.cStat, 128);
+    ASSERT_EQ(dobrado.retEvento.size(), 1u);
+    EXPECT_EQ(dobrado.retEvento[0].cStat, 135);
+    std::string cru = evento;
+    cru.replace(cru.find("CLIENTE - DESISTIU"), 9, "CLIENTE \u2013");
+    const TRetEnvEvento recusado = enviarEvento(cru);
+    EXPECT_EQ(recusado.cStat, 215);
+    EXPECT_EQ(recusado.xMotivo, "Rejeicao: Falha no schema XML");
+    EXPECT_TRUE(recusado.retEvento.empty());
+
+    TInutNFe inut;
+    inut.cUF = 35;
+    inut.ano = 26;
+    inut.CNPJ = "12345678000195";
+    inut.mod = 65;
+    inut.serie = 1;
+    inut.nNFIni = inut.nNFFin = 900;
+    inut.xJust = "NUMERO PULADO \u2026 FALHA";
+    const std::string voiding = InutNFe_Xml(inut);
+    const auto inutilizar = [&](const std::string& xml) {
+        return RetInutNFe_Ler(ServicoNFe_Enviar(nfe.Servico(cServicoInutilizacao), xml));
+    };
+    EXPECT_EQ(inutilizar(voiding).cStat, 102);
+    std::string inutCru = voiding;
+    inutCru.replace(inutCru.find("..."), 3, "\u2026");
+    EXPECT_EQ(inutilizar(inutCru).cStat, 215);
 }
 
 // The payment rules a real authority applies beyond the schema, refused with its code and text: payments below the

@@ -194,6 +194,17 @@ TEST(Erro_Traduzir, TextosDaPropriaAplicacao)
         {"The requested operation has been cancelled by the user", "A operação solicitada foi cancelada pelo usuário."},
         {"PFXDataToCertContextWinApi: Senha informada está errada",
          "Senha informada está errada, \r\nentre no parâmetro da loja para cadastrar a senha!"},
+        // a value wider than its column: no engine text, the widths in a sentence
+        {"Dynamic SQL Error\nSQL error code = -303\narithmetic exception, numeric overflow, or string truncation\n"
+         "string right truncation\nexpected length 2, actual 8",
+         "O valor informado é maior do que o campo permite (até 2 caracteres, informado 8).\r\nVerifique!"},
+        {"arithmetic exception, numeric overflow, or string truncation\nnumeric value is out of range",
+         "O valor informado é maior do que o campo permite.\r\nVerifique!"},
+        // the system's cause after the program's own sentence
+        {"Não foi possível gravar a imagem \"/home/loja/Mervan/Log/Temp/TmpLogo.bmp\": No space left on device",
+         "Não foi possível gravar a imagem \"/home/loja/Mervan/Log/Temp/TmpLogo.bmp\": não há espaço livre no disco"},
+        {"Erro ao abrir a porta \"/dev/usb/lp0\": Permission denied",
+         "Erro ao abrir a porta \"/dev/usb/lp0\": sem permissão de acesso"},
         // nothing recognised: cleaned only
         {"Access violation at address 0040A1B2", "Access violation at address 0040A1B2"},
         {"", ""},

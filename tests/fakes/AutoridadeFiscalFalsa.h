@@ -161,6 +161,13 @@ public:
         std::lock_guard<std::mutex> l(m_trava);
         m_atendentes[caminho] = std::move(atendente);
     }
+    // What answers a path now (empty when nothing does), to be wrapped by a stricter one.
+    Atendente Atendimento(const std::string& caminho)
+    {
+        std::lock_guard<std::mutex> l(m_trava);
+        const auto i = m_atendentes.find(caminho);
+        return i == m_atendentes.end() ? Atendente() : i->second;
+    }
     void Derrubar(const std::string& caminho)
     {
         Atender(caminho, [](const Pedido&) { return Resposta{0, ""}; });

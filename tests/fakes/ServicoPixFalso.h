@@ -24,7 +24,8 @@ public:
         std::vector<std::string> endToEndIds;  // the "pix" array of a paid charge
     };
 
-    ServicoPixFalso()
+    // On a free port of 127.0.0.1, or on porta.
+    explicit ServicoPixFalso(int porta = 0) : m_servidor(porta)
     {
         m_servidor.ResponderCom([this](const PedidoHttpFalso& p) { return Atender(p); });
     }

@@ -254,6 +254,22 @@ TEST_F(NFCeDaVenda, EmitidaDePontaAPontaNaAutoridadeFalsa)
     }
 }
 
+// A product named with the code page's dashes, curly quotes and ellipsis: the document stands by the schema (it
+// used to fail its validation at the send) and is authorised with the name in the layout's characters.
+TEST_F(NFCeDaVenda, DescricaoComCaracteresForaDoLeiauteAutorizada)
+{
+    autoridade.ResponderAutorizacao(100);
+    ASSERT_NO_FATAL_FAILURE(Vender({{"00001", "1", "10"}}, {}, {}, M("10")));
+    emissao.Itens[0].Descr = "CAF\u00C9 \u2013 EXTRA \u201CFORTE\u201D 500G\u2026";
+    std::string recibo;
+    shell::TFrmVenda_CpfNaNota cpf = shell::VCpfNaNotaNao;
+    ASSERT_TRUE(FecharVendaNFCe_Gravar(nullptr, emissao, recibo, cpf)) << ::testing::PrintToString(gravador.Textos());
+    EXPECT_EQ(Ler("select substring(XMLSTATUS from 1 for 3), iif(XMLDEST is null, 0, 1) from NOTA01"), "100|1");
+    const std::string xml = Ler("select XML from NOTA01");
+    EXPECT_EQ(EsquemaNFe_Validar(Temporaria(), "nfe_v4.00.xsd", xml), "");
+    EXPECT_NE(xml.find("<xProd>CAF\u00C9 - EXTRA \"FORTE\" 500G...</xProd>"), std::string::npos) << xml;
+}
+
 // A send that fails or finds no authority leaves the stored document for the contingency resend and answers true.
 TEST_F(NFCeDaVenda, SemAutorizacaoFicaGuardadaParaAContingencia)
 {

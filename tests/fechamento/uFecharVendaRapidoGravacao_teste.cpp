@@ -126,11 +126,14 @@ TEST(VendaRapida_Parcelas, ValoresVencimentosEQuitacao)
             esperadas.emplace_back(M(valor).Formatar(2, false), M(desconto).Formatar(2, false), venc, tipo, pago);
         EXPECT_EQ(lidas, esperadas);
     }
-    // Without the store's PIX account the PIX stays open.
+    // Without the store's PIX account the PIX taken is paid all the same, only without its bank move.
     shell::vLojaPar_PixApiCC.clear();
     TVendaRapida v;
     v.Pagamentos = {Pix("30", "E1")};
-    EXPECT_FALSE(VendaRapida_Parcelas(v, hoje, "0100001").at(0).at(0).Pago);
+    const TVendaRapidaParcela pix = VendaRapida_Parcelas(v, hoje, "0100001").at(0).at(0);
+    EXPECT_TRUE(pix.Pago);
+    EXPECT_FALSE(pix.MovimentoBancario);
+    EXPECT_TRUE(pix.Retorno20.empty());
 }
 
 TEST(VendaRapida_Vencimento, ValeDoFuncionarioECondicao)

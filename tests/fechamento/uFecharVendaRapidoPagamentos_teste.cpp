@@ -2,6 +2,7 @@
 #include "apoio/GravadorMensagens.h"
 #include "fiscal/RegistroFiscal.h"
 #include "plataforma/sistema/Excecoes.h"
+#include "plataforma/sistema/Relogio.h"
 #include "plataforma/windows/AmbienteTeste.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include <gtest/gtest.h>
@@ -149,7 +150,15 @@ TEST(FormaPagamento, CupomCortadoNaColunaSemPartirCaracter)
 
 class ComprovantePix : public AmbienteWindows {
 protected:
-    void SetUp() override { fiscal::Registrar(); }
+    void SetUp() override
+    {
+        fiscal::Registrar();
+        // The receipt carries the time: built twice, it must not cross a second.
+        Relogio::Definir(&relogio);
+    }
+    void TearDown() override { Relogio::Definir(nullptr); }
+
+    RelogioDeTeste relogio{EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 7)};
 };
 
 TEST_F(ComprovantePix, CarteiraDigitalGuardaOComprovanteEmVoltaDaSegundaVia)

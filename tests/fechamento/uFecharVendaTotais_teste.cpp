@@ -115,8 +115,12 @@ struct Supervisor {
 
 TEST(Desconto_Conferir, ValoresRecusadosVoltamComMensagemEFoco)
 {
-    const struct { const char* desc, *entrada, *bc; bool paf; C::TPrograma conv; const char* fica, *texto; } casos[] = {
+    const struct { const char* desc, *entrada, *bc; bool paf; C::TPrograma conv; const char* fica, *texto;
+                   bool modo = false; } casos[] = {
         {"-1", "0", "100", true, C::Nenhum, "0", "O valor do desconto não pode ser negativo!"},
+        // typed by the cashier without the certification switch: it would have raised the sale unasked
+        {"-50", "0", "100", false, C::Nenhum, "0", "O valor do desconto não pode ser negativo!", true},
+        {"-50", "-2", "100", false, C::Nenhum, "0", "O valor do desconto não pode ser negativo!", true},
         {"5", "0", "0", false, C::Nenhum, "0", "Não é possível dar desconto para essa venda!"},
         {"120", "3", "100", false, C::Nenhum, "3", "O valor do desconto não pode ser maior que o valor \"100,00\"!"},
         {"30", "0", "100", false, C::TrnCentre, "0", "O valor do desconto é calculado sobre o valor \"20,00\""},
@@ -131,6 +135,7 @@ TEST(Desconto_Conferir, ValoresRecusadosVoltamComMensagemEFoco)
         e.Liquido = M("60");
         e.BcDesc = M(c.bc);
         e.PafEcfHomologado = c.paf;
+        e.ModoAcrescimo = c.modo;
         e.Convenio = c.conv;
         e.ConvenioPrecos = M("80");
         Supervisor s;
@@ -141,6 +146,21 @@ TEST(Desconto_Conferir, ValoresRecusadosVoltamComMensagemEFoco)
         EXPECT_TRUE(r.Focar);
         EXPECT_TRUE(s.pedidos.empty());
     }
+}
+
+TEST(Desconto_Conferir, SobretaxaDaCondicaoFicaSemPergunta)
+{
+    // The condition's surcharge rate leaves a negative discount in the box: leaving it unchanged is no typing.
+    TFecharVendaDescontoEntrada e;
+    e.Desconto = M("-3,20");
+    e.Entrada = M("-3,20");
+    e.Bruto = e.BcDesc = M("100");
+    e.ModoAcrescimo = true;
+    Supervisor s;
+    const auto r = Desconto_Conferir(e, s.Autorizador());
+    EXPECT_EQ(r.Desconto, M("-3,20"));
+    EXPECT_TRUE(r.Aviso.Texto.empty());
+    EXPECT_TRUE(s.pedidos.empty());
 }
 
 TEST(Desconto_Conferir, AutorizacoesPelasChaves)

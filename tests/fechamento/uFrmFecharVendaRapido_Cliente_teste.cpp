@@ -152,6 +152,13 @@ TEST_F(RapidoCliente, VendedorECondicaoPeloCodigo)
     EXPECT_EQ(Textos(), std::vector<std::string>{"Condição não encontrada!"});
     ASSERT_FALSE(gravador.Caixas().empty());
     EXPECT_EQ(gravador.Caixas()[0].largura, 400);
+    // Longer than the code's column: the same answer, never the engine's text.
+    gravador.Esquecer();
+    rapido->CodCondicaoEnter(rapido->CodCondicao);
+    rapido->CodCondicao->Text("01234567");
+    rapido->CodCondicaoExit(rapido->CodCondicao);
+    EXPECT_EQ(rapido->CodCondicao->Text(), "");
+    EXPECT_EQ(Textos(), std::vector<std::string>{"Condição não encontrada!"});
 }
 
 TEST_F(RapidoCliente, ClienteCarregadoComRotulosEFaltasDoCrediario)

@@ -268,6 +268,12 @@ TEST_F(PagamentosRapido, PixELinkGuardamOComprovante)
 {
     ModalTeste::Registrar<pagamentos::TFrmVendas_PixAuto>(
         [](pagamentos::TFrmVendas_PixAuto& d) { ModalTeste::Clicar(*d.btnConfirmar); });
+    // A store without a PIX key takes no PIX: told, nothing taken, no code shown.
+    shell::vLojaPar_ChavePIX.clear();
+    Pagar("6", "1500");
+    EXPECT_EQ(Pagos().RecordCount(), 0);
+    EXPECT_NE(gravador.Caixas().back().texto.find("A loja não tem chave PIX cadastrada"), std::string::npos);
+    shell::vLojaPar_ChavePIX = "pix@loja.com.br";
     Pagar("6", "1500");
     ASSERT_EQ(Pagos().RecordCount(), 1);
     EXPECT_EQ(Pagos().FieldByName("lkTipoDocTpDoc").AsInteger(), 110);

@@ -822,6 +822,49 @@ TEST_F(FecharVendaTela, TelaMantidaEntreVendasELimpaAoFechar)
     EXPECT_EQ(frmParcelasDaVenda, nullptr);
 }
 
+// The card road shows the installments again as they stand (their grid not filled); the next sale's closing fills
+// them from its own sale, or it would offer the previous sale's rows.
+TEST_F(FecharVendaTela, ParcelasDaVendaAnteriorNuncaPassamParaAProxima)
+{
+    ASSERT_EQ(VenderEmDinheiro(), mrOk);
+    const std::string primeira = Trim(form->lblUltimaVenda->Caption());
+    ASSERT_NE(frmParcelasDaVenda, nullptr);
+    frmParcelasDaVenda->setGridPreencher(false);
+    Item("3", "10");
+    int resultado = -1;
+    ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+        Preencher(f);
+        ModalTeste::Registrar<TfrmParcelasDaVenda>([](TfrmParcelasDaVenda& p) { ModalTeste::Clicar(*p.btnSair); });
+        ModalTeste::Clicar(*f.spOK);
+        resultado = f.ModalResult();
+        if (resultado == mrNone)
+            f.ModalResult(mrCancel);
+    });
+    Tecla(VK_F10);
+    EXPECT_EQ(resultado, mrOk) << ::testing::PrintToString(Mensagens());
+    const std::string segunda = Trim(form->lblUltimaVenda->Caption());
+    ASSERT_NE(segunda, primeira);
+    EXPECT_EQ(Linhas("select VL_DEVI from RECE01 where PEDIDO = '" + segunda + "'"), std::vector<std::string>{"30"});
+    EXPECT_EQ(Linhas("select VL_DEVI from RECE01 where PEDIDO = '" + primeira + "'"), std::vector<std::string>{"20"});
+}
+
+// A condition code longer than its column is not asked of the database: the closing's own answer, never the
+// engine's truncation text.
+TEST_F(FecharVendaTela, CondicaoMaiorQueOCodigoNaoEncontrada)
+{
+    Item("1", "10");
+    ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+        f.CodCondicao->Text("01234567");
+        f.CodCondicaoExit(f.CodCondicao);
+        EXPECT_EQ(f.CodCondicao->Text(), "");
+        EXPECT_EQ(f.Condicao->Text(), "");
+        ModalTeste::Clicar(*f.BitBtnCancelar);
+    });
+    gravador.Responder(core::tmbOk).Responder(core::tmbSim);
+    Tecla(VK_F10);
+    EXPECT_EQ(gravador.Textos().at(0), "Condição não encontrada!");
+}
+
 // A pre-sale store: Cancel with a condition that does not exist keeps the screen open with its message and the
 // keyboard in the condition; once valid the screen closes and the order is brought up to date.
 TEST_F(FecharVendaTela, CanceladoNaPreVendaSoFechaComCondicaoValida)

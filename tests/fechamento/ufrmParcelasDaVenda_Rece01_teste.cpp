@@ -58,7 +58,7 @@ TEST_F(Rece01, QuitacaoPorDocumentoSemContaPix)
         Linha("003", "2", "CHEQUE", 2, "10", 30),         // ... due later: open
         Linha("004", "7", "PIX LOJA", 0, "10", 0),        // kind 0 named PIX: open
         Linha("005", "4", "PIX", 110, "10", 5),           // manual PIX without its answer: open, due date kept
-        Linha("006", "4", "PIX", 110, "50", 5, "E123"),   // answered, no PIX account: open, due today
+        Linha("006", "4", "PIX", 110, "50", 5, "E123"),   // answered, no PIX account: paid today, no bank move
     };
     l[0].Obs = "O'Brien; --";
     ASSERT_TRUE(Gravar(l));
@@ -70,7 +70,7 @@ TEST_F(Rece01, QuitacaoPorDocumentoSemContaPix)
                   "003|2|2|10|-1|<null>|13/04/2026|-|10|5|000123|0001",
                   "004|7|0|10|-1|<null>|14/03/2026|-|10|5|000123|0001",
                   "005|4|110|10|-1|<null>|19/03/2026|-|10|5|000123|0001",
-                  "006|4|110|50|-1|<null>|14/03/2026|-|50|5|000123|0001",
+                  "006|4|110|50|50|14/03/2026|14/03/2026|-|50|5|000123|0001",
               }));
     EXPECT_EQ(Ler("select OBS from RECE01 where PARCELA='001'"), "O'Brien; --");
     EXPECT_EQ(Ler("select CONDICAO || '|' || TPG from PEDI01"), "01|1");

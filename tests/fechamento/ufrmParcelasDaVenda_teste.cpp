@@ -56,7 +56,7 @@ TEST(Rece01_Quitacao, PagoNaHoraPixEAberto)
         {0, "PIX LOJA", "", 0, "", false, false, 0, ""},          // kind 0 named PIX: open
         {0, "VALE", "", 5, "", true, false, 0, ""},
         {110, "PIX", "", 5, "", false, false, 5, ""},             // manual PIX without its answer: open
-        {110, "PIX", "E123", 5, "", false, true, 0, ""},          // answered, no PIX account: due today
+        {110, "PIX", "E123", 5, "", true, false, 0, ""},          // answered, no PIX account: paid, no bank move
         {112, "CARTEIRA", "", 5, "CC1", true, false, 0, "0100001"},
         {13, "CREDIARIO", "", 30, "", false, false, 30, ""},
     };
@@ -163,6 +163,7 @@ TEST_F(ParcelasDaVendaTela, DocumentoEscERegrasDaLinha)
         const struct { const char* campo; TValor valor; const char* msg; } casos[] = {
             {"DOCUMENTO", TValor(std::string("1234567")), "O \"Nº Doc\" deve ter no máximo 6 digitos!"},
             {"VENCIMENTO", TValor::Data(shell::vDataHoje - 1), "Não é possível lançar com data anterior ao dia de hoje!"},
+            {"VALOR", TValor(Currency(-50)), "O valor da parcela não pode ser negativo!"},
         };
         for (const auto& c : casos) {
             SCOPED_TRACE(c.campo);

@@ -364,6 +364,14 @@ TEST_F(FundoDeCaixa, TelaNovoValorEnterGravaEVoltaANavegar)
         EXPECT_TRUE(Fundos().empty());
         ModalTeste::Clicar(*f.TbNovo);
         EXPECT_EQ(f.ActiveControl(), f.edtVlFatu);
+        // A negative float is refused with its message and stays in entry to be typed again.
+        f.edtVlFatu->Value(Currency::DeDouble(-50));
+        f.edtVlFatu->PressionarTecla(VK_RETURN, {}, Char(13));
+        EXPECT_EQ(gravador.Textos(), Linhas{kFundoDeCaixaNegativo});
+        EXPECT_TRUE(f.TbGravar->Visible());
+        EXPECT_EQ(f.ActiveControl(), f.edtVlFatu);
+        EXPECT_TRUE(Fundos().empty());
+        gravador.Esquecer();
         f.edtVlFatu->Value(Currency::DeDouble(100));
         f.edtVlFatu->PressionarTecla(VK_RETURN, {}, Char(13));
         EXPECT_TRUE(f.TbNovo->Visible());

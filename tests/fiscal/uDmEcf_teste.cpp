@@ -504,7 +504,8 @@ TEST_F(CancelarNoBanco, CadaTipoComHistoricoParcelasEEstoque)
         const char *tipo, *depois, *itens, *itensDepois, *estoque;
     } casos[] = {
         // type, after, item types before and after, stock while sold (products 1 and 2)
-        {"1", "Z", "11", "11", "7.0000;8.0000"},
+        // a cancelled sale keeps no sold item
+        {"1", "Z", "11", "ZZ", "7.0000;8.0000"},
         {"5", "Y", "55", "55", "13.0000;12.0000"},
         {"E", "Z", "15", "ZY", "7.0000;12.0000"},
         {"B", "W", "BB", "WW", "10.0000;10.0000"},
@@ -564,6 +565,7 @@ TEST_F(CancelarNoBanco, VendaAgrupadaCancelaSeusMembros)
     EXPECT_EQ(Tipo("G1"), "H");
     EXPECT_EQ(Tipo("G2"), "Z");
     EXPECT_EQ(Tipo("G3"), "Z");
+    EXPECT_EQ(mestre->Ler("select list(TIPO, '') from MOVI01"), "ZZ");
     EXPECT_EQ(Estoque(), "10.0000;10.0000");
     EXPECT_EQ(mestre->Ler("select list(PEDIDO || ':' || TIPO || ':' || MOTIVO, ' ') from (select * from "
                           "HISTORICO_PEDI01 order by PEDIDO)"),

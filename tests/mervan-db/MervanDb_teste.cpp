@@ -413,6 +413,17 @@ TEST(MervanDb, CriarComDemoMostraASenhaUmaVezEGuardaSoOResumo)
         }
     }
     EXPECT_EQ(segredos.size(), 4u);  // drawn for each store
+    // The till's store takes PIX: a key of its own, and a PIX the service charges besides the one it confirms by hand.
+    TIBCQuery q(c);
+    q.SQL("select (select count(*) from LOJA01_MODULO where CODLOJA = '01' and MODULO = "
+          "'[ChavePIX|pix@demonstracao.invalid]') as CHAVES, (select count(*) from TIPO_DOC where TP_DOC = 110 and "
+          "ATIVO = 'A') as PIX_CODIGO, (select count(*) from TIPO_DOC where TP_DOC = 111 and ATIVO = 'A') as "
+          "PIX_SERVICO from RDB$DATABASE");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("CHAVES").AsInteger(), 1);
+    EXPECT_EQ(q.FieldByName("PIX_CODIGO").AsInteger(), 1);
+    EXPECT_EQ(q.FieldByName("PIX_SERVICO").AsInteger(), 1);
+    q.Close();
     c.Disconnect();
 }
 
@@ -531,6 +542,9 @@ TEST(MervanDb, EstacaoGravaSoOQueFalta)
     EXPECT_EQ(s.value("Web_CertificadosCA").toString(), tmp.filePath("raiz/Autoridade/autoridade.pem"));
     EXPECT_TRUE(fs::exists(s.value("NFeGeral_PathSchemas").toString().toStdString() + "/nfe_v4.00.xsd"));
     EXPECT_EQ(s.value("TIPO_TEF").toInt(), 0);        // the file-exchange manager
+    // The demo PIX service that make run starts, and the certificate it writes for the station to trust.
+    EXPECT_EQ(s.value("PixApi_Endereco").toString(), "https://127.0.0.1:17444/pix/");
+    EXPECT_EQ(s.value("PixApi_CertificadosCA").toString(), tmp.filePath("raiz/Pix/pix.pem"));
     // No secret of the store in the station's file: they live in the database.
     const std::string texto = [&] {
         std::ifstream f(cfg.toStdString());
@@ -557,6 +571,7 @@ TEST(MervanDb, EstacaoGravaSoOQueFalta)
     EXPECT_EQ(n.value("NFCe").toInt(), 0);            // required by the station loader
     EXPECT_FALSE(n.contains("NFeWebServ_NFeAutorizacao4"));
     EXPECT_FALSE(n.contains("TIPO_TEF"));
+    EXPECT_FALSE(n.contains("PixApi_Endereco"));
 }
 
 TEST(BancoNovo, DoDbDoProjetoNoServidor)

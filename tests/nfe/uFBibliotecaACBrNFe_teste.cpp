@@ -459,6 +459,8 @@ TEST_F(EnvioNFCe, SemAutoridadeANFCeSaiOffLineAteOStatusResponder)
     };
     Preparar();
     const std::string normal = Ler("select CHAVE from NOTA01");
+    // The send fails two seconds after the emission.
+    relogio.Avancar(EncodeDate(2026, 12, 17) + EncodeTime(10, 1, 4) - relogio.Agora());
     EXPECT_TRUE(Enviar());
     // The same number under the key of an off-line document, signed again and stored for the resend.
     const std::string chave = Ler("select CHAVE from NOTA01");
@@ -471,6 +473,9 @@ TEST_F(EnvioNFCe, SemAutoridadeANFCeSaiOffLineAteOStatusResponder)
     const std::string xml = Ler("select XML from NOTA01");
     EXPECT_NE(xml.find("<tpEmis>9</tpEmis>"), std::string::npos);
     EXPECT_NE(xml.find("<xJust>Justificativa Contingencia</xJust>"), std::string::npos);
+    // The contingency began no later than the document issued in it.
+    EXPECT_EQ(AutoridadeFiscalFalsa::Campo(xml, "dhCont"), "2026-12-17T10:01:02-03:00");
+    EXPECT_EQ(AutoridadeFiscalFalsa::Campo(xml, "dhEmi"), "2026-12-17T10:01:02-03:00");
     EXPECT_NE(xml.find("<Signature"), std::string::npos);
     EXPECT_EQ(Banco_Linhas(mestre->Arquivo(), "select IDSTATUS from NOTA01_STATUS"), std::vector<std::string>{"-1"});
     ASSERT_EQ(danfces.size(), 1u);
@@ -618,10 +623,14 @@ TEST_F(Contingencia, PendentesDaLojaPorJanelaSituacaoEModelo)
     Linha("0000000204", "65", hoje, "01", "", "", true);         // cancelled
     Linha("0000000205", "65", hoje, "01", "", "", false, true);  // authorised
     Linha("0000000206", "65", hoje, "02");                       // another store
-    Linha("0000000207", "55", hoje, "01", "", "539 - Rejeicao");
+    Linha("0000000207", "55", hoje, "01", "", "204 - Rejeicao: Duplicidade de NF-e");  // the query settles it
     Linha("0000000208", "65", hoje, "01", "2");
-    Linha("0000000209", "65", hoje, "01", "3");
+    Linha("0000000209", "65", hoje, "01", "3", "-1 - Falha na conexao");
     Linha("0000000210", "59", hoje);                             // not a model of this layer
+    // Refused by the authority, its document or its lot: it keeps its reason and is not sent again.
+    Linha("0000000214", "55", hoje, "01", "", "539 - Rejeicao: Duplicidade de NF-e com diferenca na Chave");
+    Linha("0000000215", "65", hoje, "01", "", "225 - Rejeicao: Falha no Schema XML do lote de NFe");
+    Linha("0000000216", "65", hoje, "01", "", "635 - Rejeicao");
     EXPECT_EQ(Pendentes(), (std::vector<std::string>{"0000000201", "0000000207", "0000000208", "0000000209"}));
     EXPECT_EQ(host->vNF_ContigenciaQtNFCe, 3);
     EXPECT_EQ(host->vNF_ContigenciaQtNFe, 1);
@@ -650,6 +659,7 @@ TEST_F(Contingencia, PendentesDaLojaPorJanelaSituacaoEModelo)
     Linha("0000000211", "65", Date() - 60);
     Linha("0000000212", "55", Date() - 61);
     Linha("0000000213", "55", Date(), "01", "", "302 - Uso Denegado");
+    Linha("0000000214", "65", Date(), "01", "", "539 - Rejeicao");
     EXPECT_EQ(Pendentes(), (std::vector<std::string>{"0000000211", "0000000213"}));
     vNFe_Brivalto = false;
     EXPECT_EQ(Pendentes(), std::vector<std::string>{});
@@ -732,6 +742,50 @@ TEST_F(Contingencia, EnvioQueFalhaFicaRegistradoEPendente)
     autoridade.Derrubar(AutoridadeFiscalFalsa::cConsulta);
     EXPECT_TRUE(Reenviar());
     EXPECT_EQ(Ler("select XML from NOTA01"), xml);
+}
+
+// A document the authority refuses, by its protocol or for the lot's schema, at the first send or at the resend:
+// its reason stays on its row and in its status rows, and the resend leaves it for the user's correction or the
+// number's voiding instead of sending it again.
+TEST_F(Contingencia, RecusadaGuardaOMotivoENaoVoltaAoReenvio)
+{
+    const std::string lote225 = "225 - " + AutoridadeFiscalFalsa::Motivo(225);
+    const auto loteRecusado = [](const AutoridadeFiscalFalsa::Pedido&) {
+        return AutoridadeFiscalFalsa::Resposta{
+            200, AutoridadeFiscalFalsa::Envelope("NFeAutorizacao4",
+                                                 "<retEnviNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
+                                                 "versao=\"4.00\">" +
+                                                     AutoridadeFiscalFalsa::Cabecalho(225) + "</retEnviNFe>")};
+    };
+    const struct { bool reenvio; bool lote; std::string status; } casos[] = {
+        {false, true, lote225},
+        {true, false, ("539 - " + AutoridadeFiscalFalsa::Motivo(539)).substr(0, 120)},
+        {true, true, lote225},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.reenvio) + std::to_string(c.lote));
+        mestre->Escrever("delete from NOTA01");
+        mestre->Escrever("delete from NOTA01_STATUS");
+        autoridade.ResponderConsulta(217);
+        if (c.lote)
+            autoridade.Atender(AutoridadeFiscalFalsa::cAutorizacao, loteRecusado);
+        else
+            autoridade.ResponderAutorizacao(539);
+        Preparar();
+        if (c.reenvio)
+            EXPECT_TRUE(Reenviar());
+        else {
+            EXPECT_FALSE(Enviar());
+            EXPECT_EQ(host->vXmlStatus, c.status) << "the refusal is what the caller tells";
+        }
+        EXPECT_EQ(Ler("select XMLSTATUS, iif(XMLDEST is null, 0, 1) from NOTA01"), c.status + "|0");
+        EXPECT_EQ(Ler("select count(*) from NOTA01_STATUS where IDSTATUS = " + c.status.substr(0, 3)), "1");
+        EXPECT_EQ(Pendentes(), std::vector<std::string>{});
+        const size_t pedidos = autoridade.Pedidos().size();
+        EXPECT_TRUE(Reenviar());
+        EXPECT_EQ(autoridade.Pedidos().size(), pedidos) << "nothing sent again";
+        EXPECT_TRUE(impressos.empty());
+    }
 }
 
 TEST_F(Contingencia, RecenteSemCorrecaoGuardaADataEOffLineVaiComoEmitida)
@@ -1341,6 +1395,29 @@ TEST_F(EventosNFe, CartasDeCorrecaoEmSequencia)
         transacao->Commit();
     EXPECT_EQ(Historico().size(), 4u);
     EXPECT_EQ(autoridade.Pedidos().size(), pedidos);
+}
+
+// A correction and a justification typed with the code page's dashes, curly quotes and ellipsis go out in the
+// layout's characters: both events stand by their schemas.
+TEST_F(EventosNFe, CorrecaoEJustificativaComCaracteresForaDoLeiaute)
+{
+    autoridade.ResponderEvento(135);
+    EXPECT_TRUE(host->NF_CartaCorrecao(nullptr, *query, *transacao, "01", "0000000123", "000815",
+                                       "ONDE SE L\u00CA \u201CCAF\u00C9 \u2013 EXTRA\u201D\u2026 LEIA-SE CAF\u00C9",
+                                       false));
+    if (transacao->Active())
+        transacao->Commit();
+    auto env = Mensagens(AutoridadeFiscalFalsa::cEvento);
+    ASSERT_EQ(env.size(), 1u);
+    Valida("envCCe_v1.00.xsd", env.back());
+    EXPECT_EQ(AutoridadeFiscalFalsa::Campo(env.back(), "xCorrecao"),
+              "ONDE SE L\u00CA \"CAF\u00C9 - EXTRA\"... LEIA-SE CAF\u00C9");
+    autoridade.ResponderConsulta(101);
+    Cancela("CLIENTE DESISTIU \u2013 PRODUTO \u2018ERRADO\u2019\u2026");
+    env = Mensagens(AutoridadeFiscalFalsa::cEvento);
+    ASSERT_EQ(env.size(), 2u);
+    Valida("envEventoCancNFe_v1.00.xsd", env.back());
+    EXPECT_EQ(AutoridadeFiscalFalsa::Campo(env.back(), "xJust"), "CLIENTE DESISTIU - PRODUTO 'ERRADO'...");
 }
 
 TEST_F(EventosNFe, CartaDeCorrecaoSemChaveNoPedido)

@@ -431,6 +431,24 @@ TEST_F(EmissaoNFe, AutorizadaGravadaImpressaEEnviadaPorEmail)
     EXPECT_TRUE(gravador.Caixas().empty());
 }
 
+// A product named with the code page's dashes, curly quotes and ellipsis: the order's cleaning leaves them, the
+// writer folds them, and the document stands by the schema and is authorised.
+TEST_F(EmissaoNFe, DescricaoComCaracteresForaDoLeiauteAutorizada)
+{
+    autoridade.ResponderAutorizacao(100);
+    {
+        TIBCQuery q(banco);
+        q.SQL("update PROD01 set DESCR = :DESCR where CODPROD = '00002'");
+        q.ParamByName("DESCR").AsString("CADERNO \u2013 \u201CCAPA DURA\u201D 96 FLS\u2026");
+        q.ExecSQL();
+    }
+    ASSERT_TRUE(Gerar()) << ::testing::PrintToString(gravador.Textos());
+    EXPECT_EQ(Ler("select XMLSTATUS from NOTA01 where PEDIDO = '0100000401'"), "100 - Autorizado o uso da NF-e");
+    const std::string xml = Ler("select XML from NOTA01 where PEDIDO = '0100000401'");
+    EXPECT_EQ(EsquemaNFe_Validar(Temporaria(), "nfe_v4.00.xsd", xml), "");
+    EXPECT_NE(xml.find("<xProd>CADERNO - \"CAPA DURA\" 96 FLS...</xProd>"), std::string::npos) << xml;
+}
+
 TEST_F(EmissaoNFe, EnvioPendenteFicaGravadoSemEmail)
 {
     autoridade.Derrubar(AutoridadeFiscalFalsa::cAutorizacao);

@@ -128,7 +128,7 @@ TEST(Pix_BrCode, ValorNomeECidade)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        const std::string p = Pix_Payload("chave", "7", "1", c.valor, c.nome, c.cidade);
+        const std::string p = Pix_Payload("chave@loja.com.br", "7", "1", c.valor, c.nome, c.cidade);
         ConferirBrCode(p);
         const auto campos = Campos(p);
         EXPECT_EQ(Valor(campos, "54"), c.campo54);
@@ -176,10 +176,76 @@ TEST(Pix_BrCode, NomesECidadesHostis)
     // Nothing the PIX takes: the user is told which, and no payload is made.
     for (const auto& [nome, cidade, qual] : {std::tuple{"🍕🍕", "Rio", "o nome"}, std::tuple{"Loja", " \t ", "a cidade"}}) {
         try {
-            Pix_Payload("chave", "7", "1", C("1"), nome, cidade);
+            Pix_Payload("chave@loja.com.br", "7", "1", C("1"), nome, cidade);
             ADD_FAILURE() << "a payload without " << qual;
         } catch (const EPixBrCode& e) {
             EXPECT_NE(e.Message().find(qual), std::string::npos) << e.Message();
+        }
+    }
+}
+
+// The key as the store typed it, by its kind, in field 26/01 of a payload read back by its byte lengths and closed
+// by its CRC; a key that fits no kind makes no payload and says so.
+TEST(Pix_BrCode, ChavePorTipo)
+{
+    const struct { const char* caso; const char* digitada; const char* chave; } casos[] = {
+        {"e-mail com brancos e maiusculas", " LOJA@Exemplo.COM.BR ", "loja@exemplo.com.br"},
+        {"CPF formatado", "123.456.789-09", "12345678909"},
+        {"CNPJ formatado", "11.222.333/0001-81", "11222333000181"},
+        {"CNPJ em digitos", "11222333000181", "11222333000181"},
+        {"celular formatado", "(62) 99999-0000", "+5562999990000"},
+        {"celular em digitos", "62999990000", "+5562999990000"},
+        {"fixo com o pais", "+55 11 3000-0000", "+551130000000"},
+        {"celular com 55 sem o mais", "5562999990000", "+5562999990000"},
+        {"aleatoria como o banco deu", " 123e4567-E89b-12d3-a456-426614174000", "123e4567-E89b-12d3-a456-426614174000"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_EQ(Pix_Chave(c.digitada), c.chave);
+        const std::string p = Pix_Payload(c.digitada, "2401", "2", C("10,50"), "Loja", "Rio");
+        ConferirBrCode(p);
+        const auto conta = Campos(Valor(Campos(p), "26"));
+        ASSERT_EQ(conta.size(), 3u);
+        EXPECT_EQ(conta[1], (std::pair<std::string, std::string>{"01", c.chave}));
+    }
+    const struct { const char* caso; const char* digitada; const char* texto; } recusadas[] = {
+        {"vazia", "  ", "A loja não tem chave PIX cadastrada."},
+        {"CPF com digito errado", "123.456.789-00", "não é um CPF, CNPJ, telefone, e-mail ou chave aleatória"},
+        {"CNPJ com digito errado", "11.222.333/0001-80", "não é um CPF"},
+        {"telefone sem DDD", "99999-0000", "não é um CPF"},
+        {"outro pais", "+1 202 555 0100", "não é um CPF"},
+        {"e-mail sem dominio", "loja@", "não é um CPF"},
+        {"e-mail com dois arrobas", "a@b@c.com", "não é um CPF"},
+        {"texto", "chave da loja", "não é um CPF"},
+    };
+    for (const auto& c : recusadas) {
+        SCOPED_TRACE(c.caso);
+        try {
+            Pix_Payload(c.digitada, "2401", "2", C("10,50"), "Loja", "Rio");
+            ADD_FAILURE() << "a payload of the key " << c.digitada;
+        } catch (const EPixBrCode& e) {
+            EXPECT_NE(e.Message().find(c.texto), std::string::npos) << e.Message();
+        }
+    }
+}
+
+// The description of field 26/02 in the characters the BR Code takes, like the name and city; an amount that
+// would be written 0.00 (or below zero) makes no payload.
+TEST(Pix_BrCode, DescricaoSimplesEValorDePeloMenosUmCentavo)
+{
+    const std::string p = Pix_Payload("loja@exemplo.com.br", "ÁGUA–01", "2\u00a0", C("0,01"), "Loja", "Rio");
+    ConferirBrCode(p);
+    for (const char k : p)
+        EXPECT_TRUE(k >= 0x20 && k < 0x7F) << p;
+    EXPECT_EQ(Campos(Valor(Campos(p), "26"))[2].second, "Recebimento de venda AGUA-01/2");
+    EXPECT_EQ(Valor(Campos(p), "54"), "0.01");
+    for (const char* valor : {"0,0099", "0,0001", "-5"}) {
+        SCOPED_TRACE(valor);
+        try {
+            Pix_Payload("loja@exemplo.com.br", "7", "1", C(valor), "Loja", "Rio");
+            ADD_FAILURE() << "a payload of " << valor;
+        } catch (const EPixBrCode& e) {
+            EXPECT_NE(e.Message().find("pelo menos R$ 0,01"), std::string::npos) << e.Message();
         }
     }
 }
@@ -294,7 +360,7 @@ TEST_F(PixRecibos, QuandoNadaSaiEQuandoSoSePergunta)
     EXPECT_TRUE(gravador.Caixas().empty());
 
     // No copies: nothing printed.
-    shell::vLojaPar_ChavePIX = "chave";
+    shell::vLojaPar_ChavePIX = "chave@loja.com.br";
     shell::vCfg_COPIAS_ORCAMENTO = 0;
     EXPECT_TRUE(TFrmVendas_PIX::ImprimirQrCode(nullptr, true, "1", "1", C("1"), false));
     EXPECT_TRUE(impressora->Trabalhos().empty());

@@ -55,6 +55,7 @@ protected:
         r.vValor = C("10,5");
         r.vTipoDoc_TpDoc = kTpDoc_PixServico;
         r.vWsPixApi = &api;
+        shell::vLojaPar_ChavePIX = "chave@loja.com";
     }
     void TearDown() override { Relogio::Definir(nullptr); }
 
@@ -159,7 +160,7 @@ TEST_F(PixAutoRegras, CodigoDoProgramaEConfirmacaoManual)
     EXPECT_EQ(r.vPix_TxId, "TXS");
     // A key too long for the BR Code: the message, no payload.
     r.vTipoDoc_TpDoc = kTpDoc_PixCodigo;
-    shell::vLojaPar_ChavePIX = std::string(80, 'c');
+    shell::vLojaPar_ChavePIX = std::string(80, 'c') + "@loja.com";
     const TPixAutoInicio longa = r.Iniciar(nullptr);
     EXPECT_FALSE(longa.Ok);
     EXPECT_NE(longa.Mensagem.find("99"), std::string::npos);
@@ -252,6 +253,26 @@ TEST_F(PixAutoDialogo, DocumentosRecusadosSemAbrirODialogo)
         EXPECT_EQ(txid + cupom, "antesantes");
     }
     EXPECT_TRUE(ModalTeste::Mostrados().empty());
+}
+
+// A store without a key (or with one no bank reads) is refused either PIX with the message, before any code is
+// shown or any charge made: nothing can be confirmed as paid.
+TEST_F(PixAutoDialogo, LojaSemChaveRecusadaSemAbrirODialogo)
+{
+    for (const char* chave : {"", "chave da loja"}) {
+        shell::vLojaPar_ChavePIX = chave;
+        for (const char* doc : {"09", "10"}) {
+            SCOPED_TRACE(std::string(chave) + " " + doc);
+            std::string txid = "antes", cupom = "antes";
+            EXPECT_FALSE(Abrir(doc, C("1"), txid, cupom));
+            EXPECT_NE(gravador.Ultima().texto.find(*chave ? "não é um CPF" : "A loja não tem chave PIX cadastrada"),
+                      std::string::npos)
+                << gravador.Ultima().texto;
+            EXPECT_EQ(txid + cupom, "antesantes");
+        }
+    }
+    EXPECT_TRUE(ModalTeste::Mostrados().empty());
+    EXPECT_TRUE(servico.Pedidos().empty());
 }
 
 TEST_F(PixAutoDialogo, CodigoDoProgramaConfirmadoPeloCaixa)

@@ -491,7 +491,7 @@ dia_conferir() {
   local r vendas="PEDI01 p where p.TIPO = '1' and p.OPERADOR = '2' and p.LOJA = '01'"
   # exactly the sales the day's steps made (the three of them when all ran)
   local feitas
-  feitas=$(printf '%s\n' ${dia_pedido1:-} ${dia_pedido2:-} ${dia_pedido3:-} | sort | tr '\n' ',')
+  feitas=$(printf '%s\n' ${dia_pedido1:-} ${dia_pedido2:-} ${dia_pedido3:-} ${dia_pedidos_mais:-} | sort | tr '\n' ',')
   r=$(valor_do_banco "select 'V=' || list(PEDIDO, ',') || ',' from (select p.PEDIDO from $vendas order by p.PEDIDO)")
   [ "$r" = "$feitas" ] || falhar "the cashier's sales in the database are \"$r\", not the day's \"$feitas\""
   local n; n=$(tr -cd ',' <<<"$feitas" | wc -c)
@@ -532,6 +532,8 @@ dia_conferir() {
     [ "${dia_contados[$i]}" != 0.00 ] || [ "$cod" = 1 ] || continue
     esperado="$esperado${esperado:+,}$cod:${dia_contados[$i]}:C"
   done
+  # in the rows' order of their document code, as the select gives them
+  esperado=$(tr ',' '\n' <<<"$esperado" | LC_ALL=C sort -t: -k1,1 | paste -sd,)
   r=$(valor_do_banco "select 'V=' || list(TIPO || ':' || cast(VL_PAGO as numeric(18,2)) || ':' || PAGOU, ',') from
         (select TIPO, VL_PAGO, PAGOU from CHEQ01 where VENDEDOR = '2' and LOJA = '01' order by TIPO)")
   [ "$r" = "$esperado" ] || falhar "the closing rows are \"$r\", not the counts $esperado"

@@ -70,7 +70,7 @@ dia_servicos() {
   dia_pids="$!"
   "$build/tools/tef-demo/tef-demo" >"$pasta/servicos/tef.log" 2>&1 &
   dia_pids="$dia_pids $!"
-  "$build/tests/passeio/servico-pix" >"$pasta/servicos/pix.txt" 2>"$pasta/servicos/pix.log" &
+  "$build/tools/pix-demo/pix-demo" >"$pasta/servicos/pix.txt" 2>"$pasta/servicos/pix.log" &
   dia_pids="$dia_pids $!"
   for i in $(seq 100); do
     [ -s "$pasta/servicos/porta" ] && grep -q '^certificado=' "$pasta/servicos/pix.txt" && break
@@ -103,14 +103,10 @@ dia_banco() {
   else
     "$ferramenta" estacao --sem-nfce "$pasta/raiz/Dados" >/dev/null || falhar "mervan-db estacao"
   fi
-  # the PIX service and its certificate; the store's PIX key; a cash drawer on the receipt printer
+  # the PIX service of this run and its certificate (the demo store has its key and the PIX the service charges);
+  # a cash drawer on the receipt printer
+  sed -i '/^PixApi_\(Endereco\|CertificadosCA\)=/d' "$MERVAN_CONFIG"
   sed -i "/^\[General\]/a POSSUI_GAVETA=true\nPixApi_Endereco=$(sed -n 's/^endereco=//p' "$pasta/servicos/pix.txt")\nPixApi_CertificadosCA=$(sed -n 's/^certificado=//p' "$pasta/servicos/pix.txt")" "$MERVAN_CONFIG"
-  { echo "insert into LOJA01_MODULO (CODLOJA, MODULO, ENTRAR) values ('01', '[ChavePIX|pix@lojasdemo.com.br]', 'S');"
-    # the PIX whose charge the service makes and confirms
-    echo "insert into TIPO_DOC (CODIGO, DESCRICAO, TAXA, LIMITE_CREDITO, TP_DOC, ATIVO, CARTAO, VER_VENDA, VER_COMPRA)
-          values ('8', 'PIX INSTANTANEO', 0, 'N', 111, 'A', '', 'S', 'N');"
-    echo "commit;"; } | isql-fb -q -u SYSDBA "$pasta/raiz/Dados/MERVAN.GDB" >"$pasta/dia-banco.log" 2>&1 ||
-    falhar "the store's PIX key: $(cat "$pasta/dia-banco.log")"
   : >"$pasta/cpu-dia.txt"
 }
 
@@ -142,6 +138,16 @@ dia_abrir() {
   focar "$(janela_da_tela)"
   teclas alt+n
   esperar_sonda controle edtVlFatu 10
+  # a float typed negative is refused and stays to be typed again
+  xdotool type --delay 100 -- "-50,00"
+  teclas Return
+  esperar_dialogo "Erro" 20
+  sonda_todas rotulo | grep -q "O valor do fundo de caixa não pode ser negativo!" ||
+    falhar "a float of -50,00 shows \"$(sonda_todas rotulo | tr '\n' ' ')\""
+  foto "$passo_atual - negativo"
+  teclas Return
+  esperar_sonda controle edtVlFatu 10
+  teclas ctrl+a BackSpace
   xdotool type --delay 100 "150,00"
   esperar_texto "150,00" "150,00"
   foto "$passo_atual"
@@ -437,7 +443,9 @@ dia_responder() { return 1; }
 parte_dia() {
   local f
   [ -f "$fonte/tests/passeio/dia-fim.sh" ] && . "$fonte/tests/passeio/dia-fim.sh"
-  for f in dia_abrir dia_venda1 dia_venda2 dia_cancelamento dia_venda3 dia_fechar dia_conferir; do
+  [ -f "$fonte/tests/passeio/dia-pagamentos.sh" ] && . "$fonte/tests/passeio/dia-pagamentos.sh"
+  # DIA_PASSOS: some of the steps for a quicker look (dia_abrir first).
+  for f in ${DIA_PASSOS:-dia_abrir dia_venda1 dia_venda2 dia_cancelamento dia_venda3 dia_venda4 dia_venda5 dia_venda6 dia_fechar dia_conferir}; do
     declare -F "$f" >/dev/null && "$f"
   done
   # the day's steps that leave the program running: it ends as a cashier leaves it

@@ -250,6 +250,9 @@ protected:
             "insert into PROD01 (CODPROD, DESCR, UN, VENDA, PROMOCAO, CUSTO) values ('00003', 'SAL', '1', 2, 0, 1)",
             "insert into PROD01 (CODPROD, DESCR, UN, VENDA, DTEC2) values ('00004', 'CAFE DA LOJA VIRTUAL', '1', 20, 'S')",
             "insert into PROD01 (CODPROD, DESCR, UN, VENDA, PROMOCAO) values ('00010', 'CESTA', 'G', 10, 0)",
+            "insert into PROD01 (CODPROD, DESCR, UN, VENDA, PROMOCAO, VENDERPORPESO) "
+            "values ('00005', 'PAO FRANCES KG', '0', 14.90, 0, 'S')",
+            "insert into QTDA01 (CODPROD, NUMERO, CODBARRA, LOJA1, TOTAL) values ('00005', '001', '2000001000007', 30, 30)",
             "insert into QTDA01 (CODPROD, NUMERO, CODBARRA, LOJA1, TOTAL) values ('00001', '001', '7891000000014', 2, 2)",
             "insert into QTDA01 (CODPROD, NUMERO, CODBARRA, LOJA1, TOTAL) values ('00002', '001', '7891000000021', 50, 50)",
             "insert into QTDA01 (CODPROD, NUMERO, CODBARRA, LOJA1, TOTAL) values ('00003', '001', '7891000000038', 50, 50)",
@@ -313,8 +316,15 @@ TEST_F(EntradaDeProduto, MultiplicadorRecusadoOuFracionado)
         const char* rotulo;
         const char* mensagem;
     } casos[] = {
-        {"0,5", false, "X 1", "A quantidade 0,5 não é válida!"},
+        // a fraction waits for the product (a weighed one takes it; another one is refused at the scan)
+        {"0,5", false, "X 0,5", nullptr},
         {"0,5", true, "X 0,5", nullptr},
+        {"0,350", false, "X 0,35", nullptr},
+        // a lone dot is the decimal point, never a thousands' mark that makes 350 of 0,350
+        {"0.350", false, "X 0,35", nullptr},
+        {"1.500,5", true, "X 1500,5", nullptr},
+        {"1.2.3", false, "X 1", "A quantidade informada não é válida !"},
+        {"2,12345", false, "X 1", "A quantidade informada não é válida !"},
         {"0", true, "X 1", "A quantidade 0 não é válida!"},
         {"-2", true, "X 1", "A quantidade -2 não é válida!"},
         {"2,1234", false, "X 2,1234", nullptr},
@@ -331,7 +341,7 @@ TEST_F(EntradaDeProduto, MultiplicadorRecusadoOuFracionado)
         if (c.mensagem) {
             ASSERT_EQ(gravador.Textos().size(), 1u);
             EXPECT_EQ(gravador.Textos()[0], c.mensagem);
-            EXPECT_EQ(gravador.Caixas()[0].largura, 250);
+            EXPECT_EQ(gravador.Caixas()[0].largura, std::string(c.mensagem).find("informada") != std::string::npos ? 350 : 250);
         } else {
             EXPECT_TRUE(gravador.Textos().empty());
         }
@@ -347,6 +357,42 @@ TEST_F(EntradaDeProduto, MultiplicadorRecusadoOuFracionado)
     EXPECT_EQ(form->Quantidade, Currency(1));
     form->Quantidade_Botao('-');
     EXPECT_EQ(form->Quantidade, Currency(1));
+}
+
+// Sold by weight on a station without a scale: the weight typed before the code, never 1 KG unasked; a fraction
+// for a product sold by the unit only where the station sells fractions.
+TEST_F(EntradaDeProduto, PesoDigitadoAntesDoCodigo)
+{
+    shell::vCfg_POSSUI_BALANCA = false;
+    shell::vCfg_QTD_FRACIONADA = false;
+    Digitar("7891000000038");  // a unit sold by the unit: one
+    Digitar("2000001000007");
+    EXPECT_EQ(form->Cupom.Count(), 1);
+    EXPECT_EQ(gravador.Textos(), std::vector<std::string>{kVendasPesoNaoInformado});
+    gravador.Esquecer();
+    Digitar("0,350*", false);
+    Digitar("2000001000007");
+    ASSERT_EQ(form->Cupom.Count(), 2);
+    EXPECT_EQ(form->Cupom.Texto(1, ccQt), "0,35");
+    EXPECT_EQ(form->Cupom.Texto(1, ccVlUni), "14,90");
+    // the keypad's dot: the same weight, not 350 KG
+    Digitar("0.350*", false);
+    Digitar("2000001000007");
+    ASSERT_EQ(form->Cupom.Count(), 3);
+    EXPECT_EQ(form->Cupom.Texto(2, ccQt), "0,35");
+    EXPECT_TRUE(gravador.Textos().empty());
+    // half a pack of salt: refused at the scan, the multiplier back to 1
+    Digitar("0,5*", false);
+    Digitar("7891000000038");
+    EXPECT_EQ(form->Cupom.Count(), 3);
+    EXPECT_EQ(gravador.Textos(), std::vector<std::string>{"A quantidade 0,5 não é válida!"});
+    EXPECT_EQ(form->Quantidade, Currency(1));
+    gravador.Esquecer();
+    shell::vCfg_QTD_FRACIONADA = true;
+    Digitar("0,5*", false);
+    Digitar("7891000000038");
+    EXPECT_EQ(form->Cupom.Count(), 4);
+    EXPECT_TRUE(gravador.Textos().empty());
 }
 
 TEST_F(EntradaDeProduto, CodigoDeBarrasDaCaixaComDozeUnidades)

@@ -76,7 +76,7 @@ TEST_F(DigitacaoNaTela, CampoDoProdutoTemOTecladoDepoisDeCadaDialogo)
         const char* dialogo;
         std::function<void()> abrir;
     } casos[] = {
-        {"an invalid quantity", [this] { Digitar("0,5*", false); }},
+        {"an invalid quantity", [this] { Digitar("0*", false); }},
         {"the item deletion dialog", [this] {
              ModalTeste::Registrar<TfrmExcluirItemDoCupom>([](TfrmExcluirItemDoCupom& f) { ModalTeste::Clicar(*f.btnSair); });
              ModalTeste::Clicar(*form->TbExcluir);

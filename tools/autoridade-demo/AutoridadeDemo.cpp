@@ -80,6 +80,47 @@ std::string CnpjDoCertificado(const std::string& nfe)
     return dois == std::string::npos ? "" : nome.substr(dois + 1);
 }
 
+// Every text and attribute of the data groups named grupo holds the layout's characters only (U+0020 to U+00FF,
+// no blank at either end), as the authorities' schemas demand of each field; false also for a message that is no
+// XML.
+bool TextosNoLeiaute(const std::string& xml, const char* grupo)
+{
+    pugi::xml_document doc;
+    if (!doc.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8))
+        return false;
+    const auto conforme = [](const char* t) {
+        const std::string texto = t;
+        if (texto.empty())
+            return true;
+        if (texto.front() == ' ' || texto.back() == ' ')
+            return false;
+        for (size_t i = 0; i < texto.size(); ++i) {
+            const auto b = static_cast<unsigned char>(texto[i]);
+            if (b >= 0x20 && b <= 0x7F)
+                continue;
+            // Two bytes of UTF-8 reach U+00FF at most: C2 and C3 lead the Latin-1 letters and signs.
+            if ((b != 0xC2 && b != 0xC3) || i + 1 >= texto.size() ||
+                (static_cast<unsigned char>(texto[i + 1]) & 0xC0) != 0x80)
+                return false;
+            ++i;
+        }
+        return true;
+    };
+    bool ok = true;
+    for (const pugi::xpath_node& g : doc.select_nodes(
+             (std::string("//*[local-name()='") + grupo + "']//descendant-or-self::*").c_str())) {
+        const pugi::xml_node n = g.node();
+        for (pugi::xml_attribute a = n.first_attribute(); a && ok; a = a.next_attribute())
+            ok = conforme(a.value());
+        for (pugi::xml_node f = n.first_child(); f && ok; f = f.next_sibling())
+            if (f.type() == pugi::node_pcdata || f.type() == pugi::node_cdata)
+                ok = conforme(f.value());
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
 // A money text of the document in cents.
 long long Centavos(const char* texto)
 {
@@ -133,8 +174,22 @@ AutoridadeDemo::AutoridadeDemo(int porta, const std::string& esquemas)
     m_servidor.Atender(AutoridadeFiscalFalsa::cAutorizacao, [this](const Pedido& p) { return Autorizar(p); });
     m_servidor.Atender(AutoridadeFiscalFalsa::cRetAutorizacao, [this](const Pedido& p) { return RetornoDoLote(p); });
     m_servidor.Atender(AutoridadeFiscalFalsa::cConsulta, [this](const Pedido& p) { return Consultar(p); });
-    m_servidor.Atender(AutoridadeFiscalFalsa::cEvento, [this](const Pedido& p) { return Evento(p); });
+    // Events and voiding with a text out of the layout's characters are refused as the authorities refuse a
+    // message out of its schema (215).
+    m_servidor.ResponderEvento(135, 215);
+    const AutoridadeFiscalFalsa::Atendente eventoRecusado = m_servidor.Atendimento(AutoridadeFiscalFalsa::cEvento);
+    m_servidor.Atender(AutoridadeFiscalFalsa::cEvento, [this, eventoRecusado](const Pedido& p) {
+        return TextosNoLeiaute(AutoridadeFiscalFalsa::Mensagem(p.corpo), "infEvento") ? Evento(p) : eventoRecusado(p);
+    });
+    m_servidor.ResponderInutilizacao(215, AutoridadeFiscalFalsa::Motivo(215));
+    const AutoridadeFiscalFalsa::Atendente inutilizacaoRecusada =
+        m_servidor.Atendimento(AutoridadeFiscalFalsa::cInutilizacao);
     m_servidor.ResponderInutilizacao(102);
+    const AutoridadeFiscalFalsa::Atendente inutilizacao = m_servidor.Atendimento(AutoridadeFiscalFalsa::cInutilizacao);
+    m_servidor.Atender(AutoridadeFiscalFalsa::cInutilizacao, [=](const Pedido& p) {
+        return TextosNoLeiaute(AutoridadeFiscalFalsa::Mensagem(p.corpo), "infInut") ? inutilizacao(p)
+                                                                                    : inutilizacaoRecusada(p);
+    });
     m_servidor.Responder(404, "servico desconhecido");
 }
 
@@ -178,6 +233,9 @@ Resposta AutoridadeDemo::Autorizar(const Pedido& p)
         return Resposta{200, AutoridadeFiscalFalsa::Envelope("NFeAutorizacao4",
                                                              abre + Cabecalho(cStat, cUF) + "</retEnviNFe>")};
     };
+    // A text out of the layout's characters fails the lot's schema, whatever the validator makes of it.
+    if (!TextosNoLeiaute(lote, "infNFe"))
+        return recusa(225);
     std::string achados;
     try {
         achados = dfe::Esquema_Validar(m_esquemaLote, lote);

@@ -1,6 +1,7 @@
 // CFe.cpp
 #include "plataforma/dfe/CFe.h"
 #include "plataforma/dfe/Danfe.h"
+#include "plataforma/dfe/TextoLayout.h"
 #include "plataforma/dfe/Xml.h"
 #include "plataforma/relatorios/CodigoBarras.h"
 #include <algorithm>
@@ -70,14 +71,21 @@ TDateTime CfeLerDataHora(const std::string& data, const std::string& hora)
     return r;
 }
 
+// Every field goes out in the layout's characters.
 void CfeFilho(pugi::xml_node pai, const char* nome, const std::string& valor)
+{
+    pai.append_child(nome).text().set(DFe_TextoDoLayout(valor).c_str());
+}
+// A signature's base64 as the signer gave it: not a text of the layout.
+void CfeFilhoBase64(pugi::xml_node pai, const char* nome, const std::string& valor)
 {
     pai.append_child(nome).text().set(valor.c_str());
 }
 void CfeFilhoSe(pugi::xml_node pai, const char* nome, const std::string& valor)
 {
-    if (!valor.empty())
-        CfeFilho(pai, nome, valor);
+    const std::string t = DFe_TextoDoLayout(valor);
+    if (!t.empty())
+        pai.append_child(nome).text().set(t.c_str());
 }
 std::string CfeTxt(const pugi::xml_node& pai, const char* nome) { return pai.child(nome).text().as_string(); }
 
@@ -226,7 +234,7 @@ void CfeGerarAssinatura(pugi::xml_node pai, const std::string& valor)
         return;
     auto s = pai.append_child("Signature");
     s.append_attribute("xmlns") = "http://www.w3.org/2000/09/xmldsig#";
-    CfeFilho(s, "SignatureValue", valor);
+    CfeFilhoBase64(s, "SignatureValue", valor);
 }
 
 } // namespace
@@ -285,9 +293,9 @@ void CfeIdeEscrever(pugi::xml_node ide, const TCFeIde& i, bool app, bool comTpAm
             CfeFilho(ide, "tpAmb", std::to_string(int(i.tpAmb)));
     }
     CfeFilho(ide, "CNPJ", i.CNPJ);
-    CfeFilho(ide, "signAC", i.signAC);
+    CfeFilhoBase64(ide, "signAC", i.signAC);
     if (!app)
-        CfeFilho(ide, "assinaturaQRCODE", i.assinaturaQRCODE);
+        CfeFilhoBase64(ide, "assinaturaQRCODE", i.assinaturaQRCODE);
     CfeFilho(ide, "numeroCaixa", CfeZeros(i.numeroCaixa, 3));
 }
 

@@ -1,5 +1,6 @@
 #include "plataforma/dfe/EventosNFe.h"
 #include "plataforma/dfe/Assinatura.h"
+#include "plataforma/dfe/TextoLayout.h"
 #include "plataforma/dfe/Xml.h"
 #include "plataforma/sistema/Relogio.h"
 #include <cstring>
@@ -30,12 +31,8 @@ size_t Caracteres(const std::string& t)
 // A free text of the layout: line breaks and tabs as blanks, no blank at either end, its length checked.
 std::string Texto(const std::string& t, size_t minimo, size_t maximo, const char* nome)
 {
-    std::string r = t;
-    for (char& c : r)
-        if (c == '\r' || c == '\n' || c == '\t')
-            c = ' ';
-    const size_t i = r.find_first_not_of(' ');
-    r = i == std::string::npos ? "" : r.substr(i, r.find_last_not_of(' ') - i + 1);
+    // In the layout's characters before it is measured: an ellipsis goes as three.
+    const std::string r = DFe_TextoDoLayout(t);
     const size_t n = Caracteres(r);
     if (n < minimo || n > maximo)
         throw ENFe(std::string("O texto da ") + nome + " deve ter de " + std::to_string(minimo) + " a " +

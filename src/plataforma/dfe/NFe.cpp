@@ -1,4 +1,5 @@
 #include "plataforma/dfe/NFe.h"
+#include "plataforma/dfe/TextoLayout.h"
 #include "plataforma/dfe/Xml.h"
 #include <charconv>
 #include <cmath>
@@ -167,15 +168,17 @@ class No {
 public:
     explicit No(pugi::xml_node n) : m_n(n) {}
     No Filho(const char* nome) { return No(m_n.append_child(nome)); }
+    // Every field goes out in the layout's characters, whichever road built it.
     No& T(const char* nome, const std::string& v)
     {
-        m_n.append_child(nome).text() = v.c_str();
+        m_n.append_child(nome).text() = DFe_TextoDoLayout(v).c_str();
         return *this;
     }
     No& O(const char* nome, const std::string& v)
     {
-        if (!v.empty())
-            T(nome, v);
+        const std::string t = DFe_TextoDoLayout(v);
+        if (!t.empty())
+            m_n.append_child(nome).text() = t.c_str();
         return *this;
     }
     No& I(const char* nome, long long v) { return T(nome, std::to_string(v)); }
@@ -197,7 +200,7 @@ public:
     No& PO(const char* nome, double v) { return DO(nome, v, 2, 4); }
     No& A(const char* nome, const std::string& v)
     {
-        m_n.append_attribute(nome) = v.c_str();
+        m_n.append_attribute(nome) = DFe_TextoDoLayout(v).c_str();
         return *this;
     }
     pugi::xml_node n() const { return m_n; }

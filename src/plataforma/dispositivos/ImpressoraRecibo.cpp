@@ -66,7 +66,8 @@ void DesenharDocumento(QPrinter& printer, const QTextDocument& pDocumento, const
 void GravarCopiaPdf(const std::string& pPasta, const std::vector<std::string>& pLinhas)
 {
     const QString pasta = QString::fromStdString(CaminhoReal(pPasta));
-    if (!QDir().mkpath(pasta))
+    // Customers' receipts (CPF, amounts, card slips): the store's user's alone.
+    if (!Pastas_CriarSoDoDono(pasta.toStdString()))
         return;
     static int copias = 0;
     const QString nome = pasta + "/recibo-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss") + "-" +
@@ -78,6 +79,7 @@ void GravarCopiaPdf(const std::string& pPasta, const std::vector<std::string>& p
     folha.Rolo80mm = true;
     folha.MargemSuperior = folha.MargemInferior = folha.MargemEsquerda = folha.MargemDireita = 3;
     DesenharDocumento(printer, *ImpressoraRecibo_DocumentoDoTrabalho(pLinhas), folha);
+    Pastas_ArquivoSoDoDono(nome.toStdString());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -109,14 +110,18 @@ std::unique_ptr<TPortaImpressora> PortaImpressora_Abrir(const std::string& pPort
         throw EImpressoraRecibo("Porta da impressora não configurada.");
     const std::string caminho = CaminhoReal(pPorta);
     const bool dispositivo = caminho.rfind("/dev/", 0) == 0;
+    // A file standing for the printer holds every receipt printed: the store's user's alone.
     if (!dispositivo)
-        QDir().mkpath(QFileInfo(QString::fromStdString(caminho)).absolutePath());
+        Pastas_CriarSoDoDono(QFileInfo(QString::fromStdString(caminho)).absolutePath().toStdString());
     const int fd = ::open(caminho.c_str(),
                           dispositivo ? (O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK)
                                       : (O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC),
-                          0644);
+                          0600);
     if (fd < 0)
         throw EImpressoraRecibo("Erro ao abrir a porta \"" + pPorta + "\": " + ErroDaPorta());
+    struct stat st{};
+    if (!dispositivo && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        ::fchmod(fd, S_IRUSR | S_IWUSR);
     termios t{};
     if (dispositivo && ::tcgetattr(fd, &t) == 0) {
         // A serial printer: raw bytes at the station's baud rate.

@@ -568,8 +568,7 @@ void TACBrSATExtratoFortes::Saida(const TQRDocumento& pDoc, const std::string& p
 {
     if (Filtro == fiPDF) {
         const std::string pasta = PathPDF.empty() ? std::string("C:\\Mervan\\SAT\\Pdf") : PathPDF;
-        std::error_code ec;
-        std::filesystem::create_directories(CaminhoReal(pasta), ec);
+        Pastas_CriarSoDoDono(CaminhoReal(pasta));
         const std::string arquivo = pasta + "\\" + pNome + ".pdf";
         QR_GravarPdf(pDoc, arquivo);
         m_arquivoPdf = arquivo;

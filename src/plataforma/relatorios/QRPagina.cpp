@@ -200,6 +200,8 @@ void QR_GravarPdf(const TQRDocumento& doc, const std::string& arquivo, int copia
     }
     if (!saida.commit())
         FalhaGravar(arquivo);
+    // Documents and receipts carry customers' data: no other user of the machine reads them.
+    Pastas_ArquivoSoDoDono(Real(arquivo).toStdString());
 }
 
 void QR_GravarTexto(const TQRDocumento& doc, const std::string& arquivo)

@@ -100,9 +100,11 @@ void TGraphic::Gravar(QIODevice& d, const std::string& destino) const
 
 void TGraphic::LoadFromFile(const std::string& caminho)
 {
-    QFile f(QString::fromStdString(CaminhoReal(caminho)));
+    // The message names the file as it is on this machine.
+    const std::string real = CaminhoReal(caminho);
+    QFile f(QString::fromStdString(real));
     if (!f.open(QIODevice::ReadOnly))
-        throw Exception("Não foi possível abrir a imagem \"" + caminho + "\": " + f.errorString().toStdString());
+        throw Exception("Não foi possível abrir a imagem \"" + real + "\": " + f.errorString().toStdString());
     Ler(f, "\"" + caminho + "\"");
 }
 
@@ -110,10 +112,11 @@ void TGraphic::SaveToFile(const std::string& caminho) const
 {
     // Written whole in memory first: a failed write leaves no half file.
     const std::string bytes = SaveToBytes();
-    QSaveFile f(QString::fromStdString(CaminhoReal(caminho)));
+    const std::string real = CaminhoReal(caminho);
+    QSaveFile f(QString::fromStdString(real));
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())
         || !f.commit())
-        throw Exception("Não foi possível gravar a imagem \"" + caminho + "\": " + f.errorString().toStdString());
+        throw Exception("Não foi possível gravar a imagem \"" + real + "\": " + f.errorString().toStdString());
 }
 
 void TGraphic::LoadFromBytes(const std::string& bytes)

@@ -162,3 +162,34 @@ bool DirectoryExists(const std::string& pastaWindows)
     std::error_code ec;
     return std::filesystem::is_directory(CaminhoReal(pastaWindows), ec);
 }
+
+bool Pastas_CriarSoDoDono(const std::string& pastaReal)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (pastaReal.empty())
+        return false;
+    // Each missing level is made here and closed to the others at once; of the levels that exist only those
+    // inside the work root, which is the program's own, are closed too.
+    const std::string raiz = RaizMervan() + "/";
+    fs::path feito;
+    for (const fs::path& parte : fs::path(pastaReal)) {
+        feito /= parte;
+        if (fs::is_directory(feito, ec)) {
+            if (feito.string().rfind(raiz, 0) == 0 && feito.string().size() > raiz.size())
+                fs::permissions(feito, fs::perms::owner_all, fs::perm_options::replace, ec);
+            continue;
+        }
+        if (!fs::create_directory(feito, ec) && !fs::is_directory(feito, ec))
+            return false;
+        fs::permissions(feito, fs::perms::owner_all, fs::perm_options::replace, ec);
+    }
+    return fs::is_directory(pastaReal, ec);
+}
+
+void Pastas_ArquivoSoDoDono(const std::string& arquivoReal)
+{
+    std::error_code ec;
+    std::filesystem::permissions(arquivoReal, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::replace, ec);
+}

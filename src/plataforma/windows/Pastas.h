@@ -29,3 +29,10 @@ std::string CaminhoWindows(const std::string& caminhoReal);
 // neither.
 bool FileExists(const std::string& arquivoWindows);
 bool DirectoryExists(const std::string& pastaWindows);
+
+// A real folder and the missing levels above it, each level made here owner-only (0700) as it is created; levels
+// that exist are closed too when they lie inside the work root, else left as they are. False when it could not be
+// made.
+bool Pastas_CriarSoDoDono(const std::string& pastaReal);
+// A real file made owner-only (0600): customers' receipts and documents are no other user's to read.
+void Pastas_ArquivoSoDoDono(const std::string& arquivoReal);

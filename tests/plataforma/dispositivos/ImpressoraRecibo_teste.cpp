@@ -5,6 +5,7 @@
 #include "plataforma/relatorios/QRPagina.h"
 #include "plataforma/sistema/Relogio.h"
 #include <QDir>
+#include <filesystem>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -245,9 +246,15 @@ TEST_F(PortaDeImpressora, ArquivoAcrescentaCadaImpressaoEmBlocos)
 
 TEST_F(PortaDeImpressora, ArquivoComCopiaEmPdfDeCadaTrabalho)
 {
-    const std::string arquivo = pasta.path().toStdString() + "/recibos.prn";
+    const std::string arquivo = pasta.path().toStdString() + "/Impressoras/recibos.prn";
+    // A port file left readable by an older run is closed at the next print.
+    QDir().mkpath(pasta.path() + "/Impressoras");
+    QFile antigo(QString::fromStdString(arquivo));
+    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+    antigo.close();
+    std::filesystem::permissions(arquivo, std::filesystem::perms(0644));
     TPosPrinterConfig c = Config(arquivo);
-    c.PastaPdf = pasta.path().toStdString() + "/pdf";
+    c.PastaPdf = pasta.path().toStdString() + "/pdf/recibos";
     TImpressoraReciboPorta& p = ImpressoraRecibo_Porta();
     p.Ativar(c);
     p.Imprimir({"<ce><n>EMITIDA EM HOMOLOGAÇÃO</n></ce>", "<qrcode>https://127.0.0.1/qr?p=35|2|2</qrcode>",
@@ -259,6 +266,15 @@ TEST_F(PortaDeImpressora, ArquivoComCopiaEmPdfDeCadaTrabalho)
     EXPECT_NE(f.readAll().indexOf("segunda via"), -1) << "the port still gets every job";
     const QStringList pdfs = QDir(QString::fromStdString(c.PastaPdf)).entryList({"recibo-*.pdf"}, QDir::Files, QDir::Name);
     ASSERT_EQ(pdfs.size(), 2);
+    // Customers' receipts are the store user's alone: files 0600, the folders made for them 0700.
+    const auto modo = [](const std::string& f) {
+        return int(std::filesystem::status(f).permissions() & std::filesystem::perms::all);
+    };
+    EXPECT_EQ(modo(arquivo), 0600);
+    EXPECT_EQ(modo(c.PastaPdf), 0700);
+    EXPECT_EQ(modo(pasta.path().toStdString() + "/pdf"), 0700);
+    for (const QString& n : pdfs)
+        EXPECT_EQ(modo(c.PastaPdf + "/" + n.toStdString()), 0600) << n.toStdString();
     LeitorPdf pdf(c.PastaPdf + "/" + pdfs[0].toStdString());
     EXPECT_TRUE(pdf.Valido());
     EXPECT_NE(pdf.Texto().find("HOMOLOGAÇÃO"), std::string::npos) << pdf.Texto();

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <netinet/in.h>
 #include <poll.h>
+#include <stdexcept>
 #include <string>
 #include <sys/socket.h>
 #include <thread>
@@ -97,9 +98,12 @@ public:
 
 protected:
     // A listening socket on a free loopback port, and the pipe that stops the serving thread.
-    void Escutar()
+    // On 127.0.0.1:pedida (0: a free port); std::runtime_error when that port cannot be taken.
+    void Escutar(int pedida = 0)
     {
-        m_escuta = SocketEscutandoNoLoopback(m_porta);
+        m_escuta = SocketEscutandoNaPorta(pedida, m_porta);
+        if (m_escuta < 0)
+            throw std::runtime_error("port " + std::to_string(pedida) + " of 127.0.0.1 cannot be taken");
         (void)!::pipe(m_parar);
     }
     void Fechar()

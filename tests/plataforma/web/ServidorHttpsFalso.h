@@ -13,9 +13,10 @@
 
 class ServidorHttpsFalso : public RespostasHttpFalsas {
 public:
-    ServidorHttpsFalso()
+    // On a free port of 127.0.0.1, or on porta.
+    explicit ServidorHttpsFalso(int porta = 0)
     {
-        Escutar();
+        Escutar(porta);
         m_fio = std::thread([this] { Servir(); });
     }
 
