@@ -307,6 +307,11 @@ bool Msg_ConfirmacaoExclusao(TForm* pForm, const std::string& Texto, TCaixa pCai
     return Msg_ConfirmacaoObj(pForm, Texto, false, false, pCaixa);
 }
 
+bool Msg_ConfirmacaoImpresso(TForm* pForm, const std::string& Texto, TCaixa pCaixa)
+{
+    return Msg_Confirmacao(pForm, Texto, pCaixa) || Mensagens_NoLog();
+}
+
 TMyButtons Msg_PersonalizadaJanela(TComponent* pHandle, TDovrMsgDlgType pDlgType, const std::string& Texto,
                                    TMyButtons pDefaultButton, const TDynamicMyButtons& pBotoes,
                                    const TDynamicStringArray& pBtnCaption, TCaixa pCaixa)

@@ -35,6 +35,10 @@ bool Msg_ConfirmacaoObj(TWinControl* pObj, const std::string& Texto, bool pDefau
                         TCaixa pCaixa);
 bool Msg_Confirmacao(TForm* pForm, const std::string& Texto, TCaixa pCaixa);
 bool Msg_ConfirmacaoExclusao(TForm* pForm, const std::string& Texto, TCaixa pCaixa);
+// The question after a printout that is printed again until the answer is yes ("Foi impresso comprovante?"):
+// true for Sim, and also where boxes only go to the log (Mensagens_DestinoLog), since nobody can answer there
+// and a no would print it for ever.
+bool Msg_ConfirmacaoImpresso(TForm* pForm, const std::string& Texto, TCaixa pCaixa);
 // The caller's buttons and captions (TfrmMensagens::MensagemPersonal); the input block is left as it is.
 TMyButtons Msg_PersonalizadaJanela(TComponent* pHandle, TDovrMsgDlgType pDlgType, const std::string& Texto,
                                    TMyButtons pDefaultButton, const TDynamicMyButtons& pBotoes,

@@ -910,7 +910,8 @@ void TFrmCorrigeContas::Rece01Incluir()
 
 void TFrmCorrigeContas::Rece01Apagar()
 {
-    if (m_atual < 0)
+    // No question for a paid instalment: it cannot be deleted.
+    if (m_atual < 0 || !Conta.Campos(m_atual).Apagar)
         return;
     if (dbRece01VlDevi->Value() < Currency())
         dbRece01VlDevi->Value(Currency());

@@ -640,15 +640,19 @@ bool TCorrigeContas::Rece01Incluir(int& pNovo, TCorrigeRecusa& pRecusa)
     return true;
 }
 
-void TCorrigeContas::Rece01Apagar(int pIndice)
+bool TCorrigeContas::Rece01Apagar(int pIndice)
 {
     if (pIndice < 0 || pIndice >= static_cast<int>(csContasReceber.size()))
-        return;
+        return false;
+    // A settled instalment stays: its settlement refers to it by number.
+    if (csContasReceber[pIndice].Paga())
+        return false;
     TotalParcelas -= csContasReceber[pIndice].VL_DEVI;
     csContasReceber.erase(csContasReceber.begin() + pIndice);
     // A deletion is a change of the instalments even where no number moves.
     ++vRece01_ChangeCount;
     Rece01Renumerar();
+    return true;
 }
 
 void TCorrigeContas::Rece01Renumerar()

@@ -175,7 +175,8 @@ public:
     bool DocParcelaSair(int pIndice, const std::string& pDescricao, TCorrigeRecusa& pRecusa);
     // Adds an instalment: pNovo gets its index, -1 when none was added (pRecusa may then hold the message).
     bool Rece01Incluir(int& pNovo, TCorrigeRecusa& pRecusa);
-    void Rece01Apagar(int pIndice);
+    // Deletes an unpaid instalment; false, with nothing changed, for a paid one or no row.
+    bool Rece01Apagar(int pIndice);
     void Rece01Renumerar();
     // Swaps row pIndice with the one before it from their stored rows; the index of the row before.
     int Rece01SubirParcela(int pIndice);

@@ -179,7 +179,7 @@ bool SangriaFiscal_Registrar(TForm* pForm, int pTipo, const std::string& pDescri
     for (;;) {
         if (!NFCePrint_Imprimir(pForm, shell::vCfg_LOJA, {texto}, 3, shell::vCfg_NFePrint_Drive != 0, 1))
             return false;
-        if (core::Msg_Confirmacao(pForm, "Foi impresso comprovante", core::cCaixaMedia))
+        if (core::Msg_ConfirmacaoImpresso(pForm, "Foi impresso comprovante", core::cCaixaMedia))
             return true;
     }
 }

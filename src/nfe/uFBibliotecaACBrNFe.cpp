@@ -919,7 +919,6 @@ bool TFBibliotecaACBrNFe::EnviarResolver(TForm* pChamadoPeloForm, TACBrNFe& pACB
                                          const std::string& pLoja, const std::string& pNumero,
                                          const std::string& pXmlAssinado, TNFeImpressao pImpressao)
 {
-    Sleep(1000);
     if (!NF_CancelaResolver(pChamadoPeloForm, pACBrNFe, pQuery, pPedido, pNumero, "", pXmlAssinado, false, true))
         return false;
     // Resolved without an authorisation: the authority was out of reach.
@@ -979,6 +978,10 @@ bool TFBibliotecaACBrNFe::Enviar(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe, TA
         vXmlXMotivo = texto;
         if (!Xml_DbNota01Status_Atualizar(pPedido))
             return false;
+        // The authority is given a moment with a lot it may have got; one refused here by the schema or the totals
+        // never left the station.
+        if (!dynamic_cast<const dfe::ENFe*>(&e))
+            Sleep(1000);
         if (EnviarResolver(pChamadoPeloForm, pACBrNFe, pDanfe, pPrinter, pDanfeNFCe, pDanfeNFCeForte, pQuery,
                            pTransaction, pPedido, pLoja, numero, xmlAssinado, pImpressao))
             return true;
@@ -992,6 +995,7 @@ bool TFBibliotecaACBrNFe::Enviar(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe, TA
         }
         return false;
     }
+    Sleep(1000);
     if (EnviarResolver(pChamadoPeloForm, pACBrNFe, pDanfe, pPrinter, pDanfeNFCe, pDanfeNFCeForte, pQuery,
                        pTransaction, pPedido, pLoja, numero, xmlAssinado, pImpressao))
         return true;

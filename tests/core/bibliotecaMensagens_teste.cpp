@@ -293,10 +293,15 @@ TEST_F(Mensagens, DestinoLogSemCaixas)
     EXPECT_EQ(log[0], std::make_pair(std::string("Erro"), std::string("Falha ao enviar o lote.")));
     EXPECT_EQ(log[1], std::make_pair(std::string("Confirmação"), std::string("Reenviar?")));
     EXPECT_EQ(log[2], std::make_pair(std::string("Advertência"), std::string("Escolha")));
+    // The question after a printout is logged and ends its loop: nobody is there to answer.
+    EXPECT_TRUE(Msg_ConfirmacaoImpresso(nullptr, "Foi impresso comprovante?", cCaixaMedia));
+    EXPECT_EQ(log.back(), std::make_pair(std::string("Confirmação"), std::string("Foi impresso comprovante?")));
     Mensagens_DestinoLog(nullptr);
     EXPECT_FALSE(Mensagens_NoLog());
     Msg_Informacao("de volta ao diálogo", cCaixaMedia);
     EXPECT_EQ(g.Caixas().size(), 1u);
+    g.Responder(tmbNao);
+    EXPECT_FALSE(Msg_ConfirmacaoImpresso(nullptr, "Foi impresso comprovante?", cCaixaMedia));
 }
 
 // The recorder's own promises, which every other test relies on.

@@ -1,6 +1,7 @@
 // EsquemasNFe.h - a text checked against one of the public NF-e schemas kept in tests/fakes/esquemas (copies of
 // the tax authorities' files), with xmllint.
 #pragma once
+#include "apoio/FonteDeTeste.h"
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -12,8 +13,7 @@ inline std::string EsquemaNFe_Validar(const std::string& pasta, const std::strin
 {
     const std::string arquivo = pasta + "/validar.xml", saida = pasta + "/validar.txt";
     std::ofstream(arquivo, std::ios::binary) << xml;
-    const char* fontes = std::getenv("MERVAN_SOURCE_DIR");
-    const std::string xsd = std::string(fontes ? fontes : ".") + "/tests/fakes/esquemas/nfe-4.00/" + esquema;
+    const std::string xsd = Teste_PastaDoFonte() + "/tests/fakes/esquemas/nfe-4.00/" + esquema;
     const int rc = std::system(("xmllint --noout --schema '" + xsd + "' '" + arquivo + "' > '" + saida + "' 2>&1").c_str());
     if (rc == 0)
         return "";

@@ -635,6 +635,12 @@ TEST_F(Recibo, AposOsPagamentosDaVendaQueAcertaOConsignado)
     EXPECT_NE(troca, std::string::npos);
     EXPECT_LT(devolucao, troca);
 
+    // A fiscal-printer station of its own: the payments subtotal the coupon on the printer.
+    EstacaoComEcf estacao;
+    impressora->Reiniciar();
+    ASSERT_TRUE(fechar->ProcessaPagamentos(recibo));
+    EXPECT_EQ(EcfVezes(estacao.ecf, "SubtotalizaCupom"), 1);
+    EXPECT_EQ(impressora->Bytes(), "");
 
     fechar.reset();
     tela->vConsignadoDelvol = proprio;

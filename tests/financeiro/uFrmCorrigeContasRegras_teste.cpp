@@ -427,6 +427,14 @@ TEST_F(CorrigeContas, ParcelaPagaNaoSeEditaESubirTrocaAsGravadas)
     const TCorrigeCamposParcela paga = conta->Campos(0);
     EXPECT_FALSE(paga.Vencimento || paga.Valor || paga.Documento || paga.Apagar || paga.NumDoc);
     EXPECT_TRUE(conta->Campos(1).Apagar);
+    // The paid row is not deleted, whoever asks: rows, numbers and total stay.
+    const int mudancas = conta->vRece01_ChangeCount;
+    EXPECT_FALSE(conta->Rece01Apagar(0));
+    ASSERT_EQ(conta->csContasReceber.size(), 3u);
+    EXPECT_EQ(conta->csContasReceber[0].PARCELA, "001");
+    EXPECT_TRUE(conta->csContasReceber[0].Paga());
+    EXPECT_EQ(conta->TotalParcelas, Currency(90));
+    EXPECT_EQ(conta->vRece01_ChangeCount, mudancas);
     // An unsaved edit of row 3 is lost: the stored rows 2 and 3 swap numbers.
     TCorrigeParcela p = conta->csContasReceber[2];
     p.VL_DEVI = Currency(1);
@@ -646,6 +654,11 @@ TEST_F(CorrigeContas, TelaEscolheEntreVariasEApagaComConfirmacao)
         // the settled first row offers no deletion
         f.ParcelaIr(0);
         EXPECT_FALSE(f.BtnApagarConta->Visible());
+        // ... nor by the screen's routine: no question, the row stays
+        const size_t caixas = gravador.Caixas().size();
+        f.Rece01Apagar();
+        EXPECT_EQ(gravador.Caixas().size(), caixas);
+        EXPECT_EQ(f.csContasReceber.RecordCount(), 2);
         ModalTeste::Clicar(*f.btnCancelar);
         f.edtPedidoLocate->PressionarTecla(VK_ESCAPE);  // and closes the screen from the search
     });
@@ -806,14 +819,18 @@ TEST(CorrigeContasNoServidor, CommitSemRespostaResolvidoPelaLeituraDaVenda)
     c.Disconnect();
 }
 
-// A settled instalment is never removed nor written over: deleted on the screen (the button is hidden, the rule is
-// the save's), or settled at a till while the sale was open here, the save is refused and nothing is written.
+// A settled instalment is never removed nor written over: gone from the screen's table (the button is hidden and
+// the deletion refuses it; the save checks again), or settled at a till while the sale was open here, the save is
+// refused and nothing is written.
 TEST_F(CorrigeContas, RecebidaNaoSeApagaNemSeSobrescreve)
 {
     const auto antes = Parcelas("0000000002");
     TCorrigeRecusa r;
     Carregar("0000000002");
-    conta->Rece01Apagar(0);
+    EXPECT_FALSE(conta->Rece01Apagar(0));
+    conta->TotalParcelas -= conta->csContasReceber[0].VL_DEVI;
+    conta->csContasReceber.erase(conta->csContasReceber.begin());
+    conta->Rece01Renumerar();
     conta->CSPEDI01.VENDEDOR = "0003";
     for (int i : {0, 1}) {
         TCorrigeParcela p = conta->csContasReceber[i];

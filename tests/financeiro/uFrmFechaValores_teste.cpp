@@ -2,6 +2,7 @@
 #include "FechaValoresDeTeste.h"
 #include "core/bibliotecaDBGrid.h"
 #include "core/bibliotecaForms.h"
+#include "core/bibliotecaMensagens.h"
 #include "financeiro/uRelatFechaValores.h"
 #include "plataforma/dispositivos/ImpressoraRecibo.h"
 #include "plataforma/relatorios/LeitorPdf.h"
@@ -123,6 +124,15 @@ TEST_F(FechaValores, ComprovanteNaImpressoraDeRecibosPerguntaSeSaiu)
     r->vAcessoCaixa = false;
     EXPECT_TRUE(r->RelImpCompacto(nullptr));
     EXPECT_EQ(impressora->Trabalhos().size(), 2u);
+    // Boxes only logged: out once, and the unanswered question ends the loop.
+    r->vAcessoCaixa = true;
+    Linhas log;
+    core::Mensagens_DestinoLog([&](const std::string&, const std::string& texto) { log.push_back(texto); });
+    const bool impresso = r->RelImpCompacto(nullptr);
+    core::Mensagens_DestinoLog(nullptr);
+    EXPECT_TRUE(impresso);
+    EXPECT_EQ(impressora->Trabalhos().size(), 3u);
+    EXPECT_EQ(log, Linhas{"Foi impresso comprovante?"});
 }
 
 // The screen as the menu opens it, the cashier's day typed, saved and printed.

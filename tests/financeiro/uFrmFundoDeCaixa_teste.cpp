@@ -1,5 +1,6 @@
 #include "financeiro/uFrmFundoDeCaixa.h"
 #include "apoio/GravadorMensagens.h"
+#include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaForms.h"
 #include "estado/EmpresaPerfil.h"
 #include "financeiro/uFrmPesquisaDeFundoDeCaixa.h"
@@ -274,6 +275,27 @@ TEST_F(FundoDeCaixa, ComprovanteDeSuprimentoNaEstacaoNFCe)
         return t.substr(t.find("Suprimento realizado"));
     };
     EXPECT_EQ(corpo(0), corpo(1));
+}
+
+// Where boxes only go to the log nobody answers the receipt question: one receipt, the float saved.
+TEST_F(FundoDeCaixa, ComprovanteDeSuprimentoComCaixasNoLogSaiUmaVez)
+{
+    shell::vCfg_NFCe = true;
+    shell::vCfg_NFePrint_Drive = 3;
+    shell::vCfg_NFCePrint_Windows = "";
+    TImpressoraReciboEmuladorEscopo recibo;
+    Linhas log;
+    core::Mensagens_DestinoLog([&](const std::string& tipo, const std::string& texto) { log.push_back(tipo + ": " + texto); });
+    struct Dialogo {
+        ~Dialogo() { core::Mensagens_DestinoLog(nullptr); }
+    } dialogo;
+    TFundoDeCaixa f = Novo(100);
+    std::string msg;
+    ASSERT_EQ(Regras().Gravar(nullptr, f, msg), TFundoDeCaixaGravacao::Gravado) << msg;
+    EXPECT_EQ(recibo->Trabalhos().size(), 1u);
+    EXPECT_EQ(log, Linhas{"Confirmação: Foi impresso comprovante"});
+    EXPECT_EQ(Fundos().size(), 1u);
+    EXPECT_TRUE(gravador.Caixas().empty());
 }
 
 TEST_F(FundoDeCaixa, GavetaDoReciboAbreEmTodoDesfecho)

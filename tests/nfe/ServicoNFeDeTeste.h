@@ -1,6 +1,7 @@
 // ServicoNFeDeTeste.h - the station's NF-e settings pointed at a fake tax authority on loopback: its HTTPS
 // authority trusted, the layout's schemas of the sources, every service of the NF-e at its path.
 #pragma once
+#include "apoio/FonteDeTeste.h"
 #include "cadastros/CadastroEstadualDeTeste.h"
 #include "fakes/AutoridadeFiscalFalsa.h"
 #include "plataforma/dfe/EventosNFe.h"
@@ -22,9 +23,7 @@ inline void ServicoNFe_Configurar(const std::string& pBase, const std::string& p
     shell::vCfg_NFeGeral_PathSalvar = pastaXml;
     shell::vCfg_ProxyHost.clear();
     CadastroEstadual_Configurar("Web_CertificadosCA", pCertificado);
-    const char* fontes = std::getenv("MERVAN_SOURCE_DIR");
-    CadastroEstadual_Configurar("NFeGeral_PathSchemas",
-                                std::string(fontes ? fontes : ".") + "/tests/fakes/esquemas/nfe-4.00");
+    CadastroEstadual_Configurar("NFeGeral_PathSchemas", Teste_PastaDoFonte() + "/tests/fakes/esquemas/nfe-4.00");
     for (const auto& [servico, caminho] :
          {std::pair{dfe::cServicoStatus, AutoridadeFiscalFalsa::cStatus},
           std::pair{dfe::cServicoAutorizacao, AutoridadeFiscalFalsa::cAutorizacao},

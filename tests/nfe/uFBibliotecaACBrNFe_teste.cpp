@@ -27,8 +27,10 @@
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
 #include <QCoreApplication>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace uFBibliotecaACBrNFe_teste {
@@ -289,7 +291,7 @@ protected:
     }
 
     // Prepared, built and stored signed; the order's fiscal state committed before the send.
-    void Preparar(dfe::TpcnTipoEmissao tpEmis = dfe::teNormal)
+    void Preparar(dfe::TpcnTipoEmissao tpEmis = dfe::teNormal, const std::function<void(dfe::TNFe&)>& ajustar = {})
     {
         ASSERT_TRUE(host->NF_Ini(nullptr, holder->fACBrNFe, holder->fDANFe, holder->fPrinter, holder->fDanfeNFCe,
                                  holder->fDanfeNFCeForte, "01", docNFCe, true, true));
@@ -305,6 +307,8 @@ protected:
             n.ide.dhCont = n.ide.dhEmi;
             n.ide.xJust = "Sem acesso a internet no caixa";
         }
+        if (ajustar)
+            ajustar(n);
         holder->fACBrNFe->NotasFiscais.Add().NFe = n;
         ASSERT_TRUE(host->Xml_DbPedidoAtualizar(*holder->fACBrNFe, *query, *transacao, "0000000123", "5405", 1, tpXml,
                                                 false));
@@ -433,6 +437,54 @@ TEST_F(EnvioNFCe, ConexaoCaiuEAConsultaAchaAutorizadaForaDePrazo)
     EXPECT_GT(linhas[0].size(), 3u);
     EXPECT_EQ(linhas[1], "150|" + AutoridadeFiscalFalsa::Motivo(150));
     EXPECT_EQ(impressos, std::vector<std::string>{"01|autorizada"});
+}
+
+// The query after a failed send waits a moment for a lot the authority may have got; a document the schema refused
+// here never left the station and is asked for at once.
+TEST_F(EnvioNFCe, RecusadaPeloEsquemaConsultaSemEsperar)
+{
+    const struct {
+        const char* caso;
+        bool semNcm;
+        long long espera;
+        size_t autorizacoes;
+    } casos[] = {
+        {"recusada pelo esquema", true, 0, 0},
+        {"conexão caiu no envio", false, 1000, 1},
+    };
+    autoridade.Derrubar(AutoridadeFiscalFalsa::cAutorizacao);
+    autoridade.ResponderConsulta(217);
+    const auto pedidos = [&](const char* caminho, size_t desde) {
+        const auto todos = autoridade.Pedidos();
+        return size_t(std::count_if(todos.begin() + long(desde), todos.end(),
+                                    [&](const AutoridadeFiscalFalsa::Pedido& p) { return p.caminho == caminho; }));
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        mestre->Escrever("delete from NOTA01");
+        mestre->Escrever("delete from NOTA01_STATUS");
+        Preparar(dfe::teNormal, [&](dfe::TNFe& n) {
+            if (c.semNcm)
+                n.det[0].prod.NCM.clear();
+        });
+        // What the road slept before its first query reached the authority.
+        const size_t desde = autoridade.Pedidos().size();
+        const long long inicio = relogio.Dormido();
+        long long antesDaConsulta = 0;
+        relogio.AoDormir = [&](int) {
+            if (pedidos(AutoridadeFiscalFalsa::cConsulta, desde) == 0)
+                antesDaConsulta = relogio.Dormido() - inicio;
+        };
+        EXPECT_FALSE(Enviar());
+        relogio.AoDormir = nullptr;
+        EXPECT_EQ(antesDaConsulta, c.espera);
+        EXPECT_GE(pedidos(AutoridadeFiscalFalsa::cConsulta, desde), 1u);
+        EXPECT_EQ(pedidos(AutoridadeFiscalFalsa::cAutorizacao, desde), c.autorizacoes);
+        // The send's failure is on record either way.
+        const auto status = Status();
+        ASSERT_FALSE(status.empty());
+        EXPECT_EQ(status[0].rfind("-1|", 0), 0u) << status[0];
+    }
 }
 
 TEST_F(EnvioNFCe, SemAutoridadeOPedidoFicaPendente)

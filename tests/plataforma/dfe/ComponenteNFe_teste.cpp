@@ -3,6 +3,7 @@
 #include "fakes/EsquemasNFe.h"
 #include "plataforma/dfe/Assinatura.h"
 #include "plataforma/dfe/ComponenteNFe.h"
+#include "apoio/FonteDeTeste.h"
 #include "plataforma/sistema/Relogio.h"
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -29,8 +30,7 @@ const CertificadoA1Falso& Certificado()
 
 std::string PastaEsquemas()
 {
-    const char* fontes = std::getenv("MERVAN_SOURCE_DIR");
-    return std::string(fontes ? fontes : ".") + "/tests/fakes/esquemas/nfe-4.00";
+    return Teste_PastaDoFonte() + "/tests/fakes/esquemas/nfe-4.00";
 }
 
 // A store's component on a tax authority of loopback; the certificate only as bytes, as the store's record has it.
