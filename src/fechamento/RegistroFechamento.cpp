@@ -44,6 +44,7 @@ void EntregaComum(TTela& t, const vendas::TVendasFechamentoEntrega& e)
     t.vPedi01IdTab = e.vPedi01IdTab;
     t.FPedido = e.FPedido;
     t.vNumNota = e.vNumNota;
+    t.vVendaSerie = e.vVendaSerie;
     t.vFrenteDeCaixaDescCampEmProm_Tipo_Desconto = e.vFrenteDeCaixaDescCampEmProm_Tipo_Desconto;
 }
 

@@ -79,8 +79,12 @@ bool DocumentoDevido_Limpar(TIBCQuery& q, const std::string& pPedido, bool& pHav
     return true;
 }
 
-std::vector<TDocumentoDevido> DocumentoDevido_Listar(TIBCConnection& pConexao, const std::string& pLoja, int pCaixa,
-                                                     double pMinutos)
+namespace {
+
+// The owed documents of store pLoja, marked at least pSegundos ago; of cash desk pCaixa when above 0, of order
+// pPedido when given.
+std::vector<TDocumentoDevido> Devidos(TIBCConnection& pConexao, const std::string& pLoja, int pCaixa, int pSegundos,
+                                      const std::string& pPedido)
 {
     std::vector<TDocumentoDevido> r;
     core::TTransacaoEscopo t(pConexao);
@@ -92,13 +96,14 @@ std::vector<TDocumentoDevido> DocumentoDevido_Listar(TIBCConnection& pConexao, c
                       "where c.MODULO = :MODULO and c.CAMPO = :CAMPO and p.TIPO = '1' and p.LOJA = :LOJA\r\n"
                       "  and c.DATA <= dateadd(second, -cast(:SEGUNDOS as integer), current_timestamp)\r\n"
                       "  and not exists (select 1 from NOTA01 n where n.PEDIDO = c.PEDIDO and n.MOTIVO is null)\r\n";
-    core::TSqlParametros p{{"MODULO", cModulo},
-                           {"CAMPO", cCampo},
-                           {"LOJA", pLoja},
-                           {"SEGUNDOS", int(std::lround(std::max(0.0, pMinutos) * 60))}};
+    core::TSqlParametros p{{"MODULO", cModulo}, {"CAMPO", cCampo}, {"LOJA", pLoja}, {"SEGUNDOS", pSegundos}};
     if (pCaixa > 0) {
         sql += "  and p.DESC2 = :CAIXA\r\n";
         p.push_back({"CAIXA", std::to_string(pCaixa)});
+    }
+    if (!pPedido.empty()) {
+        sql += "  and c.PEDIDO = :PEDIDO\r\n";
+        p.push_back({"PEDIDO", pPedido});
     }
     sql += "order by c.PEDIDO";
     if (!core::Sql_Abrir(q, sql, p, true, true))
@@ -107,6 +112,14 @@ std::vector<TDocumentoDevido> DocumentoDevido_Listar(TIBCConnection& pConexao, c
         r.push_back({Texto(q, "PEDIDO"), Texto(q, "VALOR")});
     q.Close();
     return r;
+}
+
+} // namespace
+
+std::vector<TDocumentoDevido> DocumentoDevido_Listar(TIBCConnection& pConexao, const std::string& pLoja, int pCaixa,
+                                                     double pMinutos)
+{
+    return Devidos(pConexao, pLoja, pCaixa, int(std::lround(std::max(0.0, pMinutos) * 60)), {});
 }
 
 bool DocumentoDevido_Emissao(TIBCConnection& pConexao, const TDocumentoDevido& d, TNFCeEmissao& e)
@@ -232,6 +245,22 @@ int DocumentoDevido_EmitirTodos(TForm* pForm, const std::string& pLoja, int pCai
         }
     }
     return emitidos;
+}
+
+TDocumentoDevidoFim DocumentoDevido_Emitir(TForm* pForm, const std::string& pLoja, const std::string& pPedido,
+                                          std::string& pRecibo, shell::TFrmVenda_CpfNaNota& pCpfNaNota)
+{
+    if (!shell::DMMaster || pPedido.empty())
+        return ddFalhou;
+    const std::vector<TDocumentoDevido> d = Devidos(shell::DMMaster->IBServer, pLoja, 0, 0, pPedido);
+    if (d.empty())
+        return ddNadaDevido;
+    if (!fiscal::DmEcf)
+        fiscal::DmEcf = NovoForm<fiscal::TDmEcf>(Application);
+    TNFCeEmissao e;
+    if (!DocumentoDevido_Emissao(shell::DMMaster->IBServer, d.front(), e))
+        return ddFalhou;
+    return FecharVendaNFCe_Gravar(pForm, e, pRecibo, pCpfNaNota) ? ddEmitido : ddFalhou;
 }
 
 } // namespace fechamento

@@ -135,6 +135,13 @@ bool Gravacao_Existe(TIBCConnection* conexao, const std::string& sql, const core
     }
 }
 
+bool Gravacao_PedidoExiste(TIBCConnection* pConexao, const std::string& pPedido, const std::string& pLoja,
+                           bool& pSabido)
+{
+    return Gravacao_Existe(pConexao, "select count(*) as N from PEDI01 where PEDIDO = :PEDIDO and LOJA = :LOJA",
+                           {{"PEDIDO", pPedido}, {"LOJA", pLoja}}, pSabido);
+}
+
 TFecharVendaResultado FecharVenda_Gravar(TIBCTransaction& pTransacao, const TFecharVendaCabecalho& c,
                                          std::vector<TFecharVendaItem>& pItens,
                                          const std::vector<TFecharVendaParcela>& pParcelas)

@@ -152,6 +152,9 @@ std::vector<TFecharVendaItem> FecharVendaItens_DaVendaManual(TDataSet& pCdsTmpMo
 // tell (still no link).
 bool Gravacao_Existe(TIBCConnection* pConexao, const std::string& pSql, const core::TSqlParametros& pParametros,
                      bool& pSabido);
+// The order pPedido of store pLoja in PEDI01 (a closing taken up after its save); pSabido as Gravacao_Existe's.
+bool Gravacao_PedidoExiste(TIBCConnection* pConexao, const std::string& pPedido, const std::string& pLoja,
+                           bool& pSabido);
 // The box of a sale that may not have been saved (its save failed or its commit's answer was lost).
 void FecharVenda_NaoSalvaAvisar();
 

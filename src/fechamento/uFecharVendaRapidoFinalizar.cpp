@@ -55,18 +55,22 @@ TFinalizarRapidoFim FinalizarRapido_Executar(const TFinalizarRapidoDados& d, TFi
     p.BonusAplicar();
 
     p.Bloquear(true);
-    if (!p.Gravar())
-        return frfParado;
-    p.AutoSaveLimpar();
-
-    p.StatusLimpar();
-    p.Aguarde(true, "");
     std::string recibo;
-    if (!p.Comprovantes(recibo))
-        return frfParado;
+    if (!d.Gravada) {
+        if (!p.Gravar())
+            return frfParado;
+        p.AutoSaveLimpar();
+        p.StatusLimpar();
+        p.Aguarde(true, "");
+        if (!p.Comprovantes(recibo))
+            return frfParado;
+    }
 
     if (FinalizarRapido_DocumentoDevido(d.PagamentosTotal, d.PagoRetirada, d.RetiradasPrintNFCe)) {
-        if (!d.AutoEscola && (d.NFCe || d.SAT)) {
+        // A saved order's NFC-e comes from the order as saved, with the number it drew: the sales screen's list
+        // may have moved since.
+        const bool doPedido = d.Gravada && FinalizarRapido_NFCeDevida(d);
+        if (!d.AutoEscola && (d.NFCe || d.SAT) && !doPedido) {
             p.DocumentoLimpar(d.NFCe);
             p.Aguarde(true, "Preparando tabela virtual de itens");
             if (!p.ItensCopiar())
@@ -91,7 +95,7 @@ TFinalizarRapidoFim FinalizarRapido_Executar(const TFinalizarRapidoDados& d, TFi
                 feito = false;
             } else if (d.NFCe) {
                 p.Bloquear(true);
-                feito = p.NFCe(recibo, modo);
+                feito = doPedido ? p.NFCeDevido(recibo, modo) : p.NFCe(recibo, modo);
                 p.Bloquear(false);
             } else if (d.SAT) {
                 feito = p.SAT(recibo, modo);

@@ -28,6 +28,9 @@ struct TFinalizarRapidoDados {
     bool GradeComLinhas = false;  // the payment grid holds rows
     std::string CnpjCpf;
     bool PerfilWQY = false;
+    // The sale's order is saved already (an earlier OK stopped at its document): taken up at the document, not
+    // saved, printed nor charged again.
+    bool Gravada = false;
 };
 
 // The screen's steps, called in the finishing's order.
@@ -51,6 +54,8 @@ public:
     virtual void ConsignacaoAcertoImprimir() = 0;
     virtual bool PreVendaDistribuidora() = 0;
     virtual bool NFCe(std::string& pRecibo, shell::TFrmVenda_CpfNaNota& pModo) = 0;
+    // The saved order's owed NFC-e, issued from the order as saved; true also when it owes none any more.
+    virtual bool NFCeDevido(std::string& pRecibo, shell::TFrmVenda_CpfNaNota& pModo) = 0;
     virtual bool SAT(std::string& pRecibo, shell::TFrmVenda_CpfNaNota& pModo) = 0;
     virtual void CrmBonusFinalizar() = 0;
     virtual void Avaliacao() = 0;

@@ -7,6 +7,7 @@
 #include "core/bibliotecaFormsDialogs.h"
 #include "core/bibliotecaMensagens.h"
 #include "fechamento/uFecharVendaAbertura.h"
+#include "fechamento/uFecharVendaGravacao.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "pagamentos/BibliotecaACBrTEFD.h"
 #include "pagamentos/BibliotecaACBrTEFD.ObtemCampo.h"
@@ -483,6 +484,8 @@ void TFrmFecharVendaRapido::FormShow(TObject*)
 {
     TPinturaSuspensa pintura(this);
     Notebook1->PageIndex(0);
+    if (VendaGravada_Retomar())
+        return;
     m_campanhaHabilitada = pnlRetornoPelaCampanha->Enabled();
 
     vCliePromoId = vCliePromoCampanhaId = vClie01PromoCart_PromoId = -1;
@@ -664,6 +667,32 @@ void TFrmFecharVendaRapido::FormShow(TObject*)
     Foco_Aplicar();
 }
 
+bool TFrmFecharVendaRapido::VendaGravada_Retomar()
+{
+    if (!vPedidoGravado.empty() && vPedidoGravadoVenda != vVendaSerie) {
+        // The sales screen went on to another sale: the saved one's document is the resend's.
+        vPedidoGravado.clear();
+        return false;
+    }
+    if (vPedidoGravado.empty() || !shell::DMMaster)
+        return false;
+    bool sabido = false;
+    const bool existe = Gravacao_PedidoExiste(&shell::DMMaster->IBServer, vPedidoGravado, shell::vCfg_LOJA, sabido);
+    if (!existe && sabido) {
+        vPedidoGravado.clear();
+        return false;
+    }
+    // Saved (or not known yet: never a second order over it): the screen as the first OK left it, the payments
+    // and the TEF's with it; OK goes on at the document.
+    FPedido = vPedidoGravado;
+    spOK->Visible(true);
+    Repaint();
+    BringToFront();
+    RapidoFocar(spOK);
+    Foco_Aplicar();
+    return true;
+}
+
 void TFrmFecharVendaRapido::Reposicao_Executar()
 {
     const int restaurados = cdsRece01Reopen.RecordCount();
@@ -821,6 +850,11 @@ void TFrmFecharVendaRapido::BitBtnCancelarClick(TObject*)
         tef->btOperacaoClick(this);
         return;
     }
+    if (!vPedidoGravado.empty() && vPedidoGravado == FPedido) {
+        // The sale is saved and its payments are its own: nothing is undone; its document stays owed.
+        ModalResult(mrAbort);
+        return;
+    }
     switch (FecharVendaRapido_Cancelar(TotalLiquido->Value(), VrPago->Value())) {
     case fvrNaoCancela: return;
     case fvrPergunta:
@@ -840,7 +874,8 @@ void TFrmFecharVendaRapido::btnCloseClick(TObject*) { Close(); }
 
 void TFrmFecharVendaRapido::FormCloseQuery(TObject*, bool& CanClose)
 {
-    CanClose = FecharVendaRapido_PodeFechar(ModalResult(), VrPago->Value());
+    // A saved sale's payments are its own: the screen may close over them.
+    CanClose = FecharVendaRapido_PodeFechar(ModalResult(), VrPago->Value()) || !vPedidoGravado.empty();
     if (CanClose) {
         if (ActiveControl() == cbTipoDoc && DBGrid1->CanFocus())
             DBGrid1->SetFocus();

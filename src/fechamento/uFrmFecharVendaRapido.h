@@ -52,6 +52,11 @@ public:
     // discount.
     Currency TotalCupomTmp;
     std::string vCodUsuario_Desconto, FPedido, vNumNota;
+    // The order an OK saved whose document did not come out (mrAbort): the next showing takes it up with its
+    // payments as they were, at the document, while the order exists by its key.
+    std::string vPedidoGravado;
+    // The sales screen's sale of this showing, and the one vPedidoGravado belongs to.
+    int vVendaSerie = 0, vPedidoGravadoVenda = 0;
     int vPedi01IdTab = 0;
     Currency vFrenteDeCaixaDescCampEmProm_Tipo_Desconto;
 
@@ -422,6 +427,8 @@ public:
     // closed and the rating message sent; the modal result is mrOk, mrAbort (saved without its fiscal document) or
     // unchanged when it stopped with the payments on the screen.
     void spOKClick(TObject* Sender);
+    // A showing after an OK that saved the sale and stopped at its document: true when it was taken up as it was.
+    bool VendaGravada_Retomar();
     bool ValorPagoConferir();
     // The rating message to the customer's first phone, with the document's PDF when there is one.
     void AvaliacaoWhatsAppEnviar(const std::string& pArquivoPdf);

@@ -3,6 +3,7 @@
 #include "core/bibliotecaFormsDialogs.h"
 #include "core/bibliotecaMensagens.h"
 #include "fechamento/uFecharVendaConfirmar.h"
+#include "fechamento/uFecharVendaDocumentoDevido.h"
 #include "fechamento/uFecharVendaRapidoFinalizar.h"
 #include "fechamento/uFrmFecharVendaRapido.h"
 #include "fidelidade/Biblioteca.WhatsApp.Free.Php.h"
@@ -84,6 +85,10 @@ public:
         return shell::DMMaster &&
                f.SAT_Gravar(&f, f.vTmpMovi01, f.vTmpRece01, shell::DMMaster->Consulta, pRecibo, pModo);
     }
+    bool NFCeDevido(std::string& pRecibo, shell::TFrmVenda_CpfNaNota& pModo) override
+    {
+        return DocumentoDevido_Emitir(&f, shell::vCfg_LOJA, f.FPedido, pRecibo, pModo) != ddFalhou;
+    }
     void CrmBonusFinalizar() override { f.CrmBonus_FinalizarCompra(); }
     void Avaliacao() override { f.AvaliacaoWhatsAppEnviar(f.vArqDFePdf); }
     void TefFim() override { pagamentos::TFBibliotecaACBrTEFD::Fim(); }
@@ -130,6 +135,7 @@ TFinalizarRapidoDados TFrmFecharVendaRapido::FinalizarRapido_Dados()
     d.GradeComLinhas = cdsFormaPagamento.Active() && !cdsFormaPagamento.IsEmpty();
     d.CnpjCpf = vTmpClie01.CnpjCpf();
     d.PerfilWQY = shell::Empresa_Perfil("WQY");
+    d.Gravada = !vPedidoGravado.empty() && vPedidoGravado == FPedido;
     return d;
 }
 
@@ -144,10 +150,16 @@ void TFrmFecharVendaRapido::spOKClick(TObject*)
     TPassosDoRapido passos(*this);
     switch (FinalizarRapido_Executar(FinalizarRapido_Dados(), passos)) {
     case frfOk:
+        vPedidoGravado.clear();
         vEdtCodClieOld.clear();
         ModalResult(mrOk);
         break;
-    case frfAbort: ModalResult(mrAbort); break;
+    case frfAbort:
+        // Saved, its payments taken: the next closing of this sale goes on from its document.
+        vPedidoGravado = FPedido;
+        vPedidoGravadoVenda = vVendaSerie;
+        ModalResult(mrAbort);
+        break;
     case frfParado:
         // The payments stay; OK finishes again.
         spOK->Visible(true);

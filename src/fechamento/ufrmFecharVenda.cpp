@@ -1,6 +1,7 @@
 // ufrmFecharVenda.cpp
 #include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/uFrmVendasConsignadoDelvol.h"
+#include "fechamento/uFecharVendaDocumentoDevido.h"
 #include "fechamento/uFecharVendaGravacao.h"
 #include "fechamento/uFecharVendaRapidoBonus.h"
 #include "fechamento/uFecharVendaDeclaracoes.h"
@@ -391,6 +392,8 @@ void TfrmFecharVenda::Montar()
 
 void TfrmFecharVenda::FormShow(TObject*)
 {
+    if (VendaGravada_Retomar())
+        return;
     m_abrindo = true;
     vFrmEncomendas_CalcDesconto = false;
     if (pagamentos::FBibliotecaACBrTEFD)
@@ -552,6 +555,35 @@ void TfrmFecharVenda::FormShow(TObject*)
 }
 
 // ---- fields
+
+bool TfrmFecharVenda::VendaGravada_Retomar()
+{
+    if (vPedidoGravado.empty())
+        return false;
+    if (vPedidoGravadoVenda != vVendaSerie || !shell::DMMaster) {
+        // Another sale: the saved one's document is the resend's.
+        vPedidoGravado.clear();
+        return false;
+    }
+    bool sabido = false;
+    const bool existe = Gravacao_PedidoExiste(&shell::DMMaster->IBServer, vPedidoGravado, shell::vCfg_LOJA, sabido);
+    if (!existe && sabido) {
+        vPedidoGravado.clear();
+        return false;
+    }
+    FPedido = vPedidoGravado;
+    std::string recibo;
+    shell::TFrmVenda_CpfNaNota cpf = shell::VCpfNaNotaNao;
+    const TDocumentoDevidoFim fim =
+        existe ? DocumentoDevido_Emitir(this, shell::vCfg_LOJA, FPedido, recibo, cpf) : ddFalhou;
+    if (fim == ddFalhou) {
+        ModalResult(mrAbort);
+        return true;
+    }
+    vPedidoGravado.clear();
+    ModalResult(mrOk);
+    return true;
+}
 
 TWinControl* TfrmFecharVenda::Campo(TFecharVendaCampo pCampo)
 {
@@ -2270,6 +2302,9 @@ void TfrmFecharVenda::OKExecutar()
             case fdfNenhum: break;
             }
             if (!documento) {
+                // Saved and paid: closed again, the sale only owes its document.
+                vPedidoGravado = FPedido;
+                vPedidoGravadoVenda = vVendaSerie;
                 ModalResult(mrAbort);
                 HabilitaFechaVenda(true);
                 return;

@@ -70,6 +70,11 @@ public:
     Currency TotalCupomTmp;
     std::string vCodUsuario_Desconto, vNumNota;
     int vPedi01IdTab = 0;
+    // The sales screen's sale of this showing; the order an OK saved whose document did not come out, and the
+    // sale it belongs to: shown again for that sale, the closing issues the order's owed document, saving and
+    // charging nothing again.
+    int vVendaSerie = 0, vPedidoGravadoVenda = 0;
+    std::string vPedidoGravado;
     Currency vConv_SomaDesc, vConv_TDesconto, vConv_TPrecoClienteAVista, vConv_TPrecoClienteAReceber,
         vConv_TSubsidio, vConv_TReenbolso;
     Currency vFrenteDeCaixaDescCampEmProm_Tipo_Desconto;
@@ -146,6 +151,9 @@ public:
 
     // ---- opening and closing
     void FormShow(TObject* Sender);
+    // A showing for the sale whose order an earlier OK saved: its owed document issued, the screen closed (mrOk
+    // when the sale owes nothing more, mrAbort while it does). False when there is no such order.
+    bool VendaGravada_Retomar();
     void FormClose(TObject* Sender);
 
     // ---- life cycle (ufrmFecharVenda_Vida.cpp): made once, shown for each sale, cleaned at each close

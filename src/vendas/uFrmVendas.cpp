@@ -1089,6 +1089,7 @@ void TfrmVendas::Inicializar(TForm*, bool pDevolverConsignado_Auto, bool pVendaC
     } final{*this, pDevolverConsignado_Auto};
 
     vDescModif = false;
+    ++vVendaSerie;
     ArqAutoSave_Limpar(tFileFrenteDeCaixa);
     vFrmWebPedirAutorizacao = false;
     vEncomenda_DescModif = false;
@@ -2148,6 +2149,7 @@ void TfrmVendas::TbNovoClick(TObject*)
     venda.Pedido = FPedido;
     venda.Comanda = PreVenda.vQPlacaComanda;
     venda.ArqAutoSave = vArqAutoSave;
+    venda.Serie = vVendaSerie;
     TVendasFechamentoEscolhas escolhas;
     const int resultado =
         VendasFechamento().Fechar(rapido, this, Fechamento_Entrega(venda, shell::vCodUsr), escolhas);

@@ -199,6 +199,8 @@ public:
     // The consignment being returned in this sale, and the screen's consignment-return dialog (made with the
     // screen, owned by the application, released when the screen closes).
     std::string vPedidoConsignadoDelvolver;
+    // Which sale the screen holds: counted up at each new one, so a closing knows a sale it saw before.
+    int vVendaSerie = 0;
     TForm* vConsignadoDelvol = nullptr;
     void ConsignadoDelvol_Criar();
     void ConsignadoDelvol_Liberar();

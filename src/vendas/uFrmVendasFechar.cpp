@@ -30,6 +30,7 @@ TVendasFechamentoEntrega Fechamento_Entrega(const TVendasFechamentoVenda& pVenda
     // The cheapest-item campaign and the type-"X" promotions reach the closing as one discount.
     e.vFrenteDeCaixaDescCampEmProm_Tipo_Desconto = pVenda.DescCampEmProm_Tipo + pVenda.DescCampEmProm_TipoX;
     e.vArqAutoSave = pVenda.ArqAutoSave;
+    e.vVendaSerie = pVenda.Serie;
     return e;
 }
 

@@ -25,6 +25,7 @@ struct TVendasFechamentoEntrega {
         vConv_TReenbolso;
     Currency vFrenteDeCaixaDescCampEmProm_Tipo_Desconto;
     TFrenteDeCaixa_ArqAutoSave_File vArqAutoSave = tFileFrenteDeCaixa;
+    int vVendaSerie = 0;  // which sale of the screen: a closing taken up again is of the same one
 };
 
 // What a closing left unfinished had chosen, carried into the next closing of the same sale (the quick closing
@@ -42,6 +43,7 @@ struct TVendasFechamentoVenda {
     int Pedi01IdTab = 0;
     std::string Pedido, Comanda;
     TFrenteDeCaixa_ArqAutoSave_File ArqAutoSave = tFileFrenteDeCaixa;
+    int Serie = 0;
 };
 
 // The operator of the next closing: the closing's last one, or pUsuario (the logged-in user) when it had none.

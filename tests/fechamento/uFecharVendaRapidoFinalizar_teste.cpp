@@ -63,6 +63,11 @@ public:
         modo = m;
         return Passo("NFCe");
     }
+    bool NFCeDevido(std::string&, shell::TFrmVenda_CpfNaNota&) override
+    {
+        EXPECT_GT(bloqueios, 0);
+        return Passo("NFCeDevido");
+    }
     bool SAT(std::string& r, shell::TFrmVenda_CpfNaNota& m) override
     {
         EXPECT_EQ(r, "RECIBO");
@@ -168,6 +173,39 @@ TEST_F(FinalizarRapido, PassosEFimPorEstacaoEVenda)
         EXPECT_EQ(p.log, esperado);
         EXPECT_EQ(p.bloqueios, 0);
         EXPECT_FALSE(p.aguardeAberto);
+    }
+}
+
+// An order saved by an earlier OK whose document did not come out: nothing saved, printed or charged again; the
+// NFC-e comes from the saved order.
+TEST_F(FinalizarRapido, VendaJaGravadaRetomaNoDocumento)
+{
+    const L antes{"ValorPago", "PresenteZerar", "Bonus"};
+    const struct {
+        const char* nome;
+        void (*ajustar)(TFinalizarRapidoDados&);
+        std::string falha;
+        TFinalizarRapidoFim fim;
+        L passos;
+    } casos[] = {
+        {"nfce of the order", [](TFinalizarRapidoDados& d) { d.NFCe = true; }, "", frfOk,
+         {"Pdf", "NFCeDevido", "Crm", "Avaliacao", "TefFim"}},
+        {"nfce fails again", [](TFinalizarRapidoDados& d) { d.NFCe = true; }, "NFCeDevido", frfAbort,
+         {"Pdf", "NFCeDevido"}},
+        {"pre-sale slip again", [](TFinalizarRapidoDados& d) { d.EmitirNFe = false; d.NFCe = true; }, "", frfOk,
+         {"DocLimpar+numero", "Aguarde:Preparando tabela virtual de itens", "Itens", "Pdf", "PreVenda", "Crm",
+          "Avaliacao", "TefFim"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TFinalizarRapidoDados d = Dinheiro();
+        d.Gravada = true;
+        c.ajustar(d);
+        Passos p;
+        p.falha = c.falha;
+        EXPECT_EQ(FinalizarRapido_Executar(d, p), c.fim);
+        EXPECT_EQ(p.log, Com(antes, c.passos));
+        EXPECT_EQ(p.bloqueios, 0);
     }
 }
 

@@ -111,4 +111,39 @@ TEST_F(RapidoFinalizar, DocumentoNaoEmitidoDeixaAVendaGravada)
     EXPECT_TRUE(Envios().empty());
 }
 
+// The sale closed again after its document failed: the same order and payments, no second order nor second
+// receivables; the document is still owed.
+TEST_F(RapidoFinalizar, VendaGravadaFechadaDeNovoNaoGravaNemCobraDeNovo)
+{
+    shell::vCfg_NFCe = true;
+    rapido->spOKClick(rapido->spOK);
+    ASSERT_EQ(rapido->ModalResult(), mrAbort);
+    const std::string pedido = rapido->FPedido;
+    ASSERT_FALSE(pedido.empty());
+    const std::vector<std::string> rece = Linhas("select PEDIDO, PARCELA, VL_DEVI from RECE01 order by PARCELA");
+    ASSERT_FALSE(rece.empty());
+
+    const Currency pago = rapido->VrPago->Value();
+    rapido->ModalResult(mrNone);
+    rapido->FormShow(rapido.get());
+    EXPECT_EQ(rapido->FPedido, pedido);
+    EXPECT_EQ(rapido->cdsFormaPagamento.RecordCount(), 1);
+    EXPECT_EQ(rapido->VrPago->Value(), pago);
+    rapido->spOKClick(rapido->spOK);
+    EXPECT_EQ(rapido->ModalResult(), mrAbort);
+    EXPECT_EQ(rapido->FPedido, pedido);
+    EXPECT_EQ(Linhas("select count(*) from PEDI01"), (std::vector<std::string>{"1"}));
+    EXPECT_EQ(Linhas("select PEDIDO, PARCELA, VL_DEVI from RECE01 order by PARCELA"), rece);
+    EXPECT_EQ(Linhas("select PEDIDO from PEDI01_CPL where MODULO = 'NFCE' and CAMPO = 'DOCUMENTODEVIDO'"),
+              (std::vector<std::string>{pedido}));
+
+    // The sales screen went on to another sale: a new closing, nothing of the saved one's.
+    ++rapido->vVendaSerie;
+    rapido->ModalResult(mrNone);
+    rapido->FormShow(rapido.get());
+    EXPECT_TRUE(rapido->vPedidoGravado.empty());
+    EXPECT_TRUE(rapido->FPedido.empty());
+    EXPECT_EQ(rapido->cdsFormaPagamento.RecordCount(), 0);
+}
+
 } // namespace uFrmFecharVendaRapido_Finalizar_teste

@@ -100,6 +100,11 @@ protected:
         Item("2", "10");
         if (pMais)
             pMais();
+        return FecharEmDinheiro(pNaTela);
+    }
+    // The coupon as it stands closed in cash at the till by F10; the screen's modal result.
+    int FecharEmDinheiro(const std::function<void(TfrmFecharVenda&)>& pNaTela = {})
+    {
         int resultado = -1;
         ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
             Preencher(f);
@@ -931,6 +936,33 @@ TEST_F(FecharVendaTela, VendaNoSatEmiteOCFeOuAbortaNaRecusa)
                                        "Rejeição: item 1: código, descrição e unidade são obrigatórios"});
         EXPECT_TRUE(form->Cupom.Vazio());
     }
+}
+
+// The document refused after the save, the cashier keeps the sale and closes it again: the saved order is taken
+// up, not saved nor paid a second time, and the sales screen goes on to a new sale.
+TEST_F(FecharVendaTela, VendaGravadaSemDocumentoFechadaDeNovoNaoGravaDeNovo)
+{
+    SatDeTeste::Estacao();
+    TImpressoraReciboEmuladorEscopo impressora;
+    auto entrada = CupomEntradaDeTeste("00001001", "", "UN", M("2"), M("10"), M("10"));
+    ASSERT_TRUE(form->CupomFiscal_AddListView(entrada));
+    gravador.Responder(core::tmbOk).Responder(core::tmbSim);  // more products: the sale stays
+    ASSERT_EQ(FecharEmDinheiro(), mrAbort);
+    ASSERT_FALSE(form->Cupom.Vazio());
+    const std::vector<std::string> pedidos = Linhas("select PEDIDO from PEDI01");
+    ASSERT_EQ(pedidos.size(), 1u);
+    const std::vector<std::string> rece = Linhas("select PARCELA, VL_DEVI from RECE01");
+
+    ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+        if (f.ModalResult() == mrNone) {
+            ADD_FAILURE() << "the saved sale's closing waited for the cashier";
+            f.ModalResult(mrCancel);
+        }
+    });
+    Tecla(VK_F10);
+    EXPECT_EQ(Linhas("select PEDIDO from PEDI01"), pedidos);
+    EXPECT_EQ(Linhas("select PARCELA, VL_DEVI from RECE01"), rece);
+    EXPECT_TRUE(form->Cupom.Vazio());
 }
 
 // A SAT sale with a returned item, the exchange out of the discount: the CF-e pays the sold items with the cash
