@@ -11,8 +11,11 @@ std::string Estacao_CertificadoAutoridade(const EstacaoDemo& demo)
 }
 
 std::vector<std::string> Estacao_GravarPadrao(const std::string& pasta, const std::string& loja,
-                                              const EstacaoDemo& demo)
+                                              const EstacaoDemo& pedida)
 {
+    EstacaoDemo demo = pedida;
+    if (demo.impressoraFiscal)
+        demo.nfce = false;  // the loader refuses a station that has both
     using Valor = std::variant<std::string, int, bool>;
     std::vector<std::pair<std::string, Valor>> valores = {
         {"LOJA", loja},
@@ -39,7 +42,7 @@ std::vector<std::string> Estacao_GravarPadrao(const std::string& pasta, const st
         {"NFeWebServ_Aguardar", 0},
         {"NFeWebServ_Tentativas", 5},
         {"NFeWebServ_Intervalo", 1000},
-        {"POSSUI_IF", std::string("N")},
+        {"POSSUI_IF", std::string(demo.impressoraFiscal ? "S" : "N")},
         {"COPIAS_TEF", 1},
         {"COPIAS_ORCAMENTO", 1},
         {"SAT", false},
@@ -64,6 +67,11 @@ std::vector<std::string> Estacao_GravarPadrao(const std::string& pasta, const st
         // The file-exchange TEF manager of C:\Tef_Dial: the demo's emulator answers it.
         valores.emplace_back("TIPO_TEF", 0);
         valores.emplace_back("ACBrTipoTEF", false);
+    }
+    if (demo.impressoraFiscal) {
+        // Model 1 and the first port: the printer layer's emulator answers them (models 0 and 2 are refused).
+        valores.emplace_back("IF", 1);
+        valores.emplace_back("COM", 1);
     }
     TRegistry reg;
     if (!reg.OpenKey("\\Software\\Quintorra\\Mervan", true))
