@@ -196,14 +196,12 @@ struct AutoridadeDoCaixa {
     AutoridadeFiscalFalsa Servico{0, false};
     std::vector<std::string> Argumentos;
 
-    explicit AutoridadeDoCaixa(const std::string& pRaiz)
+    AutoridadeDoCaixa()
     {
         Servico.ResponderStatus();
         Servico.ResponderAutorizacao(100);
         Servico.ResponderConsulta(100);
-        const std::string ca = pRaiz + "/autoridade-propria.pem";
-        std::ofstream(ca) << Servico.Certificado();
-        Argumentos = {"--autoridade", Servico.Url(""), "--autoridade-ca", ca};
+        Argumentos = {"--autoridade", Servico.Url(""), "--autoridade-ca", Servico.Certificado()};
     }
 };
 
@@ -219,7 +217,7 @@ Medida Rodar(int pCaixas, int pVendas, int pLimite, bool pUmaAutoridade)
         caixas.push_back(loja->Preparar(e, CaixasDeTeste::Vendas(e, pVendas)));
         saidas.push_back(caixas.back().ArquivoSaida);
         if (!pUmaAutoridade)
-            autoridades.push_back(std::make_unique<AutoridadeDoCaixa>(caixas.back().Raiz));
+            autoridades.push_back(std::make_unique<AutoridadeDoCaixa>());
     }
     Medida m;
     m.Caixas = pCaixas;

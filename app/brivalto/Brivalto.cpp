@@ -2,8 +2,10 @@
 #include "core/bibliotecaArquivoTexto.h"
 #include "core/bibliotecaAtualizarPrograma.h"
 #include "core/bibliotecaMensagens.h"
+#include "fechamento/uFecharVendaDocumentoDevido.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "nfe/uNFContigencia.h"
+#include "nfe/uNFContigenciaVigia.h"
 #include "plataforma/dados/sinais.h"
 #include "plataforma/sistema/Sinais.h"
 #include "plataforma/vcl/vcl.h"
@@ -76,9 +78,27 @@ int main(int argc, char** argv)
     QTimer reenvio;
     QObject::connect(&reenvio, &QTimer::timeout, [&reenvio] {
         reenvio.setInterval(600000);
+        // Sales saved without their document (a till stopped on its road ten minutes ago or more) get it first;
+        // those that cannot reach the authority then wait with the others.
+        fechamento::DocumentoDevido_EmitirTodos(nullptr, shell::vCfg_LOJA, shell::vCfg_Caixa_Num, 10);
         nfe::Thread_Nf_ContigenciaEnviar(shell::vCfg_LOJA);
     });
     reenvio.start(10000);
+    // Between the cycle's passes, every 30 s: a document that went pending, or all of them once the authority
+    // answers again, is resent at once rather than up to ten minutes later.
+    nfe::TNFContigenciaVigia vigia;
+    QTimer vigiar;
+    QObject::connect(&vigiar, &QTimer::timeout, [&vigia] {
+        nfe::TFBibliotecaACBrNFe* host = nfe::FBibliotecaACBrNFe;
+        if (!host || host->vNF_Processando || host->vThread_NF_Processando)
+            return;
+        TIBCQuery lista(shell::DMMaster->IBServer);
+        const std::set<std::string> pendentes = nfe::NFContigencia_Pendentes(*host, lista);
+        if (vigia.PassarAgora(pendentes,
+                              [host] { return nfe::NFContigencia_AutoridadeResponde(*host, shell::vCfg_LOJA); }))
+            nfe::Thread_Nf_ContigenciaEnviar(shell::vCfg_LOJA);
+    });
+    vigiar.start(30000);
     // SIGTERM and SIGINT close the program as its own exit does.
     Motor_SinaisAoPrograma();
     Sinais_FimPedido([principal](int) { principal->Close(); });

@@ -116,12 +116,45 @@ TTransacaoEscopo::~TTransacaoEscopo()
     }
 }
 
+namespace {
+
+// A commit that cannot finish because the link went: the work may or may not be on the server (the answer of a
+// commit sent) or is gone with the transaction the link dropped. Either way it is the lost commit, settled by
+// reading the saved row back by its key once the server answers.
+[[noreturn]] void CommitPerdido()
+{
+    EDatabaseError e("connection lost to database", 0, 0, true);
+    e.MarcarResultadoIncerto();
+    throw e;
+}
+
+void Confirmando(MotorTransacao& tr, bool retendo)
+{
+    if (!tr.Active())
+        CommitPerdido();
+    try {
+        if (retendo)
+            tr.CommitRetaining();
+        else
+            tr.Commit();
+    } catch (EDatabaseError& e) {
+        if (e.ConexaoPerdida())
+            e.MarcarResultadoIncerto();
+        throw;
+    }
+}
+
+} // namespace
+
 bool TTransacaoEscopo::Confirmar()
 {
     if (m_retendo) {
         // The step ends here: a writer that comes after it commits on its own.
         PassoFechar();
-        m_tr->CommitRetaining();
+        if (m_iniciada)
+            Confirmando(*m_tr, true);
+        else
+            m_tr->CommitRetaining();
         m_confirmada = true;
         return true;
     }
@@ -129,14 +162,14 @@ bool TTransacaoEscopo::Confirmar()
         return false;
     if (!m_propria)
         return true;
-    if (!m_tr->Active())
+    if (m_confirmada || m_desfeita)
         return m_confirmada;
     Sql_UltimoErro.clear();
     m_confirmada = Sql_PilhaTentar(
         Sql_Pilha(), TSqlSemantica::Transacao, Query(), false, false,
         [&](bool& repetivel) {
             repetivel = false;
-            m_tr->Commit();
+            Confirmando(*m_tr, false);
             return true;
         },
         [] { return false; });
@@ -153,6 +186,7 @@ void TTransacaoEscopo::Desfazer()
 {
     if (!m_propria || m_confirmada || !m_tr || !m_tr->Active())
         return;
+    m_desfeita = true;
     if (m_retendo)
         m_tr->RollbackRetaining();
     else

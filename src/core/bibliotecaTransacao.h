@@ -100,6 +100,7 @@ private:
     bool m_retendo = false;
     bool m_iniciada = false;
     bool m_confirmada = false;
+    bool m_desfeita = false;  // rolled back by Desfazer: a later Confirmar answers false and shows nothing
     bool m_passoAberto = false;  // listed as an open step of its transaction
 };
 

@@ -11,6 +11,7 @@
 #include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "fechamento/uFecharVendaCupom.h"
+#include "fechamento/uFecharVendaDocumentoDevido.h"
 #include "fechamento/uFecharVendaPedido.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
 #include "fiscal/GanchosFiscal.h"
@@ -19,6 +20,8 @@
 #include "pagamentos/bibliotecaTEF.h"
 #include "pagamentos/uFrmVendas_PIX.h"
 #include "plataforma/sistema/SysUtils.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include "shell/uRegistro.h"
 #include "vendas/GanchosVendas.h"
 #include "vendas/uFrmVendaManual.h"
 #include "vendas/uFrmVendas.h"
@@ -286,6 +289,10 @@ void ACBrTefGanchosLigar()
 
 void Registrar()
 {
+    // At the start, before the contingency count: the documents this cash desk's saved sales still owe.
+    shell::Registro().Acao("DocumentoDevido_EmitirTodos", [](TForm* dono) {
+        DocumentoDevido_EmitirTodos(dono, shell::vCfg_LOJA, shell::vCfg_Caixa_Num, 0);
+    });
     TefGanchosLigar();
     ACBrTefGanchosLigar();
     PixGanchosLigar();

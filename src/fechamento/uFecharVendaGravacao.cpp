@@ -3,6 +3,7 @@
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTransacao.h"
+#include "fechamento/uFecharVendaDocumentoDevido.h"
 #include "fechamento/uFecharVendaItens.h"
 #include "fechamento/uFecharVendaPedido.h"
 #include "fechamento/uFrmVendasConsignadoDelvol.h"
@@ -14,6 +15,7 @@
 #include "shell/uDmPedido.h"
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uParametros.h"
+#include "vendas/uArqAutoSave.h"
 #include "vendas/uFrmVendaValePresente.h"
 #include "vendas/uFrmVendasPreVenda.h"
 #include <memory>
@@ -157,6 +159,11 @@ TFecharVendaResultado FecharVenda_Gravar(TIBCTransaction& pTransacao, const TFec
             return VendaNaoGravada();  // rolled back as the scopes go
         if (c.PromoCart_Salvar && !c.PromoCart_Salvar(*escopo, pedido))
             return VendaNaoGravada();
+        if (c.DocumentoDevido && !DocumentoDevido_Marcar(escopo->Query(), pedido, c.FecharNoErro))
+            return VendaNaoGravada();
+        // A run stopped after the commit finds the sale saved instead of restoring it from the recovery file.
+        if (!altera && c.TipoTela == "VendaFrenteCaixa")
+            vendas::ArqAutoSave_GravacaoAdicionar(vendas::tFileFrenteDeCaixa, pedido, shell::vCfg_LOJA, c.Operador);
         try {
             if (preVenda)
                 preVenda->Confirmar(pedido);

@@ -80,6 +80,7 @@ struct TFecharVendaCabecalho {
     std::string CodUsuarioDesconto;  // vCodUsuario_Desconto (DESCPF)
     std::string PlacaConf;           // conference tag typed in the operator field (CONF_PLACA_VENDA 1)
     int Operador = 0;                // vOperador_Tmp
+    bool DocumentoDevido = false;    // the document road follows the save: marked as owing its NFC-e
 
     bool ParcelasNecessarias = true;  // the installments-needed flag of the OK road
     std::string ParcelasCondicao;     // the installments window's condition code (PEDI01.CONDICAO)

@@ -1,6 +1,8 @@
 // uFecharVendaNFCe.cpp
 #include "fechamento/uFecharVendaNFCe.h"
+#include "fechamento/uFecharVendaDocumentoDevido.h"
 #include "core/bibliotecaDB.h"
+#include "core/bibliotecaErroTraduz.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
@@ -168,7 +170,38 @@ bool CpfNaNota_Incluir(TForm* pForm, const std::string& pCpf, Currency pTotal, s
     return sim;
 }
 
+namespace {
+
+bool NFCeRoad_NFCe(TForm* pForm, TNFCeEmissao& e, std::string& pRecibo, shell::TFrmVenda_CpfNaNota& pCpfNaNota);
+
+} // namespace
+
 bool FecharVendaNFCe_Gravar(TForm* pForm, TNFCeEmissao& e, std::string& pRecibo, shell::TFrmVenda_CpfNaNota& pCpfNaNota)
+{
+    try {
+        if (!NFCeRoad_NFCe(pForm, e, pRecibo, pCpfNaNota))
+            return false;
+        if (e.NFe && shell::DMMaster) {
+            // The order's NF-e was issued by the integration: the sale owes nothing more.
+            core::TTransacaoEscopo t(shell::DMMaster->IBCTransaction_Venda, core::Retendo);
+            bool marcada = false;
+            if (t.Iniciada() && DocumentoDevido_Limpar(t.Query(), e.Venda.Pedido, marcada))
+                t.Confirmar();
+        }
+        return true;
+    } catch (const EDatabaseError& erro) {
+        if (!erro.ConexaoPerdida())
+            throw;
+        // The link went in the document's step: the sale is saved and still owes its document, which the resend
+        // issues once the server answers again. The till goes on.
+        nfe::NFeMensagens().Erro(pForm, core::Erro_Traduzir(erro.what()), core::cCaixaPadrao);
+        return false;
+    }
+}
+
+namespace {
+
+bool NFCeRoad_NFCe(TForm* pForm, TNFCeEmissao& e, std::string& pRecibo, shell::TFrmVenda_CpfNaNota& pCpfNaNota)
 {
     e.Numero.clear();
     e.ArqDFePdf.clear();
@@ -188,6 +221,9 @@ bool FecharVendaNFCe_Gravar(TForm* pForm, TNFCeEmissao& e, std::string& pRecibo,
             return false;
         numero = std::to_string(fiscal::DmEcf->vGera_Seq_IncId);
         e.Numero = numero;
+        // Noted on the sale's mark at once: a road stopped from here on leaves the number to its resend.
+        if (!e.Venda.Pedido.empty())
+            DocumentoDevido_NumeroAnotar(shell::DMMaster->IBCTransaction_Venda, e.Venda.Pedido, numero);
     }
     std::string lote;
     for (char ch : numero)
@@ -216,6 +252,11 @@ bool FecharVendaNFCe_Gravar(TForm* pForm, TNFCeEmissao& e, std::string& pRecibo,
         if (!documento.Iniciada() ||
             !(e.Montar ? e.Montar(venda, numero, nfe) : NFCe_Montar(venda, e.Venda, e.Itens, e.Parcelas, numero, nfe)))
             return false;
+        // The sale's mark goes with the stored document, in its commit; a resend whose mark another road took
+        // issues nothing.
+        bool marcada = false;
+        if (!DocumentoDevido_Limpar(documento.Query(), e.Venda.Pedido, marcada) || (e.Reenvio && !marcada))
+            return false;
         c.fACBrNFe->NotasFiscais.Clear();
         c.fACBrNFe->NotasFiscais.Add().NFe = std::move(nfe);
         // Its commit takes the figures along: the step is left with nothing pending.
@@ -229,7 +270,8 @@ bool FecharVendaNFCe_Gravar(TForm* pForm, TNFCeEmissao& e, std::string& pRecibo,
     // A send that fails leaves the stored document for the contingency resend.
     const bool enviada =
         host->Enviar(pForm, *c.fACBrNFe, c.fDANFe, c.fPrinter, c.fDanfeNFCe, c.fDanfeNFCeForte, executa, venda,
-                     e.Venda.Pedido, loja, 1, lote, shell::vCfg_NFePrint_Drive == 0, true, false, false, impressao);
+                     e.Venda.Pedido, loja, 1, lote, shell::vCfg_NFePrint_Drive == 0 && !e.Reenvio, true, false, false,
+                     impressao);
     {
         // What a failed recording left in the sale transaction is kept; a recorded answer was committed already.
         core::TTransacaoEscopo t(venda, core::Retendo);
@@ -246,7 +288,7 @@ bool FecharVendaNFCe_Gravar(TForm* pForm, TNFCeEmissao& e, std::string& pRecibo,
         core::Entrada_Bloquear(bloqueada);
         return false;
     }
-    if (!enviada) {
+    if (!enviada && !e.Reenvio) {
         // The print question with the input free; the block as it was afterwards.
         const bool bloqueada = core::vEntradaBloqueada;
         core::Entrada_Bloquear(false);
@@ -269,10 +311,13 @@ bool FecharVendaNFCe_Gravar(TForm* pForm, TNFCeEmissao& e, std::string& pRecibo,
     }
     c.fACBrNFe->DANFE = danfe;
     e.NFeChave = nfe::NFeConv_Chave(*c.fACBrNFe);
-    fiscal::NFCePrint_AbrirGaveta(pForm, loja);
+    if (!e.Reenvio)
+        fiscal::NFCePrint_AbrirGaveta(pForm, loja);
     host->NF_Ini(pForm, c.fACBrNFe, c.fDANFe, c.fPrinter, c.fDanfeNFCe, c.fDanfeNFCeForte, loja, nfe::docLimpar, false,
                  false);
     return true;
 }
+
+} // namespace
 
 } // namespace fechamento

@@ -40,6 +40,10 @@ struct TNFCeEmissao {
     // A document the authority answered with a refusal is told on the form and answers false; only a send that
     // got no answer stays stored for the resend.
     bool RecusadaNaoEmitida = false;
+    // The document of a saved sale issued by the resend: only while the sale's mark is there (no other road
+    // issued it); no print question for one left to the contingency resend, no drawer. An authorised one prints
+    // as every send prints it (never in the follow-up program).
+    bool Reenvio = false;
     // Given back.
     std::string Numero;             // the number drawn (empty when NumNota was used)
     std::string ArqDFePdf, NFeChave;

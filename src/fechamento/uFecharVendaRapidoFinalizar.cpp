@@ -111,4 +111,10 @@ TFinalizarRapidoFim FinalizarRapido_Executar(const TFinalizarRapidoDados& d, TFi
     return frfOk;
 }
 
+bool FinalizarRapido_NFCeDevida(const TFinalizarRapidoDados& d)
+{
+    return FinalizarRapido_DocumentoDevido(d.PagamentosTotal, d.PagoRetirada, d.RetiradasPrintNFCe) && d.NFCe &&
+           !d.AutoEscola && !d.Consignado && !d.SemNfe && d.EmitirNFe;
+}
+
 } // namespace fechamento

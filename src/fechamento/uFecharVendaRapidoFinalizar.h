@@ -62,6 +62,9 @@ public:
 // withdrawals print NFC-e.
 bool FinalizarRapido_DocumentoDevido(Currency pPagamentosTotal, Currency pPagoRetirada, bool pRetiradasPrintNFCe);
 
+// The finishing will go the NFC-e road for the sale (a document due, an NFC-e station, none of the other roads):
+// the sale's save marks it as owing its document.
+bool FinalizarRapido_NFCeDevida(const TFinalizarRapidoDados& d);
 // The customer's identification on the document: a CPF asks (put on for profile WQY), a CNPJ is put on, else off.
 shell::TFrmVenda_CpfNaNota FinalizarRapido_CpfNaNota(const std::string& pCnpjCpf, bool pPerfilWQY);
 

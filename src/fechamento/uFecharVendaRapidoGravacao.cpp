@@ -18,6 +18,8 @@
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
 #include "cadastros/Biblioteca.Classes.Movi01.Variaveis.h"
+#include "fechamento/uFecharVendaDocumentoDevido.h"
+#include "vendas/uArqAutoSave.h"
 #include "vendas/uFrmVendasPreVenda.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
@@ -497,6 +499,11 @@ TVendaRapidaResultado VendaRapida_Gravar(TIBCTransaction& pTransacao, TVendaRapi
             return r;
         r.GravarRece01 = gravarRece01;
         r.Resumo = std::move(resumo);
+        if (v.DocumentoDevido && !DocumentoDevido_Marcar(t.Query(), pedido, v.FecharNoErro))
+            return r;
+        // A run stopped after the commit finds the sale saved instead of restoring it from the recovery file.
+        if (novo && v.TipoTela == "VendaFrenteCaixa")
+            vendas::ArqAutoSave_GravacaoAdicionar(vendas::tFileFrenteDeCaixa, pedido, shell::vCfg_LOJA, v.Operador);
         try {
             t.Confirmar();
         } catch (const EAbort&) {

@@ -79,6 +79,8 @@ struct TVendaRapida {
     // An order of an earlier OK whose commit answer was lost and could not be read back: it is looked for first,
     // and when it is there the sale is saved already.
     std::string PedidoIncerto;
+    // The sale goes the NFC-e road after its save: marked, in the save, as owing its document.
+    bool DocumentoDevido = false;
 };
 
 // One summary row of the payments (vTmpRece01), per distinct document description and NSU.

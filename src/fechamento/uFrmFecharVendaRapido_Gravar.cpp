@@ -1,6 +1,7 @@
 // uFrmFecharVendaRapido_Gravar.cpp - the quick closing's save: the form's and the sales screen's values handed to
 // VendaRapida_Gravar, and its answer put back where the prints after the save read it.
 #include "farmacia/uDmFuncional.h"
+#include "fechamento/uFecharVendaRapidoFinalizar.h"
 #include "fechamento/uFecharVendaRapidoGravacao.h"
 #include "fechamento/uFrmFecharVendaRapido.h"
 #include "fechamento/uFrmVendasConsignadoDelvol.h"
@@ -91,6 +92,7 @@ TVendaRapida TFrmFecharVendaRapido::VendaRapida_Dados()
     TVendaRapida v;
     v.Pedido = Trim(FPedido);
     v.PedidoIncerto = vPedidoIncerto;
+    v.DocumentoDevido = FinalizarRapido_NFCeDevida(FinalizarRapido_Dados());
     v.Consignado = vTmpConsignado;
     v.Operador = vOperador_Tmp;
     v.Area = vTmpArea;

@@ -1707,7 +1707,14 @@ struct TFecharVendaSalvar {
     {
         std::vector<TFecharVendaItem> itens = f.ItensDaTela(existente);
         const bool parcelas = Confirmar_ParcelasNecessarias(f.pForm_TipoTela, f.vPedi01IsEmpty) && !f.vTmpConsignado;
-        const TFecharVendaCabecalho cab = f.Cabecalho(existente, parcelas);
+        TFecharVendaCabecalho cab = f.Cabecalho(existente, parcelas);
+        // The sale the document road takes after its save owes its NFC-e from the save on.
+        cab.DocumentoDevido =
+            f.pForm_TipoTela == cTipoTela_VendaFrenteCaixa &&
+            Confirmar_DocumentoFiscal(shell::vPar_TpNegAutoEscola, shell::vCfg_NFCe, shell::vCfg_SAT) == fdfNFCe &&
+            !(frmParcelasDaVenda && Confirmar_SoPermuta(frmParcelasDaVenda->vTotTipoDoc_TpDoc,
+                                                        frmParcelasDaVenda->vTotTipoDoc_TpDocVl,
+                                                        frmParcelasDaVenda->vTotTipoDoc_TpDocVlTotal));
         std::vector<TFecharVendaParcela> rece01;
         if (parcelas && frmParcelasDaVenda)
             rece01 = frmParcelasDaVenda->Parcelas();

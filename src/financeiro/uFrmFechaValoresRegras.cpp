@@ -294,12 +294,19 @@ TFechaValoresCarga TFechaValoresRegras::Carregar(TForm* pForm, const TFechaValor
                                     ? "((P.DATA between :D and :D) or (not (P.DATA between :D and :D) and "
                                       "R.DTA_PAGTO between :D and :D))"
                                     : "(P.DATA between :D and :D)";
-        if (!ler("select R.TIPODOC, sum(R.VL_DEVI) from PEDI01 P inner join RECE01 R on R.PEDIDO = P.PEDIDO "
+        // Per document the installment joins, by its own code: a code written otherwise ("1" for "01") counts
+        // under its document, and a document the grid does not list (inactive, not of the sales) gets its row, as
+        // withdrawals and deposits do; otherwise money the drawer holds would be missing from what it should hold.
+        if (!ler("select TD.CODIGO, TD.DESCRICAO, TD.TP_DOC, sum(R.VL_DEVI) from PEDI01 P "
+                 "inner join RECE01 R on R.PEDIDO = P.PEDIDO "
                  "inner join TIPO_DOC TD on cast(TD.CODIGO as integer) = cast(R.TIPODOC as integer) "
                  "where (P.TIPO in ('1', '5') or (P.TIPO = 'B' and P.TPVENDA = 'X')) and P.LOJA = :S "
                  "and P.OPERADOR = :O and " +
-                     dia + " group by R.TIPODOC",
-                 par, [&] { vendas.push_back({q.Fields(0).AsString(), "", 0, q.Fields(1).AsCurrency(), {}}); }))
+                     dia + " group by TD.CODIGO, TD.DESCRICAO, TD.TP_DOC",
+                 par, [&] {
+                     vendas.push_back({q.Fields(0).AsString(), q.Fields(1).AsString(), q.Fields(2).AsInteger(),
+                                       q.Fields(3).AsCurrency(), {}});
+                 }))
             return TFechaValoresCarga::Falhou;
     }
 
@@ -349,11 +356,8 @@ TFechaValoresCarga TFechaValoresRegras::Carregar(TForm* pForm, const TFechaValor
         LinhaDoDocumento(linhas, d.codigo, d.descricao, d.tp).VlrDiaDeposito = d.a;
         pDia.Deposito += d.a;
     }
-    // A code written otherwise than the document's ("1" for "01") is joined but not counted.
     for (const auto& v : vendas)
-        for (auto& l : linhas)
-            if (l.CODG_FORMA == v.codigo)
-                l.VlrDiaValor += v.a;
+        LinhaDoDocumento(linhas, v.codigo, v.descricao, v.tp).VlrDiaValor += v.a;
 
     // 14. the stored closing
     {

@@ -970,6 +970,7 @@ bool TFBibliotecaACBrNFe::NF_OffLineEntrar(TACBrNFe& pACBrNFe, TIBCQuery& pQuery
 namespace {
 
 constexpr const char* cHistCancelamento = "CA";  // the registered cancellation event of a document
+constexpr int cEventoDuplicado = 573;            // the authority has that event of the document already
 
 // One row of Nota01_Hist; empty texts and zero numbers stay null.
 struct THistNota01 {
@@ -1066,12 +1067,33 @@ bool TFBibliotecaACBrNFe::NF_Cancela(TForm* pChamadoPeloForm, TIBCQuery& pQuery,
                 NFeMensagens().Aguarde_Fechar();
         }
     } fechar{pShowAguarde};
+    THistNota01 h;
+    h.Tipo = cHistCancelamento;
+    h.Loja = pLoja;
+    h.Pedido = pPedido;
+    h.Numero = pNumNota;
+    h.nSeq = 1;
+    h.Justificativa = pJustificativa;
+    // The registered event (or the query's word that the document is cancelled) is kept at once in a commit of
+    // its own: whatever fails afterwards, the cancellation is never asked of the authority twice.
+    const auto historicoGravar = [&] {
+        TIBCConnection* con = pQuery.Connection();
+        if (!con)
+            return false;
+        core::TTransacaoEscopo t(*con);
+        return t.Iniciada() && Nota01_HistGravar(t.Query(), h) && t.Confirmar();
+    };
+    bool registrado = false;
+    // The event went out and its answer was lost, or the authority has it already: only the query tells.
+    bool perguntar = false;
     try {
         core::Arquivo_GravarInteiro(arquivo, xmlDest);
         componente.NotasFiscais.Clear();
         componente.NotasFiscais.LoadFromFile(CaminhoReal(arquivo));
         const dfe::TNotaFiscal& nota = componente.NotasFiscais[0];
         componente.Configuracoes.Geral.ModeloDF = nota.NFe.ide.modelo;
+        h.Modelo = NFeConv_ModeloDFParaTexto(nota.NFe.ide.modelo);
+        h.Serie = std::to_string(nota.NFe.ide.serie);
         componente.EventoNFe.Clear();
         dfe::TInfEvento& ev = componente.EventoNFe.Add();
         ev.chNFe = dfe::NFe_Chave(nota.NFe);
@@ -1085,50 +1107,72 @@ bool TFBibliotecaACBrNFe::NF_Cancela(TForm* pChamadoPeloForm, TIBCQuery& pQuery,
                                    Numero6(pNumNota) + ".");
         dfe::TNFeEnvEvento envio(componente);
         envio.idLote = std::to_string(nota.NFe.ide.cNF);
-        const bool processado = envio.Executar();
-        int cStat = 0;
-        std::string xMotivo;
-        RespostaDoEvento(envio, cStat, xMotivo);
-        vNF_CancelaMsg = StatusTexto(cStat, xMotivo);
-        if (!processado || (cStat != 135 && cStat != 155))
-            return false;
-        // The authority's cancellation is kept whatever follows: a later failure can be resumed from it.
-        TIBCConnection* con = pQuery.Connection();
-        if (!con)
-            return false;
-        core::TTransacaoEscopo t(*con);
-        THistNota01 h;
-        h.Tipo = cHistCancelamento;
-        h.Loja = pLoja;
-        h.Pedido = pPedido;
-        h.Numero = pNumNota;
-        h.nSeq = 1;
-        h.Modelo = NFeConv_ModeloDFParaTexto(nota.NFe.ide.modelo);
-        h.Serie = std::to_string(nota.NFe.ide.serie);
-        h.Justificativa = pJustificativa;
-        h.Xml = envio.ProcEvento(0);
-        h.XmlStatus = vNF_CancelaMsg;
-        if (!t.Iniciada() || !Nota01_HistGravar(t.Query(), h) || !t.Confirmar())
+        try {
+            const bool processado = envio.Executar();
+            int cStat = 0;
+            std::string xMotivo;
+            RespostaDoEvento(envio, cStat, xMotivo);
+            vNF_CancelaMsg = StatusTexto(cStat, xMotivo);
+            registrado = processado && (cStat == 135 || cStat == 155);
+            perguntar = processado && cStat == cEventoDuplicado;
+            if (registrado) {
+                h.Xml = envio.ProcEvento(0);
+                h.XmlStatus = vNF_CancelaMsg;
+            } else if (!perguntar) {
+                return false;
+            }
+        } catch (const dfe::EServicoNFe& e) {
+            vNF_CancelaMsg = core::Erro_TraduzirAparado(e.what());
+            perguntar = true;
+        }
+        if (registrado && !historicoGravar())
             return false;
     } catch (const std::exception& e) {
         vNF_CancelaMsg = core::Erro_TraduzirAparado(e.what());
         return false;
     }
+    const std::string mensagemDoEvento = vNF_CancelaMsg;
     componente.WebServices.Consulta.cStat = 0;
-    if (!NF_CancelaResolver(pChamadoPeloForm, componente, pQuery, pPedido, pNumNota, pJustificativa, xmlDest,
-                            pShowMsg, pShowAguarde))
-        return false;
-    // Only the query's word that it is cancelled confirms the cancellation.
+    const bool resolvido = NF_CancelaResolver(pChamadoPeloForm, componente, pQuery, pPedido, pNumNota,
+                                              pJustificativa, xmlDest, pShowMsg, pShowAguarde);
     const int consulta = componente.WebServices.Consulta.cStat;
-    return consulta == 101 || consulta == 151;
+    const bool cancelada = resolvido && (consulta == 101 || consulta == 151);
+    if (!registrado) {
+        // Without the event's answer only the query's word that it is cancelled counts.
+        if (!cancelada) {
+            vNF_CancelaMsg = mensagemDoEvento;
+            return false;
+        }
+        h.Xml = componente.WebServices.Consulta.procEventoNFe.empty() ? std::string()
+                                                                       : componente.WebServices.Consulta.procEventoNFe[0];
+        h.XmlStatus = vXmlStatus;
+        vNF_CancelaMsg = vXmlStatus;
+        return historicoGravar();
+    }
+    // Registered: the document is cancelled, also while the query does not say so yet; the note says it too.
+    if (!cancelada) {
+        vNF_CancelaMsg = mensagemDoEvento;
+        core::TSqlComando c;
+        c.Campo("XmlStatus", TValor(mensagemDoEvento))
+            .Condicao("Pedido", TValor(pPedido))
+            .Condicao("Numero", TValor(pNumNota));
+        return c.Executar(pQuery, core::TSqlOperacao::Update, "Nota01");
+    }
+    return true;
 }
 
 bool TFBibliotecaACBrNFe::NF_CanceladaNaAutoridade(TIBCQuery& pQuery, const std::string& pPedido,
                                                    const std::string& pNumNota)
 {
+    // The registered event kept here, or the protocol query's word (a resend or a reprint asked it) that the
+    // document is cancelled.
     const bool achou = core::Sql_Abrir(pQuery,
-                                       "select first 1 nh.XmlStatus from nota01_hist nh\r\n"
-                                       "where (nh.TIPO=:TIPO) and (nh.Pedido=:PEDIDO) and (nh.Numero=:NUMERO)",
+                                       "select nh.XmlStatus from nota01_hist nh\r\n"
+                                       "where (nh.TIPO=:TIPO) and (nh.Pedido=:PEDIDO) and (nh.Numero=:NUMERO)\r\n"
+                                       "union all\r\n"
+                                       "select n.XmlStatus from nota01 n\r\n"
+                                       "where (n.Pedido=:PEDIDO) and (n.Numero=:NUMERO)\r\n"
+                                       "  and (substring(n.XmlStatus from 1 for 4) in ('101 ', '151 '))",
                                        {{"TIPO", TValor(cHistCancelamento)},
                                         {"PEDIDO", TValor(pPedido)},
                                         {"NUMERO", TValor(pNumNota)}}) &&

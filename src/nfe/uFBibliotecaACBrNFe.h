@@ -238,13 +238,15 @@ public:
 
     // Cancels at the tax authority the authorised document stored for the order and number (NOTA01.XmlDest),
     // with the document's cNF as lot: the registered event (135, 155) is committed at once as a "CA" row of
-    // Nota01_Hist, then the status query must answer cancelled (101, 151), whose status goes to NOTA01 on pQuery.
+    // Nota01_Hist and the document is cancelled; the status query's 101 or 151 then goes to NOTA01 on pQuery, or
+    // the event's status when the query does not say so yet. An event whose answer was lost, or that the
+    // authority has already (573), counts only when the query answers cancelled (its "CA" row is then kept too).
     // Marking the order and NOTA01.Motivo is the caller's. vNF_CancelaMsg says the authority's answer or why it
     // failed.
     bool NF_Cancela(TForm* pChamadoPeloForm, TIBCQuery& pQuery, const std::string& pLoja, const std::string& pPedido,
                     const std::string& pNumNota, const std::string& pJustificativa, bool pShowMsg, bool pShowAguarde);
-    // A registered cancellation event of the order and number is stored (a marking may follow it again);
-    // vNF_CancelaMsg then holds its status.
+    // A registered cancellation event of the order and number is stored, or a protocol query found the document
+    // cancelled (status 101 or 151): a marking may follow it again; vNF_CancelaMsg then holds its status.
     bool NF_CanceladaNaAutoridade(TIBCQuery& pQuery, const std::string& pPedido, const std::string& pNumNota);
     // Sends the correction text of an NF-e as the next sequence of its letters and stores the "CC" row;
     // commits or rolls back pTransaction with retention. An exception of the component passes after the

@@ -1313,8 +1313,11 @@ void TfrmPrincipal::FormActivate(TObject*)
     TFrmProd01Avisos::Abrir(this, AvisosInicializacao);
     if (((vCfg_NFCe || vPar_TpNegAutoEscola) && Acesso_Modulo("frmVendas")) ||
         (vLojaMod_UtilizarNFe_Acbr &&
-         (Acesso_Modulo("frmDevolucaoDeProdutos") || Acesso_Modulo("frmTransferenciaDeProdutos"))))
+         (Acesso_Modulo("frmDevolucaoDeProdutos") || Acesso_Modulo("frmTransferenciaDeProdutos")))) {
+        if (vCfg_NFCe && Acesso_Modulo("frmVendas"))
+            Registro().Executar("DocumentoDevido_EmitirTodos", this);
         Registro().Executar("NFContigencia_Iniciar", this);
+    }
     FormHabilita(true);
 }
 

@@ -2,11 +2,13 @@
 #include "vendas/uArqAutoSave.h"
 #include "core/bibliotecaArquivoTexto.h"
 #include "core/bibliotecaArquivos.h"
+#include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBMemoria.h"
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaPath.h"
 #include "core/bibliotecaTexto.h"
+#include "core/bibliotecaTransacao.h"
 #include "estado/ConfiguracaoEstacao.h"
 #include "estado/EmpresaPerfil.h"
 #include "estado/LojaParametros.h"
@@ -14,6 +16,7 @@
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/windows/Pastas.h"
+#include "shell/uDMMaster.h"
 #include "shell/uDmPedido.h"
 #include <QCoreApplication>
 #include <QLockFile>
@@ -661,6 +664,65 @@ bool ArqAutoSave_Rece01Excluir(TFrenteDeCaixa_ArqAutoSave_File pArquivo, int pNr
     return true;
 }
 
+bool ArqAutoSave_GravacaoAdicionar(TFrenteDeCaixa_ArqAutoSave_File pArquivo, const std::string& pPedido,
+                                   const std::string& pLoja, int pOperador)
+{
+    std::string nome;
+    if (pPedido.empty() || !Gravavel(pArquivo, nome))
+        return true;
+    return Adicionar(nome, "Gravacao|Pedido:=" + ValorCortado(SemQuebras(pPedido)) +
+                               "|Loja:=" + ValorCortado(SemQuebras(pLoja)) + "|Operador:=" + IntToStr(pOperador));
+}
+
+std::string ArqAutoSave_JaGravadaTexto(const std::string& pPedido)
+{
+    return "A última venda já foi gravada com o pedido " + pPedido + ".\r\nEla não será restaurada.";
+}
+
+namespace {
+
+// The order of a noted save that is in PEDI01 under this store and operator (a number rolled back may be drawn
+// again by another till), empty when none is. A lookup without an answer is raised.
+std::string PedidoJaGravado(const std::vector<std::string>& pLinhas)
+{
+    for (const std::string& linha : pLinhas) {
+        if (!SameText(TipoDaLinha(linha), "Gravacao"))
+            continue;
+        const std::map<std::string, std::string> c = CamposPelaRegra(linha);
+        const auto valor = [&](const char* n) {
+            const auto i = c.find(n);
+            return i == c.end() ? std::string() : i->second;
+        };
+        const std::string pedido = valor("PEDIDO");
+        if (pedido.empty())
+            continue;
+        bool gravado = false, sabido = false;
+        if (shell::DMMaster) {
+            core::TTransacaoEscopo t(shell::DMMaster->IBServer);
+            if (t.Iniciada()) {
+                TIBCQuery& q = t.Query();
+                if (core::Sql_Abrir(q,
+                                    "select count(*) as N from PEDI01 where PEDIDO = :PEDIDO and LOJA = :LOJA and "
+                                    "OPERADOR = :OPERADOR",
+                                    {{"PEDIDO", pedido}, {"LOJA", valor("LOJA")}, {"OPERADOR", valor("OPERADOR")}},
+                                    false, true)) {
+                    gravado = q.FieldByName("N").AsInteger() > 0;
+                    sabido = true;
+                    q.Close();
+                }
+            }
+        }
+        if (!sabido)
+            throw Exception("Não foi possível verificar se a última venda (pedido " + pedido +
+                            ") foi gravada. A venda será restaurada quando o banco de dados responder.");
+        if (gravado)
+            return pedido;
+    }
+    return "";
+}
+
+} // namespace
+
 void ArqAutoSave_Rece01ReopenDefinir(TVirtualTable* pTabela)
 {
     g_rece01Reopen = pTabela;
@@ -709,7 +771,7 @@ void ArqAutoSave_Rece01ReopenCriar(TVirtualTable& pTabela)
 
 bool RestaurarVendaAutoSave(TFrenteDeCaixa_ArqAutoSave_File pArquivo,
                             const std::function<void(const TArqAutoSaveMovi01&)>& pAdicionar,
-                            const std::function<void()>& pDepois)
+                            const std::function<void()>& pDepois, std::string* pJaGravada)
 {
     if (!ArqAutoSave_Ativo(pArquivo))
         return true;
@@ -723,6 +785,15 @@ bool RestaurarVendaAutoSave(TFrenteDeCaixa_ArqAutoSave_File pArquivo,
     bool segue = true;
     if (FileExists(nome)) {
         const std::vector<std::string> linhas = core::ArquivoTexto_LerLinhas(nome);
+        // Saved before the run stopped: putting it back would sell it twice.
+        const std::string gravado = PedidoJaGravado(linhas);
+        if (!gravado.empty()) {
+            pendente = false;
+            core::Arquivo_Apagar(nome, true);
+            if (pJaGravada)
+                *pJaGravada = gravado;
+            return true;
+        }
         // The lines as the file keeps them after the restore: payments renumbered 1, 2, 3 ... in file order, as
         // the reopened rows are; after a line that could not be restored, nothing.
         std::vector<std::string> restauradas;

@@ -7,6 +7,7 @@
 //   Pedi01|Pedido:=<order>|Data:=<business date>
 //   Movi01|Codigo:=...|Descr:=...|...   one per item, in list order
 //   Rece01|NroItem:=...|...              one per payment of the quick closing screen
+//   Gravacao|Pedido:=...|Loja:=...|Operador:=...   the number a save drew, noted before its commit
 // Values are written as they are (no quoting), numbers with a decimal comma and dates as dd/mm/yyyy whatever the
 // station's settings; the file lies under the work root, readable by its owner only.
 #pragma once
@@ -149,6 +150,12 @@ std::vector<TFieldDef> ArqAutoSave_Rece01Campos();
 // Gives the table those fields and opens it empty.
 void ArqAutoSave_Rece01ReopenCriar(TVirtualTable& pTabela);
 
+// Notes the order number a save drew for the sale, with the store and the operator, before the save commits:
+// a run stopped between the commit and the clear then finds the sale saved instead of restoring it. When the file
+// exists and is not waiting. Errors are raised (the save then does not commit).
+bool ArqAutoSave_GravacaoAdicionar(TFrenteDeCaixa_ArqAutoSave_File pArquivo, const std::string& pPedido,
+                                   const std::string& pLoja, int pOperador);
+
 // Puts pItens in place of every item line, where the first of them stood, keeping the other lines (the
 // payments of a closing that was left): the list after its rows were joined again.
 bool ArqAutoSave_Movi01Substituir(TFrenteDeCaixa_ArqAutoSave_File pArquivo,
@@ -161,9 +168,15 @@ bool ArqAutoSave_Movi01Substituir(TFrenteDeCaixa_ArqAutoSave_File pArquivo,
 // file is not in use. A line that cannot be read ends the restore there: the file is rewritten with what was
 // restored, the flag goes off, pDepois runs, and the error is raised. A file that cannot be read at all is
 // raised, the flag left on.
+// A sale whose noted order is in PEDI01 (the save committed before the run stopped) is not restored: the file is
+// deleted, the flag goes off, pJaGravada (when given) gets the order number, and the result is true without
+// pAdicionar or pDepois running. A lookup the database cannot answer is raised, the flag left on.
 bool RestaurarVendaAutoSave(TFrenteDeCaixa_ArqAutoSave_File pArquivo,
                             const std::function<void(const TArqAutoSaveMovi01&)>& pAdicionar,
-                            const std::function<void()>& pDepois);
+                            const std::function<void()>& pDepois, std::string* pJaGravada = nullptr);
+
+// The cashier's text for a sale found saved at the restore.
+std::string ArqAutoSave_JaGravadaTexto(const std::string& pPedido);
 
 // The "Movi01" line of the item, and the item of a line (the fields it does not carry empty or 0). A text
 // value ends at a "|" or ":=" it held; no value stands in for another field.

@@ -1031,6 +1031,7 @@ void TfrmVendas::FormShow(TObject*)
         }
         // A line that cannot be read ends the restore there; the sale goes on from what came back.
         try {
+            std::string jaGravada;
             RestaurarVendaAutoSave(
                 tFileFrenteDeCaixa,
                 [this](const TArqAutoSaveMovi01& i) {
@@ -1042,7 +1043,12 @@ void TfrmVendas::FormShow(TObject*)
                 [this] {
                     ControlaBotoes(true);
                     AtualizaFormaDePagto();
-                });
+                },
+                &jaGravada);
+            if (!jaGravada.empty()) {
+                lblUltimaVenda->Caption(jaGravada);
+                core::Msg_Informacao(ArqAutoSave_JaGravadaTexto(jaGravada), {500, 220});
+            }
         } catch (const std::exception& e) {
             Application->HandleException(this, e);
         }

@@ -41,10 +41,14 @@ TVendasCancelamentoGanchos& VendasCancelamentoGanchos()
         TVendasCancelamentoGanchos r;
         r.NF_Cancela = [](TForm* pDono, TIBCQuery& q, const std::string& pLoja, const std::string& pPedido,
                           const std::string& pNumNota, const std::string& pJustificativa, bool pShowMsg,
-                          bool pShowAguarde) {
-            return nfe::FBibliotecaACBrNFe && nfe::FBibliotecaACBrNFe->NF_Cancela(pDono, q, pLoja, pPedido, pNumNota,
-                                                                                  pJustificativa, pShowMsg,
-                                                                                  pShowAguarde);
+                          bool pShowAguarde, std::string& pMensagem) {
+            nfe::TFBibliotecaACBrNFe* host = nfe::FBibliotecaACBrNFe;
+            if (!host)
+                return false;
+            const bool ok =
+                host->NF_Cancela(pDono, q, pLoja, pPedido, pNumNota, pJustificativa, pShowMsg, pShowAguarde);
+            pMensagem = host->vNF_CancelaMsg;
+            return ok;
         };
         r.NF_CanceladaNaAutoridade = [](TIBCQuery& q, const std::string& pPedido, const std::string& pNumNota) {
             return nfe::FBibliotecaACBrNFe && nfe::FBibliotecaACBrNFe->NF_CanceladaNaAutoridade(q, pPedido, pNumNota);
@@ -106,26 +110,42 @@ std::string Cancelamento_VendaFalhouMensagem(bool pDocumentoCancelado)
     return "O documento fiscal foi cancelado,\r\nmas a venda não foi cancelada!\r\nCancele a venda novamente.";
 }
 
+std::string Cancelamento_DocumentoFalhouMensagem(const std::string& pAutoridade)
+{
+    const std::string texto = Trim(pAutoridade);
+    return texto.empty() ? Cancelamento_VendaFalhouMensagem(false)
+                         : texto + "\r\n\r\n" + Cancelamento_VendaFalhouMensagem(false);
+}
+
 TCancelamentoResultado Cancelamento_Executar(TForm* pDono, const TCancelamentoVenda& pVenda, int pUsuario,
-                                             bool pEletronico)
+                                             bool pEletronico, std::string& pMensagem)
 {
     TIBCTransaction& tr = shell::DMMaster->IBCTransaction_Venda;
     TIBCQuery& q = shell::DMMaster->executa;
+    pMensagem.clear();
     bool documentoCancelado = false;
     if (pEletronico) {
         core::TTransacaoEscopo::Manter(tr);
+        core::TTransacaoEscopo documento(tr, core::Retendo);
         documentoCancelado = Cancelamento_DocumentoJaCancelado(q, pVenda.Pedido, pVenda.NF);
         if (!documentoCancelado) {
-            core::TTransacaoEscopo documento(tr, core::Retendo);
             const auto& cancela = VendasCancelamentoGanchos().NF_Cancela;
             if (!cancela || !cancela(pDono, q, estacao.vCfg_LOJA, pVenda.Pedido, pVenda.NF,
-                                     nfe::cCancelaNotas_Justificativa, false, true))
+                                     nfe::cCancelaNotas_Justificativa, false, true, pMensagem))
                 return crDocumentoFalhou;
-            // The authority's answer is kept whatever happens to the sale below.
-            if (documento.Iniciada())
-                documento.Confirmar();
-            documentoCancelado = true;
         }
+        // The document is out of force with the authority's answer, whatever happens to the sale below.
+        if (!core::Sql_Executar(q,
+                                "update NOTA01 set MOTIVO = :MOTIVO where PEDIDO = :PEDIDO and NUMERO = :NUMERO and "
+                                "MOTIVO is null",
+                                {{"MOTIVO", TValor(std::string(nfe::cCancelaNotas_Justificativa))},
+                                 {"PEDIDO", TValor(pVenda.Pedido)},
+                                 {"NUMERO", TValor(pVenda.NF)}},
+                                false, true))
+            return crVendaFalhou;
+        if (documento.Iniciada())
+            documento.Confirmar();
+        documentoCancelado = true;
     }
     if (!fiscal::DmEcf)
         fiscal::DmEcf = NovoForm<fiscal::TDmEcf>(Application);
@@ -188,8 +208,10 @@ void TbCancelar_DaVenda(TfrmVendas& v)
                             : shell::vCodUsr;
     fiscal::vMotivoCancelamento_PermitirCancelar = true;
 
-    switch (Cancelamento_Executar(&v, venda, usuario, eletronico)) {
+    std::string autoridade;
+    switch (Cancelamento_Executar(&v, venda, usuario, eletronico, autoridade)) {
     case crDocumentoFalhou:
+        core::Msg_InformacaoForm(&v, Cancelamento_DocumentoFalhouMensagem(autoridade), {350, 220});
         return;
     case crVendaFalhou:
         core::Msg_InformacaoForm(&v, Cancelamento_VendaFalhouMensagem(eletronico), {350, 220});

@@ -34,12 +34,14 @@ bool Cancelamento_PrazoVencido(TIBCQuery& pQuery, const std::string& pPedido, co
 
 // What the cancellation reaches beyond the sales screen; the first two are the NF-e host's (false without it).
 struct TVendasCancelamentoGanchos {
-    // The tax authority's cancellation of the authorised document of the order and number.
+    // The tax authority's cancellation of the authorised document of the order and number; pMensagem gets the
+    // authority's answer or why it failed.
     std::function<bool(TForm* pDono, TIBCQuery& pQuery, const std::string& pLoja, const std::string& pPedido,
                        const std::string& pNumNota, const std::string& pJustificativa, bool pShowMsg,
-                       bool pShowAguarde)>
+                       bool pShowAguarde, std::string& pMensagem)>
         NF_Cancela;
-    // The authority's cancellation of the order and number is stored.
+    // The authority's cancellation of the order and number is known: its registered event is stored, or a
+    // protocol query found the document cancelled.
     std::function<bool(TIBCQuery& pQuery, const std::string& pPedido, const std::string& pNumNota)>
         NF_CanceladaNaAutoridade;
     // The order's CRM bonus cancelled, when there is one; unset: the store has none.
@@ -53,11 +55,14 @@ enum TCancelamentoResultado {
     crVendaFalhou       // the sale was not cancelled; an electronic document stays cancelled
 };
 // After the supervisor's consent: the authority's cancellation committed first (when pEletronico and not yet
-// done), then the whole sale in the sale transaction by pUsuario.
+// done) with the document's row marked cancelled, then the whole sale in the sale transaction by pUsuario.
+// pMensagem: the authority's answer of a cancellation it did not make.
 TCancelamentoResultado Cancelamento_Executar(TForm* pDono, const TCancelamentoVenda& pVenda, int pUsuario,
-                                             bool pEletronico);
+                                             bool pEletronico, std::string& pMensagem);
 // The message of a sale that was not cancelled: an electronic document cancelled already says so.
 std::string Cancelamento_VendaFalhouMensagem(bool pDocumentoCancelado);
+// The message of a document the authority did not cancel: its answer first, when there is one.
+std::string Cancelamento_DocumentoFalhouMensagem(const std::string& pAutoridade);
 
 class TfrmVendas;
 // "&Cancelar": search, deadline, supervisor, cancellation, CRM bonus and e-commerce stock.

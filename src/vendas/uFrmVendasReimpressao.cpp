@@ -282,8 +282,11 @@ bool DocumentoReimprimir(TForm* pForm, TIBCQuery& pQuery, const std::string& pPe
                 return false;
             }
         } else {
-            const std::string modelo = d.Modelo;
-            Reimpressao_DocumentoLer(pQuery, pPedido, d.Numero, modelo, d);
+            // Still pending (issued off line, or its answer lost): the store's pending documents are resent first,
+            // and the document is printed as it then stands, authorised or off line as the closing printed it.
+            return host->NFeImprimirDanfe(pForm, pQuery, estacao.vCfg_LOJA, pPedido, d.Numero, "",
+                                          estacao.vCfg_NFePrint_Drive != 0 ? nfe::NFePrintSimplificado
+                                                                           : nfe::NFePrintA4);
         }
     }
     if (d.XmlDest.empty()) {
@@ -447,6 +450,13 @@ void ImprimeCupomFiscal_DaVenda(TfrmVendas& v)
                 nfe::NFContigencia_Reiniciar(&v);
             if (extra && VendasReemissao().FechamentoDestruir)
                 VendasReemissao().FechamentoDestruir();
+            // The wait panel and the printing took the window's keyboard: the next scan goes to the product box.
+            Application->ProcessMessages();
+            if (v.Showing() && v.Enabled()) {
+                v.BringToFront();
+                if (v.edProduto->CanFocus())
+                    v.edProduto->SetFocus();
+            }
         }
     } fim{v, extra, nfce || sat};
     const TPinturaSuspensa pintura(&v);

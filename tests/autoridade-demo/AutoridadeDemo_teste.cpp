@@ -2,8 +2,10 @@
 // component with a certificate made as the demo database's are.
 #include "esquema/FiscalDemo.h"
 #include "plataforma/dfe/ComponenteNFe.h"
+#include "plataforma/dfe/EventosNFe.h"
 #include "plataforma/dfe/ServicosNFe.h"
 #include "plataforma/dfe/NotasDeTeste.h"
+#include "plataforma/sistema/DataHora.h"
 #include <QProcess>
 #include <QTemporaryDir>
 #include <chrono>
@@ -67,7 +69,8 @@ protected:
         c.WebServices.CertificadosCA = s_pasta->filePath("autoridade.pem").toStdString();
         c.WebServices.TimeOut = 10000;
         const std::string base = "https://127.0.0.1:" + std::to_string(s_porta) + "/ws/";
-        for (const char* s : {cServicoStatus, cServicoAutorizacao, cServicoRetAutorizacao, cServicoConsultaProtocolo})
+        for (const char* s : {cServicoStatus, cServicoAutorizacao, cServicoRetAutorizacao, cServicoConsultaProtocolo,
+                              cServicoRecepcaoEvento})
             c.WebServices.Enderecos[s] = base + s + ".asmx";
         c.WebServices.Enderecos["65/QRCode"] = "https://127.0.0.1/nfce/qrcode";
         c.WebServices.Enderecos["65/URLChave"] = "https://127.0.0.1/nfce/consulta";
@@ -224,6 +227,40 @@ TEST_F(AutoridadeDemo, RecusaPagamentosAbaixoDoTotalECartaoIntegradoSemCredencia
         EXPECT_EQ(r.protNFe[0].xMotivo, c.motivo);
         EXPECT_EQ(r.protNFe[0].nProt.empty(), c.cStat != 100);
     }
+}
+
+TEST_F(AutoridadeDemo, CancelamentoRegistradoUmaVezEAConsultaOConfirma)
+{
+    nfe.NotasFiscais.Clear();
+    TNotaFiscal& n = nfe.NotasFiscais.Add();
+    n.NFe = NotaDeTeste_NFCe(2);
+    n.NFe.ide.nNF = 301;
+    ASSERT_TRUE(nfe.Enviar("1", false, true));
+    ASSERT_EQ(n.cStat(), 100) << n.xMotivo();
+    const std::string chave = NFe_Chave(n.NFe);
+    const auto cancelar = [&] {
+        nfe.EventoNFe.Clear();
+        TInfEvento& ev = nfe.EventoNFe.Add();
+        ev.chNFe = chave;
+        ev.tpEvento = cEventoCancelamento;
+        ev.nSeqEvento = 1;
+        ev.dhEvento = Now();
+        ev.nProt = n.nProt();
+        ev.xJust = "CLIENTE DESISTIU DA COMPRA";
+        TNFeEnvEvento envio(nfe);
+        envio.idLote = "1";
+        EXPECT_TRUE(envio.Executar());
+        return envio.retEvento.empty() ? 0 : envio.retEvento[0].cStat;
+    };
+    EXPECT_EQ(cancelar(), 135);
+    // The query of a cancelled document says so, with the cancellation's protocol.
+    nfe.WebServices.Consulta.NFeChave = chave;
+    EXPECT_TRUE(nfe.WebServices.Consulta.Executar());
+    EXPECT_EQ(nfe.WebServices.Consulta.cStat, 101);
+    EXPECT_EQ(nfe.WebServices.Consulta.nProtEvento.size(), 15u);
+    EXPECT_NE(nfe.WebServices.Consulta.nProtEvento, n.nProt());
+    // A second cancellation of the same document is a duplicate.
+    EXPECT_EQ(cancelar(), 573);
 }
 
 } // namespace

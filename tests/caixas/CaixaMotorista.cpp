@@ -52,6 +52,8 @@ bool Motorista_Args(const std::vector<std::string>& p, TMotoristaArgs& a, std::s
                             : nome == "--autoridade-ca"    ? &a.AutoridadeCA
                             : nome == "--certificado"      ? &a.Certificado
                             : nome == "--parar-na-gravacao" ? &a.PararNaGravacao
+                            : nome == "--parar-apos-gravar" ? &a.PararAposGravar
+                            : nome == "--parar-na-nota"    ? &a.PararNaNota
                                                            : nullptr;
         if (nome == "--estacao" || alvo) {
             if (i + 1 >= p.size()) {

@@ -5,6 +5,9 @@
 //     caixa-motorista --banco <host/port:path> --estacao <1..4> --raiz <work root> --vendas <file>
 //                     --saida <file> --autoridade <https://127.0.0.1:port> --certificado <pfx>
 //                     [--autoridade-ca <pem>] [--restaurar] [--parar-na-gravacao <id>]
+//                     [--parar-apos-gravar <id>] [--parar-na-nota <id>]
+// The three stops hang the till (for a kill) inside the save of sale <id> before its commit, right after the
+// commit (before the recovery file is cleared), or inside its document's step once the number is drawn.
 //
 // The database password comes in MERVAN_FB_SENHA (user MERVAN_FB_USUARIO, SYSDBA when unset), the certificate's
 // in CAIXA_CERTIFICADO_SENHA; never on the command line.
@@ -21,7 +24,7 @@ struct TMotoristaArgs {
     int Estacao = 0;
     std::string Raiz, Vendas, Saida, Autoridade, AutoridadeCA, Certificado;
     bool Restaurar = false;
-    std::string PararNaGravacao;
+    std::string PararNaGravacao, PararAposGravar, PararNaNota;
 };
 
 // The arguments; false with the reason in pErro.

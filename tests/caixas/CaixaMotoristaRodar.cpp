@@ -8,6 +8,7 @@
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
+#include "fechamento/uFecharVendaDocumentoDevido.h"
 #include "fechamento/uFecharVendaRapidoGravacao.h"
 #include "fechamento/uFecharVendaRapidoNFCe.h"
 #include "financeiro/uFrmFundoDeCaixa.h"
@@ -108,6 +109,7 @@ fechamento::TVendaRapida ParaGravar(const TMotoristaVenda& v)
     p.Valor = p.ValorComDesc = total;
     r.Pagamentos = {p};
     r.Tpg = p.lkTipoDocCodigo;
+    r.DocumentoDevido = true;  // an NFC-e station: the document road follows
     return r;
 }
 
@@ -260,12 +262,12 @@ struct TEstacao {
         shell::vCfg_NFCe = true;
         shell::vPastaNFePdf = a.Raiz + "/pdf";
         fs::create_directories(shell::vPastaNFePdf);
-        std::string ca;
-        if (!a.AutoridadeCA.empty()) {
-            std::ifstream in(a.AutoridadeCA);
-            std::stringstream s;
-            s << in.rdbuf();
-            ca = s.str();
+        // The station's setting names the PEM file of the authorities it trusts: the file itself, not its text
+        // (taken as a file name, the text left the client trusting nothing, and it broke every handshake off).
+        const std::string ca = a.AutoridadeCA;
+        if (!ca.empty() && !std::ifstream(ca)) {
+            erro = "the authority's certificate file cannot be read";
+            return false;
         }
         std::string base = a.Autoridade;
         if (base.rfind("http://", 0) == 0)
@@ -365,6 +367,12 @@ int Motorista_Rodar(const TMotoristaArgs& a)
         return 3;
     }
     vendas::ArqAutoSave_VerificarArquivos();
+    // As the program's start does: every document this till's sales still owe, issued before it sells.
+    for (const fechamento::TDocumentoDevido& d :
+         fechamento::DocumentoDevido_Listar(shell::DMMaster->IBServer, shell::vCfg_LOJA, a.Estacao, 0))
+        saida.Linha("DEVIDA " + d.Pedido + " NUMERO " + (d.Numero.empty() ? "-" : d.Numero));
+    const int devidas = fechamento::DocumentoDevido_EmitirTodos(nullptr, shell::vCfg_LOJA, a.Estacao, 0);
+    saida.Linha("DEVIDAS EMITIDAS " + std::to_string(devidas));
     if (a.Restaurar) {
         if (!Motorista_Restaurar()) {
             std::fprintf(stderr, "caixa-motorista: --restaurar is not built in\n");
@@ -424,12 +432,27 @@ int Motorista_Rodar(const TMotoristaArgs& a)
         saida.Linha("GRAVADA " + venda.Id + " PEDIDO " + r.Pedido + " MS " + std::to_string(ms) + " TENTATIVAS " +
                     std::to_string(tentativas) + " ESPERA " + std::to_string(Ms(inicio)) + " CONFLITOS " +
                     std::to_string(Conflitos() - conflitosAntes));
+        if (venda.Id == a.PararAposGravar) {
+            saida.Linha("PARADA " + venda.Id);
+            for (;;)
+                std::this_thread::sleep_for(std::chrono::hours(1));
+        }
         vendas::ArqAutoSave_Limpar(vendas::tFileFrenteDeCaixa);
 
         fechamento::TNFCeEmissao e;
         const fechamento::TNFCeRapidoVenda n = ParaNFCe(g, r.Pedido, r, e);
         std::string recibo;
         shell::TFrmVenda_CpfNaNota cpf = shell::VCpfNaNotaNao;
+        if (venda.Id == a.PararNaNota) {
+            // The CPF question comes inside the document's step, its number drawn, nothing stored yet.
+            cpf = shell::VCpfNaNotaPerguntar;
+            e.Perguntar = [&](TForm*, const std::string&) {
+                saida.Linha("NA NOTA " + venda.Id);
+                for (;;)
+                    std::this_thread::sleep_for(std::chrono::hours(1));
+                return false;
+            };
+        }
         const auto inicioNota = Relogio_::now();
         try {
             fechamento::FecharVendaRapido_NFCeGravar(nullptr, n, e, recibo, cpf);

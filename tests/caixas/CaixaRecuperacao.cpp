@@ -1,7 +1,9 @@
 // CaixaRecuperacao.cpp
 #include "CaixaRecuperacao.h"
+#include "core/bibliotecaMensagens.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/SysUtils.h"
+#include "plataforma/windows/Pastas.h"
 #include "vendas/uArqAutoSave.h"
 #include <algorithm>
 #include <cstdio>
@@ -11,12 +13,15 @@ namespace caixas {
 
 namespace {
 
-std::string Nota()
+// The recovery file on the disk, under the till's work root.
+std::string Arquivo()
 {
     std::string nome;
     vendas::ArqAutoSave_NomeArquivo(vendas::tFileFrenteDeCaixa, nome);
-    return nome + ".id";
+    return CaminhoReal(nome);
 }
+
+std::string Nota() { return Arquivo() + ".id"; }
 
 std::string Numero(double v, int casas)
 {
@@ -28,9 +33,7 @@ std::string Numero(double v, int casas)
 // The order of the file's "Pedi01" line, empty for a counter sale numbered at its save.
 std::string PedidoDoArquivo()
 {
-    std::string nome;
-    vendas::ArqAutoSave_NomeArquivo(vendas::tFileFrenteDeCaixa, nome);
-    std::ifstream in(nome);
+    std::ifstream in(Arquivo());
     std::string linha;
     const std::string chave = "Pedido:=";
     while (std::getline(in, linha))
@@ -62,10 +65,13 @@ void Recuperacao_Anotar(const std::string& pId)
     std::ofstream(Nota(), std::ios::trunc) << pId << '\n';
 }
 
-bool Recuperacao_Restaurar(TMotoristaVenda& pVenda, std::string& pErro)
+bool Recuperacao_Restaurar(TMotoristaVenda& pVenda, std::string& pErro, std::string* pJaGravada)
 {
     pVenda = {};
     pErro.clear();
+    std::ifstream nota(Nota());
+    std::getline(nota, pVenda.Id);
+    pVenda.Id = Trim(pVenda.Id);
     vendas::ArqAutoSave_VerificarArquivos();
     if (!vendas::vArqAutoSave_FrenteDeCaixaPendente)
         return false;
@@ -78,8 +84,8 @@ bool Recuperacao_Restaurar(TMotoristaVenda& pVenda, std::string& pErro)
             [&](const vendas::TArqAutoSaveMovi01& m) {
                 itens.push_back({m.Codigo.substr(0, 5), Numero(m.Qt, 3), Numero(m.Preco.ToDouble(), 2)});
             },
-            {});
-        if (!restaurou)
+            {}, pJaGravada);
+        if (!restaurou || (pJaGravada && !pJaGravada->empty()))
             return false;
     } catch (const std::exception& e) {
         pErro = e.what();
@@ -92,9 +98,6 @@ bool Recuperacao_Restaurar(TMotoristaVenda& pVenda, std::string& pErro)
     for (t.First(); !t.Eof(); t.Next())
         if (!t.FieldByName("StsCancel").AsBoolean() && t.FieldByName("PgtoCodigo").AsString() != "01")
             pVenda.Parcelas = std::max(1, t.FieldByName("QtParcelas").AsInteger());
-    std::ifstream nota(Nota());
-    std::getline(nota, pVenda.Id);
-    pVenda.Id = Trim(pVenda.Id);
     if (pVenda.Id.empty())
         pVenda.Id = pedido.empty() ? "RESTAURADA" : pedido;
     return true;
@@ -114,8 +117,14 @@ namespace {
 const bool kRestaurarDefinido = [] {
     Motorista_Restaurar() = [](TMotoristaSaida& pSaida, std::vector<TMotoristaVenda>& pVendas) {
         TMotoristaVenda v;
-        std::string erro;
-        if (!Recuperacao_Restaurar(v, erro)) {
+        std::string erro, jaGravada;
+        if (!Recuperacao_Restaurar(v, erro, &jaGravada)) {
+            if (!jaGravada.empty()) {
+                // Saved before the run stopped: told, and not sold again.
+                pSaida.Linha("JAGRAVADA " + (v.Id.empty() ? std::string("-") : v.Id) + " PEDIDO " + jaGravada);
+                core::Msg_Informacao(vendas::ArqAutoSave_JaGravadaTexto(jaGravada), {500, 220});
+                return true;
+            }
             if (erro.empty())
                 return true;  // nothing waited
             std::fprintf(stderr, "caixa-motorista: the recovery file cannot be read: %s\n", erro.c_str());

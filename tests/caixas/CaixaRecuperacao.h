@@ -22,8 +22,9 @@ void Recuperacao_Anotar(const std::string& pId);
 // The sale left in the recovery file (ArqAutoSave_VerificarArquivos, RestaurarVendaAutoSave): its items, its
 // payment (cash, or the installments of its payment line) and its id (the note, else the order of its "Pedi01"
 // line, else "RESTAURADA"). False when no sale waits, or with the reason in pErro when the file cannot be read.
-// The file is left holding the sale (it is cleared only once the sale is saved).
-bool Recuperacao_Restaurar(TMotoristaVenda& pVenda, std::string& pErro);
+// The file is left holding the sale (it is cleared only once the sale is saved). A sale the file noted as saved
+// and that is in the database is not brought back: false, its order in pJaGravada (when given), the file gone.
+bool Recuperacao_Restaurar(TMotoristaVenda& pVenda, std::string& pErro, std::string* pJaGravada = nullptr);
 
 // The output lines of a restored sale: "RESTAURADA <id> ITENS <n>", then "ITEM <CODPROD> <QTDADE> <PRECO>" per item
 // (quantity with 3 decimals, price with 2).

@@ -174,8 +174,7 @@ std::unique_ptr<Loja> Loja::NoServidor(int pEstacoes)
     l->m_autoridade->ResponderStatus();
     l->m_autoridade->ResponderAutorizacao(100);
     l->m_autoridade->ResponderConsulta(100);
-    l->m_arquivoCA = l->m_pasta + "/autoridade.pem";
-    std::ofstream(l->m_arquivoCA) << l->m_autoridade->Certificado();
+    l->m_arquivoCA = l->m_autoridade->Certificado();  // its PEM file
     l->m_certificado =
         std::make_unique<CertificadoA1Falso>(l->m_pasta, cSenhaCertificado, "12345678000195", 90L * 86400, true);
 

@@ -284,4 +284,100 @@ TEST_F(Queda, CaixaMortoNaGravacao)
     EXPECT_EQ(ItensDaRecuperacao(de_novo), std::vector<std::string>{}) << "recovery file left after the saves";
 }
 
+// A till killed after its save committed and before its recovery file was cleared: the next run finds the sale
+// saved by the number the file noted, says so, and never sells it again.
+TEST_F(Queda, CaixaMortoAposGravar)
+{
+    const std::vector<Venda> vendas = Vendas(1, 3);
+    const Venda& morta = vendas[1];
+    Caixa c = loja->Preparar(1, {vendas[0], vendas[1]});
+    ASSERT_NO_FATAL_FAILURE(loja->Iniciar(c, {"--parar-apos-gravar", morta.Id}));
+    ASSERT_TRUE(EsperarSaidas({&c}, 60, [&](const std::vector<Saida>& s) {
+        return std::find(s[0].Linhas.begin(), s[0].Linhas.end(), "PARADA " + morta.Id) != s[0].Linhas.end();
+    })) << "the till never saved " << morta.Id;
+    Loja::Matar(c);
+    c.Lida = Saida_Ler(c.ArquivoSaida);
+    ASSERT_TRUE(c.Lida.Gravadas.count(morta.Id));
+    EXPECT_EQ(ItensDaRecuperacao(c), Codigos(morta)) << "the file the kill left";
+
+    Caixa de_novo = loja->Preparar(1, {vendas[2]});
+    de_novo.ArquivoSaida = de_novo.Raiz + "/saida-restaurada.txt";
+    ASSERT_NO_FATAL_FAILURE(loja->Iniciar(de_novo, {"--restaurar"}));
+    ASSERT_TRUE(loja->Esperar({&de_novo}, 60));
+    const Saida& s = de_novo.Lida;
+    EXPECT_TRUE(WIFEXITED(de_novo.Status) && WEXITSTATUS(de_novo.Status) == 0) << "status " << de_novo.Status;
+    const std::string pedido = c.Lida.Gravadas.at(morta.Id).Pedido;
+    EXPECT_NE(std::find(s.Linhas.begin(), s.Linhas.end(), "JAGRAVADA " + morta.Id + " PEDIDO " + pedido),
+              s.Linhas.end());
+    EXPECT_NE(std::find_if(s.Mensagens.begin(), s.Mensagens.end(),
+                           [&](const auto& m) { return m.second.find("pedido " + pedido) != std::string::npos; }),
+              s.Mensagens.end())
+        << "the cashier is told the sale was saved";
+    for (const std::string& l : s.Linhas)
+        EXPECT_NE(l.rfind("RESTAURADA ", 0), 0u) << l;
+    EXPECT_EQ(s.Fim, 1);
+    EXPECT_FALSE(s.Gravadas.count(morta.Id));
+    // Its document, which the kill kept it from, issued by the restart.
+    EXPECT_NE(std::find(s.Linhas.begin(), s.Linhas.end(), "DEVIDAS EMITIDAS 1"), s.Linhas.end());
+
+    Caixa junta = c;
+    junta.Lida.Gravadas.insert(s.Gravadas.begin(), s.Gravadas.end());
+    junta.Lida.Notas.insert(s.Notas.begin(), s.Notas.end());
+    loja->Conferir({&junta});
+    EXPECT_EQ(ItensDaRecuperacao(de_novo), std::vector<std::string>{}) << "recovery file left after the restart";
+}
+
+// A till killed inside its document's step, the sale saved and its number drawn: the next run of the till issues
+// the document the sale owes, under that number, before it sells; no sale without its document, no number lost.
+TEST_F(Queda, CaixaMortoNaNota)
+{
+    const std::vector<Venda> vendas = Vendas(1, 3);
+    const Venda& morta = vendas[1];
+    Caixa c = loja->Preparar(1, {vendas[0], vendas[1]});
+    ASSERT_NO_FATAL_FAILURE(loja->Iniciar(c, {"--parar-na-nota", morta.Id}));
+    ASSERT_TRUE(EsperarSaidas({&c}, 60, [&](const std::vector<Saida>& s) {
+        return std::find(s[0].Linhas.begin(), s[0].Linhas.end(), "NA NOTA " + morta.Id) != s[0].Linhas.end();
+    })) << "the till never reached the document of " << morta.Id;
+    Loja::Matar(c);
+    c.Lida = Saida_Ler(c.ArquivoSaida);
+    ASSERT_TRUE(c.Lida.Gravadas.count(morta.Id));
+    const std::string pedido = c.Lida.Gravadas.at(morta.Id).Pedido;
+    const esquema::Credenciais conta{loja->Banco().Usuario(), loja->Banco().Senha()};
+    const auto linhas = [&](const std::string& sql) { return Banco_Linhas(loja->Banco().Caminho(), sql, conta); };
+    EXPECT_EQ(linhas("select count(*) from NOTA01 where PEDIDO = '" + pedido + "'"), std::vector<std::string>{"0"});
+    const std::vector<std::string> marca = linhas(
+        "select VALOR from PEDI01_CPL where MODULO = 'NFCE' and CAMPO = 'DOCUMENTODEVIDO' and PEDIDO = '" + pedido +
+        "'");
+    ASSERT_EQ(marca.size(), 1u) << "the sale owes its document";
+    ASSERT_FALSE(marca[0].empty()) << "the number drawn is on the mark";
+
+    Caixa de_novo = loja->Preparar(1, {vendas[2]});
+    de_novo.ArquivoSaida = de_novo.Raiz + "/saida-reenvio.txt";
+    ASSERT_NO_FATAL_FAILURE(loja->Iniciar(de_novo));
+    ASSERT_TRUE(loja->Esperar({&de_novo}, 90));
+    const Saida& s = de_novo.Lida;
+    EXPECT_TRUE(WIFEXITED(de_novo.Status) && WEXITSTATUS(de_novo.Status) == 0) << "status " << de_novo.Status;
+    EXPECT_NE(std::find(s.Linhas.begin(), s.Linhas.end(), "DEVIDA " + pedido + " NUMERO " + marca[0]), s.Linhas.end());
+    EXPECT_NE(std::find(s.Linhas.begin(), s.Linhas.end(), "DEVIDAS EMITIDAS 1"), s.Linhas.end());
+    char numero[16];
+    std::snprintf(numero, sizeof numero, "%06d", std::atoi(marca[0].c_str()));
+    EXPECT_EQ(linhas("select NUMERO || '|' || substring(XMLSTATUS from 1 for 3) from NOTA01 where PEDIDO = '" +
+                     pedido + "'"),
+              std::vector<std::string>{std::string(numero) + "|100"});
+    EXPECT_EQ(linhas("select count(*) from PEDI01_CPL where MODULO = 'NFCE' and CAMPO = 'DOCUMENTODEVIDO'"),
+              std::vector<std::string>{"0"});
+
+    Caixa junta = c;
+    junta.Lida.Gravadas.insert(s.Gravadas.begin(), s.Gravadas.end());
+    junta.Lida.Notas.insert(s.Notas.begin(), s.Notas.end());
+    loja->Conferir({&junta});
+    // Every saved sale with its document, every number drawn used.
+    EXPECT_EQ(linhas("select count(*) from PEDI01 p where p.TIPO = '1' and not exists (select 1 from NOTA01 n where "
+                     "n.PEDIDO = p.PEDIDO)"),
+              std::vector<std::string>{"0"});
+    EXPECT_EQ(linhas("select (select count(*) from NOTA01) - (select SEQUENCIAL from GERA_SEQ where MODULO = 'NFCE') "
+                     "from RDB$DATABASE"),
+              std::vector<std::string>{"0"});
+}
+
 } // namespace caixas_queda_teste

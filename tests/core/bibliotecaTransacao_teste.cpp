@@ -278,6 +278,37 @@ TEST_F(TransacaoEscopo, CommitRecusadoNoPassoLevantaEDesfazOPasso)
     }
 }
 
+// The link went and took the transaction with it before the commit: the step raises the lost commit (the caller
+// reads its row back by key), the own scope reports it under the stack's rule; nothing saved, nothing raised
+// about a transaction that is not active.
+TEST_F(TransacaoEscopo, CommitSemLinkEhOCommitPerdido)
+{
+    {
+        TIBCTransaction venda(*clone);
+        TTransacaoEscopo t(venda, Retendo);
+        ASSERT_TRUE(Inserir(t.Query(), 1));
+        venda.Abandonar();
+        try {
+            t.Confirmar();
+            ADD_FAILURE() << "confirmed without a link";
+        } catch (const EDatabaseError& e) {
+            EXPECT_TRUE(e.ResultadoIncerto()) << e.what();
+            EXPECT_TRUE(e.ConexaoPerdida()) << e.what();
+        }
+        EXPECT_TRUE(gravador.Caixas().empty());
+    }
+    {
+        TTransacaoEscopo t(*clone);
+        ASSERT_TRUE(Inserir(t.Query(), 2));
+        t.Transacao().Abandonar();
+        EXPECT_FALSE(t.Confirmar());
+        ASSERT_EQ(gravador.Caixas().size(), 1u);
+        EXPECT_EQ(gravador.Ultima().texto.rfind("Não foi possível acessar o servidor", 0), 0u)
+            << gravador.Ultima().texto;
+    }
+    EXPECT_EQ(Contar(), 0);
+}
+
 TEST_F(TransacaoEscopo, PassoNaSegundaPilha)
 {
     TFDConnection fd;

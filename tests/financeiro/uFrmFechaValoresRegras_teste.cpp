@@ -19,7 +19,7 @@ TEST_F(FechaValores, ODiaPorDocumentoComOEsperadoEADiferenca)
             ordem.push_back(l.CODG_FORMA + ":" + std::to_string(l.lkIdOrder));
         EXPECT_EQ(ordem, (Linhas{"01:1", "03:2", "09:3", "02:5"}));
         const TFechaValoresLinha& c = *Linha(d, "01");
-        EXPECT_EQ(c.VlrDiaValor, R(somarPago ? 120 : 100));  // "1" is not "01"; cashier 6 never counts
+        EXPECT_EQ(c.VlrDiaValor, R(somarPago ? 127 : 107));  // "1" counts as "01"; cashier 6 never counts
         EXPECT_EQ(c.VlrDiaFundoDeCaixa, R(50));
         EXPECT_EQ(c.VlrDiaFundoDeCaixaTransp, R(20));
         EXPECT_EQ(c.VlrDiaSangria, R(15));
@@ -28,8 +28,8 @@ TEST_F(FechaValores, ODiaPorDocumentoComOEsperadoEADiferenca)
         EXPECT_EQ(c.VlrDiaVales, R(6));
         EXPECT_EQ(c.VlrDiaDeposito, R(40));
         EXPECT_EQ(c.VlrDiaFrete, R(10));
-        // 100 + 50 + 5 - (20 + 15 + 6 + 8 + 40); the freight is not part of it
-        EXPECT_EQ(c.VlrDiaLiquido, R(somarPago ? 86 : 66));
+        // 107 + 50 + 5 - (20 + 15 + 6 + 8 + 40); the freight is not part of it
+        EXPECT_EQ(c.VlrDiaLiquido, R(somarPago ? 93 : 73));
         EXPECT_EQ(c.VlrDifCaixa, -c.VlrDiaLiquido);
         const TFechaValoresLinha& q = *Linha(d, "02");
         EXPECT_EQ(q.VlrDiaValor, R(30));
@@ -48,6 +48,22 @@ TEST_F(FechaValores, ODiaPorDocumentoComOEsperadoEADiferenca)
         EXPECT_FALSE(d.Finalizado);
         EXPECT_FALSE(d.vDigitadoCaixa);
     }
+}
+
+TEST_F(FechaValores, VendaEmDocumentoForaDaListaTemSuaLinha)
+{
+    // A sale taken in the inactive stand-alone card, and one in a voucher document that is not of the sales: each
+    // counts in its own row, never dropped from what the desk should hold.
+    mestre->Escrever("insert into RECE01 (PEDIDO, PARCELA, TIPODOC, VL_DEVI) values ('V2', '002', '09', 4)");
+    mestre->Escrever("insert into RECE01 (PEDIDO, PARCELA, TIPODOC, VL_DEVI) values ('V2', '003', '05', 6)");
+    const TFechaValoresDia d = Carregar();
+    ASSERT_NE(Linha(d, "09"), nullptr);
+    EXPECT_EQ(Linha(d, "09")->VlrDiaValor, R(4));
+    EXPECT_EQ(Linha(d, "09")->VlrDiaLiquido, R(1));  // 4 of sales, 3 withdrawn
+    ASSERT_NE(Linha(d, "05"), nullptr);
+    EXPECT_EQ(Linha(d, "05")->DOCUMENTO, "VALE");
+    EXPECT_EQ(Linha(d, "05")->VlrDiaLiquido, R(6));
+    EXPECT_EQ(Linha(d, "05")->lkIdOrder, 10);
 }
 
 TEST_F(FechaValores, RegraDaReservaPedeOFechamentoDoDia)
@@ -154,10 +170,10 @@ TEST_F(FechaValores, GravaOFechamentoOCarimboOArquivoEOAviso)
     EXPECT_EQ(ini.value("Dados/Operador").toString().toStdString(), "5");
     EXPECT_EQ(ini.value("Dados/Data").toString().toStdString(), "14/03/2026");
     EXPECT_EQ(ini.value("Dados/Loja").toString().toStdString(), "01");
-    // Counted 90 against 66 + 50 + 20 - 3 = 133 expected.
+    // Counted 90 against 73 + 50 + 20 - 3 = 140 expected.
     const std::string texto = "*Assistente*\r\n\r\nO operador *CAIXA* fechou o caixa da *LOJA 01*  referente ao dia "
-                              "*14/03/2026*. \r\n \r\nValor digitado: *R$ 90,00* \r\nValor do sistema: *R$ 133,00* "
-                              "\r\nDiferença: *R$ -43,00*.";
+                              "*14/03/2026*. \r\n \r\nValor digitado: *R$ 90,00* \r\nValor do sistema: *R$ 140,00* "
+                              "\r\nDiferença: *R$ -50,00*.";
     EXPECT_EQ(avisos, (Linhas{"61999990001>" + texto, "61999990002>" + texto}));
     // Loaded again: closed, with the counted amounts.
     const TFechaValoresDia lido = Carregar();
@@ -194,6 +210,8 @@ TEST_F(FechaValores, SemDocumentoDeDinheiroNadaSeGuardaEOCaixaFicaAberto)
     mestre->Escrever("update TIPO_DOC set VER_VENDA = 'N' where CODIGO = '01'");
     mestre->Escrever("delete from PEDI01 where TIPO in ('-', '+')");
     mestre->Escrever("delete from MOV_CONTAS where TIPODOC = '01'");
+    // (cash sales would bring the cash row back in)
+    mestre->Escrever("delete from RECE01 where TIPODOC in ('01', '1')");
     TFechaValoresDia d = Carregar();
     ASSERT_EQ(Linha(d, "01"), nullptr);
     ASSERT_EQ(regras->Gravar(nullptr, sel, d), TFechaValoresGravacao::Gravado);

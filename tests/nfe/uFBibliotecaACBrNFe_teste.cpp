@@ -1191,26 +1191,106 @@ TEST_F(EventosNFe, CancelamentoRegistradoEConfirmadoPelaConsulta)
         EXPECT_EQ(p.corpo.find(cSenha), std::string::npos);
 }
 
-TEST_F(EventosNFe, CancelamentoQueNaoSeConfirmaNaoMexeNaNota)
+TEST_F(EventosNFe, CancelamentoRecusadoNadaGuarda)
 {
     const std::string antes = Ler("select XMLSTATUS from NOTA01");
     // Refused by the authority: nothing kept, the answer says why.
-    autoridade.ResponderEvento(573);
+    autoridade.ResponderEvento(217);
     EXPECT_FALSE(Cancela());
-    EXPECT_EQ(host->vNF_CancelaMsg, "573 - Rejeicao: Duplicidade de Evento");
+    EXPECT_EQ(host->vNF_CancelaMsg, "217 - " + AutoridadeFiscalFalsa::MotivoEvento(217));
     EXPECT_EQ(Historico(), std::vector<std::string>{});
-    // Registered, but the query does not answer: the event stays stored, the note as it was.
-    autoridade.ResponderEvento(155);
-    autoridade.Derrubar(AutoridadeFiscalFalsa::cConsulta);
-    EXPECT_FALSE(Cancela());
-    EXPECT_EQ(Historico().size(), 1u);
     EXPECT_EQ(Ler("select XMLSTATUS from NOTA01"), antes);
-    EXPECT_TRUE(host->NF_CanceladaNaAutoridade(*query, "0000000123", "000815"));
     // A justification the layout refuses never leaves.
     const size_t pedidos = autoridade.Pedidos().size();
     EXPECT_FALSE(Cancela("CURTA DEMAIS"));
     EXPECT_NE(host->vNF_CancelaMsg.find("15 a 255"), std::string::npos) << host->vNF_CancelaMsg;
     EXPECT_EQ(autoridade.Pedidos().size(), pedidos);
+}
+
+TEST_F(EventosNFe, CancelamentoRegistradoValeSemAConsulta)
+{
+    // Registered, but the query does not answer (or still says authorised): the document is cancelled all the
+    // same, and the note says so by the event's status.
+    for (const bool derrubada : {true, false}) {
+        SCOPED_TRACE(derrubada ? "consulta fora do ar" : "consulta ainda autorizada");
+        mestre->Escrever("delete from NOTA01_HIST");
+        mestre->Escrever("update NOTA01 set XMLSTATUS = '100 - Autorizado o uso da NF-e'");
+        autoridade.ResponderEvento(155);
+        if (derrubada)
+            autoridade.Derrubar(AutoridadeFiscalFalsa::cConsulta);
+        else
+            autoridade.ResponderConsulta(100);
+        EXPECT_TRUE(Cancela());
+        const std::string evento = "155 - " + AutoridadeFiscalFalsa::MotivoEvento(155);
+        EXPECT_EQ(host->vNF_CancelaMsg, evento);
+        EXPECT_EQ(Historico().size(), 1u);
+        EXPECT_EQ(Ler("select XMLSTATUS from NOTA01"), evento);
+        if (derrubada) {
+            EXPECT_EQ(Ler("select XMLDEST from NOTA01"), autorizado);
+        }
+        EXPECT_TRUE(host->NF_CanceladaNaAutoridade(*query, "0000000123", "000815"));
+    }
+}
+
+TEST_F(EventosNFe, CancelamentoSemRespostaDecididoPelaConsulta)
+{
+    const std::string antes = Ler("select XMLSTATUS from NOTA01");
+    const struct {
+        const char* caso;
+        bool derrubarEvento;  // the event's answer lost, else the authority answers a duplicate (573)
+        int consulta;
+        bool cancelada;
+    } casos[] = {
+        {"resposta perdida, consulta cancelada", true, 101, true},
+        {"duplicidade, consulta cancelada", false, 101, true},
+        {"resposta perdida, consulta autorizada", true, 100, false},
+        {"duplicidade, consulta autorizada", false, 100, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        mestre->Escrever("delete from NOTA01_HIST");
+        mestre->Escrever("update NOTA01 set XMLSTATUS = '" + antes + "'");
+        if (c.derrubarEvento)
+            autoridade.Derrubar(AutoridadeFiscalFalsa::cEvento);
+        else
+            autoridade.ResponderEvento(573);
+        autoridade.ResponderConsulta(c.consulta);
+        EXPECT_EQ(Cancela(), c.cancelada);
+        EXPECT_EQ(host->NF_CanceladaNaAutoridade(*query, "0000000123", "000815"), c.cancelada);
+        if (c.cancelada) {
+            EXPECT_EQ(host->vNF_CancelaMsg, "101 - Cancelamento de NF-e homologado");
+            EXPECT_EQ(Ler("select XMLSTATUS from NOTA01"), "101 - Cancelamento de NF-e homologado");
+            EXPECT_NE(Ler("select XML from NOTA01_HIST").find("<nProt>135260000000077</nProt>"), std::string::npos);
+        } else {
+            // Nothing of the query's answer stands for a cancellation; the event's own text is told.
+            EXPECT_EQ(Historico(), std::vector<std::string>{});
+            EXPECT_NE(host->vNF_CancelaMsg.find(c.derrubarEvento ? "NFeRecepcaoEvento4" : "573"), std::string::npos)
+                << host->vNF_CancelaMsg;
+        }
+    }
+}
+
+TEST_F(EventosNFe, CanceladaQuandoUmaConsultaDisseQueEsta)
+{
+    // No event kept here, but a protocol query (a resend, a reprint) stored the document's cancelled status: the
+    // authority is not asked again, only the sale is left to cancel.
+    const struct {
+        const char* status;
+        bool cancelada;
+    } casos[] = {
+        {"100 - Autorizado o uso da NF-e", false},
+        {"101 - Cancelamento de NF-e homologado", true},
+        {"151 - Cancelamento de NF-e homologado fora de prazo", true},
+        {"1010 - outro", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.status);
+        mestre->Escrever(std::string("update NOTA01 set XMLSTATUS = '") + c.status + "'");
+        EXPECT_EQ(host->NF_CanceladaNaAutoridade(*query, "0000000123", "000815"), c.cancelada);
+        if (c.cancelada) {
+            EXPECT_EQ(host->vNF_CancelaMsg, c.status);
+        }
+    }
 }
 
 TEST_F(EventosNFe, CancelamentoSemXmlAutorizado)

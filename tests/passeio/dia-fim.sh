@@ -50,7 +50,8 @@ dia_fim_autoridade_parar() {
 
 # ---- Brivalto, the follow-up program, started by the walk beside the till
 dia_fim_brivalto_iniciar() {
-  "$build/app/brivalto/Brivalto" >"$pasta/brivalto.log" 2>&1 &
+  # the screen probe is the till's: Brivalto writes none
+  env -u MERVAN_SONDA_TELA "$build/app/brivalto/Brivalto" >"$pasta/brivalto.log" 2>&1 &
   dia_brivalto_pid=$!
   dia_fim_pids+=("$dia_brivalto_pid")
 }
@@ -110,15 +111,142 @@ dia_venda3() {
   [ "$r" = "9/1/0" ] || falhar "sale 3's NFC-e is \"$r\" (emission type/signed/authorised), not an off-line one pending"
   dia_recibos_desde "$antes3" | grep -q "EMITIDA EM CONTINGÊNCIA" ||
     falhar "sale 3's DANFCe on the receipt printer does not say it was issued in contingency"
+  dia_venda3_reimprimir
   passo "dia: venda 3: reenvio pelo Brivalto"
+  kill -0 "$dia_brivalto_pid" 2>/dev/null || falhar "Brivalto ended: $(tail -3 "$pasta/brivalto.log")"
   dia_fim_autoridade_iniciar
   dia_inicio_reenvio=$SECONDS
-  dia_fim_brivalto_iniciar
+  # within a minute of the authority's return, while the till goes on
   dia_esperar_banco "select 'V=' || iif(XMLDEST is null, 0, 1) || '/' || substring(XMLSTATUS from 1 for 3) from NOTA01
       where PEDIDO = '$dia_pedido3' and MODELO = '65'" "1/100" 60
-  log "sale 3's NFC-e authorised by the resend after $((SECONDS - dia_inicio_reenvio)) s"
-  dia_fim_brivalto_parar
+  log "sale 3's NFC-e authorised by the resend $((SECONDS - dia_inicio_reenvio)) s after the authority came back"
   foto "$passo_atual"
+}
+
+# Step 5b: a sale of one shirt to JOSÉ (its NFC-e authorised), cancelled by the cashier from the empty sales screen
+# with the manager's authorisation: the authority registers the cancellation, the sale is cancelled whole (no
+# installment left, the stock back), its NFC-e and its history say so, and the cashier reads nothing but what the
+# cancellation asks. A cancellation the authority refuses is told with its text (the unit tests cover it).
+dia_cancelamento() {
+  passo "dia: venda 4: para cancelar"
+  if [ "$(linhas_do_cupom)" != 0 ]; then
+    teclas Escape
+    responder_guarda CAIXA sim
+    de_volta_ao_caixa
+    esperar_linhas 0 30
+  fi
+  dia_escanear 7891000000014 1 "camiseta (venda 4)"
+  local antes; antes=$(dia_recibos_tamanho)
+  dia_fechar_venda "venda 4" 3 01
+  dia_pedido4=$dia_pedido
+  dia_nfce_conferir "$dia_pedido4" "$antes"
+  passo "dia: venda 4: cancelar"
+  teclas alt+c
+  esperar_dialogo "Pesquisa de Vendas" 20
+  esperar_sonda controle Procura 10
+  xdotool type --delay 60 "JOS"
+  teclas Return
+  esperar_sonda controle DBGrid1 20
+  sonda_nova
+  # JOSÉ's sales of the day in their order: sale 1, then this one
+  [ "$(sonda_todas lista | awk -F, '$1 == "DBGrid1" { print $2 }')" = 2 ] ||
+    falhar "the sales search lists $(sonda_todas lista | awk -F, '$1 == "DBGrid1" { print $2 }') sales of JOSÉ, not sales 1 and 4"
+  teclas Down
+  sonda_nova
+  [[ "$(sonda celula)" == DBGrid1,1,* ]] || falhar "the search's grid is on \"$(sonda celula)\", not on sale 4's row"
+  foto "$passo_atual - pesquisa"
+  teclas Return
+  esperar_dialogo "Senha de autorização" 20
+  foto "$passo_atual - autorização"
+  xdotool type --delay 40 "1"
+  teclas Return
+  xdotool type --delay 40 "$senha"
+  teclas Return
+  local fim=$((SECONDS + 60)) texto avisos=""
+  while [ $SECONDS -lt $fim ]; do
+    kill -0 "$app_pid" 2>/dev/null || falhar "the program ended"
+    sonda_nova
+    texto=$(sonda_todas rotulo | tr '\n' ' ')
+    case "$(sonda janela)" in
+      "Motivo Cancelamento")
+        esperar_sonda controle edtSolicitante 10
+        xdotool type --delay 60 "JOSE"
+        teclas Return Return Return
+        esperar_sonda controle edtmotivo 10
+        xdotool type --delay 60 "cliente desistiu"
+        foto "$passo_atual - motivo"
+        teclas Return
+        sleep 0.5 ;;
+      Confirmação | Informação | Advertência | Erro)
+        if [ -n "$(sonda modal)" ]; then
+          foto "$passo_atual - aviso"
+          log "box \"$(sonda janela)\": $texto"
+          avisos="$avisos[$texto]"
+          teclas Return
+          sleep 0.5
+        fi ;;
+      "$titulo_caixa"|Frente\ de\ Caixa*)
+        # back on the empty sale once the cancellation is through (between two of its dialogs the screen shows too)
+        [ "$(sonda controle)" = edProduto ] && [ "$(linhas_do_cupom)" = 0 ] &&
+          [ "$(valor_do_banco "select 'V=' || TIPO from PEDI01 where PEDIDO = '$dia_pedido4'")" = Z ] && break ;;
+    esac
+    sleep 0.5
+  done
+  foto "$passo_atual"
+  [[ "$avisos" != *"não foi cancelad"* ]] || falhar "the cancellation was told as failed: $avisos"
+  passo "dia: venda 4: cancelada"
+  local r
+  r=$(valor_do_banco "select 'V=' || p.TIPO || '/' || substring(n.XMLSTATUS from 1 for 3) || '/' ||
+        iif(n.MOTIVO is null, 0, 1) || '/' || (select count(*) from RECE01 r where r.PEDIDO = p.PEDIDO) || '/' ||
+        (select count(*) from NOTA01_HIST h where h.PEDIDO = p.PEDIDO and h.TIPO = 'CA')
+        from PEDI01 p join NOTA01 n on n.PEDIDO = p.PEDIDO where p.PEDIDO = '$dia_pedido4'")
+  [ "$r" = "Z/101/1/0/1" ] ||
+    falhar "sale 4 after its cancellation is \"$r\" (type/NFC-e status/note out of force/installments/cancellation events), not Z/101/1/0/1"
+}
+
+# F8 while the authority is still out of reach: the cashier picks sale 3 (CONSUMIDOR's second sale of the day) and
+# has its DANFCe printed again as it stands, off line; the resend tried before it leaves it pending.
+dia_venda3_reimprimir() {
+  passo "dia: venda 3: reimpressão fora do ar"
+  local antes fim texto
+  antes=$(dia_recibos_tamanho)
+  teclas F8
+  esperar_dialogo "Pesquisa de Vendas" 20
+  esperar_sonda controle Procura 10
+  xdotool type --delay 60 "CONSUMIDOR"
+  teclas Return
+  esperar_sonda controle DBGrid1 20
+  sonda_nova
+  [ "$(sonda_todas lista | awk -F, '$1 == "DBGrid1" { print $2 }')" = 2 ] ||
+    falhar "the sales search lists $(sonda_todas lista | awk -F, '$1 == "DBGrid1" { print $2 }') sales of CONSUMIDOR, not sales 2 and 3"
+  teclas Down
+  sonda_nova
+  [[ "$(sonda celula)" == DBGrid1,1,* ]] || falhar "the search's grid is on \"$(sonda celula)\", not on sale 3's row"
+  foto "$passo_atual - pesquisa"
+  teclas Return
+  esperar_dialogo "Reimpressão de Cupom" 20
+  foto "$passo_atual - confirmação"
+  teclas alt+o
+  fim=$((SECONDS + 90))
+  while [ $SECONDS -lt $fim ]; do
+    kill -0 "$app_pid" 2>/dev/null || falhar "the program ended"
+    sonda_nova
+    texto=$(sonda_todas rotulo | tr '\n' ' ')
+    case "$(sonda janela)" in
+      Confirmação | Informação | Advertência | Erro)
+        if [ "$(sonda modal)" = "$(sonda janela)" ]; then
+          foto "$passo_atual - aviso"
+          falhar "the reprint says \"$texto\""
+        fi ;;
+      "$titulo_caixa"|Frente\ de\ Caixa*)
+        [ "$(sonda controle)" = edProduto ] && [ "$(linhas_do_cupom)" = 0 ] &&
+          dia_recibos_desde "$antes" | grep -q "EMITIDA EM CONTING" && break ;;
+    esac
+    sleep 0.5
+  done
+  foto "$passo_atual"
+  dia_recibos_desde "$antes" | grep -q "EMITIDA EM CONTING" ||
+    falhar "F8 printed no off-line DANFCe of sale 3 (the program shows \"$(sonda janela)\")"
 }
 
 # The closing as the cashier types it with the debit card as the document; the refusal's notice taken, "Sim" to go
@@ -233,12 +361,8 @@ dia_fechar_caixa() {
   passo "dia: fechamento do caixa: abrir"
   [[ "$(sonda janela)" == "${titulo_caixa%\*}"* ]] && sair_da_venda
   principal_pronta
-  local contagem m
-  contagem=$(valor_do_banco "select 'V=' || cast(coalesce(sum(r.VL_DEVI), 0) + (select sum(g.VL_FATU) from PEDI01 g
-      where g.TIPO = 'G' and g.OPERADOR = '2' and g.LOJA = '01') as numeric(18,2)) from RECE01 r
-      join PEDI01 p on p.PEDIDO = r.PEDIDO where p.TIPO in ('1', '5') and p.OPERADOR = '2' and r.TIPODOC = '1'")
-  contagem=${contagem/./,}
-  dia_contagem=$contagem
+  local m
+  dia_contagem_ler
   m=$(dia_cpu)
   focar "$principal_id"
   esperar_sonda janela "Mervan 7KD" 10
@@ -269,9 +393,7 @@ dia_fechar_caixa() {
   esperar_sonda controle DBGrid1 20
   foto "$passo_atual"
   passo "dia: fechamento do caixa: contagem cega"
-  xdotool type --delay 120 "$contagem"
-  teclas Return
-  sleep 0.5
+  dia_contar
   foto "$passo_atual"
   passo "dia: fechamento do caixa: gravar"
   teclas alt+g
@@ -307,6 +429,58 @@ dia_fechar_caixa() {
   teclas alt+s
   principal_pronta
   foto "$passo_atual"
+}
+
+# What the drawer and the slips hold, per payment document of the closing in the grid's order (cash, TEF cards,
+# stand-alone cards, payment links, cheques, the rest; then by name), as "code|name|amount" in dia_documentos: the
+# cash row the float and the cash of the day's sales, every other row its sales. The count typed for each
+# (dia_contados, the same order): what the day took, but the PIX counted 3,44 short, so that the closing shows the
+# difference there and 0,00 everywhere else.
+dia_contagem_ler() {
+  local linha cod nome valor contado
+  mapfile -t dia_documentos < <(echo "select 'V=' || t.CODIGO || '|' || t.DESCRICAO || '|' ||
+      cast(coalesce((select sum(r.VL_DEVI) from RECE01 r join PEDI01 p on p.PEDIDO = r.PEDIDO
+        where p.TIPO in ('1', '5') and p.OPERADOR = '2' and p.LOJA = '01'
+          and cast(r.TIPODOC as integer) = cast(t.CODIGO as integer)), 0) +
+      iif(t.TP_DOC = 1, (select coalesce(sum(g.VL_FATU), 0) from PEDI01 g
+        where g.TIPO = 'G' and g.OPERADOR = '2' and g.LOJA = '01'), 0) as numeric(18,2))
+      from TIPO_DOC t where t.VER_VENDA = 'S' and t.ATIVO = 'A'
+      order by case t.TP_DOC when 1 then 1 when 4 then 2 when 3 then 3 when 101 then 4 when 102 then 4
+        when 103 then 4 when 2 then 5 else 10 end, t.DESCRICAO;" |
+    isql-fb -q -ch UTF8 -u SYSDBA "$pasta/raiz/Dados/MERVAN.GDB" 2>&1 | sed -n 's/^ *V=\(.*[^ ]\) *$/\1/p')
+  [ "${#dia_documentos[@]}" -gt 1 ] || falhar "the closing's payment documents could not be read"
+  dia_contados=()
+  dia_contagem=""
+  for linha in "${dia_documentos[@]}"; do
+    IFS='|' read -r cod nome valor <<<"$linha"
+    contado=$valor
+    [ "$nome" = "PIX INSTANTANEO" ] && contado=$(awk -v v="$valor" 'BEGIN { printf "%.2f", v - 3.44 }')
+    dia_contados+=("$contado")
+    [ "$cod" = 1 ] && dia_contagem=${contado/./,}
+  done
+  [ -n "$dia_contagem" ] || falhar "no cash document among the closing's: ${dia_documentos[*]}"
+  log "the closing's documents (code|name|day's amount): ${dia_documentos[*]}; counted: ${dia_contados[*]}"
+}
+
+# Each row's count typed in its cell, row after row with Enter (a row with nothing counted left empty): every
+# document the day took has its row in the grid.
+dia_contar() {
+  local i nome
+  sonda_nova
+  [ "$(sonda_todas lista | awk -F, '$1 == "DBGrid1" { print $2 }')" = "${#dia_documentos[@]}" ] ||
+    falhar "the closing's grid has $(sonda_todas lista | awk -F, '$1 == "DBGrid1" { print $2 }') rows, not one per document: ${dia_documentos[*]}"
+  for i in "${!dia_documentos[@]}"; do
+    IFS='|' read -r _ nome _ <<<"${dia_documentos[$i]}"
+    sonda_nova
+    [ "$(sonda celula)" = "DBGrid1,$i,Vlr. Caixa" ] ||
+      falhar "the count of \"$nome\" is not typed in its row: the grid is on \"$(sonda celula)\""
+    if [ "${dia_contados[$i]}" != 0.00 ]; then
+      xdotool type --delay 120 "${dia_contados[$i]/./,}"
+      sleep 0.3
+    fi
+    teclas Return
+    sleep 0.4
+  done
 }
 
 # Step 7: the day in the database, read while the program still runs: three sales of the cashier with their
@@ -351,17 +525,31 @@ dia_conferir() {
   r=$(valor_do_banco "select 'V=' || count(*) || '/' || cast(max(VL_FATU) as numeric(18,2)) || '/' ||
         iif(max(DTA_PROC) is null, 0, 1) from PEDI01 where TIPO = 'G' and OPERADOR = '2' and LOJA = '01'")
   [ "$r" = "1/150.00/1" ] || falhar "the day's float is \"$r\" (rows/amount/closed), not 1/150.00/1"
-  r=$(valor_do_banco "select 'V=' || list(TIPO || ':' || cast(VL_PAGO as numeric(18,2)) || ':' || PAGOU) from CHEQ01
-        where VENDEDOR = '2' and LOJA = '01'")
-  [ "$r" = "1:${dia_contagem/,/.}:C" ] || falhar "the closing rows are \"$r\", not the cash count ${dia_contagem} closed (C)"
+  # one closing row per document counted (and the cash row), each with its count, closed (C)
+  local esperado="" i cod nome valor
+  for i in "${!dia_documentos[@]}"; do
+    IFS='|' read -r cod nome valor <<<"${dia_documentos[$i]}"
+    [ "${dia_contados[$i]}" != 0.00 ] || [ "$cod" = 1 ] || continue
+    esperado="$esperado${esperado:+,}$cod:${dia_contados[$i]}:C"
+  done
+  r=$(valor_do_banco "select 'V=' || list(TIPO || ':' || cast(VL_PAGO as numeric(18,2)) || ':' || PAGOU, ',') from
+        (select TIPO, VL_PAGO, PAGOU from CHEQ01 where VENDEDOR = '2' and LOJA = '01' order by TIPO)")
+  [ "$r" = "$esperado" ] || falhar "the closing rows are \"$r\", not the counts $esperado"
   # the closing's report: the day's value is the float and the sales, counted without a difference
   local total
   total=$(valor_do_banco "select 'V=' || cast(150 + sum(p.VL_FATU) as numeric(18,2)) from $vendas")
   total=${total/./,}
   grep -q "Total *[0-9.,]* *${total} " "$pasta/dia-fechamento.txt" ||
     falhar "the closing's receipt has no day's total of ${total}: $(grep Total "$pasta/dia-fechamento.txt")"
-  grep -q "DINHEIRO *${dia_contagem} *${dia_contagem} *0,00" "$pasta/dia-fechamento.txt" ||
-    falhar "the closing's cash line is not the count ${dia_contagem} without a difference"
+  # each counted document: its count, the day's amount and the difference, 0,00 where the count was right
+  for i in "${!dia_documentos[@]}"; do
+    IFS='|' read -r cod nome valor <<<"${dia_documentos[$i]}"
+    [ "$valor" != 0.00 ] || continue
+    local dif
+    dif=$(awk -v c="${dia_contados[$i]}" -v v="$valor" 'BEGIN { d = c - v; printf "%.2f", (d < 0.005 && d > -0.005) ? 0 : d }')
+    grep -q "${nome:0:16}.* ${dia_contados[$i]/./,} *${valor/./,} *${dif/./,}\b" "$pasta/dia-fechamento.txt" ||
+      falhar "the closing's line of $nome is not the count ${dia_contados[$i]}, the day's $valor and the difference $dif: $(grep "${nome:0:6}" "$pasta/dia-fechamento.txt")"
+  done
   ls "$pasta"/raiz/Enviar/01*02.APD >/dev/null 2>&1 || falhar "no closing notice file in $pasta/raiz/Enviar"
   foto "$passo_atual"
 }
@@ -391,5 +579,8 @@ if declare -F dia_banco >/dev/null && ! declare -F dia_banco_sem_estoque >/dev/n
       sed -i "s|https://127\.0\.0\.1:$porta/|https://127.0.0.1:$nova/|g" "$MERVAN_CONFIG"
       log "the demo authority's port $porta is taken: this walk's station uses $nova"
     fi
+    # Brivalto beside the till for the whole day, started before it as make run does: it takes the off-line
+    # document of sale 3 up by itself.
+    [ "${DIA_NFCE:-true}" = true ] && dia_fim_brivalto_iniciar
   }
 fi

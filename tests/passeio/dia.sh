@@ -436,7 +436,7 @@ dia_responder() { return 1; }
 parte_dia() {
   local f
   [ -f "$fonte/tests/passeio/dia-fim.sh" ] && . "$fonte/tests/passeio/dia-fim.sh"
-  for f in dia_abrir dia_venda1 dia_venda2 dia_venda3 dia_fechar dia_conferir; do
+  for f in dia_abrir dia_venda1 dia_venda2 dia_cancelamento dia_venda3 dia_fechar dia_conferir; do
     declare -F "$f" >/dev/null && "$f"
   done
   # the day's steps that leave the program running: it ends as a cashier leaves it

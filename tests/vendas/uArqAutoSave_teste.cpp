@@ -9,6 +9,7 @@
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/windows/AmbienteTeste.h"
 #include "plataforma/windows/Pastas.h"
+#include "shell/MestreDeTeste.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "plataforma/sistema/Excecoes.h"
 #include <QDir>
@@ -934,4 +935,73 @@ TEST_F(ArqAutoSave, ItemDepoisDosPagamentosContaNaSuaPosicao)
     EXPECT_EQ(Linhas(tFileFrenteDeCaixa),
               (std::vector<std::string>{antes[0], antes[1], ArqAutoSave_Movi01Linha(tres), antes[3], antes[4]}));
     EXPECT_THROW(ArqAutoSave_Movi01Excluir(tFileFrenteDeCaixa, 3, "00100000"), std::exception);
+}
+
+namespace {
+
+// The recovery file beside the database: the save notes its order before the commit.
+class ArqAutoSaveGravada : public ComOsMestres {
+protected:
+    void SetUp() override
+    {
+        ComOsMestres::SetUp();
+        estado::empresa.vEmpresaIni = "ABC";
+        estado::empresa.vLojaMod_frmEncomendas = false;
+        estado::estacao.vCfg_LojaNum = 1;
+        estado::loja.vLoja01_CNPJ[1] = "12345678000199";
+        vArqAutoSave_FrenteDeCaixaPendente = false;
+        ArqAutoSave_TravasLiberar();
+    }
+    void TearDown() override
+    {
+        ArqAutoSave_TravasLiberar();
+        ComOsMestres::TearDown();
+    }
+};
+
+} // namespace
+
+// A run stopped after the save's commit: the sale noted in the file and found in PEDI01 (its store and operator)
+// is not put back; a number noted by a save that rolled back, or the same number saved by another till's
+// operator, brings the sale back.
+TEST_F(ArqAutoSaveGravada, VendaJaGravadaNaoVolta)
+{
+    mestre->Escrever("insert into PEDI01 (PEDIDO, TIPO, LOJA, OPERADOR) values ('1618400001', '1', '01', '12')");
+    const struct {
+        const char* caso;
+        const char* pedido;
+        int operador;
+        bool gravada;
+    } casos[] = {
+        {"gravada antes da queda", "1618400001", 12, true},
+        {"gravação desfeita", "1618400002", 12, false},
+        {"mesmo número por outro operador", "1618400001", 13, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        vArqAutoSave_FrenteDeCaixaPendente = false;
+        ASSERT_TRUE(ArqAutoSave_Iniciar(tFileFrenteDeCaixa));
+        ASSERT_TRUE(ArqAutoSave_Pedi01Adicionar(tFileFrenteDeCaixa, "", EncodeDate(2026, 3, 14)));
+        ASSERT_TRUE(ArqAutoSave_Movi01Adicionar(tFileFrenteDeCaixa, Item("00012001", "Café", 1, "9,9")));
+        ASSERT_TRUE(ArqAutoSave_GravacaoAdicionar(tFileFrenteDeCaixa, c.pedido, "01", c.operador));
+        ArqAutoSave_VerificarArquivos();
+        ASSERT_TRUE(vArqAutoSave_FrenteDeCaixaPendente);
+        std::vector<std::string> itens;
+        std::string jaGravada;
+        ASSERT_TRUE(RestaurarVendaAutoSave(
+            tFileFrenteDeCaixa, [&](const TArqAutoSaveMovi01& i) { itens.push_back(i.Codigo); }, {}, &jaGravada));
+        EXPECT_FALSE(vArqAutoSave_FrenteDeCaixaPendente);
+        std::string nome;
+        ArqAutoSave_NomeArquivo(tFileFrenteDeCaixa, nome);
+        if (c.gravada) {
+            EXPECT_EQ(jaGravada, c.pedido);
+            EXPECT_TRUE(itens.empty());
+            EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(CaminhoReal(nome))));
+        } else {
+            EXPECT_EQ(jaGravada, "");
+            EXPECT_EQ(itens, std::vector<std::string>{"00012001"});
+        }
+        ASSERT_TRUE(ArqAutoSave_Limpar(tFileFrenteDeCaixa));
+    }
+    EXPECT_TRUE(gravador.Caixas().empty());
 }

@@ -35,13 +35,15 @@ protected:
         Supervisor("cbGerente");
         VendasCancelamentoGanchos().NF_Cancela = [this](TForm*, TIBCQuery& q, const std::string& loja,
                                                         const std::string& pedido, const std::string& nota,
-                                                        const std::string& justificativa, bool msg, bool aguarde) {
+                                                        const std::string& justificativa, bool msg, bool aguarde,
+                                                        std::string& mensagem) {
             chamadas.push_back(loja + "|" + pedido + "|" + nota + "|" + justificativa + "|" + (msg ? "S" : "N") +
                                (aguarde ? "S" : "N"));
             q.SQL("update NOTA01 set XMLSTATUS = '135 - Evento registrado' where PEDIDO = :P and NUMERO = :N");
             q.ParamByName("P").AsString(pedido);
             q.ParamByName("N").AsString(nota);
             q.ExecSQL();
+            mensagem = autoridadeCancela ? "135 - Evento registrado" : recusa;
             return autoridadeCancela;
         };
         VendasCancelamentoGanchos().NF_CanceladaNaAutoridade = [](TIBCQuery& q, const std::string& pedido,
@@ -73,7 +75,10 @@ protected:
     std::string Status() { return mestre->Ler("select XMLSTATUS from NOTA01 where PEDIDO = '0100000001'"); }
 
     RelogioDeTeste relogio{EncodeDate(2026, 3, 14) + EncodeTime(21, 59, 0)};
+    std::string Motivo() { return mestre->Ler("select MOTIVO from NOTA01 where PEDIDO = '0100000001'"); }
+
     bool autoridadeCancela = true;
+    std::string recusa = "539 - Rejeicao: Duplicidade de NF-e";
     Nomes chamadas;
 };
 
@@ -111,6 +116,9 @@ TEST_F(CancelamentoDeVenda, PelaPesquisaComOGerenteCancelaNotaEVenda)
     EXPECT_EQ(chamadas, (Nomes{"01|0100000001|000123|CLIENTE DESISTIU DA COMPRA|NS"}));
     EXPECT_EQ(Tipo(), "Z");
     EXPECT_EQ(Status(), "135 - Evento registrado");
+    EXPECT_EQ(Motivo(), "CLIENTE DESISTIU DA COMPRA") << "the document is out of force with its sale";
+    // Its installments and stock went with the cancelled sale.
+    EXPECT_EQ(mestre->Ler("select count(*) from RECE01 where PEDIDO = '0100000001'"), "0");
     EXPECT_TRUE(gravador.Caixas().empty());
 }
 
@@ -133,14 +141,23 @@ TEST_F(CancelamentoDeVenda, RecusasNadaCancelam)
     });
     form->TbCancelarClick(form.get());
 
-    // The authority does not cancel: its work is undone and the sale stays.
+    // The authority does not cancel: its work is undone, the sale stays, and the cashier reads the authority's
+    // answer; without one, only that the sale was not cancelled.
     autoridadeCancela = false;
-    Pesquisar();
-    Supervisor_Responder(supervisor, "10", "123");
-    form->TbCancelarClick(form.get());
-    EXPECT_EQ(chamadas.size(), 1u);
-    EXPECT_EQ(Tipo(), "1");
-    EXPECT_EQ(Status(), "100 - Autorizado o uso da NF-e");
+    for (const std::string resposta : {"539 - Rejeicao: Duplicidade de NF-e", ""}) {
+        SCOPED_TRACE(resposta);
+        recusa = resposta;
+        gravador.Esquecer();
+        Pesquisar();
+        Supervisor_Responder(supervisor, "10", "123");
+        form->TbCancelarClick(form.get());
+        EXPECT_EQ(Tipo(), "1");
+        EXPECT_EQ(Status(), "100 - Autorizado o uso da NF-e");
+        EXPECT_EQ(Motivo(), "");
+        EXPECT_EQ(gravador.Textos(), (Nomes{resposta.empty() ? "A venda não foi cancelada!"
+                                                             : resposta + "\r\n\r\nA venda não foi cancelada!"}));
+    }
+    EXPECT_EQ(chamadas.size(), 2u);
     EXPECT_TRUE(ModalTeste::NaoUsados().empty());
 }
 
@@ -162,7 +179,8 @@ TEST_F(CancelamentoDeVenda, VendaQueFalhaDepoisDaNotaCanceladaFicaParaRepetir)
     v.Modelo = "65";
     v.NF = "000123";
     Escrever({"update PEDI01 set PEDIDO = '0100000009'"});
-    EXPECT_EQ(Cancelamento_Executar(form.get(), v, 10, true), crVendaFalhou);
+    std::string mensagem;
+    EXPECT_EQ(Cancelamento_Executar(form.get(), v, 10, true, mensagem), crVendaFalhou);
     EXPECT_EQ(Status(), "135 - Evento registrado") << "committed before the sale's cancellation";
     EXPECT_EQ(Cancelamento_VendaFalhouMensagem(true),
               "O documento fiscal foi cancelado,\r\nmas a venda não foi cancelada!\r\nCancele a venda novamente.");
@@ -171,7 +189,7 @@ TEST_F(CancelamentoDeVenda, VendaQueFalhaDepoisDaNotaCanceladaFicaParaRepetir)
     // Again, once the sale is there: the authority is not asked a second time.
     Escrever({"update PEDI01 set PEDIDO = '0100000001'"});
     gravador.Esquecer();
-    EXPECT_EQ(Cancelamento_Executar(form.get(), v, 10, true), crCancelada);
+    EXPECT_EQ(Cancelamento_Executar(form.get(), v, 10, true, mensagem), crCancelada);
     EXPECT_EQ(chamadas.size(), 1u);
     EXPECT_EQ(Tipo(), "Z");
 }

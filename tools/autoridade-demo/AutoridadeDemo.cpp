@@ -133,7 +133,7 @@ AutoridadeDemo::AutoridadeDemo(int porta, const std::string& esquemas)
     m_servidor.Atender(AutoridadeFiscalFalsa::cAutorizacao, [this](const Pedido& p) { return Autorizar(p); });
     m_servidor.Atender(AutoridadeFiscalFalsa::cRetAutorizacao, [this](const Pedido& p) { return RetornoDoLote(p); });
     m_servidor.Atender(AutoridadeFiscalFalsa::cConsulta, [this](const Pedido& p) { return Consultar(p); });
-    m_servidor.ResponderEvento(135);
+    m_servidor.Atender(AutoridadeFiscalFalsa::cEvento, [this](const Pedido& p) { return Evento(p); });
     m_servidor.ResponderInutilizacao(102);
     m_servidor.Responder(404, "servico desconhecido");
 }
@@ -251,10 +251,58 @@ Resposta AutoridadeDemo::Consultar(const Pedido& p)
         if (auto i = m_autorizadas.find(chave); i != m_autorizadas.end())
             prot = i->second;
     }
-    const int cStat = prot.empty() ? 217 : 100;
+    std::string cancelamento;
+    {
+        std::lock_guard<std::mutex> l(m_trava);
+        if (auto i = m_canceladas.find(chave); i != m_canceladas.end())
+            cancelamento = i->second;
+    }
+    const int cStat = prot.empty() ? 217 : cancelamento.empty() ? 100 : 101;
+    const std::string eventos =
+        cStat == 101 ? "<procEventoNFe versao=\"1.00\"><evento versao=\"1.00\"/>" + cancelamento + "</procEventoNFe>"
+                     : "";
     return Resposta{200, AutoridadeFiscalFalsa::Envelope(
                              "NFeConsultaProtocolo4",
                              "<retConsSitNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">" +
                                  Cabecalho(cStat, chave.size() == 44 ? chave.substr(0, 2) : "35") + "<chNFe>" + chave +
-                                 "</chNFe>" + prot + "</retConsSitNFe>")};
+                                 "</chNFe>" + prot + eventos + "</retConsSitNFe>")};
+}
+
+Resposta AutoridadeDemo::Evento(const Pedido& p)
+{
+    const std::string msg = AutoridadeFiscalFalsa::Mensagem(p.corpo);
+    const std::string chave = Texto(msg, "chNFe");
+    const std::string tpEvento = Texto(msg, "tpEvento");
+    const bool cancelamento = tpEvento == "110111";
+    int cStat = 135;
+    std::string nProt;
+    {
+        std::lock_guard<std::mutex> l(m_trava);
+        if (cancelamento && m_canceladas.count(chave)) {
+            cStat = 573;
+        } else {
+            char s[32];
+            const int ano = static_cast<int>((std::time(nullptr) / 31557600 + 70) % 100);
+            std::snprintf(s, sizeof s, "135%02d%010lld", ano, ++m_numero);
+            nProt = s;
+        }
+    }
+    const std::string retEvento =
+        std::string("<retEvento versao=\"1.00\"><infEvento><tpAmb>2</tpAmb><verAplic>") + cVerAplic +
+        "</verAplic><cOrgao>" + (chave.size() == 44 ? chave.substr(0, 2) : "35") + "</cOrgao><cStat>" +
+        std::to_string(cStat) + "</cStat><xMotivo>" + AutoridadeFiscalFalsa::MotivoEvento(cStat) + "</xMotivo><chNFe>" +
+        chave + "</chNFe><tpEvento>" + tpEvento + "</tpEvento><xEvento>" + Texto(msg, "descEvento") +
+        "</xEvento><nSeqEvento>" + Texto(msg, "nSeqEvento") + "</nSeqEvento><dhRegEvento>" + Agora() +
+        "</dhRegEvento>" + (nProt.empty() ? "" : "<nProt>" + nProt + "</nProt>") + "</infEvento></retEvento>";
+    if (cancelamento && cStat == 135) {
+        std::lock_guard<std::mutex> l(m_trava);
+        m_canceladas[chave] = retEvento;
+    }
+    return Resposta{200, AutoridadeFiscalFalsa::Envelope(
+                             "NFeRecepcaoEvento4",
+                             "<retEnvEvento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\"><idLote>" +
+                                 Texto(msg, "idLote") + "</idLote><tpAmb>2</tpAmb><verAplic>" + cVerAplic +
+                                 "</verAplic><cOrgao>35</cOrgao><cStat>128</cStat><xMotivo>" +
+                                 AutoridadeFiscalFalsa::MotivoEvento(128) + "</xMotivo>" + retEvento +
+                                 "</retEnvEvento>")};
 }

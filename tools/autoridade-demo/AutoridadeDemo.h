@@ -2,7 +2,9 @@
 // homologation environment (tpAmb 2) over HTTPS with the store's certificate. Each lot is checked against the
 // schema and each document's signature against the certificate it carries, whose CNPJ must be the issuer's, and by
 // the authority's payment rules (865 payments below the total, 392 a card group integrated without its acquirer);
-// a sound document is authorised and its protocol kept for the protocol query. Nothing it answers has fiscal value.
+// a sound document is authorised and its protocol kept for the protocol query; a cancellation event is registered
+// once (a second one is a duplicate) and the query then answers the document cancelled. Nothing it answers has
+// fiscal value.
 #pragma once
 #include "fakes/AutoridadeFiscalFalsa.h"
 #include <map>
@@ -33,6 +35,7 @@ private:
     AutoridadeFiscalFalsa::Resposta Autorizar(const AutoridadeFiscalFalsa::Pedido& p);
     AutoridadeFiscalFalsa::Resposta RetornoDoLote(const AutoridadeFiscalFalsa::Pedido& p);
     AutoridadeFiscalFalsa::Resposta Consultar(const AutoridadeFiscalFalsa::Pedido& p);
+    AutoridadeFiscalFalsa::Resposta Evento(const AutoridadeFiscalFalsa::Pedido& p);
     std::string Protocolo(const std::string& chave, const Exame& e, const std::string& digVal);
 
     std::string m_esquemaLote;
@@ -41,4 +44,5 @@ private:
     long long m_numero = 0;                          // the last protocol and receipt number given
     std::map<std::string, std::string> m_autorizadas;  // key -> protNFe of an authorised document
     std::map<std::string, std::string> m_lotes;        // receipt -> protocols of an asynchronous lot
+    std::map<std::string, std::string> m_canceladas;   // key -> retEvento of its registered cancellation
 };
