@@ -11,8 +11,11 @@ std::string Estacao_CertificadoAutoridade(const EstacaoDemo& demo)
 }
 
 std::vector<std::string> Estacao_GravarPadrao(const std::string& pasta, const std::string& loja,
-                                              const EstacaoDemo& demo)
+                                              const EstacaoDemo& pedida)
 {
+    EstacaoDemo demo = pedida;
+    if (demo.impressoraFiscal)
+        demo.nfce = false;  // the loader refuses a station that has both
     using Valor = std::variant<std::string, int, bool>;
     std::vector<std::pair<std::string, Valor>> valores = {
         {"LOJA", loja},
@@ -39,7 +42,7 @@ std::vector<std::string> Estacao_GravarPadrao(const std::string& pasta, const st
         {"NFeWebServ_Aguardar", 0},
         {"NFeWebServ_Tentativas", 5},
         {"NFeWebServ_Intervalo", 1000},
-        {"POSSUI_IF", std::string("N")},
+        {"POSSUI_IF", std::string(demo.impressoraFiscal ? "S" : "N")},
         {"COPIAS_TEF", 1},
         {"COPIAS_ORCAMENTO", 1},
         {"SAT", false},
@@ -67,6 +70,11 @@ std::vector<std::string> Estacao_GravarPadrao(const std::string& pasta, const st
         // The PIX service that charges the demo store's PIX: the demo's stand-in, which confirms every charge.
         valores.emplace_back("PixApi_Endereco", "https://127.0.0.1:" + std::to_string(kPortaPixDemo) + "/pix/");
         valores.emplace_back("PixApi_CertificadosCA", RaizMervan() + "/Pix/pix.pem");
+    }
+    if (demo.impressoraFiscal) {
+        // Model 1 and the first port: the printer layer's emulator answers them (models 0 and 2 are refused).
+        valores.emplace_back("IF", 1);
+        valores.emplace_back("COM", 1);
     }
     TRegistry reg;
     if (!reg.OpenKey("\\Software\\Quintorra\\Mervan", true))

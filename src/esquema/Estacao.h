@@ -12,8 +12,11 @@ struct EstacaoDemo {
     // An NFC-e station of the homologation environment whose services are the demo authority's, whose TEF is the
     // file-exchange manager's emulator; false: no fiscal document, no TEF.
     bool nfce = false;
-    std::string autoridade;  // the authority's base address; empty: https://127.0.0.1:kPortaAutoridadeDemo
-    std::string certificadoAutoridade;  // its certificate (PEM); empty: <root>/Autoridade/autoridade.pem
+    // A station whose coupons go to the fiscal printer (the emulator of the work root, a model the layer drives,
+    // on its port): no NFC-e, no TEF, as nfce false.
+    bool impressoraFiscal = false;
+    std::string autoridade{};  // the authority's base address; empty: https://127.0.0.1:kPortaAutoridadeDemo
+    std::string certificadoAutoridade{};  // its certificate (PEM); empty: <root>/Autoridade/autoridade.pem
 };
 
 // Writes to the station configuration (the registry stand-in, Registro_Arquivo())

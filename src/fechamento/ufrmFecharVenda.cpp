@@ -2314,8 +2314,12 @@ void TfrmFecharVenda::OKExecutar()
         }
         const bool confirmado = ConveniosVendaConfirmar(this);
         HabilitaFechaVenda(true);
-        if (confirmado)
+        if (confirmado) {
+            // The open orders loaded into the sale end with it on every station kind, as on the printer road.
+            if (!shell::Empresa_PerfilEntre({"WZK", "ZWJ", "KZX"}))
+                FecharEncomenda();
             ModalResult(mrOk);
+        }
         return;
     }
 

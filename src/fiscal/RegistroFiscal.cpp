@@ -193,8 +193,14 @@ void Registrar()
                          }
                          return true;
                      }});
-    // Without the TEF's exchange folder the station is not ready.
-    r.PassoDeInicio({"Pasta do TEF", {}, "", TefDeArquivos, [](TForm*) { return DirectoryExists("C:\\TEF_DIAL"); }});
+    // Without the TEF's exchange folder the station is not ready: its pending card cannot be settled. The cashier
+    // is told what is missing instead of being left with "Sair" alone.
+    r.PassoDeInicio({"Pasta do TEF", {}, "", TefDeArquivos, [](TForm* dono) {
+                         if (DirectoryExists("C:\\TEF_DIAL"))
+                             return true;
+                         core::Msg_InformacaoForm(dono, pagamentos::kTef_GerenciadorPadraoInativo, core::cCaixaPadrao);
+                         return false;
+                     }});
     r.PassoDeInicio({"Verifica TEF", "Verifica TEF", "If TEF", TefDeArquivos, [](TForm* dono) {
                          TefRecuperar(dono);
                          return true;

@@ -703,7 +703,9 @@ bool TFBibliotecaACBrNFe::Xml_DbStatusAtualizar(TACBrNFe& pACBrNFe, TIBCQuery& p
 
 bool TFBibliotecaACBrNFe::Xml_DbNota01Status_PodeAtualizar() const
 {
-    return vXmlCStat != 0 && vXmlCStat != 100 && vXmlCStat != 101;
+    // The authorisation is a state of the history too: a document refused and then authorised must not show the
+    // refusal as its last state.
+    return vXmlCStat != 0 && vXmlCStat != 101;
 }
 
 bool TFBibliotecaACBrNFe::Xml_DbNota01Status_AtualizarQ(TIBCQuery& pQuery, const std::string& pPedido)

@@ -461,7 +461,7 @@ bool VerificarGerenciadorTefAtivo(TForm* pForm, bool pMostrar, const std::string
         ativo = FileExists(sts);
     }
     if (!ativo && pMostrar) {
-        const char* mensagem = shell::vCfg_TIPO_TEF == 0   ? "Gerênciador padrão não está ativo.\r\nFavor ativá-lo"
+        const char* mensagem = shell::vCfg_TIPO_TEF == 0   ? kTef_GerenciadorPadraoInativo
                                : shell::vCfg_TIPO_TEF == 1 ? "Client SiTef não está ativo.\r\nFavor ativá-lo"
                                                            : nullptr;
         if (mensagem) {

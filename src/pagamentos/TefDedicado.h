@@ -19,6 +19,9 @@ namespace pagamentos {
 
 // What a caller tells when the manager does not take a request or a resent one.
 inline constexpr const char* kTef_ErroComunicacao = "Erro de Comunicação - Client SiTef. Favor Ativá-lo";
+// What the cashier is told when the manager of "C:\Tef_Dial" does not answer.
+inline constexpr const char* kTef_GerenciadorPadraoInativo =
+    "Gerênciador padrão não está ativo.\r\nFavor ativá-lo";
 
 // How long a finished request waits for the manager to take the previous one before the write gives up.
 inline constexpr int kTef_RenomearTentativasMs = 30000;

@@ -47,6 +47,7 @@
 #include <algorithm>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QPointer>
 #include <QWidget>
 #include <cmath>
 #include <filesystem>
@@ -691,10 +692,16 @@ void TfrmPrincipal::FormShow(TObject*)
         throw;
     }
     const TInicioSaidas saidas{Splash, [this](const std::string& linha) { PassoRegistrar(linha); }};
-    Inicio_Executar(passos, this, saidas, [this] { FimDaAbertura(); });
+    // A form that closed itself on the way (the PAF-ECF data did not load) is freed by the end: nothing of it
+    // may be touched then.
+    const QPointer<QWidget> vivo = Widget();
+    Inicio_Executar(passos, this, saidas, [this, &vivo] {
+        if (vivo)
+            FimDaAbertura();
+    });
     // The window's own activations came while the start was running and were let pass: the first activation
     // of a ready form is this one, right after its show.
-    if (vSisPodeAbrir)
+    if (vivo && vSisPodeAbrir)
         FormActivate(this);
 }
 
@@ -708,7 +715,10 @@ void TfrmPrincipal::FimDaAbertura()
     FormHabilita(true);
     if (vSisPodeAbrir)
         return;
+    const QPointer<QWidget> vivo = Widget();
     Application->ProcessMessages();
+    if (!vivo)
+        return;  // closed and freed by the messages just run
     Panel2->Visible(false);
     ParaCada(this, [this](TComponent* c) {
         if (auto* bevel = dynamic_cast<TBevel*>(c))

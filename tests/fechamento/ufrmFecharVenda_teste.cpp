@@ -124,6 +124,9 @@ protected:
 TEST_F(FecharVendaTela, VendaEmDinheiroPeloF10GravaPedidoItensEParcela)
 {
     Item("2", "10");
+    // An open order loaded into the sale ends with it here too, not only on a fiscal-printer station.
+    Escrever({"insert into PEDI01 (PEDIDO, TIPO, LOJA, CODACES) values ('0100078', 'O', '01', 'A')"});
+    vendas::vPedidosCarregados = {"0100078"};
     std::string foco;
     ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
         foco = f.ActiveControl() ? f.ActiveControl()->Name() : "";
@@ -150,6 +153,7 @@ TEST_F(FecharVendaTela, VendaEmDinheiroPeloF10GravaPedidoItensEParcela)
     EXPECT_EQ(Linhas("select CODPROD, QTDADE from MOVI01 where PEDIDO = '" + pedido + "'"),
               std::vector<std::string>{"00001|2"});
     EXPECT_EQ(Linhas("select VL_DEVI from RECE01 where PEDIDO = '" + pedido + "'"), std::vector<std::string>{"20"});
+    EXPECT_EQ(Linhas("select CODACES from PEDI01 where PEDIDO = '0100078'"), std::vector<std::string>{"F"});
     EXPECT_TRUE(form->Cupom.Vazio());  // a new sale
 }
 

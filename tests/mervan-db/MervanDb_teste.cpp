@@ -572,6 +572,21 @@ TEST(MervanDb, EstacaoGravaSoOQueFalta)
     EXPECT_FALSE(n.contains("NFeWebServ_NFeAutorizacao4"));
     EXPECT_FALSE(n.contains("TIPO_TEF"));
     EXPECT_FALSE(n.contains("PixApi_Endereco"));
+    // A fiscal-printer station: the emulator's model on its port, no NFC-e, no TEF; also with --sem-nfce.
+    for (const QStringList& opcoes :
+         {QStringList{"--impressora-fiscal"}, QStringList{"--sem-nfce", "--impressora-fiscal"}}) {
+        SCOPED_TRACE(opcoes.join(' ').toStdString());
+        QTemporaryDir ecf;
+        amb.insert("MERVAN_CONFIG", ecf.filePath("Mervan.conf"));
+        ASSERT_EQ(RodarMervanDb(QStringList{"estacao"} + opcoes + QStringList{ecf.filePath("Dados")}, amb).codigo, 0);
+        QSettings f(ecf.filePath("Mervan.conf"), QSettings::IniFormat);
+        EXPECT_EQ(f.value("POSSUI_IF").toString(), "S");
+        EXPECT_EQ(f.value("IF").toInt(), 1);  // 0 and 2 are refused models
+        EXPECT_EQ(f.value("COM").toInt(), 1);
+        EXPECT_EQ(f.value("NFCe").toInt(), 0);  // the loader refuses a station with both
+        EXPECT_FALSE(f.contains("NFeWebServ_NFeAutorizacao4"));
+        EXPECT_FALSE(f.contains("TIPO_TEF"));
+    }
 }
 
 TEST(BancoNovo, DoDbDoProjetoNoServidor)

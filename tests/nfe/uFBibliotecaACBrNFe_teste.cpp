@@ -356,7 +356,8 @@ TEST_F(EnvioNFCe, AutorizadaGuardaOXmlDoDestinatarioEOsTotaisDoPedido)
     std::string motivo;
     EXPECT_TRUE(dfe::Assinatura_Verificar(Ler("select XML from NOTA01"), motivo)) << motivo;
     EXPECT_TRUE(dfe::Assinatura_Verificar(dest, motivo)) << motivo;
-    EXPECT_EQ(Status(), std::vector<std::string>{});
+    // The authorisation is in the document's history as every other state (user 5 sent it).
+    EXPECT_EQ(Status(), std::vector<std::string>{"100|65|000815|5"});
     EXPECT_EQ(impressos, std::vector<std::string>{"01|autorizada"});
     for (const auto& p : autoridade.Pedidos()) {
         EXPECT_EQ(p.corpo.find(cCsc), std::string::npos);
@@ -404,7 +405,7 @@ TEST_F(EnvioNFCe, RejeicoesDoLote)
         // Rejected: no recipient's XML, the answer in both status places, nothing printed.
         {539, 217, false, ("539 - " + AutoridadeFiscalFalsa::Motivo(539)).substr(0, 120), {"539|65|000815|5"}},
         // Sent before, its answer lost: the query finds it authorised.
-        {204, 100, true, "100 - Autorizado o uso da NF-e", {"204|65|000815|5"}},
+        {204, 100, true, "100 - Autorizado o uso da NF-e", {"100|65|000815|5", "204|65|000815|5"}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.cStat);

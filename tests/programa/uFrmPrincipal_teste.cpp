@@ -40,9 +40,11 @@
 #include <QRegularExpression>
 #include <QUuid>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -372,17 +374,24 @@ protected:
     }
     static bool Existe(const std::string& caminho) { return std::filesystem::exists(CaminhoReal(caminho)); }
 
-    // A station that drives a fiscal printer, with the file-exchange TEF of "C:\Tef_Dial".
-    void EstacaoComImpressoraETef()
+    // These values first, the demo's defaults for the rest.
+    void EstacaoEscrever(const std::function<void(TRegistry&)>& valores, const EstacaoDemo& demo = {})
     {
         TRegistry reg;
         ASSERT_TRUE(reg.OpenKey(shell::kChaveEstacao, true));
-        reg.WriteString("POSSUI_IF", "S");
-        reg.WriteInteger("IF", 1);  // a model the layer drives (0 and 2 are refused), on its port
-        reg.WriteInteger("COM", 1);
-        reg.WriteInteger("TIPO_TEF", 0);
+        valores(reg);
         reg.CloseKey();
-        EstacaoGravar();
+        Estacao_GravarPadrao(pasta, "01", demo);
+    }
+    // A station that drives a fiscal printer, with the file-exchange TEF of "C:\Tef_Dial".
+    void EstacaoComImpressoraETef()
+    {
+        EstacaoEscrever([](TRegistry& reg) {
+            reg.WriteString("POSSUI_IF", "S");
+            reg.WriteInteger("IF", 1);  // a model the layer drives (0 and 2 are refused), on its port
+            reg.WriteInteger("COM", 1);
+            reg.WriteInteger("TIPO_TEF", 0);
+        });
     }
     // The manager's own exchange folders, with an acknowledgement left from before: the check must not take it.
     static void GerenciadorAtivo()
@@ -640,7 +649,8 @@ TEST_F(Abertura, SegundaAtivacaoNaoReabreOsAvisos)
     EXPECT_TRUE(ModalTeste::Mostrados().empty());
 }
 
-TEST_F(Abertura, ImpressoraFiscalSemPastaDoTefFicaSoComSair)
+// Not ready without the TEF's folder, and the cashier is told why rather than left with "Sair" alone.
+TEST_F(Abertura, ImpressoraFiscalSemPastaDoTefDizOQueFaltaEFicaSoComSair)
 {
     EstacaoComImpressoraETef();
     GravadorMensagens gravador;
@@ -649,8 +659,45 @@ TEST_F(Abertura, ImpressoraFiscalSemPastaDoTefFicaSoComSair)
     form->Show();
     EXPECT_FALSE(Application->Terminated());
     EXPECT_EQ(Passos().back(), "If");  // the open-coupon check ran; no TEF recovery
-    EXPECT_EQ(gravador.Caixas().size(), 1u);  // the date question only
+    ASSERT_EQ(gravador.Caixas().size(), 2u);  // the date question, then the manager's
+    EXPECT_EQ(gravador.Caixas()[1].tipo, core::cmtInformation);
+    EXPECT_EQ(gravador.Caixas()[1].texto, "Gerênciador padrão não está ativo.\r\nFavor ativá-lo");
     EsperarSoSair();
+}
+
+// A printer station without TEF (as the demo writes it) is ready at once, menus and all, as any other station.
+TEST_F(Abertura, ImpressoraFiscalSemTefFicaPronta)
+{
+    EstacaoEscrever([](TRegistry&) {}, {.impressoraFiscal = true});
+    GravadorMensagens gravador;
+    gravador.Responder(core::tmbSim);
+    LoginDoGerente();
+    form->Show();
+    EXPECT_TRUE(form->vSisPodeAbrir);
+    EXPECT_EQ(shell::vCfg_POSSUI_IF, "S");
+    EXPECT_EQ(shell::vCfg_TIPO_TEF, 2);
+    EXPECT_EQ(Passos().back(), "If");
+    EXPECT_EQ(gravador.Textos(),
+              std::vector<std::string>{"A data de hoje é \"" + core::Data_Texto(Date()) + "\"?"});
+    EXPECT_TRUE(form->BtnSair->Visible());
+    EXPECT_TRUE(form->Panel2->Visible());
+}
+
+// A printer station without a model: the refused model's notices, then the main form closes and the program
+// ends; nothing touches the freed form afterwards.
+TEST_F(Abertura, ImpressoraFiscalSemModeloAvisaETermina)
+{
+    EstacaoEscrever([](TRegistry& reg) { reg.WriteString("POSSUI_IF", "S"); });
+    GravadorMensagens gravador;
+    gravador.Responder(core::tmbSim);
+    form->Show();
+    form = nullptr;  // closed: it frees itself
+    Application->ProcessMessages();
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_EQ(shell::frmPrincipal, nullptr);
+    EXPECT_TRUE(ModalTeste::Mostrados().empty());  // no login
+    const auto textos = gravador.Textos();
+    EXPECT_NE(std::find(textos.begin(), textos.end(), "DLL foi removida em 27/04/2020"), textos.end());
 }
 
 TEST_F(Abertura, RecuperacaoDoTefRestauraARespostaECancelaAPendente)

@@ -31,12 +31,15 @@ const char* const kUso =
     "  mervan-db verificar [--parado S] DATABASE          runs the engine's validation (exit 0: sound,\n"
     "                                                     1: not sound, 2: could not be checked, also when\n"
     "                                                     it makes no progress for S seconds, default 30)\n"
-    "  mervan-db estacao [--loja NN] [--sem-nfce] [--autoridade URL] [--certificado-autoridade FILE] FOLDER\n"
+    "  mervan-db estacao [--loja NN] [--sem-nfce | --impressora-fiscal] [--autoridade URL]\n"
+    "                    [--certificado-autoridade FILE] FOLDER\n"
     "                                                     station settings for FOLDER/MERVAN.GDB (kept when set):\n"
     "                                                     an NFC-e station of the homologation environment whose\n"
     "                                                     tax authority is the demo one at URL (default\n"
     "                                                     https://127.0.0.1:17443), trusting the certificate FILE;\n"
-    "                                                     --sem-nfce: no fiscal document, no TEF\n"
+    "                                                     --sem-nfce: no fiscal document, no TEF;\n"
+    "                                                     --impressora-fiscal: coupons on the fiscal\n"
+    "                                                     printer's emulator, no NFC-e, no TEF\n"
     "  mervan-db raiz                                     prints the work root\n"
     "DATABASE is a file path (embedded engine), host:path or host/port:path (server).\n"
     "DIR defaults to MERVAN_SOURCE_DIR or the source tree of this build.\n";
@@ -71,6 +74,8 @@ bool Ler(int argc, char** argv, Argumentos& a)
             a.loja = valor();
         else if (s == "--sem-nfce")
             a.estacao.nfce = false;
+        else if (s == "--impressora-fiscal")
+            a.estacao.impressoraFiscal = true;
         else if (s == "--autoridade")
             a.estacao.autoridade = valor();
         else if (s == "--certificado-autoridade")
