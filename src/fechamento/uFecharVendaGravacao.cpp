@@ -142,6 +142,26 @@ bool Gravacao_PedidoExiste(TIBCConnection* pConexao, const std::string& pPedido,
                            {{"PEDIDO", pPedido}, {"LOJA", pLoja}}, pSabido);
 }
 
+bool Gravacao_VendaRetomar(std::string& pPedido, int pVenda, int pVendaAtual, const std::string& pLoja,
+                           bool& pExiste)
+{
+    pExiste = false;
+    if (pPedido.empty())
+        return false;
+    if (pVenda != pVendaAtual || !shell::DMMaster) {
+        // Another sale: the saved one's document is the resend's.
+        pPedido.clear();
+        return false;
+    }
+    bool sabido = false;
+    pExiste = Gravacao_PedidoExiste(&shell::DMMaster->IBServer, pPedido, pLoja, sabido);
+    if (!pExiste && sabido) {
+        pPedido.clear();
+        return false;
+    }
+    return true;
+}
+
 TFecharVendaResultado FecharVenda_Gravar(TIBCTransaction& pTransacao, const TFecharVendaCabecalho& c,
                                          std::vector<TFecharVendaItem>& pItens,
                                          const std::vector<TFecharVendaParcela>& pParcelas)

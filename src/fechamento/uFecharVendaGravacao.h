@@ -155,6 +155,11 @@ bool Gravacao_Existe(TIBCConnection* pConexao, const std::string& pSql, const co
 // The order pPedido of store pLoja in PEDI01 (a closing taken up after its save); pSabido as Gravacao_Existe's.
 bool Gravacao_PedidoExiste(TIBCConnection* pConexao, const std::string& pPedido, const std::string& pLoja,
                            bool& pSabido);
+// A closing shown again over a sale it saved before its document failed: true while the sales screen is on that
+// sale (pVenda == pVendaAtual) and its order pPedido is there or nobody can tell yet (never a second order over
+// it); pExiste says it is known to be there. pPedido is cleared once it is another sale or the order is gone.
+bool Gravacao_VendaRetomar(std::string& pPedido, int pVenda, int pVendaAtual, const std::string& pLoja,
+                           bool& pExiste);
 // The box of a sale that may not have been saved (its save failed or its commit's answer was lost).
 void FecharVenda_NaoSalvaAvisar();
 

@@ -669,19 +669,9 @@ void TFrmFecharVendaRapido::FormShow(TObject*)
 
 bool TFrmFecharVendaRapido::VendaGravada_Retomar()
 {
-    if (!vPedidoGravado.empty() && vPedidoGravadoVenda != vVendaSerie) {
-        // The sales screen went on to another sale: the saved one's document is the resend's.
-        vPedidoGravado.clear();
+    bool existe = false;
+    if (!Gravacao_VendaRetomar(vPedidoGravado, vPedidoGravadoVenda, vVendaSerie, shell::vCfg_LOJA, existe))
         return false;
-    }
-    if (vPedidoGravado.empty() || !shell::DMMaster)
-        return false;
-    bool sabido = false;
-    const bool existe = Gravacao_PedidoExiste(&shell::DMMaster->IBServer, vPedidoGravado, shell::vCfg_LOJA, sabido);
-    if (!existe && sabido) {
-        vPedidoGravado.clear();
-        return false;
-    }
     // Saved (or not known yet: never a second order over it): the screen as the first OK left it, the payments
     // and the TEF's with it; OK goes on at the document.
     FPedido = vPedidoGravado;

@@ -558,19 +558,9 @@ void TfrmFecharVenda::FormShow(TObject*)
 
 bool TfrmFecharVenda::VendaGravada_Retomar()
 {
-    if (vPedidoGravado.empty())
+    bool existe = false;
+    if (!Gravacao_VendaRetomar(vPedidoGravado, vPedidoGravadoVenda, vVendaSerie, shell::vCfg_LOJA, existe))
         return false;
-    if (vPedidoGravadoVenda != vVendaSerie || !shell::DMMaster) {
-        // Another sale: the saved one's document is the resend's.
-        vPedidoGravado.clear();
-        return false;
-    }
-    bool sabido = false;
-    const bool existe = Gravacao_PedidoExiste(&shell::DMMaster->IBServer, vPedidoGravado, shell::vCfg_LOJA, sabido);
-    if (!existe && sabido) {
-        vPedidoGravado.clear();
-        return false;
-    }
     FPedido = vPedidoGravado;
     std::string recibo;
     shell::TFrmVenda_CpfNaNota cpf = shell::VCpfNaNotaNao;
