@@ -4,6 +4,7 @@
 #include "fakes/GatewayWhatsAppFalso.h"
 #include "fechamento/VendaRapidaDeTeste.h"
 #include "fidelidade/Biblioteca.WhatsApp.Free.Php.h"
+#include "shell/uParametros.h"
 #include "vendas/uArqAutoSave.h"
 #include <gtest/gtest.h>
 
