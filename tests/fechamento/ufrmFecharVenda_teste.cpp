@@ -1031,6 +1031,38 @@ TEST_F(FecharVendaTela, VendaNoSatComTrocaPagaATrocaComoOutros)
     EXPECT_EQ(Linhas("select VL_DEVI from RECE01"), std::vector<std::string>{"15"});
 }
 
+// A surcharge, shown positive under "Acrescimo", has one sign in the saved order and in the document: a negative
+// DESCONTO and the document's other charges (vOutro), never a discount.
+TEST_F(FecharVendaTela, AcrescimoComUmSinalNoPedidoENoDocumento)
+{
+    SatDeTeste::Estacao();
+    TImpressoraReciboEmuladorEscopo impressora;
+    const int resultado = VenderEmDinheiro({}, [](TfrmFecharVenda& f) {
+        f.RG_AcrecimoDesconto->Visible(true);
+        f.RG_AcrecimoDesconto->ItemIndex(1);
+        f.edDesconto->Value(M("2"));
+        f.Totais_Recalcular();
+        EXPECT_EQ(f.TotalLiquido->Value(), M("22"));
+        f.VrPago->Value(f.TotalLiquido->Value());
+        f.Troco_Calcular();
+    });
+    EXPECT_EQ(resultado, mrOk) << ::testing::PrintToString(Mensagens());
+    EXPECT_EQ(Linhas("select BRUTO || '|' || DESCONTO from PEDI01"), std::vector<std::string>{"20.0000|-2.0000"});
+    const std::vector<std::string> xml = Linhas("select XML from NOTA01");
+    ASSERT_EQ(xml.size(), 1u);
+    dfe::TCFe cfe;
+    dfe::CFe_LerXml(xml[0], cfe);
+    EXPECT_EQ(cfe.Total.vCFe, M("22"));
+    Currency outro, desconto;
+    for (const auto& d : cfe.Det) {
+        outro += d.prod.vOutro;
+        desconto += d.prod.vDesc;
+    }
+    EXPECT_EQ(outro, M("2"));
+    EXPECT_EQ(desconto, Currency());
+    EXPECT_EQ(Linhas("select VL_DEVI from RECE01"), std::vector<std::string>{"22"});
+}
+
 // A station with a fiscal printer (the emulator): the till sale becomes a coupon.
 class FecharVendaNaImpressora : public FecharVendaTela {
 protected:
