@@ -15,10 +15,14 @@ public:
         for (const auto& r : runs)
             if (!r.error_occurred && r.run_type == Run::RT_Iteration && !m_mediana.count(r.run_name.str()))
                 m_us[r.run_name.str()] = r.GetAdjustedRealTime() * ParaMicrossegundos(r.time_unit);
-            // With repetitions, the median of the repetitions stands for the run.
-            else if (!r.error_occurred && r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
+            // With repetitions, the median of the repetitions stands for the run, or their minimum where the
+            // benchmark computes one (a figure whose load spikes are no part of what it measures).
+            else if (!r.error_occurred && r.run_type == Run::RT_Aggregate &&
+                     (r.aggregate_name == "min" || (r.aggregate_name == "median" && !m_minimo.count(r.run_name.str())))) {
                 m_us[r.run_name.str()] = r.GetAdjustedRealTime() * ParaMicrossegundos(r.time_unit);
                 m_mediana.insert(r.run_name.str());
+                if (r.aggregate_name == "min")
+                    m_minimo.insert(r.run_name.str());
             }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -51,4 +55,5 @@ private:
     }
     std::map<std::string, double> m_us;
     std::set<std::string> m_mediana;
+    std::set<std::string> m_minimo;
 };

@@ -215,14 +215,25 @@ void ContasAreceber_AjustarCampos(TDataSet& pDados)
             f->DisplayFormat(",0.00");
 }
 
-bool ContasAreceber_Pesquisar(TIBCQuery& pQuery, const TContasAreceberFiltro& pFiltro)
+bool ContasAreceber_Pesquisar(TIBCQuery& pQuery, const TContasAreceberFiltro& pFiltro, int* pRegistros)
 {
     if (!pQuery.Conexao() && shell::DMMaster)
         pQuery.Connection(&shell::DMMaster->IBServer);
     pQuery.Close();
     core::TSqlParametros par;
     const std::string sql = ContasAreceber_MontaSql(pFiltro, par);
-    if (!core::Sql_Abrir(pQuery, sql, par, true)) {
+    if (pRegistros) {
+        // The count of the whole result by the same joins and conditions, without fetching its rows.
+        const size_t de = sql.find("from RECE01 r"), ordem = sql.rfind("\r\norder by ");
+        TIBCQuery conta;
+        conta.Connection(pQuery.Connection());
+        if (!core::Sql_Abrir(conta, "select count(*) as N\r\n" + sql.substr(de, ordem - de), par, false))
+            return false;
+        *pRegistros = conta.Fields(0).AsInteger();
+    }
+    // A store's whole history can come back: the first rows now, the rest as the grid scrolls or they are read.
+    pQuery.FetchAll(false);
+    if (!core::Sql_Abrir(pQuery, sql, par, false)) {
         pQuery.Close();
         return false;
     }
@@ -629,9 +640,10 @@ void TfrmPesquisaDeContasAreceber::Pesquisar(bool pDoUsuario)
     }
     LblRegistros->Caption("");
     core::TCursorEspera espera;
-    Lista.Preencher([&](TDataSet&) { return ContasAreceber_Pesquisar(QContasAreceber, filtro); });
+    int registros = 0;
+    Lista.Preencher([&](TDataSet&) { return ContasAreceber_Pesquisar(QContasAreceber, filtro, &registros); });
     if (TemLinhas())
-        LblRegistros->Caption(ContasAreceber_Registros(QContasAreceber.RecordCount()));
+        LblRegistros->Caption(ContasAreceber_Registros(registros));
     Listou(pDoUsuario, true);
     btnExportar->Enabled(TemLinhas());
 }
