@@ -2,7 +2,8 @@
 // 100,000 and 1,000,000 earlier movements of the same 20 products (one earlier sale per 20 movements, its header
 // beside them), loaded between the runs by one statement block with the item rules switched off. A save that
 // finds its rows by their own keys costs the same at every size: the ratio of the last size to the first is
-// printed, with the bare client's save of the same statements beside it. Before the runs, the plans of the save's
+// printed, with the bare client's save of the same statements beside it, each size's figure the fastest of five
+// runs in a row. Before the runs, the plans of the save's
 // statements, of the NFC-e write-backs and of the statements inside the item rules are printed at the largest
 // history.
 #include "ComandoDireto.h"
@@ -25,6 +26,7 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -37,6 +39,10 @@ constexpr int kItens = 20;
 constexpr int kNiveis[] = {0, 100000, 1000000};
 // Each run saves the same number of sales, so that the runs themselves add the same history at every size.
 constexpr int kVendasPorRodada = 200;
+// Each size is measured this many times in a row and its fastest run stands for it: a burst of the machine's
+// other work lengthens a run, never shortens one, while a save that grows with the history is slower in every run.
+constexpr int kRepeticoes = 5;
+double Minimo(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
 
 // Movements [de, ate) of the history: earlier sales of the same products on earlier days, item rules off (their
 // effect on the stock is not what is measured). The indexes keep the statistics of their creation, as a store's
@@ -145,7 +151,8 @@ std::string Nome(const char* lado, int nivel)
 // The name of its run in the report, which counts the fixed iterations in.
 std::string Rodada(const char* lado, int nivel)
 {
-    return Nome(lado, nivel) + "/iterations:" + std::to_string(kVendasPorRodada);
+    return Nome(lado, nivel) + "/iterations:" + std::to_string(kVendasPorRodada) + "/repeats:" +
+           std::to_string(kRepeticoes);
 }
 
 } // namespace
@@ -178,12 +185,15 @@ int main(int argc, char** argv)
             carregados = nivel;
             if (nivel == kNiveis[std::size(kNiveis) - 1])
                 PlanosImprimir(arquivo);
-            benchmark::RegisterBenchmark(Nome("FecharVenda_Gravar", nivel).c_str(), Bench_VendaCamada, kItens)
-                ->Unit(benchmark::kMicrosecond)
-                ->Iterations(kVendasPorRodada);
-            benchmark::RegisterBenchmark(Nome("Direta", nivel).c_str(), Bench_VendaDireta, &arquivo, kItens)
-                ->Unit(benchmark::kMicrosecond)
-                ->Iterations(kVendasPorRodada);
+            for (auto* b : {benchmark::RegisterBenchmark(Nome("FecharVenda_Gravar", nivel).c_str(), Bench_VendaCamada,
+                                                         kItens),
+                            benchmark::RegisterBenchmark(Nome("Direta", nivel).c_str(), Bench_VendaDireta, &arquivo,
+                                                         kItens)})
+                b->Unit(benchmark::kMicrosecond)
+                    ->Iterations(kVendasPorRodada)
+                    ->Repetitions(kRepeticoes)
+                    ->ComputeStatistics("min", Minimo)
+                    ->ReportAggregatesOnly(true);
             benchmark::RunSpecifiedBenchmarks(&relator);
             benchmark::ClearRegisteredBenchmarks();
         }
