@@ -26,6 +26,12 @@ public:
             }
         ConsoleReporter::ReportRuns(runs);
     }
+    // The time per iteration of a run, in microseconds; -1 when it did not run.
+    double Tempo(const std::string& nome) const
+    {
+        const auto i = m_us.find(nome);
+        return i == m_us.end() ? -1 : i->second;
+    }
     // One line: both times, the statements each iteration issues and the ratio; meta 0 prints no goal.
     // Nothing when either run is missing.
     void Razao(const std::string& camada, const std::string& direto, double meta, int comandos = 1) const
