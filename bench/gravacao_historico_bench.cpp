@@ -195,10 +195,14 @@ int main(int argc, char** argv)
             shell::DMMaster = modulos.back().get();
             modulos.back()->IBServer.Connect();
             // A few sales first, untimed: the first round would otherwise carry the warm-up alone.
-            benchmark::RegisterBenchmark("Aquecimento", Bench_VendaCamada, kItens)->Iterations(kVendasPorRodada / 4);
-            benchmark::RunSpecifiedBenchmarks();
-            benchmark::ClearRegisteredBenchmarks();
+            shell::TDMMaster* dm = modulos.back().get();
+            benchmark::RegisterBenchmark(("Aquecimento/" + std::to_string(nivel)).c_str(), [dm](benchmark::State& st) {
+                shell::DMMaster = dm;
+                Bench_VendaCamada(st, kItens);
+            })->Iterations(kVendasPorRodada / 4);
         }
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::ClearRegisteredBenchmarks();
         PlanosImprimir(arquivos.back());
 
         RelatorComRazoes relator;
