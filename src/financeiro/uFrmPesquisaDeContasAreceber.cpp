@@ -45,9 +45,10 @@ const char* const kSqlContasAreceber =
     "     left join NOTA01 n on (n.PEDIDO = r.PEDIDO and n.MOTIVO is null)\r\n"
     "     inner join CLIE01 f on (f.CODCLIE = r.CODCLIE)\r\n"
     // Codes compared as numbers ("1" is "01"); a code that is no number compares as text instead of failing the cast.
-    "     left join TIPO_DOC t on ((case when trim(t.CODIGO) similar to '[0-9]+' and trim(r.TIPODOC) similar to "
-    "'[0-9]+' then iif(cast(trim(t.CODIGO) as integer) = cast(trim(r.TIPODOC) as integer), 1, 0) "
-    "else iif(t.CODIGO = r.TIPODOC, 1, 0) end) = 1)\r\n"
+    // Digits without their leading zeros are equal exactly when the numbers are: the pattern test runs only for the
+    // type that matches so, not for every type against every instalment.
+    "     left join TIPO_DOC t on (trim(leading '0' from trim(t.CODIGO)) = trim(leading '0' from trim(r.TIPODOC)) "
+    "and (t.CODIGO = r.TIPODOC or (trim(t.CODIGO) similar to '[0-9]+' and trim(r.TIPODOC) similar to '[0-9]+')))\r\n"
     "     left join USUARIO ui on (ui.CODIGO = r.USUARIO_INCL)\r\n"
     "     left join USUARIO ub on (ub.CODIGO = r.USUARIO_BX)\r\n"
     "     left join MBCO01 mc on (mc.CHAVE = r.RETORNO20)\r\n"
