@@ -263,6 +263,9 @@ TDBGrid* GradeComSomas(TWinControl* pagina, const std::string& grade, const std:
     somas->BevelOuter(bvNone);
     Soma(somas, ("pnlSomaQtdade" + sufixo).c_str(), ("edtSomaQtdade" + sufixo).c_str(), pQt, eQt);
     Soma(somas, ("pnlSomaTotal" + sufixo).c_str(), ("edtSomaTotal" + sufixo).c_str(), pTotal, eTotal);
+    // Apart until the first rows place them under their columns.
+    pQt->Left(600);
+    pTotal->Left(700);
     TDBGrid* g = core::Pesquisa_Grade(pagina, grade, ColunasDosItens());
     g->Align(alClient);
     return g;
@@ -292,17 +295,17 @@ void TfrmTransferenciaDeProdutos::MontarItens()
     spBuscaProd = core::Controle_Nomeado<TSpeedButton>(e, "spBuscaProd", 130, 22, 24, 24);
     spBuscaProd->Caption("...");
     core::Controle_Rotulo(e, "Tamanho:", 160, 4, 60);
-    edGrade = core::Controle_Caixa<TEdit>(e, "edGrade", 160, 22, 50, 24);
+    edGrade = core::Controle_Caixa<TEdit>(e, "edGrade", 160, 22, 56, 24);
     edGrade->MaxLength(3);
-    core::Controle_Rotulo(e, "Qtde", 216, 4, 60);
-    QtdeAcrescimo = core::Controle_Caixa<TEdit>(e, "QtdeAcrescimo", 216, 22, 70, 24);
-    core::Controle_Rotulo(e, "Vl. Unitário", 292, 4, 90);
-    PrecoUnitario = core::Controle_Caixa<TCurrencyEdit>(e, "PrecoUnitario", 292, 22, 90, 24);
+    core::Controle_Rotulo(e, "Qtde", 226, 4, 60);
+    QtdeAcrescimo = core::Controle_Caixa<TEdit>(e, "QtdeAcrescimo", 226, 22, 70, 24);
+    core::Controle_Rotulo(e, "Vl. Unitário", 306, 4, 90);
+    PrecoUnitario = core::Controle_Caixa<TCurrencyEdit>(e, "PrecoUnitario", 306, 22, 90, 24);
     PrecoUnitario->DecimalPlaces(4);
-    btnAdicionar = core::Controle_Botao(e, "btnAdicionar", "&Adicionar", 390, 20, 90);
-    btnExcluir = core::Controle_Botao(e, "btnExcluir", "E&xcluir", 484, 20, 90);
+    btnAdicionar = core::Controle_Botao(e, "btnAdicionar", "&Adicionar", 404, 20, 90);
+    btnExcluir = core::Controle_Botao(e, "btnExcluir", "E&xcluir", 498, 20, 90);
     PnlGravarItens = core::Controle_Nomeado<TPanel>(e, "PnlGravarItens", 580, 20, 100, 28);
-    cbFixarQt1 = core::Controle_Nomeado<TCheckBox>(e, "cbFixarQt1", 580, 24, 310, 20);
+    cbFixarQt1 = core::Controle_Nomeado<TCheckBox>(e, "cbFixarQt1", 596, 24, 300, 20);
     cbFixarQt1->Caption("Utilizar leitor de código de barras (fixa qt. 1)");
 
     const auto mostra = [e](const char* nome, const char* rotulo, int x, int y, int largura) {
@@ -539,8 +542,15 @@ void TfrmTransferenciaDeProdutos::PesquisarTransferencia(const std::string& pPed
 {
     core::Aguarde_Mensagem("Aguarde...", -1, 0);
     struct Fechar {
-        ~Fechar() { core::Aguarde_Exibir(false, "", 0, 0); }
-    } fechar;
+        TForm& tela;
+        ~Fechar()
+        {
+            core::Aguarde_Exibir(false, "", 0, 0);
+            // The wait panel took the keyboard: the screen has it again (no window manager gives it back).
+            if (tela.Showing())
+                tela.BringToFront();
+        }
+    } fechar{*this};
     m_regras->Pesquisar(pPedido);
     MostrarCabecalho();
     PreencherNaturezaOperacao();
@@ -880,6 +890,8 @@ void TfrmTransferenciaDeProdutos::CarregarItens(const std::string& pPedido)
         return m_grade2->Preencher(
             [&](TDataSet&) { return m_regras->CarregarItens(pPedido, TfrmTransferenciaDeProdutos_ModuloToTipo(vModulo)); });
     });
+    AlinharTotal(DBGrid1);
+    AlinharTotal(DBGrid2);
 }
 
 double TfrmTransferenciaDeProdutos::SomaPedigo(const std::string& Pedido)
@@ -899,6 +911,9 @@ void TfrmTransferenciaDeProdutos::MostrarSomas()
 
 void TfrmTransferenciaDeProdutos::AlinharTotal(TDBGrid* pGrid)
 {
+    // Without rows the grid has no cell to measure: the panels stay where they were.
+    if (!m_regras->cdsMovi01.Active() || m_regras->cdsMovi01.IsEmpty())
+        return;
     const auto alinhar = [pGrid](TPanel* painel, const char* campo) {
         if (!core::DBGrid_ColunaVisivel(pGrid, campo))
             return;
