@@ -12,3 +12,6 @@ insert into MOVI01 (PEDIDO, LOJA, TIPO, NROITEM, CODPROD, NUMERO, DTA_PED, QTDAD
 values ('01T0000001', '02', '4', 1, '00010', '001', current_date, 2, 38.00, 38.00, '0102', '5152', 4);
 insert into MOVI01 (PEDIDO, LOJA, TIPO, NROITEM, CODPROD, NUMERO, DTA_PED, QTDADE, PRECO, PCUSTO, CST, CFOP, CUSTO)
 values ('01T0000001', '02', '4', 2, '00010', '002', current_date, 3, 38.00, 38.00, '0102', '5152', 6);
+-- The stock figures of the product file are the ones after this transfer: what its rows moved is put back.
+update QTDA01 set LOJA1 = LOJA1 + 2, LOJA2 = LOJA2 - 2 where CODPROD = '00010' and NUMERO = '001';
+update QTDA01 set LOJA1 = LOJA1 + 3, LOJA2 = LOJA2 - 3 where CODPROD = '00010' and NUMERO = '002';

@@ -17,6 +17,7 @@
 #include "estoque/uFrmPedi01Conf.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
+#include "plataforma/vcl/Teclas.h"
 #include "shell/uAcessoModulo.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
@@ -350,16 +351,13 @@ void TfrmTransferenciaDeProdutos::MontarItens()
     m_grade1 = std::make_unique<core::TGradeLigada>(DBGrid1, m_regras->cdsMovi01);
     m_grade2 = std::make_unique<core::TGradeLigada>(DBGrid2, m_regras->cdsMovi01);
     m_regras->AoMudarSomas = [this] { MostrarSomas(); };
-    m_regras->cdsMovi01.AfterScroll = [this](TDataSet&) {
-        DBGrid1->Repaint();
-        DBGrid2->Repaint();
-    };
-    for (TDBGrid* g : {DBGrid1, DBGrid2}) {
-        // Rows leave the list only through "E&xcluir".
-        core::DBGrid_TeclasDeEscolha(g, nullptr);
-        g->OnEnter = [g](TObject*) { g->Repaint(); };
-        g->OnExit = [g](TObject*) { g->Repaint(); };
-    }
+    m_regras->cdsMovi01.AfterScroll = [this](TDataSet& d) { cdsMovi01AfterScroll(d); };
+    DBGrid1->OnEnter = [this](TObject* s) { DBGrid1Enter(s); };
+    DBGrid1->OnExit = [this](TObject* s) { DBGrid1Exit(s); };
+    DBGrid2->OnEnter = [this](TObject* s) { DBGrid2Enter(s); };
+    DBGrid2->OnExit = [this](TObject* s) { DBGrid2Exit(s); };
+    DBGrid1->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBGrid1KeyDown(s, k, sh); };
+    DBGrid2->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBGrid2KeyDown(s, k, sh); };
     DBGrid1->OnDrawColumnCell = [this](TObject* s, const TRect& r, int c, TColumn* col, TGridDrawState st) {
         DBGrid1DrawColumnCell(s, r, c, col, st);
     };
@@ -966,6 +964,43 @@ void TfrmTransferenciaDeProdutos::DBGrid2DrawColumnCell(TObject*, const TRect& R
                                                        TGridDrawState State)
 {
     core::DBGrid_PintaCelula(DBGrid2, Rect, DataCol, Column, State, true, clWhite, clBlack);
+}
+
+void TfrmTransferenciaDeProdutos::DBGrid1Enter(TObject*)
+{
+    DBGrid1->Repaint();
+}
+
+void TfrmTransferenciaDeProdutos::DBGrid1Exit(TObject*)
+{
+    DBGrid1->Repaint();
+}
+
+void TfrmTransferenciaDeProdutos::DBGrid2Enter(TObject*)
+{
+    DBGrid2->Repaint();
+}
+
+void TfrmTransferenciaDeProdutos::DBGrid2Exit(TObject*)
+{
+    DBGrid2->Repaint();
+}
+
+void TfrmTransferenciaDeProdutos::DBGrid1KeyDown(TObject*, Word& Key, TShiftState Shift)
+{
+    if (Key == VK_DELETE && Shift.Contains(ssCtrl))
+        Key = 0;
+}
+
+void TfrmTransferenciaDeProdutos::DBGrid2KeyDown(TObject* Sender, Word& Key, TShiftState Shift)
+{
+    DBGrid1KeyDown(Sender, Key, Shift);
+}
+
+void TfrmTransferenciaDeProdutos::cdsMovi01AfterScroll(TDataSet&)
+{
+    DBGrid1->Repaint();
+    DBGrid2->Repaint();
 }
 
 void TfrmTransferenciaDeProdutos::HabilitarPnlIncluirItens(bool Status)

@@ -56,6 +56,14 @@ public:
                                TGridDrawState State);
     void DBGrid2DrawColumnCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
                                TGridDrawState State);
+    void DBGrid1Enter(TObject* Sender);
+    void DBGrid1Exit(TObject* Sender);
+    void DBGrid2Enter(TObject* Sender);
+    void DBGrid2Exit(TObject* Sender);
+    // Ctrl+Delete is swallowed: rows leave the list only through "E&xcluir".
+    void DBGrid1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBGrid2KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void cdsMovi01AfterScroll(TDataSet& DataSet);
     void tbItensClick(TObject* Sender);
     void btnSairItemClick(TObject* Sender);
     void tbItensDigAutoClick(TObject* Sender);
