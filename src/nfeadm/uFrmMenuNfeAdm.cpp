@@ -689,6 +689,7 @@ void TFrmMenuNfeAdm::CriarControles()
 void TFrmMenuNfeAdm::FormCreate(TObject*)
 {
     core::Form_CriarSeNil(FrmMenuNfeAdm_Nota01Status, 3);
+    m_historico = FrmMenuNfeAdm_Nota01Status;
     // The totals are display fields; the cancelled and contingency ones on their lightened colours.
     const std::pair<TPanel*, TCurrencyEdit*> totais[] = {
         {pnlSumVlLiquido55, edtSumVlLiquido55},         {pnlSumVlLiquido59, edtSumVlLiquido59},
@@ -884,11 +885,12 @@ void TFrmMenuNfeAdm::FormClose(TObject*, TCloseAction&)
 
 void TFrmMenuNfeAdm::HistoricoLiberar()
 {
-    if (!FrmMenuNfeAdm_Nota01Status)
+    // Only this screen's own: a screen released late never takes the history of the one opened after it.
+    if (!m_historico || FrmMenuNfeAdm_Nota01Status != m_historico)
         return;
-    TFrmMenuNfeAdm_Nota01Status* historico = FrmMenuNfeAdm_Nota01Status;
     FrmMenuNfeAdm_Nota01Status = nullptr;
-    historico->Release();
+    m_historico->Release();
+    m_historico = nullptr;
 }
 
 void TFrmMenuNfeAdm::FormKeyPress(TObject*, Char& Key)

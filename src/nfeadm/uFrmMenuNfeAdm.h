@@ -291,6 +291,7 @@ private:
     void ComGradeDesabilitada(TDBGrid* pGrade, F&& f);
 
     std::unique_ptr<core::TGradeLigada> m_grade1, m_grade2, m_grade3;
+    TForm* m_historico = nullptr;  // the status-history form made with this screen
     bool m_valorComFoco = false;  // a value edit has the focus: the form stops previewing keys
 };
 
