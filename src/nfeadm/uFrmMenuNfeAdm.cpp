@@ -2,6 +2,7 @@
 #include "nfeadm/uFrmMenuNfeAdm.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaCor.h"
+#include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaDBGrid.h"
 #include "core/bibliotecaDBMemoria.h"
 #include "core/bibliotecaForms.h"
@@ -406,17 +407,17 @@ void TFrmMenuNfeAdm::CriarControles()
     TGroupBox* cc = Quadro(pnlFiltroNFeNFCeEnvio, "gbFiltroNFe_AtivaCC", "", 286, 0, 176, 30);
     cbFiltroNFe_AtivaComCC = Caixa(cc, "cbFiltroNFe_AtivaComCC", "Com CC", 6, 6, 78, true);
     cbFiltroNFe_AtivaSemCC = Caixa(cc, "cbFiltroNFe_AtivaSemCC", "Sem CC", 88, 6, 78, true);
-    pnlFiltroParticNome = Painel(pnlSelMenuTela, "pnlFiltroParticNome", alLeft, 300, 32);
+    pnlFiltroParticNome = Painel(pnlSelMenuTela, "pnlFiltroParticNome", alLeft, 250, 32);
     core::Controle_NaTela<TLabel>(pnlFiltroParticNome, 6, 8, 40, 18)->Caption("Nome");
-    edtFiltroParticNome = core::Controle_NaTela<TEdit>(pnlFiltroParticNome, 48, 4, 244, 23);
+    edtFiltroParticNome = core::Controle_NaTela<TEdit>(pnlFiltroParticNome, 48, 4, 196, 23);
     edtFiltroParticNome->Name("edtFiltroParticNome");
     edtFiltroParticNome->CharCase(ecUpperCase);
-    pnlFiltroValor = Painel(pnlSelMenuTela, "pnlFiltroValor", alLeft, 300, 32);
+    pnlFiltroValor = Painel(pnlSelMenuTela, "pnlFiltroValor", alLeft, 290, 32);
     core::Controle_NaTela<TLabel>(pnlFiltroValor, 6, 8, 56, 18)->Caption("Valor de");
     edtFiltroValorIni = core::Controle_NaTela<TCurrencyEdit>(pnlFiltroValor, 64, 4, 100, 23);
     edtFiltroValorIni->Name("edtFiltroValorIni");
     core::Controle_NaTela<TLabel>(pnlFiltroValor, 168, 8, 28, 18)->Caption(" até ");
-    edtFiltroValorFim = core::Controle_NaTela<TCurrencyEdit>(pnlFiltroValor, 196, 4, 100, 23);
+    edtFiltroValorFim = core::Controle_NaTela<TCurrencyEdit>(pnlFiltroValor, 194, 4, 90, 23);
     edtFiltroValorFim->Name("edtFiltroValorFim");
     // The tab buttons sit before the filters.
     btnTelaPrincipal->Align(alLeft);
@@ -424,18 +425,19 @@ void TFrmMenuNfeAdm::CriarControles()
 
     // ---- bottom panels (bottom to top: SAT, NF-e, outputs)
     pnlSAT = Painel(this, "pnlSAT", alBottom, 1180, 64);
-    gbSATConsultar = Quadro(pnlSAT, "gbSATConsultar", "Consultar", 4, 2, 400, 58);
-    btnSATConsultarStatusOperacional = Botao(gbSATConsultar, "btnSATConsultarStatusOperacional", "Status Operacional", 6, 20, 140);
-    btnSATConsultarSAT = Botao(gbSATConsultar, "btnSATConsultarSAT", "SAT", 150, 20, 100);
-    btnSATConsultarNumeroSessao = Botao(gbSATConsultar, "btnSATConsultarNumeroSessao", "Numero Sessão", 254, 20, 140);
-    gbSATConfiguracao = Quadro(pnlSAT, "gbSATConfiguracao", "Configuração", 408, 2, 320, 58);
-    btnSATAtualizarSoftwareSAT = Botao(gbSATConfiguracao, "btnSATAtualizarSoftwareSAT", "Atualizar Software SAT", 6, 20, 170);
-    btnSATInterfaceRede = Botao(gbSATConfiguracao, "btnSATInterfaceRede", "Interface Rede", 180, 20, 130);
-    gbSATDiversos = Quadro(pnlSAT, "gbSATDiversos", "Diversos", 732, 2, 270, 58);
+    // Every frame within the narrowest screen the store's main form gives (about 1000 pixels).
+    gbSATConsultar = Quadro(pnlSAT, "gbSATConsultar", "Consultar", 4, 2, 330, 58);
+    btnSATConsultarStatusOperacional = Botao(gbSATConsultar, "btnSATConsultarStatusOperacional", "Status Operacional", 6, 20, 130);
+    btnSATConsultarSAT = Botao(gbSATConsultar, "btnSATConsultarSAT", "SAT", 140, 20, 60);
+    btnSATConsultarNumeroSessao = Botao(gbSATConsultar, "btnSATConsultarNumeroSessao", "Numero Sessão", 204, 20, 120);
+    gbSATConfiguracao = Quadro(pnlSAT, "gbSATConfiguracao", "Configuração", 338, 2, 290, 58);
+    btnSATAtualizarSoftwareSAT = Botao(gbSATConfiguracao, "btnSATAtualizarSoftwareSAT", "Atualizar Software SAT", 6, 20, 156);
+    btnSATInterfaceRede = Botao(gbSATConfiguracao, "btnSATInterfaceRede", "Interface Rede", 166, 20, 118);
+    gbSATDiversos = Quadro(pnlSAT, "gbSATDiversos", "Diversos", 632, 2, 140, 58);
     btnSATTesteFimAFim = Botao(gbSATDiversos, "btnSATTesteFimAFim", "Teste Fim a Fim", 6, 20, 124);
     btnSATTesteFimAFim->Visible(false);
-    btnSATExtrairLogs = Botao(gbSATDiversos, "btnSATExtrairLogs", "Extrair Logs", 134, 20, 124);
-    gbSAT = Quadro(pnlSAT, "gbSAT", "SAT", 1006, 2, 150, 58);
+    btnSATExtrairLogs = Botao(gbSATDiversos, "btnSATExtrairLogs", "Extrair Logs", 6, 20, 124);
+    gbSAT = Quadro(pnlSAT, "gbSAT", "SAT", 776, 2, 150, 58);
     BtnSATResumoDeVendas = Botao(gbSAT, "BtnSATResumoDeVendas", "Resumo de Vendas", 6, 20, 136);
 
     pnlNFeNFCe = Painel(this, "pnlNFeNFCe", alBottom, 1180, 64);
@@ -447,23 +449,23 @@ void TFrmMenuNfeAdm::CriarControles()
 
     pnlDiversos = Painel(this, "pnlDiversos", alBottom, 1180, 64);
     btnDanfeImprimir = Botao(pnlDiversos, "btnDanfeImprimir", "Danfe", 6, 18, 90, 32);
-    gbEnviarEmail = Quadro(pnlDiversos, "gbEnviarEmail", "Enviar para Email", 102, 2, 420, 58);
-    cbEnviarEmailContador = Caixa(gbEnviarEmail, "cbEnviarEmailContador", "Contador", 6, 24, 84, false);
-    cbEnviarEmailCliente = Caixa(gbEnviarEmail, "cbEnviarEmailCliente", "Participante", 92, 24, 100, true);
-    cbEnviarEmailLoja = Caixa(gbEnviarEmail, "cbEnviarEmailLoja", "Loja", 194, 24, 60, false);
-    cbEnviarEmailOutros = Caixa(gbEnviarEmail, "cbEnviarEmailOutros", "Outros", 256, 24, 70, false);
-    btnDanfeEnviar = Botao(gbEnviarEmail, "btnDanfeEnviar", "Enviar", 330, 18, 84);
-    GroupBox1 = Quadro(pnlDiversos, "GroupBox1", "Gerar Pdf", 528, 2, 300, 58);
-    edDiretorioPdf = core::Controle_NaTela<TEdit>(GroupBox1, 6, 24, 200, 23);
+    gbEnviarEmail = Quadro(pnlDiversos, "gbEnviarEmail", "Enviar para Email", 100, 2, 384, 58);
+    cbEnviarEmailContador = Caixa(gbEnviarEmail, "cbEnviarEmailContador", "Contador", 6, 24, 82, false);
+    cbEnviarEmailCliente = Caixa(gbEnviarEmail, "cbEnviarEmailCliente", "Participante", 90, 24, 98, true);
+    cbEnviarEmailLoja = Caixa(gbEnviarEmail, "cbEnviarEmailLoja", "Loja", 190, 24, 52, false);
+    cbEnviarEmailOutros = Caixa(gbEnviarEmail, "cbEnviarEmailOutros", "Outros", 244, 24, 64, false);
+    btnDanfeEnviar = Botao(gbEnviarEmail, "btnDanfeEnviar", "Enviar", 310, 18, 68);
+    GroupBox1 = Quadro(pnlDiversos, "GroupBox1", "Gerar Pdf", 488, 2, 250, 58);
+    edDiretorioPdf = core::Controle_NaTela<TEdit>(GroupBox1, 6, 24, 168, 23);
     edDiretorioPdf->Name("edDiretorioPdf");
     edDiretorioPdf->Hint("Path de destino");
-    btnPdfExportar = Botao(GroupBox1, "btnPdfExportar", "Pdf", 210, 20, 84);
-    GroupBox3 = Quadro(pnlDiversos, "GroupBox3", "Exportar para Xml", 834, 2, 340, 58);
-    edDiretorioXml = core::Controle_NaTela<TEdit>(GroupBox3, 6, 24, 150, 23);
+    btnPdfExportar = Botao(GroupBox1, "btnPdfExportar", "Pdf", 178, 20, 66);
+    GroupBox3 = Quadro(pnlDiversos, "GroupBox3", "Exportar para Xml", 742, 2, 270, 58);
+    edDiretorioXml = core::Controle_NaTela<TEdit>(GroupBox3, 6, 24, 112, 23);
     edDiretorioXml->Name("edDiretorioXml");
     edDiretorioXml->Hint("Path de destino");
-    cbEnviarParaEmailXml = Caixa(GroupBox3, "cbEnviarParaEmailXml", "Enviar Email", 160, 26, 90, false);
-    btnXmlExportar = Botao(GroupBox3, "btnXmlExportar", "Xml", 252, 20, 84);
+    cbEnviarParaEmailXml = Caixa(GroupBox3, "cbEnviarParaEmailXml", "Enviar Email", 122, 26, 84, false);
+    btnXmlExportar = Botao(GroupBox3, "btnXmlExportar", "Xml", 208, 20, 58);
 
     // ---- the page
     Notebook1 = core::Controle_NaTela<TNotebook>(this, 0, 0, 1180, 400);
@@ -955,16 +957,26 @@ void TFrmMenuNfeAdm::btnPesquisarClick(TObject*)
         return;
     }
     btnPesquisar->Enabled(false);
+    // The wait panel takes the window's activation: the keyboard comes back to the control that had it.
+    struct TVolta {
+        TFrmMenuNfeAdm& f;
+        TWinControl* foco;
+        ~TVolta()
+        {
+            core::Aguarde_Exibir(false);
+            f.btnPesquisar->Enabled(true);
+            if (!f.Showing() || !f.Enabled())
+                return;
+            f.SetFocus();
+            if (foco && foco->CanFocus())
+                foco->SetFocus();
+        }
+    };
     std::optional<TMenuNfeAdmRecusa> recusa;
-    try {
+    {
+        TVolta volta{*this, ActiveControl()};
         m_lista->Carregar(p, [](const std::string& t) { core::Aguarde_Mensagem(t); }, recusa);
-    } catch (...) {
-        core::Aguarde_Exibir(false);
-        btnPesquisar->Enabled(true);
-        throw;
     }
-    core::Aguarde_Exibir(false);
-    btnPesquisar->Enabled(true);
     btnTelaPrincipal->Visible(false);
     btnTelaInutilizacao->Visible(false);
     if (recusa) {

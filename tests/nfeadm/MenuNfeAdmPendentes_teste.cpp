@@ -197,9 +197,10 @@ TEST_F(Pendentes, PedidoDaConsultaValidaNoEsquema)
     const auto pedidos = autoridade.Pedidos();
     ASSERT_EQ(Consultas(), 1);
     for (const auto& p : pedidos)
-        if (p.caminho == AutoridadeFiscalFalsa::cConsulta)
+        if (p.caminho == AutoridadeFiscalFalsa::cConsulta) {
             EXPECT_EQ(EsquemaNFe_Validar(Temporaria(), "consSitNFe_v4.00.xsd", AutoridadeFiscalFalsa::Mensagem(p.corpo)),
                       "");
+        }
     // The answer stays in the document's status history.
     EXPECT_EQ(mestre->Ler("select count(*) from NOTA01 where PEDIDO = 'P2' and XMLDEST is not null"), "1");
 }
