@@ -426,18 +426,18 @@ void TFrmMenuNfeAdm::CriarControles()
     // ---- bottom panels (bottom to top: SAT, NF-e, outputs)
     pnlSAT = Painel(this, "pnlSAT", alBottom, 1180, 64);
     // Every frame within the narrowest screen the store's main form gives (about 1000 pixels).
-    gbSATConsultar = Quadro(pnlSAT, "gbSATConsultar", "Consultar", 4, 2, 330, 58);
-    btnSATConsultarStatusOperacional = Botao(gbSATConsultar, "btnSATConsultarStatusOperacional", "Status Operacional", 6, 20, 130);
-    btnSATConsultarSAT = Botao(gbSATConsultar, "btnSATConsultarSAT", "SAT", 140, 20, 60);
-    btnSATConsultarNumeroSessao = Botao(gbSATConsultar, "btnSATConsultarNumeroSessao", "Numero Sessão", 204, 20, 120);
-    gbSATConfiguracao = Quadro(pnlSAT, "gbSATConfiguracao", "Configuração", 338, 2, 290, 58);
+    gbSATConsultar = Quadro(pnlSAT, "gbSATConsultar", "Consultar", 4, 2, 350, 58);
+    btnSATConsultarStatusOperacional = Botao(gbSATConsultar, "btnSATConsultarStatusOperacional", "Status Operacional", 6, 20, 144);
+    btnSATConsultarSAT = Botao(gbSATConsultar, "btnSATConsultarSAT", "SAT", 154, 20, 56);
+    btnSATConsultarNumeroSessao = Botao(gbSATConsultar, "btnSATConsultarNumeroSessao", "Numero Sessão", 214, 20, 130);
+    gbSATConfiguracao = Quadro(pnlSAT, "gbSATConfiguracao", "Configuração", 358, 2, 290, 58);
     btnSATAtualizarSoftwareSAT = Botao(gbSATConfiguracao, "btnSATAtualizarSoftwareSAT", "Atualizar Software SAT", 6, 20, 156);
     btnSATInterfaceRede = Botao(gbSATConfiguracao, "btnSATInterfaceRede", "Interface Rede", 166, 20, 118);
-    gbSATDiversos = Quadro(pnlSAT, "gbSATDiversos", "Diversos", 632, 2, 140, 58);
+    gbSATDiversos = Quadro(pnlSAT, "gbSATDiversos", "Diversos", 652, 2, 140, 58);
     btnSATTesteFimAFim = Botao(gbSATDiversos, "btnSATTesteFimAFim", "Teste Fim a Fim", 6, 20, 124);
     btnSATTesteFimAFim->Visible(false);
     btnSATExtrairLogs = Botao(gbSATDiversos, "btnSATExtrairLogs", "Extrair Logs", 6, 20, 124);
-    gbSAT = Quadro(pnlSAT, "gbSAT", "SAT", 776, 2, 150, 58);
+    gbSAT = Quadro(pnlSAT, "gbSAT", "SAT", 796, 2, 150, 58);
     BtnSATResumoDeVendas = Botao(gbSAT, "BtnSATResumoDeVendas", "Resumo de Vendas", 6, 20, 136);
 
     pnlNFeNFCe = Painel(this, "pnlNFeNFCe", alBottom, 1180, 64);
