@@ -275,6 +275,31 @@ TEST_F(TelaNfeAdm, ModoNFePesquisaComOPadraoEMostraOsPaineisDoModo)
     EXPECT_EQ(FrmMenuNfeAdm_Nota01Status, nullptr);
 }
 
+TEST_F(TelaNfeAdm, LinhasPintadasNaCorDoEstado)
+{
+    Abrir(docNFeNFCe, [](TFrmMenuNfeAdm& f) {
+        ModalTeste::Clicar(*f.btnPesquisar);
+        TColumn* coluna = f.DBGrid1->Columns()[f.DBGrid1->Columns().IndexOf("Numero")];
+        const struct {
+            const char* pedido;
+            TColor cor;
+        } casos[] = {{"B1", clBlack}, {"B2", kCorNaoEnviada}, {"B3", kCorCancelada}, {"B4", kCorComCartaCorrecao}};
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.pedido);
+            ASSERT_TRUE(Ir(f.CdsNota01, c.pedido));
+            f.DBGrid1DrawColumnCell(f.DBGrid1, TRect{0, 0, 50, 18}, coluna->Index(), coluna, 0);
+            EXPECT_EQ(f.DBGrid1->Canvas().Font().Color(), c.cor);
+        }
+    });
+    Abrir(docSAT, [](TFrmMenuNfeAdm& f) {
+        ModalTeste::Clicar(*f.btnPesquisar);
+        TColumn* coluna = f.DBGrid1->Columns()[f.DBGrid1->Columns().IndexOf("Numero")];
+        f.DBGrid1DrawColumnCell(f.DBGrid1, TRect{0, 0, 50, 18}, coluna->Index(), coluna, 0);
+        // B5 is pending too, and SAT mode paints no state.
+        EXPECT_EQ(f.DBGrid1->Canvas().Font().Color(), clBlack);
+    });
+}
+
 TEST_F(TelaNfeAdm, ModoSATSemStatusNemInutilizadas)
 {
     Abrir(docSAT, [](TFrmMenuNfeAdm& f) {
