@@ -289,7 +289,10 @@ TCurrencyEdit* Total(TPanel*& painel, TWinControl* pai, const char* nomePainel, 
     painel = core::Controle_NaTela<TPanel>(pai, 0, 0, 220, 24);
     painel->Name(nomePainel);
     painel->Caption("");
-    core::Controle_NaTela<TLabel>(painel, 4, 4, 90, 18)->Caption(rotulo);
+    TLabel* l = core::Controle_NaTela<TLabel>(painel, 4, 4, 90, 18);
+    l->Caption(rotulo);
+    // Read on the footer's title colour.
+    l->Font().Color(clWhite);
     TCurrencyEdit* e = core::Controle_NaTela<TCurrencyEdit>(painel, 96, 1, 120, 22);
     e->Name(nomeEdit);
     e->DecimalPlaces(2);
@@ -489,7 +492,9 @@ void TFrmMenuNfeAdm::CriarControles()
     LblDOCe->Caption("Dê um duplo click no pedido para selecionar");
     pnlRodapeNFeNFCE = Painel(Panel7, "pnlRodapeNFeNFCE", alBottom, 900, 30);
     PnlLegenda = Painel(pnlRodapeNFeNFCE, "PnlLegenda", alLeft, 760, 30);
-    core::Controle_NaTela<TLabel>(PnlLegenda, 4, 6, 56, 18)->Caption("Legenda:");
+    TLabel* legenda = core::Controle_NaTela<TLabel>(PnlLegenda, 4, 6, 56, 18);
+    legenda->Caption("Legenda:");
+    legenda->Font().Color(clWhite);
     lblLegendaNaoEnviada = core::Controle_NaTela<TLabel>(PnlLegenda, 62, 6, 290, 18);
     lblLegendaNaoEnviada->Name("lblLegendaNaoEnviada");
     lblLegendaNaoEnviada->Caption("NFe/NFCe não enviada ou enviada em contingência");
