@@ -705,23 +705,31 @@ TEST_F(FecharVendaTela, CartaoSemTefNaEstacaoEPagamentoComum)
     EXPECT_EQ(Linhas("select count(*) from PEDI01 where TIPO = '1'"), std::vector<std::string>{"1"});
 }
 
+// A station whose TEF manager exchanges files ("C:\Tef_Dial"), on the test clock, put back afterwards.
+struct TefPorArquivo {
+    TefPorArquivo()
+    {
+        shell::vCfg_TIPO_TEF = 0;
+        shell::vCfg_ACBrTipoTEF = false;
+        Relogio::Definir(&relogio);
+        gerenciador.Ligar(relogio);
+    }
+    ~TefPorArquivo()
+    {
+        Relogio::Definir(nullptr);
+        shell::vCfg_TIPO_TEF = 2;
+    }
+    RelogioDeTeste relogio{EncodeDate(2026, 5, 4) + EncodeTime(10, 0, 0)};
+    GerenciadorTefFalso gerenciador;
+};
+
 TEST_F(FecharVendaTela, SegundoOKDepoisDaVendaSalvaNaoGravaDeNovo)
 {
     // The saved card sale's payment is refused, the cashier goes on and the card is not taken again: the screen
     // stays open, and a second OK is refused without writing the sale again.
-    struct Volta {
-        ~Volta()
-        {
-            Relogio::Definir(nullptr);
-            shell::vCfg_TIPO_TEF = 2;
-        }
-    } volta;
-    shell::vCfg_TIPO_TEF = 0;
-    shell::vCfg_ACBrTipoTEF = false;
-    RelogioDeTeste relogio{EncodeDate(2026, 5, 4) + EncodeTime(10, 0, 0)};
-    Relogio::Definir(&relogio);
-    GerenciadorTefFalso gerenciador;
-    gerenciador.Ligar(relogio);
+    TefPorArquivo tef;
+    RelogioDeTeste& relogio = tef.relogio;
+    GerenciadorTefFalso& gerenciador = tef.gerenciador;
     gerenciador.Roteiro("CRT", GerenciadorTefFalso::Recusa("TRANSACAO NEGADA"));
     gerenciador.Roteiro("CRT", GerenciadorTefFalso::Com({"028-000 = 0"}));  // no receipt: nothing taken
     Item("1", "10");
@@ -757,6 +765,36 @@ TEST_F(FecharVendaTela, SegundoOKDepoisDaVendaSalvaNaoGravaDeNovo)
     ASSERT_EQ(pedido.size(), 1u);
     EXPECT_EQ(Linhas("select VL_DEVI from RECE01 where PEDIDO = '" + pedido[0] + "'"), std::vector<std::string>{"10"});
     EXPECT_EQ(Linhas("select QTDADE from MOVI01 where PEDIDO = '" + pedido[0] + "'"), std::vector<std::string>{"1"});
+}
+
+// A refused card the cashier gives up: the saved sale's header is given its final type and complementary columns
+// in the sale transaction, and the cancellation that follows on that transaction still cancels it whole, with the
+// TEF's reason and the header's columns kept.
+TEST_F(FecharVendaTela, DesistenciaDoCartaoGravaOTipoFinalECancelaAVenda)
+{
+    TefPorArquivo tef;
+    RelogioDeTeste& relogio = tef.relogio;
+    GerenciadorTefFalso& gerenciador = tef.gerenciador;
+    gerenciador.Roteiro("CRT", GerenciadorTefFalso::Recusa("TRANSACAO NEGADA"));
+    Item("1", "10");
+    ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+        Preencher(f, "1", "01", "CARTAO");
+        ModalTeste::Registrar<TfrmParcelasDaVenda>([](TfrmParcelasDaVenda& p) { ModalTeste::Clicar(*p.btnSair); });
+        f.vCodUsuario_Desconto = "2";
+        ModalTeste::Clicar(*f.spOK);
+        if (f.ModalResult() == mrNone)
+            f.ModalResult(mrCancel);
+    });
+    gravador.Responder(core::tmbOk).Responder(core::tmbNao).Responder(core::tmbNao);
+    Tecla(VK_F10);
+    relogio.AoDormir = nullptr;
+    const std::vector<std::string> m = Mensagens();
+    ASSERT_GE(m.size(), 2u) << ::testing::PrintToString(m);
+    EXPECT_EQ(m[1], "Deseja continuar nessa venda?");
+    EXPECT_EQ(std::count(m.begin(), m.end(), "Ocorreu um erro durante o cancelamento da venda!"), 0)
+        << ::testing::PrintToString(m);
+    EXPECT_EQ(Linhas("select TIPO || '|' || DESCPF from PEDI01"), std::vector<std::string>{"Z|2.0000"});
+    EXPECT_EQ(Linhas("select MOTIVO from HISTORICO_PEDI01"), std::vector<std::string>{"CANCELADO PELO TEF"});
 }
 
 TEST_F(FecharVendaTela, FalhaAoGravarAsParcelasNaoDeixaNadaDaVenda)
@@ -991,6 +1029,38 @@ TEST_F(FecharVendaTela, VendaNoSatComTrocaPagaATrocaComoOutros)
     EXPECT_EQ(cfe.Total.vCFe, M("20"));
     ASSERT_EQ(cfe.Det.size(), 1u);  // the returned line stays out
     EXPECT_EQ(Linhas("select VL_DEVI from RECE01"), std::vector<std::string>{"15"});
+}
+
+// A surcharge, shown positive under "Acrescimo", has one sign in the saved order and in the document: a negative
+// DESCONTO and the document's other charges (vOutro), never a discount.
+TEST_F(FecharVendaTela, AcrescimoComUmSinalNoPedidoENoDocumento)
+{
+    SatDeTeste::Estacao();
+    TImpressoraReciboEmuladorEscopo impressora;
+    const int resultado = VenderEmDinheiro({}, [](TfrmFecharVenda& f) {
+        f.RG_AcrecimoDesconto->Visible(true);
+        f.RG_AcrecimoDesconto->ItemIndex(1);
+        f.edDesconto->Value(M("2"));
+        f.Totais_Recalcular();
+        EXPECT_EQ(f.TotalLiquido->Value(), M("22"));
+        f.VrPago->Value(f.TotalLiquido->Value());
+        f.Troco_Calcular();
+    });
+    EXPECT_EQ(resultado, mrOk) << ::testing::PrintToString(Mensagens());
+    EXPECT_EQ(Linhas("select BRUTO || '|' || DESCONTO from PEDI01"), std::vector<std::string>{"20.0000|-2.0000"});
+    const std::vector<std::string> xml = Linhas("select XML from NOTA01");
+    ASSERT_EQ(xml.size(), 1u);
+    dfe::TCFe cfe;
+    dfe::CFe_LerXml(xml[0], cfe);
+    EXPECT_EQ(cfe.Total.vCFe, M("22"));
+    Currency outro, desconto;
+    for (const auto& d : cfe.Det) {
+        outro += d.prod.vOutro;
+        desconto += d.prod.vDesc;
+    }
+    EXPECT_EQ(outro, M("2"));
+    EXPECT_EQ(desconto, Currency());
+    EXPECT_EQ(Linhas("select VL_DEVI from RECE01"), std::vector<std::string>{"22"});
 }
 
 // A station with a fiscal printer (the emulator): the till sale becomes a coupon.
