@@ -102,11 +102,13 @@ struct ImpressoraDireta {
         return c;
     }()};
     std::string bytes;
+    // Each copy as the receipt routine sends it: the reset and the stored logo, the lines, four blank lines, the cut.
     void Imprimir(const std::vector<std::string>& pLinhas, int pCopias = 1)
     {
-        std::string texto;
+        std::string texto = "</zera>\n</ce></logo></ae>\n";
         for (const std::string& l : pLinhas)
             texto += l + "\n";
+        texto += "\n\n\n\n</corte>\n";
         for (int i = 0; i < pCopias; ++i)
             bytes += tradutor.Inicio() + tradutor.Traduzir(texto);
     }
