@@ -80,11 +80,11 @@ void TfrmFecharVenda::CamposMontar()
     edVlBonus->Name("edVlBonus");
     edVlBonus->Visible(false);
     edVlBonus->Enabled(false);
-    // Beside the loyalty button's row: shown while the customer has a granted credit.
-    lblClie01VlConcedido = core::Controle_NaTela<TLabel>(direita, 4, 270, 110, 16);
+    // Below the customer's buttons: shown while the customer has a granted credit.
+    lblClie01VlConcedido = core::Controle_NaTela<TLabel>(direita, 4, 370, 110, 16);
     lblClie01VlConcedido->Name("lblClie01VlConcedido");
     lblClie01VlConcedido->Caption("Vl. concedido");
-    edtClie01VlConcedido = core::Controle_Caixa<TCurrencyEdit>(direita, "edtClie01VlConcedido", 114, 266, 100, 24, true);
+    edtClie01VlConcedido = core::Controle_Caixa<TCurrencyEdit>(direita, "edtClie01VlConcedido", 114, 366, 100, 24, true);
     for (TControl* c : std::initializer_list<TControl*>{lblClie01VlConcedido, edtClie01VlConcedido})
         c->Visible(false);
     edtClie01VlConcedido->OnChange = [this](TObject*) {
