@@ -34,29 +34,29 @@ bool DocumentoDevido_Marcar(TIBCQuery& q, const std::string& pPedido, bool pFech
                               true, pFecharNoErro);
 }
 
-bool DocumentoDevido_NumeroAnotar(TIBCTransaction& pTransacao, const std::string& pPedido,
-                                  const std::string& pNumero)
+bool DocumentoDevido_NumeroAnotar(TIBCQuery& q, const std::string& pPedido, const std::string& pNumero,
+                                  bool pMarcaExigida)
 {
-    try {
-        core::TTransacaoEscopo t(pTransacao, core::Retendo);
-        if (!t.Iniciada())
-            return false;
-        TIBCQuery& q = t.Query();
-        q.Close();
-        q.SQL("update PEDI01_CPL set VALOR = :VALOR where PEDIDO = :PEDIDO and MODULO = :MODULO and CAMPO = :CAMPO");
-        q.ParamByName("VALOR").AsString(pNumero);
+    const auto parametros = [&] {
         q.ParamByName("PEDIDO").AsString(pPedido);
         q.ParamByName("MODULO").AsString(cModulo);
         q.ParamByName("CAMPO").AsString(cCampo);
-        q.ExecSQL();
-        t.Confirmar();
+    };
+    q.Close();
+    // Never over another road's number: that one is the document's, this draw is undone.
+    q.SQL("update PEDI01_CPL set VALOR = :VALOR where PEDIDO = :PEDIDO and MODULO = :MODULO and CAMPO = :CAMPO "
+          "and coalesce(VALOR, '') = ''");
+    q.ParamByName("VALOR").AsString(pNumero);
+    parametros();
+    q.ExecSQL();
+    if (q.RowsAffected() > 0)
         return true;
-    } catch (const EDatabaseError& e) {
-        // Without the note the resend draws another number; the document itself goes on.
-        if (e.ConexaoPerdida())
-            throw;
-        return false;
-    }
+    q.SQL("select count(*) as QT from PEDI01_CPL where PEDIDO = :PEDIDO and MODULO = :MODULO and CAMPO = :CAMPO");
+    parametros();
+    q.Open();
+    const bool marcada = q.FieldByName("QT").AsInteger() > 0;
+    q.Close();
+    return !marcada && !pMarcaExigida;
 }
 
 bool DocumentoDevido_Limpar(TIBCQuery& q, const std::string& pPedido, bool& pHavia)

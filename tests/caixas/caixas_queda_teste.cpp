@@ -328,58 +328,88 @@ TEST_F(Queda, CaixaMortoAposGravar)
     EXPECT_EQ(ItensDaRecuperacao(de_novo), std::vector<std::string>{}) << "recovery file left after the restart";
 }
 
-// A till killed inside its document's step, the sale saved and its number drawn: the next run of the till issues
-// the document the sale owes, under that number, before it sells; no sale without its document, no number lost.
-TEST_F(Queda, CaixaMortoNaNota)
+// A till killed inside its document's road, the sale saved: inside the number's draw (the number and its note
+// on the sale's mark not committed), or inside the document's step once the number is drawn. The next run of the
+// till issues the document the sale owes before it sells, under the number noted when there was one; no sale
+// without its document, no number drawn and left unused.
+struct MorteNaNota {
+    const char* opcao;
+    std::string linha;
+    bool numeroNaMarca;
+};
+class QuedaNaNota : public Queda, public testing::WithParamInterface<MorteNaNota> {};
+
+TEST_P(QuedaNaNota, CaixaMortoNaNota)
 {
-    const std::vector<Venda> vendas = Vendas(1, 3);
-    const Venda& morta = vendas[1];
-    // The whole list, so that the check of both runs knows the sale the restart makes; the kill stops it before.
-    Caixa c = loja->Preparar(1, vendas);
-    ASSERT_NO_FATAL_FAILURE(loja->Iniciar(c, {"--parar-na-nota", morta.Id}));
-    ASSERT_TRUE(EsperarSaidas({&c}, 60, [&](const std::vector<Saida>& s) {
-        return std::find(s[0].Linhas.begin(), s[0].Linhas.end(), "NA NOTA " + morta.Id) != s[0].Linhas.end();
-    })) << "the till never reached the document of " << morta.Id;
-    Loja::Matar(c);
-    c.Lida = Saida_Ler(c.ArquivoSaida);
-    ASSERT_TRUE(c.Lida.Gravadas.count(morta.Id));
-    const std::string pedido = c.Lida.Gravadas.at(morta.Id).Pedido;
-    const esquema::Credenciais conta{loja->Banco().Usuario(), loja->Banco().Senha()};
-    const auto linhas = [&](const std::string& sql) { return Banco_Linhas(loja->Banco().Caminho(), sql, conta); };
-    EXPECT_EQ(linhas("select count(*) from NOTA01 where PEDIDO = '" + pedido + "'"), std::vector<std::string>{"0"});
-    const std::vector<std::string> marca = linhas(
-        "select VALOR from PEDI01_CPL where MODULO = 'NFCE' and CAMPO = 'DOCUMENTODEVIDO' and PEDIDO = '" + pedido +
-        "'");
-    ASSERT_EQ(marca.size(), 1u) << "the sale owes its document";
-    ASSERT_FALSE(marca[0].empty()) << "the number drawn is on the mark";
+    {
+        const MorteNaNota& caso = GetParam();
+        const std::vector<Venda> vendas = Vendas(1, 3);
+        const Venda& morta = vendas[1];
+        // The whole list, so that the check of both runs knows the sale the restart makes; the kill stops it
+        // before.
+        Caixa c = loja->Preparar(1, vendas);
+        ASSERT_NO_FATAL_FAILURE(loja->Iniciar(c, {caso.opcao, morta.Id}));
+        ASSERT_TRUE(EsperarSaidas({&c}, 60, [&](const std::vector<Saida>& s) {
+            return std::find_if(s[0].Linhas.begin(), s[0].Linhas.end(), [&](const std::string& l) {
+                       return l.rfind(caso.linha + morta.Id, 0) == 0;
+                   }) != s[0].Linhas.end();
+        })) << "the till never reached the document of " << morta.Id;
+        Loja::Matar(c);
+        c.Lida = Saida_Ler(c.ArquivoSaida);
+        ASSERT_TRUE(c.Lida.Gravadas.count(morta.Id));
+        const std::string pedido = c.Lida.Gravadas.at(morta.Id).Pedido;
+        const esquema::Credenciais conta{loja->Banco().Usuario(), loja->Banco().Senha()};
+        const auto linhas = [&](const std::string& sql) { return Banco_Linhas(loja->Banco().Caminho(), sql, conta); };
+        EXPECT_EQ(linhas("select count(*) from NOTA01 where PEDIDO = '" + pedido + "'"),
+                  std::vector<std::string>{"0"});
+        const std::vector<std::string> marca = linhas(
+            "select VALOR from PEDI01_CPL where MODULO = 'NFCE' and CAMPO = 'DOCUMENTODEVIDO' and PEDIDO = '" +
+            pedido + "'");
+        ASSERT_EQ(marca.size(), 1u) << "the sale owes its document";
+        // Drawn and noted together, or neither.
+        const std::vector<std::string> contador = linhas("select SEQUENCIAL from GERA_SEQ where MODULO = 'NFCE'");
+        EXPECT_EQ(contador, std::vector<std::string>{caso.numeroNaMarca ? "2" : "1"});
+        if (caso.numeroNaMarca)
+            ASSERT_EQ(marca[0], "2") << "the number drawn is on the mark";
+        else
+            ASSERT_EQ(marca[0], "") << "no note of a draw that did not land";
 
-    Caixa de_novo = loja->Preparar(1, {vendas[2]});
-    de_novo.ArquivoSaida = de_novo.Raiz + "/saida-reenvio.txt";
-    ASSERT_NO_FATAL_FAILURE(loja->Iniciar(de_novo));
-    ASSERT_TRUE(loja->Esperar({&de_novo}, 90));
-    const Saida& s = de_novo.Lida;
-    EXPECT_TRUE(WIFEXITED(de_novo.Status) && WEXITSTATUS(de_novo.Status) == 0) << "status " << de_novo.Status;
-    EXPECT_NE(std::find(s.Linhas.begin(), s.Linhas.end(), "DEVIDA " + pedido + " NUMERO " + marca[0]), s.Linhas.end());
-    EXPECT_NE(std::find(s.Linhas.begin(), s.Linhas.end(), "DEVIDAS EMITIDAS 1"), s.Linhas.end());
-    char numero[16];
-    std::snprintf(numero, sizeof numero, "%06d", std::atoi(marca[0].c_str()));
-    EXPECT_EQ(linhas("select NUMERO || '|' || substring(XMLSTATUS from 1 for 3) from NOTA01 where PEDIDO = '" +
-                     pedido + "'"),
-              std::vector<std::string>{std::string(numero) + "|100"});
-    EXPECT_EQ(linhas("select count(*) from PEDI01_CPL where MODULO = 'NFCE' and CAMPO = 'DOCUMENTODEVIDO'"),
-              std::vector<std::string>{"0"});
+        Caixa de_novo = loja->Preparar(1, {vendas[2]});
+        de_novo.ArquivoSaida = de_novo.Raiz + "/saida-reenvio.txt";
+        ASSERT_NO_FATAL_FAILURE(loja->Iniciar(de_novo));
+        ASSERT_TRUE(loja->Esperar({&de_novo}, 90));
+        const Saida& s = de_novo.Lida;
+        EXPECT_TRUE(WIFEXITED(de_novo.Status) && WEXITSTATUS(de_novo.Status) == 0) << "status " << de_novo.Status;
+        EXPECT_NE(std::find(s.Linhas.begin(), s.Linhas.end(),
+                            "DEVIDA " + pedido + " NUMERO " + (marca[0].empty() ? "-" : marca[0])),
+                  s.Linhas.end());
+        EXPECT_NE(std::find(s.Linhas.begin(), s.Linhas.end(), "DEVIDAS EMITIDAS 1"), s.Linhas.end());
+        // The owed document takes the number after the first sale's either way.
+        EXPECT_EQ(linhas("select NUMERO || '|' || substring(XMLSTATUS from 1 for 3) from NOTA01 where PEDIDO = '" +
+                         pedido + "'"),
+                  std::vector<std::string>{"000002|100"});
+        EXPECT_EQ(linhas("select count(*) from PEDI01_CPL where MODULO = 'NFCE' and CAMPO = 'DOCUMENTODEVIDO'"),
+                  std::vector<std::string>{"0"});
 
-    Caixa junta = c;
-    junta.Lida.Gravadas.insert(s.Gravadas.begin(), s.Gravadas.end());
-    junta.Lida.Notas.insert(s.Notas.begin(), s.Notas.end());
-    loja->Conferir({&junta});
-    // Every saved sale with its document, every number drawn used.
-    EXPECT_EQ(linhas("select count(*) from PEDI01 p where p.TIPO = '1' and not exists (select 1 from NOTA01 n where "
-                     "n.PEDIDO = p.PEDIDO)"),
-              std::vector<std::string>{"0"});
-    EXPECT_EQ(linhas("select (select count(*) from NOTA01) - (select SEQUENCIAL from GERA_SEQ where MODULO = 'NFCE') "
-                     "from RDB$DATABASE"),
-              std::vector<std::string>{"0"});
+        Caixa junta = c;
+        junta.Lida.Gravadas.insert(s.Gravadas.begin(), s.Gravadas.end());
+        junta.Lida.Notas.insert(s.Notas.begin(), s.Notas.end());
+        loja->Conferir({&junta});
+        // Every saved sale with its document, every number drawn used.
+        EXPECT_EQ(linhas("select count(*) from PEDI01 p where p.TIPO = '1' and not exists (select 1 from NOTA01 n "
+                         "where n.PEDIDO = p.PEDIDO)"),
+                  std::vector<std::string>{"0"});
+        EXPECT_EQ(linhas("select (select count(*) from NOTA01) - (select SEQUENCIAL from GERA_SEQ where MODULO = "
+                         "'NFCE') from RDB$DATABASE"),
+                  std::vector<std::string>{"0"});
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Morte, QuedaNaNota,
+                         testing::Values(MorteNaNota{"--parar-no-sorteio", "NO SORTEIO ", false},
+                                         MorteNaNota{"--parar-na-nota", "NA NOTA ", true}),
+                         [](const testing::TestParamInfo<MorteNaNota>& i) {
+                             return std::string(i.param.numeroNaMarca ? "NaNota" : "NoSorteio");
+                         });
 
 } // namespace caixas_queda_teste
