@@ -3,6 +3,7 @@
 #include "apoio/ServidorDeTeste.h"
 #include "shell/MestreDeTeste.h"
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -231,6 +232,115 @@ TEST_F(Queda, ServidorParadoNoMeio)
         std::printf("  box: %s\n", t.c_str());
 }
 
+// The server stopped under till 1's document, the other three tills wherever they are: inside its document's
+// step (number drawn, nothing stored), or while the authority answers it (stored, sent, its answer to be recorded).
+// Every till ends its run, none on an engine error; each sale saved once, and after the tills' next start (their
+// resend) each with its one document, authorised or left for the contingency resend, the numbers without a gap;
+// the cashier sees only the lost link's texts.
+class QuedaNoDocumento : public Queda, public testing::WithParamInterface<bool> {};
+
+TEST_P(QuedaNoDocumento, ServidorParadoNaNota)
+{
+    const bool naResposta = GetParam();
+    constexpr int kVendas = 8;
+    ServidorVolta volta;
+    std::vector<Caixa> caixas;
+    for (int e = 1; e <= 4; ++e)
+        caixas.push_back(loja->Preparar(e, Vendas(e, kVendas)));
+    std::vector<Caixa*> todos;
+    for (Caixa& c : caixas)
+        todos.push_back(&c);
+    // The authority's answer to the held document waits for the stop.
+    std::atomic<bool> armado{false}, parouNaResposta{false};
+    std::string numero;
+    const auto autorizar = loja->Autoridade().Atendimento(AutoridadeFiscalFalsa::cAutorizacao);
+    loja->Autoridade().Atender(AutoridadeFiscalFalsa::cAutorizacao, [&](const AutoridadeFiscalFalsa::Pedido& p) {
+        if (armado && p.corpo.find("<nNF>" + numero + "</nNF>") != std::string::npos) {
+            armado = false;
+            parouNaResposta = Servidor("stop");
+        }
+        return autorizar(p);
+    });
+    const std::string segura = caixas[0].Vendas[3].Id;
+    ASSERT_NO_FATAL_FAILURE(loja->Iniciar(caixas[0], {"--segurar-na-nota", segura}));
+    for (size_t i = 1; i < caixas.size(); ++i)
+        ASSERT_NO_FATAL_FAILURE(loja->Iniciar(caixas[i]));
+    ASSERT_TRUE(EsperarSaidas({todos[0]}, 120, [&](const std::vector<Saida>& s) {
+        return std::find(s[0].Linhas.begin(), s[0].Linhas.end(), "SEGURA NA NOTA " + segura) != s[0].Linhas.end();
+    })) << "till 1 never reached the document of " << segura;
+    if (naResposta) {
+        const esquema::Credenciais conta{loja->Banco().Usuario(), loja->Banco().Senha()};
+        const std::vector<std::string> marca = Banco_Linhas(
+            loja->Banco().Caminho(),
+            "select c.VALOR from PEDI01_CPL c join PEDI01 p on p.PEDIDO = c.PEDIDO where c.MODULO = 'NFCE' and "
+            "c.CAMPO = 'DOCUMENTODEVIDO' and p.OBS = '" + segura + "'",
+            conta);
+        ASSERT_EQ(marca.size(), 1u);
+        numero = marca[0];
+        armado = true;
+        ::kill(caixas[0].Pid, SIGCONT);
+        for (const auto fim = Relogio::now() + std::chrono::seconds(60); !parouNaResposta && Relogio::now() < fim;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ASSERT_TRUE(parouNaResposta) << "the server was not stopped under the authority's answer";
+    } else {
+        const bool parou = Servidor("stop");
+        ::kill(caixas[0].Pid, SIGCONT);
+        ASSERT_TRUE(parou);
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    ASSERT_TRUE(Servidor("start"));
+    ASSERT_TRUE(loja->Esperar(todos, 150));
+
+    std::set<std::string> textos;
+    for (const Caixa& c : caixas) {
+        SCOPED_TRACE("till " + std::to_string(c.Estacao));
+        EXPECT_TRUE(WIFEXITED(c.Status) && WEXITSTATUS(c.Status) == 0) << "status " << c.Status;
+        EXPECT_EQ(c.Lida.Fim, int(c.Lida.Gravadas.size()));
+        EXPECT_EQ(c.Lida.Gravadas.size() + c.Lida.Desistencias.size(), size_t(kVendas));
+        for (const auto& [id, texto] : c.Lida.Mensagens)
+            textos.insert(texto);
+    }
+    EXPECT_TRUE(caixas[0].Lida.Gravadas.count(segura));
+    loja->Conferir(todos);
+
+    // Each till started again: its resend issues what its sales still owe.
+    std::vector<Caixa> reenvios;
+    for (const Caixa& c : caixas) {
+        reenvios.push_back(loja->Preparar(c.Estacao, {}));
+        reenvios.back().ArquivoSaida = reenvios.back().Raiz + "/saida-reenvio.txt";
+    }
+    std::vector<Caixa*> outros;
+    for (Caixa& c : reenvios) {
+        ASSERT_NO_FATAL_FAILURE(loja->Iniciar(c));
+        outros.push_back(&c);
+    }
+    ASSERT_TRUE(loja->Esperar(outros, 120));
+    for (const Caixa& c : reenvios) {
+        EXPECT_TRUE(WIFEXITED(c.Status) && WEXITSTATUS(c.Status) == 0) << "status " << c.Status;
+        for (const auto& [id, texto] : c.Lida.Mensagens)
+            textos.insert(texto);
+    }
+    for (const std::string& t : textos)
+        EXPECT_TRUE(t == "Imprimindo." || t == "Essa venda pode não ter sido salva!" ||
+                    t == "Conexão rejeitada pela interface remota." ||
+                    t.rfind("Não foi possível acessar o servidor", 0) == 0 ||
+                    (t.rfind("Não foi possível gerar o número do pedido (chave ", 0) == 0 &&
+                     t.find("Não foi possível acessar o servidor") != std::string::npos))
+            << t;
+    const esquema::Credenciais conta{loja->Banco().Usuario(), loja->Banco().Senha()};
+    const auto linhas = [&](const std::string& sql) { return Banco_Linhas(loja->Banco().Caminho(), sql, conta); };
+    EXPECT_EQ(linhas("select p.PEDIDO from PEDI01 p where p.TIPO = '1' and not exists (select 1 from NOTA01 n "
+                     "where n.PEDIDO = p.PEDIDO and n.MOTIVO is null)"),
+              std::vector<std::string>{});
+    EXPECT_EQ(linhas("select (select count(*) from NOTA01) - (select SEQUENCIAL from GERA_SEQ where MODULO = "
+                     "'NFCE') from RDB$DATABASE"),
+              std::vector<std::string>{"0"});
+    EXPECT_EQ(linhas("select count(*) from PEDI01_CPL where MODULO = 'NFCE' and CAMPO = 'DOCUMENTODEVIDO'"),
+              std::vector<std::string>{"0"});
+    for (const std::string& t : textos)
+        std::printf("  box: %s\n", t.c_str());
+}
+
 // A till killed while its save holds the sale in the transaction: nothing of that sale in the database, and
 // the next run of the till brings it back from the recovery file and saves it once.
 TEST_F(Queda, CaixaMortoNaGravacao)
@@ -411,5 +521,9 @@ INSTANTIATE_TEST_SUITE_P(Morte, QuedaNaNota,
                          [](const testing::TestParamInfo<MorteNaNota>& i) {
                              return std::string(i.param.numeroNaMarca ? "NaNota" : "NoSorteio");
                          });
+
+INSTANTIATE_TEST_SUITE_P(Parada, QuedaNoDocumento, testing::Bool(), [](const testing::TestParamInfo<bool>& i) {
+    return std::string(i.param ? "NaResposta" : "NoPasso");
+});
 
 } // namespace caixas_queda_teste
