@@ -1333,10 +1333,10 @@ void TSQLDataSet::Executar(bool abrir, int linhaArray)
                 m_cmd->escreve = true;
                 continue;
             }
-            if (m_cmd && !m_cmd->escreve && (soLeitura || iniciou) && tentativa < 3 && TextoDaLinhaSumiu(e) &&
+            if (m_cmd && !m_cmd->escreve && (soLeitura || autoCommit) && tentativa < 3 && TextoDaLinhaSumiu(e) &&
                 (m_cmd->tipoComando == isc_info_sql_stmt_select ||
                  m_cmd->tipoComando == isc_info_sql_stmt_select_for_upd)) {
-                // A read that began its own transaction here: read again, the rewritten row as it is now.
+                // A read in a transaction of its own (undone here): read again, the rewritten row as it is now.
                 if (autoCommit && tr.Active()) {
                     try {
                         tr.Rollback();

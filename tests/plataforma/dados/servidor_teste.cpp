@@ -364,13 +364,18 @@ TEST_F(NoServidor, TextoLidoEnquantoOutraConexaoReescreve)
 {
     constexpr int kLinhas = 30;
     constexpr size_t kTamanho = 50000;
+    // The row's own text: its id and the version, then filler.
+    const auto Texto = [](int id, int versao) {
+        std::string t = std::to_string(id) + "|" + std::to_string(versao) + "|";
+        return t + std::string(kTamanho - t.size(), char('a' + versao % 26));
+    };
     {
         auto c = Conectar();
         TIBCQuery q(*c);
         q.SQL("insert into VENDA (ID, OBS) values (:ID, :OBS)");
         for (int i = 1; i <= kLinhas; ++i) {
             q.ParamByName("ID").AsInteger(i);
-            q.ParamByName("OBS").AsString(std::string(kTamanho, 'a'));
+            q.ParamByName("OBS").AsString(Texto(i, 0));
             q.ExecSQL();
         }
     }
@@ -385,7 +390,7 @@ TEST_F(NoServidor, TextoLidoEnquantoOutraConexaoReescreve)
         for (int n = 0; !parar; ++n)
             for (int i = kLinhas; i >= 1 && !parar; --i) {
                 tr.StartTransaction();
-                q.ParamByName("OBS").AsString(std::string(kTamanho, char('b' + n % 20)));
+                q.ParamByName("OBS").AsString(Texto(i, n + 1));
                 q.ParamByName("ID").AsInteger(i);
                 q.ExecSQL();
                 tr.Commit();
@@ -410,8 +415,9 @@ TEST_F(NoServidor, TextoLidoEnquantoOutraConexaoReescreve)
         try {
             q.Open();
             for (; !q.Eof(); q.Next())
-                if (q.FieldByName("OBS").AsString().size() != kTamanho)
-                    erro = "a text cut short";
+                if (const std::string t = q.FieldByName("OBS").AsString();
+                    t.size() != kTamanho || t.rfind(std::to_string(q.FieldByName("ID").AsInteger()) + "|", 0) != 0)
+                    erro = "row " + q.FieldByName("ID").AsString() + " read with the text " + t.substr(0, 12);
             q.Close();
         } catch (const EDatabaseError& e) {
             erro = e.what();
