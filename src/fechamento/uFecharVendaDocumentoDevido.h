@@ -42,7 +42,8 @@ std::vector<TDocumentoDevido> DocumentoDevido_Listar(TIBCConnection& pConexao, c
 bool DocumentoDevido_Emissao(TIBCConnection& pConexao, const TDocumentoDevido& pDevido, TNFCeEmissao& pEmissao);
 // Issues the document of every sale DocumentoDevido_Listar finds, each through the NFC-e road as a resend (no
 // drawer, no CPF question: the CPF goes on only where it must); answers how many were stored (sent or left for the
-// contingency resend).
+// contingency resend). A number drawn for a sale cancelled before its document is voided at the authority (model
+// 65, series 1, the year it was drawn) and its mark removed once voided.
 int DocumentoDevido_EmitirTodos(TForm* pForm, const std::string& pLoja, int pCaixa, double pMinutos);
 
 // The owed document of the saved order pPedido of store pLoja issued now, at the till, with the number it had

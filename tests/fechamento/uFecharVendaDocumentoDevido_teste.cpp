@@ -201,4 +201,38 @@ TEST_F(DocumentoDevido, NumeroENotaNumSoCommit)
     EXPECT_EQ(Marca(outro), "2");
 }
 
+// A sale cancelled after its number was drawn and before its document: the resend voids that number at the
+// authority and removes the mark, once; a cancelled sale without a number and a sale that still owes its document
+// are left to what they are.
+TEST_F(DocumentoDevido, NumeroDeVendaCanceladaInutilizado)
+{
+    autoridade.ResponderInutilizacao(102);
+    const std::string cancelada = Vender(true), semNumero = Vender(true, "7,5");
+    ASSERT_TRUE(Anotar(cancelada, "7", false));
+    mestre->Escrever("update PEDI01 set TIPO = 'Z' where PEDIDO in ('" + cancelada + "', '" + semNumero + "')");
+    const auto inutilizacoes = [&] {
+        std::vector<std::string> r;
+        for (const auto& p : autoridade.Pedidos())
+            if (p.caminho == AutoridadeFiscalFalsa::cInutilizacao)
+                r.push_back(p.corpo);
+        return r;
+    };
+
+    EXPECT_EQ(DocumentoDevido_EmitirTodos(nullptr, "01", 0, 0), 0);
+    const std::vector<std::string> pedidos = inutilizacoes();
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_NE(pedidos[0].find("<nNFIni>7</nNFIni>"), std::string::npos) << pedidos[0];
+    EXPECT_NE(pedidos[0].find("<nNFFin>7</nNFFin>"), std::string::npos) << pedidos[0];
+    EXPECT_NE(pedidos[0].find("<mod>65</mod>"), std::string::npos) << pedidos[0];
+    EXPECT_EQ(Ler("select NUMEROINI || '-' || NUMEROFIM || '|' || MODELO || '|' || substring(XMLSTATUS from 1 for 3) "
+                  "from NOTA01_HIST where TIPO = 'IN'"),
+              "7-7|65|102");
+    EXPECT_EQ(Marca(cancelada), "<nada>");
+    EXPECT_EQ(Marca(semNumero), "");
+    EXPECT_EQ(Ler("select count(*) from NOTA01"), "0");
+
+    EXPECT_EQ(DocumentoDevido_EmitirTodos(nullptr, "01", 0, 0), 0);
+    EXPECT_EQ(inutilizacoes().size(), 1u) << "voided once";
+}
+
 } // namespace uFecharVendaDocumentoDevido_teste
