@@ -419,6 +419,14 @@ bool ErroTraduz_Truncamento(std::string& pTexto)
     return true;
 }
 
+bool ErroTraduz_TextoAlterado(std::string& pTexto)
+{
+    if (!Contem(pTexto, "BLOB not found") && !Contem(pTexto, "invalid BLOB ID"))
+        return false;
+    pTexto = "O registro foi alterado por outra estação enquanto era lido." + NL + "Tente novamente.";
+    return true;
+}
+
 bool ErroTraduz_Sistema(std::string& pTexto)
 {
     // The system's own causes (in its English), as the file and device routines hand them on after their
@@ -596,8 +604,8 @@ void Erro_Traduzir(const std::string& pErro, std::string& pTraduzido)
     std::string t = ErroTraduz_Limpar(pErro);
     for (bool (*tradutor)(std::string&) :
          {ErroTraduz_ConexaoPerdida, ErroTraduz_ArquivoDoBanco, ErroTraduz_ViolacaoChave, ErroTraduz_ValoresCampo,
-          ErroTraduz_Truncamento, ErroTraduz_ErroSql, ErroTraduz_Foco, ErroTraduz_Http429,
-          ErroTraduz_CanceladoCertificado, ErroTraduz_Transferencia, ErroTraduz_Sistema})
+          ErroTraduz_Truncamento, ErroTraduz_TextoAlterado, ErroTraduz_ErroSql, ErroTraduz_Foco,
+          ErroTraduz_Http429, ErroTraduz_CanceladoCertificado, ErroTraduz_Transferencia, ErroTraduz_Sistema})
         if (tradutor(t))
             break;
     pTraduzido = std::move(t);

@@ -38,6 +38,8 @@ bool ErroTraduz_Http429(std::string& pTexto);
 bool ErroTraduz_CanceladoCertificado(std::string& pTexto);
 // A value longer or larger than its column (the engine's truncation and overflow): one sentence with the widths.
 bool ErroTraduz_Truncamento(std::string& pTexto);
+// A text column's value (a blob) that another station's change took away while the row was read.
+bool ErroTraduz_TextoAlterado(std::string& pTexto);
 // The system's causes of a failed file or device operation (a full disk, no permission ...) in Portuguese.
 bool ErroTraduz_Sistema(std::string& pTexto);
 // A transfer that failed in the web library (a server out of reach, not found, silent, a refused or untrusted

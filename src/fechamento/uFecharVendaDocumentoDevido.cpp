@@ -2,8 +2,10 @@
 #include "fechamento/uFecharVendaDocumentoDevido.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaNumeros.h"
+#include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
 #include "fiscal/uDmEcf.h"
+#include "nfe/uFBibliotecaACBrNFe.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uDMMaster.h"
@@ -34,29 +36,29 @@ bool DocumentoDevido_Marcar(TIBCQuery& q, const std::string& pPedido, bool pFech
                               true, pFecharNoErro);
 }
 
-bool DocumentoDevido_NumeroAnotar(TIBCTransaction& pTransacao, const std::string& pPedido,
-                                  const std::string& pNumero)
+bool DocumentoDevido_NumeroAnotar(TIBCQuery& q, const std::string& pPedido, const std::string& pNumero,
+                                  bool pMarcaExigida)
 {
-    try {
-        core::TTransacaoEscopo t(pTransacao, core::Retendo);
-        if (!t.Iniciada())
-            return false;
-        TIBCQuery& q = t.Query();
-        q.Close();
-        q.SQL("update PEDI01_CPL set VALOR = :VALOR where PEDIDO = :PEDIDO and MODULO = :MODULO and CAMPO = :CAMPO");
-        q.ParamByName("VALOR").AsString(pNumero);
+    const auto parametros = [&] {
         q.ParamByName("PEDIDO").AsString(pPedido);
         q.ParamByName("MODULO").AsString(cModulo);
         q.ParamByName("CAMPO").AsString(cCampo);
-        q.ExecSQL();
-        t.Confirmar();
+    };
+    q.Close();
+    // Never over another road's number: that one is the document's, this draw is undone.
+    q.SQL("update PEDI01_CPL set VALOR = :VALOR where PEDIDO = :PEDIDO and MODULO = :MODULO and CAMPO = :CAMPO "
+          "and coalesce(VALOR, '') = ''");
+    q.ParamByName("VALOR").AsString(pNumero);
+    parametros();
+    q.ExecSQL();
+    if (q.RowsAffected() > 0)
         return true;
-    } catch (const EDatabaseError& e) {
-        // Without the note the resend draws another number; the document itself goes on.
-        if (e.ConexaoPerdida())
-            throw;
-        return false;
-    }
+    q.SQL("select count(*) as QT from PEDI01_CPL where PEDIDO = :PEDIDO and MODULO = :MODULO and CAMPO = :CAMPO");
+    parametros();
+    q.Open();
+    const bool marcada = q.FieldByName("QT").AsInteger() > 0;
+    q.Close();
+    return !marcada && !pMarcaExigida;
 }
 
 bool DocumentoDevido_Limpar(TIBCQuery& q, const std::string& pPedido, bool& pHavia)
@@ -225,6 +227,90 @@ bool DocumentoDevido_Emissao(TIBCConnection& pConexao, const TDocumentoDevido& d
     return true;
 }
 
+namespace {
+
+// The numbers noted on the marks of store pLoja's sales (of cash desk pCaixa when above 0) that no longer owe
+// their document (cancelled before it was issued), which no document of theirs uses.
+std::vector<TDocumentoDevido> NumerosSemDocumento(TIBCConnection& pConexao, const std::string& pLoja, int pCaixa,
+                                                  std::vector<int>& pAnos)
+{
+    std::vector<TDocumentoDevido> r;
+    core::TTransacaoEscopo t(pConexao);
+    if (!t.Iniciada())
+        return r;
+    TIBCQuery& q = t.Query();
+    std::string sql = "select c.PEDIDO, c.VALOR, extract(year from c.DATA) as ANO from PEDI01_CPL c\r\n"
+                      "join PEDI01 p on p.PEDIDO = c.PEDIDO\r\n"
+                      "where c.MODULO = :MODULO and c.CAMPO = :CAMPO and p.TIPO = 'Z' and p.LOJA = :LOJA\r\n"
+                      "  and coalesce(c.VALOR, '') <> ''\r\n"
+                      "  and not exists (select 1 from NOTA01 n where n.PEDIDO = c.PEDIDO and n.MODELO = '65')\r\n";
+    core::TSqlParametros p{{"MODULO", cModulo}, {"CAMPO", cCampo}, {"LOJA", pLoja}};
+    if (pCaixa > 0) {
+        sql += "  and p.DESC2 = :CAIXA\r\n";
+        p.push_back({"CAIXA", std::to_string(pCaixa)});
+    }
+    sql += "order by c.PEDIDO";
+    if (!core::Sql_Abrir(q, sql, p, true, true))
+        return r;
+    for (; !q.Eof(); q.Next()) {
+        r.push_back({Texto(q, "PEDIDO"), Texto(q, "VALOR")});
+        pAnos.push_back(q.FieldByName("ANO").AsInteger());
+    }
+    q.Close();
+    return r;
+}
+
+// The number voided at the authority (now or before): an "IN" history row of model 65 with status 102 covers it.
+bool NumeroInutilizado(TIBCConnection& pConexao, const std::string& pLoja, int pNumero)
+{
+    core::TTransacaoEscopo t(pConexao);
+    if (!t.Iniciada())
+        return false;
+    TIBCQuery& q = t.Query();
+    if (!core::Sql_Abrir(q,
+                         "select count(*) as QT from NOTA01_HIST where TIPO = 'IN' and MODELO = '65' and LOJA = :LOJA "
+                         "and substring(XMLSTATUS from 1 for 3) = '102' and cast(NUMEROINI as integer) <= :N and "
+                         "cast(NUMEROFIM as integer) >= :N",
+                         {{"LOJA", pLoja}, {"N", pNumero}}, false, true))
+        return false;
+    const bool r = q.FieldByName("QT").AsInteger() > 0;
+    q.Close();
+    return r;
+}
+
+// The numbers drawn for sales cancelled before their document voided at the authority, each mark then removed:
+// the series keeps no number that nothing explains.
+void NumerosSemDocumento_Inutilizar(TForm* pForm, const std::string& pLoja, int pCaixa)
+{
+    nfe::TFBibliotecaACBrNFe* host = nfe::FBibliotecaACBrNFe;
+    if (!host)
+        return;
+    TIBCConnection& conexao = shell::DMMaster->IBServer;
+    std::vector<int> anos;
+    const std::vector<TDocumentoDevido> numeros = NumerosSemDocumento(conexao, pLoja, pCaixa, anos);
+    for (size_t i = 0; i < numeros.size(); ++i) {
+        const int numero = core::StrParaInteiroPadrao(numeros[i].Numero, 0);
+        if (numero <= 0)
+            continue;
+        if (!NumeroInutilizado(conexao, pLoja, numero)) {
+            nfe::TAcbr_NFe c(nullptr);
+            // The authority's year of the number: two digits.
+            host->NF_InutilizarNumero(pForm, c.fACBrNFe, c.fDANFe, c.fPrinter, c.fDanfeNFCe, c.fDanfeNFCeForte,
+                                      shell::DMMaster->executa, shell::DMMaster->IBCTransaction_Venda, pLoja,
+                                      core::ZerosEsquerda(std::to_string(anos[i] % 100), 2), "65", "1", numero,
+                                      numero, "NUMERO SORTEADO PARA VENDA CANCELADA ANTES DA EMISSAO", false);
+            if (!NumeroInutilizado(conexao, pLoja, numero))
+                continue;
+        }
+        core::TTransacaoEscopo t(shell::DMMaster->IBCTransaction_Venda, core::Retendo);
+        bool havia = false;
+        if (t.Iniciada() && DocumentoDevido_Limpar(t.Query(), numeros[i].Pedido, havia))
+            t.Confirmar();
+    }
+}
+
+} // namespace
+
 int DocumentoDevido_EmitirTodos(TForm* pForm, const std::string& pLoja, int pCaixa, double pMinutos)
 {
     if (!shell::DMMaster)
@@ -245,6 +331,10 @@ int DocumentoDevido_EmitirTodos(TForm* pForm, const std::string& pLoja, int pCai
         } catch (const EAbort&) {
             // a routine's box ended this document; the next one is tried
         }
+    }
+    try {
+        NumerosSemDocumento_Inutilizar(pForm, pLoja, pCaixa);
+    } catch (const EAbort&) {
     }
     return emitidos;
 }

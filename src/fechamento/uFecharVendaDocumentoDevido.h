@@ -1,6 +1,6 @@
 // uFecharVendaDocumentoDevido.h - the fiscal document a saved sale still owes. A sale saved on an NFC-e station is
 // marked in the same transaction (a PEDI01_CPL row of module "NFCE", field "DOCUMENTODEVIDO"); the number drawn for
-// its document is noted on the mark at once; the document's step removes the mark in the commit that stores the
+// its document is noted on the mark in the draw's own commit; the document's step removes the mark in the commit that stores the
 // document. A sale whose road stopped in between (a kill, the server gone) keeps its mark, and the resend issues
 // its document from the saved order, with the number it had drawn when there was one: no sale without its
 // document, no number drawn and left unused.
@@ -18,10 +18,12 @@ namespace fechamento {
 
 // In the sale's save (its transaction): the order owes its document. False after the SQL routines' message.
 bool DocumentoDevido_Marcar(TIBCQuery& pQuery, const std::string& pPedido, bool pFecharNoErro);
-// The number drawn for the order's document, on its mark, committed in a step of pTransacao of its own at once:
-// the resend then uses it. Nothing when the order has no mark. False when it could not be written.
-bool DocumentoDevido_NumeroAnotar(TIBCTransaction& pTransacao, const std::string& pPedido,
-                                  const std::string& pNumero);
+// The number drawn for the order's document, on its mark, in the draw's own transaction (pQuery's): the number
+// and its note commit together, and the resend then uses it. Nothing noted when the order has no mark: true, but
+// false with pMarcaExigida (another road issued the document meanwhile). False when the mark has a number already
+// (another road drew one): the draw is then undone. An engine error raises.
+bool DocumentoDevido_NumeroAnotar(TIBCQuery& pQuery, const std::string& pPedido, const std::string& pNumero,
+                                  bool pMarcaExigida);
 // In the document's step: the mark removed; pHavia whether the order had one. False when another road holds it
 // (its step is issuing the document now) or the statement failed.
 bool DocumentoDevido_Limpar(TIBCQuery& pQuery, const std::string& pPedido, bool& pHavia);
@@ -40,7 +42,8 @@ std::vector<TDocumentoDevido> DocumentoDevido_Listar(TIBCConnection& pConexao, c
 bool DocumentoDevido_Emissao(TIBCConnection& pConexao, const TDocumentoDevido& pDevido, TNFCeEmissao& pEmissao);
 // Issues the document of every sale DocumentoDevido_Listar finds, each through the NFC-e road as a resend (no
 // drawer, no CPF question: the CPF goes on only where it must); answers how many were stored (sent or left for the
-// contingency resend).
+// contingency resend). A number drawn for a sale cancelled before its document is voided at the authority (model
+// 65, series 1, the year it was drawn) and its mark removed once voided.
 int DocumentoDevido_EmitirTodos(TForm* pForm, const std::string& pLoja, int pCaixa, double pMinutos);
 
 // The owed document of the saved order pPedido of store pLoja issued now, at the till, with the number it had

@@ -217,13 +217,21 @@ bool NFCeRoad_NFCe(TForm* pForm, TNFCeEmissao& e, std::string& pRecibo, shell::T
 
     std::string numero = Trim(e.NumNota);
     if (core::StrParaInteiroPadrao(numero, 0) <= 0) {
-        if (!fiscal::DmEcf || !fiscal::DmEcf->Gera_Seq_Inc(fiscal::IdNFCe, 1))
+        // Noted on the sale's mark in the draw's own commit: a number is never drawn without the note, so a road
+        // stopped anywhere from here on leaves it to the resend, which issues the document under it.
+        const auto anotar = [&](TIBCQuery& q, int n) {
+            if (e.Venda.Pedido.empty())
+                return true;
+            if (!DocumentoDevido_NumeroAnotar(q, e.Venda.Pedido, std::to_string(n), e.Reenvio))
+                return false;
+            if (e.Sorteado)
+                e.Sorteado(std::to_string(n));
+            return true;
+        };
+        if (!fiscal::DmEcf || !fiscal::DmEcf->Gera_Seq_Inc(fiscal::IdNFCe, 1, anotar))
             return false;
         numero = std::to_string(fiscal::DmEcf->vGera_Seq_IncId);
         e.Numero = numero;
-        // Noted on the sale's mark at once: a road stopped from here on leaves the number to its resend.
-        if (!e.Venda.Pedido.empty())
-            DocumentoDevido_NumeroAnotar(shell::DMMaster->IBCTransaction_Venda, e.Venda.Pedido, numero);
     }
     std::string lote;
     for (char ch : numero)

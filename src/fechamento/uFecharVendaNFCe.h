@@ -44,6 +44,8 @@ struct TNFCeEmissao {
     // issued it); no print question for one left to the contingency resend, no drawer. An authorised one prints
     // as every send prints it (never in the follow-up program).
     bool Reenvio = false;
+    // Told the number drawn inside the draw's own transaction, noted on the sale's mark, before its commit.
+    std::function<void(const std::string& pNumero)> Sorteado;
     // Given back.
     std::string Numero;             // the number drawn (empty when NumNota was used)
     std::string ArqDFePdf, NFeChave;

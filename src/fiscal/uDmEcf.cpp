@@ -323,7 +323,8 @@ bool SeqLinhaEmUso(const EDatabaseError& e)
 } // namespace
 
 bool TDmEcf::ContadorSortear(const std::string& tabela, const std::string& colunaChave,
-                             const core::TSqlParametros& parametros, int pIncremento, int& valor)
+                             const core::TSqlParametros& parametros, int pIncremento, int& valor,
+                             const TSorteioAnotar& pAnotar)
 {
     const std::string onde = " where " + colunaChave + " = :CHAVE and MODULO = :MODULO";
     // The row is locked before the new value is computed from it: a value read before another station's
@@ -351,7 +352,8 @@ bool TDmEcf::ContadorSortear(const std::string& tabela, const std::string& colun
         // Any failure ends the program as every close-on-error statement does, but a held row: that is an
         // answer, asked again on the clock, and in the end reported without ending the sale under way.
         std::optional<EDatabaseError> recusa;
-        bool perdida = false;
+        bool perdida = false, anotada = true, lido = false;
+        int sorteado = 0;
         const bool executou = core::Sql_PilhaTentar(
             core::Sql_Pilha(), core::TSqlSemantica::Escrita, QryExecuta, false, true,
             [&](bool&) {
@@ -361,6 +363,17 @@ bool TDmEcf::ContadorSortear(const std::string& tabela, const std::string& colun
                     preparar(sortear);
                     QryExecuta.ParamByName("INCREMENTO").AsInteger(pIncremento);
                     QryExecuta.ExecSQL();
+                    if (QryExecuta.Eof())
+                        return true;
+                    // The value of this very increment, read before the commit releases the row to the other
+                    // stations.
+                    sorteado = QryExecuta.FieldByName("SEQUENCIAL").AsInteger();
+                    lido = true;
+                    QryExecuta.Close();
+                    if (pAnotar && !pAnotar(t.Query(), sorteado)) {
+                        anotada = false;
+                        return false;
+                    }
                 } catch (const EDatabaseError& e) {
                     if (e.ConexaoPerdida() && !e.ResultadoIncerto() && perdas < kPerdasMax) {
                         perdida = true;
@@ -390,11 +403,12 @@ bool TDmEcf::ContadorSortear(const std::string& tabela, const std::string& colun
                 [&](bool&) -> bool { throw *recusa; }, [] { return false; });
             return false;
         }
-        if (!executou || QryExecuta.Eof())
+        if (!anotada) {
+            t.Desfazer();
             return false;
-        // The value of this very increment, read before the commit releases the row to the other stations.
-        const int sorteado = QryExecuta.FieldByName("SEQUENCIAL").AsInteger();
-        QryExecuta.Close();
+        }
+        if (!executou || !lido)
+            return false;
         // A commit whose answer was lost may have spent the number: false all the same, so that no number is
         // ever handed out twice (at worst one is skipped).
         const bool confirmado = core::Sql_PilhaTentar(
@@ -412,6 +426,11 @@ bool TDmEcf::ContadorSortear(const std::string& tabela, const std::string& colun
 
 bool TDmEcf::Gera_Seq_Inc(TGera_SeqModulo IdModulo, int pIncremento)
 {
+    return Gera_Seq_Inc(IdModulo, pIncremento, {});
+}
+
+bool TDmEcf::Gera_Seq_Inc(TGera_SeqModulo IdModulo, int pIncremento, const TSorteioAnotar& pAnotar)
+{
     QryExecuta.Close();
     if (pIncremento < 0) {
         core::Msg_Informacao("O incremento não pode ser negativo!", core::cCaixaPadrao);
@@ -420,7 +439,7 @@ bool TDmEcf::Gera_Seq_Inc(TGera_SeqModulo IdModulo, int pIncremento)
     const core::TSqlParametros chave{{"CHAVE", shell::vCfg_LOJA}, {"MODULO", GeraSeq_ModuloToStr(IdModulo)}};
     vGera_Seq_IncId = -1;
     if (pIncremento > 0)
-        return ContadorSortear("GERA_SEQ", "LOJA", chave, pIncremento, vGera_Seq_IncId);
+        return ContadorSortear("GERA_SEQ", "LOJA", chave, pIncremento, vGera_Seq_IncId, pAnotar);
     if (!core::Sql_Abrir(QryExecuta,
                          "select coalesce(max(SEQUENCIAL), 0) as SEQ from GERA_SEQ "
                          "where LOJA = :CHAVE and MODULO = :MODULO",

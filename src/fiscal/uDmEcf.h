@@ -128,6 +128,10 @@ public:
     // middle of a sale then stops its own step only: the sale stays saved with its document pending, and taking
     // the document up again draws anew.
     bool Gera_Seq_Inc(TGera_SeqModulo IdModulo, int pIncremento);
+    // The number a document uses, drawn as above, and pAnotar(query, value) run in the draw's own transaction
+    // before its commit: what it writes lands with the draw or not at all. Its false undoes the draw (false).
+    using TSorteioAnotar = std::function<bool(TIBCQuery& pQuery, int pValor)>;
+    bool Gera_Seq_Inc(TGera_SeqModulo IdModulo, int pIncremento, const TSorteioAnotar& pAnotar);
     // Adds 1 to the counter of the station's fiscal printer (vEcf_Codigo) and the module, as Gera_Seq_Inc does,
     // into vGera_SeqEcf_IncId.
     bool Gera_SeqEcf_Inc(TGera_SeqEcfModulo IdModulo);
@@ -178,9 +182,10 @@ private:
                         const std::function<bool()>& pConferir);
 
     // Adds pIncremento to the counter row of (CHAVE, MODULO) of the table inside IbTransaction, committed with
-    // retention; the value that increment produced in valor.
+    // retention; the value that increment produced in valor. pAnotar, when set, runs before the commit.
     bool ContadorSortear(const std::string& tabela, const std::string& colunaChave,
-                         const core::TSqlParametros& parametros, int pIncremento, int& valor);
+                         const core::TSqlParametros& parametros, int pIncremento, int& valor,
+                         const TSorteioAnotar& pAnotar = {});
 };
 
 extern TDmEcf* DmEcf;

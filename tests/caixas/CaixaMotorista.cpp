@@ -54,6 +54,8 @@ bool Motorista_Args(const std::vector<std::string>& p, TMotoristaArgs& a, std::s
                             : nome == "--parar-na-gravacao" ? &a.PararNaGravacao
                             : nome == "--parar-apos-gravar" ? &a.PararAposGravar
                             : nome == "--parar-na-nota"    ? &a.PararNaNota
+                            : nome == "--parar-no-sorteio" ? &a.PararNoSorteio
+                            : nome == "--segurar-na-nota"  ? &a.SegurarNaNota
                                                            : nullptr;
         if (nome == "--estacao" || alvo) {
             if (i + 1 >= p.size()) {

@@ -5,9 +5,12 @@
 //     caixa-motorista --banco <host/port:path> --estacao <1..4> --raiz <work root> --vendas <file>
 //                     --saida <file> --autoridade <https://127.0.0.1:port> --certificado <pfx>
 //                     [--autoridade-ca <pem>] [--restaurar] [--parar-na-gravacao <id>]
-//                     [--parar-apos-gravar <id>] [--parar-na-nota <id>]
-// The three stops hang the till (for a kill) inside the save of sale <id> before its commit, right after the
-// commit (before the recovery file is cleared), or inside its document's step once the number is drawn.
+//                     [--parar-apos-gravar <id>] [--parar-na-nota <id>] [--parar-no-sorteio <id>]
+//                     [--segurar-na-nota <id>]
+// The four stops hang the till (for a kill) inside the save of sale <id> before its commit, right after the
+// commit (before the recovery file is cleared), inside its document's step once the number is drawn, or inside
+// the number's draw before its commit. The hold stops the till itself (SIGSTOP) inside the document's step,
+// its number drawn and nothing stored yet, for whoever waits for its line to go on with SIGCONT.
 //
 // The database password comes in MERVAN_FB_SENHA (user MERVAN_FB_USUARIO, SYSDBA when unset), the certificate's
 // in CAIXA_CERTIFICADO_SENHA; never on the command line.
@@ -24,7 +27,7 @@ struct TMotoristaArgs {
     int Estacao = 0;
     std::string Raiz, Vendas, Saida, Autoridade, AutoridadeCA, Certificado;
     bool Restaurar = false;
-    std::string PararNaGravacao, PararAposGravar, PararNaNota;
+    std::string PararNaGravacao, PararAposGravar, PararNaNota, PararNoSorteio, SegurarNaNota;
 };
 
 // The arguments; false with the reason in pErro.

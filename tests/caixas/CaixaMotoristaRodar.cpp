@@ -20,6 +20,7 @@
 #include "shell/uPastasSistema.h"
 #include "vendas/uArqAutoSave.h"
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -450,6 +451,20 @@ int Motorista_Rodar(const TMotoristaArgs& a)
                 saida.Linha("NA NOTA " + venda.Id);
                 for (;;)
                     std::this_thread::sleep_for(std::chrono::hours(1));
+                return false;
+            };
+        }
+        if (venda.Id == a.PararNoSorteio)
+            e.Sorteado = [&](const std::string& numero) {
+                saida.Linha("NO SORTEIO " + venda.Id + " NUMERO " + numero);
+                for (;;)
+                    std::this_thread::sleep_for(std::chrono::hours(1));
+            };
+        if (venda.Id == a.SegurarNaNota) {
+            cpf = shell::VCpfNaNotaPerguntar;
+            e.Perguntar = [&](TForm*, const std::string&) {
+                saida.Linha("SEGURA NA NOTA " + venda.Id);
+                ::raise(SIGSTOP);
                 return false;
             };
         }

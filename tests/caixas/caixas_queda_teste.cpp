@@ -3,6 +3,7 @@
 #include "apoio/ServidorDeTeste.h"
 #include "shell/MestreDeTeste.h"
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -231,6 +232,115 @@ TEST_F(Queda, ServidorParadoNoMeio)
         std::printf("  box: %s\n", t.c_str());
 }
 
+// The server stopped under till 1's document, the other three tills wherever they are: inside its document's
+// step (number drawn, nothing stored), or while the authority answers it (stored, sent, its answer to be recorded).
+// Every till ends its run, none on an engine error; each sale saved once, and after the tills' next start (their
+// resend) each with its one document, authorised or left for the contingency resend, the numbers without a gap;
+// the cashier sees only the lost link's texts.
+class QuedaNoDocumento : public Queda, public testing::WithParamInterface<bool> {};
+
+TEST_P(QuedaNoDocumento, ServidorParadoNaNota)
+{
+    const bool naResposta = GetParam();
+    constexpr int kVendas = 8;
+    ServidorVolta volta;
+    std::vector<Caixa> caixas;
+    for (int e = 1; e <= 4; ++e)
+        caixas.push_back(loja->Preparar(e, Vendas(e, kVendas)));
+    std::vector<Caixa*> todos;
+    for (Caixa& c : caixas)
+        todos.push_back(&c);
+    // The authority's answer to the held document waits for the stop.
+    std::atomic<bool> armado{false}, parouNaResposta{false};
+    std::string numero;
+    const auto autorizar = loja->Autoridade().Atendimento(AutoridadeFiscalFalsa::cAutorizacao);
+    loja->Autoridade().Atender(AutoridadeFiscalFalsa::cAutorizacao, [&](const AutoridadeFiscalFalsa::Pedido& p) {
+        if (armado && p.corpo.find("<nNF>" + numero + "</nNF>") != std::string::npos) {
+            armado = false;
+            parouNaResposta = Servidor("stop");
+        }
+        return autorizar(p);
+    });
+    const std::string segura = caixas[0].Vendas[3].Id;
+    ASSERT_NO_FATAL_FAILURE(loja->Iniciar(caixas[0], {"--segurar-na-nota", segura}));
+    for (size_t i = 1; i < caixas.size(); ++i)
+        ASSERT_NO_FATAL_FAILURE(loja->Iniciar(caixas[i]));
+    ASSERT_TRUE(EsperarSaidas({todos[0]}, 120, [&](const std::vector<Saida>& s) {
+        return std::find(s[0].Linhas.begin(), s[0].Linhas.end(), "SEGURA NA NOTA " + segura) != s[0].Linhas.end();
+    })) << "till 1 never reached the document of " << segura;
+    if (naResposta) {
+        const esquema::Credenciais conta{loja->Banco().Usuario(), loja->Banco().Senha()};
+        const std::vector<std::string> marca = Banco_Linhas(
+            loja->Banco().Caminho(),
+            "select c.VALOR from PEDI01_CPL c join PEDI01 p on p.PEDIDO = c.PEDIDO where c.MODULO = 'NFCE' and "
+            "c.CAMPO = 'DOCUMENTODEVIDO' and p.OBS = '" + segura + "'",
+            conta);
+        ASSERT_EQ(marca.size(), 1u);
+        numero = marca[0];
+        armado = true;
+        ::kill(caixas[0].Pid, SIGCONT);
+        for (const auto fim = Relogio::now() + std::chrono::seconds(60); !parouNaResposta && Relogio::now() < fim;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ASSERT_TRUE(parouNaResposta) << "the server was not stopped under the authority's answer";
+    } else {
+        const bool parou = Servidor("stop");
+        ::kill(caixas[0].Pid, SIGCONT);
+        ASSERT_TRUE(parou);
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    ASSERT_TRUE(Servidor("start"));
+    ASSERT_TRUE(loja->Esperar(todos, 150));
+
+    std::set<std::string> textos;
+    for (const Caixa& c : caixas) {
+        SCOPED_TRACE("till " + std::to_string(c.Estacao));
+        EXPECT_TRUE(WIFEXITED(c.Status) && WEXITSTATUS(c.Status) == 0) << "status " << c.Status;
+        EXPECT_EQ(c.Lida.Fim, int(c.Lida.Gravadas.size()));
+        EXPECT_EQ(c.Lida.Gravadas.size() + c.Lida.Desistencias.size(), size_t(kVendas));
+        for (const auto& [id, texto] : c.Lida.Mensagens)
+            textos.insert(texto);
+    }
+    EXPECT_TRUE(caixas[0].Lida.Gravadas.count(segura));
+    loja->Conferir(todos);
+
+    // Each till started again: its resend issues what its sales still owe.
+    std::vector<Caixa> reenvios;
+    for (const Caixa& c : caixas) {
+        reenvios.push_back(loja->Preparar(c.Estacao, {}));
+        reenvios.back().ArquivoSaida = reenvios.back().Raiz + "/saida-reenvio.txt";
+    }
+    std::vector<Caixa*> outros;
+    for (Caixa& c : reenvios) {
+        ASSERT_NO_FATAL_FAILURE(loja->Iniciar(c));
+        outros.push_back(&c);
+    }
+    ASSERT_TRUE(loja->Esperar(outros, 120));
+    for (const Caixa& c : reenvios) {
+        EXPECT_TRUE(WIFEXITED(c.Status) && WEXITSTATUS(c.Status) == 0) << "status " << c.Status;
+        for (const auto& [id, texto] : c.Lida.Mensagens)
+            textos.insert(texto);
+    }
+    for (const std::string& t : textos)
+        EXPECT_TRUE(t == "Imprimindo." || t == "Essa venda pode não ter sido salva!" ||
+                    t == "Conexão rejeitada pela interface remota." ||
+                    t.rfind("Não foi possível acessar o servidor", 0) == 0 ||
+                    (t.rfind("Não foi possível gerar o número do pedido (chave ", 0) == 0 &&
+                     t.find("Não foi possível acessar o servidor") != std::string::npos))
+            << t;
+    const esquema::Credenciais conta{loja->Banco().Usuario(), loja->Banco().Senha()};
+    const auto linhas = [&](const std::string& sql) { return Banco_Linhas(loja->Banco().Caminho(), sql, conta); };
+    EXPECT_EQ(linhas("select p.PEDIDO from PEDI01 p where p.TIPO = '1' and not exists (select 1 from NOTA01 n "
+                     "where n.PEDIDO = p.PEDIDO and n.MOTIVO is null)"),
+              std::vector<std::string>{});
+    EXPECT_EQ(linhas("select (select count(*) from NOTA01) - (select SEQUENCIAL from GERA_SEQ where MODULO = "
+                     "'NFCE') from RDB$DATABASE"),
+              std::vector<std::string>{"0"});
+    EXPECT_EQ(linhas("select count(*) from PEDI01_CPL where MODULO = 'NFCE' and CAMPO = 'DOCUMENTODEVIDO'"),
+              std::vector<std::string>{"0"});
+    for (const std::string& t : textos)
+        std::printf("  box: %s\n", t.c_str());
+}
+
 // A till killed while its save holds the sale in the transaction: nothing of that sale in the database, and
 // the next run of the till brings it back from the recovery file and saves it once.
 TEST_F(Queda, CaixaMortoNaGravacao)
@@ -328,58 +438,92 @@ TEST_F(Queda, CaixaMortoAposGravar)
     EXPECT_EQ(ItensDaRecuperacao(de_novo), std::vector<std::string>{}) << "recovery file left after the restart";
 }
 
-// A till killed inside its document's step, the sale saved and its number drawn: the next run of the till issues
-// the document the sale owes, under that number, before it sells; no sale without its document, no number lost.
-TEST_F(Queda, CaixaMortoNaNota)
+// A till killed inside its document's road, the sale saved: inside the number's draw (the number and its note
+// on the sale's mark not committed), or inside the document's step once the number is drawn. The next run of the
+// till issues the document the sale owes before it sells, under the number noted when there was one; no sale
+// without its document, no number drawn and left unused.
+struct MorteNaNota {
+    const char* opcao;
+    std::string linha;
+    bool numeroNaMarca;
+};
+class QuedaNaNota : public Queda, public testing::WithParamInterface<MorteNaNota> {};
+
+TEST_P(QuedaNaNota, CaixaMortoNaNota)
 {
-    const std::vector<Venda> vendas = Vendas(1, 3);
-    const Venda& morta = vendas[1];
-    // The whole list, so that the check of both runs knows the sale the restart makes; the kill stops it before.
-    Caixa c = loja->Preparar(1, vendas);
-    ASSERT_NO_FATAL_FAILURE(loja->Iniciar(c, {"--parar-na-nota", morta.Id}));
-    ASSERT_TRUE(EsperarSaidas({&c}, 60, [&](const std::vector<Saida>& s) {
-        return std::find(s[0].Linhas.begin(), s[0].Linhas.end(), "NA NOTA " + morta.Id) != s[0].Linhas.end();
-    })) << "the till never reached the document of " << morta.Id;
-    Loja::Matar(c);
-    c.Lida = Saida_Ler(c.ArquivoSaida);
-    ASSERT_TRUE(c.Lida.Gravadas.count(morta.Id));
-    const std::string pedido = c.Lida.Gravadas.at(morta.Id).Pedido;
-    const esquema::Credenciais conta{loja->Banco().Usuario(), loja->Banco().Senha()};
-    const auto linhas = [&](const std::string& sql) { return Banco_Linhas(loja->Banco().Caminho(), sql, conta); };
-    EXPECT_EQ(linhas("select count(*) from NOTA01 where PEDIDO = '" + pedido + "'"), std::vector<std::string>{"0"});
-    const std::vector<std::string> marca = linhas(
-        "select VALOR from PEDI01_CPL where MODULO = 'NFCE' and CAMPO = 'DOCUMENTODEVIDO' and PEDIDO = '" + pedido +
-        "'");
-    ASSERT_EQ(marca.size(), 1u) << "the sale owes its document";
-    ASSERT_FALSE(marca[0].empty()) << "the number drawn is on the mark";
+    {
+        const MorteNaNota& caso = GetParam();
+        const std::vector<Venda> vendas = Vendas(1, 3);
+        const Venda& morta = vendas[1];
+        // The whole list, so that the check of both runs knows the sale the restart makes; the kill stops it
+        // before.
+        Caixa c = loja->Preparar(1, vendas);
+        ASSERT_NO_FATAL_FAILURE(loja->Iniciar(c, {caso.opcao, morta.Id}));
+        ASSERT_TRUE(EsperarSaidas({&c}, 60, [&](const std::vector<Saida>& s) {
+            return std::find_if(s[0].Linhas.begin(), s[0].Linhas.end(), [&](const std::string& l) {
+                       return l.rfind(caso.linha + morta.Id, 0) == 0;
+                   }) != s[0].Linhas.end();
+        })) << "the till never reached the document of " << morta.Id;
+        Loja::Matar(c);
+        c.Lida = Saida_Ler(c.ArquivoSaida);
+        ASSERT_TRUE(c.Lida.Gravadas.count(morta.Id));
+        const std::string pedido = c.Lida.Gravadas.at(morta.Id).Pedido;
+        const esquema::Credenciais conta{loja->Banco().Usuario(), loja->Banco().Senha()};
+        const auto linhas = [&](const std::string& sql) { return Banco_Linhas(loja->Banco().Caminho(), sql, conta); };
+        EXPECT_EQ(linhas("select count(*) from NOTA01 where PEDIDO = '" + pedido + "'"),
+                  std::vector<std::string>{"0"});
+        const std::vector<std::string> marca = linhas(
+            "select VALOR from PEDI01_CPL where MODULO = 'NFCE' and CAMPO = 'DOCUMENTODEVIDO' and PEDIDO = '" +
+            pedido + "'");
+        ASSERT_EQ(marca.size(), 1u) << "the sale owes its document";
+        // Drawn and noted together, or neither.
+        const std::vector<std::string> contador = linhas("select SEQUENCIAL from GERA_SEQ where MODULO = 'NFCE'");
+        EXPECT_EQ(contador, std::vector<std::string>{caso.numeroNaMarca ? "2" : "1"});
+        if (caso.numeroNaMarca)
+            ASSERT_EQ(marca[0], "2") << "the number drawn is on the mark";
+        else
+            ASSERT_EQ(marca[0], "") << "no note of a draw that did not land";
 
-    Caixa de_novo = loja->Preparar(1, {vendas[2]});
-    de_novo.ArquivoSaida = de_novo.Raiz + "/saida-reenvio.txt";
-    ASSERT_NO_FATAL_FAILURE(loja->Iniciar(de_novo));
-    ASSERT_TRUE(loja->Esperar({&de_novo}, 90));
-    const Saida& s = de_novo.Lida;
-    EXPECT_TRUE(WIFEXITED(de_novo.Status) && WEXITSTATUS(de_novo.Status) == 0) << "status " << de_novo.Status;
-    EXPECT_NE(std::find(s.Linhas.begin(), s.Linhas.end(), "DEVIDA " + pedido + " NUMERO " + marca[0]), s.Linhas.end());
-    EXPECT_NE(std::find(s.Linhas.begin(), s.Linhas.end(), "DEVIDAS EMITIDAS 1"), s.Linhas.end());
-    char numero[16];
-    std::snprintf(numero, sizeof numero, "%06d", std::atoi(marca[0].c_str()));
-    EXPECT_EQ(linhas("select NUMERO || '|' || substring(XMLSTATUS from 1 for 3) from NOTA01 where PEDIDO = '" +
-                     pedido + "'"),
-              std::vector<std::string>{std::string(numero) + "|100"});
-    EXPECT_EQ(linhas("select count(*) from PEDI01_CPL where MODULO = 'NFCE' and CAMPO = 'DOCUMENTODEVIDO'"),
-              std::vector<std::string>{"0"});
+        Caixa de_novo = loja->Preparar(1, {vendas[2]});
+        de_novo.ArquivoSaida = de_novo.Raiz + "/saida-reenvio.txt";
+        ASSERT_NO_FATAL_FAILURE(loja->Iniciar(de_novo));
+        ASSERT_TRUE(loja->Esperar({&de_novo}, 90));
+        const Saida& s = de_novo.Lida;
+        EXPECT_TRUE(WIFEXITED(de_novo.Status) && WEXITSTATUS(de_novo.Status) == 0) << "status " << de_novo.Status;
+        EXPECT_NE(std::find(s.Linhas.begin(), s.Linhas.end(),
+                            "DEVIDA " + pedido + " NUMERO " + (marca[0].empty() ? "-" : marca[0])),
+                  s.Linhas.end());
+        EXPECT_NE(std::find(s.Linhas.begin(), s.Linhas.end(), "DEVIDAS EMITIDAS 1"), s.Linhas.end());
+        // The owed document takes the number after the first sale's either way.
+        EXPECT_EQ(linhas("select NUMERO || '|' || substring(XMLSTATUS from 1 for 3) from NOTA01 where PEDIDO = '" +
+                         pedido + "'"),
+                  std::vector<std::string>{"000002|100"});
+        EXPECT_EQ(linhas("select count(*) from PEDI01_CPL where MODULO = 'NFCE' and CAMPO = 'DOCUMENTODEVIDO'"),
+                  std::vector<std::string>{"0"});
 
-    Caixa junta = c;
-    junta.Lida.Gravadas.insert(s.Gravadas.begin(), s.Gravadas.end());
-    junta.Lida.Notas.insert(s.Notas.begin(), s.Notas.end());
-    loja->Conferir({&junta});
-    // Every saved sale with its document, every number drawn used.
-    EXPECT_EQ(linhas("select count(*) from PEDI01 p where p.TIPO = '1' and not exists (select 1 from NOTA01 n where "
-                     "n.PEDIDO = p.PEDIDO)"),
-              std::vector<std::string>{"0"});
-    EXPECT_EQ(linhas("select (select count(*) from NOTA01) - (select SEQUENCIAL from GERA_SEQ where MODULO = 'NFCE') "
-                     "from RDB$DATABASE"),
-              std::vector<std::string>{"0"});
+        Caixa junta = c;
+        junta.Lida.Gravadas.insert(s.Gravadas.begin(), s.Gravadas.end());
+        junta.Lida.Notas.insert(s.Notas.begin(), s.Notas.end());
+        loja->Conferir({&junta});
+        // Every saved sale with its document, every number drawn used.
+        EXPECT_EQ(linhas("select count(*) from PEDI01 p where p.TIPO = '1' and not exists (select 1 from NOTA01 n "
+                         "where n.PEDIDO = p.PEDIDO)"),
+                  std::vector<std::string>{"0"});
+        EXPECT_EQ(linhas("select (select count(*) from NOTA01) - (select SEQUENCIAL from GERA_SEQ where MODULO = "
+                         "'NFCE') from RDB$DATABASE"),
+                  std::vector<std::string>{"0"});
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Morte, QuedaNaNota,
+                         testing::Values(MorteNaNota{"--parar-no-sorteio", "NO SORTEIO ", false},
+                                         MorteNaNota{"--parar-na-nota", "NA NOTA ", true}),
+                         [](const testing::TestParamInfo<MorteNaNota>& i) {
+                             return std::string(i.param.numeroNaMarca ? "NaNota" : "NoSorteio");
+                         });
+
+INSTANTIATE_TEST_SUITE_P(Parada, QuedaNoDocumento, testing::Bool(), [](const testing::TestParamInfo<bool>& i) {
+    return std::string(i.param ? "NaResposta" : "NoPasso");
+});
 
 } // namespace caixas_queda_teste

@@ -200,6 +200,10 @@ TEST(Erro_Traduzir, TextosDaPropriaAplicacao)
          "O valor informado é maior do que o campo permite (até 2 caracteres, informado 8).\r\nVerifique!"},
         {"arithmetic exception, numeric overflow, or string truncation\nnumeric value is out of range",
          "O valor informado é maior do que o campo permite.\r\nVerifique!"},
+        // a text column's value another station's change took away under the read
+        {"internal Firebird consistency check (BLOB not found (194), file: blb.cpp line: 1)",
+         "O registro foi alterado por outra estação enquanto era lido.\r\nTente novamente."},
+        {"invalid BLOB ID", "O registro foi alterado por outra estação enquanto era lido.\r\nTente novamente."},
         // the system's cause after the program's own sentence
         {"Não foi possível gravar a imagem \"/home/loja/Mervan/Log/Temp/TmpLogo.bmp\": No space left on device",
          "Não foi possível gravar a imagem \"/home/loja/Mervan/Log/Temp/TmpLogo.bmp\": não há espaço livre no disco"},

@@ -4,6 +4,8 @@
 #include "NFCeDeTeste.h"
 #include "VendaDeTeste.h"
 #include "core/bibliotecaNumeros.h"
+#include "core/bibliotecaTransacao.h"
+#include "plataforma/sistema/Excecoes.h"
 #include "fiscal/uDmEcf.h"
 #include <gtest/gtest.h>
 
@@ -69,6 +71,16 @@ protected:
                    "PEDIDO = '" + pedido + "'");
     }
 
+    // The note as the draw writes it, committed with its step.
+    bool Anotar(const std::string& pedido, const char* numero, bool exigida)
+    {
+        core::TTransacaoEscopo t(Venda_(), core::Retendo);
+        if (!t.Iniciada() || !DocumentoDevido_NumeroAnotar(t.Query(), pedido, numero, exigida))
+            return false;
+        return t.Confirmar();
+    }
+    std::string Contador() { return Ler("select SEQUENCIAL from GERA_SEQ where MODULO = 'NFCE'"); }
+
     std::unique_ptr<fiscal::TDmEcf> ecf;
 };
 
@@ -83,7 +95,7 @@ TEST_F(DocumentoDevido, ReenvioEmiteOQueAVendaDeveComONumeroSorteado)
         EXPECT_EQ(Marca(p), "") << "marked by the save, without a number yet";
     EXPECT_EQ(Marca(semMarca), "<nada>");
     // The road of the first one stopped after its number (815) was drawn and noted.
-    ASSERT_TRUE(DocumentoDevido_NumeroAnotar(Venda_(), comNumero, "815"));
+    ASSERT_TRUE(Anotar(comNumero, "815", false));
     EXPECT_EQ(Marca(comNumero), "815");
     // The road of the third one ended: the mark left with the stored document.
     TNFCeEmissao e;
@@ -170,6 +182,95 @@ TEST_F(DocumentoDevido, ReenvioSemAMarcaNaoEmite)
     EXPECT_EQ(Ler("select count(*) from NOTA01"), "0");
     for (const auto& p : autoridade.Pedidos())
         EXPECT_NE(p.caminho, AutoridadeFiscalFalsa::cAutorizacao);
+}
+
+// The note never takes the place of another road's number, and a resend's draw needs the mark it issues for.
+TEST_F(DocumentoDevido, NumeroAnotadoSoNaMarcaSemNumero)
+{
+    const std::string marcada = Vender(true), comNumero = Vender(true, "7,5"), semMarca = Vender(false, "3");
+    ASSERT_TRUE(Anotar(comNumero, "40", false));
+    const struct { const std::string& pedido; bool exigida, anotou; const char* marca; } casos[] = {
+        {marcada, true, true, "41"},
+        {comNumero, false, false, "40"},  // another road's number stands; this draw is undone
+        {semMarca, false, true, "<nada>"},  // a sale that owes nothing marked: the draw goes on
+        {semMarca, true, false, "<nada>"},  // a resend whose mark another road took: no number for nothing
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pedido + (c.exigida ? " exigida" : ""));
+        EXPECT_EQ(Anotar(c.pedido, "41", c.exigida), c.anotou);
+        EXPECT_EQ(Marca(c.pedido), c.marca);
+    }
+}
+
+// The road stopped right after its number was drawn and noted, before that commit: neither the number nor its note
+// is left, and the resend issues the document under the next number, the series without a gap. A number drawn when
+// the mark has one already is undone.
+TEST_F(DocumentoDevido, NumeroENotaNumSoCommit)
+{
+    const std::string pedido = Vender(true);
+    TNFCeEmissao e;
+    ASSERT_TRUE(DocumentoDevido_Emissao(shell::DMMaster->IBServer, {pedido, ""}, e));
+    e.Reenvio = false;
+    std::string sorteado;
+    e.Sorteado = [&](const std::string& n) {
+        sorteado = n;
+        throw EAbort();
+    };
+    std::string recibo;
+    shell::TFrmVenda_CpfNaNota cpf = shell::VCpfNaNotaNao;
+    EXPECT_THROW(FecharVendaNFCe_Gravar(nullptr, e, recibo, cpf), EAbort);
+    EXPECT_EQ(sorteado, "1");
+    EXPECT_EQ(Contador(), "<nada>");
+    EXPECT_EQ(Marca(pedido), "");
+
+    EXPECT_EQ(DocumentoDevido_EmitirTodos(nullptr, "01", 0, 0), 1);
+    EXPECT_EQ(Nota(pedido), "000001|100");
+    EXPECT_EQ(Contador(), "1");
+
+    // A second sale whose mark got a number from another road while this one drew: nothing drawn nor stored here.
+    const std::string outro = Vender(true, "5");
+    ASSERT_TRUE(DocumentoDevido_Emissao(shell::DMMaster->IBServer, {outro, ""}, e));
+    e.Reenvio = false;
+    e.Sorteado = {};
+    ASSERT_TRUE(Anotar(outro, "2", false));
+    EXPECT_FALSE(FecharVendaNFCe_Gravar(nullptr, e, recibo, cpf));
+    EXPECT_EQ(Contador(), "1");
+    EXPECT_EQ(Nota(outro), "<nada>");
+    EXPECT_EQ(Marca(outro), "2");
+}
+
+// A sale cancelled after its number was drawn and before its document: the resend voids that number at the
+// authority and removes the mark, once; a cancelled sale without a number and a sale that still owes its document
+// are left to what they are.
+TEST_F(DocumentoDevido, NumeroDeVendaCanceladaInutilizado)
+{
+    autoridade.ResponderInutilizacao(102);
+    const std::string cancelada = Vender(true), semNumero = Vender(true, "7,5");
+    ASSERT_TRUE(Anotar(cancelada, "7", false));
+    mestre->Escrever("update PEDI01 set TIPO = 'Z' where PEDIDO in ('" + cancelada + "', '" + semNumero + "')");
+    const auto inutilizacoes = [&] {
+        std::vector<std::string> r;
+        for (const auto& p : autoridade.Pedidos())
+            if (p.caminho == AutoridadeFiscalFalsa::cInutilizacao)
+                r.push_back(p.corpo);
+        return r;
+    };
+
+    EXPECT_EQ(DocumentoDevido_EmitirTodos(nullptr, "01", 0, 0), 0);
+    const std::vector<std::string> pedidos = inutilizacoes();
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_NE(pedidos[0].find("<nNFIni>7</nNFIni>"), std::string::npos) << pedidos[0];
+    EXPECT_NE(pedidos[0].find("<nNFFin>7</nNFFin>"), std::string::npos) << pedidos[0];
+    EXPECT_NE(pedidos[0].find("<mod>65</mod>"), std::string::npos) << pedidos[0];
+    EXPECT_EQ(Ler("select NUMEROINI || '-' || NUMEROFIM || '|' || MODELO || '|' || substring(XMLSTATUS from 1 for 3) "
+                  "from NOTA01_HIST where TIPO = 'IN'"),
+              "7-7|65|102");
+    EXPECT_EQ(Marca(cancelada), "<nada>");
+    EXPECT_EQ(Marca(semNumero), "");
+    EXPECT_EQ(Ler("select count(*) from NOTA01"), "0");
+
+    EXPECT_EQ(DocumentoDevido_EmitirTodos(nullptr, "01", 0, 0), 0);
+    EXPECT_EQ(inutilizacoes().size(), 1u) << "voided once";
 }
 
 } // namespace uFecharVendaDocumentoDevido_teste

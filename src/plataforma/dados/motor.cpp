@@ -175,6 +175,15 @@ bool EhBlob(unsigned tipo)
 }
 
 // The server refused a write because the transaction is read-only.
+// The engine's answer to a text column's value (a blob) whose record version was cleared away between the row's
+// fetch and the read of its value: the row changed meanwhile and reading it again gives the new one.
+bool TextoDaLinhaSumiu(const EDatabaseError& e)
+{
+    const std::string t = e.what();
+    return e.ErrorCode() == isc_bad_segstr_id || t.find("BLOB not found") != std::string::npos ||
+           t.find("invalid BLOB ID") != std::string::npos;
+}
+
 bool EscritaRecusada(const EDatabaseError& e)
 {
     return e.ErrorCode() == isc_read_only_trans ||
@@ -1216,8 +1225,13 @@ void TSQLDataSet::Executar(bool abrir, int linhaArray)
                 MotorTransacao& leitura = m_conexao->TransacaoLeitura();
                 Preparar(leitura);
                 const unsigned tipo = m_cmd->tipoComando;
+                // Not a row with text columns (blobs): the shared read transaction keeps no record version
+                // alive, so another station's rewrite could clear the one fetched before its text is read. The
+                // statement's own transaction holds the versions it reads until its commit.
+                const bool textos = std::any_of(m_cmd->colunas.begin(), m_cmd->colunas.end(),
+                                                [](const Coluna& c) { return c.tipo == SQL_BLOB; });
                 if ((tipo == isc_info_sql_stmt_select || tipo == isc_info_sql_stmt_select_for_upd) &&
-                    !m_cmd->escreve) {
+                    !m_cmd->escreve && !textos) {
                     uso = &leitura;
                     soLeitura = true;
                     autoCommit = false;
@@ -1380,6 +1394,18 @@ void TSQLDataSet::Executar(bool abrir, int linhaArray)
             if (soLeitura && m_cmd && EscritaRecusada(e)) {
                 // A SELECT that writes: nothing was saved; from now on it runs in a transaction that may write.
                 m_cmd->escreve = true;
+                continue;
+            }
+            if (m_cmd && !m_cmd->escreve && (soLeitura || autoCommit) && tentativa < 3 && TextoDaLinhaSumiu(e) &&
+                (m_cmd->tipoComando == isc_info_sql_stmt_select ||
+                 m_cmd->tipoComando == isc_info_sql_stmt_select_for_upd)) {
+                // A read in a transaction of its own (undone here): read again, the rewritten row as it is now.
+                if (autoCommit && tr.Active()) {
+                    try {
+                        tr.Rollback();
+                    } catch (const EDatabaseError&) {
+                    }
+                }
                 continue;
             }
             if (e.ConexaoPerdida()) {

@@ -356,4 +356,88 @@ TEST_F(NoServidor, CommitSemRespostaNaoRodaDeNovo)
     }
 }
 
+// A row's text read while another connection rewrites it and commits, over and over, and a third one scans the
+// table (clearing the versions nobody needs any more as it goes): every read gets the text of one committed
+// version, never an engine error for a text that a later version replaced. A row with texts is read in a
+// transaction that holds its versions (not the connection's shared read-only one, which holds none).
+TEST_F(NoServidor, TextoLidoEnquantoOutraConexaoReescreve)
+{
+    constexpr int kLinhas = 30;
+    constexpr size_t kTamanho = 50000;
+    // The row's own text: its id and the version, then filler.
+    const auto Texto = [](int id, int versao) {
+        std::string t = std::to_string(id) + "|" + std::to_string(versao) + "|";
+        return t + std::string(kTamanho - t.size(), char('a' + versao % 26));
+    };
+    {
+        auto c = Conectar();
+        TIBCQuery q(*c);
+        q.SQL("insert into VENDA (ID, OBS) values (:ID, :OBS)");
+        for (int i = 1; i <= kLinhas; ++i) {
+            q.ParamByName("ID").AsInteger(i);
+            q.ParamByName("OBS").AsString(Texto(i, 0));
+            q.ExecSQL();
+        }
+    }
+    std::atomic<bool> parar{false};
+    std::atomic<int> escritas{0};
+    std::thread escritor([&] {
+        auto c = Conectar();
+        TIBCTransaction tr(*c);
+        TIBCQuery q(*c);
+        q.Transaction(&tr);
+        q.SQL("update VENDA set OBS = :OBS where ID = :ID");
+        for (int n = 0; !parar; ++n)
+            for (int i = kLinhas; i >= 1 && !parar; --i) {
+                tr.StartTransaction();
+                q.ParamByName("OBS").AsString(Texto(i, n + 1));
+                q.ParamByName("ID").AsInteger(i);
+                q.ExecSQL();
+                tr.Commit();
+                ++escritas;
+            }
+    });
+    std::thread varredor([&] {
+        auto c = Conectar();
+        TIBCQuery q(*c);
+        q.SQL("select count(*) as N from VENDA where OBS is not null");
+        while (!parar) {
+            q.Open();
+            q.Close();
+        }
+    });
+    auto c = Conectar();
+    TIBCQuery q(*c);
+    q.SQL("select ID, OBS from VENDA order by ID");
+    std::string erro;
+    int leituras = 0;
+    for (; leituras < 40 && erro.empty(); ++leituras) {
+        try {
+            q.Open();
+            for (; !q.Eof(); q.Next())
+                if (const std::string t = q.FieldByName("OBS").AsString();
+                    t.size() != kTamanho || t.rfind(std::to_string(q.FieldByName("ID").AsInteger()) + "|", 0) != 0)
+                    erro = "row " + q.FieldByName("ID").AsString() + " read with the text " + t.substr(0, 12);
+            q.Close();
+        } catch (const EDatabaseError& e) {
+            erro = e.what();
+        }
+    }
+    parar = true;
+    escritor.join();
+    varredor.join();
+    EXPECT_EQ(erro, "") << "after " << leituras << " reads, " << escritas << " rewrites";
+
+    const char* soLeitura = "(select t.MON$READ_ONLY from MON$TRANSACTIONS t where t.MON$TRANSACTION_ID = "
+                            "current_transaction) as RO";
+    q.SQL(std::string("select ID, ") + soLeitura + " from VENDA where ID = 1");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("RO").AsInteger(), 1) << "a row without texts: the shared read transaction";
+    q.Close();
+    q.SQL(std::string("select ID, OBS, ") + soLeitura + " from VENDA where ID = 1");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("RO").AsInteger(), 0) << "a row with texts: a transaction of its own";
+    q.Close();
+}
+
 }  // namespace
