@@ -92,6 +92,36 @@ protected:
     }
     std::vector<std::string> Linhas(const std::string& sql) { return Banco_Linhas(mestre->Arquivo(), sql); }
     std::vector<std::string> Mensagens() { return MensagensDoFechamento(gravador); }
+    // The station's file-exchange TEF manager, answering at every pause of the test clock; the station without
+    // TEF again afterwards.
+    struct TefDaEstacao {
+        RelogioDeTeste relogio{EncodeDate(2026, 5, 4) + EncodeTime(10, 0, 0)};
+        GerenciadorTefFalso gerenciador;
+        TefDaEstacao()
+        {
+            shell::vCfg_TIPO_TEF = 0;
+            shell::vCfg_ACBrTipoTEF = false;
+            Relogio::Definir(&relogio);
+            gerenciador.Ligar(relogio);
+        }
+        ~TefDaEstacao()
+        {
+            relogio.AoDormir = nullptr;
+            Relogio::Definir(nullptr);
+            shell::vCfg_TIPO_TEF = 2;
+        }
+        // The operations the manager took, but its status checks; a confirmation with its transaction.
+        std::vector<std::string> Operacoes() const
+        {
+            std::vector<std::string> r;
+            for (const auto& p : gerenciador.Pedidos()) {
+                const std::string op = p.Campo("000-000");
+                if (op != "ATV")
+                    r.push_back(op == "CNF" ? op + " " + p.Campo("012-000") : op);
+            }
+            return r;
+        }
+    };
     // A cash sale of 2 x 10.00 (and what pMais adds to the coupon) closed at the till, pNaTela done on the closing
     // screen before OK; the screen's modal result.
     int VenderEmDinheiro(const std::function<void()>& pMais = {},
@@ -105,9 +135,14 @@ protected:
     // The coupon as it stands closed in cash at the till by F10; the screen's modal result.
     int FecharEmDinheiro(const std::function<void(TfrmFecharVenda&)>& pNaTela = {})
     {
+        return FecharCom("DINHEIRO", pNaTela);
+    }
+    // ... paid with that document.
+    int FecharCom(const char* pDocumento, const std::function<void(TfrmFecharVenda&)>& pNaTela = {})
+    {
         int resultado = -1;
         ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
-            Preencher(f);
+            Preencher(f, "1", "01", pDocumento);
             if (pNaTela)
                 pNaTela(f);
             ModalTeste::Registrar<TfrmParcelasDaVenda>([](TfrmParcelasDaVenda& p) { ModalTeste::Clicar(*p.btnSair); });
@@ -709,19 +744,8 @@ TEST_F(FecharVendaTela, SegundoOKDepoisDaVendaSalvaNaoGravaDeNovo)
 {
     // The saved card sale's payment is refused, the cashier goes on and the card is not taken again: the screen
     // stays open, and a second OK is refused without writing the sale again.
-    struct Volta {
-        ~Volta()
-        {
-            Relogio::Definir(nullptr);
-            shell::vCfg_TIPO_TEF = 2;
-        }
-    } volta;
-    shell::vCfg_TIPO_TEF = 0;
-    shell::vCfg_ACBrTipoTEF = false;
-    RelogioDeTeste relogio{EncodeDate(2026, 5, 4) + EncodeTime(10, 0, 0)};
-    Relogio::Definir(&relogio);
-    GerenciadorTefFalso gerenciador;
-    gerenciador.Ligar(relogio);
+    TefDaEstacao tef;
+    GerenciadorTefFalso& gerenciador = tef.gerenciador;
     gerenciador.Roteiro("CRT", GerenciadorTefFalso::Recusa("TRANSACAO NEGADA"));
     gerenciador.Roteiro("CRT", GerenciadorTefFalso::Com({"028-000 = 0"}));  // no receipt: nothing taken
     Item("1", "10");
@@ -741,12 +765,7 @@ TEST_F(FecharVendaTela, SegundoOKDepoisDaVendaSalvaNaoGravaDeNovo)
     gravador.Responder(core::tmbOk).Responder(core::tmbSim).Responder(core::tmbOk).Responder(core::tmbOk);
     gravador.Responder(core::tmbSim);
     Tecla(VK_F10);
-    relogio.AoDormir = nullptr;
-    std::vector<std::string> operacoes;
-    for (const auto& p : gerenciador.Pedidos())
-        if (p.Campo("000-000") != "ATV")
-            operacoes.push_back(p.Campo("000-000"));
-    EXPECT_EQ(operacoes, (std::vector<std::string>{"CRT", "CRT"}));
+    EXPECT_EQ(tef.Operacoes(), (std::vector<std::string>{"CRT", "CRT"}));
     EXPECT_EQ(depoisDoPrimeiro, (std::vector<std::string>{"TRANSACAO NEGADA", "Deseja continuar nessa venda?",
                                                           "Venda com cartão não efetuada. \n\rEscolha outra forma "
                                                           "de pagamento."}));
@@ -966,6 +985,44 @@ TEST_F(FecharVendaTela, VendaGravadaSemDocumentoFechadaDeNovoNaoGravaDeNovo)
     Tecla(VK_F10);
     EXPECT_EQ(Linhas("select PEDIDO from PEDI01"), pedidos);
     EXPECT_EQ(Linhas("select PARCELA, VL_DEVI from RECE01"), rece);
+    EXPECT_TRUE(form->Cupom.Vazio());
+}
+
+// A card approved and confirmed by the TEF manager, then the CF-e refused: the sale stays saved and paid. Closed
+// again, its CF-e comes from the order as saved, and the card is neither asked for nor confirmed a second time.
+TEST_F(FecharVendaTela, CartaoAprovadoEDocumentoRecusadoFechadoDeNovoCobraUmaVez)
+{
+    SatDeTeste::Estacao();
+    TImpressoraReciboEmuladorEscopo impressora;
+    TefDaEstacao tef;
+    tef.gerenciador.Roteiro("CRT", GerenciadorTefFalso::Com({"028-000 = 2", "029-001 = \"VIA CLIENTE\"",
+                                                         "029-002 = \"544828-0401-11/29\"", "012-000 = 777",
+                                                         "011-000 = 10", "040-000 = VISA"}));
+    // The coupon's line without a description: the unit refuses the CF-e built from the sales screen's list.
+    auto entrada = CupomEntradaDeTeste("00001001", "", "UN", M("2"), M("10"), M("10"));
+    ASSERT_TRUE(form->CupomFiscal_AddListView(entrada));
+    gravador.Responder(core::tmbOk).Responder(core::tmbSim);  // more products: the sale stays
+    ASSERT_EQ(FecharCom("CARTAO"), mrAbort) << ::testing::PrintToString(Mensagens());
+    ASSERT_FALSE(form->Cupom.Vazio());
+    const std::vector<std::string> pedidos = Linhas("select PEDIDO from PEDI01");
+    ASSERT_EQ(pedidos.size(), 1u);
+    const std::vector<std::string> rece = Linhas("select PARCELA, VL_DEVI, RETORNO30 from RECE01");
+    ASSERT_EQ(rece, std::vector<std::string>{"001|20|777"});
+    EXPECT_EQ(Linhas("select count(*) from NOTA01"), std::vector<std::string>{"0"});
+
+    gravador.Esquecer();
+    int resultado = -1;
+    ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+        resultado = f.ModalResult();
+        if (resultado == mrNone)
+            f.ModalResult(mrCancel);
+    });
+    Tecla(VK_F10);
+    EXPECT_EQ(resultado, mrOk) << ::testing::PrintToString(Mensagens());
+    EXPECT_EQ(Linhas("select PEDIDO from PEDI01"), pedidos);
+    EXPECT_EQ(Linhas("select PARCELA, VL_DEVI, RETORNO30 from RECE01"), rece);
+    EXPECT_EQ(Linhas("select PEDIDO || '|' || MODELO from NOTA01"), std::vector<std::string>{pedidos[0] + "|59"});
+    EXPECT_EQ(tef.Operacoes(), (std::vector<std::string>{"CRT", "CNF 777"}));
     EXPECT_TRUE(form->Cupom.Vazio());
 }
 
