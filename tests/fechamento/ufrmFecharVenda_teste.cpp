@@ -15,6 +15,8 @@
 #include "SatDeTeste.h"
 #include "plataforma/dfe/CFe.h"
 #include "plataforma/dispositivos/ImpressoraRecibo.h"
+#include "plataforma/relatorios/QRPagina.h"
+#include "plataforma/windows/Pastas.h"
 #include "vendas/CupomEntradaDeTeste.h"
 #include "vendas/TelaDeVendasDeTeste.h"
 #include "vendas/uFrmVendaManual.h"
@@ -26,6 +28,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -1023,6 +1026,53 @@ TEST_F(FecharVendaTela, CartaoAprovadoEDocumentoRecusadoFechadoDeNovoCobraUmaVez
     EXPECT_EQ(Linhas("select PARCELA, VL_DEVI, RETORNO30 from RECE01"), rece);
     EXPECT_EQ(Linhas("select PEDIDO || '|' || MODELO from NOTA01"), std::vector<std::string>{pedidos[0] + "|59"});
     EXPECT_EQ(tef.Operacoes(), (std::vector<std::string>{"CRT", "CNF 777"}));
+    EXPECT_TRUE(form->Cupom.Vazio());
+}
+
+// A store-credit sale whose carnet cannot be printed (the station's printouts go to a folder that cannot be
+// written): told, and the saved sale still gets its CF-e and the closing ends; never a saved sale left on an open
+// closing without its document.
+TEST_F(FecharVendaTela, CrediarioSemImpressoraTerminaComODocumento)
+{
+    SatDeTeste::Estacao();
+    TImpressoraReciboEmuladorEscopo impressora;
+    Escrever({"insert into TIPO_DOC (CODIGO, DESCRICAO, TAXA, LIMITE_CREDITO, TP_DOC, ATIVO, CARTAO, VER_VENDA) "
+              "values ('5', 'CREDIARIO', 0, 'S', 13, 'A', '', 'S')",
+              "update CLIE01 set IDENT = '123456789', IDENTORGAOEXPEDIDOR = 'SSP', TELE = '11988887777', "
+              "CIDA = 'SAO PAULO', LIMITE = 1000 where CODCLIE = '000002'"});
+    shell::DMMaster->cdsTipo_Doc.Close();
+    shell::DMMaster->cdsTipo_DocAbrir();
+    // the carnet names the sale's operator
+    mestre->Escrever("update or insert into USUARIO (CODIGO, NOME, SENHA, STATUS) values (" +
+                     std::to_string(shell::vCodUsr) + ", 'CAIXA', '1', 'A') matching (CODIGO)");
+    const std::string arquivo = (std::filesystem::path(CaminhoReal("C:\\Mervan")) / "impressao-bloqueada").string();
+    std::filesystem::create_directories(std::filesystem::path(arquivo).parent_path());
+    std::ofstream(arquivo) << "";
+    QR_ImpressaoDesviar(arquivo + "/pdf");
+    struct Volta {
+        ~Volta() { QR_ImpressaoDesviar(""); }
+    } volta;
+    Item("1", "10");
+    // the contract's and the carnet's boxes; no CPF on the CF-e
+    gravador.Responder(core::tmbOk).Responder(core::tmbOk).Responder(core::tmbNao);
+    const int resultado = FecharCom("CREDIARIO", [](TfrmFecharVenda& f) {
+        f.edCodClie->Text("2");
+        f.edCodClieExit(f.edCodClie);
+        f.CodCondicao->Text("03");
+        f.CodCondicaoExit(f.CodCondicao);
+        f.cbxFormaDePagto->ItemIndex(f.cbxFormaDePagto->Items().IndexOf("CREDIARIO"));
+        f.VrPagoEnter(f.VrPago);
+    });
+    EXPECT_EQ(resultado, mrOk) << ::testing::PrintToString(Mensagens());
+    const std::vector<std::string> m = Mensagens();
+    EXPECT_TRUE(std::any_of(m.begin(), m.end(), [](const std::string& t) {
+        return t.rfind("Não foi possível gravar o arquivo", 0) == 0;
+    })) << ::testing::PrintToString(m);
+    const std::vector<std::string> pedidos = Linhas("select PEDIDO from PEDI01");
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(Linhas("select TIPODOC, VL_DEVI from RECE01 order by PARCELA"),
+              (std::vector<std::string>{"5|3,33", "5|3,33", "5|3,34"}));
+    EXPECT_EQ(Linhas("select PEDIDO || '|' || MODELO from NOTA01"), std::vector<std::string>{pedidos[0] + "|59"});
     EXPECT_TRUE(form->Cupom.Vazio());
 }
 
