@@ -114,10 +114,12 @@ insert into CLIE01 (CODCLIE, NOME, TPCLIENT, SIGLA, CPF, TELE, UF, CIDA, COD_UF,
                     CODAREA, FRETEPORCONTA, LIMITE, SEXO, NASC, DATA_CAD)
 values ('000002', 'MARIA APARECIDA CONCEIÇÃO', 'S', 'A', '12345678909', '11988887777', 'SP', 'SÃO PAULO', '35',
         '3550308', '01002000', 'SÉ', 'RUA DIREITA, 50', '001', 'E', 1500, 'F', '1980-05-17', current_timestamp);
-insert into CLIE01 (CODCLIE, NOME, TPCLIENT, SIGLA, CPF, TELE, UF, CIDA, COD_UF, COD_CIDA, CEP, BAIRRO, ENDE,
-                    CODAREA, FRETEPORCONTA, LIMITE, SEXO, NASC, DATA_CAD)
-values ('000003', 'JOSÉ ANTÔNIO ARAÚJO', 'S', 'A', '98765432100', '11977776666', 'SP', 'SÃO PAULO', '35',
-        '3550308', '01003000', 'REPÚBLICA', 'AVENIDA IPIRANGA, 200', '001', 'E', 800, 'M', '1975-11-02', current_timestamp);
+-- JOSÉ buys on store credit: the identity card and its issuer that it asks for.
+insert into CLIE01 (CODCLIE, NOME, TPCLIENT, SIGLA, CPF, IDENT, IDENTORGAOEXPEDIDOR, TELE, UF, CIDA, COD_UF, COD_CIDA,
+                    CEP, BAIRRO, ENDE, CODAREA, FRETEPORCONTA, LIMITE, SEXO, NASC, DATA_CAD)
+values ('000003', 'JOSÉ ANTÔNIO ARAÚJO', 'S', 'A', '98765432100', '123456789', 'SSP', '11977776666', 'SP',
+        'SÃO PAULO', '35', '3550308', '01003000', 'REPÚBLICA', 'AVENIDA IPIRANGA, 200', '001', 'E', 800, 'M',
+        '1975-11-02', current_timestamp);
 
 -- Payment documents (TP_DOC: 1 cash, 2 cheque, 4 TEF card, 13 store credit, 110 PIX of a code the program makes,
 -- 111 PIX charged through the PIX service, which make run's demo service confirms).

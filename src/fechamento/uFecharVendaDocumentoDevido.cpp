@@ -1,5 +1,6 @@
 // uFecharVendaDocumentoDevido.cpp
 #include "fechamento/uFecharVendaDocumentoDevido.h"
+#include "fechamento/uFecharVendaSAT.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
@@ -8,6 +9,7 @@
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
+#include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uSessao.h"
 #include <algorithm>
@@ -339,11 +341,52 @@ int DocumentoDevido_EmitirTodos(TForm* pForm, const std::string& pLoja, int pCai
     return emitidos;
 }
 
+namespace {
+
+// The saved order of store pLoja without a document in force. False also when it could not be read.
+bool SemDocumento(TIBCConnection& pConexao, const std::string& pLoja, const std::string& pPedido)
+{
+    core::TTransacaoEscopo t(pConexao);
+    if (!t.Iniciada())
+        return false;
+    TIBCQuery& q = t.Query();
+    if (!core::Sql_Abrir(q,
+                         "select count(*) as N from PEDI01 p\r\n"
+                         "where p.PEDIDO = :PEDIDO and p.LOJA = :LOJA and p.TIPO = '1'\r\n"
+                         "  and not exists (select 1 from NOTA01 n where n.PEDIDO = p.PEDIDO and n.MOTIVO is null)",
+                         {{"PEDIDO", pPedido}, {"LOJA", pLoja}}, false, true))
+        return false;
+    const bool r = q.FieldByName("N").AsInteger() > 0;
+    q.Close();
+    return r;
+}
+
+// A SAT station's owed CF-e: no mark (nothing resends a CF-e), the order's want of a document says it.
+TDocumentoDevidoFim CFeDevido_Emitir(TForm* pForm, const std::string& pLoja, const std::string& pPedido,
+                                     std::string& pRecibo, shell::TFrmVenda_CpfNaNota& pCpfNaNota)
+{
+    TIBCConnection& conexao = shell::DMMaster->IBServer;
+    if (!SemDocumento(conexao, pLoja, pPedido))
+        return ddNadaDevido;
+    TNFCeEmissao n;
+    if (!DocumentoDevido_Emissao(conexao, {pPedido, ""}, n))
+        return ddFalhou;
+    TSATEmissao e;
+    e.Venda = n.Venda;
+    e.Itens = n.Itens;
+    e.Parcelas = n.Parcelas;
+    return FecharVendaSAT_Gravar(pForm, e, pRecibo, pCpfNaNota) ? ddEmitido : ddFalhou;
+}
+
+} // namespace
+
 TDocumentoDevidoFim DocumentoDevido_Emitir(TForm* pForm, const std::string& pLoja, const std::string& pPedido,
                                           std::string& pRecibo, shell::TFrmVenda_CpfNaNota& pCpfNaNota)
 {
     if (!shell::DMMaster || pPedido.empty())
         return ddFalhou;
+    if (shell::vCfg_SAT && !shell::vCfg_NFCe)
+        return CFeDevido_Emitir(pForm, pLoja, pPedido, pRecibo, pCpfNaNota);
     const std::vector<TDocumentoDevido> d = Devidos(shell::DMMaster->IBServer, pLoja, 0, 0, pPedido);
     if (d.empty())
         return ddNadaDevido;

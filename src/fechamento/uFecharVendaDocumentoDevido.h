@@ -46,9 +46,10 @@ bool DocumentoDevido_Emissao(TIBCConnection& pConexao, const TDocumentoDevido& p
 // 65, series 1, the year it was drawn) and its mark removed once voided.
 int DocumentoDevido_EmitirTodos(TForm* pForm, const std::string& pLoja, int pCaixa, double pMinutos);
 
-// The owed document of the saved order pPedido of store pLoja issued now, at the till, with the number it had
-// drawn: a closing taken up again after its document failed. ddNadaDevido when the order owes none (issued
-// meanwhile, or never marked).
+// The owed document of the saved order pPedido of store pLoja issued now, at the till, from the order as saved: a
+// closing taken up again after its document failed. An NFC-e station issues its marked NFC-e with the number it
+// had drawn; a SAT station the CF-e of an order without a document in force. ddNadaDevido when the order owes none
+// (issued meanwhile, or never marked).
 enum TDocumentoDevidoFim { ddEmitido, ddNadaDevido, ddFalhou };
 TDocumentoDevidoFim DocumentoDevido_Emitir(TForm* pForm, const std::string& pLoja, const std::string& pPedido,
                                           std::string& pRecibo, shell::TFrmVenda_CpfNaNota& pCpfNaNota);

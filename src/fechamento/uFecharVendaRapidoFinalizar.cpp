@@ -69,7 +69,7 @@ TFinalizarRapidoFim FinalizarRapido_Executar(const TFinalizarRapidoDados& d, TFi
     if (FinalizarRapido_DocumentoDevido(d.PagamentosTotal, d.PagoRetirada, d.RetiradasPrintNFCe)) {
         // A saved order's NFC-e comes from the order as saved, with the number it drew: the sales screen's list
         // may have moved since.
-        const bool doPedido = d.Gravada && FinalizarRapido_NFCeDevida(d);
+        const bool doPedido = FinalizarRapido_DocumentoDoPedido(d);
         if (!d.AutoEscola && (d.NFCe || d.SAT) && !doPedido) {
             p.DocumentoLimpar(d.NFCe);
             p.Aguarde(true, "Preparando tabela virtual de itens");
@@ -95,10 +95,10 @@ TFinalizarRapidoFim FinalizarRapido_Executar(const TFinalizarRapidoDados& d, TFi
                 feito = false;
             } else if (d.NFCe) {
                 p.Bloquear(true);
-                feito = doPedido ? p.NFCeDevido(recibo, modo) : p.NFCe(recibo, modo);
+                feito = doPedido ? p.DocumentoDevido(recibo, modo) : p.NFCe(recibo, modo);
                 p.Bloquear(false);
             } else if (d.SAT) {
-                feito = p.SAT(recibo, modo);
+                feito = doPedido ? p.DocumentoDevido(recibo, modo) : p.SAT(recibo, modo);
             }
             if (!feito)
                 return frfAbort;
@@ -115,10 +115,21 @@ TFinalizarRapidoFim FinalizarRapido_Executar(const TFinalizarRapidoDados& d, TFi
     return frfOk;
 }
 
-bool FinalizarRapido_NFCeDevida(const TFinalizarRapidoDados& d)
+namespace {
+
+bool DocumentoFiscalDevido(const TFinalizarRapidoDados& d)
 {
-    return FinalizarRapido_DocumentoDevido(d.PagamentosTotal, d.PagoRetirada, d.RetiradasPrintNFCe) && d.NFCe &&
+    return FinalizarRapido_DocumentoDevido(d.PagamentosTotal, d.PagoRetirada, d.RetiradasPrintNFCe) &&
            !d.AutoEscola && !d.Consignado && !d.SemNfe && d.EmitirNFe;
+}
+
+} // namespace
+
+bool FinalizarRapido_NFCeDevida(const TFinalizarRapidoDados& d) { return d.NFCe && DocumentoFiscalDevido(d); }
+
+bool FinalizarRapido_DocumentoDoPedido(const TFinalizarRapidoDados& d)
+{
+    return d.Gravada && (d.NFCe || d.SAT) && DocumentoFiscalDevido(d);
 }
 
 } // namespace fechamento

@@ -53,8 +53,8 @@ public:
     virtual bool Consignacao() = 0;
     virtual bool PreVendaDistribuidora() = 0;
     virtual bool NFCe(std::string& pRecibo, shell::TFrmVenda_CpfNaNota& pModo) = 0;
-    // The saved order's owed NFC-e, issued from the order as saved; true also when it owes none any more.
-    virtual bool NFCeDevido(std::string& pRecibo, shell::TFrmVenda_CpfNaNota& pModo) = 0;
+    // The saved order's owed NFC-e or CF-e, issued from the order as saved; true also when it owes none any more.
+    virtual bool DocumentoDevido(std::string& pRecibo, shell::TFrmVenda_CpfNaNota& pModo) = 0;
     virtual bool SAT(std::string& pRecibo, shell::TFrmVenda_CpfNaNota& pModo) = 0;
     virtual void CrmBonusFinalizar() = 0;
     virtual void Avaliacao() = 0;
@@ -69,6 +69,8 @@ bool FinalizarRapido_DocumentoDevido(Currency pPagamentosTotal, Currency pPagoRe
 // The finishing will go the NFC-e road for the sale (a document due, an NFC-e station, none of the other roads):
 // the sale's save marks it as owing its document.
 bool FinalizarRapido_NFCeDevida(const TFinalizarRapidoDados& d);
+// A sale saved by an earlier OK whose NFC-e or CF-e is still due: the document comes from the saved order.
+bool FinalizarRapido_DocumentoDoPedido(const TFinalizarRapidoDados& d);
 // The customer's identification on the document: a CPF asks (put on for profile WQY), a CNPJ is put on, else off.
 shell::TFrmVenda_CpfNaNota FinalizarRapido_CpfNaNota(const std::string& pCnpjCpf, bool pPerfilWQY);
 

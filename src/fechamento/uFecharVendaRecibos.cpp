@@ -4,6 +4,7 @@
 #include "core/bibliotecaDBFireDAC.h"
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaDocumentos.h"
+#include "core/bibliotecaErroTraduz.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaMoldura.h"
 #include "core/bibliotecaNumeros.h"
@@ -11,6 +12,7 @@
 #include "financeiro/uDmACBrBoleto.h"
 #include "financeiro/uFrmVendas_Crediario.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"
+#include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
@@ -347,7 +349,16 @@ bool TipoDoc_LinkComprovante(TForm* pChamadoPeloForm, const std::string& pLoja, 
 
 bool Recibos_Crediario(TForm* pChamadoPeloForm, const std::string& pPedido, bool pDevido)
 {
-    return pDevido && financeiro::Crediario_ImprimirDocumentos(pChamadoPeloForm, pPedido);
+    if (!pDevido)
+        return false;
+    try {
+        return financeiro::Crediario_ImprimirDocumentos(pChamadoPeloForm, pPedido);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        core::Msg_ErroForm(pChamadoPeloForm, core::Erro_TraduzirAparado(e.what()), core::cCaixaPadrao);
+        return false;
+    }
 }
 
 bool Recibos_ValesPresente(TForm* pChamadoPeloForm, const std::string& pPedido)

@@ -100,7 +100,8 @@ bool ECF_CupomVlConcedido_Imprimir(TForm* pChamadoPeloForm, const TReciboVenda& 
 bool TipoDoc_LinkComprovante(TForm* pChamadoPeloForm, const std::string& pLoja, const std::string& pPedido,
                              const std::string& pParcela, const std::string& pTipoDoc, Currency pValor,
                              std::string& pTexto);
-// The store-credit documents when due (pDevido), else false.
+// The store-credit documents when due (pDevido), else false. A printout that fails (no printer) is told and
+// answers false: the sale, saved already, goes on to its document.
 bool Recibos_Crediario(TForm* pChamadoPeloForm, const std::string& pPedido, bool pDevido);
 // The gift vouchers sold on the sales screen's coupon, printed once the sale is committed; true with none.
 bool Recibos_ValesPresente(TForm* pChamadoPeloForm, const std::string& pPedido);

@@ -80,7 +80,7 @@ public:
         return shell::DMMaster &&
                f.SAT_Gravar(&f, f.vTmpMovi01, f.vTmpRece01, shell::DMMaster->Consulta, pRecibo, pModo);
     }
-    bool NFCeDevido(std::string& pRecibo, shell::TFrmVenda_CpfNaNota& pModo) override
+    bool DocumentoDevido(std::string& pRecibo, shell::TFrmVenda_CpfNaNota& pModo) override
     {
         return DocumentoDevido_Emitir(&f, shell::vCfg_LOJA, f.FPedido, pRecibo, pModo) != ddFalhou;
     }

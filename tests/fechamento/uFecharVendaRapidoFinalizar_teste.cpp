@@ -62,10 +62,10 @@ public:
         modo = m;
         return Passo("NFCe");
     }
-    bool NFCeDevido(std::string&, shell::TFrmVenda_CpfNaNota&) override
+    bool DocumentoDevido(std::string&, shell::TFrmVenda_CpfNaNota&) override
     {
         EXPECT_GT(bloqueios, 0);
-        return Passo("NFCeDevido");
+        return Passo("DocumentoDevido");
     }
     bool SAT(std::string& r, shell::TFrmVenda_CpfNaNota& m) override
     {
@@ -176,7 +176,7 @@ TEST_F(FinalizarRapido, PassosEFimPorEstacaoEVenda)
 }
 
 // An order saved by an earlier OK whose document did not come out: nothing saved, printed or charged again; the
-// NFC-e comes from the saved order.
+// NFC-e or CF-e comes from the saved order.
 TEST_F(FinalizarRapido, VendaJaGravadaRetomaNoDocumento)
 {
     const L antes{"ValorPago", "PresenteZerar", "Bonus"};
@@ -188,9 +188,12 @@ TEST_F(FinalizarRapido, VendaJaGravadaRetomaNoDocumento)
         L passos;
     } casos[] = {
         {"nfce of the order", [](TFinalizarRapidoDados& d) { d.NFCe = true; }, "", frfOk,
-         {"Pdf", "NFCeDevido", "Crm", "Avaliacao", "TefFim"}},
-        {"nfce fails again", [](TFinalizarRapidoDados& d) { d.NFCe = true; }, "NFCeDevido", frfAbort,
-         {"Pdf", "NFCeDevido"}},
+         {"Pdf", "DocumentoDevido", "Crm", "Avaliacao", "TefFim"}},
+        {"nfce fails again", [](TFinalizarRapidoDados& d) { d.NFCe = true; }, "DocumentoDevido", frfAbort,
+         {"Pdf", "DocumentoDevido"}},
+        // a SAT station's CF-e from the order too, never the sales screen's list again
+        {"cf-e of the order", [](TFinalizarRapidoDados& d) { d.SAT = true; }, "", frfOk,
+         {"Pdf", "DocumentoDevido", "Crm", "Avaliacao", "TefFim"}},
         {"pre-sale slip again", [](TFinalizarRapidoDados& d) { d.EmitirNFe = false; d.NFCe = true; }, "", frfOk,
          {"DocLimpar+numero", "Aguarde:Preparando tabela virtual de itens", "Itens", "Pdf", "PreVenda", "Crm",
           "Avaliacao", "TefFim"}},

@@ -2,10 +2,19 @@
 // recovery file emptied, the change told, the rating message sent, and the screen answers mrOk; paid short, nothing
 // is saved; a document not issued leaves the sale saved and answers mrAbort.
 #include "fakes/GatewayWhatsAppFalso.h"
+#include "fechamento/RegistroFechamento.h"
 #include "fechamento/VendaRapidaDeTeste.h"
+#include "SatDeTeste.h"
 #include "fidelidade/Biblioteca.WhatsApp.Free.Php.h"
+#include "pagamentos/BibliotecaACBrTEFD.h"
+#include "pagamentos/uFrmVendas_PixAuto.h"
+#include "plataforma/dispositivos/ACBrTEFDEmulador.h"
+#include "plataforma/dispositivos/ImpressoraRecibo.h"
+#include "plataforma/vcl/ModalTeste.h"
+#include "shell/uConfiguracaoEstacao.h"
 #include "shell/uParametros.h"
 #include "vendas/uArqAutoSave.h"
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace fechamento;
@@ -145,6 +154,105 @@ TEST_F(RapidoFinalizar, VendaGravadaFechadaDeNovoNaoGravaNemCobraDeNovo)
     EXPECT_TRUE(rapido->vPedidoGravado.empty());
     EXPECT_TRUE(rapido->FPedido.empty());
     EXPECT_EQ(rapido->cdsFormaPagamento.RecordCount(), 0);
+}
+
+// A SAT station whose unit refuses the CF-e built from the sales screen's line (it has no description), with the
+// TEF component over its emulator and a PIX key: a payment taken, the CF-e refused, the sale stays saved with it.
+class RapidoFinalizarSat : public RapidoFinalizar {
+protected:
+    void SetUp() override
+    {
+        RapidoFinalizar::SetUp();
+        SatDeTeste::Estacao();
+        Escrever({"insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, CARTAO, ATIVO, VER_VENDA, LIMITE_CREDITO) values "
+                  "('1', 'DINHEIRO', 1, '', 'A', 'S', 'N')",
+                  "insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, CARTAO, ATIVO, VER_VENDA) values ('2', 'DEBITO', "
+                  "4, '1', 'A', 'S')",
+                  "insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO, VER_VENDA) values ('6', 'PIX', 110, 'A', "
+                  "'S')"});
+        shell::vLojaPar_ChavePIX = "pix@loja.com.br";
+        shell::vCfg_ACBrTipoTEF = true;
+        shell::vCfg_ACBrTefQRCode = gpCliSiTef;
+        Registrar();
+        pagamentos::TFBibliotecaACBrTEFD::Criar(nullptr);
+        ASSERT_NE(pagamentos::FBibliotecaACBrTEFD, nullptr);
+        pagamentos::FBibliotecaACBrTEFD->Componente().DefinirAPI(&emu);
+        form->Cupom.Linha(0).Descricao.clear();
+        // The fixture's cash row out: one payment of the screen pays the whole sale.
+        rapido->cdsFormaPagamento.EmptyDataSet();
+        rapido->vTotTipoDoc_TpDoc.clear();
+        rapido->vTotTipoDoc_TpDocQt.clear();
+        rapido->vTotTipoDoc_TpDocVl.clear();
+        rapido->vTotTipoDoc_TpDocVlTotal = Currency();
+        rapido->VrPago->Value(Currency());
+        rapido->Troco->Value(Currency());
+        rapido->vTotalLiquidoCredAbat = M("20");
+        rapido->CodVendedor->Text("0001");
+        rapido->TrocoCalcular();
+        rapido->cdsTipoDocAbrir();
+    }
+    void TearDown() override
+    {
+        pagamentos::TFBibliotecaACBrTEFD::Destruir();
+        shell::vCfg_ACBrTipoTEF = false;
+        shell::vLojaPar_ChavePIX.clear();
+        RapidoFinalizar::TearDown();
+    }
+    // The whole sale paid with that document: paid whole, the screen finishes by itself, and its CF-e is refused.
+    // Then the sales screen shows the closing again and the cashier presses OK: the saved order's CF-e is issued,
+    // nothing saved or taken again.
+    void PagarEFecharDeNovo(const char* documento, const std::function<std::vector<std::string>()>& cobrancas,
+                            const std::vector<std::string>& cobrado)
+    {
+        ASSERT_TRUE(rapido->TipoDoc_Selecionar(documento));
+        rapido->seValorPago->Text("2000");
+        rapido->btGravarClick(nullptr);
+        ASSERT_EQ(rapido->ModalResult(), mrAbort) << ::testing::PrintToString(gravador.Textos());
+        ASSERT_EQ(cobrancas(), cobrado);
+        const std::string pedido = rapido->FPedido;
+        const std::vector<std::string> rece = Linhas("select PARCELA, TIPODOC, VL_DEVI, RETORNO30 from RECE01");
+        ASSERT_EQ(rece.size(), 1u);
+        EXPECT_EQ(rece[0].rfind(std::string("001|") + documento + "|20|", 0), 0u) << rece[0];
+        EXPECT_EQ(Linhas("select count(*) from NOTA01"), std::vector<std::string>{"0"});
+
+        rapido->ModalResult(mrNone);
+        rapido->FormShow(rapido.get());
+        rapido->spOKClick(rapido->spOK);
+        EXPECT_EQ(rapido->ModalResult(), mrOk) << ::testing::PrintToString(gravador.Textos());
+        EXPECT_EQ(Linhas("select PEDIDO from PEDI01"), std::vector<std::string>{pedido});
+        EXPECT_EQ(Linhas("select PARCELA, TIPODOC, VL_DEVI, RETORNO30 from RECE01"), rece);
+        EXPECT_EQ(Linhas("select PEDIDO || '|' || MODELO from NOTA01"), std::vector<std::string>{pedido + "|59"});
+        EXPECT_EQ(cobrancas(), cobrado);
+    }
+
+    TImpressoraReciboEmuladorEscopo impressora;
+    TACBrTEFDEmulador emu;
+};
+
+// The card approved and confirmed once by the manager, whatever the closing does afterwards.
+TEST_F(RapidoFinalizarSat, CartaoAprovadoECFeRecusadoFechadoDeNovoCobraUmaVez)
+{
+    TACBrTEFDResposta aprovada;
+    aprovada.NSU = "4321";
+    emu.Roteiro("CRT", TACBrTEFDEmulador::Aprovada(aprovada));
+    PagarEFecharDeNovo("2", [&] {
+        std::vector<std::string> r;
+        for (const auto& c : emu.Chamadas())
+            if (c.header == "CRT" || c.header == "CNF" || c.header == "NCN")
+                r.push_back(c.header + (c.nsu.empty() ? "" : " " + c.nsu));
+        return r;
+    }, {"CRT", "CNF 4321"});
+}
+
+// The PIX code shown and its receipt confirmed once.
+TEST_F(RapidoFinalizarSat, PixRecebidoECFeRecusadoFechadoDeNovoCobraUmaVez)
+{
+    int mostrados = 0;
+    ModalTeste::RegistrarSempre<pagamentos::TFrmVendas_PixAuto>([&](pagamentos::TFrmVendas_PixAuto& d) {
+        ++mostrados;
+        ModalTeste::Clicar(*d.btnConfirmar);
+    });
+    PagarEFecharDeNovo("6", [&] { return std::vector<std::string>(size_t(mostrados), "PIX"); }, {"PIX"});
 }
 
 } // namespace uFrmFecharVendaRapido_Finalizar_teste

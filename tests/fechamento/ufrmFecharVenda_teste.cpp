@@ -16,7 +16,9 @@
 #include "SatDeTeste.h"
 #include "plataforma/dfe/CFe.h"
 #include "plataforma/dispositivos/ImpressoraRecibo.h"
+#include "plataforma/relatorios/QRPagina.h"
 #include "plataforma/relatorios/QRPreview.h"
+#include "plataforma/windows/Pastas.h"
 #include "vendas/CupomEntradaDeTeste.h"
 #include "vendas/TelaDeVendasDeTeste.h"
 #include "vendas/uFrmVendaManual.h"
@@ -28,6 +30,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -94,6 +97,36 @@ protected:
     }
     std::vector<std::string> Linhas(const std::string& sql) { return Banco_Linhas(mestre->Arquivo(), sql); }
     std::vector<std::string> Mensagens() { return MensagensDoFechamento(gravador); }
+    // The station's file-exchange TEF manager, answering at every pause of the test clock; the station without
+    // TEF again afterwards.
+    struct TefDaEstacao {
+        RelogioDeTeste relogio{EncodeDate(2026, 5, 4) + EncodeTime(10, 0, 0)};
+        GerenciadorTefFalso gerenciador;
+        TefDaEstacao()
+        {
+            shell::vCfg_TIPO_TEF = 0;
+            shell::vCfg_ACBrTipoTEF = false;
+            Relogio::Definir(&relogio);
+            gerenciador.Ligar(relogio);
+        }
+        ~TefDaEstacao()
+        {
+            relogio.AoDormir = nullptr;
+            Relogio::Definir(nullptr);
+            shell::vCfg_TIPO_TEF = 2;
+        }
+        // The operations the manager took, but its status checks; a confirmation with its transaction.
+        std::vector<std::string> Operacoes() const
+        {
+            std::vector<std::string> r;
+            for (const auto& p : gerenciador.Pedidos()) {
+                const std::string op = p.Campo("000-000");
+                if (op != "ATV")
+                    r.push_back(op == "CNF" ? op + " " + p.Campo("012-000") : op);
+            }
+            return r;
+        }
+    };
     // A cash sale of 2 x 10.00 (and what pMais adds to the coupon) closed at the till, pNaTela done on the closing
     // screen before OK; the screen's modal result.
     int VenderEmDinheiro(const std::function<void()>& pMais = {},
@@ -107,9 +140,14 @@ protected:
     // The coupon as it stands closed in cash at the till by F10; the screen's modal result.
     int FecharEmDinheiro(const std::function<void(TfrmFecharVenda&)>& pNaTela = {})
     {
+        return FecharCom("DINHEIRO", pNaTela);
+    }
+    // ... paid with that document.
+    int FecharCom(const char* pDocumento, const std::function<void(TfrmFecharVenda&)>& pNaTela = {})
+    {
         int resultado = -1;
         ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
-            Preencher(f);
+            Preencher(f, "1", "01", pDocumento);
             if (pNaTela)
                 pNaTela(f);
             ModalTeste::Registrar<TfrmParcelasDaVenda>([](TfrmParcelasDaVenda& p) { ModalTeste::Clicar(*p.btnSair); });
@@ -737,21 +775,6 @@ TEST_F(FecharVendaTela, CartaoSemTefNaEstacaoEPagamentoComum)
     EXPECT_EQ(Linhas("select count(*) from PEDI01 where TIPO = '1'"), std::vector<std::string>{"1"});
 }
 
-// A station whose TEF manager exchanges files ("C:\Tef_Dial"), on the test clock, put back afterwards.
-struct TefPorArquivo {
-    TefPorArquivo()
-    {
-        shell::vCfg_TIPO_TEF = 0;
-        shell::vCfg_ACBrTipoTEF = false;
-        Relogio::Definir(&relogio);
-        gerenciador.Ligar(relogio);
-    }
-    ~TefPorArquivo()
-    {
-        Relogio::Definir(nullptr);
-        shell::vCfg_TIPO_TEF = 2;
-    }
-    RelogioDeTeste relogio{EncodeDate(2026, 5, 4) + EncodeTime(10, 0, 0)};
     GerenciadorTefFalso gerenciador;
 };
 
@@ -759,8 +782,7 @@ TEST_F(FecharVendaTela, SegundoOKDepoisDaVendaSalvaNaoGravaDeNovo)
 {
     // The saved card sale's payment is refused, the cashier goes on and the card is not taken again: the screen
     // stays open, and a second OK is refused without writing the sale again.
-    TefPorArquivo tef;
-    RelogioDeTeste& relogio = tef.relogio;
+    TefDaEstacao tef;
     GerenciadorTefFalso& gerenciador = tef.gerenciador;
     gerenciador.Roteiro("CRT", GerenciadorTefFalso::Recusa("TRANSACAO NEGADA"));
     gerenciador.Roteiro("CRT", GerenciadorTefFalso::Com({"028-000 = 0"}));  // no receipt: nothing taken
@@ -781,12 +803,7 @@ TEST_F(FecharVendaTela, SegundoOKDepoisDaVendaSalvaNaoGravaDeNovo)
     gravador.Responder(core::tmbOk).Responder(core::tmbSim).Responder(core::tmbOk).Responder(core::tmbOk);
     gravador.Responder(core::tmbSim);
     Tecla(VK_F10);
-    relogio.AoDormir = nullptr;
-    std::vector<std::string> operacoes;
-    for (const auto& p : gerenciador.Pedidos())
-        if (p.Campo("000-000") != "ATV")
-            operacoes.push_back(p.Campo("000-000"));
-    EXPECT_EQ(operacoes, (std::vector<std::string>{"CRT", "CRT"}));
+    EXPECT_EQ(tef.Operacoes(), (std::vector<std::string>{"CRT", "CRT"}));
     EXPECT_EQ(depoisDoPrimeiro, (std::vector<std::string>{"TRANSACAO NEGADA", "Deseja continuar nessa venda?",
                                                           "Venda com cartão não efetuada. \n\rEscolha outra forma "
                                                           "de pagamento."}));
@@ -804,7 +821,7 @@ TEST_F(FecharVendaTela, SegundoOKDepoisDaVendaSalvaNaoGravaDeNovo)
 // TEF's reason and the header's columns kept.
 TEST_F(FecharVendaTela, DesistenciaDoCartaoGravaOTipoFinalECancelaAVenda)
 {
-    TefPorArquivo tef;
+    TefDaEstacao tef;
     RelogioDeTeste& relogio = tef.relogio;
     GerenciadorTefFalso& gerenciador = tef.gerenciador;
     gerenciador.Roteiro("CRT", GerenciadorTefFalso::Recusa("TRANSACAO NEGADA"));
@@ -1111,6 +1128,91 @@ TEST_F(FecharVendaTela, VendaGravadaSemDocumentoFechadaDeNovoNaoGravaDeNovo)
     Tecla(VK_F10);
     EXPECT_EQ(Linhas("select PEDIDO from PEDI01"), pedidos);
     EXPECT_EQ(Linhas("select PARCELA, VL_DEVI from RECE01"), rece);
+    EXPECT_TRUE(form->Cupom.Vazio());
+}
+
+// A card approved and confirmed by the TEF manager, then the CF-e refused: the sale stays saved and paid. Closed
+// again, its CF-e comes from the order as saved, and the card is neither asked for nor confirmed a second time.
+TEST_F(FecharVendaTela, CartaoAprovadoEDocumentoRecusadoFechadoDeNovoCobraUmaVez)
+{
+    SatDeTeste::Estacao();
+    TImpressoraReciboEmuladorEscopo impressora;
+    TefDaEstacao tef;
+    tef.gerenciador.Roteiro("CRT", GerenciadorTefFalso::Com({"028-000 = 2", "029-001 = \"VIA CLIENTE\"",
+                                                         "029-002 = \"544828-0401-11/29\"", "012-000 = 777",
+                                                         "011-000 = 10", "040-000 = VISA"}));
+    // The coupon's line without a description: the unit refuses the CF-e built from the sales screen's list.
+    auto entrada = CupomEntradaDeTeste("00001001", "", "UN", M("2"), M("10"), M("10"));
+    ASSERT_TRUE(form->CupomFiscal_AddListView(entrada));
+    gravador.Responder(core::tmbOk).Responder(core::tmbSim);  // more products: the sale stays
+    ASSERT_EQ(FecharCom("CARTAO"), mrAbort) << ::testing::PrintToString(Mensagens());
+    ASSERT_FALSE(form->Cupom.Vazio());
+    const std::vector<std::string> pedidos = Linhas("select PEDIDO from PEDI01");
+    ASSERT_EQ(pedidos.size(), 1u);
+    const std::vector<std::string> rece = Linhas("select PARCELA, VL_DEVI, RETORNO30 from RECE01");
+    ASSERT_EQ(rece, std::vector<std::string>{"001|20|777"});
+    EXPECT_EQ(Linhas("select count(*) from NOTA01"), std::vector<std::string>{"0"});
+
+    gravador.Esquecer();
+    int resultado = -1;
+    ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+        resultado = f.ModalResult();
+        if (resultado == mrNone)
+            f.ModalResult(mrCancel);
+    });
+    Tecla(VK_F10);
+    EXPECT_EQ(resultado, mrOk) << ::testing::PrintToString(Mensagens());
+    EXPECT_EQ(Linhas("select PEDIDO from PEDI01"), pedidos);
+    EXPECT_EQ(Linhas("select PARCELA, VL_DEVI, RETORNO30 from RECE01"), rece);
+    EXPECT_EQ(Linhas("select PEDIDO || '|' || MODELO from NOTA01"), std::vector<std::string>{pedidos[0] + "|59"});
+    EXPECT_EQ(tef.Operacoes(), (std::vector<std::string>{"CRT", "CNF 777"}));
+    EXPECT_TRUE(form->Cupom.Vazio());
+}
+
+// A store-credit sale whose carnet cannot be printed (the station's printouts go to a folder that cannot be
+// written): told, and the saved sale still gets its CF-e and the closing ends; never a saved sale left on an open
+// closing without its document.
+TEST_F(FecharVendaTela, CrediarioSemImpressoraTerminaComODocumento)
+{
+    SatDeTeste::Estacao();
+    TImpressoraReciboEmuladorEscopo impressora;
+    Escrever({"insert into TIPO_DOC (CODIGO, DESCRICAO, TAXA, LIMITE_CREDITO, TP_DOC, ATIVO, CARTAO, VER_VENDA) "
+              "values ('5', 'CREDIARIO', 0, 'S', 13, 'A', '', 'S')",
+              "update CLIE01 set IDENT = '123456789', IDENTORGAOEXPEDIDOR = 'SSP', TELE = '11988887777', "
+              "CIDA = 'SAO PAULO', LIMITE = 1000 where CODCLIE = '000002'"});
+    shell::DMMaster->cdsTipo_Doc.Close();
+    shell::DMMaster->cdsTipo_DocAbrir();
+    // the carnet names the sale's operator
+    mestre->Escrever("update or insert into USUARIO (CODIGO, NOME, SENHA, STATUS) values (" +
+                     std::to_string(shell::vCodUsr) + ", 'CAIXA', '1', 'A') matching (CODIGO)");
+    const std::string arquivo = (std::filesystem::path(CaminhoReal("C:\\Mervan")) / "impressao-bloqueada").string();
+    std::filesystem::create_directories(std::filesystem::path(arquivo).parent_path());
+    std::ofstream(arquivo) << "";
+    QR_ImpressaoDesviar(arquivo + "/pdf");
+    struct Volta {
+        ~Volta() { QR_ImpressaoDesviar(""); }
+    } volta;
+    Item("1", "10");
+    // the contract's and the carnet's boxes; no CPF on the CF-e
+    gravador.Responder(core::tmbOk).Responder(core::tmbOk).Responder(core::tmbNao);
+    const int resultado = FecharCom("CREDIARIO", [](TfrmFecharVenda& f) {
+        f.edCodClie->Text("2");
+        f.edCodClieExit(f.edCodClie);
+        f.CodCondicao->Text("03");
+        f.CodCondicaoExit(f.CodCondicao);
+        f.cbxFormaDePagto->ItemIndex(f.cbxFormaDePagto->Items().IndexOf("CREDIARIO"));
+        f.VrPagoEnter(f.VrPago);
+    });
+    EXPECT_EQ(resultado, mrOk) << ::testing::PrintToString(Mensagens());
+    const std::vector<std::string> m = Mensagens();
+    EXPECT_TRUE(std::any_of(m.begin(), m.end(), [](const std::string& t) {
+        return t.rfind("Não foi possível gravar o arquivo", 0) == 0;
+    })) << ::testing::PrintToString(m);
+    const std::vector<std::string> pedidos = Linhas("select PEDIDO from PEDI01");
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_EQ(Linhas("select TIPODOC, VL_DEVI from RECE01 order by PARCELA"),
+              (std::vector<std::string>{"5|3,33", "5|3,33", "5|3,34"}));
+    EXPECT_EQ(Linhas("select PEDIDO || '|' || MODELO from NOTA01"), std::vector<std::string>{pedidos[0] + "|59"});
     EXPECT_TRUE(form->Cupom.Vazio());
 }
 

@@ -72,17 +72,6 @@ dia_esperar_banco() { # select value seconds
   falhar "the database gives \"$r\" for \"$1\", not \"$2\""
 }
 
-# The payment box moved down to the first document whose name begins so.
-dia_documento() { # prefix
-  local k
-  for k in $(seq 12); do
-    sonda_nova
-    [[ "$(sonda texto)" == "$1"* ]] && return 0
-    teclas Down
-  done
-  falhar "no document \"$1...\" in the payment box (it shows \"$(sonda texto)\")"
-}
-
 # Steps 4 and 5: sale 3, 87 packs of sugar (434,13), closed by card while the authority is out of reach: the TEF
 # manager refuses the amount ending in ,13, the cashier goes on with the sale and changes it to cash; its NFC-e
 # goes out off line under its number, printed as such, and stays pending until Brivalto's resend, once the
@@ -255,30 +244,8 @@ dia_venda3_cartao_recusado() {
   local m fim texto recusado="" trocado=""
   m=$(dia_cpu)
   passo "dia: venda 3: fechamento com cartão"
-  teclas F10
-  esperar_dialogo "Fechamento de venda" 20
-  esperar_sonda controle CodVendedor 10
-  xdotool type --delay 60 "1"
-  esperar_texto "1" "1"
-  teclas Return
-  esperar_sonda controle edCodClie 10
-  xdotool type --delay 60 "1"
-  esperar_texto "1" "1"
-  teclas Return
-  esperar_sonda controle CodCondicao 10
-  xdotool type --delay 60 "01"
-  esperar_texto "01" "01"
-  teclas Return
-  esperar_sonda controle edDesconto 10
-  teclas Tab Tab
-  esperar_sonda controle VrPago 10
-  teclas Return
-  esperar_sonda controle cbxFormaDePagto 10
-  dia_documento "CART"
-  foto "$passo_atual"
-  teclas Return
-  esperar_sonda controle spOK 10
-  teclas Return
+  dia_fechamento_abrir 1 01
+  dia_fechamento_documento "CART"
   esperar_dialogo "Contas a Receber" 20
   foto "$passo_atual - parcelas"
   teclas alt+c
@@ -433,9 +400,9 @@ dia_fechar_caixa() {
 
 # What the drawer and the slips hold, per payment document of the closing in the grid's order (cash, TEF cards,
 # stand-alone cards, payment links, cheques, the rest; then by name), as "code|name|amount" in dia_documentos: the
-# cash row the float and the cash of the day's sales, every other row its sales. The count typed for each
-# (dia_contados, the same order): what the day took, but the PIX counted 3,44 short, so that the closing shows the
-# difference there and 0,00 everywhere else.
+# cash row the float and the cash of the day's sales, every other row its sales (the cards, the PIX, the store
+# credit). The count typed for each (dia_contados, the same order): what the day took, but the PIX counted 3,44
+# short, so that the closing shows the difference there and 0,00 everywhere else.
 dia_contagem_ler() {
   local linha cod nome valor contado
   mapfile -t dia_documentos < <(echo "select 'V=' || t.CODIGO || '|' || t.DESCRICAO || '|' ||

@@ -1,37 +1,10 @@
 # The day's sales after the refused card (sourced by parte_dia, tests/passeio/dia.sh): a sale by credit card on the
 # condition "À VISTA", whose installments must be its own and whose card reaches the TEF manager; a discount typed
-# negative refused on its closing; bread sold by weight from the weight typed before the code; and a card sale with
-# the TEF manager stopped, given up, that leaves no sold item. Their numbers go to dia_pedidos_mais for the day's
-# check.
+# negative refused on its closing; bread sold by weight from the weight typed before the code, on store credit; and a
+# card sale with the TEF manager stopped, given up, that leaves no sold item. Their numbers go to dia_pedidos_mais
+# for the day's check.
 
 dia_pedidos_mais=""
-
-# The closing as the cashier types it up to the payment box; the keys typed into the discount before the paid
-# value (none when not given).
-dia_pag_fechamento_ate_documento() { # condition [discount]
-  teclas F10
-  esperar_dialogo "Fechamento de venda" 20
-  esperar_sonda controle CodVendedor 10
-  xdotool type --delay 60 "1"
-  esperar_texto "1" "1"
-  teclas Return
-  esperar_sonda controle edCodClie 10
-  xdotool type --delay 60 "1"
-  esperar_texto "1" "1"
-  teclas Return
-  esperar_sonda controle CodCondicao 10
-  xdotool type --delay 60 "$1"
-  esperar_texto "$1" "$1"
-  teclas Return
-  esperar_sonda controle edDesconto 10
-  if [ -n "${2:-}" ]; then
-    teclas ctrl+a BackSpace
-    xdotool type --delay 60 -- "$2"
-    teclas Tab
-  else
-    teclas Tab Tab
-  fi
-}
 
 # Until the closing is back at an empty sale: the CPF question "Não", a notice Enter, the installments confirmed
 # once (their total must be the sale's: a refusal "não confere" fails the walk).
@@ -84,7 +57,7 @@ dia_venda4() {
   total4=$(total_do_cupom)
   antes_crt=$(grep -c "^CRT " "$pasta/servicos/tef.log")
   passo "dia: venda 5: desconto negativo"
-  dia_pag_fechamento_ate_documento 01 "-50,00"
+  dia_fechamento_abrir 1 01 "-50,00"
   local fim=$((SECONDS + 15)) texto=""
   while [ $SECONDS -lt $fim ]; do
     sonda_nova
@@ -102,14 +75,7 @@ dia_venda4() {
   [ "$(sonda texto)" = "0,00" ] || falhar "the refused discount left \"$(sonda texto)\" in the box"
   passo "dia: venda 5: cartão de crédito"
   teclas Tab Tab
-  esperar_sonda controle VrPago 10
-  teclas Return
-  esperar_sonda controle cbxFormaDePagto 10
-  dia_documento "CARTÃO CR"
-  foto "$passo_atual"
-  teclas Return
-  esperar_sonda controle spOK 10
-  teclas Return
+  dia_fechamento_documento "CARTÃO CR"
   dia_pag_ate_o_caixa "venda 5"
   dia_pedido_cartao=$dia_pedido
   local r
@@ -125,7 +91,8 @@ dia_venda4() {
 }
 
 # Step 5d: bread sold by weight on a station without a scale: scanned alone it asks for its weight and adds
-# nothing; "0,500*" and the keypad's "0.200*" before the code sell half a kilo and 200 g; paid in cash.
+# nothing; "0,500*" and the keypad's "0.200*" before the code sell half a kilo and 200 g; sold to JOSÉ on store
+# credit ("CREDIÁRIO", condition "30 DIAS"), which the day's closing counts with the rest.
 dia_venda5() {
   passo "dia: venda 6: pão sem peso"
   escanear 2000001000007
@@ -146,20 +113,19 @@ dia_venda5() {
   # 0,500 x 14,90 + 0,200 x 14,90: never 200 KG of the dot
   [ "$(total_do_cupom)" = 1043 ] || falhar "0,500 and 0.200 of bread at 14,90 made $(total_do_cupom) cents, not 1043"
   foto "$passo_atual"
-  passo "dia: venda 6: fechamento"
-  dia_pag_fechamento_ate_documento 01
-  esperar_sonda controle VrPago 10
-  teclas Return
-  esperar_sonda controle cbxFormaDePagto 10
-  dia_documento "DINHEIRO"
-  teclas Return
-  esperar_sonda controle spOK 10
-  teclas Return
+  passo "dia: venda 6: crediário"
+  dia_fechamento_abrir 3 02
+  dia_fechamento_documento "CREDI"
   dia_pag_ate_o_caixa "venda 6"
   dia_pedido_pao=$dia_pedido
   local r
   r=$(valor_do_banco "select 'V=' || cast(sum(QTDADE) as numeric(18,3)) from MOVI01 where PEDIDO = '$dia_pedido_pao'")
   [ "$r" = "0.700" ] || falhar "sale 6's bread is \"$r\" KG in MOVI01, not 0.500 and 0.200"
+  # (store credit is the document of code 5)
+  r=$(valor_do_banco "select 'V=' || list(r.TIPODOC || ':' || cast(r.VL_DEVI as numeric(18,2)) || ':' ||
+        iif(r.DTA_VENCI > p.DATA, 1, 0), ' ') from RECE01 r join PEDI01 p on p.PEDIDO = r.PEDIDO
+        where r.PEDIDO = '$dia_pedido_pao' and p.CODFORN = '000003'")
+  [ "$r" = "5:10.43:1" ] || falhar "sale 6's installments are \"$r\" (document:value:later), not JOSÉ's store credit of 10,43"
 }
 
 # Step 5e: a card while the TEF manager is stopped: its notice, "Não" to going on; the sale saved before the
@@ -174,14 +140,8 @@ dia_venda6() {
   local ultima
   ultima=$(sonda_todas etiqueta | awk -F, '$1 == "lblUltimaVenda" { print $2 }' | tr -d ' ')
   dia_escanear 7891000000038 1 "café (venda 7)"
-  dia_pag_fechamento_ate_documento 01
-  esperar_sonda controle VrPago 10
-  teclas Return
-  esperar_sonda controle cbxFormaDePagto 10
-  dia_documento "CARTÃO CR"
-  teclas Return
-  esperar_sonda controle spOK 10
-  teclas Return
+  dia_fechamento_abrir 1 01
+  dia_fechamento_documento "CARTÃO CR"
   esperar_dialogo "Contas a Receber" 20
   foto "$passo_atual - parcelas"
   teclas alt+c

@@ -341,6 +341,58 @@ dia_nfce_conferir() { # order receipt-size-before [CPF as printed]
   [ -z "${3:-}" ] || grep -q "CPF: $3" <<<"$texto" || falhar "the DANFCe does not carry the customer's CPF $3"
 }
 
+# The closing opened by F10 and its first fields as the cashier types them: seller 1, the customer, the condition;
+# the discount typed and left by Tab when given (the closing may refuse it), else the keyboard Tabs on to the paid
+# value.
+dia_fechamento_abrir() { # customer condition [discount]
+  teclas F10
+  esperar_dialogo "Fechamento de venda" 20
+  esperar_sonda controle CodVendedor 10
+  xdotool type --delay 60 "1"
+  esperar_texto "1" "1"
+  teclas Return
+  esperar_sonda controle edCodClie 10
+  xdotool type --delay 60 "$1"
+  esperar_texto "$1" "$1"
+  teclas Return
+  esperar_sonda controle CodCondicao 10
+  xdotool type --delay 60 "$2"
+  esperar_texto "$2" "$2"
+  teclas Return
+  esperar_sonda controle edDesconto 10
+  if [ -n "${3:-}" ]; then
+    teclas ctrl+a BackSpace
+    xdotool type --delay 60 -- "$3"
+    teclas Tab
+  else
+    teclas Tab Tab
+    esperar_sonda controle VrPago 10
+  fi
+}
+
+# The payment box moved down to the first document whose name begins so.
+dia_documento() { # prefix
+  local k
+  for k in $(seq 12); do
+    sonda_nova
+    [[ "$(sonda texto)" == "$1"* ]] && return 0
+    teclas Down
+  done
+  falhar "no document \"$1...\" in the payment box (it shows \"$(sonda texto)\")"
+}
+
+# From the paid value as the closing offers it: the document whose name begins so, and OK.
+dia_fechamento_documento() { # document-prefix
+  esperar_sonda controle VrPago 10
+  teclas Return
+  esperar_sonda controle cbxFormaDePagto 10
+  dia_documento "$1"
+  foto "$passo_atual"
+  teclas Return
+  esperar_sonda controle spOK 10
+  teclas Return
+}
+
 # The full closing as the cashier types it: seller 1, the customer, the condition, the paid value (typed when
 # given), the first document of the box; OK, the installments confirmed with Alt+C. What the closing road asks
 # afterwards is answered until the sales screen is back empty: the CPF question "Sim" (counted in dia_cpf_perguntas),
@@ -349,23 +401,7 @@ dia_fechar_venda() { # label customer condition [paid value]
   local rotulo=$1 cliente=$2 condicao=$3 pago=${4:-} m fim texto pix_consultado=""
   passo "dia: $rotulo: fechamento"
   m=$(dia_cpu)
-  teclas F10
-  esperar_dialogo "Fechamento de venda" 20
-  esperar_sonda controle CodVendedor 10
-  xdotool type --delay 60 "1"
-  esperar_texto "1" "1"
-  teclas Return
-  esperar_sonda controle edCodClie 10
-  xdotool type --delay 60 "$cliente"
-  esperar_texto "$cliente" "$cliente"
-  teclas Return
-  esperar_sonda controle CodCondicao 10
-  xdotool type --delay 60 "$condicao"
-  esperar_texto "$condicao" "$condicao"
-  teclas Return
-  esperar_sonda controle edDesconto 10
-  teclas Tab Tab
-  esperar_sonda controle VrPago 10
+  dia_fechamento_abrir "$cliente" "$condicao"
   if [ -n "$pago" ]; then
     teclas ctrl+a BackSpace
     xdotool type --delay 60 "$pago"
