@@ -123,9 +123,9 @@ TArqAutoSaveMovi01 CupomLinha_ArqAutoSave(const TCupomLinha& l)
     a.Prod01_IcmReducao = Currency::DeDouble(l.IcmReducao);
     a.ConvQtdade = Currency::DeDouble(l.ConvQt);
     a.ConvPmc = Currency::DeDouble(l.ConvPmc);
-    a.ConvPrecoLiq = Currency::DeDouble(l.ConvPrecoLiq);
+    a.ConvPrecoLiq = l.ConvPrecoLiq;
     a.ConvDescPerc = Currency::DeDouble(l.ConvDescPerc);
-    a.ConvPrecoARecNaLoja = Currency::DeDouble(l.ConvPrecoARecNaLoja);
+    a.ConvPrecoARecNaLoja = l.ConvPrecoARecNaLoja;
     a.Prod01_Refe = l.Refe;
     a.Prod01_ControlarLote = l.ControlarLote;
     a.IdLote = l.IdLote;
@@ -185,13 +185,13 @@ std::string CupomLinha_Texto(const TCupomLinha& l, int c)
     case ccIcmReducao: return TextoFloat(l.IcmReducao);
     case ccConvQt: return TextoFloat(l.ConvQt);
     case ccConvPmc: return TextoFloat(l.ConvPmc);
-    case ccConvPrecoLiq: return TextoFloat(l.ConvPrecoLiq);
+    case ccConvPrecoLiq: return core::CurrParaTexto(l.ConvPrecoLiq);
     case ccConvDescPerc: return TextoFloat(l.ConvDescPerc);
-    case ccConvPrecoARecNaLoja: return TextoFloat(l.ConvPrecoARecNaLoja);
+    case ccConvPrecoARecNaLoja: return core::CurrParaTexto(l.ConvPrecoARecNaLoja);
     case ccRefe: return l.Refe;
     case ccControlarLote: return l.ControlarLote;
     case ccIdLote: return l.IdLote;
-    case ccVlBonusPorProd01: return TextoFloat(l.VlBonusPorProd01);
+    case ccVlBonusPorProd01: return core::CurrParaTexto(l.VlBonusPorProd01);
     case ccQtdaAtacado: return TextoFloat(l.QtdaAtacado);
     case ccVendaAtacado: return TextoPreco(l.VendaAtacado);
     case ccNcmCest: return l.NcmCest;
@@ -234,13 +234,13 @@ void CupomLinha_DefinirTexto(TCupomLinha& l, int c, const std::string& t)
     case ccIcmReducao: l.IcmReducao = LerFloat(t); break;
     case ccConvQt: l.ConvQt = LerFloat(t); break;
     case ccConvPmc: l.ConvPmc = LerFloat(t); break;
-    case ccConvPrecoLiq: l.ConvPrecoLiq = LerFloat(t); break;
+    case ccConvPrecoLiq: l.ConvPrecoLiq = LerCurr(t); break;
     case ccConvDescPerc: l.ConvDescPerc = LerFloat(t); break;
-    case ccConvPrecoARecNaLoja: l.ConvPrecoARecNaLoja = LerFloat(t); break;
+    case ccConvPrecoARecNaLoja: l.ConvPrecoARecNaLoja = LerCurr(t); break;
     case ccRefe: l.Refe = t; break;
     case ccControlarLote: l.ControlarLote = t; break;
     case ccIdLote: l.IdLote = t; break;
-    case ccVlBonusPorProd01: l.VlBonusPorProd01 = LerFloat(t); break;
+    case ccVlBonusPorProd01: l.VlBonusPorProd01 = LerCurr(t); break;
     case ccQtdaAtacado: l.QtdaAtacado = LerFloat(t); break;
     case ccVendaAtacado: l.VendaAtacado = LerCurr(t); break;
     case ccNcmCest: l.NcmCest = t; break;
@@ -325,8 +325,8 @@ const TCupomFiscal::TParcela& TCupomFiscal::Parcela(TParcela& p, const TCupomLin
          l.ConvPrecoARecNaLoja,
          Mult(l.Qtdade, l.Preco),
          Mult(l.Qtdade, pNormal),
-         Currency::DeDouble((l.ConvPmc - l.ConvPrecoLiq) * l.ConvQt),
-         Currency::DeDouble((l.ConvPrecoLiq - l.ConvPrecoARecNaLoja) * l.ConvQt)};
+         (Currency::DeDouble(l.ConvPmc) - l.ConvPrecoLiq) * Currency::DeDouble(l.ConvQt),
+         (l.ConvPrecoLiq - l.ConvPrecoARecNaLoja) * Currency::DeDouble(l.ConvQt)};
     return p;
 }
 
@@ -378,8 +378,8 @@ void TCupomFiscal::Agrupar()
                    ordenadas[fim].Codigo.rfind("VALES", 0) != 0)
                 ++fim;
         TCupomLinha g = ordenadas[fim - 1];  // the other columns come from the group's last line
-        Currency qt, maxDesc, preco;
-        double convQt = 0, bonus = 0;
+        Currency qt, maxDesc, preco, bonus;
+        double convQt = 0;
         const TCupomLinha* conv = nullptr;
         for (size_t k = i; k < fim; ++k) {
             const TCupomLinha& l = ordenadas[k];

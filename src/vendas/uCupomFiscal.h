@@ -46,9 +46,13 @@ struct TCupomLinha {
     std::string Ambiente, Ncm, Ean;
     double ProdIcm = 0, Icmi = 0;
     std::string Cst;
-    double IcmReducao = 0, ConvQt = 0, ConvPmc = 0, ConvPrecoLiq = 0, ConvDescPerc = 0, ConvPrecoARecNaLoja = 0;
+    double IcmReducao = 0, ConvQt = 0, ConvPmc = 0;
+    Currency ConvPrecoLiq;
+    double ConvDescPerc = 0;
+    Currency ConvPrecoARecNaLoja;
     std::string Refe, ControlarLote, IdLote;
-    double VlBonusPorProd01 = 0, QtdaAtacado = 0;
+    Currency VlBonusPorProd01;
+    double QtdaAtacado = 0;
     Currency VendaAtacado;
     std::string NcmCest;
     double NcmTaxaFcp = 0;
@@ -142,7 +146,8 @@ private:
         // Arredondada: the store rounded the products (else truncated them) when the line was counted.
         bool Contada = false, Arredondada = false;
         Currency Qtdade, Preco, Normal;
-        double ConvQt = 0, ConvPmc = 0, ConvPrecoLiq = 0, ConvPrecoARecNaLoja = 0;
+        double ConvQt = 0, ConvPmc = 0;
+        Currency ConvPrecoLiq, ConvPrecoARecNaLoja;
         Currency Total, TotalNormal, ConvDesconto, ConvSubsidio;
     };
     static const TParcela& Parcela(TParcela& p, const TCupomLinha& l, Currency pNormal);

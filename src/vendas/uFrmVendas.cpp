@@ -1348,7 +1348,7 @@ bool TfrmVendas::CupomFiscal_AddListView(TCupomEntrada& e)
     if (loteAPedir && !e.IdLote.empty())
         l.Codigo = e.Codigo + ":L=" + e.IdLote;
     Currency preco = e.Preco;
-    l.VlBonusPorProd01 = CalcVlBonusPorProd01(e.Qtdade, preco, e.Venda).ToDouble();
+    l.VlBonusPorProd01 = CalcVlBonusPorProd01(e.Qtdade, preco, e.Venda);
     const TCupomLinha copia = l;
     // The recovery file takes the line once the promotions have priced it: one line appended, not the file
     // written again because the new line's price moved.

@@ -97,10 +97,10 @@ TTrnCentreItem ItemDaLinha(const TCupomLinha& l)
 TTrnCentreItem TrnCentre_Item(const TCupomLinha& l)
 {
     TTrnCentreItem i = ItemDaLinha(l);
-    const Currency precoLiq = MoedaFechar(l.ConvPrecoLiq);
+    const Currency precoLiq = l.ConvPrecoLiq;
     if (l.ConvPmc != 0 && !(l.Preco < precoLiq)) {
         i.Desconto = MoedaFechar(l.ConvDescPerc);
-        i.PrecoClienteAVista = MoedaFechar(l.ConvPrecoARecNaLoja);
+        i.PrecoClienteAVista = l.ConvPrecoARecNaLoja;
         i.Subsidio = precoLiq - i.PrecoClienteAVista;
         i.PrecoVenda = precoLiq;
         i.Pmc = MoedaFechar(l.ConvPmc);
@@ -128,9 +128,9 @@ TTrnCentreAcerto TrnCentre_LinhaAcertar(TCupomLinha& l, const TTrnCentreResposta
     l.Total = Cupom_TotalDaLinha(l.Qtdade, l.Preco);
     l.ConvQt = r.Qtdade;
     l.ConvPmc = r.PrecoBruto.ToDouble();
-    l.ConvPrecoLiq = r.PrecoLiquido.ToDouble();
+    l.ConvPrecoLiq = r.PrecoLiquido;
     l.ConvDescPerc = r.Desconto.ToDouble();
-    l.ConvPrecoARecNaLoja = r.VlRecolherAVista.ToDouble();
+    l.ConvPrecoARecNaLoja = r.VlRecolherAVista;
     return taAtualizada;
 }
 
