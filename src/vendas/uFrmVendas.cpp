@@ -626,7 +626,7 @@ void TfrmVendas::CriarControles()
 void TfrmVendas::CupomMostrar()
 {
     // Only what changed: a scan shows one row and writes one line, whatever the size of the sale.
-    const TCupomMudanca m = m_cupomVisto.Acompanhar(Cupom.Linhas());
+    const TCupomMudanca m = m_cupomVisto.Acompanhar(Cupom);
     if (m.Nenhuma())
         return;
     CupomFiscal->LinhasManter(m.Depois);
@@ -644,7 +644,7 @@ void TfrmVendas::CupomMostrar()
 
 void TfrmVendas::ArqAutoSave_Sincronizar()
 {
-    const TCupomMudanca m = m_arquivoVisto.Acompanhar(Cupom.Linhas());
+    const TCupomMudanca m = m_arquivoVisto.Acompanhar(Cupom);
     if (!m.Nenhuma())
         ArqAutoSave_Acompanhar(m);
 }
@@ -1438,54 +1438,67 @@ void TfrmVendas::cdsMovi01_Alimenta(const std::string& pOp, const std::string& p
 
 void TfrmVendas::Totais_Recalcular()
 {
-    const std::function<Currency(const TCupomLinha&)> venda = [](const TCupomLinha& l) { return l.Venda; };
-    const std::function<Currency(const TCupomLinha&)> custo = [](const TCupomLinha& l) { return l.Custo; };
-    const std::function<Currency(const TCupomLinha&)>* normal = nullptr;
-    if (pForm_TipoTela == shell::TipoTela_Encomenda || pForm_TipoTela == shell::TipoTela_Orcamento ||
-        pForm_TipoTela == shell::TipoTela_VendaFrenteCaixa)
-        normal = &venda;
-    else if (pForm_TipoTela == shell::TipoTela_LocacaoReserva)
-        normal = &custo;
-    // Each product's row takes its quantity in the list (0 when it left it), in one pass; a row is written only
-    // when its quantity changed.
-    const std::map<std::string, Currency> porItem = Cupom.Totais_Recalcular(normal);
-    cdsMovi01.First();
-    if (!cdsMovi01.Eof()) {
-        // The fields looked up once: the loop goes over every product of the sale at each scan.
-        TField& codProd = cdsMovi01.FieldByName("CodProd");
-        TField& numero = cdsMovi01.FieldByName("Numero");
+    // Each product's row takes its quantity in the list (0 when it left it): after a scan only the rows of the
+    // items whose lines changed; a row is written only when its quantity changed.
+    const TCupomFiscal::TRecalculo r = Cupom.Recalcular(Cupom_PrecoNormal(pForm_TipoTela));
+    const auto definir = [this](TField& qtdade, const std::string& pItem) {
+        const double q = Cupom.QuantidadeRecalculada(pItem).ToDouble();
+        if (qtdade.AsFloat() == q)
+            return;
+        cdsMovi01.Edit();
+        qtdade.AsFloat(q);
+        cdsMovi01.Post();
+    };
+    if (!cdsMovi01.IsEmpty()) {
         TField& qtdade = cdsMovi01.FieldByName("Qtdade");
-        for (; !cdsMovi01.Eof(); cdsMovi01.Next()) {
-            const auto achado = porItem.find(codProd.AsString() + numero.AsString());
-            const double q = achado == porItem.end() ? 0 : achado->second.ToDouble();
-            if (qtdade.AsFloat() == q)
-                continue;
-            cdsMovi01.Edit();
-            qtdade.AsFloat(q);
-            cdsMovi01.Post();
+        if (r.Todos) {
+            TField& codProd = cdsMovi01.FieldByName("CodProd");
+            TField& numero = cdsMovi01.FieldByName("Numero");
+            for (cdsMovi01.First(); !cdsMovi01.Eof(); cdsMovi01.Next())
+                definir(qtdade, codProd.AsString() + numero.AsString());
+        } else {
+            for (const auto& [item, q] : r.Itens)
+                if (cdsMovi01.Locate("CodProd;Numero", {TValor(item.substr(0, 5)), TValor(item.substr(5))}, 0))
+                    definir(qtdade, item);
         }
     }
     MostralbTotalDoCupom(Cupom.Totais.TotalDaQuantidade, Cupom.Totais.TotalDoCupom);
     PreeecheLabelTotalDescontoProd(Cupom.Totais.TotalDoDescProdMax);
 }
 
+namespace {
+
+// A label told only a text it does not show yet: a scan tells the totals more than once, and each new text is
+// measured and painted again.
+void Rotulo(TLabel* pRotulo, const std::string& pTexto)
+{
+    if (pRotulo->Caption() != pTexto)
+        pRotulo->Caption(pTexto);
+}
+
+} // namespace
+
 void TfrmVendas::MostralbTotalDoCupom(Currency pTotalDaQuantidade, Currency pTotalDoCupom)
 {
-    lbTotalDoCupom->Caption(Cupom_TextoTotal(Cupom.Count(), pTotalDaQuantidade, pTotalDoCupom));
-    lbTotalPromocaoDesconto->Caption(Cupom_TextoEconomia(Cupom.Totais.TotalDoDescPorPromo));
-    Edt_DescBc_Usuario->Caption(Cupom_TextoDescBc(Cupom.Totais.TotalDoCupomSoNormal));
+    Rotulo(lbTotalDoCupom, Cupom_TextoTotal(Cupom.Count(), pTotalDaQuantidade, pTotalDoCupom));
+    Rotulo(lbTotalPromocaoDesconto, Cupom_TextoEconomia(Cupom.Totais.TotalDoDescPorPromo));
+    Rotulo(Edt_DescBc_Usuario, Cupom_TextoDescBc(Cupom.Totais.TotalDoCupomSoNormal));
 }
 
 void TfrmVendas::PreeecheLabelTotalDescontoProd(Currency pTotDesc)
 {
-    Edt_DescProdMax->Caption(Cupom_TextoDescProdMax(DecodeDate(Date()).ano, pTotDesc));
+    Rotulo(Edt_DescProdMax, Cupom_TextoDescProdMax(DecodeDate(Date()).ano, pTotDesc));
     ListViewSelecionaUltimo();
 }
 
 void TfrmVendas::ListViewSelecionaUltimo()
 {
-    if (CupomFiscal->ItemsCount() > 0)
-        CupomFiscal->RolarAte(CupomFiscal->ItemsCount() - 1);
+    // Once per change of the lines: the totals shown twice in a scan scroll the list once.
+    const int ultima = CupomFiscal->ItemsCount() - 1;
+    if (ultima < 0 || (m_roladoAte == std::pair<int, uint64_t>{ultima, Cupom.Relogio()}))
+        return;
+    CupomFiscal->RolarAte(ultima);
+    m_roladoAte = {ultima, Cupom.Relogio()};
 }
 
 void TfrmVendas::CupomFiscal_Agrupar(bool pSelecionarUltimo)

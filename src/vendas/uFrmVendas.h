@@ -547,6 +547,8 @@ private:
     // The rows of the payment-condition grid as last written.
     std::vector<TPagtoLinha> m_pagtoMostrado;
     std::unique_ptr<TDataSetModel> m_modeloPagto, m_modeloPedi01Sel;
+    // The row the list was last scrolled to, with the lines' clock then.
+    std::pair<int, uint64_t> m_roladoAte{-1, 0};
     bool m_criando = true;
     bool m_organizando = false;
 };

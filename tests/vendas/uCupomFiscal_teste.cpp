@@ -267,6 +267,8 @@ TEST(CupomFiscal, RecalculoDepoisDeMudancasIgualAoDeUmCupomNovo)
         {"sorting", [&] { cupom.Ordenar(ccVlTotal, true); }, &venda},
         {"merge", [&] { cupom.Agrupar(); }, &venda},
         {"addition", [&] { cupom.Adicionar(Linha("00005001", "4", "1,255"), 0); }, &venda},
+        {"item code", [&] { cupom.Linha(0).Codigo = "00006001"; }, &venda},
+        {"largest discount", [&] { cupom.Linha(1).DescProdMax = C("3"); }, &venda},
         {"other reference price", [] {}, &custo},
         {"no reference price", [] {}, nullptr},
     };
@@ -298,6 +300,39 @@ TEST(CupomFiscal, RecalculoDepoisDeMudancasIgualAoDeUmCupomNovo)
             EXPECT_EQ(cupom.Linha(i).Total, novo.Linha(i).Total) << "line " << i;
     }
     core::vArredondarMultiplicacao = arredondava;
+}
+
+// What shows the lines hears of the lines changed since its last look: a line taken to change and changed, the
+// lines added, and after a sort every line that moved; a line taken and left as it was is not shown again.
+TEST(CupomFiscal, VistoSoAsLinhasMudadas)
+{
+    TCupomFiscal cupom;
+    for (const char* codigo : {"00001001", "00002001", "00003001"})
+        cupom.Adicionar(Linha(codigo, "1", "2"), 0);
+    TCupomVisto visto;
+    TCupomMudanca m = visto.Acompanhar(cupom);
+    EXPECT_EQ(m.Linhas, (std::vector<int>{0, 1, 2}));
+    EXPECT_TRUE(m.SoAcrescimo);
+
+    cupom.Linha(1).Qtdade = C("5");
+    cupom.Linha(2);
+    m = visto.Acompanhar(cupom);
+    EXPECT_EQ(m.Linhas, (std::vector<int>{1}));
+    EXPECT_FALSE(m.SoAcrescimo);
+
+    cupom.Adicionar(Linha("00004001", "1", "9"), 0);
+    m = visto.Acompanhar(cupom);
+    EXPECT_EQ(m.Linhas, (std::vector<int>{3}));
+    EXPECT_TRUE(m.SoAcrescimo);
+    EXPECT_TRUE(visto.Acompanhar(cupom).Nenhuma());
+
+    cupom.Ordenar(ccVlUni, true);  // 9, 2 ... : the last line first, every line one place down
+    m = visto.Acompanhar(cupom);
+    EXPECT_EQ(m.Linhas, (std::vector<int>{0, 1, 2, 3}));
+    cupom.Excluir(0);
+    m = visto.Acompanhar(cupom);
+    EXPECT_EQ(m.Linhas, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(m.Depois, 3);
 }
 
 TEST(CupomFiscal, QuantidadeDoItemPelasSuasLinhas)
