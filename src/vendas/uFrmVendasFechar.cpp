@@ -206,4 +206,47 @@ std::vector<TPagtoLinha> FormaDePagto_Linhas(std::vector<TCondicaoPagto> pCondic
     return linhas;
 }
 
+void FormaDePagto_Mostrar(TDataSet& pCond01, TMemDataSet& pPagto, const TCupomTotais& pTotais,
+                          bool pNaoPermitirDescontoEmPromocao, std::vector<Currency>& pValores,
+                          std::vector<TPagtoLinha>& pMostradas)
+{
+    std::fill(pValores.begin(), pValores.end(), Currency());
+    std::vector<TCondicaoPagto> condicoes;
+    for (pCond01.First(); !pCond01.Eof(); pCond01.Next())
+        condicoes.push_back({pCond01.FieldByName("pagto").AsInteger(), pCond01.FieldByName("PERCENTUAL").AsFloat(),
+                             pCond01.FieldByName("PROMOCAO").AsString(), pCond01.FieldByName("DESCR").AsString()});
+    const std::vector<TPagtoLinha> linhas =
+        FormaDePagto_Linhas(condicoes, pTotais.TotalDoCupom, pTotais.TotalDoCupomSoNormal, pTotais.Conv_TDesconto,
+                            pNaoPermitirDescontoEmPromocao, pValores);
+    const auto igual = [](const TPagtoLinha& a, const TPagtoLinha& b) {
+        return a.Descricao == b.Descricao && a.promocao == b.promocao && a.parcela == b.parcela;
+    };
+    if (pPagto.RecordCount() == int(linhas.size()) &&
+        std::equal(linhas.begin(), linhas.end(), pMostradas.begin(), pMostradas.end(), igual)) {
+        if (pPagto.RecNo() != 1)
+            pPagto.First();
+        return;
+    }
+    pPagto.DisableControls();
+    pPagto.EmptyTable();
+    for (const TPagtoLinha& l : linhas) {
+        pPagto.Append();
+        pPagto.FieldByName("Descricao").AsString(l.Descricao);
+        pPagto.FieldByName("promocao").AsString(l.promocao);
+        pPagto.FieldByName("parcela").AsString(l.parcela);
+        pPagto.Post();
+    }
+    pPagto.First();
+    pPagto.EnableControls();
+    pMostradas = linhas;
+    // Painted when the entry is done, once: processing the pending messages here repainted the screen at every
+    // step of a scan and handed the keys of the next scan to a field still disabled.
+}
+
+TVendasFechamento& VendasFechamento()
+{
+    static TVendasFechamento f;
+    return f;
+}
+
 } // namespace vendas
