@@ -636,6 +636,21 @@ Currency TCupomFiscal::QuantidadeDoItem(const std::string& pCodigo) const
     return q;
 }
 
+int TCupomFiscal::LinhasDoItem(const std::string& pCodigo, bool pSimples, bool pDevolucao, int& pAchada) const
+{
+    const std::string base = pCodigo.substr(0, 8);
+    int linhas = 0;
+    pAchada = -1;
+    for (int i = 0; i < Count(); ++i) {
+        const TCupomLinha& l = m_linhas[size_t(i)];
+        if ((pSimples && l.Codigo.substr(0, 8) == base) || l.Codigo == pCodigo)
+            ++linhas;
+        if (pAchada < 0 && l.Codigo == pCodigo && (pDevolucao || l.ConvQt == 0))
+            pAchada = i;
+    }
+    return linhas;
+}
+
 void TCupomFiscal::Mudou()
 {
     if (AoMudar)

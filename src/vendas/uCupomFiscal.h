@@ -120,6 +120,10 @@ public:
     void Limpar();
     // What the lines of one item (product and grade: the first 8 characters of pCodigo) add up to.
     Currency QuantidadeDoItem(const std::string& pCodigo) const;
+    // The lines of the entry's item: of its product and grade when pSimples (a plain code), else of its code; and
+    // in pAchada the first line of its very code that takes it in (a return any, a sale one outside a benefit
+    // program), -1 when none.
+    int LinhasDoItem(const std::string& pCodigo, bool pSimples, bool pDevolucao, int& pAchada) const;
     // Takes the lines, totals and removed lines of pOutro (a dialog's working copy); AoMudar stays and is told.
     void Substituir(const TCupomFiscal& pOutro);
 

@@ -514,9 +514,9 @@ void TfrmVendas::CupomMostrar()
     CupomFiscal->LinhasManter(m.Depois);
     bool codigoCortado = false;
     for (int i : m.Linhas) {
-        CupomFiscal->LinhaDefinir(i, CupomLinha_Textos(Cupom.Linha(i)));
-        codigoCortado =
-            codigoCortado || CupomLarguraDoCodigo(Cupom.Linha(i)) > CupomFiscal->Columns()[ccCodigo]->Width();
+        const TCupomLinha& l = Cupom.Linhas()[size_t(i)];
+        CupomFiscal->LinhaDefinir(i, CupomLinha_Textos(l));
+        codigoCortado = codigoCortado || CupomLarguraDoCodigo(l) > CupomFiscal->Columns()[ccCodigo]->Width();
     }
     if (codigoCortado)
         CupomColunasAjustar();
@@ -542,7 +542,7 @@ void TfrmVendas::ArqAutoSave_Acompanhar(const TCupomMudanca& m)
     }
     if (m.SoAcrescimo) {
         for (int i : m.Linhas)
-            ArqAutoSave_Movi01Adicionar(tFileFrenteDeCaixa, CupomLinha_ArqAutoSave(Cupom.Linha(i)));
+            ArqAutoSave_Movi01Adicionar(tFileFrenteDeCaixa, CupomLinha_ArqAutoSave(Cupom.Linhas()[size_t(i)]));
         return;
     }
     // A row merged, re-priced, removed or sorted: the file's items become the list's, in its order.
@@ -879,17 +879,7 @@ void TfrmVendas::FormShow(TObject*)
             shell::DMMaster->cdsCond01Abrir(area, "", true, "1");
             if (!shell::DMMaster->cdsTipo_Doc.Active())
                 shell::DMMaster->cdsTipo_DocAbrir();
-            cdsCOND01.EmptyTable();
-            TClientDataSet& c = shell::DMMaster->cdsCOND01;
-            if (c.Active())
-                for (c.First(); !c.Eof(); c.Next()) {
-                    cdsCOND01.Append();
-                    cdsCOND01.FieldByName("pagto").AsInteger(c.FieldByName("PAGTO").AsInteger());
-                    cdsCOND01.FieldByName("PERCENTUAL").AsFloat(c.FieldByName("PERCENTUAL").AsFloat());
-                    cdsCOND01.FieldByName("PROMOCAO").AsString(c.FieldByName("PROMOCAO").AsString());
-                    cdsCOND01.FieldByName("DESCR").AsString(c.FieldByName("DESCR").AsString());
-                    cdsCOND01.Post();
-                }
+            FormaDePagto_Condicoes(shell::DMMaster->cdsCOND01, cdsCOND01);
             vVetorCondicoes.assign(size_t(cdsCOND01.RecordCount()), Currency());
         }
 
@@ -1502,7 +1492,7 @@ void TfrmVendas::CupomFiscalCustomDrawItem(TObject*, int Item, TColor& Fundo, TC
 {
     if (Item < 0 || Item >= Cupom.Count())
         return;
-    const TCupomCores c = Cupom_CoresDaLinha(Cupom.Linha(Item), Item);
+    const TCupomCores c = Cupom_CoresDaLinha(Cupom.Linhas()[size_t(Item)], Item);
     Fundo = c.Fundo;
     Fonte = c.Fonte;
 }
@@ -2639,14 +2629,8 @@ TfrmVendas::TItemAgrupado TfrmVendas::ItemAgrupar(TVendasEntrada& e)
     Quantidade = devolucao ? -Modulo(Quantidade) : Modulo(Quantidade);
     const bool simples = CodigoSimples(e.Codigo);
     const std::string base = e.Codigo.substr(0, 8);
-    int linhasDoItem = 0, achada = -1;
-    for (int i = 0; i < Cupom.Count(); ++i) {
-        const TCupomLinha& l = Cupom.Linha(i);
-        if ((simples && l.Codigo.substr(0, 8) == base) || l.Codigo == e.Codigo)
-            ++linhasDoItem;
-        if (achada < 0 && l.Codigo == e.Codigo && (devolucao || l.ConvQt == 0))
-            achada = i;
-    }
+    int achada = -1;
+    const int linhasDoItem = Cupom.LinhasDoItem(e.Codigo, simples, devolucao, achada);
     if (achada < 0)
         return iaNao;
 

@@ -206,6 +206,21 @@ std::vector<TPagtoLinha> FormaDePagto_Linhas(std::vector<TCondicaoPagto> pCondic
     return linhas;
 }
 
+void FormaDePagto_Condicoes(TDataSet& c, TMemDataSet& pCondicoes)
+{
+    pCondicoes.EmptyTable();
+    if (!c.Active())
+        return;
+    for (c.First(); !c.Eof(); c.Next()) {
+        pCondicoes.Append();
+        pCondicoes.FieldByName("pagto").AsInteger(c.FieldByName("PAGTO").AsInteger());
+        pCondicoes.FieldByName("PERCENTUAL").AsFloat(c.FieldByName("PERCENTUAL").AsFloat());
+        pCondicoes.FieldByName("PROMOCAO").AsString(c.FieldByName("PROMOCAO").AsString());
+        pCondicoes.FieldByName("DESCR").AsString(c.FieldByName("DESCR").AsString());
+        pCondicoes.Post();
+    }
+}
+
 void FormaDePagto_Mostrar(TDataSet& pCond01, TMemDataSet& pPagto, const TCupomTotais& pTotais,
                           bool pNaoPermitirDescontoEmPromocao, std::vector<Currency>& pValores,
                           std::vector<TPagtoLinha>& pMostradas)

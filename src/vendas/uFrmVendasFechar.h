@@ -128,6 +128,9 @@ struct TPagtoLinha {
 std::vector<TPagtoLinha> FormaDePagto_Linhas(std::vector<TCondicaoPagto> pCondicoes, Currency pTotalDoCupom,
                                              Currency pTotalDoCupomSoNormal, Currency pConv_TDesconto,
                                              bool pNaoPermitirDescontoEmPromocao, std::vector<Currency>& pValores);
+// The screen's conditions (pagto, PERCENTUAL, PROMOCAO, DESCR) from the store's open ones (pOrigem, PAGTO ...);
+// none when that table is not open.
+void FormaDePagto_Condicoes(TDataSet& pOrigem, TMemDataSet& pCondicoes);
 // The payment-condition grid's rows (pPagto: Descricao, promocao, parcela) for the sale's totals from the
 // screen's conditions (pCond01: pagto, PERCENTUAL, PROMOCAO, DESCR), pValores zeroed and set again. A scan asks
 // more than once and most scans change no row: the rows are written only when they differ from pMostradas, the

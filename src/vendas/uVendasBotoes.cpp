@@ -3,6 +3,7 @@
 #include "estado/ConfiguracaoEstacao.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uAcessoModulo.h"
+#include "shell/uDmPedido.h"
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uParametros.h"
