@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 #include <cstdint>
+#include <climits>
 #include <cstring>
 #include <regex>
 #include <stdexcept>
@@ -126,11 +127,12 @@ struct ComandoDireto {
             std::memset(msgEntrada.data() + entrada->getNullOffset(&status, i), 0, sizeof(int16_t));
         }
     }
-    int Linhas(Firebird::ThrowStatusWrapper& status, Firebird::ITransaction* tr)
+    // The rows fetched, at most limite of them.
+    int Linhas(Firebird::ThrowStatusWrapper& status, Firebird::ITransaction* tr, int limite = INT_MAX)
     {
         Firebird::IResultSet* rs = cmd->openCursor(&status, tr, entrada, msgEntrada.data(), saida, 0);
         int linhas = 0;
-        while (rs->fetchNext(&status, msgSaida.data()) == Firebird::IStatus::RESULT_OK)
+        while (linhas < limite && rs->fetchNext(&status, msgSaida.data()) == Firebird::IStatus::RESULT_OK)
             ++linhas;
         rs->close(&status);
         return linhas;

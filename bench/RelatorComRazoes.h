@@ -15,12 +15,22 @@ public:
         for (const auto& r : runs)
             if (!r.error_occurred && r.run_type == Run::RT_Iteration && !m_mediana.count(r.run_name.str()))
                 m_us[r.run_name.str()] = r.GetAdjustedRealTime() * ParaMicrossegundos(r.time_unit);
-            // With repetitions, the median of the repetitions stands for the run.
-            else if (!r.error_occurred && r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
+            // With repetitions, the median of the repetitions stands for the run, or their minimum where the
+            // benchmark computes one (a figure whose load spikes are no part of what it measures).
+            else if (!r.error_occurred && r.run_type == Run::RT_Aggregate &&
+                     (r.aggregate_name == "min" || (r.aggregate_name == "median" && !m_minimo.count(r.run_name.str())))) {
                 m_us[r.run_name.str()] = r.GetAdjustedRealTime() * ParaMicrossegundos(r.time_unit);
                 m_mediana.insert(r.run_name.str());
+                if (r.aggregate_name == "min")
+                    m_minimo.insert(r.run_name.str());
             }
         ConsoleReporter::ReportRuns(runs);
+    }
+    // The time per iteration of a run, in microseconds; -1 when it did not run.
+    double Tempo(const std::string& nome) const
+    {
+        const auto i = m_us.find(nome);
+        return i == m_us.end() ? -1 : i->second;
     }
     // One line: both times, the statements each iteration issues and the ratio; meta 0 prints no goal.
     // Nothing when either run is missing.
@@ -51,4 +61,5 @@ private:
     }
     std::map<std::string, double> m_us;
     std::set<std::string> m_mediana;
+    std::set<std::string> m_minimo;
 };

@@ -7,11 +7,13 @@
 // of the same run: the save's statements and the document's (20 item-tax updates, the note's number from its
 // counter, the note's row stored and its answer recorded, each with the order's key) through the bare client
 // interface, committed at the road's points (the save, the item taxes, the number, the stored note, the recorded
-// answer), and the signature of the same document by the bare signature library. The loopback authority's TLS
-// exchange and the PDF are the layer's alone. The ratios are printed at the end, with the rows each side wrote per
-// sale, read from the monitoring tables, to show both sides write the same.
+// answer); the signature of the same document by the bare signature library; its lot sent by the bare HTTP client
+// to the same loopback authority with the same certificate, its protocol read by the bare XML library; and the
+// receipt's lines and QR code drawn into a PDF by the same toolkit. The ratios are printed at the end, with the rows
+// each side wrote per sale, read from the monitoring tables, to show both sides write the same.
 #include "AssinaturaDireta.h"
 #include "ComandoDireto.h"
+#include "DocumentoDireto.h"
 #include "EstacaoDeBench.h"
 #include "ProgramaDeBench.h"
 #include "RelatorComRazoes.h"
@@ -193,6 +195,9 @@ struct Cenario {
     size_t bytesImpressos = 0;
     std::string rascunho;          // a document of the sale before its signature, for the bare library
     xmlSecKeyPtr chave = nullptr;  // the bare library's key, from the same PKCS#12
+    EnvioDireto envio;             // the same authority, certificate and trusted root for the bare send
+    std::vector<std::string> linhas;  // the DANFCe's lines as the receipt printer got them, for the bare PDF
+    std::string pastaPdf;
     const std::string* arquivo = nullptr;
     TGravacoesPorVenda gravadasTela, gravadasGravacao, gravadasDireta;
 };
@@ -388,9 +393,13 @@ void Direto(benchmark::State& st, Cenario* c)
             Executar(status, nota, tr, {numero, nota9, chave, assinado});
             Executar(status, chavePedido, tr, {chave, "36", numero});
             tr->commitRetaining(&status);
-            Executar(status, resposta, tr, {assinado, "100 - Autorizado o uso da NF-e", numero});
+            // Sent to the same authority, its protocol joined to the document and recorded.
+            std::string motivo;
+            const std::string proc = ProtocoloDireto(assinado, EnviarLoteDireto(c->envio, nota9, assinado), motivo);
+            Executar(status, resposta, tr, {proc, motivo, numero});
             Executar(status, chavePedido, tr, {chave, "36", numero});
             tr->commitRetaining(&status);
+            PdfDireto(c->linhas, 80, c->pastaPdf + "/direta-" + nota9 + ".pdf");
         }
         c->gravadasDireta.Medir(antes, Gravacoes(*c->arquivo), int64_t(st.iterations()));
         venda.Liberar(status);
@@ -446,7 +455,13 @@ int main(int argc, char** argv)
         nfe::vNFeImpressoraCupom.Imprimir = [&c](TForm*, const std::string&, const std::vector<std::string>& linhas) {
             for (const std::string& l : linhas)
                 c.bytesImpressos += l.size() + 2;
+            if (c.linhas.empty())
+                c.linhas = linhas;
         };
+        c.envio = {autoridade.Url(AutoridadeFiscalFalsa::cAutorizacao), certificado.Bytes(), kSenha,
+                   autoridade.Certificado()};
+        c.pastaPdf = std::string(pasta) + "/pdf-direta";
+        std::filesystem::create_directories(c.pastaPdf);
 
         // One issue outside the timing: it must be authorised and printed; its document, unsigned, for the bare
         // library.

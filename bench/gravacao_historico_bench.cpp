@@ -1,10 +1,11 @@
 // The save of a closed 20-item till sale paid in cash (as bench_fechamento) on a store whose history grows: after 0,
 // 100,000 and 1,000,000 earlier movements of the same 20 products (one earlier sale per 20 movements, its header
-// beside them), loaded between the runs by one statement block with the item rules switched off. A save that
+// beside them), loaded before the runs by one statement block with the item rules switched off. A save that
 // finds its rows by their own keys costs the same at every size: the ratio of the last size to the first is
-// printed, with the bare client's save of the same statements beside it. Before the runs, the plans of the save's
-// statements, of the NFC-e write-backs and of the statements inside the item rules are printed at the largest
-// history.
+// printed, with the bare client's save of the same statements beside it. Each size has a database of its own and
+// the sizes are measured in turns, five rounds, each size's figure its fastest round. Before the runs, the plans
+// of the save's statements, of the NFC-e write-backs and of the statements inside the item rules are printed at
+// the largest history.
 #include "ComandoDireto.h"
 #include "VendaDireta.h"
 #include "EstacaoDeBench.h"
@@ -25,7 +26,9 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -37,6 +40,9 @@ constexpr int kItens = 20;
 constexpr int kNiveis[] = {0, 100000, 1000000};
 // Each run saves the same number of sales, so that the runs themselves add the same history at every size.
 constexpr int kVendasPorRodada = 200;
+// Rounds of the sizes in turn; each size's fastest round stands for it: a burst of the machine's other work
+// lengthens a run, never shortens one, while a save that grows with the history is slower in every round.
+constexpr int kRepeticoes = 5;
 
 // Movements [de, ate) of the history: earlier sales of the same products on earlier days, item rules off (their
 // effect on the stock is not what is measured). The indexes keep the statistics of their creation, as a store's
@@ -142,10 +148,26 @@ std::string Nome(const char* lado, int nivel)
     return std::string("Venda20Itens/Historico") + std::to_string(nivel) + "/" + lado;
 }
 
-// The name of its run in the report, which counts the fixed iterations in.
-std::string Rodada(const char* lado, int nivel)
+// The name of a round's run in the report, which counts the fixed iterations in.
+std::string Rodada(const char* lado, int nivel, int rodada)
 {
-    return Nome(lado, nivel) + "/iterations:" + std::to_string(kVendasPorRodada);
+    return Nome(lado, nivel) + "/rodada" + std::to_string(rodada) + "/iterations:" + std::to_string(kVendasPorRodada);
+}
+
+// The fastest round of a side at a size, in microseconds per sale; -1 without one.
+double MaisRapida(const RelatorComRazoes& relator, const char* lado, int nivel)
+{
+    double r = -1;
+    for (int k = 0; k < kRepeticoes; ++k)
+        if (const double t = relator.Tempo(Rodada(lado, nivel, k)); t > 0 && (r < 0 || t < r))
+            r = t;
+    return r;
+}
+
+void Razao(const char* texto, double a, double b)
+{
+    if (a > 0 && b > 0)
+        std::printf("%-64s %9.2f us / %9.2f us = %5.2f x\n", texto, a, b, a / b);
 }
 
 } // namespace
@@ -153,52 +175,72 @@ std::string Rodada(const char* lado, int nivel)
 int main(int argc, char** argv)
 {
     return Bench_Programa(argc, argv, "bench_gravacao_historico", [](const char* pasta) {
-        static std::string arquivo;
-        arquivo = Bench_BancoCriar(pasta);
-        Bench_VendaCarregar(arquivo, kItens);
-        Bench_SemEscritaForcada(arquivo);
-
+        // One database per size, so that the sizes are measured in turns, round after round: a burst of the
+        // machine's other work falls on every size alike instead of on the one measured at that moment.
+        static std::vector<std::string> arquivos;
         shell::TConfigServer config;
         Bench_EstacaoLigar(config, pasta);
         shell::vLoja01_UF.at(1) = "SP";
         shell::vLojaMod_frmEncomendas = false;
-        std::unique_ptr<shell::TDMMaster> dm(NovoForm<shell::TDMMaster>(nullptr));
-        shell::DMMaster = dm.get();
-        dm->IBServer.Connect();
-
-        // A few sales first, untimed: the first size would otherwise carry the program's warm-up alone.
-        benchmark::RegisterBenchmark("Aquecimento", Bench_VendaCamada, kItens)->Iterations(kVendasPorRodada / 4);
+        std::vector<std::unique_ptr<shell::TDMMaster>> modulos;
+        for (int nivel : kNiveis) {
+            const std::string pastaNivel = std::string(pasta) + "/historico" + std::to_string(nivel);
+            std::filesystem::create_directories(pastaNivel);
+            arquivos.push_back(Bench_BancoCriar(pastaNivel.c_str()));
+            Bench_VendaCarregar(arquivos.back(), kItens);
+            Bench_SemEscritaForcada(arquivos.back());
+            HistoricoCarregar(arquivos.back(), 0, nivel);
+            config.Database = pastaNivel;
+            modulos.emplace_back(NovoForm<shell::TDMMaster>(nullptr));
+            shell::DMMaster = modulos.back().get();
+            modulos.back()->IBServer.Connect();
+            // A few sales first, untimed: the first round would otherwise carry the warm-up alone.
+            shell::TDMMaster* dm = modulos.back().get();
+            benchmark::RegisterBenchmark(("Aquecimento/" + std::to_string(nivel)).c_str(), [dm](benchmark::State& st) {
+                shell::DMMaster = dm;
+                Bench_VendaCamada(st, kItens);
+            })->Iterations(kVendasPorRodada / 4);
+        }
         benchmark::RunSpecifiedBenchmarks();
         benchmark::ClearRegisteredBenchmarks();
+        PlanosImprimir(arquivos.back());
 
         RelatorComRazoes relator;
-        int carregados = 0;
-        for (int nivel : kNiveis) {
-            HistoricoCarregar(arquivo, carregados, nivel);
-            carregados = nivel;
-            if (nivel == kNiveis[std::size(kNiveis) - 1])
-                PlanosImprimir(arquivo);
-            benchmark::RegisterBenchmark(Nome("FecharVenda_Gravar", nivel).c_str(), Bench_VendaCamada, kItens)
-                ->Unit(benchmark::kMicrosecond)
-                ->Iterations(kVendasPorRodada);
-            benchmark::RegisterBenchmark(Nome("Direta", nivel).c_str(), Bench_VendaDireta, &arquivo, kItens)
-                ->Unit(benchmark::kMicrosecond)
-                ->Iterations(kVendasPorRodada);
-            benchmark::RunSpecifiedBenchmarks(&relator);
-            benchmark::ClearRegisteredBenchmarks();
-        }
-        const int ultimo = kNiveis[std::size(kNiveis) - 1];
-        std::printf("\nThe save at the largest history to the save on an empty one:\n");
+        for (int rodada = 0; rodada < kRepeticoes; ++rodada)
+            for (size_t n = 0; n < std::size(kNiveis); ++n) {
+                shell::TDMMaster* dm = modulos[n].get();
+                const std::string rodadaDe = "/rodada" + std::to_string(rodada);
+                benchmark::RegisterBenchmark((Nome("FecharVenda_Gravar", kNiveis[n]) + rodadaDe).c_str(),
+                                             [dm](benchmark::State& st) {
+                                                 shell::DMMaster = dm;
+                                                 Bench_VendaCamada(st, kItens);
+                                             })
+                    ->Unit(benchmark::kMicrosecond)
+                    ->Iterations(kVendasPorRodada);
+                benchmark::RegisterBenchmark((Nome("Direta", kNiveis[n]) + rodadaDe).c_str(), Bench_VendaDireta,
+                                             &arquivos[n], kItens)
+                    ->Unit(benchmark::kMicrosecond)
+                    ->Iterations(kVendasPorRodada);
+            }
+        benchmark::RunSpecifiedBenchmarks(&relator);
+        benchmark::ClearRegisteredBenchmarks();
+
+        const int primeiro = kNiveis[0], ultimo = kNiveis[std::size(kNiveis) - 1];
+        std::printf("\nThe save at the largest history to the save on an empty one (each the fastest of %d rounds):\n",
+                    kRepeticoes);
         for (const char* lado : {"FecharVenda_Gravar", "Direta"})
-            relator.Razao(Rodada(lado, ultimo), Rodada(lado, 0), 0);
+            Razao((Nome(lado, ultimo) + " / " + Nome(lado, primeiro)).c_str(), MaisRapida(relator, lado, ultimo),
+                  MaisRapida(relator, lado, primeiro));
         std::printf("(goal <= 1.2 x)\n");
         std::printf("\nRatio to the bare client interface at each history:\n");
         for (int nivel : kNiveis)
-            relator.Razao(Rodada("FecharVenda_Gravar", nivel), Rodada("Direta", nivel), 0);
+            Razao(Nome("FecharVenda_Gravar", nivel).c_str(), MaisRapida(relator, "FecharVenda_Gravar", nivel),
+                  MaisRapida(relator, "Direta", nivel));
 
-        dm->IBServer.Disconnect();
+        for (auto& dm : modulos)
+            dm->IBServer.Disconnect();
         shell::DMMaster = nullptr;
-        dm.reset();
+        modulos.clear();
         shell::vConfigServer = nullptr;
     });
 }

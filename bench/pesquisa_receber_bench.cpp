@@ -1,8 +1,9 @@
-// The receivables search returning 100,000 instalments of 1,000 customers (every row fetched into the dialog's
-// query, its fields labelled), beside the same statement with the same bound value through the bare client
-// interface in the same program; and the same search narrowed to the first 100 orders (1,000 instalments). The
-// dialog shows its first page once its query is open, so the search's time is the time to the first page: the
-// ratio of 100,000 rows to 1,000 is printed with the ratio to the bare client.
+// The receivables search over 100,000 instalments of 1,000 customers as the dialog shows it: the count of the
+// result and its first page (the first rows fetched, the page's cells as the grid paints them); the same search
+// narrowed to the first 100 orders (1,000 instalments); and every row read, as a walk to the grid's end reads
+// them. Beside them the same statements with the same bound value through the bare client interface in the same
+// program. The ratio of the first page at 100,000 rows to the first page at 1,000 is printed with the ratios to
+// the bare client.
 #include "ComandoDireto.h"
 #include "EstacaoDeBench.h"
 #include "ProgramaDeBench.h"
@@ -58,32 +59,66 @@ financeiro::TContasAreceberFiltro Filtro(const char* pProcura = "B")  // "B": ev
     return f;
 }
 
+// The rows of the grid's first page.
+constexpr int kPagina = 30;
+
+// The search as the dialog makes it: the count of the whole result, the first rows fetched and the first page's
+// cells as the grid paints them.
 void Camada(benchmark::State& st, const char* pProcura, int pLinhas)
 {
     TIBCQuery q;
     q.Connection(&shell::DMMaster->IBServer);
     const financeiro::TContasAreceberFiltro f = Filtro(pProcura);
+    size_t bytes = 0;
     for (auto _ : st) {
-        if (!financeiro::ContasAreceber_Pesquisar(q, f) || q.RecordCount() != pLinhas)
+        int registros = 0;
+        if (!financeiro::ContasAreceber_Pesquisar(q, f, &registros) || registros != pLinhas ||
+            q.LinhasCarregadas() < kPagina)
+            st.SkipWithError("rows");
+        for (int l = 0; l < kPagina; ++l)
+            for (int c = 0; c < q.FieldCount(); ++c)
+                bytes += q.Fields(c).Texto(q.ValorNaLinha(l, c)).size();
+    }
+    benchmark::DoNotOptimize(bytes);
+}
+
+// Every row read, as a walk to the end of the grid (or the export) reads them.
+void CamadaTodas(benchmark::State& st)
+{
+    TIBCQuery q;
+    q.Connection(&shell::DMMaster->IBServer);
+    const financeiro::TContasAreceberFiltro f = Filtro();
+    for (auto _ : st) {
+        if (!financeiro::ContasAreceber_Pesquisar(q, f) || q.RecordCount() != kLinhas)
             st.SkipWithError("rows");
     }
 }
 
-void Direto(benchmark::State& st, const std::string* arquivo)
+// The same statements through the bare client: the count, then the first page's rows or every row.
+void Direto(benchmark::State& st, const std::string* arquivo, int pLimite)
 {
     using namespace Firebird;
     core::TSqlParametros par;
     const std::string sql = financeiro::ContasAreceber_MontaSql(Filtro(), par);
+    const size_t de = sql.find("from RECE01 r"), ordem = sql.rfind("\r\norder by ");
+    const std::string contar = "select count(*) as N\r\n" + sql.substr(de, ordem - de);
     Bench_Direto(st, [&](ThrowStatusWrapper& status, IMaster* mestre) {
         IAttachment* anexo = Anexar(status, mestre, *arquivo);
         ITransaction* tr = anexo->startTransaction(&status, sizeof kTpbLeitura, kTpbLeitura);
         ComandoDireto c(status, anexo, tr, sql);
+        ComandoDireto n(status, anexo, tr, contar);
         for (auto _ : st) {
+            if (pLimite < kLinhas) {
+                n.Textos(status, {par.at(0).second.AsString()});
+                if (n.Linhas(status, tr) != 1)
+                    st.SkipWithError("count");
+            }
             c.Textos(status, {par.at(0).second.AsString()});
-            if (c.Linhas(status, tr) != kLinhas)
+            if (c.Linhas(status, tr, pLimite) != pLimite)
                 st.SkipWithError("rows");
         }
         c.Liberar(status);
+        n.Liberar(status);
         tr->commit(&status);
         anexo->detach(&status);
     });
@@ -106,13 +141,18 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark("PesquisaReceber1000/ContasAreceber_Pesquisar", Camada, kProcuraPoucas,
                                      kLinhasPoucas)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("PesquisaReceber100000/Direta", Direto, &arquivo)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("PesquisaReceber100000/Direta", Direto, &arquivo, kPagina)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("PesquisaReceber100000/TodasAsLinhas", CamadaTodas)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("PesquisaReceber100000/TodasAsLinhasDireta", Direto, &arquivo, kLinhas)
+            ->Unit(benchmark::kMillisecond);
         RelatorComRazoes relator;
         benchmark::RunSpecifiedBenchmarks(&relator);
-        std::printf("\nRatio to the bare client interface (same program, same run, same statement):\n");
-        relator.Razao("PesquisaReceber100000/ContasAreceber_Pesquisar", "PesquisaReceber100000/Direta", 2);
         std::printf("\nFirst page at 100,000 rows to the first page at 1,000:\n");
         relator.Razao("PesquisaReceber100000/ContasAreceber_Pesquisar", "PesquisaReceber1000/ContasAreceber_Pesquisar",
                       0);
+        std::printf("\nRatio to the bare client interface (same program, same run, same statements):\n");
+        relator.Razao("PesquisaReceber100000/ContasAreceber_Pesquisar", "PesquisaReceber100000/Direta", 2);
+        relator.Razao("PesquisaReceber100000/TodasAsLinhas", "PesquisaReceber100000/TodasAsLinhasDireta", 2);
     });
 }

@@ -1,16 +1,20 @@
-// The stock subsystem's state: the suppliers' module, the transfer and return forms and the conference's result.
+// The stock subsystem's state: the suppliers' module, the transfer and return forms, their searches and the
+// conference's result.
 #include "plataforma/sistema/EstadoRegistrado.h"
 #include "estoque/uDmMasterForn01.h"
 #include "estoque/uFrmConfirmaTransf.h"
 #include "estoque/uFrmDevolucaoDeProdutos.h"
 #include "estoque/uFrmPedi01Conf.h"
+#include "estoque/uFrmPesquisaDePedi01_Tipo3ParaDevolver.h"
 #include "estoque/uFrmProdEnvioaAnalise_Retorno.h"
 #include "estoque/uFrmTransferenciaDeProdutos.h"
+#include "estoque/ufrmPesquisaDeFornecedores.h"
 
 namespace estoque {
 
 ESTADO_REGISTRAR("estoque: residentes", DmMasterForn01, FrmConfirmaTransf, frmDevolucaoDeProdutos,
     FrmProdEnvioaAnalise_Retorno, frmTransferenciaDeProdutos);
+ESTADO_REGISTRAR("estoque: pesquisas", FrmPesquisaDePedi01_Tipo3ParaDevolver, frmPesquisaDeFornecedores);
 ESTADO_REGISTRAR("estoque: conferência", vPedi01Conf_PedidosGravados);
 
 } // namespace estoque

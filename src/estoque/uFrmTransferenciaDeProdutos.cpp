@@ -1,8 +1,15 @@
 // uFrmTransferenciaDeProdutos.cpp
 #include "estoque/uFrmTransferenciaDeProdutos.h"
+#include "cadastros/ufrmConsultaProduto.h"
+#include "cadastros/ufrmPesquisaDeProdutos2.h"
+#include "core/biblioteca.h"
 #include "core/bibliotecaControles.h"
+#include "core/bibliotecaDBGrid.h"
+#include "core/bibliotecaNumeros.h"
+#include "core/bibliotecaTeclas.h"
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaForms.h"
+#include "core/bibliotecaLayout.h"
 #include "core/bibliotecaFormsDialogs.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaMoldura.h"
@@ -10,6 +17,7 @@
 #include "estoque/uFrmPedi01Conf.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
+#include "plataforma/vcl/Teclas.h"
 #include "shell/uAcessoModulo.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
@@ -154,8 +162,21 @@ TfrmTransferenciaDeProdutos::TfrmTransferenciaDeProdutos(TComponent* AOwner)
 
     pnlFormLegAtend = core::Controle_Nomeado<TPanel>(principal, "pnlFormLegAtend", 0, 520, 900, 30);
     pnlFormLegAtend->Align(alBottom);
-    tbItensDigAuto = core::Controle_Nomeado<TSpeedButton>(Notebook1->Page(1), "tbItensDigAuto", 1, 2, 90, 42);
-    tbItensDigAuto->Caption("Digitação automática");
+    pnlFormLegAtend->Caption("");
+    pnlLegAtend = core::Controle_Nomeado<TPanel>(pnlFormLegAtend, "pnlLegAtend", 4, 2, 330, 26);
+    pnlLegAtend->Caption("");
+    pnlLegAtend->Color(clWhite);
+    const auto legenda = [this](const char* nome, const char* texto, int x, TColor cor) {
+        TPanel* p = core::Controle_Nomeado<TPanel>(pnlLegAtend, nome, x, 4, 18, 18);
+        p->Caption("");
+        p->Color(cor);
+        core::Controle_Rotulo(pnlLegAtend, texto, x + 22, 4, 80);
+        return p;
+    };
+    pnlLegAbertoPendente = legenda("pnlLegAbertoPendente", "Pendente", 6, TransferenciaItens_CorDaLinha(true, true, 0, 1));
+    pnlLegAbertoParcial = legenda("pnlLegAbertoParcial", "Parcial", 112, TransferenciaItens_CorDaLinha(true, true, 1, 2));
+    pnlLegAbertoAtendido = legenda("pnlLegAbertoAtendido", "Atendido", 218, TransferenciaItens_CorDaLinha(true, true, 1, 1));
+    MontarItens();
 
     TbNovo->OnClick = [this](TObject* s) { TbNovoClick(s); };
     TbAlterar->OnClick = [this](TObject* s) { TbAlterarClick(s); };
@@ -209,6 +230,156 @@ bool TfrmTransferenciaDeProdutos::Abrir(TForm* pChamadoPeloForm, shell::TFrmTran
 
 // ---------------------------------------------------------------- form
 
+namespace {
+
+// The columns both item grids show.
+std::vector<core::TPesquisaColuna> ColunasDosItens()
+{
+    return {{"CODPROD", "Código", 50},        {"NUMERO", "Grade", 40},          {"lkDescrComAdc", "Descrição", 250},
+            {"REF", "Referência", 90},        {"lkProd01Cor_Nome", "Cor", 80},  {"lkProd01Colecao_Nome", "Coleção", 80},
+            {"CST", "CST", 40},               {"CFOP", "CFOP", 45},             {"ALIQ_ICMS", "ICMS", 45},
+            {"Qtdade", "Qtde", 55},           {"PCUSTO", "Pr.Custo", 70},       {"TotalCusto", "T.Custo", 80},
+            {"PRECO", "Pr.Transf.", 70},      {"TOTAL", "T.Transf.", 80},       {"LKQTDA01LOTE_NLOTE", "Nº lote", 80},
+            {"LKQTDA01LOTE_DFAB", "Fabricação", 75}, {"LKQTDA01LOTE_DVAL", "Validade", 75}};
+}
+
+// A sum under a grid: a panel holding its display-only edit.
+void Soma(TWinControl* pai, const char* painel, const char* nome, TPanel*& p, TEdit*& e)
+{
+    p = core::Controle_Nomeado<TPanel>(pai, painel, 0, 2, 90, 24);
+    p->Caption("");
+    e = core::Controle_Caixa<TEdit>(p, nome, 0, 0, 90, 24, true);
+    e->Align(alClient);
+    e->Alignment(taRightJustify);
+}
+
+// The item grid of a page with its two sums under it; sufixo tells the header page's names ("1") apart.
+TDBGrid* GradeComSomas(TWinControl* pagina, const std::string& grade, const std::string& sufixo, TPanel*& pQt,
+                       TEdit*& eQt, TPanel*& pTotal, TEdit*& eTotal)
+{
+    TPanel* somas = core::Controle_NaTela<TPanel>(pagina, 0, 490, 900, 28);
+    somas->Name("pnlSomas" + sufixo);
+    somas->Align(alBottom);
+    somas->Caption("");
+    somas->BevelOuter(bvNone);
+    Soma(somas, ("pnlSomaQtdade" + sufixo).c_str(), ("edtSomaQtdade" + sufixo).c_str(), pQt, eQt);
+    Soma(somas, ("pnlSomaTotal" + sufixo).c_str(), ("edtSomaTotal" + sufixo).c_str(), pTotal, eTotal);
+    // Apart until the first rows place them under their columns.
+    pQt->Left(600);
+    pTotal->Left(700);
+    TDBGrid* g = core::Pesquisa_Grade(pagina, grade, ColunasDosItens());
+    g->Align(alClient);
+    return g;
+}
+
+} // namespace
+
+void TfrmTransferenciaDeProdutos::MontarItens()
+{
+    DBGrid1 = GradeComSomas(Notebook1->Page(0), "DBGrid1", "1", pnlSomaQtdade1, edtSomaQtdade1, pnlSomaTotal1,
+                            edtSomaTotal1);
+
+    TPage* itens = Notebook1->Page(1);
+    Pnl_MenuItem = core::Controle_Nomeado<TPanel>(itens, "Pnl_MenuItem", 0, 0, 900, 46);
+    Pnl_MenuItem->Align(alTop);
+    Pnl_MenuItem->Caption("");
+    btnSairItem = core::Controle_BotaoMenu(Pnl_MenuItem, "btnSairItem", "&Sair", 1, 2, 60, 42);
+    tbItensDigAuto = core::Controle_BotaoMenu(Pnl_MenuItem, "tbItensDigAuto", "Imp.Itens de um Pedido", 70, 2, 150, 42);
+
+    pnlIncluirProdutos = core::Controle_Nomeado<TPanel>(itens, "pnlIncluirProdutos", 0, 46, 900, 150);
+    pnlIncluirProdutos->Align(alTop);
+    pnlIncluirProdutos->Caption("");
+    TPanel* e = pnlIncluirProdutos;
+    core::Controle_Rotulo(e, "Produto", 8, 4, 90);
+    edCodProd = core::Controle_Caixa<TEdit>(e, "edCodProd", 8, 22, 120, 24);
+    edCodProd->MaxLength(20);
+    spBuscaProd = core::Controle_Nomeado<TSpeedButton>(e, "spBuscaProd", 130, 22, 24, 24);
+    spBuscaProd->Caption("...");
+    core::Controle_Rotulo(e, "Tamanho:", 160, 4, 60);
+    edGrade = core::Controle_Caixa<TEdit>(e, "edGrade", 160, 22, 56, 24);
+    edGrade->MaxLength(3);
+    core::Controle_Rotulo(e, "Qtde", 226, 4, 60);
+    QtdeAcrescimo = core::Controle_Caixa<TEdit>(e, "QtdeAcrescimo", 226, 22, 70, 24);
+    core::Controle_Rotulo(e, "Vl. Unitário", 306, 4, 90);
+    PrecoUnitario = core::Controle_Caixa<TCurrencyEdit>(e, "PrecoUnitario", 306, 22, 90, 24);
+    PrecoUnitario->DecimalPlaces(4);
+    btnAdicionar = core::Controle_Botao(e, "btnAdicionar", "&Adicionar", 404, 20, 90);
+    btnExcluir = core::Controle_Botao(e, "btnExcluir", "E&xcluir", 498, 20, 90);
+    PnlGravarItens = core::Controle_Nomeado<TPanel>(e, "PnlGravarItens", 580, 20, 100, 28);
+    cbFixarQt1 = core::Controle_Nomeado<TCheckBox>(e, "cbFixarQt1", 596, 24, 300, 20);
+    cbFixarQt1->Caption("Utilizar leitor de código de barras (fixa qt. 1)");
+
+    const auto mostra = [e](const char* nome, const char* rotulo, int x, int y, int largura) {
+        if (*rotulo)
+            core::Controle_Rotulo(e, rotulo, x, y, largura);
+        return core::Controle_Caixa<TEdit>(e, nome, x, y + 18, largura, 24, true);
+    };
+    const auto valor = [e](const char* nome, const char* rotulo, int x, int y, int largura) {
+        core::Controle_Rotulo(e, rotulo, x, y, largura);
+        auto* c = core::Controle_Caixa<TCurrencyEdit>(e, nome, x, y + 18, largura, 24, true);
+        c->DecimalPlaces(2);
+        return c;
+    };
+    edDescricao = mostra("edDescricao", "Descrição", 8, 50, 300);
+    edReferencia = mostra("edReferencia", "Referência", 312, 50, 100);
+    edCor = mostra("edCor", "Cor", 416, 50, 90);
+    edColecao = mostra("edColecao", "Coleção", 510, 50, 90);
+    edNcm = mostra("edNcm", "NCM", 604, 50, 80);
+    edCest = mostra("edCest", "CEST", 688, 50, 70);
+    edProd01_ControlarLote = mostra("edProd01_ControlarLote", "Lote", 762, 50, 40);
+    IdLote = mostra("IdLote", "Id lote", 806, 50, 70);
+    edST = mostra("edST", "CST", 8, 96, 50);
+    Edt_Aliq_Icms = valor("Edt_Aliq_Icms", "ICMS", 62, 96, 60);
+    EdtMovi01Cfop = mostra("EdtMovi01Cfop", "CFOP", 126, 96, 60);
+    Edt_Prod01_Custo = valor("Edt_Prod01_Custo", "Custo", 190, 96, 80);
+    Edt_Prod01_Icm_Reducao = valor("Edt_Prod01_Icm_Reducao", "Red. ICMS", 274, 96, 70);
+    EdtMovi01RedBc = valor("EdtMovi01RedBc", "Red. BC.", 348, 96, 70);
+    EdtMovi01pMVAST = valor("EdtMovi01pMVAST", "pMVAST", 422, 96, 70);
+    ConfQuant = mostra("ConfQuant", "Conf Qtde", 496, 96, 70);
+    pnlEstoque = core::Controle_Nomeado<TPanel>(e, "pnlEstoque", 570, 92, 320, 52);
+    pnlEstoque->Caption("");
+    pnlEstoque->BevelOuter(bvNone);
+    lblEstoque = core::Controle_Rotulo(pnlEstoque, "Estoque", 0, 4, 80);
+    EdEstoque = core::Controle_Caixa<TEdit>(pnlEstoque, "EdEstoque", 0, 22, 80, 24, true);
+    lblPrecoCusto = core::Controle_Rotulo(pnlEstoque, "Preço Custo", 90, 4, 100);
+    edPrecoCusto = core::Controle_Caixa<TCurrencyEdit>(pnlEstoque, "edPrecoCusto", 90, 22, 100, 24, true);
+    lblPrecoAtual = core::Controle_Rotulo(pnlEstoque, "Venda atual", 200, 4, 100);
+    PrecoAtual = core::Controle_Caixa<TCurrencyEdit>(pnlEstoque, "PrecoAtual", 200, 22, 100, 24, true);
+
+    DBGrid2 = GradeComSomas(itens, "DBGrid2", "", pnlSomaQtdade, edtSomaQtdade, pnlSomaTotal, edtSomaTotal);
+
+    m_grade1 = std::make_unique<core::TGradeLigada>(DBGrid1, m_regras->cdsMovi01);
+    m_grade2 = std::make_unique<core::TGradeLigada>(DBGrid2, m_regras->cdsMovi01);
+    m_regras->AoMudarSomas = [this] { MostrarSomas(); };
+    m_regras->cdsMovi01.AfterScroll = [this](TDataSet& d) { cdsMovi01AfterScroll(d); };
+    DBGrid1->OnEnter = [this](TObject* s) { DBGrid1Enter(s); };
+    DBGrid1->OnExit = [this](TObject* s) { DBGrid1Exit(s); };
+    DBGrid2->OnEnter = [this](TObject* s) { DBGrid2Enter(s); };
+    DBGrid2->OnExit = [this](TObject* s) { DBGrid2Exit(s); };
+    DBGrid1->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBGrid1KeyDown(s, k, sh); };
+    DBGrid2->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBGrid2KeyDown(s, k, sh); };
+    DBGrid1->OnDrawColumnCell = [this](TObject* s, const TRect& r, int c, TColumn* col, TGridDrawState st) {
+        DBGrid1DrawColumnCell(s, r, c, col, st);
+    };
+    DBGrid2->OnDrawColumnCell = [this](TObject* s, const TRect& r, int c, TColumn* col, TGridDrawState st) {
+        DBGrid2DrawColumnCell(s, r, c, col, st);
+    };
+    btnSairItem->OnClick = [this](TObject* s) { btnSairItemClick(s); };
+    tbItensDigAuto->OnClick = [this](TObject* s) { tbItensDigAutoClick(s); };
+    edCodProd->OnKeyPress = [this](TObject* s, Char& k) { edCodProdKeyPress(s, k); };
+    spBuscaProd->OnClick = [this](TObject* s) { spBuscaProdClick(s); };
+    edGrade->OnExit = [this](TObject* s) { edGradeExit(s); };
+    edGrade->OnKeyPress = [this](TObject* s, Char& k) { edGradeKeyPress(s, k); };
+    QtdeAcrescimo->OnExit = [this](TObject* s) { QtdeAcrescimoExit(s); };
+    QtdeAcrescimo->OnKeyPress = [this](TObject* s, Char& k) { QtdeAcrescimoKeyPress(s, k); };
+    for (TEdit* c : {edCodProd, edGrade, QtdeAcrescimo})
+        c->OnChange = [this](TObject* s) { edCodProdChange(s); };
+    for (TEdit* c : std::initializer_list<TEdit*>{PrecoUnitario, Edt_Aliq_Icms, EdtMovi01pMVAST, EdtMovi01RedBc,
+                                                 Edt_Prod01_Custo, Edt_Prod01_Icm_Reducao})
+        c->OnKeyPress = [this](TObject* s, Char& k) { PrecoUnitarioKeyPress(s, k); };
+    btnAdicionar->OnClick = [this](TObject* s) { btnAdicionarClick(s); };
+}
+
 void TfrmTransferenciaDeProdutos::FormCreate(TObject*)
 {
     vModulo = shell::ModTransf;
@@ -230,6 +401,41 @@ void TfrmTransferenciaDeProdutos::FormCreate(TObject*)
                             btnImportarPreVenda, TbImprimir, TbNFe, TbNFeImprimirDanfe, TbNFeCancela, SbSair})
         b->Width(std::max(b->Width(), b->LarguraIdeal()));
     Notebook1->PageIndex(0);
+
+    // The item page's fields by the company profile.
+    const TItensCamposPerfil perfil =
+        TransferenciaItens_CamposPerfil(shell::Empresa_Perfil("KZQ"), shell::Empresa_Perfil("ZQV"),
+                                        shell::Empresa_Perfil("ZHQ"), shell::Acesso_Modulo("frmCadastroDeProdutos"));
+    lblEstoque->Visible(perfil.Estoque);
+    EdEstoque->Visible(perfil.Estoque);
+    lblPrecoCusto->Visible(perfil.PrecoCusto);
+    edPrecoCusto->Visible(perfil.PrecoCusto);
+    lblPrecoAtual->Visible(perfil.PrecoAtual);
+    PrecoAtual->Visible(perfil.PrecoAtual);
+    cbFixarQt1->Visible(perfil.FixarQt1);
+    cbFixarQt1->Checked(perfil.FixarQt1Marcado);
+    // Each item is written as it is added: the page has no save of its own.
+    PnlGravarItens->Visible(false);
+    for (TControl* c : std::initializer_list<TControl*>{
+             edDescricao, edReferencia, edCor, edColecao, edNcm, edCest, Edt_Prod01_Custo, Edt_Prod01_Icm_Reducao,
+             edProd01_ControlarLote, IdLote, edST, Edt_Aliq_Icms, EdtMovi01Cfop, ConfQuant, EdEstoque, edPrecoCusto,
+             PrecoAtual, EdtMovi01RedBc, EdtMovi01pMVAST, edtSomaQtdade, edtSomaTotal, edtSomaQtdade1, edtSomaTotal1})
+        core::EstadoCampo(c, false, 0);
+    btnAdicionar->Enabled(false);
+
+    // As high as the main form, as wide as the item columns ask within the screen; centred at the top.
+    vWidthMin = Width();
+    vWidthMax = Screen->Width() - 20;
+    if (TForm* principal = Application ? Application->MainForm() : nullptr)
+        vHeightMax = principal->Height() - 2;
+    if (vHeightMax > 0)
+        Height(vHeightMax);
+    int largura = core::DBGrid_LarguraColunas(DBGrid1) + 60;
+    if (largura >= vWidthMax && largura >= vWidthMin)
+        largura = std::max(vWidthMax, vWidthMin);
+    Width(largura);
+    core::CentralizaFormNaTela(this);
+    Top(1);
 }
 
 void TfrmTransferenciaDeProdutos::FormShow(TObject*)
@@ -250,7 +456,19 @@ void TfrmTransferenciaDeProdutos::FormShow(TObject*)
         lblObsIdentificacao->Caption("Pré-transferência");
         lblObsIdentificacao->Font().Color(clRed);
         pnlFormLegAtend->Visible(true);
+        core::PainelModerno(pnlFormLegAtend, pnlLegAtend, false);
+        pnlLegAtend->Color(clWhite);
+        pnlLegAtend->Top(2);
     }
+    for (TDBGrid* g : {DBGrid1, DBGrid2})
+        for (const char* lote : {"LKQTDA01LOTE_NLOTE", "LKQTDA01LOTE_DFAB", "LKQTDA01LOTE_DVAL"})
+            core::DBGrid_MostraColuna(g, lote, shell::vCfg_DT_VALIDADE);
+    for (TDBGrid* g : {DBGrid1, DBGrid2})
+        for (const char* custo : {"PCUSTO", "TotalCusto"})
+            core::DBGrid_MostraColuna(g, custo, false);
+    AjustarColunasGrid(DBGrid1);
+    AjustarColunasGrid(DBGrid2);
+    AlinharTotal(DBGrid1);
     for (TControl* c : std::initializer_list<TControl*>{Label16, pnlNaturezaOperacao, LblPedidoOrigem, pnlPedidoOrigem,
                                                         btnPesquisaPedidos, Label4, pnlDbPontual, LblNFe,
                                                         DbEdtChaveNFe})
@@ -322,8 +540,15 @@ void TfrmTransferenciaDeProdutos::PesquisarTransferencia(const std::string& pPed
 {
     core::Aguarde_Mensagem("Aguarde...", -1, 0);
     struct Fechar {
-        ~Fechar() { core::Aguarde_Exibir(false, "", 0, 0); }
-    } fechar;
+        TForm& tela;
+        ~Fechar()
+        {
+            core::Aguarde_Exibir(false, "", 0, 0);
+            // The wait panel took the keyboard: the screen has it again (no window manager gives it back).
+            if (tela.Showing())
+                tela.BringToFront();
+        }
+    } fechar{*this};
     m_regras->Pesquisar(pPedido);
     MostrarCabecalho();
     PreencherNaturezaOperacao();
@@ -655,11 +880,349 @@ void TfrmTransferenciaDeProdutos::FreteCarregar() {}
 
 void TfrmTransferenciaDeProdutos::FreteGuardar() {}
 
-void TfrmTransferenciaDeProdutos::CarregarItens(const std::string&) {}
+// ---------------------------------------------------------------- the item list and the item page
 
-void TfrmTransferenciaDeProdutos::LimparControles() {}
+void TfrmTransferenciaDeProdutos::CarregarItens(const std::string& pPedido)
+{
+    m_grade1->Preencher([&](TDataSet&) {
+        return m_grade2->Preencher(
+            [&](TDataSet&) { return m_regras->CarregarItens(pPedido, TfrmTransferenciaDeProdutos_ModuloToTipo(vModulo)); });
+    });
+    AlinharTotal(DBGrid1);
+    AlinharTotal(DBGrid2);
+}
 
-void TfrmTransferenciaDeProdutos::HabilitarPnlIncluirItens(bool) {}
+double TfrmTransferenciaDeProdutos::SomaPedigo(const std::string& Pedido)
+{
+    return m_regras->SomaPedigo(Pedido);
+}
+
+void TfrmTransferenciaDeProdutos::MostrarSomas()
+{
+    const std::string qt = core::FormataFloatCasas(2, m_regras->SomaQtdade, true);
+    const std::string total = core::FormataFloatCasas(2, m_regras->SomaTotal, true);
+    edtSomaQtdade->Text(qt);
+    edtSomaTotal->Text(total);
+    edtSomaQtdade1->Text(qt);
+    edtSomaTotal1->Text(total);
+}
+
+void TfrmTransferenciaDeProdutos::AlinharTotal(TDBGrid* pGrid)
+{
+    // Without rows the grid has no cell to measure: the panels stay where they were.
+    if (!m_regras->cdsMovi01.Active() || m_regras->cdsMovi01.IsEmpty())
+        return;
+    const auto alinhar = [pGrid](TPanel* painel, const char* campo) {
+        if (!core::DBGrid_ColunaVisivel(pGrid, campo))
+            return;
+        painel->Left(core::DBGrid_EsquerdaCelula(pGrid, campo));
+        painel->Width(core::DBGrid_LarguraColuna(pGrid, campo));
+    };
+    const bool itens = pGrid == DBGrid2;
+    alinhar(itens ? pnlSomaQtdade : pnlSomaQtdade1, "Qtdade");
+    alinhar(itens ? pnlSomaTotal : pnlSomaTotal1, "TOTAL");
+}
+
+void TfrmTransferenciaDeProdutos::AjustarColunasGrid(TDBGrid* pGrid)
+{
+    struct Coluna {
+        const char* Campo;
+        int Passo, Limite;
+    };
+    std::vector<Coluna> campos = {{"lkDescrComAdc", 10, 200}, {"lkProd01Cor_Nome", 3, 100},
+                                  {"lkProd01Colecao_Nome", 3, 100}};
+    if (shell::vCfg_DT_VALIDADE)
+        campos.push_back({"LKQTDA01LOTE_NLOTE", 2, 0});
+    std::vector<TColunaAjuste> colunas;
+    int ajustadas = 0;
+    for (const Coluna& c : campos) {
+        const int largura = core::DBGrid_LarguraColuna(pGrid, c.Campo);
+        colunas.push_back({largura, c.Passo, c.Limite});
+        ajustadas += largura;
+    }
+    TransferenciaItens_AjustarColunas(colunas, core::DBGrid_LarguraColunas(pGrid) - ajustadas,
+                                      pGrid->Width() - 50);
+    for (size_t i = 0; i < campos.size(); ++i)
+        core::DBGrid_DefineLarguraColuna(pGrid, campos[i].Campo, colunas[i].Largura);
+}
+
+void TfrmTransferenciaDeProdutos::DBGrid1DrawColumnCell(TObject*, const TRect& Rect, int DataCol, TColumn* Column,
+                                                       TGridDrawState State)
+{
+    TDataSet& d = m_regras->cdsMovi01;
+    const int linha = DBGrid1->LinhaDesenhada();
+    TColor fundo = clWhite;
+    if (linha >= 0 && d.Active())
+        fundo = TransferenciaItens_CorDaLinha(
+            vModulo == shell::ModPreTransf, !d.IsEmpty(),
+            d.ValorNaLinha(linha, d.FieldByName("lkMovi01Atendido").Index()).AsFloat(),
+            d.ValorNaLinha(linha, d.FieldByName("Qtdade").Index()).AsFloat());
+    core::DBGrid_PintaCelula(DBGrid1, Rect, DataCol, Column, State, true, fundo, clBlack);
+}
+
+void TfrmTransferenciaDeProdutos::DBGrid2DrawColumnCell(TObject*, const TRect& Rect, int DataCol, TColumn* Column,
+                                                       TGridDrawState State)
+{
+    core::DBGrid_PintaCelula(DBGrid2, Rect, DataCol, Column, State, true, clWhite, clBlack);
+}
+
+void TfrmTransferenciaDeProdutos::DBGrid1Enter(TObject*)
+{
+    DBGrid1->Repaint();
+}
+
+void TfrmTransferenciaDeProdutos::DBGrid1Exit(TObject*)
+{
+    DBGrid1->Repaint();
+}
+
+void TfrmTransferenciaDeProdutos::DBGrid2Enter(TObject*)
+{
+    DBGrid2->Repaint();
+}
+
+void TfrmTransferenciaDeProdutos::DBGrid2Exit(TObject*)
+{
+    DBGrid2->Repaint();
+}
+
+void TfrmTransferenciaDeProdutos::DBGrid1KeyDown(TObject*, Word& Key, TShiftState Shift)
+{
+    if (Key == VK_DELETE && Shift.Contains(ssCtrl))
+        Key = 0;
+}
+
+void TfrmTransferenciaDeProdutos::DBGrid2KeyDown(TObject* Sender, Word& Key, TShiftState Shift)
+{
+    DBGrid1KeyDown(Sender, Key, Shift);
+}
+
+void TfrmTransferenciaDeProdutos::cdsMovi01AfterScroll(TDataSet&)
+{
+    DBGrid1->Repaint();
+    DBGrid2->Repaint();
+}
+
+void TfrmTransferenciaDeProdutos::HabilitarPnlIncluirItens(bool Status)
+{
+    for (TControl* c : std::initializer_list<TControl*>{edCodProd, PrecoUnitario, edGrade, QtdeAcrescimo})
+        core::EstadoCampo(c, Status, 0);
+    pnlIncluirProdutos->Enabled(Status);
+    btnExcluir->Enabled(Status);
+}
+
+void TfrmTransferenciaDeProdutos::LimparControles()
+{
+    edCodProd->Clear();
+    if (vLimparControlesTodos)
+        return;
+    for (TEdit* c : std::initializer_list<TEdit*>{
+             edST, Edt_Aliq_Icms, EdtMovi01Cfop, edGrade, edDescricao, edReferencia, edCor, edNcm, edCest, edColecao,
+             Edt_Prod01_Custo, Edt_Prod01_Icm_Reducao, edProd01_ControlarLote, IdLote, PrecoUnitario, QtdeAcrescimo,
+             ConfQuant, EdEstoque, edPrecoCusto, PrecoAtual, EdtMovi01RedBc, EdtMovi01pMVAST})
+        c->Clear();
+    pnlEstoque->Visible(false);
+}
+
+void TfrmTransferenciaDeProdutos::tbItensClick(TObject*)
+{
+    const std::string recusa = TransferenciaItens_RecusaAbrir(m_regras->Editando(), m_regras->TemDocumento());
+    if (!recusa.empty()) {
+        core::Msg_InformacaoForm(this, recusa, core::cCaixaPadrao);
+        throw EAbort();
+    }
+    btnSairItem->Enabled(true);
+    HabilitarPnlIncluirItens(true);
+    Notebook1->PageIndex(1);
+    AlinharTotal(DBGrid2);
+    Focar(edCodProd);
+}
+
+void TfrmTransferenciaDeProdutos::btnSairItemClick(TObject*)
+{
+    Notebook1->PageIndex(0);
+    PesquisarTransferencia(dbTxtPedido->Caption());
+}
+
+void TfrmTransferenciaDeProdutos::tbItensDigAutoClick(TObject*)
+{
+    if (m_regras->cdsMovi01.Active() && !m_regras->cdsMovi01.IsEmpty())
+        core::Msg_InformacaoForm(this, "Não é possível carregar um pedido de origem\n\rpara uma entrada que já possui itens!",
+                                 core::TCaixa{350, 220});
+}
+
+void TfrmTransferenciaDeProdutos::Focar(TWinControl* pControle)
+{
+    if (pControle && pControle->CanFocus())
+        pControle->SetFocus();
+}
+
+void TfrmTransferenciaDeProdutos::ProximoControleItem(TWinControl* pControle)
+{
+    const std::vector<TWinControl*> ordem = {edCodProd, edGrade, QtdeAcrescimo, PrecoUnitario, btnAdicionar};
+    bool depois = false;
+    for (TWinControl* c : ordem) {
+        if (depois && c->CanFocus()) {
+            c->SetFocus();
+            return;
+        }
+        depois = depois || c == pControle;
+    }
+}
+
+void TfrmTransferenciaDeProdutos::edCodProdKeyPress(TObject*, Char& Key)
+{
+    if (Key == core::TECLA_ENTER) {
+        Key = core::TECLA_NULA;
+        const std::string codigo = Trim(edCodProd->Text());
+        if (codigo.empty()) {
+            spBuscaProdClick(spBuscaProd);
+            return;
+        }
+        TCodProdFatos f;
+        f.Codigo = codigo;
+        f.Achou = LocalizarProduto(codigo, m_regras->Texto("LOJA"));
+        f.PerfilKZQ = shell::Empresa_Perfil("KZQ");
+        f.FixarQt1 = cbFixarQt1->Checked();
+        f.Preco = PrecoUnitario->Value().ToDouble();
+        f.Grade = Trim(edGrade->Text());
+        f.GradeDisponivel = edGrade->Visible() && edGrade->Enabled();
+        f.QuantidadeVisivel = QtdeAcrescimo->Visible();
+        switch (TransferenciaItens_CodProdEnter(f)) {
+        case TCodProdEnter::FicarNoCodigo:
+            Focar(edCodProd);
+            edCodProd->SelectAll();
+            break;
+        case TCodProdEnter::FocarGrade:
+            Focar(edGrade);
+            break;
+        case TCodProdEnter::FocarQuantidade:
+            btnAdicionar->Enabled(true);
+            Focar(QtdeAcrescimo);
+            break;
+        case TCodProdEnter::Adicionar:
+            btnAdicionarClick(btnAdicionar);
+            break;
+        default:
+            break;
+        }
+    }
+    if (!TransferenciaItens_TeclaCodigo(Key, shell::Empresa_Perfil("QOX")))
+        Key = core::TECLA_NULA;
+}
+
+void TfrmTransferenciaDeProdutos::spBuscaProdClick(TObject*)
+{
+    std::string codigo, grade;
+    if (shell::vPar_GRADE_UNICA && !shell::vPar_GRADE_CONS_LOJAS) {
+        core::Form_CriarSeNil(cadastros::frmPesquisaDeProdutos2, 3);
+        if (!cadastros::frmPesquisaDeProdutos2)
+            return;
+        cadastros::frmPesquisaDeProdutos2->setChamadoPeloForm(this);
+        if (core::MostraModal(this, cadastros::frmPesquisaDeProdutos2, true) == mrCancel)
+            return;
+        TDataSet& q = cadastros::frmPesquisaDeProdutos2->QPesquisaProdutos;
+        codigo = q.FieldByName("CODPROD").AsString();
+        grade = q.FieldByName("NUMERO").AsString();
+    } else {
+        core::Form_CriarSeNil(cadastros::frmConsultaProduto, 3);
+        if (!cadastros::frmConsultaProduto)
+            return;
+        cadastros::frmConsultaProduto->setChamadoPeloForm(this);
+        if (core::MostraModal(this, cadastros::frmConsultaProduto, true) == mrCancel)
+            return;
+        codigo = cadastros::frmConsultaProduto->getCodprod();
+        grade = cadastros::frmConsultaProduto->getNumero();
+    }
+    edCodProd->Text(codigo);
+    edGrade->Text(grade);
+    if (LocalizarProduto(codigo + grade, m_regras->Texto("LOJA")) && QtdeAcrescimo->Visible()) {
+        btnAdicionar->Enabled(true);
+        Focar(QtdeAcrescimo);
+    }
+}
+
+void TfrmTransferenciaDeProdutos::edGradeExit(TObject*)
+{
+    const std::string grade = TransferenciaItens_Grade(Trim(edGrade->Text()), shell::vPar_GRADE_UNICA);
+    edGrade->Text(grade);
+    if (grade.empty())
+        return;
+    const std::string codigo = Trim(edCodProd->Text());
+    if (!LocalizarProduto(codigo + grade, m_regras->Texto("LOJA"))) {
+        core::Msg_InformacaoForm(this, TransferenciaItens_MsgGradeInexistente(grade, codigo), core::cCaixaPadrao);
+        edGrade->Clear();
+        Focar(edGrade);
+        throw EAbort();
+    }
+    // The unit price is a money edit of four decimals: it keeps no more.
+    if (QtdeAcrescimo->Visible()) {
+        btnAdicionar->Enabled(true);
+        Focar(QtdeAcrescimo);
+    }
+}
+
+void TfrmTransferenciaDeProdutos::edGradeKeyPress(TObject*, Char& Key)
+{
+    if (Key == core::TECLA_ENTER) {
+        Key = core::TECLA_NULA;
+        if (QtdeAcrescimo->Enabled())
+            QtdeAcrescimoExit(QtdeAcrescimo);
+        ProximoControleItem(edGrade);
+        return;
+    }
+    if (!TransferenciaItens_TeclaGrade(Key))
+        Key = core::TECLA_NULA;
+}
+
+void TfrmTransferenciaDeProdutos::QtdeAcrescimoExit(TObject*)
+{
+    if (Trim(QtdeAcrescimo->Text()).empty())
+        QtdeAcrescimo->Text("0");
+}
+
+void TfrmTransferenciaDeProdutos::QtdeAcrescimoKeyPress(TObject*, Char& Key)
+{
+    if (Key == core::TECLA_ENTER) {
+        Key = core::TECLA_NULA;
+        if (shell::Empresa_Perfil("KZQ") && btnAdicionar->Enabled())
+            btnAdicionarClick(btnAdicionar);
+        else if (!Trim(edGrade->Text()).empty())
+            ProximoControleItem(QtdeAcrescimo);
+        else
+            Focar(edGrade);
+        return;
+    }
+    if (!TransferenciaItens_TeclaQuantidade(Key))
+        Key = core::TECLA_NULA;
+}
+
+void TfrmTransferenciaDeProdutos::edCodProdChange(TObject*)
+{
+    btnAdicionar->Enabled(TransferenciaItens_PodeAdicionar(Trim(edCodProd->Text()), Trim(edDescricao->Text()),
+                                                           Trim(QtdeAcrescimo->Text()), Trim(edGrade->Text())));
+}
+
+void TfrmTransferenciaDeProdutos::PrecoUnitarioKeyPress(TObject* Sender, Char& Key)
+{
+    auto* campo = dynamic_cast<TCurrencyEdit*>(Sender);
+    Key = core::TeclaNumericaTCurrencyEdit(campo, Key, true);
+    if (Key == core::TECLA_ENTER) {
+        Key = core::TECLA_NULA;
+        ProximoControleItem(campo);
+    }
+}
+
+bool TfrmTransferenciaDeProdutos::LocalizarProduto(const std::string&, const std::string&)
+{
+    core::Msg_EmConstrucao();
+    return false;
+}
+
+void TfrmTransferenciaDeProdutos::btnAdicionarClick(TObject*)
+{
+    core::Msg_EmConstrucao();
+}
 
 bool TfrmTransferenciaDeProdutos::VerificarPedidoSemItens(bool)
 {
@@ -679,11 +1242,6 @@ void TfrmTransferenciaDeProdutos::TbGravarClick(TObject*)
 void TfrmTransferenciaDeProdutos::TbExcluirClick(TObject*)
 {
     CancelarTransferencia();
-}
-
-void TfrmTransferenciaDeProdutos::tbItensClick(TObject*)
-{
-    core::Msg_EmConstrucao();
 }
 
 void TfrmTransferenciaDeProdutos::TbImprimirClick(TObject*)

@@ -5,11 +5,14 @@
 // named here.
 #pragma once
 #include "cadastros/ufrmPesquisaTransferencias.h"
+#include "core/bibliotecaPesquisa.h"
 #include "estoque/uFrmTransferenciaDeProdutosRegras.h"
 #include "plataforma/vcl/Buttons.h"
 #include "plataforma/vcl/DBCtrls.h"
 #include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Forms.h"
+#include "plataforma/vcl/Grids.h"
+#include "plataforma/vcl/Mask.h"
 #include "plataforma/vcl/StdCtrls.h"
 #include "shell/uDmPedido.h"
 #include <memory>
@@ -36,8 +39,42 @@ public:
     // ---- used by the other transfer screens' work
     // Loads the document ("-1": none).
     void PesquisarTransferencia(const std::string& pPedido);
+    // Clears the item-entry controls (only the product code once vLimparControlesTodos is set).
     void LimparControles();
+    // The item-entry fields, their panel and "E&xcluir" enabled or not.
     void HabilitarPnlIncluirItens(bool Status);
+    // The sum of TOTAL of the item list.
+    double SomaPedigo(const std::string& Pedido);
+    // The product of the code (with or without its size) in the origin store: true when found, the display-only
+    // controls filled. The product lookup with its tax defaults fills this.
+    bool LocalizarProduto(const std::string& pCodigo, const std::string& pLoja);
+    // Adds the entered item; the item writing fills this.
+    void btnAdicionarClick(TObject* Sender);
+
+    // ---- the item list's grids and the item page
+    void DBGrid1DrawColumnCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
+                               TGridDrawState State);
+    void DBGrid2DrawColumnCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
+                               TGridDrawState State);
+    void DBGrid1Enter(TObject* Sender);
+    void DBGrid1Exit(TObject* Sender);
+    void DBGrid2Enter(TObject* Sender);
+    void DBGrid2Exit(TObject* Sender);
+    // Ctrl+Delete is swallowed: rows leave the list only through "E&xcluir".
+    void DBGrid1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBGrid2KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void cdsMovi01AfterScroll(TDataSet& DataSet);
+    void tbItensClick(TObject* Sender);
+    void btnSairItemClick(TObject* Sender);
+    void tbItensDigAutoClick(TObject* Sender);
+    void edCodProdKeyPress(TObject* Sender, Char& Key);
+    void spBuscaProdClick(TObject* Sender);
+    void edGradeExit(TObject* Sender);
+    void edGradeKeyPress(TObject* Sender, Char& Key);
+    void QtdeAcrescimoExit(TObject* Sender);
+    void QtdeAcrescimoKeyPress(TObject* Sender, Char& Key);
+    void edCodProdChange(TObject* Sender);
+    void PrecoUnitarioKeyPress(TObject* Sender, Char& Key);
     // The data-aware control of that field takes the focus.
     void FocalizaControle(const std::string& NomeDoCampo);
     bool ImportarPreTransferencia(const std::string& pPedido);
@@ -61,7 +98,6 @@ public:
     void TbGravarClick(TObject* Sender);
     void TbCancelarClick(TObject* Sender);
     void TbPesquisarClick(TObject* Sender);
-    void tbItensClick(TObject* Sender);
     void BtnConferirClick(TObject* Sender);
     void btnImportarPreVendaClick(TObject* Sender);
     void TbImprimirClick(TObject* Sender);
@@ -119,7 +155,40 @@ public:
     TPanel* FramePedi01Transp1;  // the carrier of the transfer
     TCheckBox* CheckBox1;        // "Relatorio Impressora 40 colunas"
     TPanel* pnlFormLegAtend;
-    TSpeedButton* tbItensDigAuto;  // item page
+    TPanel* pnlLegAtend;
+    TPanel *pnlLegAbertoPendente, *pnlLegAbertoParcial, *pnlLegAbertoAtendido;
+    // The item list on the header page and its sums.
+    TDBGrid* DBGrid1;
+    TPanel *pnlSomaQtdade1, *pnlSomaTotal1;
+    TEdit *edtSomaQtdade1, *edtSomaTotal1;
+
+    // ---- the item page "PedidoItem"
+    TPanel* Pnl_MenuItem;
+    TSpeedButton* btnSairItem;
+    TSpeedButton* tbItensDigAuto;  // "Imp.Itens de um Pedido"
+    TPanel* pnlIncluirProdutos;
+    TEdit* edCodProd;
+    TSpeedButton* spBuscaProd;
+    TEdit* edGrade;
+    TEdit* QtdeAcrescimo;
+    TCurrencyEdit* PrecoUnitario;
+    TBitBtn* btnAdicionar;
+    TBitBtn* btnExcluir;
+    TPanel* PnlGravarItens;
+    TCheckBox* cbFixarQt1;
+    // What the product lookup shows.
+    TEdit *edDescricao, *edReferencia, *edCor, *edColecao, *edNcm, *edCest;
+    TCurrencyEdit *Edt_Prod01_Custo, *Edt_Prod01_Icm_Reducao;
+    TEdit *edProd01_ControlarLote, *IdLote, *edST;
+    TCurrencyEdit* Edt_Aliq_Icms;
+    TEdit* EdtMovi01Cfop;
+    TEdit *ConfQuant, *EdEstoque;
+    TCurrencyEdit *edPrecoCusto, *PrecoAtual, *EdtMovi01RedBc, *EdtMovi01pMVAST;
+    TPanel* pnlEstoque;
+    TLabel *lblEstoque, *lblPrecoCusto, *lblPrecoAtual;
+    TDBGrid* DBGrid2;
+    TPanel *pnlSomaQtdade, *pnlSomaTotal;
+    TEdit *edtSomaQtdade, *edtSomaTotal;
 
 private:
     void CarregarDireitos();
@@ -134,11 +203,22 @@ private:
     bool VerificarPedidoSemItens(bool pMostrarMensagem);
     void CancelarTransferencia();
     void FocarProximoCampo(TWinControl* pControle);
+    void MontarItens();
+    // The four sums shown.
+    void MostrarSomas();
+    // The sum panels under the Qtdade and Total columns of the grid.
+    void AlinharTotal(TDBGrid* pGrid);
+    void AjustarColunasGrid(TDBGrid* pGrid);
+    // The focus to the next item-entry control after this one.
+    void ProximoControleItem(TWinControl* pControle);
+    static void Focar(TWinControl* pControle);
     // The header row into the data-aware controls.
     void MostrarCabecalho();
     std::vector<TControl*> ControlesDeDados() const;
 
     std::unique_ptr<TTransferenciaDeProdutosRegras> m_regras;
+    // After the item list: the grids let go of it first.
+    std::unique_ptr<core::TGradeLigada> m_grade1, m_grade2;
 };
 
 extern TfrmTransferenciaDeProdutos* frmTransferenciaDeProdutos;

@@ -1,13 +1,20 @@
 // uFrmTransferenciaDeProdutosRegras.cpp
 #include "estoque/uFrmTransferenciaDeProdutosRegras.h"
+#include "cadastros/ufrmPesquisaTransferencias.h"
+#include "core/biblioteca.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBComandos.h"
+#include "core/bibliotecaDBMemoria.h"
 #include "core/bibliotecaErroTraduz.h"
+#include "core/bibliotecaNumeros.h"
+#include "core/bibliotecaTeclas.h"
 #include "core/bibliotecaTransacao.h"
 #include "estoque/uFrmTransferenciaDeProdutos.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uAcessoModulo.h"
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace estoque {
 
@@ -86,9 +93,326 @@ TTransfStatus TransferenciaDeProdutos_Status(bool pConfTransf, bool pTemDocument
 
 // ---------------------------------------------------------------- the header row
 
+// ---------------------------------------------------------------- the item list and the item page
+
+std::string TransferenciaItens_DescrComAdc(const std::string& pDescricao, const std::string& pCor)
+{
+    std::string descricao = Trim(pDescricao);
+    const std::string cor = Trim(pCor);
+    if (!cor.empty() && descricao.size() >= cor.size() &&
+        descricao.compare(descricao.size() - cor.size(), cor.size(), cor) == 0)
+        descricao = Trim(descricao.substr(0, descricao.size() - cor.size()));
+    return cor.empty() ? descricao : descricao + " " + cor;
+}
+
+TColor TransferenciaItens_CorDaLinha(bool pPreTransferencia, bool pTemLinhas, double pAtendido, double pQtdade)
+{
+    if (!pPreTransferencia || !pTemLinhas)
+        return clWhite;
+    return cadastros::PesquisaTransferencias_Cor(cadastros::PesquisaTransferencias_Estado(pAtendido, pQtdade));
+}
+
+bool TransferenciaItens_PodeAdicionar(const std::string& pCodigo, const std::string& pDescricao,
+                                      const std::string& pQtde, const std::string& pGrade)
+{
+    return !pCodigo.empty() && !pDescricao.empty() && core::TextoParaFloatPadrao(pQtde, 0) != 0 && !pGrade.empty();
+}
+
+std::string TransferenciaItens_RecusaAbrir(bool pEditando, bool pTemDocumento)
+{
+    if (pEditando)
+        return "Você deve primeiro salvar o pedido !";
+    if (!pTemDocumento)
+        return "Você deve primeiro selecionar um pedido !";
+    return {};
+}
+
+TCodProdEnter TransferenciaItens_CodProdEnter(const TCodProdFatos& f)
+{
+    if (f.Codigo.empty())
+        return TCodProdEnter::Pesquisar;
+    if (!f.Achou)
+        return TCodProdEnter::FicarNoCodigo;
+    if ((!f.PerfilKZQ && !f.FixarQt1) || f.Preco <= 0 || f.Grade.empty() || f.Grade == "000") {
+        if (f.Grade.empty() && f.GradeDisponivel)
+            return TCodProdEnter::FocarGrade;
+        return f.QuantidadeVisivel ? TCodProdEnter::FocarQuantidade : TCodProdEnter::Nada;
+    }
+    return TCodProdEnter::Adicionar;
+}
+
+namespace {
+
+bool DigitoOuLetra(Char c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+} // namespace
+
+bool TransferenciaItens_TeclaCodigo(Char pTecla, bool pPerfilQOX)
+{
+    return pPerfilQOX || pTecla == core::TECLA_BACKSPACE || DigitoOuLetra(pTecla);
+}
+
+bool TransferenciaItens_TeclaGrade(Char pTecla)
+{
+    return pTecla == core::TECLA_BACKSPACE || DigitoOuLetra(pTecla);
+}
+
+bool TransferenciaItens_TeclaQuantidade(Char pTecla)
+{
+    return pTecla == core::TECLA_BACKSPACE || pTecla == u',' || (pTecla >= u'0' && pTecla <= u'9');
+}
+
+std::string TransferenciaItens_Grade(const std::string& pGrade, bool pGradeUnica)
+{
+    if (pGrade.empty())
+        return pGradeUnica ? "001" : "";
+    return core::Str_ZerosAEsquerda(pGrade, 3);
+}
+
+std::string TransferenciaItens_MsgGradeInexistente(const std::string& pGrade, const std::string& pCodigo)
+{
+    return "Não existe grade '" + pGrade + "'" + " para o produto" + "'" + pCodigo + "'";
+}
+
+TItensCamposPerfil TransferenciaItens_CamposPerfil(bool pKZQ, bool pZQV, bool pZHQ, bool pDireitoCadProdutos)
+{
+    TItensCamposPerfil c;
+    c.Estoque = !pKZQ;
+    c.PrecoCusto = c.PrecoAtual = !pKZQ && pDireitoCadProdutos && !pZQV;
+    c.FixarQt1 = !pKZQ;
+    c.FixarQt1Marcado = pZHQ || pKZQ;
+    return c;
+}
+
+void TransferenciaItens_AjustarColunas(std::vector<TColunaAjuste>& pColunas, int pFixas, int pAlvo)
+{
+    for (;;) {
+        bool algum = false;
+        for (TColunaAjuste& c : pColunas) {
+            if (c.Largura <= c.Limite)
+                continue;
+            int soma = pFixas;
+            for (const TColunaAjuste& o : pColunas)
+                soma += o.Largura;
+            const int falta = pAlvo - soma;
+            if (falta == 0)
+                return;
+            algum = true;
+            const int passo = std::abs(falta) <= c.Passo ? 1 : c.Passo;
+            c.Largura += falta > 0 ? passo : -passo;
+        }
+        if (!algum)
+            return;
+    }
+}
+
+namespace {
+
+// The tax columns of an item row, as MOVI01 keeps them.
+constexpr const char* cCamposImpostos[] = {"VL_BC",     "ALIQ_ICMS",        "VL_ICMS", "ALIQ_IPI", "VL_IPI",
+                                           "VL_BC_ICMS_ST", "ALIQ_ST",      "VL_ICMS_ST", "VL_BC_PIS_COFINS",
+                                           "ALIQ_PIS",  "VL_PIS",           "ALIQ_COFINS", "VL_COFINS",
+                                           "ALIQ_OUTROS"};
+
+} // namespace
+
+const char* TTransferenciaDeProdutosRegras::SqlItens()
+{
+    static const std::string sql = [] {
+        std::string impostos;
+        for (const char* c : cCamposImpostos)
+            impostos += std::string("m.") + c + ", ";
+        return "select m.PEDIDO, m.TIPO, m.DTA_PED, m.LOJA, m.CODPROD, m.NUMERO,\r\n"
+               "       p.DESCR as DESCRICAO, p.REFE as REF, cor.NOME_COR as lkProd01Cor_Nome,\r\n"
+               "       p.NCM as LKPROD01_NCM, n.CEST as LKPROD01_NCMCEST, col.DESCR as lkProd01Colecao_Nome,\r\n"
+               "       p.UN as UNI, p.EMBAL as EMBALAGEM, p.GRAMA, p.ICM_RECUCAO,\r\n"
+               "       case when m.IDLOTE is null then 'N' else 'S' end as LKPROD01_CONTROLARLOTE, m.IDLOTE,\r\n"
+               "       coalesce(p.ICMI, 0) as ICMI, coalesce(p.PRODICM, 0) as ICML,\r\n"
+               "       m.PCUSTO, m.PRECO, m.QTDADE, m.QTDADESOL, m.PRECO * m.QTDADE as TOTAL, m.CST, m.CFOP,\r\n"
+               "       " + impostos + "m.PRECO_BRUTO, m.DESCONTO, m.CUSTO,\r\n"
+               // A size's own barcode, else the smallest related barcode of that size that looks like one.
+               "       coalesce(nullif(trim(q.CODBARRA), ''),\r\n"
+               "                (select min(d.DEFEITO) from DEVI01 d\r\n"
+               "                 where d.CODPROD = m.CODPROD and d.CODCLIE = m.NUMERO and trim(d.DEFEITO) <> ''\r\n"
+               "                   and char_length(trim(d.DEFEITO)) >= 8)) as CODBARRA,\r\n"
+               "       ql.NLOTE as LKQTDA01LOTE_NLOTE, ql.DFAB as LKQTDA01LOTE_DFAB, ql.DVAL as LKQTDA01LOTE_DVAL,\r\n"
+               "       coalesce((select sum(a.QTDADE) from MOVI01 a\r\n"
+               "                 where a.TIPO = '3' and a.PEDIDOORIGEM = m.PEDIDO and a.CODPROD = m.CODPROD\r\n"
+               "                   and a.NUMERO = m.NUMERO), 0) as lkMovi01Atendido,\r\n"
+               "       m.PEDIDOORIGEM\r\n"
+               "from MOVI01 m\r\n"
+               "     inner join PROD01 p on (p.CODPROD = m.CODPROD)\r\n"
+               "     left join PROD01_NCM n on (n.NCM = p.NCM)\r\n"
+               "     left join PROD01_COLECAO col on (col.ID = p.COLECAOID)\r\n"
+               "     left join QTDA01LOTE ql on (ql.ID = m.IDLOTE)\r\n"
+               "     left join PROD01_COR cor on (cor.COD_COR = p.COD_COR)\r\n"
+               "     left join QTDA01 q on (q.CODPROD = m.CODPROD and q.NUMERO = m.NUMERO)\r\n"
+               "where (m.TIPO = :TIPO) and (m.PEDIDO = :PEDIDO)\r\n"
+               "order by m.Pedido, m.NroItem, p.Descr, m.CodProd, m.Numero, m.Tipo, m.Loja";
+    }();
+    return sql.c_str();
+}
+
+bool TTransferenciaDeProdutosRegras::CarregarItens(const std::string& pPedido, const std::string& pTipo)
+{
+    cdsMovi01.DisableControls();
+    struct Religar {
+        TDataSet& d;
+        ~Religar() { d.EnableControls(); }
+    } religar{cdsMovi01};
+    core::Vt_Abrir(cdsMOVI01_FilterQtda, true);
+    core::Vt_Abrir(cdsMovi01, true);
+    SomaQtdade = SomaTotal = 0;
+    MudouSomas();
+    if (pPedido == "-1")
+        return true;
+    TIBCQuery q(m_banco);
+    if (!core::Sql_Abrir(q, SqlItens(), {{"TIPO", TValor(pTipo)}, {"PEDIDO", TValor(pPedido)}}, true))
+        return false;
+    try {
+        core::Vt_Carregar(q, cdsMovi01, false);
+    } catch (...) {
+        q.Close();
+        CarregarItens("-1", pTipo);
+        throw;
+    }
+    q.Close();
+    return true;
+}
+
+double TTransferenciaDeProdutosRegras::SomaPedigo(const std::string&)
+{
+    return cdsMovi01.Active() ? cdsMovi01.Agregado("SUM", "TOTAL").AsFloat() : 0;
+}
+
+void TTransferenciaDeProdutosRegras::MudouSomas()
+{
+    if (AoMudarSomas)
+        AoMudarSomas();
+}
+
+void TTransferenciaDeProdutosRegras::cdsMovi01BeforePost(TDataSet& d)
+{
+    TField& qt = d.FieldByName("Qtdade");
+    TField& total = d.FieldByName("TOTAL");
+    total.AsFloat(qt.AsFloat() * d.FieldByName("PRECO").AsFloat());
+    d.FieldByName("lkDescrComAdc")
+        .AsString(TransferenciaItens_DescrComAdc(d.FieldByName("DESCRICAO").AsString(),
+                                                 d.FieldByName("lkProd01Cor_Nome").AsString()));
+    d.FieldByName("LKPROD01_CONTROLARLOTE").AsString(d.FieldByName("IDLOTE").IsNull() ? "N" : "S");
+    cdsMovi01CalcFields(d);
+    if (d.State() == dsInsert) {
+        SomaQtdade += qt.AsFloat();
+        SomaTotal += total.AsFloat();
+    } else {
+        SomaQtdade += qt.AsFloat() - qt.OldValue().AsFloat();
+        SomaTotal += total.AsFloat() - total.OldValue().AsFloat();
+    }
+    MudouSomas();
+    TVirtualTable& pp = cdsMOVI01_FilterQtda;
+    const std::string codigo = d.FieldByName("CODPROD").AsString(), numero = d.FieldByName("NUMERO").AsString();
+    if (pp.Locate("CODPROD;NUMERO", TValores{TValor(codigo), TValor(numero)})) {
+        pp.Edit();
+    } else {
+        pp.Append();
+        pp.FieldByName("PEDIDO").AsString(d.FieldByName("PEDIDO").AsString());
+        pp.FieldByName("CODPROD").AsString(codigo);
+        pp.FieldByName("NUMERO").AsString(numero);
+    }
+    pp.FieldByName("QTDADE").AsFloat(qt.AsFloat());
+    pp.Post();
+}
+
+void TTransferenciaDeProdutosRegras::cdsMovi01BeforeDelete(TDataSet& d)
+{
+    SomaQtdade -= d.FieldByName("Qtdade").AsFloat();
+    SomaTotal -= d.FieldByName("TOTAL").AsFloat();
+    MudouSomas();
+    TVirtualTable& pp = cdsMOVI01_FilterQtda;
+    if (pp.Locate("CODPROD;NUMERO",
+                  TValores{TValor(d.FieldByName("CODPROD").AsString()), TValor(d.FieldByName("NUMERO").AsString())}))
+        pp.Delete();
+}
+
+void TTransferenciaDeProdutosRegras::cdsMovi01CalcFields(TDataSet& d)
+{
+    d.FieldByName("TotalCusto").AsFloat(d.FieldByName("Qtdade").AsFloat() * d.FieldByName("PCUSTO").AsFloat());
+}
+
+// ---------------------------------------------------------------- the header row
+
 TTransferenciaDeProdutosRegras::TTransferenciaDeProdutosRegras(TIBCConnection& pBanco)
     : IBCTransactionTransf(pBanco), m_banco(pBanco)
 {
+    cdsMovi01.Name("cdsMovi01");
+    cdsMovi01.CriarComCampos({{"PEDIDO", ftString, 10},
+                              {"CODPROD", ftString, 5},
+                              {"NUMERO", ftString, 3},
+                              {"REF", ftString, 15},
+                              {"DESCRICAO", ftString, 50},
+                              {"lkDescrComAdc", ftString, 300},
+                              {"lkProd01Cor_Nome", ftString, 60},
+                              {"lkProd01Colecao_Nome", ftString, 80},
+                              {"LKPROD01_NCM", ftString, 8},
+                              {"LKPROD01_NCMCEST", ftString, 7},
+                              {"EMBALAGEM", ftString, 15},
+                              {"GRAMA", ftFloat},
+                              {"UNI", ftString, 1},
+                              {"ICML", ftFloat},
+                              {"ICMI", ftFloat},
+                              {"ICM_RECUCAO", ftFloat},
+                              {"TIPO", ftString, 1},
+                              {"DTA_PED", ftDateTime},
+                              {"LOJA", ftString, 2},
+                              {"PCUSTO", ftFloat},
+                              {"PRECO", ftFloat},
+                              {"PRECO_BRUTO", ftFloat},
+                              {"DESCONTO", ftFloat},
+                              {"CUSTO", ftFloat},
+                              {"Qtdade", ftFloat},
+                              {"QTDADESOL", ftFloat},
+                              {"TOTAL", ftFloat},
+                              {"TotalCusto", ftCurrency},
+                              {"CST", ftString, 4},
+                              {"CFOP", ftString, 5},
+                              {"VL_BC", ftFloat},
+                              {"ALIQ_ICMS", ftFloat},
+                              {"VL_ICMS", ftFloat},
+                              {"ALIQ_IPI", ftFloat},
+                              {"VL_IPI", ftFloat},
+                              {"VL_BC_ICMS_ST", ftFloat},
+                              {"ALIQ_ST", ftFloat},
+                              {"VL_ICMS_ST", ftFloat},
+                              {"VL_BC_PIS_COFINS", ftFloat},
+                              {"ALIQ_PIS", ftFloat},
+                              {"VL_PIS", ftFloat},
+                              {"ALIQ_COFINS", ftFloat},
+                              {"VL_COFINS", ftFloat},
+                              {"ALIQ_OUTROS", ftFloat},
+                              {"CODBARRA", ftString, 40},
+                              {"LKPROD01_CONTROLARLOTE", ftString, 1},
+                              {"IDLOTE", ftInteger},
+                              {"LKQTDA01LOTE_NLOTE", ftString, 20},
+                              {"LKQTDA01LOTE_DFAB", ftDateTime},
+                              {"LKQTDA01LOTE_DVAL", ftDateTime},
+                              {"lkMovi01Atendido", ftFloat},
+                              {"PedidoOrigem", ftString, 10}});
+    const std::pair<const char*, const char*> rotulos[] = {
+        {"REF", "Referência"},  {"lkDescrComAdc", "Descrição"}, {"lkProd01Cor_Nome", "Cor"},
+        {"lkProd01Colecao_Nome", "Coleção"}, {"LKQTDA01LOTE_NLOTE", "Nº lote"},
+        {"LKQTDA01LOTE_DFAB", "Fabricação"}, {"LKQTDA01LOTE_DVAL", "Validade"}};
+    for (const auto& [campo, rotulo] : rotulos)
+        cdsMovi01.FieldByName(campo).DisplayLabel(rotulo);
+    for (const char* campo : {"PCUSTO", "PRECO", "PRECO_BRUTO", "TOTAL"})
+        cdsMovi01.FieldByName(campo).DisplayFormat(",0.00");
+    cdsMovi01.BeforePost = [this](TDataSet& d) { cdsMovi01BeforePost(d); };
+    cdsMovi01.BeforeDelete = [this](TDataSet& d) { cdsMovi01BeforeDelete(d); };
+    cdsMOVI01_FilterQtda.Name("cdsMOVI01_FilterQtda");
+    cdsMOVI01_FilterQtda.CriarComCampos(
+        {{"CODPROD", ftString, 5}, {"NUMERO", ftString, 3}, {"PEDIDO", ftString, 10}, {"QTDADE", ftFloat}});
     QTransferenciaDeProdutos.Name("QTransferenciaDeProdutos");
     cdsNatOper.Name("cdsNatOper");
     cdsNatOper.CriarComCampos({{"Order", ftInteger}, {"Id", ftInteger}, {"Nome", ftString, 50},

@@ -7,9 +7,12 @@
 #include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/DataHora.h"
 #include "plataforma/sistema/Excecoes.h"
+#include "plataforma/vcl/Classes.h"
 #include "plataforma/vcl/Graphics.h"
 #include "shell/uDmPedido.h"
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace estoque {
 
@@ -76,6 +79,63 @@ public:
     std::string Campo;
 };
 
+// ---- the item list and the item page
+
+// The shown description: the trimmed description without the colour name it may already end with, then " " and
+// the colour name when there is one.
+std::string TransferenciaItens_DescrComAdc(const std::string& pDescricao, const std::string& pCor);
+
+// The background of an item row: on a pre-transfer with rows, the legend colour of its served quantity against
+// its quantity ("Pendente" white, "Parcial", "Atendido"); white otherwise.
+TColor TransferenciaItens_CorDaLinha(bool pPreTransferencia, bool pTemLinhas, double pAtendido, double pQtdade);
+
+// "&Adicionar" is enabled: code, description and size present, the quantity read as a number not 0.
+bool TransferenciaItens_PodeAdicionar(const std::string& pCodigo, const std::string& pDescricao,
+                                      const std::string& pQtde, const std::string& pGrade);
+
+// Opening the item page: the refusal's text, empty when it opens.
+std::string TransferenciaItens_RecusaAbrir(bool pEditando, bool pTemDocumento);
+
+// What Enter in the product code leads to.
+enum class TCodProdEnter { Pesquisar, FicarNoCodigo, FocarGrade, FocarQuantidade, Adicionar, Nada };
+struct TCodProdFatos {
+    std::string Codigo;
+    bool Achou = false;         // the lookup found the product (not asked for an empty code)
+    bool PerfilKZQ = false;
+    bool FixarQt1 = false;      // "Utilizar leitor de código de barras (fixa qt. 1)"
+    double Preco = 0;
+    std::string Grade;
+    bool GradeDisponivel = false;     // the size field is visible and enabled
+    bool QuantidadeVisivel = false;
+};
+TCodProdEnter TransferenciaItens_CodProdEnter(const TCodProdFatos& f);
+
+// The keys the fields take (the others are swallowed): the code and the size take Backspace, digits and the
+// letters (any key for the profile QOX in the code); the quantity Backspace, "," and digits.
+bool TransferenciaItens_TeclaCodigo(Char pTecla, bool pPerfilQOX);
+bool TransferenciaItens_TeclaGrade(Char pTecla);
+bool TransferenciaItens_TeclaQuantidade(Char pTecla);
+
+// The size as typed made a size number: empty becomes "001" with the single-size parameter (else stays empty),
+// anything else left-padded with zeros to 3.
+std::string TransferenciaItens_Grade(const std::string& pGrade, bool pGradeUnica);
+// The refusal of a size the product does not have.
+std::string TransferenciaItens_MsgGradeInexistente(const std::string& pGrade, const std::string& pCodigo);
+
+// Which item-page fields the company profile and the user's right on the product register show.
+struct TItensCamposPerfil {
+    bool Estoque = true, PrecoCusto = false, PrecoAtual = false, FixarQt1 = true, FixarQt1Marcado = false;
+};
+TItensCamposPerfil TransferenciaItens_CamposPerfil(bool pKZQ, bool pZQV, bool pZHQ, bool pDireitoCadProdutos);
+
+// One column of the grid fitting: its width, the step it changes by and the width at or below which it stops
+// (0: none).
+struct TColunaAjuste {
+    int Largura = 0, Passo = 1, Limite = 0;
+};
+// The fitting of the columns in turns until pFixas plus their widths equals pAlvo, or every column stopped.
+void TransferenciaItens_AjustarColunas(std::vector<TColunaAjuste>& pColunas, int pFixas, int pAlvo);
+
 class TTransferenciaDeProdutosRegras {
 public:
     explicit TTransferenciaDeProdutosRegras(TIBCConnection& pBanco);
@@ -119,6 +179,25 @@ public:
     // The check before the header is posted: origin and destination may not be the same store.
     void VerificarAntesDeGravar();
 
+    // ---- the item list that both grids show
+    TVirtualTable cdsMovi01;
+    // One row per product and size of the list: the quantity of the last item row posted for it.
+    TVirtualTable cdsMOVI01_FilterQtda;
+    // The running sums of Qtdade and TOTAL of the list; AoMudarSomas shows them (both pages' sums).
+    double SomaQtdade = 0, SomaTotal = 0;
+    std::function<void()> AoMudarSomas;
+
+    // The item statement with its parameters PEDIDO and TIPO.
+    static const char* SqlItens();
+    // Reloads the list with the rows of the document of that kind ("-1": emptied); false when the read failed
+    // (reported by the SQL routines), the list then empty.
+    bool CarregarItens(const std::string& pPedido, const std::string& pTipo);
+    // The sum of TOTAL of the list.
+    double SomaPedigo(const std::string& pPedido);
+    void cdsMovi01BeforePost(TDataSet& DataSet);
+    void cdsMovi01BeforeDelete(TDataSet& DataSet);
+    void cdsMovi01CalcFields(TDataSet& DataSet);
+
     // The rights of the logged-in user on the screen's module.
     static TTransfDireitos CarregarDireitos();
     // The table of the goods conference exists in the database.
@@ -128,6 +207,8 @@ private:
     bool AtribuirLoja(const std::string& pCodigo, const char* pCampo, const char* pNome, const char* pUf,
                       const char* pCnpj);
     bool Ler(TIBCQuery& pQuery, const std::string& pPedido);
+
+    void MudouSomas();
 
     TIBCConnection& m_banco;
     int m_tabelaConf = -1;  // unknown until first asked

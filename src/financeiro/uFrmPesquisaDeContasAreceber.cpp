@@ -45,9 +45,10 @@ const char* const kSqlContasAreceber =
     "     left join NOTA01 n on (n.PEDIDO = r.PEDIDO and n.MOTIVO is null)\r\n"
     "     inner join CLIE01 f on (f.CODCLIE = r.CODCLIE)\r\n"
     // Codes compared as numbers ("1" is "01"); a code that is no number compares as text instead of failing the cast.
-    "     left join TIPO_DOC t on ((case when trim(t.CODIGO) similar to '[0-9]+' and trim(r.TIPODOC) similar to "
-    "'[0-9]+' then iif(cast(trim(t.CODIGO) as integer) = cast(trim(r.TIPODOC) as integer), 1, 0) "
-    "else iif(t.CODIGO = r.TIPODOC, 1, 0) end) = 1)\r\n"
+    // Digits without their leading zeros are equal exactly when the numbers are: the pattern test runs only for the
+    // type that matches so, not for every type against every instalment.
+    "     left join TIPO_DOC t on (trim(leading '0' from trim(t.CODIGO)) = trim(leading '0' from trim(r.TIPODOC)) "
+    "and (t.CODIGO = r.TIPODOC or (trim(t.CODIGO) similar to '[0-9]+' and trim(r.TIPODOC) similar to '[0-9]+')))\r\n"
     "     left join USUARIO ui on (ui.CODIGO = r.USUARIO_INCL)\r\n"
     "     left join USUARIO ub on (ub.CODIGO = r.USUARIO_BX)\r\n"
     "     left join MBCO01 mc on (mc.CHAVE = r.RETORNO20)\r\n"
@@ -215,14 +216,25 @@ void ContasAreceber_AjustarCampos(TDataSet& pDados)
             f->DisplayFormat(",0.00");
 }
 
-bool ContasAreceber_Pesquisar(TIBCQuery& pQuery, const TContasAreceberFiltro& pFiltro)
+bool ContasAreceber_Pesquisar(TIBCQuery& pQuery, const TContasAreceberFiltro& pFiltro, int* pRegistros)
 {
     if (!pQuery.Conexao() && shell::DMMaster)
         pQuery.Connection(&shell::DMMaster->IBServer);
     pQuery.Close();
     core::TSqlParametros par;
     const std::string sql = ContasAreceber_MontaSql(pFiltro, par);
-    if (!core::Sql_Abrir(pQuery, sql, par, true)) {
+    if (pRegistros) {
+        // The count of the whole result by the same joins and conditions, without fetching its rows.
+        const size_t de = sql.find("from RECE01 r"), ordem = sql.rfind("\r\norder by ");
+        TIBCQuery conta;
+        conta.Connection(pQuery.Connection());
+        if (!core::Sql_Abrir(conta, "select count(*) as N\r\n" + sql.substr(de, ordem - de), par, false))
+            return false;
+        *pRegistros = conta.Fields(0).AsInteger();
+    }
+    // A store's whole history can come back: the first rows now, the rest as the grid scrolls or they are read.
+    pQuery.FetchAll(false);
+    if (!core::Sql_Abrir(pQuery, sql, par, false)) {
         pQuery.Close();
         return false;
     }
@@ -629,9 +641,10 @@ void TfrmPesquisaDeContasAreceber::Pesquisar(bool pDoUsuario)
     }
     LblRegistros->Caption("");
     core::TCursorEspera espera;
-    Lista.Preencher([&](TDataSet&) { return ContasAreceber_Pesquisar(QContasAreceber, filtro); });
+    int registros = 0;
+    Lista.Preencher([&](TDataSet&) { return ContasAreceber_Pesquisar(QContasAreceber, filtro, &registros); });
     if (TemLinhas())
-        LblRegistros->Caption(ContasAreceber_Registros(QContasAreceber.RecordCount()));
+        LblRegistros->Caption(ContasAreceber_Registros(registros));
     Listou(pDoUsuario, true);
     btnExportar->Enabled(TemLinhas());
 }

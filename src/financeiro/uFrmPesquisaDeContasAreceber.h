@@ -54,9 +54,11 @@ std::optional<TContasAreceberRecusa> ContasAreceber_Validar(const TContasArecebe
 // The statement of the filter, its values in pParametros, sorted by the search column, due date, order and
 // instalment. The filter must have passed ContasAreceber_Validar.
 std::string ContasAreceber_MontaSql(const TContasAreceberFiltro& pFiltro, core::TSqlParametros& pParametros);
-// The search into pQuery with every row fetched, its fields labelled and formatted; false when the statement
-// failed (reported by Sql_Abrir), the query then closed.
-bool ContasAreceber_Pesquisar(TIBCQuery& pQuery, const TContasAreceberFiltro& pFiltro);
+// The search into pQuery, its fields labelled and formatted: its first rows fetched, the rest as the grid scrolls
+// or the rows are read (a count, a sort, an export fetch them all). pRegistros, when given, gets the number of
+// rows from one count of the same conditions. False when a statement failed (reported by Sql_Abrir), the query
+// then closed.
+bool ContasAreceber_Pesquisar(TIBCQuery& pQuery, const TContasAreceberFiltro& pFiltro, int* pRegistros = nullptr);
 // Labels and number formats of the result's fields.
 void ContasAreceber_AjustarCampos(TDataSet& pDados);
 // "Reg. 1.234".

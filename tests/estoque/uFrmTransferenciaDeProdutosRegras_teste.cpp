@@ -279,3 +279,250 @@ TEST_F(TransferenciaRegras, AlterarDaANatureza5152QuandoVazia)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- the item list
+
+TEST(TransferenciaItens, DescricaoComACorUmaVez)
+{
+    const struct {
+        const char *descr, *cor, *esperado;
+    } casos[] = {
+        {"CAMISA POLO AZUL", "AZUL", "CAMISA POLO AZUL"},
+        {"  CAMISA POLO AZUL  ", " AZUL ", "CAMISA POLO AZUL"},
+        {"CAMISA POLO", "VERDE", "CAMISA POLO VERDE"},
+        {"CAMISA POLO AZUL", "", "CAMISA POLO AZUL"},
+        {"AZUL", "AZUL", " AZUL"},  // nothing left of the description but the colour
+        {"TÊNIS CAFÉ", "CAFÉ", "TÊNIS CAFÉ"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(TransferenciaItens_DescrComAdc(c.descr, c.cor), c.esperado) << c.descr << "|" << c.cor;
+}
+
+TEST(TransferenciaItens, CorDaLegendaPeloAtendido)
+{
+    const TColor parcial = TColor(11656956), atendido = TColor(9240460);
+    EXPECT_EQ(TransferenciaItens_CorDaLinha(true, true, 0, 10), clWhite);
+    EXPECT_EQ(TransferenciaItens_CorDaLinha(true, true, 4, 10), parcial);
+    EXPECT_EQ(TransferenciaItens_CorDaLinha(true, true, 10, 10), atendido);
+    EXPECT_EQ(TransferenciaItens_CorDaLinha(true, true, 12, 10), atendido);
+    // A transfer, or a pre-transfer without rows, is white.
+    EXPECT_EQ(TransferenciaItens_CorDaLinha(false, true, 4, 10), clWhite);
+    EXPECT_EQ(TransferenciaItens_CorDaLinha(true, false, 4, 10), clWhite);
+}
+
+TEST(TransferenciaItens, BotaoAdicionarComCodigoDescricaoQuantidadeEGrade)
+{
+    EXPECT_TRUE(TransferenciaItens_PodeAdicionar("00010", "CAMISA", "2", "001"));
+    EXPECT_TRUE(TransferenciaItens_PodeAdicionar("00010", "CAMISA", "0,5", "001"));
+    EXPECT_FALSE(TransferenciaItens_PodeAdicionar("", "CAMISA", "2", "001"));
+    EXPECT_FALSE(TransferenciaItens_PodeAdicionar("00010", "", "2", "001"));
+    EXPECT_FALSE(TransferenciaItens_PodeAdicionar("00010", "CAMISA", "0", "001"));
+    EXPECT_FALSE(TransferenciaItens_PodeAdicionar("00010", "CAMISA", "dois", "001"));
+    EXPECT_FALSE(TransferenciaItens_PodeAdicionar("00010", "CAMISA", "2", ""));
+}
+
+TEST(TransferenciaItens, EnterNoCodigo)
+{
+    TCodProdFatos base;
+    base.Codigo = "00010";
+    base.Achou = true;
+    base.Preco = 38;
+    base.Grade = "002";
+    base.GradeDisponivel = base.QuantidadeVisivel = true;
+    const struct {
+        const char* caso;
+        std::function<void(TCodProdFatos&)> mudar;
+        TCodProdEnter esperado;
+    } casos[] = {
+        {"código vazio abre a pesquisa", [](TCodProdFatos& f) { f.Codigo.clear(); }, TCodProdEnter::Pesquisar},
+        {"não achado fica no código", [](TCodProdFatos& f) { f.Achou = false; }, TCodProdEnter::FicarNoCodigo},
+        {"sem leitor: para a quantidade", [](TCodProdFatos&) {}, TCodProdEnter::FocarQuantidade},
+        {"sem leitor e sem grade: para a grade", [](TCodProdFatos& f) { f.Grade.clear(); }, TCodProdEnter::FocarGrade},
+        {"grade fechada: para a quantidade",
+         [](TCodProdFatos& f) { f.Grade.clear(); f.GradeDisponivel = false; }, TCodProdEnter::FocarQuantidade},
+        {"leitor com preço e grade: adiciona", [](TCodProdFatos& f) { f.FixarQt1 = true; }, TCodProdEnter::Adicionar},
+        {"perfil KZQ com preço e grade: adiciona", [](TCodProdFatos& f) { f.PerfilKZQ = true; }, TCodProdEnter::Adicionar},
+        {"leitor sem preço", [](TCodProdFatos& f) { f.FixarQt1 = true; f.Preco = 0; }, TCodProdEnter::FocarQuantidade},
+        {"leitor com grade 000", [](TCodProdFatos& f) { f.FixarQt1 = true; f.Grade = "000"; },
+         TCodProdEnter::FocarQuantidade},
+        {"leitor sem grade", [](TCodProdFatos& f) { f.FixarQt1 = true; f.Grade.clear(); }, TCodProdEnter::FocarGrade},
+        {"sem quantidade visível", [](TCodProdFatos& f) { f.QuantidadeVisivel = false; }, TCodProdEnter::Nada},
+    };
+    for (const auto& c : casos) {
+        TCodProdFatos f = base;
+        c.mudar(f);
+        EXPECT_EQ(TransferenciaItens_CodProdEnter(f), c.esperado) << c.caso;
+    }
+}
+
+TEST(TransferenciaItens, TeclasEGrade)
+{
+    for (Char c : {u'0', u'9', u'A', u'z', Char(8)}) {
+        EXPECT_TRUE(TransferenciaItens_TeclaCodigo(c, false)) << int(c);
+        EXPECT_TRUE(TransferenciaItens_TeclaGrade(c)) << int(c);
+    }
+    for (Char c : {u' ', u'-', u'%', u'ç', u'\''}) {
+        EXPECT_FALSE(TransferenciaItens_TeclaCodigo(c, false)) << int(c);
+        EXPECT_TRUE(TransferenciaItens_TeclaCodigo(c, true)) << int(c);
+        EXPECT_FALSE(TransferenciaItens_TeclaGrade(c)) << int(c);
+    }
+    for (Char c : {u'0', u'7', u',', Char(8)})
+        EXPECT_TRUE(TransferenciaItens_TeclaQuantidade(c)) << int(c);
+    for (Char c : {u'.', u'a', u'-', u' '})
+        EXPECT_FALSE(TransferenciaItens_TeclaQuantidade(c)) << int(c);
+
+    EXPECT_EQ(TransferenciaItens_Grade("2", false), "002");
+    EXPECT_EQ(TransferenciaItens_Grade("38", true), "038");
+    EXPECT_EQ(TransferenciaItens_Grade("", true), "001");
+    EXPECT_EQ(TransferenciaItens_Grade("", false), "");
+    EXPECT_EQ(TransferenciaItens_MsgGradeInexistente("009", "00010"), "Não existe grade '009' para o produto'00010'");
+}
+
+TEST(TransferenciaItens, CamposDoPerfil)
+{
+    const auto texto = [](const TItensCamposPerfil& c) {
+        return std::string(c.Estoque ? "E" : "") + (c.PrecoCusto ? "C" : "") + (c.PrecoAtual ? "V" : "") +
+               (c.FixarQt1 ? "L" : "") + (c.FixarQt1Marcado ? "x" : "");
+    };
+    EXPECT_EQ(texto(TransferenciaItens_CamposPerfil(false, false, false, true)), "ECVL");
+    EXPECT_EQ(texto(TransferenciaItens_CamposPerfil(false, false, false, false)), "EL");
+    EXPECT_EQ(texto(TransferenciaItens_CamposPerfil(false, true, false, true)), "EL");
+    EXPECT_EQ(texto(TransferenciaItens_CamposPerfil(false, false, true, true)), "ECVLx");
+    EXPECT_EQ(texto(TransferenciaItens_CamposPerfil(true, false, false, true)), "x");
+}
+
+TEST(TransferenciaItens, AjusteDasColunasAteALarguraDaGrade)
+{
+    // Too narrow: the columns widen in turns by their steps, by 1 near the end.
+    std::vector<TColunaAjuste> c = {{250, 10, 200}, {80, 3, 100}, {80, 3, 100}};
+    TransferenciaItens_AjustarColunas(c, 500, 950);
+    EXPECT_EQ(500 + c[0].Largura + c[1].Largura + c[2].Largura, 950);
+    EXPECT_EQ(c[1].Largura, 80);  // at or below its limit it takes no part
+    // Too wide: they narrow until the sum matches.
+    c = {{400, 10, 200}, {150, 3, 100}, {150, 3, 100}};
+    TransferenciaItens_AjustarColunas(c, 500, 1000);
+    EXPECT_EQ(500 + c[0].Largura + c[1].Largura + c[2].Largura, 1000);
+    // Columns that all stopped end the fitting short of the width.
+    c = {{210, 10, 200}, {102, 3, 100}};
+    TransferenciaItens_AjustarColunas(c, 500, 600);
+    EXPECT_LE(c[0].Largura, 200);
+    EXPECT_LE(c[1].Largura, 100);
+    EXPECT_GE(c[0].Largura, 190);
+}
+
+TEST(TransferenciaItens, AbrirAPaginaDeItens)
+{
+    EXPECT_EQ(TransferenciaItens_RecusaAbrir(true, true), "Você deve primeiro salvar o pedido !");
+    EXPECT_EQ(TransferenciaItens_RecusaAbrir(false, false), "Você deve primeiro selecionar um pedido !");
+    EXPECT_EQ(TransferenciaItens_RecusaAbrir(false, true), "");
+}
+
+class TransferenciaItensCarga : public TransferenciaRegras {
+protected:
+    void SetUp() override
+    {
+        TransferenciaRegras::SetUp();
+        mestre->Escrever("insert into PROD01_COR (COD_COR, NOME_COR) values (1, 'AZUL')");
+        mestre->Escrever("insert into PROD01_COLECAO (ID, DESCR) values (1, 'VERÃO')");
+        mestre->Escrever("insert into PROD01_NCM (NCM, CEST) values ('61051000', '2806300')");
+        mestre->Escrever("insert into PROD01 (CODPROD, DESCR, REFE, NCM, COD_COR, COLECAOID, PRODICM) values "
+                         "('00001', 'CAMISA POLO AZUL', 'POLO-1', '61051000', 1, 1, 18)");
+        mestre->Escrever("insert into PROD01 (CODPROD, DESCR, REFE, COD_COR) values ('00002', 'BONÉ', 'BN', 1)");
+        mestre->Escrever("update or insert into QTDA01 (CODPROD, NUMERO, CODBARRA) values ('00001', '001', '7891000000106') matching (CODPROD, NUMERO)");
+        // No own barcode: the smallest related barcode of the size of at least 8 characters.
+        mestre->Escrever("update or insert into QTDA01 (CODPROD, NUMERO, CODBARRA) values ('00002', '001', '  ') matching (CODPROD, NUMERO)");
+        mestre->Escrever("insert into DEVI01 (CODPROD, CODCLIE, DEFEITO) values ('00002', '001', '1234567')");
+        mestre->Escrever("insert into DEVI01 (CODPROD, CODCLIE, DEFEITO) values ('00002', '001', '78900000002')");
+        mestre->Escrever("insert into DEVI01 (CODPROD, CODCLIE, DEFEITO) values ('00002', '001', '78900000009')");
+        mestre->Escrever("insert into DEVI01 (CODPROD, CODCLIE, DEFEITO) values ('00002', '002', '11111111')");
+        mestre->Escrever("update MOVI01 set PRECO = 38.5, PCUSTO = 20, NROITEM = 1 where CODPROD = '00001'");
+        mestre->Escrever("update MOVI01 set PRECO = 12.9, PCUSTO = 6, NROITEM = 2 where CODPROD = '00002'");
+        // A later transfer that served 3 of the first product from this one.
+        mestre->Escrever("insert into MOVI01 (PEDIDO, LOJA, TIPO, CODPROD, NUMERO, QTDADE, PEDIDOORIGEM) values "
+                         "('0126073009', '01', '3', '00001', '001', 3, '0126073001')");
+        regras->AoMudarSomas = [this] { ++somasMostradas; };
+    }
+    TDataSet& Itens() { return regras->cdsMovi01; }
+    std::string Linhas()
+    {
+        std::string s;
+        for (Itens().First(); !Itens().Eof(); Itens().Next())
+            s += Itens().FieldByName("CODPROD").AsString() + "/" + Itens().FieldByName("TIPO").AsString() + ";";
+        Itens().First();
+        return s;
+    }
+    int somasMostradas = 0;
+};
+
+TEST_F(TransferenciaItensCarga, SoAsLinhasDoTipoComCodigoDeBarrasAtendidoESomas)
+{
+    ASSERT_TRUE(regras->CarregarItens("0126073001", "3"));
+    EXPECT_EQ(Linhas(), "00001/3;00002/3;");  // the row "4" into the destination is never shown
+    TDataSet& d = Itens();
+    EXPECT_EQ(d.FieldByName("lkDescrComAdc").AsString(), "CAMISA POLO AZUL");
+    EXPECT_EQ(d.FieldByName("CODBARRA").AsString(), "7891000000106");
+    EXPECT_EQ(d.FieldByName("lkProd01Colecao_Nome").AsString(), "VERÃO");
+    EXPECT_EQ(d.FieldByName("LKPROD01_NCMCEST").AsString(), "2806300");
+    EXPECT_DOUBLE_EQ(d.FieldByName("ICML").AsFloat(), 18);
+    EXPECT_DOUBLE_EQ(d.FieldByName("ICMI").AsFloat(), 0);  // null read as 0
+    EXPECT_DOUBLE_EQ(d.FieldByName("TOTAL").AsFloat(), 154);
+    EXPECT_DOUBLE_EQ(d.FieldByName("TotalCusto").AsFloat(), 80);
+    EXPECT_DOUBLE_EQ(d.FieldByName("lkMovi01Atendido").AsFloat(), 3);
+    EXPECT_EQ(d.FieldByName("LKPROD01_CONTROLARLOTE").AsString(), "N");
+    d.Next();
+    EXPECT_EQ(d.FieldByName("lkDescrComAdc").AsString(), "BONÉ AZUL");
+    EXPECT_EQ(d.FieldByName("CODBARRA").AsString(), "78900000002");
+    EXPECT_DOUBLE_EQ(d.FieldByName("lkMovi01Atendido").AsFloat(), 0);
+    EXPECT_DOUBLE_EQ(regras->SomaQtdade, 5.5);
+    EXPECT_NEAR(regras->SomaTotal, 154 + 19.35, 1e-9);
+    EXPECT_NEAR(regras->SomaPedigo("0126073001"), 173.35, 1e-9);
+    EXPECT_GT(somasMostradas, 0);
+    EXPECT_EQ(regras->cdsMOVI01_FilterQtda.RecordCount(), 2);
+
+    // "-1" empties the list, its per-product table and the sums.
+    ASSERT_TRUE(regras->CarregarItens("-1", "3"));
+    EXPECT_TRUE(d.IsEmpty());
+    EXPECT_TRUE(regras->cdsMOVI01_FilterQtda.IsEmpty());
+    EXPECT_EQ(regras->SomaQtdade, 0);
+    EXPECT_EQ(regras->SomaTotal, 0);
+}
+
+TEST_F(TransferenciaItensCarga, PreTransferenciaSoAsLinhasDaBarra)
+{
+    mestre->Escrever("insert into MOVI01 (PEDIDO, LOJA, TIPO, CODPROD, NUMERO, QTDADE) values "
+                     "('0126073001', '01', '/', '00002', '001', 7)");
+    ASSERT_TRUE(regras->CarregarItens("0126073001", "/"));
+    EXPECT_EQ(Linhas(), "00002//;");
+}
+
+TEST_F(TransferenciaItensCarga, EditarEExcluirMantemAsSomasEATabelaPorProduto)
+{
+    ASSERT_TRUE(regras->CarregarItens("0126073001", "3"));
+    TDataSet& d = Itens();
+    ASSERT_TRUE(d.Locate("CODPROD", TValor("00001")));
+    d.Edit();
+    d.FieldByName("Qtdade").AsFloat(6);
+    d.Post();
+    EXPECT_DOUBLE_EQ(regras->SomaQtdade, 7.5);  // 4 became 6
+    EXPECT_NEAR(regras->SomaTotal, 6 * 38.5 + 19.35, 1e-9);
+    EXPECT_DOUBLE_EQ(d.FieldByName("TOTAL").AsFloat(), 231);
+    EXPECT_DOUBLE_EQ(d.FieldByName("TotalCusto").AsFloat(), 120);
+    TVirtualTable& pp = regras->cdsMOVI01_FilterQtda;
+    ASSERT_TRUE(pp.Locate("CODPROD;NUMERO", TValores{TValor("00001"), TValor("001")}));
+    EXPECT_DOUBLE_EQ(pp.FieldByName("QTDADE").AsFloat(), 6);
+
+    d.Delete();
+    EXPECT_DOUBLE_EQ(regras->SomaQtdade, 1.5);
+    EXPECT_NEAR(regras->SomaTotal, 19.35, 1e-9);
+    EXPECT_FALSE(pp.Locate("CODPROD;NUMERO", TValores{TValor("00001"), TValor("001")}));
+    EXPECT_EQ(pp.RecordCount(), 1);
+}
+
+TEST_F(TransferenciaItensCarga, LeituraQueFalhaDeixaAListaVazia)
+{
+    mestre->Escrever("drop table DEVI01");
+    EXPECT_FALSE(regras->CarregarItens("0126073001", "3"));
+    EXPECT_TRUE(Itens().IsEmpty());
+    EXPECT_EQ(regras->SomaQtdade, 0);
+    EXPECT_FALSE(gravador.Caixas().empty());
+}

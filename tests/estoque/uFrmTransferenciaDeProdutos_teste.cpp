@@ -7,6 +7,10 @@
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
+#include "cadastros/ufrmConsultaProduto.h"
+#include "core/bibliotecaDBGrid.h"
+#include "core/bibliotecaTeclas.h"
+#include "plataforma/vcl/Teclas.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -252,6 +256,119 @@ TEST_F(TelaTransferencia, FecharNaPaginaDeItensVoltaAoCabecalho)
         ModalTeste::Clicar(*f.TbAlterar);
     });
     EXPECT_NO_THROW(mestre->Escrever("update PEDI01 set OBS = 'x' where PEDIDO = '0126073002'"));
+}
+
+// ---------------------------------------------------------------- the item page
+
+class TelaTransferenciaItens : public TelaTransferencia {
+protected:
+    void SetUp() override
+    {
+        TelaTransferencia::SetUp();
+        mestre->Escrever("insert into PROD01 (CODPROD, DESCR, REFE) values ('00010', 'CAMISA POLO', 'POLO')");
+        mestre->Escrever("insert into MOVI01 (PEDIDO, LOJA, TIPO, NROITEM, CODPROD, NUMERO, QTDADE, PRECO) values "
+                         "('0126073002', '01', '3', 1, '00010', '001', 2, 38)");
+        mestre->Escrever("insert into MOVI01 (PEDIDO, LOJA, TIPO, NROITEM, CODPROD, NUMERO, QTDADE, PRECO) values "
+                         "('0126073002', '01', '3', 2, '00010', '002', 1.5, 40)");
+        mestre->Escrever("insert into MOVI01 (PEDIDO, LOJA, TIPO, NROITEM, CODPROD, NUMERO, QTDADE, PRECO) values "
+                         "('0126073002', '02', '4', 1, '00010', '001', 2, 38)");
+    }
+};
+
+TEST_F(TelaTransferenciaItens, ItensNasDuasGradesComAsSomasEmEspelho)
+{
+    NaTela(shell::ModTransf, [](TfrmTransferenciaDeProdutos& f) {
+        f.PesquisarTransferencia("0126073002");
+        EXPECT_EQ(f.Regras().cdsMovi01.RecordCount(), 2);
+        for (TEdit* e : {f.edtSomaQtdade, f.edtSomaQtdade1})
+            EXPECT_EQ(e->Text(), "3,50") << e->Name();
+        for (TEdit* e : {f.edtSomaTotal, f.edtSomaTotal1})
+            EXPECT_EQ(e->Text(), "136,00") << e->Name();
+        EXPECT_DOUBLE_EQ(f.SomaPedigo("0126073002"), 136);
+        EXPECT_FALSE(core::DBGrid_ColunaVisivel(f.DBGrid1, "PCUSTO"));
+        EXPECT_FALSE(core::DBGrid_ColunaVisivel(f.DBGrid2, "LKQTDA01LOTE_NLOTE"));  // no lot dates at the station
+        EXPECT_FALSE(f.PnlGravarItens->Visible());
+
+        // Ctrl+Delete in either grid deletes nothing.
+        for (TDBGrid* g : {f.DBGrid1, f.DBGrid2}) {
+            Word tecla = VK_DELETE;
+            g->OnKeyDown(g, tecla, TShiftState{ssCtrl});
+            EXPECT_EQ(tecla, 0);
+            EXPECT_EQ(f.Regras().cdsMovi01.RecordCount(), 2);
+        }
+
+        f.PesquisarTransferencia("-1");
+        EXPECT_TRUE(f.Regras().cdsMovi01.IsEmpty());
+        EXPECT_EQ(f.edtSomaTotal1->Text(), "0,00");
+    });
+}
+
+TEST_F(TelaTransferenciaItens, PaginaDeItensSoComODocumentoSalvo)
+{
+    NaTela(shell::ModTransf, [this](TfrmTransferenciaDeProdutos& f) {
+        f.PesquisarTransferencia("0126073002");
+        ModalTeste::Clicar(*f.TbAlterar);
+        EXPECT_THROW(f.tbItensClick(f.tbItens), EAbort);
+        ASSERT_EQ(gravador.Caixas().size(), 1u);
+        EXPECT_EQ(gravador.Caixas()[0].texto, "Você deve primeiro salvar o pedido !");
+        EXPECT_EQ(f.Notebook1->PageIndex(), 0);
+        ModalTeste::Clicar(*f.TbCancelar);
+
+        ModalTeste::Clicar(*f.tbItens);
+        EXPECT_EQ(f.Notebook1->PageIndex(), 1);
+        EXPECT_TRUE(f.edCodProd->Enabled());
+        EXPECT_TRUE(f.btnSairItem->Enabled());
+        EXPECT_EQ(Screen->ActiveControl(), f.edCodProd);
+
+        // What the code field takes; the add button follows code, description, quantity and size.
+        f.edCodProd->Digitar("00-0ç1%0");
+        EXPECT_EQ(f.edCodProd->Text(), "00010");
+        EXPECT_FALSE(f.btnAdicionar->Enabled());
+        f.QtdeAcrescimo->Digitar("2,5a");
+        EXPECT_EQ(f.QtdeAcrescimo->Text(), "2,5");
+        f.edDescricao->Text("CAMISA POLO");
+        f.edGrade->Text("001");
+        EXPECT_TRUE(f.btnAdicionar->Enabled());
+        f.QtdeAcrescimo->Text("");
+        EXPECT_FALSE(f.btnAdicionar->Enabled());
+
+        // Enter on an empty code opens the product consultation; cancelled, nothing changes.
+        f.edCodProd->Text("");
+        ModalTeste::Registrar<cadastros::TfrmConsultaProduto>([](cadastros::TfrmConsultaProduto& c) {
+            c.ModalResult(mrCancel);
+        });
+        f.edCodProd->PressionarTecla(VK_RETURN, {}, core::TECLA_ENTER);
+        EXPECT_EQ(ModalTeste::Mostrados().back(), "cadastros::TfrmConsultaProduto");
+        EXPECT_EQ(f.edCodProd->Text(), "");
+
+        // An empty quantity left becomes 0; the item page is left for the header, the document read again.
+        f.QtdeAcrescimoExit(f.QtdeAcrescimo);
+        EXPECT_EQ(f.QtdeAcrescimo->Text(), "0");
+        mestre->Escrever("update MOVI01 set QTDADE = 4 where PEDIDO = '0126073002' and NUMERO = '002'");
+        ModalTeste::Clicar(*f.btnSairItem);
+        EXPECT_EQ(f.Notebook1->PageIndex(), 0);
+        EXPECT_EQ(f.edtSomaQtdade1->Text(), "6,00");
+    });
+}
+
+TEST_F(TelaTransferenciaItens, PreTransferenciaComAsCoresDaLegenda)
+{
+    mestre->Escrever("insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA, CONDICAO, OPERADOR) values "
+                     "('0126073003', '/', '2026-03-14', '01', '02', '5')");
+    mestre->Escrever("insert into MOVI01 (PEDIDO, LOJA, TIPO, NROITEM, CODPROD, NUMERO, QTDADE, PRECO) values "
+                     "('0126073003', '01', '/', 1, '00010', '001', 10, 38)");
+    mestre->Escrever("insert into MOVI01 (PEDIDO, LOJA, TIPO, NROITEM, CODPROD, NUMERO, QTDADE, PRECO, PEDIDOORIGEM) "
+                     "values ('0126073004', '01', '3', 1, '00010', '001', 4, 38, '0126073003')");
+    NaTela(shell::ModPreTransf, [](TfrmTransferenciaDeProdutos& f) {
+        f.PesquisarTransferencia("0126073003");
+        TDataSet& d = f.Regras().cdsMovi01;
+        ASSERT_EQ(d.RecordCount(), 1);
+        EXPECT_DOUBLE_EQ(d.FieldByName("lkMovi01Atendido").AsFloat(), 4);
+        EXPECT_EQ(f.pnlLegAbertoParcial->Color(), TColor(11656956));
+        EXPECT_EQ(f.pnlLegAbertoAtendido->Color(), TColor(9240460));
+        EXPECT_EQ(f.pnlLegAbertoPendente->Color(), clWhite);
+        f.DBGrid1->Repaint();  // painted through the legend rule without a fault
+    });
 }
 
 } // namespace

@@ -4,6 +4,10 @@
 #include "plataforma/vcl/Teclas.h"
 #include "shell/MestreDeTeste.h"
 #include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QTableView>
+#include <set>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -213,6 +217,47 @@ TEST_F(PesquisaContasAreceber, CamposObservacaoUnicaECsvSemPlanoBotaoEBanco)
     EXPECT_NE(cabecalho.find(";Conta;"), std::string::npos);
     EXPECT_NE(cabecalho.find(";Obs;"), std::string::npos);
     EXPECT_NE(linhas[3].find("ENTREGA, CARNE"), std::string::npos);
+}
+
+// A search over a store's whole history: the count says every row at once, the grid fetches its rows as it
+// scrolls, and paging down reaches every row once, in the search's order, the last one chosen.
+TEST_F(PesquisaContasAreceber, HistoricoInteiroContadoELidoAoRolar)
+{
+    constexpr int n = 5 * TDataSet::kLinhasPorBusca;
+    mestre->Escrever("insert into RECE01 (PEDIDO, PARCELA, LOJA, CODCLIE, TIPODOC, DATA, DTA_VENCI, VL_DEVI, VL_PAGO) "
+                     "with recursive s as (select 1 k from rdb$database union all select k + 1 from s where k < " +
+                     std::to_string(n) + ") select 'H' || lpad(k, 9, '0'), '001', '01', '000010', '13', "
+                     "'2026-01-01', '2026-03-10', 10, 0 from s");
+    ModalTeste::Escopo modal;
+    std::unique_ptr<TfrmPesquisaDeContasAreceber> f(NovoForm<TfrmPesquisaDeContasAreceber>(nullptr));
+    ModalTeste::Registrar<TfrmPesquisaDeContasAreceber>([&](TfrmPesquisaDeContasAreceber& d) {
+        d.cbFiltroData->Checked(false);
+        d.edProcura->Text("H");
+        ModalTeste::Clicar(*d.btnPesquisar);
+        ASSERT_TRUE(d.TemLinhas());
+        EXPECT_EQ(d.LblRegistros->Caption(), ContasAreceber_Registros(n));
+        EXPECT_LT(d.DBGrid1->RowCount(), n);  // the first rows only
+        // Scrolled to the end again and again, as the user drags the bar down.
+        auto* vista = static_cast<QTableView*>(d.DBGrid1->Widget());
+        int antes = -1;
+        for (int vez = 0; vez < n && d.DBGrid1->RowCount() != antes; ++vez) {
+            antes = d.DBGrid1->RowCount();
+            vista->scrollToBottom();
+            QCoreApplication::processEvents();
+        }
+        ASSERT_EQ(d.DBGrid1->RowCount(), n);
+        // The last row picked, and chosen.
+        vista->setCurrentIndex(vista->model()->index(n - 1, 1));
+        EXPECT_EQ(d.QContasAreceber.FieldByName("PEDIDO").AsString(), "H" + std::string(6, '0') + std::to_string(n));
+        d.DBGrid1->PressionarTecla(VK_RETURN, {}, '\r');
+    });
+    ASSERT_EQ(f->ShowModal(), mrOk);
+    Linhas pedidos;
+    for (f->QContasAreceber.First(); !f->QContasAreceber.Eof(); f->QContasAreceber.Next())
+        pedidos.push_back(f->QContasAreceber.FieldByName("PEDIDO").AsString());
+    ASSERT_EQ(pedidos.size(), size_t(n));
+    EXPECT_TRUE(std::is_sorted(pedidos.begin(), pedidos.end()));
+    EXPECT_EQ(std::set<std::string>(pedidos.begin(), pedidos.end()).size(), size_t(n));
 }
 
 // The dialog as the user meets it: the first showing's filters, "com" and the "NF-e" option, the checks before

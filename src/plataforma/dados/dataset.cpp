@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -591,6 +592,9 @@ void TDataSet::Abrir()
     m_ordem = std::move(ordem);
     m_filtro = std::move(filtro);
     m_estado = dsBrowse;
+    // A local order or filter works on the whole result.
+    while (m_maisLinhas && (!m_ordem.empty() || m_filtrado))
+        BuscarLinhas(std::numeric_limits<int>::max());
     ReconstruirVisao();
     Posicionar(m_visao.empty() ? -1 : 0);
     m_bof = true;
@@ -613,6 +617,7 @@ void TDataSet::Fechar()
     if (BeforeClose)
         BeforeClose(*this);
     m_estado = dsInactive;
+    m_maisLinhas = false;
     m_linhas.clear();
     m_visao.clear();
     m_buffer.clear();
@@ -661,6 +666,7 @@ void TDataSet::Last()
     ExigirAtivo();
     if (m_estado != dsBrowse)
         Post();
+    CarregarTudo();
     Posicionar(int(m_visao.size()) - 1);
     m_eof = true;
     m_bof = m_visao.empty();
@@ -674,6 +680,8 @@ void TDataSet::Next()
     ExigirAtivo();
     if (m_estado != dsBrowse)
         Post();
+    if (m_pos + 1 >= int(m_visao.size()) && m_maisLinhas)
+        CarregarMais(kLinhasPorBusca);
     if (m_pos + 1 < int(m_visao.size())) {
         ++m_pos;
         m_bof = false;
@@ -705,7 +713,32 @@ void TDataSet::Prior()
 
 int TDataSet::RecordCount() const
 {
+    if (Active() && m_maisLinhas)
+        const_cast<TDataSet*>(this)->CarregarTudo();
     return Active() ? int(m_visao.size()) : 0;
+}
+
+bool TDataSet::CarregarMais(int n)
+{
+    if (!Active() || !m_maisLinhas || n <= 0)
+        return false;
+    const size_t antes = m_linhas.size();
+    BuscarLinhas(n);
+    // Rows fetched as they are read come only while there is neither a local order nor a filter (Abrir).
+    for (size_t i = antes; i < m_linhas.size(); ++i)
+        m_visao.push_back(int(i));
+    if (m_linhas.size() == antes)
+        return false;
+    if (m_pos < 0)
+        Posicionar(0);
+    Avisar(TEventoDataSet::Linhas);
+    return true;
+}
+
+void TDataSet::CarregarTudo()
+{
+    while (CarregarMais(std::numeric_limits<int>::max())) {
+    }
 }
 
 int TDataSet::RecNo() const
@@ -716,6 +749,8 @@ int TDataSet::RecNo() const
 void TDataSet::RecNo(int n)
 {
     ExigirAtivo();
+    while (n > int(m_visao.size()) && CarregarMais(std::max(kLinhasPorBusca, n - int(m_visao.size())))) {
+    }
     IrPara(n - 1);
 }
 
@@ -939,6 +974,7 @@ void TDataSet::AplicarOrdem(const std::string& campos, bool doIndice)
     if (Active()) {
         if (m_estado != dsBrowse)
             Post();
+        CarregarTudo();
         int l = CursorLinha();
         ReconstruirVisao();
         auto it = std::find(m_visao.begin(), m_visao.end(), l);
@@ -955,6 +991,7 @@ void TDataSet::Filter(const std::string& expressao)
     m_filtroTexto = expressao;
     m_filtro = f;
     if (Active() && m_filtrado) {
+        CarregarTudo();
         ReconstruirVisao();
         Posicionar(0);
         Avisar(TEventoDataSet::Dados);
@@ -975,6 +1012,7 @@ void TDataSet::Filtered(bool f)
     if (Active()) {
         if (m_estado != dsBrowse)
             Post();
+        CarregarTudo();
         ReconstruirVisao();
         Posicionar(0);
         Avisar(TEventoDataSet::Dados);
@@ -1086,6 +1124,7 @@ bool TDataSet::Locate(const std::string& campos, const TValores& valores, TLocat
                              std::to_string(valores.size()) + " values");
     if (m_estado != dsBrowse)
         Post();
+    CarregarTudo();
     // Without a partial key the values are converted once, not at every row they are compared with.
     TValores convertidos;
     const bool converter = !(opcoes & loPartialKey);
@@ -1112,6 +1151,7 @@ TValor TDataSet::Lookup(const std::string& campos, const TValores& valores, cons
     int resultado = FieldByName(campoResultado).Index();
     if (indices.size() != valores.size())
         throw EDatabaseError("Lookup: fields and values differ in number");
+    CarregarTudo();
     for (int l : m_visao)
         if (Casa(l, indices, valores, 0))
             return m_linhas[size_t(l)][size_t(resultado)];
@@ -1128,6 +1168,7 @@ TValor TDataSet::Agregado(const std::string& funcao, const std::string& campo)
     __int128 somaInt = 0;
     double somaReal = 0;
     bool real = false, moeda = false;
+    CarregarTudo();
     for (int l : m_visao) {
         const TValor& v = m_linhas[size_t(l)][size_t(c)];
         if (v.IsNull())

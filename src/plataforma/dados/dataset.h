@@ -258,7 +258,8 @@ private:
 };
 
 // What a dataset tells its watchers (the grid model).
-enum class TEventoDataSet { Estrutura, Dados, Registro, Posicao };
+// Linhas: rows fetched at the end of the view (a query that fetches as it is read), the others as they were.
+enum class TEventoDataSet { Estrutura, Dados, Registro, Posicao, Linhas };
 
 // A dataset: fields, rows held in memory, a cursor, a local sort, a filter and record editing.
 // Queries fill it from the engine; in-memory tables from their field definitions.
@@ -288,8 +289,18 @@ public:
     void Prior();
     bool Eof() const { return m_eof; }
     bool Bof() const { return m_bof; }
+    // Every row: a query that fetches as it is read fetches the rest first.
     int RecordCount() const;
-    bool IsEmpty() const { return RecordCount() == 0; }
+    bool IsEmpty() const { return LinhasCarregadas() == 0 && !m_maisLinhas; }
+    // Rows in view so far, without fetching (grids); RecordCount() once nothing is left at the source.
+    int LinhasCarregadas() const { return Active() ? int(m_visao.size()) : 0; }
+    // The source holds rows not fetched yet.
+    bool TemMaisLinhas() const { return Active() && m_maisLinhas; }
+    // Rows a step of the cursor past the fetched ones asks for.
+    static constexpr int kLinhasPorBusca = 50;
+    // Fetches up to n more rows at the end of the view; false when none came.
+    bool CarregarMais(int n);
+    void CarregarTudo();
     // 1-based position of the current record, 0 when there is none.
     int RecNo() const;
     void RecNo(int n);
@@ -368,6 +379,10 @@ protected:
     // Fills the structure from m_defs (in-memory tables) or from the engine.
     void CriarCampos(const std::vector<TFieldDef>& defs);
     void AcrescentarLinha(Linha&& l) { m_linhas.push_back(std::move(l)); }
+    // A source that fetches as it is read: up to n more rows through AcrescentarLinha, m_maisLinhas cleared at
+    // its end.
+    virtual void BuscarLinhas(int) { m_maisLinhas = false; }
+    bool m_maisLinhas = false;
     // Called after rows were loaded: builds the view and goes to the first record.
     void Abrir();
     void Fechar();

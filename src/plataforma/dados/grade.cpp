@@ -29,6 +29,7 @@ void TDataSetModel::Colunas()
 {
     m_colunas.clear();
     m_linhaNova = m_ds && m_ds->State() == dsInsert;
+    m_linhas = m_ds ? m_ds->LinhasCarregadas() : 0;
     if (!m_ds)
         return;
     for (int i = 0; i < m_ds->FieldCount(); ++i)
@@ -61,12 +62,37 @@ void TDataSetModel::Evento(TEventoDataSet e)
         break;
     }
     case TEventoDataSet::Posicao: emit LinhaAtualMudou(LinhaAtual()); break;
+    case TEventoDataSet::Linhas: {
+        const int n = m_ds->LinhasCarregadas();
+        if (n > m_linhas && !m_linhaNova) {
+            beginInsertRows({}, m_linhas, n - 1);
+            m_linhas = n;
+            endInsertRows();
+        } else if (n != m_linhas) {
+            beginResetModel();
+            Colunas();
+            endResetModel();
+        }
+        emit LinhaAtualMudou(LinhaAtual());
+        break;
+    }
     }
 }
 
 int TDataSetModel::rowCount(const QModelIndex& pai) const
 {
-    return pai.isValid() || !m_ds ? 0 : m_ds->RecordCount() + (m_linhaNova ? 1 : 0);
+    return pai.isValid() || !m_ds ? 0 : m_linhas + (m_linhaNova ? 1 : 0);
+}
+
+bool TDataSetModel::canFetchMore(const QModelIndex& pai) const
+{
+    return !pai.isValid() && m_ds && m_ds->TemMaisLinhas();
+}
+
+void TDataSetModel::fetchMore(const QModelIndex& pai)
+{
+    if (canFetchMore(pai))
+        m_ds->CarregarMais(kLinhasPorPagina);
 }
 
 int TDataSetModel::columnCount(const QModelIndex& pai) const
@@ -86,7 +112,7 @@ QVariant TDataSetModel::data(const QModelIndex& i, int papel) const
     TField* f = CampoDaColuna(i.column());
     if (!f || i.row() < 0 || i.row() >= rowCount())
         return {};
-    const bool nova = m_linhaNova && i.row() == m_ds->RecordCount();
+    const bool nova = m_linhaNova && i.row() == m_linhas;
     TValor v = nova ? f->Value() : m_ds->ValorNaLinha(i.row(), f->Index());
     switch (papel) {
     case Qt::DisplayRole: return QString::fromStdString(f->Texto(v));
@@ -176,7 +202,7 @@ bool TDataSetModel::setData(const QModelIndex& i, const QVariant& v, int papel)
 
 void TDataSetModel::IrParaLinha(int linha)
 {
-    if (!m_ds || !m_ds->Active() || linha < 0 || linha >= m_ds->RecordCount() || linha == LinhaAtual())
+    if (!m_ds || !m_ds->Active() || linha < 0 || linha >= m_linhas || linha == LinhaAtual())
         return;
     try {
         m_ds->RecNo(linha + 1);
@@ -190,7 +216,7 @@ int TDataSetModel::LinhaAtual() const
 {
     if (!m_ds || !m_ds->Active())
         return -1;
-    return m_linhaNova ? m_ds->RecordCount() : m_ds->RecNo() - 1;
+    return m_linhaNova ? m_linhas : m_ds->RecNo() - 1;
 }
 
 bool TDataSetModel::CancelarEdicao()

@@ -21,7 +21,11 @@ public:
     // "TDataSet" holds it too, for the grid that shows the model.
     void DataSet(TDataSet* ds);
 
+    // The rows fetched so far; a query that fetches as it is read gives more as the view scrolls to its end.
     int rowCount(const QModelIndex& pai = {}) const override;
+    bool canFetchMore(const QModelIndex& pai) const override;
+    void fetchMore(const QModelIndex& pai) override;
+    static constexpr int kLinhasPorPagina = 100;
     int columnCount(const QModelIndex& pai = {}) const override;
     QVariant data(const QModelIndex& i, int papel = Qt::DisplayRole) const override;
     QVariant headerData(int secao, Qt::Orientation o, int papel = Qt::DisplayRole) const override;
@@ -50,5 +54,6 @@ private:
     TDataSet* m_ds = nullptr;
     int m_chave = 0;
     std::vector<int> m_colunas;
+    int m_linhas = 0;  // the dataset's rows the views were told of
     bool m_linhaNova = false;
 };

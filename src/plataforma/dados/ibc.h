@@ -7,8 +7,8 @@
 // also tells OnConnectionLost, whose answer may reconnect and run the statement again when that is safe
 // (a read, or a statement in a transaction of its own whose commit was not sent: once a commit may have
 // reached the server the error is marked ResultadoIncerto and nothing runs again). An auto-committed SELECT
-// runs in the connection's read-only transaction. Queries fetch all rows at Open, so they stay readable
-// after commits.
+// runs in the connection's read-only transaction. Queries fetch all rows at Open (or, FetchAll off, the rest
+// before their transaction ends), so they stay readable after commits.
 #pragma once
 #include "plataforma/dados/motor.h"
 
@@ -63,9 +63,10 @@ public:
     void Connection(TIBCConnection* c) { Conexao(c); }
     TIBCTransaction* Transaction() const { return static_cast<TIBCTransaction*>(Transacao()); }
     void Transaction(TIBCTransaction* t) { Transacao(t); }
-    // Fetching is always whole here; kept for the callers that set it.
-    bool FetchAll() const { return true; }
-    void FetchAll(bool) {}
+    // On (the default) Open fetches every row; off, the first rows and the rest as they are read or shown (a
+    // search that can return a store's whole history).
+    bool FetchAll() const { return m_buscarTudo; }
+    void FetchAll(bool f) { m_buscarTudo = f; }
 };
 
 // A statement without a result set (outputs of EXECUTE PROCEDURE or RETURNING answer through Params).

@@ -1,4 +1,5 @@
 #include "plataforma/dados/motor.h"
+#include <cstdint>
 #include <exception>
 #include <firebird/Interface.h>
 #include <ibase.h>
@@ -341,6 +342,7 @@ MotorConexao::MotorConexao(bool faceFD) : m_faceFD(faceFD)
 MotorConexao::~MotorConexao()
 {
     for (auto* q : std::set<TSQLDataSet*>(m_clientes)) {
+        q->FecharCursor();
         q->m_cmd.reset();
         q->m_conexao = nullptr;
     }
@@ -411,8 +413,10 @@ void MotorConexao::Disconnect()
             break;  // the link went while ending them: disconnected all the same
     }
     if (Connected()) {
-        for (auto* q : m_clientes)
+        for (auto* q : m_clientes) {
+            q->FecharCursor();
             q->m_cmd.reset();
+        }
         LimparComandos();
         ++m_geracao;
         Status s;
@@ -587,6 +591,7 @@ MotorTransacao::~MotorTransacao()
             Abandonar();
         }
     }
+    CursoresLargar();
     if (m_conexao)
         m_conexao->Desregistrar(this);
 }
@@ -662,6 +667,7 @@ void MotorTransacao::Terminar(int como)
         m_retida = retendo;
         return;
     }
+    CursoresCompletar();
     Status s;
     switch (como) {
     case taCommit:
@@ -691,6 +697,7 @@ void MotorTransacao::RollbackRetaining() { Terminar(taRollbackRetaining); }
 void MotorTransacao::Abandonar()
 {
     m_retida = false;
+    CursoresLargar();
     if (!m_tr)
         return;
     Status s;
@@ -711,10 +718,18 @@ void MotorTransacao::Encerrar()
 
 // ---------------------------------------------------------------- TSQLDataSet
 
+struct TSQLDataSet::Cursor {
+    IResultSet* rs;
+    MotorTransacao* tr;
+    ITransaction* t;
+    std::vector<unsigned char> saida;
+};
+
 TSQLDataSet::TSQLDataSet(bool faceFD) : m_faceFD(faceFD) {}
 
 TSQLDataSet::~TSQLDataSet()
 {
+    FecharCursor();
     LiberarComando();
     if (m_conexao)
         m_conexao->Desregistrar(this);
@@ -765,6 +780,7 @@ void TSQLDataSet::SQLAdd(const std::string& linha)
 
 void TSQLDataSet::LiberarComando()
 {
+    FecharCursor();
     if (m_cmd && m_conexao)
         m_conexao->DevolverComando(std::move(m_cmd));
     m_cmd.reset();
@@ -789,6 +805,7 @@ bool TSQLDataSet::Prepared() const
 
 void TSQLDataSet::UnPrepare()
 {
+    FecharCursor();
     m_cmd.reset();
 }
 
@@ -894,6 +911,43 @@ void TSQLDataSet::Open()
     Executar(true, -1);
 }
 
+void TSQLDataSet::Close()
+{
+    FecharCursor();
+    TDataSet::Close();
+}
+
+void TSQLDataSet::FecharCursor()
+{
+    m_maisLinhas = false;
+    if (!m_cursor)
+        return;
+    std::unique_ptr<Cursor> c = std::move(m_cursor);
+    c->tr->m_cursores.erase(this);
+    Status s;
+    c->rs->close(&s);
+    if (s.Falhou())
+        c->rs->release();
+}
+
+void MotorTransacao::CursoresCompletar()
+{
+    for (TSQLDataSet* q : std::set<TSQLDataSet*>(m_cursores)) {
+        try {
+            q->CarregarTudo();
+        } catch (const EDatabaseError&) {
+            q->FecharCursor();  // the rows fetched stay; the link that would give the rest is gone
+        }
+        q->FecharCursor();
+    }
+}
+
+void MotorTransacao::CursoresLargar()
+{
+    for (TSQLDataSet* q : std::set<TSQLDataSet*>(m_cursores))
+        q->FecharCursor();
+}
+
 int64_t TSQLDataSet::RowsAffected() const
 {
     if (m_afetadosPendente) {
@@ -917,7 +971,7 @@ void TSQLDataSet::Refresh()
     Close();
     Open();
     if (n > 0 && !IsEmpty())
-        RecNo(std::min(n, RecordCount()));
+        RecNo(n);  // past the last row: the last
 }
 
 void TSQLDataSet::ExecSQL()
@@ -1264,8 +1318,10 @@ void TSQLDataSet::Executar(bool abrir, int linhaArray)
                 IResultSet* rs = cmd.st->openCursor(&s, t, cmd.msgEntrada, entrada.data(), cmd.saida, 0);
                 if (s.Falhou())
                     m_conexao->Falhar(s.st);
+                // Fetching as it is read: the first rows now, the cursor kept for the rest.
+                const size_t limite = m_buscarTudo ? SIZE_MAX : size_t(kLinhasPorBusca);
                 try {
-                    while (rs->fetchNext(&s, saida.data()) == IStatus::RESULT_OK) {
+                    while (m_linhas.size() < limite && rs->fetchNext(&s, saida.data()) == IStatus::RESULT_OK) {
                         Linha l;
                         l.reserve(cmd.colunas.size());
                         for (const auto& c : cmd.colunas)
@@ -1281,9 +1337,15 @@ void TSQLDataSet::Executar(bool abrir, int linhaArray)
                     m_linhas.clear();
                     m_conexao->Falhar(s.st);
                 }
-                rs->close(&s);
-                if (s.Falhou())
-                    rs->release();
+                if (m_linhas.size() >= limite) {
+                    m_cursor.reset(new Cursor{rs, uso, t, std::move(saida)});
+                    uso->m_cursores.insert(this);
+                    m_maisLinhas = true;
+                } else {
+                    rs->close(&s);
+                    if (s.Falhou())
+                        rs->release();
+                }
                 m_afetados = int64_t(m_linhas.size());
                 m_afetadosPendente = false;
             } else {
@@ -1313,6 +1375,7 @@ void TSQLDataSet::Executar(bool abrir, int linhaArray)
             }
             return;
         } catch (const EDatabaseError& e) {
+            FecharCursor();
             m_linhas.clear();
             if (soLeitura && m_cmd && EscritaRecusada(e)) {
                 // A SELECT that writes: nothing was saved; from now on it runs in a transaction that may write.
@@ -1338,4 +1401,33 @@ void TSQLDataSet::Executar(bool abrir, int linhaArray)
             throw;
         }
     }
+}
+
+void TSQLDataSet::BuscarLinhas(int n)
+{
+    if (!m_cursor || !m_cmd || !m_conexao) {
+        FecharCursor();
+        return;
+    }
+    Status s;
+    int lidas = 0;
+    try {
+        while (lidas < n && m_cursor->rs->fetchNext(&s, m_cursor->saida.data()) == IStatus::RESULT_OK) {
+            Linha l;
+            l.reserve(m_cmd->colunas.size());
+            for (const auto& c : m_cmd->colunas)
+                l.push_back(LerValor(*m_conexao, m_cursor->t, c, m_cursor->saida.data()));
+            AcrescentarLinha(std::move(l));
+            ++lidas;
+        }
+    } catch (...) {
+        FecharCursor();
+        throw;
+    }
+    if (s.Falhou()) {
+        FecharCursor();
+        m_conexao->Falhar(s.st);
+    }
+    if (lidas < n)
+        FecharCursor();  // the result's end
 }

@@ -10,6 +10,7 @@ class IAttachment;
 class ITransaction;
 class IStatement;
 class IMessageMetadata;
+class IResultSet;
 }
 
 // Errors of the engine: what() is the server's own text, unchanged (callers match on it).
@@ -212,10 +213,15 @@ public:
 protected:
     explicit MotorTransacao(MotorConexao* c);
     friend class MotorConexao;
+    friend class TSQLDataSet;
 
 private:
     void Terminar(int como);
     void Iniciar();
+    // Queries still fetching in this transaction: they fetch the rest before it ends, dropped when it is lost.
+    void CursoresCompletar();
+    void CursoresLargar();
+    std::set<TSQLDataSet*> m_cursores;
 
     MotorConexao* m_conexao = nullptr;
     Firebird::ITransaction* m_tr = nullptr;
@@ -264,8 +270,10 @@ public:
     void Prepare();
     void UnPrepare();
     bool Prepared() const;
-    // Runs the statement; a SELECT (or a procedure with outputs) also fills the dataset.
+    // Runs the statement; a SELECT (or a procedure with outputs) also fills the dataset: with every row, or
+    // with its first rows and the rest as they are read when the face fetches so (TIBCQuery::FetchAll).
     void Open() override;
+    void Close() override;
     // Runs the query again and goes back to the same record number.
     void Refresh() override;
     void ExecSQL();
@@ -278,6 +286,10 @@ public:
 protected:
     explicit TSQLDataSet(bool faceFD);
     bool Editavel() const override { return m_editavelLocal; }
+    void BuscarLinhas(int n) override;
+    // Off: Open fetches the first rows only; the rest come as the rows are read, and all of them before the
+    // transaction ends, so the rows stay readable after commits.
+    bool m_buscarTudo = true;
     // Local edits of the fetched rows (in-memory copies of a result); off for queries.
     bool m_editavelLocal = false;
 
@@ -289,6 +301,9 @@ private:
     // The prepared statement goes back to the connection's cache.
     void LiberarComando();
     void PrepararTexto();
+    struct Cursor;
+    std::unique_ptr<Cursor> m_cursor;  // the result still being fetched
+    void FecharCursor();
 
     friend class MotorConexao;
     friend class MotorTransacao;

@@ -438,6 +438,36 @@ TDateTime TComponenteNFe::CertificadoVencimento() const
            EncodeTime(local.tm_hour, local.tm_min, local.tm_sec);
 }
 
+namespace {
+
+// A certificate's signer and dates, read once per thread: reading a PKCS#12 derives its keys from the password,
+// most of a document's signature, and the road makes a component per document. Per thread, so no key is ever
+// shared by two signatures at once.
+struct TAssinadorLido {
+    std::shared_ptr<const TAssinador> assinador;
+    std::string numeroSerie;
+    std::time_t validoDe = 0, validoAte = 0;
+};
+
+TAssinadorLido AssinadorLer(const std::string& pDe, const std::string& pPfx, const std::string& pSenha)
+{
+    thread_local std::map<std::string, TAssinadorLido> lidos;  // by the digest of certificate and password
+    if (const auto i = lidos.find(pDe); i != lidos.end())
+        return i->second;
+    TAssinadorLido r;
+    r.assinador = std::make_shared<const TAssinador>(pPfx, pSenha);
+    const TCertificadoA1 dados = Certificado_LerDados(pPfx, pSenha);
+    r.numeroSerie = dados.NumeroSerie;
+    r.validoDe = dados.ValidoDe;
+    r.validoAte = dados.ValidoAte;
+    if (lidos.size() >= 16)
+        lidos.clear();  // a few stores' certificates at most; a renewed one leaves the old behind
+    lidos[pDe] = r;
+    return r;
+}
+
+} // namespace
+
 const TAssinador& TComponenteNFe::Assinador()
 {
     const TConfiguracoesNFe::TCertificados& c = Configuracoes.Certificados;
@@ -450,12 +480,12 @@ const TAssinador& TComponenteNFe::Assinador()
     SHA256(reinterpret_cast<const unsigned char*>(dados.data()), dados.size(), sha);
     const std::string de = Hex(sha, sizeof sha);
     if (!m_assinador || de != m_assinadorDe) {
-        m_assinador = std::make_unique<TAssinador>(pfx, c.Senha);
+        const TAssinadorLido lido = AssinadorLer(de, pfx, c.Senha);
+        m_assinador = lido.assinador;
         m_assinadorDe = de;
-        const TCertificadoA1 lido = Certificado_LerDados(pfx, c.Senha);
-        Configuracoes.Certificados.NumeroSerie = lido.NumeroSerie;
-        m_validoDe = lido.ValidoDe;
-        m_validoAte = lido.ValidoAte;
+        Configuracoes.Certificados.NumeroSerie = lido.numeroSerie;
+        m_validoDe = lido.validoDe;
+        m_validoAte = lido.validoAte;
     }
     if (c.VerificarValidade) {
         const std::time_t agora = std::time(nullptr);

@@ -242,7 +242,8 @@ public:
     // The configured certificate, read (ECertificado when it cannot be); the expiry as a date-time.
     TCertificadoA1 Certificado() const;
     TDateTime CertificadoVencimento() const;
-    // The signer of the configured certificate, loaded on first use and kept while the certificate is the same;
+    // The signer of the configured certificate, loaded on first use and kept while the certificate is the same
+    // (shared by the components of the process: a component made per document does not read the key again);
     // with VerificarValidade an expired certificate or one not yet valid raises ECertificado.
     const TAssinador& Assinador();
 
@@ -252,7 +253,7 @@ public:
     std::string Endereco(const std::string& pChave) const;
 
 private:
-    std::unique_ptr<TAssinador> m_assinador;
+    std::shared_ptr<const TAssinador> m_assinador;
     std::string m_assinadorDe;  // digest of the certificate the signer was loaded from
     std::time_t m_validoDe = 0, m_validoAte = 0;
 };

@@ -111,11 +111,18 @@ QImage CodigoBarras_QrCodeLado(const std::string& texto, int lado)
     const QImage qr = CodigoBarras_QrCode(texto, 4);
     if (qr.isNull())
         return img;
-    // Each pixel takes the module under its centre, so the symbol fills the whole square.
+    // Each pixel takes the module under its centre, so the symbol fills the whole square; the module of each
+    // column worked out once, rows copied by their lines.
     const int modulos = qr.width();
-    for (int y = 0; y < img.height(); ++y)
+    std::vector<int> coluna(size_t(img.width()));
+    for (int x = 0; x < img.width(); ++x)
+        coluna[size_t(x)] = int((x + 0.5) * modulos / img.width());
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* origem = reinterpret_cast<const QRgb*>(qr.constScanLine(int((y + 0.5) * modulos / img.height())));
+        auto* destino = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < img.width(); ++x)
-            if (qr.pixel(int((x + 0.5) * modulos / img.width()), int((y + 0.5) * modulos / img.height())) == qRgb(0, 0, 0))
-                img.setPixel(x, y, qRgb(0, 0, 0));
+            if (origem[coluna[size_t(x)]] == qRgb(0, 0, 0))
+                destino[x] = qRgb(0, 0, 0);
+    }
     return img;
 }

@@ -205,6 +205,12 @@ public:
     }
 
     int rowCount(const QModelIndex& p = {}) const override { return p.isValid() || !m_fonte ? 0 : m_fonte->rowCount(); }
+    bool canFetchMore(const QModelIndex& p) const override { return !p.isValid() && m_fonte && m_fonte->canFetchMore({}); }
+    void fetchMore(const QModelIndex& p) override
+    {
+        if (!p.isValid() && m_fonte)
+            m_fonte->fetchMore({});
+    }
     int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : int(m_mapa.size()); }
 
     QVariant data(const QModelIndex& i, int papel) const override

@@ -1,7 +1,9 @@
 #include "BancoLocal.h"
+#include "plataforma/dados/grade.h"
 #include <gtest/gtest.h>
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -483,6 +485,101 @@ TEST_F(IbcBanco, NavegarOrdenarFiltrarELocalizarUmaConsulta)
     q.ExecSQL();
     EXPECT_EQ(q.RowsAffected(), 2);
     EXPECT_FALSE(q.Active());
+}
+
+// A query that fetches as it is read: every way of reading reaches every row once and in order, and the rows stay
+// readable once their transaction ends, however far the reading had got.
+TEST_F(IbcBanco, ConsultaQueBuscaAoLerChegaATodasAsLinhas)
+{
+    constexpr int n = 3 * TDataSet::kLinhasPorBusca + 7;
+    con->ExecSQL("insert into PESSOA (CODIGO, NOME) with recursive s as (select 1 k from rdb$database union all "
+                 "select k + 1 from s where k < " + std::to_string(n) + ") select k, 'p' || k from s");
+    const auto codigos = [](TDataSet& d) {
+        std::vector<int> r;
+        for (d.First(); !d.Eof(); d.Next())
+            r.push_back(d.FieldByName("CODIGO").AsInteger());
+        return r;
+    };
+    std::vector<int> todos(n), invertidos(n);
+    for (int i = 0; i < n; ++i)
+        todos[size_t(i)] = i + 1, invertidos[size_t(i)] = n - i;
+    const struct {
+        const char* caso;
+        std::function<std::vector<int>(TIBCQuery&, TIBCTransaction&)> ler;
+        std::vector<int> esperado;
+    } casos[] = {
+        {"Next to the end", [&](TIBCQuery& q, TIBCTransaction&) { return codigos(q); }, todos},
+        {"RecordCount, then walked", [&](TIBCQuery& q, TIBCTransaction&) {
+             EXPECT_EQ(q.RecordCount(), n);
+             return codigos(q);
+         }, todos},
+        {"Last", [&](TIBCQuery& q, TIBCTransaction&) {
+             q.Last();
+             return std::vector<int>{q.FieldByName("CODIGO").AsInteger(), q.RecNo()};
+         }, {n, n}},
+        {"RecNo past the first rows", [&](TIBCQuery& q, TIBCTransaction&) {
+             q.RecNo(n - 1);
+             return std::vector<int>{q.FieldByName("CODIGO").AsInteger()};
+         }, {n - 1}},
+        {"a local order", [&](TIBCQuery& q, TIBCTransaction&) {
+             q.IndexFieldNames("CODIGO:D");
+             return codigos(q);
+         }, invertidos},
+        {"Locate of a row not yet fetched", [&](TIBCQuery& q, TIBCTransaction&) {
+             EXPECT_TRUE(q.Locate("NOME", TValor("p" + std::to_string(n))));
+             return std::vector<int>{q.FieldByName("CODIGO").AsInteger()};
+         }, {n}},
+        {"the transaction committed half way", [&](TIBCQuery& q, TIBCTransaction& t) {
+             q.RecNo(TDataSet::kLinhasPorBusca + 3);
+             t.Commit();
+             return codigos(q);
+         }, todos},
+        {"the transaction committed retaining at once", [&](TIBCQuery& q, TIBCTransaction& t) {
+             t.CommitRetaining();
+             return codigos(q);
+         }, todos},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        TIBCTransaction t(*con);
+        TIBCQuery q(t);
+        q.FetchAll(false);
+        q.SQL("select CODIGO, NOME from PESSOA order by CODIGO");
+        q.Open();
+        EXPECT_LT(q.LinhasCarregadas(), n);  // the first rows only
+        EXPECT_EQ(c.ler(q, t), c.esperado);
+        EXPECT_EQ(q.RecordCount(), n);
+    }
+
+    // The grid's model gets the rows as the view asks for more, told as rows added at the end.
+    TIBCQuery q(*con);
+    q.FetchAll(false);
+    q.SQL("select CODIGO, NOME from PESSOA order by CODIGO");
+    q.Open();
+    // Another query of the same text meanwhile: the statement still fetching is its own.
+    TIBCQuery outra(*con);
+    outra.SQL(q.SQL());
+    outra.Open();
+    EXPECT_EQ(outra.RecordCount(), n);
+    TDataSetModel m(&q);
+    int acrescentadas = 0;
+    QObject::connect(&m, &QAbstractItemModel::rowsAboutToBeInserted, [&](const QModelIndex&, int a, int b) {
+        EXPECT_EQ(a, m.rowCount());  // at the end
+        acrescentadas += b - a + 1;
+    });
+    EXPECT_EQ(m.rowCount(), TDataSet::kLinhasPorBusca);
+    while (m.canFetchMore({}))
+        m.fetchMore({});
+    ASSERT_EQ(m.rowCount(), n);
+    EXPECT_EQ(acrescentadas, n - TDataSet::kLinhasPorBusca);
+    acrescentadas = 0;
+    EXPECT_EQ(m.data(m.index(n - 1, 1)).toString(), QString("p%1").arg(n));
+    // Closed and disconnected half way through a new open: nothing held.
+    q.Close();
+    q.Open();
+    con->Disconnect();
+    EXPECT_EQ(m.rowCount(), n);
+    EXPECT_EQ(q.RecordCount(), n);
 }
 
 TEST_F(IbcBanco, FiltroEOrdemLidosNosCamposDaNovaConsulta)
