@@ -1,11 +1,12 @@
 // A scan on the sales screen, shown offscreen on a till-sized screen over a database of the real schema with
 // 20,000 products: the scanner's 13 digits and Enter typed into the product field, the barcode lookup, the product
 // read, the row in the coupon list, the totals, the payment conditions and the recovery file; timed once without
-// and once with the paint the event loop then does. 200 different products are scanned into one sale, which is
-// then reset outside the timing. Beside it the barcode lookup of the same codes through the bare client interface
-// (the lookup's statement prepared once, a read-only read-committed transaction per lookup). The ratios of a scan
-// to a bare lookup are printed at the end. The file is written without forced writes, as in the other benchmarks
-// of the sale.
+// and once with the paint the event loop then does. Each run starts from a sale already holding 20 or 800 lines
+// (scanned untimed), times the next 20 scans of different products and fills the sale again untimed, so that a
+// scan is timed on a sale of the size the argument names. Beside it the barcode lookup of the same codes through
+// the bare client interface (the lookup's statement prepared once, a read-only read-committed transaction per
+// lookup). The ratios of a scan to a bare lookup are printed at the end. The file is written without forced
+// writes, as in the other benchmarks of the sale.
 #include "ComandoDireto.h"
 #include "EstacaoDeBench.h"
 #include "ProgramaDeBench.h"
@@ -43,7 +44,9 @@
 namespace {
 
 constexpr int kProdutos = 20000;
-constexpr int kLeituras = 200;
+// The sizes of sale a scan is timed on, and the scans timed before the sale is filled again.
+constexpr int kLinhasPoucas = 20, kLinhasMuitas = 800;
+constexpr int kLeituras = 20;
 
 std::string Barras(int i)
 {
@@ -51,11 +54,11 @@ std::string Barras(int i)
     return "789" + std::string(10 - n.size(), '0') + n;
 }
 
-// The products scanned, in order: 200 apart from each other over the catalogue.
-std::vector<int> Lidos()
+// The products scanned, in order, all different: 97 apart from each other over the catalogue.
+std::vector<int> Lidos(int pQuantos)
 {
     std::vector<int> r;
-    for (int k = 0; k < kLeituras; ++k)
+    for (int k = 0; k < pQuantos; ++k)
         r.push_back((k * 97) % kProdutos);
     return r;
 }
@@ -107,21 +110,37 @@ int ItensNoArquivo()
     return itens;
 }
 
-// One scan per iteration, as the scanner sends it; every 200 scans the sale, checked, starts again untimed. With
-// pPintura the paint of what the scan changed, which the event loop does next, is timed with it.
+void Ler(vendas::TfrmVendas* tela, const std::string& pCodigo)
+{
+    tela->edProduto->Digitar(pCodigo);
+    tela->edProduto->PressionarTecla(VK_RETURN, {}, u'\r');
+}
+
+// A new sale holding the first pLinhas of the codes, scanned and painted.
+void Encher(vendas::TfrmVendas* tela, const std::vector<std::string>& pCodigos, int pLinhas)
+{
+    tela->Inicializar(tela, false, false);
+    QApplication::processEvents();
+    for (int i = 0; i < pLinhas; ++i) {
+        Ler(tela, pCodigos[size_t(i)]);
+        QApplication::processEvents();
+    }
+}
+
+// One scan per iteration, as the scanner sends it, on a sale already holding range(0) lines; every 20 scans the
+// sale, checked, is filled again untimed. With pPintura the paint of what the scan changed, which the event loop
+// does next, is timed with it.
 void Tela(benchmark::State& st, vendas::TfrmVendas* tela, bool pPintura)
 {
-    const std::vector<int> lidos = Lidos();
+    const int antes = int(st.range(0));
+    const std::vector<int> lidos = Lidos(antes + kLeituras);
     std::vector<std::string> codigos;
     for (int i : lidos)
         codigos.push_back(Barras(i));
-    // Each run starts on an empty sale.
-    tela->Inicializar(tela, false, false);
-    QApplication::processEvents();
-    size_t k = 0;
+    Encher(tela, codigos, antes);
+    size_t k = size_t(antes);
     for (auto _ : st) {
-        tela->edProduto->Digitar(codigos[k]);
-        tela->edProduto->PressionarTecla(VK_RETURN, {}, u'\r');
+        Ler(tela, codigos[k]);
         if (!pPintura)
             st.PauseTiming();
         QApplication::processEvents();
@@ -130,19 +149,20 @@ void Tela(benchmark::State& st, vendas::TfrmVendas* tela, bool pPintura)
         if (++k < codigos.size())
             continue;
         st.PauseTiming();
-        k = 0;
-        const int linhas = tela->Cupom.Count();
-        if (linhas != kLeituras || tela->Cupom.Linha(linhas - 1).CodProd() != Bench_CodigoDoCatalogo(lidos.back()) ||
-            ItensNoArquivo() != kLeituras) {
+        k = size_t(antes);
+        const int linhas = tela->Cupom.Count(), total = int(codigos.size());
+        if (linhas != total || tela->Cupom.Linha(linhas - 1).CodProd() != Bench_CodigoDoCatalogo(lidos.back()) ||
+            ItensNoArquivo() != total) {
             st.SkipWithError(("the sale holds " + std::to_string(linhas) + " rows and its file " +
-                              std::to_string(ItensNoArquivo()) + " items, not " + std::to_string(kLeituras))
+                              std::to_string(ItensNoArquivo()) + " items, not " + std::to_string(total))
                                  .c_str());
             break;
         }
-        tela->Inicializar(tela, false, false);
-        QApplication::processEvents();
+        Encher(tela, codigos, antes);
         st.ResumeTiming();
     }
+    tela->Inicializar(tela, false, false);
+    QApplication::processEvents();
 }
 
 // The lookup's statement for a 13-digit code (the code and its 14-digit form), prepared once; each lookup in a
@@ -161,7 +181,7 @@ void Direto(benchmark::State& st, const std::string* arquivo)
                              cadastros::ProdConsCodBarra_SqlBarras({modelo, "0" + modelo}, parametros));
         preparo->commit(&status);
         std::vector<std::string> codigos;
-        for (int i : Lidos())
+        for (int i : Lidos(kLinhasMuitas + kLeituras))
             codigos.push_back(Barras(i));
         size_t k = 0;
         for (auto _ : st) {
@@ -226,15 +246,24 @@ int main(int argc, char** argv)
         tela->Show();
         QApplication::processEvents();
 
-        benchmark::RegisterBenchmark("Leitura/TelaDeVendas", Tela, tela.get(), false)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark("Leitura/TelaDeVendasPintada", Tela, tela.get(), true)
-            ->Unit(benchmark::kMicrosecond);
+        // A fixed count of scans, so that the untimed fillings of the large sale stay a few.
+        for (const char* nome : {"Leitura/TelaDeVendas", "Leitura/TelaDeVendasPintada"})
+            benchmark::RegisterBenchmark(nome, Tela, tela.get(), std::string(nome).ends_with("Pintada"))
+                ->Arg(kLinhasPoucas)
+                ->Arg(kLinhasMuitas)
+                ->Iterations(10 * kLeituras)
+                ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("Leitura/Direta", Direto, &arquivo)->Unit(benchmark::kMicrosecond);
         RelatorComRazoes relator;
         benchmark::RunSpecifiedBenchmarks(&relator);
-        std::printf("\nRatio of a scan on the screen to the bare lookup of its code (same program, same run):\n");
-        relator.Razao("Leitura/TelaDeVendas", "Leitura/Direta", 25);
-        relator.Razao("Leitura/TelaDeVendasPintada", "Leitura/Direta", 25);
+        std::printf("\nRatio of a scan on the screen to the bare lookup of its code (same program, same run), on a "
+                    "sale of %d and of %d lines:\n",
+                    kLinhasPoucas, kLinhasMuitas);
+        for (const char* nome : {"Leitura/TelaDeVendas", "Leitura/TelaDeVendasPintada"})
+            for (int linhas : {kLinhasPoucas, kLinhasMuitas})
+                relator.Razao(std::string(nome) + "/" + std::to_string(linhas) + "/iterations:" +
+                                  std::to_string(10 * kLeituras),
+                              "Leitura/Direta", 25);
 
         // A sale with items is left as the program's end leaves it: closing the screen by hand asks for a release.
         Application->PedirFim();

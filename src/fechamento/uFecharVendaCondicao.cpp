@@ -24,7 +24,7 @@ bool Condicao_AcrescimoPerguntar(TForm* pChamador, Currency pBruto, double& pPer
     std::unique_ptr<vendas::TFrmVendas_ParcelaPorCond01> calc(NovoForm<vendas::TFrmVendas_ParcelaPorCond01>(pChamador));
     calc->Caption("Calcular acréscimo de juros por condição");
     calc->setChamadoPeloForm(pChamador);
-    calc->setVlVenda(pBruto.ToDouble());
+    calc->setVlVenda(pBruto);
     if (core::MostraModal(pChamador, calc.get(), true) != mrOk)
         return false;
     pPercentual = calc->getAcrescimoPerc();

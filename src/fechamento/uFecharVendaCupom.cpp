@@ -184,8 +184,8 @@ TFecharVendaCupomItem FecharVendaCupom_Item(const vendas::TCupomLinha& pLinha, b
     TFecharVendaCupomItem item;
     const Currency p = pLinha.Preco, q = pLinha.Qtdade;
     Currency a = pLinha.Venda;
-    const Currency convenio = Currency::DeDouble(pLinha.ConvPmc) - Currency::DeDouble(pLinha.ConvPrecoLiq);
-    const Currency r = Currency::DeDouble(pLinha.ConvPrecoARecNaLoja);
+    const Currency convenio = Currency::DeDouble(pLinha.ConvPmc) - pLinha.ConvPrecoLiq;
+    const Currency r = pLinha.ConvPrecoARecNaLoja;
     if (pPromocaoDesconto && (r > p || r == Currency())) {
         if (p > a)
             a = p;

@@ -285,7 +285,7 @@ std::vector<TFecharVendaItem> FecharVendaItens_DoCupom(const vendas::TCupomFisca
         it.Icmi = l.Icmi;
         it.Cst = l.Cst;
         it.ConvPmc = l.ConvPmc;
-        it.ConvPrecoLiq = l.ConvPrecoLiq;
+        it.ConvPrecoLiq = l.ConvPrecoLiq.ToDouble();
         it.IdLote = l.IdLote;
         it.Prescritor = l.Prescritor;
         it.Cid = l.Cid;

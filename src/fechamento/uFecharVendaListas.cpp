@@ -94,9 +94,9 @@ Currency Movi01List_Preencher(const std::vector<vendas::TCupomLinha>& pLinhas, c
     TrocaLista_Ini(pTroca, pTroca.ImpressoraFiscal, pTroca.Largura);
     Currency bonus;
     for (const vendas::TCupomLinha& l : pLinhas) {
-        const Currency desconto = Currency::DeDouble(l.ConvPmc) - Currency::DeDouble(l.ConvPrecoLiq);
+        const Currency desconto = Currency::DeDouble(l.ConvPmc) - l.ConvPrecoLiq;
         const Currency preco = core::ArredondaCurr(desconto != Currency() ? l.Preco + desconto : l.Preco, 2);
-        const Currency vlBonus = Currency::DeDouble(l.VlBonusPorProd01);
+        const Currency vlBonus = l.VlBonusPorProd01;
         const bool devolvido = l.Qtdade <= Currency();
         pCds.Append();
         pCds.FieldByName("CodProd").AsString(core::TextoCopia(l.Codigo, 1, 5));

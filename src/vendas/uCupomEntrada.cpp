@@ -101,8 +101,8 @@ TCupomEntrada CupomEntrada_DoArquivo(const TArqAutoSaveMovi01& i)
     e.DescProdMax = i.DescProdMax.ToDouble();
     e.ConvQt = i.ConvQtdade.ToDouble();
     e.ConvPmc = i.ConvPmc.ToDouble();
-    e.ConvPrecoLiq = i.ConvPrecoLiq.ToDouble();
-    e.ConvPrecoARecNaLoja = i.ConvPrecoARecNaLoja.ToDouble();
+    e.ConvPrecoLiq = i.ConvPrecoLiq;
+    e.ConvPrecoARecNaLoja = i.ConvPrecoARecNaLoja;
     e.ConvDescPerc = i.ConvDescPerc.ToDouble();
     e.ControlarLote = i.Prod01_ControlarLote;
     e.IdLote = i.IdLote;

@@ -20,7 +20,9 @@ struct TCupomEntrada {
     int PromoId = -1;
     Currency Custo;
     double DescProdMax = 0;  // the largest discount as a fraction
-    double ConvQt = 0, ConvPmc = 0, ConvPrecoLiq = 0, ConvPrecoARecNaLoja = 0, ConvDescPerc = 0;
+    double ConvQt = 0, ConvPmc = 0;
+    Currency ConvPrecoLiq, ConvPrecoARecNaLoja;
+    double ConvDescPerc = 0;
     std::string ControlarLote, IdLote, Prescritor, Cid, NNotifMed, DPrescrMed, UsoProlongado;
     double QtEmb = 0;
     Currency VendaAtacado;

@@ -62,6 +62,19 @@ void Acumular(TCupomTotais& t, const TCupomLinha& l, Currency pTotal, const Curr
         ++t.TotalDaQtLnBrinde;
 }
 
+// The sums that the lines' shares add up: a line's share added (pSinal 1) or taken back (-1).
+void Somar(TCupomTotais& t, const TCupomTotais& d, int pSinal)
+{
+    for (auto campo : {&TCupomTotais::TotalDaQuantidade, &TCupomTotais::TotalDoCupom,
+                       &TCupomTotais::TotalDoCupomPromocao, &TCupomTotais::TotalDoCupomNormal,
+                       &TCupomTotais::TotalDoCupomSoPromocao, &TCupomTotais::TotalDoCupomSoNormal,
+                       &TCupomTotais::TotalDoDescProdMax, &TCupomTotais::Conv_TDesconto, &TCupomTotais::Conv_TSubsidio})
+        t.*campo += d.*campo * pSinal;
+    for (auto campo : {&TCupomTotais::TotalDaQtLnSoPromo, &TCupomTotais::TotalDaQtLnSoNormal,
+                       &TCupomTotais::TotalDaQtLnBrinde})
+        t.*campo += d.*campo * pSinal;
+}
+
 std::string Esquerda(const std::string& s, size_t largura)
 {
     return s.size() >= largura ? s : std::string(largura - s.size(), ' ') + s;
@@ -123,9 +136,9 @@ TArqAutoSaveMovi01 CupomLinha_ArqAutoSave(const TCupomLinha& l)
     a.Prod01_IcmReducao = Currency::DeDouble(l.IcmReducao);
     a.ConvQtdade = Currency::DeDouble(l.ConvQt);
     a.ConvPmc = Currency::DeDouble(l.ConvPmc);
-    a.ConvPrecoLiq = Currency::DeDouble(l.ConvPrecoLiq);
+    a.ConvPrecoLiq = l.ConvPrecoLiq;
     a.ConvDescPerc = Currency::DeDouble(l.ConvDescPerc);
-    a.ConvPrecoARecNaLoja = Currency::DeDouble(l.ConvPrecoARecNaLoja);
+    a.ConvPrecoARecNaLoja = l.ConvPrecoARecNaLoja;
     a.Prod01_Refe = l.Refe;
     a.Prod01_ControlarLote = l.ControlarLote;
     a.IdLote = l.IdLote;
@@ -185,13 +198,13 @@ std::string CupomLinha_Texto(const TCupomLinha& l, int c)
     case ccIcmReducao: return TextoFloat(l.IcmReducao);
     case ccConvQt: return TextoFloat(l.ConvQt);
     case ccConvPmc: return TextoFloat(l.ConvPmc);
-    case ccConvPrecoLiq: return TextoFloat(l.ConvPrecoLiq);
+    case ccConvPrecoLiq: return core::CurrParaTexto(l.ConvPrecoLiq);
     case ccConvDescPerc: return TextoFloat(l.ConvDescPerc);
-    case ccConvPrecoARecNaLoja: return TextoFloat(l.ConvPrecoARecNaLoja);
+    case ccConvPrecoARecNaLoja: return core::CurrParaTexto(l.ConvPrecoARecNaLoja);
     case ccRefe: return l.Refe;
     case ccControlarLote: return l.ControlarLote;
     case ccIdLote: return l.IdLote;
-    case ccVlBonusPorProd01: return TextoFloat(l.VlBonusPorProd01);
+    case ccVlBonusPorProd01: return core::CurrParaTexto(l.VlBonusPorProd01);
     case ccQtdaAtacado: return TextoFloat(l.QtdaAtacado);
     case ccVendaAtacado: return TextoPreco(l.VendaAtacado);
     case ccNcmCest: return l.NcmCest;
@@ -234,13 +247,13 @@ void CupomLinha_DefinirTexto(TCupomLinha& l, int c, const std::string& t)
     case ccIcmReducao: l.IcmReducao = LerFloat(t); break;
     case ccConvQt: l.ConvQt = LerFloat(t); break;
     case ccConvPmc: l.ConvPmc = LerFloat(t); break;
-    case ccConvPrecoLiq: l.ConvPrecoLiq = LerFloat(t); break;
+    case ccConvPrecoLiq: l.ConvPrecoLiq = LerCurr(t); break;
     case ccConvDescPerc: l.ConvDescPerc = LerFloat(t); break;
-    case ccConvPrecoARecNaLoja: l.ConvPrecoARecNaLoja = LerFloat(t); break;
+    case ccConvPrecoARecNaLoja: l.ConvPrecoARecNaLoja = LerCurr(t); break;
     case ccRefe: l.Refe = t; break;
     case ccControlarLote: l.ControlarLote = t; break;
     case ccIdLote: l.IdLote = t; break;
-    case ccVlBonusPorProd01: l.VlBonusPorProd01 = LerFloat(t); break;
+    case ccVlBonusPorProd01: l.VlBonusPorProd01 = LerCurr(t); break;
     case ccQtdaAtacado: l.QtdaAtacado = LerFloat(t); break;
     case ccVendaAtacado: l.VendaAtacado = LerCurr(t); break;
     case ccNcmCest: l.NcmCest = t; break;
@@ -280,19 +293,28 @@ void TCupomFiscal::Adicionar(TCupomLinha l, double pDescProdMaxFracao)
     Totais.TotalDoDescPorPromo = Totais.TotalDoCupomNormal - Totais.TotalDoCupomPromocao;
     Totais.TotalDoDescProdMax += l.DescProdMax;
     m_linhas.push_back(std::move(l));
+    m_toques.push_back(++m_relogio);
     Mudou();
+}
+
+void TCupomFiscal::Estruturar()
+{
+    m_toques.assign(m_linhas.size(), ++m_relogio);
+    m_estrutura = m_relogio;
 }
 
 void TCupomFiscal::Excluir(int pLinha)
 {
     Linha(pLinha);
     m_linhas.erase(m_linhas.begin() + pLinha);
+    Estruturar();
     Mudou();
 }
 
 void TCupomFiscal::Limpar()
 {
     m_linhas.clear();
+    Estruturar();
     Totais = TCupomTotais();
     Mudou();
 }
@@ -302,6 +324,7 @@ void TCupomFiscal::Substituir(const TCupomFiscal& pOutro)
     if (&pOutro == this)
         return;
     m_linhas = pOutro.m_linhas;
+    Estruturar();
     Totais = pOutro.Totais;
     T5IgualT1 = pOutro.T5IgualT1;
     Mudou();
@@ -325,36 +348,119 @@ const TCupomFiscal::TParcela& TCupomFiscal::Parcela(TParcela& p, const TCupomLin
          l.ConvPrecoARecNaLoja,
          Mult(l.Qtdade, l.Preco),
          Mult(l.Qtdade, pNormal),
-         Currency::DeDouble((l.ConvPmc - l.ConvPrecoLiq) * l.ConvQt),
-         Currency::DeDouble((l.ConvPrecoLiq - l.ConvPrecoARecNaLoja) * l.ConvQt)};
+         (Currency::DeDouble(l.ConvPmc) - l.ConvPrecoLiq) * Currency::DeDouble(l.ConvQt),
+         (l.ConvPrecoLiq - l.ConvPrecoARecNaLoja) * Currency::DeDouble(l.ConvQt),
+         false,
+         {},
+         {},
+         {}};
     return p;
 }
 
-std::map<std::string, Currency>
-TCupomFiscal::Totais_Recalcular(const std::function<Currency(const TCupomLinha&)>* pPrecoNormal)
+void TCupomFiscal::Contar(size_t i, const std::function<Currency(const TCupomLinha&)>* pPrecoNormal)
 {
+    TCupomLinha& l = m_linhas[i];
+    const Currency normal = pPrecoNormal ? (*pPrecoNormal)(l) : Currency();
+    TParcela& p = m_parcelas[i];
+    Parcela(p, l, normal);
+    if (l.Total != p.Total) {
+        l.Total = p.Total;
+        m_toques[i] = ++m_relogio;
+    }
+    p.Soma = TCupomTotais();
+    Acumular(p.Soma, l, p.Total, pPrecoNormal ? &normal : nullptr, &p.TotalNormal);
+    p.Soma.TotalDoDescProdMax = l.DescProdMax;
+    p.Soma.Conv_TDesconto = p.ConvDesconto;
+    p.Soma.Conv_TSubsidio = p.ConvSubsidio;
+    p.Item = l.Codigo.substr(0, 8);
+    p.QtItem = l.Qtdade;
+    p.Somada = true;
+    Somar(m_soma, p.Soma, 1);
+    auto& item = m_porItem[p.Item];
+    item.first += p.QtItem;
+    ++item.second;
+    m_itensMudados.push_back(p.Item);
+}
+
+void TCupomFiscal::Descontar(size_t i)
+{
+    TParcela& p = m_parcelas[i];
+    if (!p.Somada)
+        return;
+    Somar(m_soma, p.Soma, -1);
+    auto item = m_porItem.find(p.Item);
+    if (item != m_porItem.end()) {
+        item->second.first -= p.QtItem;
+        if (--item->second.second <= 0)
+            m_porItem.erase(item);
+    }
+    m_itensMudados.push_back(p.Item);
+    p.Somada = false;
+}
+
+TCupomFiscal::TRecalculo
+TCupomFiscal::Recalcular(const std::function<Currency(const TCupomLinha&)>* pPrecoNormal)
+{
+    const bool arredonda = core::vArredondarMultiplicacao;
+    // Only the lines changed since the last count are counted again, while the lines keep their places and the
+    // count its rules; otherwise all of them.
+    const bool todos = !m_recalculadoValido || m_estrutura > m_recalculado || pPrecoNormal != m_recalculadoNormal ||
+                       arredonda != m_recalculadoArredonda || m_parcelas.size() > m_linhas.size();
+    const uint64_t desde = m_recalculado;
+    const size_t contadas = todos ? 0 : m_parcelas.size();
+    m_itensMudados.clear();
+    if (todos) {
+        m_soma = TCupomTotais();
+        m_porItem.clear();
+        for (TParcela& p : m_parcelas)
+            p.Somada = false;
+    }
+    m_parcelas.resize(m_linhas.size());
+    for (size_t i = 0; i < m_linhas.size(); ++i) {
+        if (i < contadas && m_toques[i] <= desde)
+            continue;
+        Descontar(i);
+        Contar(i, pPrecoNormal);
+    }
+    m_recalculado = m_relogio;
+    m_recalculadoValido = true;
+    m_recalculadoNormal = pPrecoNormal;
+    m_recalculadoArredonda = arredonda;
+
     const TCupomTotais antes = Totais;
-    Totais = TCupomTotais();
+    Totais = m_soma;
     // The benefit-program figures other than discount and subsidy are the programs' own.
     Totais.Conv_TotalDoCupom = antes.Conv_TotalDoCupom;
     Totais.Conv_TPrecoClienteAVista = antes.Conv_TPrecoClienteAVista;
     Totais.Conv_TPrecoClienteAReceber = antes.Conv_TPrecoClienteAReceber;
     Totais.Conv_TReenbolso = antes.Conv_TReenbolso;
-    std::map<std::string, Currency> porItem;
-    m_parcelas.resize(m_linhas.size());
-    for (size_t i = 0; i < m_linhas.size(); ++i) {
-        TCupomLinha& l = m_linhas[i];
-        const Currency normal = pPrecoNormal ? (*pPrecoNormal)(l) : Currency();
-        const TParcela& p = Parcela(m_parcelas[i], l, normal);
-        l.Total = p.Total;
-        Acumular(Totais, l, p.Total, pPrecoNormal ? &normal : nullptr, &p.TotalNormal);
-        Totais.TotalDoDescProdMax += l.DescProdMax;
-        Totais.Conv_TDesconto += p.ConvDesconto;
-        Totais.Conv_TSubsidio += p.ConvSubsidio;
-        porItem[l.Codigo.substr(0, 8)] += l.Qtdade;
-    }
     Totais.TotalDoDescPorPromo = Totais.TotalDoCupomNormal - Totais.TotalDoCupomPromocao;
+
+    TRecalculo r;
+    r.Todos = todos;
+    if (!todos) {
+        std::sort(m_itensMudados.begin(), m_itensMudados.end());
+        m_itensMudados.erase(std::unique(m_itensMudados.begin(), m_itensMudados.end()), m_itensMudados.end());
+        for (const std::string& item : m_itensMudados)
+            r.Itens.emplace_back(item, QuantidadeRecalculada(item));
+    }
     Mudou();
+    return r;
+}
+
+Currency TCupomFiscal::QuantidadeRecalculada(const std::string& pItem) const
+{
+    const auto item = m_porItem.find(pItem);
+    return item == m_porItem.end() ? Currency() : item->second.first;
+}
+
+std::map<std::string, Currency>
+TCupomFiscal::Totais_Recalcular(const std::function<Currency(const TCupomLinha&)>* pPrecoNormal)
+{
+    Recalcular(pPrecoNormal);
+    std::map<std::string, Currency> porItem;
+    for (const auto& [item, soma] : m_porItem)
+        porItem.emplace(item, soma.first);
     return porItem;
 }
 
@@ -378,8 +484,8 @@ void TCupomFiscal::Agrupar()
                    ordenadas[fim].Codigo.rfind("VALES", 0) != 0)
                 ++fim;
         TCupomLinha g = ordenadas[fim - 1];  // the other columns come from the group's last line
-        Currency qt, maxDesc, preco;
-        double convQt = 0, bonus = 0;
+        Currency qt, maxDesc, preco, bonus;
+        double convQt = 0;
         const TCupomLinha* conv = nullptr;
         for (size_t k = i; k < fim; ++k) {
             const TCupomLinha& l = ordenadas[k];
@@ -426,6 +532,7 @@ void TCupomFiscal::Agrupar()
     }
     Totais = t;
     m_linhas = std::move(juntas);
+    Estruturar();
     Mudou();
 }
 
@@ -447,6 +554,7 @@ std::vector<int> TCupomFiscal::Ordenar(int pColuna, bool pDescendente)
     for (int i : ordem)
         novas.push_back(std::move(m_linhas[size_t(i - 1)]));
     m_linhas = std::move(novas);
+    Estruturar();
     Mudou();
     return ordem;
 }
@@ -491,6 +599,33 @@ TCupomMudanca TCupomVisto::Acompanhar(const std::vector<TCupomLinha>& pLinhas)
     return m;
 }
 
+TCupomMudanca TCupomVisto::Acompanhar(const TCupomFiscal& pCupom)
+{
+    // A removal, sort or merge since the last look, or another coupon: every line compared.
+    const bool todas = pCupom.Estrutura() > m_relogio || &pCupom != m_cupom;
+    const std::vector<TCupomLinha>& linhas = pCupom.Linhas();
+    TCupomMudanca m;
+    m.Antes = int(m_vistas.size());
+    m.Depois = int(linhas.size());
+    m.SoAcrescimo = m.Depois >= m.Antes;
+    if (m_vistas.size() > linhas.size())
+        m_vistas.resize(linhas.size());
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        if (i < m_vistas.size()) {
+            if ((!todas && pCupom.Toque(int(i)) <= m_relogio) || m_vistas[i] == linhas[i])
+                continue;
+            m.SoAcrescimo = false;
+            m_vistas[i] = linhas[i];
+        } else {
+            m_vistas.push_back(linhas[i]);
+        }
+        m.Linhas.push_back(int(i));
+    }
+    m_cupom = &pCupom;
+    m_relogio = pCupom.Relogio();
+    return m;
+}
+
 Currency TCupomFiscal::QuantidadeDoItem(const std::string& pCodigo) const
 {
     const std::string item = pCodigo.substr(0, 8);
@@ -499,6 +634,21 @@ Currency TCupomFiscal::QuantidadeDoItem(const std::string& pCodigo) const
         if (l.Codigo.substr(0, 8) == item)
             q += l.Qtdade;
     return q;
+}
+
+int TCupomFiscal::LinhasDoItem(const std::string& pCodigo, bool pSimples, bool pDevolucao, int& pAchada) const
+{
+    const std::string base = pCodigo.substr(0, 8);
+    int linhas = 0;
+    pAchada = -1;
+    for (int i = 0; i < Count(); ++i) {
+        const TCupomLinha& l = m_linhas[size_t(i)];
+        if ((pSimples && l.Codigo.substr(0, 8) == base) || l.Codigo == pCodigo)
+            ++linhas;
+        if (pAchada < 0 && l.Codigo == pCodigo && (pDevolucao || l.ConvQt == 0))
+            pAchada = i;
+    }
+    return linhas;
 }
 
 void TCupomFiscal::Mudou()

@@ -13,8 +13,10 @@
 #include "plataforma/vcl/Graphics.h"
 #include "vendas/uArqAutoSave.h"
 #include <functional>
+#include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -46,9 +48,13 @@ struct TCupomLinha {
     std::string Ambiente, Ncm, Ean;
     double ProdIcm = 0, Icmi = 0;
     std::string Cst;
-    double IcmReducao = 0, ConvQt = 0, ConvPmc = 0, ConvPrecoLiq = 0, ConvDescPerc = 0, ConvPrecoARecNaLoja = 0;
+    double IcmReducao = 0, ConvQt = 0, ConvPmc = 0;
+    Currency ConvPrecoLiq;
+    double ConvDescPerc = 0;
+    Currency ConvPrecoARecNaLoja;
     std::string Refe, ControlarLote, IdLote;
-    double VlBonusPorProd01 = 0, QtdaAtacado = 0;
+    Currency VlBonusPorProd01;
+    double QtdaAtacado = 0;
     Currency VendaAtacado;
     std::string NcmCest;
     double NcmTaxaFcp = 0;
@@ -92,7 +98,13 @@ class TCupomFiscal {
 public:
     int Count() const { return int(m_linhas.size()); }
     bool Vazio() const { return m_linhas.empty(); }
-    TCupomLinha& Linha(int i) { return m_linhas.at(size_t(i)); }
+    // A line to change in place: it counts as changed from now, so change it before the next change is told.
+    TCupomLinha& Linha(int i)
+    {
+        TCupomLinha& l = m_linhas.at(size_t(i));
+        m_toques[size_t(i)] = ++m_relogio;
+        return l;
+    }
     const TCupomLinha& Linha(int i) const { return m_linhas.at(size_t(i)); }
     const std::vector<TCupomLinha>& Linhas() const { return m_linhas; }
 
@@ -108,6 +120,10 @@ public:
     void Limpar();
     // What the lines of one item (product and grade: the first 8 characters of pCodigo) add up to.
     Currency QuantidadeDoItem(const std::string& pCodigo) const;
+    // The lines of the entry's item: of its product and grade when pSimples (a plain code), else of its code; and
+    // in pAchada the first line of its very code that takes it in (a return any, a sale one outside a benefit
+    // program), -1 when none.
+    int LinhasDoItem(const std::string& pCodigo, bool pSimples, bool pDevolucao, int& pAchada) const;
     // Takes the lines, totals and removed lines of pOutro (a dialog's working copy); AoMudar stays and is told.
     void Substituir(const TCupomFiscal& pOutro);
 
@@ -115,6 +131,23 @@ public:
     // and normal totals are counted (the list price, or the cost on the rental-reservation screen); nullptr counts
     // none of them. Answers the quantity per item code (product and grade, 8 characters).
     std::map<std::string, Currency> Totais_Recalcular(const std::function<Currency(const TCupomLinha&)>* pPrecoNormal);
+    // The same recalculation, counting again only the lines changed since the last one (all of them after a
+    // removal, sort, merge or a change of pPrecoNormal or of the store's rounding): the items whose quantity may
+    // have changed, with it (0 for an item left without lines), or Todos when every item is to be read again
+    // through QuantidadeRecalculada.
+    struct TRecalculo {
+        bool Todos = true;
+        std::vector<std::pair<std::string, Currency>> Itens;
+    };
+    TRecalculo Recalcular(const std::function<Currency(const TCupomLinha&)>* pPrecoNormal);
+    // The quantity of an item code (8 characters) as last recalculated; 0 for one without lines.
+    Currency QuantidadeRecalculada(const std::string& pItem) const;
+
+    // Change stamps: the clock moves at every line added or taken to change, and the stamp of the last removal,
+    // sort, merge or replacement, after which every line counts as changed.
+    uint64_t Relogio() const { return m_relogio; }
+    uint64_t Toque(int i) const { return m_toques.at(size_t(i)); }
+    uint64_t Estrutura() const { return m_estrutura; }
 
     // Merges consecutive lines of one caption (the list sorted by caption first); lines of "VALES" stay apart, and a
     // group whose quantity comes to 0 is dropped into T5IgualT1. The list's quantity and total follow.
@@ -142,14 +175,32 @@ private:
         // Arredondada: the store rounded the products (else truncated them) when the line was counted.
         bool Contada = false, Arredondada = false;
         Currency Qtdade, Preco, Normal;
-        double ConvQt = 0, ConvPmc = 0, ConvPrecoLiq = 0, ConvPrecoARecNaLoja = 0;
+        double ConvQt = 0, ConvPmc = 0;
+        Currency ConvPrecoLiq, ConvPrecoARecNaLoja;
         Currency Total, TotalNormal, ConvDesconto, ConvSubsidio;
+        // What the line added to the sums, and under which item with which quantity.
+        bool Somada = false;
+        TCupomTotais Soma;
+        std::string Item;
+        Currency QtItem;
     };
     static const TParcela& Parcela(TParcela& p, const TCupomLinha& l, Currency pNormal);
+    void Contar(size_t i, const std::function<Currency(const TCupomLinha&)>* pPrecoNormal);
+    void Descontar(size_t i);
+    void Estruturar();
 
     void Mudou();
     std::vector<TCupomLinha> m_linhas;
+    std::vector<uint64_t> m_toques;
+    uint64_t m_relogio = 0, m_estrutura = 0;
     std::vector<TParcela> m_parcelas;
+    // The sums of the lines' shares and the quantity and line count per item, as of the last recalculation.
+    TCupomTotais m_soma;
+    std::unordered_map<std::string, std::pair<Currency, int>> m_porItem;
+    uint64_t m_recalculado = 0;
+    bool m_recalculadoValido = false, m_recalculadoArredonda = false;
+    const std::function<Currency(const TCupomLinha&)>* m_recalculadoNormal = nullptr;
+    std::vector<std::string> m_itensMudados;
 };
 
 // The list's comparison of two texts of the sort column: below, equal or above 0.
@@ -187,9 +238,13 @@ class TCupomVisto {
 public:
     // Takes the lines and answers what changed since the last call.
     TCupomMudanca Acompanhar(const std::vector<TCupomLinha>& pLinhas);
+    // The same for the coupon's lines, comparing only those its stamps mark as changed since the last call.
+    TCupomMudanca Acompanhar(const TCupomFiscal& pCupom);
 
 private:
     std::vector<TCupomLinha> m_vistas;
+    const TCupomFiscal* m_cupom = nullptr;
+    uint64_t m_relogio = 0;
 };
 
 // The reference price of a line against which the promotion and normal totals count on a screen kind: the list

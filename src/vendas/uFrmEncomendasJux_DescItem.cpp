@@ -526,9 +526,9 @@ bool TEncomendasJuxDescItemRegras::Gravar(TCupomFiscal& pItens, TFrmVendasPreVen
         TCupomLinha nova = l;
         CupomLinha_DefinirTexto(nova, ccVlUni, vlUni);
         m.precoNovo = nova.Preco;
-        if (l.VlBonusPorProd01 != 0 && CalcVlBonusPorProd01) {
+        if (l.VlBonusPorProd01 != Currency() && CalcVlBonusPorProd01) {
             Currency p = nova.Preco;
-            m.colunas.push_back({ccVlBonusPorProd01, core::FloatParaTexto(CalcVlBonusPorProd01(l.Qtdade, p, l.Venda).ToDouble())});
+            m.colunas.push_back({ccVlBonusPorProd01, core::CurrParaTexto(CalcVlBonusPorProd01(l.Qtdade, p, l.Venda))});
         }
         m.colunas.push_back({ccDescontoTipo, cadastros::Movi01_DescontoTipoToStr(cadastros::tdDescontoPorItem)});
         if (Atacado()) {

@@ -72,10 +72,6 @@ using estado::estacao;
 
 namespace {
 
-bool Simples() { return shell::vPar_Venda_HabilitarTelaSimplificada; }
-bool PreVendaLigada() { return shell::vLojaMod_frmEncomendas; }
-bool Ecf() { return estacao.vCfg_POSSUI_IF == "S"; }
-
 // The unit's short text from the product-unit list; "KG" or "UN" when the list lacks it.
 std::string UnidadeTexto(const std::string& pUn)
 {
@@ -89,121 +85,7 @@ bool DiaNaPromocao(TDateTime pIni, TDateTime pFim) { return Vendas_DiaEntre(shel
 
 Currency Modulo(Currency q) { return q < Currency() ? -q : q; }
 
-int LojaNumero(const std::string& pLoja)
-{
-    const int n = StrToIntDef(Trim(pLoja), 1);
-    return n;
-}
-
 } // namespace
-
-TVendasFechamento& VendasFechamento()
-{
-    static TVendasFechamento f;
-    return f;
-}
-
-bool DevolucaoPermitida()
-{
-    if (Simples())
-        return false;
-    if (shell::vLojaPar_FrmDevolucaoDeCliente && !shell::vLojaPar_FrmDevolucaoDeCliente_F5)
-        return false;
-    if (Ganchos_TefHomologado())
-        return false;
-    if (shell::Empresa_Perfil("ZKX")) {
-        const std::string nome = UpperCase(shell::vLoja01_RAZAO_SOCIAL.at(size_t(estacao.vCfg_LojaNum)));
-        return nome.find("ZOFRE") != std::string::npos;
-    }
-    return true;
-}
-
-bool Vendas_PainelFarmaciaVisivel(const std::string& pTipoTela)
-{
-    return shell::vLojaMod_FrmFarmacia && (Ecf() || estacao.vCfg_NFCe) && pTipoTela == shell::TipoTela_VendaFrenteCaixa &&
-           !PreVendaLigada();
-}
-
-TVendasBotoes Vendas_Botoes(bool pItens, const std::string& pTipoTela, bool pFarmacia)
-{
-    TVendasBotoes b{};
-    const bool simples = Simples();
-    const bool preVenda = PreVendaLigada();
-    const bool locacao = pTipoTela == shell::TipoTela_LocacaoLocacao;
-    const bool devolucao = DevolucaoPermitida();
-
-    b.TbNovo = pItens;
-    // ZKX outside ZOFRE allows no return, so neither button shows there.
-    b.TbFecharDevolucao = pItens && devolucao;
-    b.BtnEncomenda = preVenda && shell::Empresa_Perfil("QOX");
-    b.PainelEncomendas = b.BtnEncomenda;
-    if (!b.BtnEncomenda && locacao && !simples) {
-        b.BtnEncomenda = true;
-        b.Reserva = true;
-    }
-    b.TbExcluir = pItens && !simples && !Ganchos_TefHomologado();
-    b.btnTabelaPreco = shell::vPar_Prod01UsarTabelaDePreco && shell::vPar_Prod01UsarTabelaDePrecoNoCabecalho &&
-                       !pFarmacia && !simples;
-    b.TbDevolucao = devolucao && !locacao;
-    b.btnValePresenteVirtual = !simples && (pItens || !preVenda) && !locacao;
-    b.btnBrinde = b.btnValePresenteVirtual;
-    b.btnDescProd = pItens && !simples && shell::vLojaMod_FrenteDeCaixa_DescontoNoItem;
-    b.TbCancelar = !pItens && !simples;
-    b.TbFidelidade = !pItens && shell::vPar_Fidelidade && shell::Acesso_Modulo("frmCadastroDeClientesFidelidade");
-    b.BtnConferir = pItens && !simples;
-    b.BtnLocacaoContrato = locacao;
-    b.BtnLocacaoTermoVistoria = locacao;
-    b.TbCadClie = true;
-    b.TbAutenticar = false;
-    b.BtnVales = !pItens && shell::vPar_UsarCadVales;
-    b.BtnDespesaLoja = !pItens && shell::Acesso_Modulo("Paga01DespesasDaLoja");
-    b.BtnCrediario = estacao.vCfg_CREDIARIO;
-    b.BtnImportaCompra = !pItens && shell::vLojaMod_FrenteDeCaixaImportarCompras && !preVenda;
-    b.btnDevolverConsignado = !pItens && !preVenda && shell::vConsignacaoAtiva;
-    if (shell::Empresa_Perfil("ZQK"))
-        b.btnPreVendaImprimir = true;
-    else if (shell::Empresa_Perfil("WQY"))
-        b.btnPreVendaImprimir = !pItens && !preVenda;
-    else
-        b.btnPreVendaImprimir = pItens && preVenda && (estacao.vCfg_POSSUI_BALANCA || shell::vLojaMod_FrmRestaurante) &&
-                                (estacao.vCfg_NFCe || estacao.vCfg_SAT || Ecf());
-    b.btnNFeReimprimir = !pItens;
-    b.btnSair = true;
-    b.btnCupomPresente = Ganchos_ConsultaPedidosVisivel();
-
-    b.Bevel2 = b.TbNovo || b.TbFecharDevolucao || b.BtnEncomenda;
-    b.Bevel1 = b.TbExcluir || b.btnTabelaPreco || b.TbDevolucao || b.btnValePresenteVirtual || b.btnBrinde ||
-               b.btnDescProd || b.TbCancelar || b.TbFidelidade || b.BtnConferir || b.BtnLocacaoContrato ||
-               b.BtnLocacaoTermoVistoria;
-    b.Bevel3 = b.TbCadClie || b.TbAutenticar || b.BtnVales || b.BtnDespesaLoja;
-    b.Bevel5 = b.BtnImportaCompra || b.btnDevolverConsignado || b.btnPreVendaImprimir;
-    b.Bevel4 = b.btnNFeReimprimir;
-
-    b.EcfMenus = pTipoTela == shell::TipoTela_VendaFrenteCaixa && Ecf();
-    b.TefMenu = pTipoTela == shell::TipoTela_VendaFrenteCaixa && (estacao.vCfg_TIPO_TEF == 0 || estacao.vCfg_TIPO_TEF == 1);
-    return b;
-}
-
-std::string Vendas_MensagemDaTela(const std::string& pTipoTela, const std::string& pLoja)
-{
-    const int loja = LojaNumero(pLoja);
-    if (loja < 1 || loja > 60)
-        return {};
-    const std::string msg = shell::vLojaPar_FrenteDeCaixaFechamentoMsgF10.at(size_t(loja));
-    if (Trim(msg).empty())
-        return {};
-    const bool frente = pTipoTela == shell::TipoTela_VendaFrenteCaixa && !PreVendaLigada();
-    return frente || pTipoTela == shell::TipoTela_Encomenda ? msg : std::string();
-}
-
-std::string Vendas_MsgNFCeTexto(int pNFe, int pNFCe, bool pSoNFe)
-{
-    const int total = std::max(0, pNFe) + (pSoNFe ? 0 : std::max(0, pNFCe));
-    if (total <= 0)
-        return {};
-    return std::string(total == 1 ? "Existe " : "Existem ") + IntToStr(total) +
-           (pSoNFe ? " NFe com pendência" : " NFe/NFCe com pendência");
-}
 
 TfrmVendas::TfrmVendas(TComponent* AOwner)
     : TForm(AOwner), cdsMovi01(Tabelas.cdsMovi01), cdsProd01NP(Tabelas.cdsProd01NP),
@@ -626,15 +508,15 @@ void TfrmVendas::CriarControles()
 void TfrmVendas::CupomMostrar()
 {
     // Only what changed: a scan shows one row and writes one line, whatever the size of the sale.
-    const TCupomMudanca m = m_cupomVisto.Acompanhar(Cupom.Linhas());
+    const TCupomMudanca m = m_cupomVisto.Acompanhar(Cupom);
     if (m.Nenhuma())
         return;
     CupomFiscal->LinhasManter(m.Depois);
     bool codigoCortado = false;
     for (int i : m.Linhas) {
-        CupomFiscal->LinhaDefinir(i, CupomLinha_Textos(Cupom.Linha(i)));
-        codigoCortado =
-            codigoCortado || CupomLarguraDoCodigo(Cupom.Linha(i)) > CupomFiscal->Columns()[ccCodigo]->Width();
+        const TCupomLinha& l = Cupom.Linhas()[size_t(i)];
+        CupomFiscal->LinhaDefinir(i, CupomLinha_Textos(l));
+        codigoCortado = codigoCortado || CupomLarguraDoCodigo(l) > CupomFiscal->Columns()[ccCodigo]->Width();
     }
     if (codigoCortado)
         CupomColunasAjustar();
@@ -644,7 +526,7 @@ void TfrmVendas::CupomMostrar()
 
 void TfrmVendas::ArqAutoSave_Sincronizar()
 {
-    const TCupomMudanca m = m_arquivoVisto.Acompanhar(Cupom.Linhas());
+    const TCupomMudanca m = m_arquivoVisto.Acompanhar(Cupom);
     if (!m.Nenhuma())
         ArqAutoSave_Acompanhar(m);
 }
@@ -660,7 +542,7 @@ void TfrmVendas::ArqAutoSave_Acompanhar(const TCupomMudanca& m)
     }
     if (m.SoAcrescimo) {
         for (int i : m.Linhas)
-            ArqAutoSave_Movi01Adicionar(tFileFrenteDeCaixa, CupomLinha_ArqAutoSave(Cupom.Linha(i)));
+            ArqAutoSave_Movi01Adicionar(tFileFrenteDeCaixa, CupomLinha_ArqAutoSave(Cupom.Linhas()[size_t(i)]));
         return;
     }
     // A row merged, re-priced, removed or sorted: the file's items become the list's, in its order.
@@ -741,7 +623,7 @@ void TfrmVendas::FormCreate(TObject*)
     vFormF8PesquisaDeVendas.reset(NovoForm<cadastros::TfrmPesquisaDeVendas>(nullptr));
     cadastros::TfrmPesquisaDeVendas& pesquisa = *vFormF8PesquisaDeVendas;
     pesquisa.Caption("Pesquisa de Vendas");
-    pesquisa.setPedi01TipoH(PreVendaLigada() && shell::Empresa_Perfil("QOX"));
+    pesquisa.setPedi01TipoH(Vendas_PreVendaLigada() && shell::Empresa_Perfil("QOX"));
     pesquisa.setMultiSelect(true);
     pesquisa.vVerTodasLojas = false;
     pesquisa.setChamadoPeloForm(this);
@@ -864,13 +746,13 @@ void TfrmVendas::FormCloseQuery(TObject*, bool& CanClose)
         Hide();
         return;
     }
-    if (PreVendaLigada() && cdsPedi01Sel.Active() && !cdsPedi01Sel.IsEmpty()) {
+    if (Vendas_PreVendaLigada() && cdsPedi01Sel.Active() && !cdsPedi01Sel.IsEmpty()) {
         CanClose = core::Msg_Confirmacao(this, "Existe pedido(s) aberto(s),\r\ndeseja sair assim mesmo?", {300, 220});
         if (CanClose)
             Inicializar(this, false, false);
     } else if (!Cupom.Vazio()) {
         // Leaving drops the sale: always asked, and by the right to delete it, also without the quick closing.
-        const std::string pergunta = PreVendaLigada() ? "Sair dessa venda?" : "Cancelar venda?";
+        const std::string pergunta = Vendas_PreVendaLigada() ? "Sair dessa venda?" : "Cancelar venda?";
         CanClose = Acesso_ExcluirConfirmar(pergunta, pergunta + "\r\né necessário autorização de \"Excluir\"");
         if (CanClose)
             Inicializar(this, false, false);
@@ -943,7 +825,7 @@ void TfrmVendas::FormShow(TObject*)
         Pnl_Prod01_Foto->Visible(shell::vPar_Prod01CadastrarFoto);
         Tela_Organizar();
         std::string pedidoAberto;
-        if (PreVendaLigada())
+        if (Vendas_PreVendaLigada())
             pedidoAberto = VendaAberta_Ler();
         const TVendasBotoes b = Vendas_Botoes(false, pForm_TipoTela, false);
         Estornacupomvinculado1->Visible(b.EcfMenus);
@@ -970,7 +852,7 @@ void TfrmVendas::FormShow(TObject*)
         lblPnlCaption->Caption(vDefaultCaption);
         if (LblTitleVenda->Caption().empty())
             LblTitleVenda->Caption(titulo);
-        if (PreVendaLigada() || shell::Empresa_Perfil("YUX")) {
+        if (Vendas_PreVendaLigada() || shell::Empresa_Perfil("YUX")) {
             const int alvo = shell::Empresa_Perfil("QOX") ? 270 : shell::Empresa_Perfil("YUX") ? 370 : 230;
             if (DBGrid1->Height() + Pnl_Prod01_Foto->Height() < alvo + 100) {
                 Pnl_Prod01_Foto->Visible(false);
@@ -986,7 +868,7 @@ void TfrmVendas::FormShow(TObject*)
 
         Edt_DescProdMax->Visible(shell::vLojaMod_PARAM_DESC_PROD_MAX);
         Edt_DescBc_Usuario->Visible(false);
-        if (PreVendaLigada() && VendasFechamento().OperadorDefinir)
+        if (Vendas_PreVendaLigada() && VendasFechamento().OperadorDefinir)
             VendasFechamento().OperadorDefinir(rapido, shell::vCodUsr);
         vloja = "loja" + IntToStr(estacao.vCfg_LojaNum);
 
@@ -997,17 +879,7 @@ void TfrmVendas::FormShow(TObject*)
             shell::DMMaster->cdsCond01Abrir(area, "", true, "1");
             if (!shell::DMMaster->cdsTipo_Doc.Active())
                 shell::DMMaster->cdsTipo_DocAbrir();
-            cdsCOND01.EmptyTable();
-            TClientDataSet& c = shell::DMMaster->cdsCOND01;
-            if (c.Active())
-                for (c.First(); !c.Eof(); c.Next()) {
-                    cdsCOND01.Append();
-                    cdsCOND01.FieldByName("pagto").AsInteger(c.FieldByName("PAGTO").AsInteger());
-                    cdsCOND01.FieldByName("PERCENTUAL").AsFloat(c.FieldByName("PERCENTUAL").AsFloat());
-                    cdsCOND01.FieldByName("PROMOCAO").AsString(c.FieldByName("PROMOCAO").AsString());
-                    cdsCOND01.FieldByName("DESCR").AsString(c.FieldByName("DESCR").AsString());
-                    cdsCOND01.Post();
-                }
+            FormaDePagto_Condicoes(shell::DMMaster->cdsCOND01, cdsCOND01);
             vVetorCondicoes.assign(size_t(cdsCOND01.RecordCount()), Currency());
         }
 
@@ -1020,7 +892,7 @@ void TfrmVendas::FormShow(TObject*)
         vPedidosCarregadosDesconto = Currency();
         vPedidosCarregadosFrete = Currency();
 
-        if (!pedidoAberto.empty() && PreVendaLigada() && Ecf()) {
+        if (!pedidoAberto.empty() && Vendas_PreVendaLigada() && Vendas_EstacaoEcf()) {
             edOperador->Text(IntToStr(shell::vCodUsr));
             pnOperador->Visible(false);
             if (!Encomenda_Carregar(this, pedidoAberto, false, false)) {
@@ -1206,7 +1078,7 @@ void TfrmVendas::ControlaBotoes(bool)
     const bool ePharma = farmacia && farmacia::DmEPharmaWeb && farmacia::DmEPharmaWeb->ePharmaExiste();
     MenuEPharmaAdm->Visible(ePharma);
     btnEPharma->Visible(ePharma);
-    LblMenuFiscal->Visible(Ganchos_PafEcfHomologado() && Ecf());
+    LblMenuFiscal->Visible(Ganchos_PafEcfHomologado() && Vendas_EstacaoEcf());
 }
 
 void TfrmVendas::TituloAtualizar()
@@ -1348,7 +1220,7 @@ bool TfrmVendas::CupomFiscal_AddListView(TCupomEntrada& e)
     if (loteAPedir && !e.IdLote.empty())
         l.Codigo = e.Codigo + ":L=" + e.IdLote;
     Currency preco = e.Preco;
-    l.VlBonusPorProd01 = CalcVlBonusPorProd01(e.Qtdade, preco, e.Venda).ToDouble();
+    l.VlBonusPorProd01 = CalcVlBonusPorProd01(e.Qtdade, preco, e.Venda);
     const TCupomLinha copia = l;
     // The recovery file takes the line once the promotions have priced it: one line appended, not the file
     // written again because the new line's price moved.
@@ -1391,7 +1263,7 @@ bool TfrmVendas::CupomFiscal_AddListView(TCupomEntrada& e)
         }
     }
 
-    if (PreVendaLigada())
+    if (Vendas_PreVendaLigada())
         CupomFiscal_Agrupar(true);
 
     if (Cupom.Vazio())
@@ -1407,85 +1279,50 @@ void TfrmVendas::cdsMovi01_Alimenta(const std::string& pOp, const std::string& p
                                     Currency pProd01DescProdMax, Currency pProd01Promocao, Currency pQtdade,
                                     const std::string& pCod_Artigo)
 {
-    if (pQtdade <= Currency())
-        return;
-    TVirtualTable& t = cdsMovi01;
-    if (t.Locate("CodProd;Numero", {TValor(pCodProd), TValor(pNumero)}, 0)) {
-        t.Edit();
-    } else {
-        t.Append();
-        t.FieldByName("CodProd").AsString(pCodProd);
-        t.FieldByName("Numero").AsString(pNumero);
-        t.FieldByName("lkCodprodNumero").AsString(pCodProd + pNumero);
-        t.FieldByName("lkProd01Descr").AsString(pProd01Descr);
-        t.FieldByName("lkProd01Refe").AsString(pProd01Refe);
-        t.FieldByName("PromoId").AsInteger(pProd01PromoId);
-        t.FieldByName("CodArtigo").AsString(pCod_Artigo);
-        t.FieldByName("Qtdade").AsFloat(0);
-    }
-    const double atual = t.FieldByName("Qtdade").AsFloat();
-    const double q = pQtdade.ToDouble();
-    t.FieldByName("Qtdade").AsFloat(pOp == "+" ? atual + q : pOp == "-" ? atual - q : q);
-    t.FieldByName("Preco").AsCurrency(pPreco);
-    t.FieldByName("lkProd01Custo").AsCurrency(pPCusto);
-    t.FieldByName("lkProd01Venda").AsCurrency(pVenda);
-    if (pProd01DescProdMax != Currency(-1))
-        t.FieldByName("DescProdMax").AsCurrency(pProd01DescProdMax);
-    if (pProd01Promocao != Currency(-1))
-        t.FieldByName("lkProd01Promocao").AsCurrency(pProd01Promocao);
-    t.Post();
+    Tabelas.Movi01_Alimentar(pOp, {pCodProd, pNumero, pProd01Descr, pProd01Refe, pProd01PromoId, pPreco, pPCusto,
+                                   pVenda, pProd01DescProdMax, pProd01Promocao, pQtdade, pCod_Artigo});
 }
 
 void TfrmVendas::Totais_Recalcular()
 {
-    const std::function<Currency(const TCupomLinha&)> venda = [](const TCupomLinha& l) { return l.Venda; };
-    const std::function<Currency(const TCupomLinha&)> custo = [](const TCupomLinha& l) { return l.Custo; };
-    const std::function<Currency(const TCupomLinha&)>* normal = nullptr;
-    if (pForm_TipoTela == shell::TipoTela_Encomenda || pForm_TipoTela == shell::TipoTela_Orcamento ||
-        pForm_TipoTela == shell::TipoTela_VendaFrenteCaixa)
-        normal = &venda;
-    else if (pForm_TipoTela == shell::TipoTela_LocacaoReserva)
-        normal = &custo;
-    // Each product's row takes its quantity in the list (0 when it left it), in one pass; a row is written only
-    // when its quantity changed.
-    const std::map<std::string, Currency> porItem = Cupom.Totais_Recalcular(normal);
-    cdsMovi01.First();
-    if (!cdsMovi01.Eof()) {
-        // The fields looked up once: the loop goes over every product of the sale at each scan.
-        TField& codProd = cdsMovi01.FieldByName("CodProd");
-        TField& numero = cdsMovi01.FieldByName("Numero");
-        TField& qtdade = cdsMovi01.FieldByName("Qtdade");
-        for (; !cdsMovi01.Eof(); cdsMovi01.Next()) {
-            const auto achado = porItem.find(codProd.AsString() + numero.AsString());
-            const double q = achado == porItem.end() ? 0 : achado->second.ToDouble();
-            if (qtdade.AsFloat() == q)
-                continue;
-            cdsMovi01.Edit();
-            qtdade.AsFloat(q);
-            cdsMovi01.Post();
-        }
-    }
+    Tabelas.Movi01_Quantidades(Cupom, Cupom.Recalcular(Cupom_PrecoNormal(pForm_TipoTela)));
     MostralbTotalDoCupom(Cupom.Totais.TotalDaQuantidade, Cupom.Totais.TotalDoCupom);
     PreeecheLabelTotalDescontoProd(Cupom.Totais.TotalDoDescProdMax);
 }
 
+namespace {
+
+// A label told only a text it does not show yet: a scan tells the totals more than once, and each new text is
+// measured and painted again.
+void Rotulo(TLabel* pRotulo, const std::string& pTexto)
+{
+    if (pRotulo->Caption() != pTexto)
+        pRotulo->Caption(pTexto);
+}
+
+} // namespace
+
 void TfrmVendas::MostralbTotalDoCupom(Currency pTotalDaQuantidade, Currency pTotalDoCupom)
 {
-    lbTotalDoCupom->Caption(Cupom_TextoTotal(Cupom.Count(), pTotalDaQuantidade, pTotalDoCupom));
-    lbTotalPromocaoDesconto->Caption(Cupom_TextoEconomia(Cupom.Totais.TotalDoDescPorPromo));
-    Edt_DescBc_Usuario->Caption(Cupom_TextoDescBc(Cupom.Totais.TotalDoCupomSoNormal));
+    Rotulo(lbTotalDoCupom, Cupom_TextoTotal(Cupom.Count(), pTotalDaQuantidade, pTotalDoCupom));
+    Rotulo(lbTotalPromocaoDesconto, Cupom_TextoEconomia(Cupom.Totais.TotalDoDescPorPromo));
+    Rotulo(Edt_DescBc_Usuario, Cupom_TextoDescBc(Cupom.Totais.TotalDoCupomSoNormal));
 }
 
 void TfrmVendas::PreeecheLabelTotalDescontoProd(Currency pTotDesc)
 {
-    Edt_DescProdMax->Caption(Cupom_TextoDescProdMax(DecodeDate(Date()).ano, pTotDesc));
+    Rotulo(Edt_DescProdMax, Cupom_TextoDescProdMax(DecodeDate(Date()).ano, pTotDesc));
     ListViewSelecionaUltimo();
 }
 
 void TfrmVendas::ListViewSelecionaUltimo()
 {
-    if (CupomFiscal->ItemsCount() > 0)
-        CupomFiscal->RolarAte(CupomFiscal->ItemsCount() - 1);
+    // Once per change of the lines: the totals shown twice in a scan scroll the list once.
+    const int ultima = CupomFiscal->ItemsCount() - 1;
+    if (ultima < 0 || (m_roladoAte == std::pair<int, uint64_t>{ultima, Cupom.Relogio()}))
+        return;
+    CupomFiscal->RolarAte(ultima);
+    m_roladoAte = {ultima, Cupom.Relogio()};
 }
 
 void TfrmVendas::CupomFiscal_Agrupar(bool pSelecionarUltimo)
@@ -1538,7 +1375,7 @@ bool TfrmVendas::CarregarListView(const std::string& pPedido, bool pAlterar)
     const size_t loja = size_t(std::clamp(estacao.vCfg_LojaNum, 0, 60));
     std::vector<TPedidoItemLido> itens;
     if (!PedidoItens_Ler(shell::DMMaster->IBServer, pPedido,
-                         {estacao.vCfg_LOJA, LojaNumero(estacao.vCfg_LOJA), shell::vLoja01_UF.at(loja), shell::vDataHoje},
+                         {estacao.vCfg_LOJA, Vendas_LojaNumero(estacao.vCfg_LOJA), shell::vLoja01_UF.at(loja), shell::vDataHoje},
                          itens))
         return false;
 
@@ -1655,7 +1492,7 @@ void TfrmVendas::CupomFiscalCustomDrawItem(TObject*, int Item, TColor& Fundo, TC
 {
     if (Item < 0 || Item >= Cupom.Count())
         return;
-    const TCupomCores c = Cupom_CoresDaLinha(Cupom.Linha(Item), Item);
+    const TCupomCores c = Cupom_CoresDaLinha(Cupom.Linhas()[size_t(Item)], Item);
     Fundo = c.Fundo;
     Fonte = c.Fonte;
 }
@@ -1742,7 +1579,7 @@ bool TfrmVendas::AdicionaFisicamente(TMovi01_DescontoTipo& pDescontoTipo, TFrmVe
 void TfrmVendas::Operador_Preparar(bool pLimparOperador)
 {
     const std::string operador = IntToStr(shell::vCodUsr) + " " + shell::vNomeUsr;
-    if (!PreVendaLigada()) {
+    if (!Vendas_PreVendaLigada()) {
         lblOperador->Caption(operador);
         pnCodigoBarra->Visible(false);
         edProduto->Enabled(true);
@@ -1828,7 +1665,7 @@ void TfrmVendas::edcodigoBarraKeyPress(TObject*, Char& Key)
     if (tecla == VK_ESCAPE) {
         if (cdsPedi01Sel.Active() && !cdsPedi01Sel.IsEmpty()) {
             pnCodigoBarra->Visible(false);
-        } else if (PreVendaLigada() && estacao.vCfg_ESC_PDV) {
+        } else if (Vendas_PreVendaLigada() && estacao.vCfg_ESC_PDV) {
             pnCodigoBarra->Visible(false);
             Operador_Preparar(true);
         } else {
@@ -1958,40 +1795,9 @@ void TfrmVendas::SetarVetor()
 
 void TfrmVendas::AtualizaFormaDePagto()
 {
-    if (!estacao.vCfg_EXIBE_CONDPAGTO)
-        return;
-    SetarVetor();
-    std::vector<TCondicaoPagto> condicoes;
-    for (cdsCOND01.First(); !cdsCOND01.Eof(); cdsCOND01.Next())
-        condicoes.push_back({cdsCOND01.FieldByName("pagto").AsInteger(), cdsCOND01.FieldByName("PERCENTUAL").AsFloat(),
-                             cdsCOND01.FieldByName("PROMOCAO").AsString(), cdsCOND01.FieldByName("DESCR").AsString()});
-    const std::vector<TPagtoLinha> linhas =
-        FormaDePagto_Linhas(condicoes, Cupom.Totais.TotalDoCupom, Cupom.Totais.TotalDoCupomSoNormal,
-                            Cupom.Totais.Conv_TDesconto, shell::vPar_NaoPermitirDescontoEmPromocao, vVetorCondicoes);
-    // A scan asks more than once and most scans change no line: the grid hears of the rows once, when they change.
-    const auto igual = [](const TPagtoLinha& a, const TPagtoLinha& b) {
-        return a.Descricao == b.Descricao && a.promocao == b.promocao && a.parcela == b.parcela;
-    };
-    if (cdsPagto.RecordCount() == int(linhas.size()) &&
-        std::equal(linhas.begin(), linhas.end(), m_pagtoMostrado.begin(), m_pagtoMostrado.end(), igual)) {
-        if (cdsPagto.RecNo() != 1)
-            cdsPagto.First();
-        return;
-    }
-    cdsPagto.DisableControls();
-    cdsPagto.EmptyTable();
-    for (const TPagtoLinha& l : linhas) {
-        cdsPagto.Append();
-        cdsPagto.FieldByName("Descricao").AsString(l.Descricao);
-        cdsPagto.FieldByName("promocao").AsString(l.promocao);
-        cdsPagto.FieldByName("parcela").AsString(l.parcela);
-        cdsPagto.Post();
-    }
-    cdsPagto.First();
-    cdsPagto.EnableControls();
-    m_pagtoMostrado = linhas;
-    // Painted when the entry is done, once: processing the pending messages here repainted the screen at every
-    // step of a scan and handed the keys of the next scan to a field still disabled.
+    if (estacao.vCfg_EXIBE_CONDPAGTO)
+        FormaDePagto_Mostrar(cdsCOND01, cdsPagto, Cupom.Totais, shell::vPar_NaoPermitirDescontoEmPromocao,
+                             vVetorCondicoes, m_pagtoMostrado);
 }
 
 // ---- hand-over to the closing screens
@@ -2060,7 +1866,7 @@ void TfrmVendas::TbNovoClick(TObject*)
     if (VendasFechamento().ConsignadoVendaConfirmCds && !VendasFechamento().ConsignadoVendaConfirmCds(this))
         return;
 
-    const bool encomendas = PreVendaLigada();
+    const bool encomendas = Vendas_PreVendaLigada();
     // Every way out gives the screen back, with the focus where the next sale starts.
     struct Restaurar {
         TfrmVendas& f;
@@ -2202,10 +2008,7 @@ void TfrmVendas::TbNovoClick(TObject*)
 
 namespace {
 
-bool ModoTefHomologado() { return Ecf() && Ganchos_TefHomologado(); }
-
-// "001" for 1: the kit's sequence in the component codes.
-std::string Sequencia3(int n) { return core::IntParaStrZeros(n, 3); }
+bool ModoTefHomologado() { return Vendas_EstacaoEcf() && Ganchos_TefHomologado(); }
 
 } // namespace
 
@@ -2219,13 +2022,13 @@ void TfrmVendas::FormKeyDown(TObject*, Word& Key, TShiftState)
 {
     switch (Key) {
     case VK_F7:
-        if (estacao.vCfg_IMPRIME_ORCAMENTO && !Simples()) {
+        if (estacao.vCfg_IMPRIME_ORCAMENTO && !Vendas_TelaSimples()) {
             Key = 0;
             ReimprimeOrcamento();
         }
         break;
     case VK_F8:
-        if (Cupom.Vazio() && !Simples()) {
+        if (Cupom.Vazio() && !Vendas_TelaSimples()) {
             Key = 0;
             ImprimeCupomFiscal(this);
         }
@@ -2277,11 +2080,11 @@ void TfrmVendas::edProdutoKeyDown(TObject*, Word& Key, TShiftState)
         if (TbNovo->Visible() && TbNovo->Enabled())
             TbNovo->Click();
     } else if (Key == VK_F3) {
-        const bool clicar = PreVendaLigada() ? !locacao && !Simples() : locacao && !Simples();
+        const bool clicar = Vendas_PreVendaLigada() ? !locacao && !Vendas_TelaSimples() : locacao && !Vendas_TelaSimples();
         if (clicar && BtnEncomenda->Visible())
             BtnEncomenda->Click();
     }
-    if (PreVendaLigada() &&
+    if (Vendas_PreVendaLigada() &&
         (!shell::vLojaMod_frmEncomendasDigitaMaisProdVenda || pnOperador->Visible() || pnCodigoBarra->Visible())) {
         edProduto->Clear();
         return;
@@ -2331,7 +2134,7 @@ void TfrmVendas::edProdutoKeyPress(TObject*, Char& Key)
                Acesso_ExcluirConfirmar(pPergunta, pPergunta + "\r\né necessário autorização de \"Excluir\"\r\nno "
                                                               "\"Frente de caixa\"!");
     };
-    if (PreVendaLigada()) {
+    if (Vendas_PreVendaLigada()) {
         if (Key == VK_ESCAPE) {
             Key = 0;
             if (estacao.vCfg_ESC_PDV &&
@@ -2506,36 +2309,8 @@ bool TfrmVendas::Produto_Carregar(const TVendasProdutoLinha& l, bool pCodBalanca
         edProduto->Clear();
         return false;
     }
-    Produto.Codigo = l.CodProd + l.Numero;
-    Produto.Descr = l.Descr;
-    Produto.Refe = l.Refe;
-    Produto.Un = l.Un;
-    Produto.Ncm = l.Ncm;
-    Produto.NcmCest = l.lkProd01Ncm_Cest;
-    Produto.NcmTaxaFcp = l.lkProd01NcmTaxa_Fcp;
-    Produto.Ean = l.CodBarra;
-    Produto.ProdIcm = l.ProdIcm;
-    Produto.Icmi = l.Icmi;
-    Produto.IcmReducao = l.Icm_Recucao;
-    Produto.SitTrib = RetornaCst(l.Sit_Trib, false);
-    Produto.Estoque = l.Estoque;
+    Produto = Vendas_ProdutoDaLinha(l, shell::vDataHoje, pF6Press);
     Prod01_EstoqueAdicionar(Produto.Codigo, "", Produto.Estoque);
-    Produto.ControlarLote = l.ControlarLote;
-    Produto.Artigo = l.lkProd01Artigo_Descr;
-    Produto.CodArtigo = l.Cod_Artigo;
-    Produto.Dtec1 = l.Dtec1;
-    Produto.DB.clear();
-
-    Produto.Venda = l.tblVenda != Currency() ? l.tblVenda : l.Venda;
-    Produto.TabPreco = l.lkTabPreco;
-    const TVendasPromocao promocao = Vendas_PromocaoDoItem(l, shell::vDataHoje, pF6Press);
-    Produto.PromoId = promocao.PromoId;
-    Produto.Promocao = promocao.Promocao;
-    Produto.IniProm = promocao.Ini;
-    Produto.FimProm = promocao.Fim;
-
-    Produto.Custo = l.Custo;
-    Produto.DescProdMax = Currency::DeFracao(l.Desconto.Bruto(), 100);
     if (Produto.Venda <= Currency()) {
         core::Msg_InformacaoForm(
             this, "O cadastro desse produto está incompleto é\r\nnescessario preecher o \"preço de venda\"!",
@@ -2546,24 +2321,8 @@ bool TfrmVendas::Produto_Carregar(const TVendasProdutoLinha& l, bool pCodBalanca
         throw EAbort();
     }
 
-    Produto.QtdaEmb = l.QtdaEmb;
-    if (pCodBalanca) {
-        Produto.QtdaEmb = 1;
-        vDevi01_QtEmb = 1;
-        Produto.MdMedio = 0;
-    } else if (!shell::vLojaMod_Prod01UsarPrecoAtacado || Produto.QtdaEmb < 1) {
-        Quantidade = Quantidade * Currency::DeDouble(vDevi01_QtEmb);
-        Produto.QtdaEmb = 1;
-        vDevi01_QtEmb = 1;
-        Produto.MdMedio = 0;
-    } else {
-        Produto.MdMedio = core::TruncaPelasCasas(l.MDMedio);
-        if (vDevi01_QtEmb > 1)
-            Quantidade = Quantidade * Currency::DeDouble(vDevi01_QtEmb);
-    }
-    Produto.RegistroMS = l.RegistroMS;
-    Produto.FarmRec = l.FarmRec;
-    Produto.FarmUso = l.FarmUso;
+    Quantidade = Vendas_EmbalagemAplicar(Produto, l, pCodBalanca, shell::vLojaMod_Prod01UsarPrecoAtacado, Quantidade,
+                                         vDevi01_QtEmb);
     return true;
 }
 
@@ -2593,28 +2352,13 @@ bool TfrmVendas::Kit_Adicionar(cadastros::TProdConsCodBarra& pProd, TFrmVendasOp
     const std::string kitCodigo = Produto.Codigo.substr(0, 8), kitDescr = Produto.Descr;
     // Each kit typed counts: "2*" and the kit brings two of every component.
     const Currency kits = Quantidade < Currency() ? -Quantidade : Quantidade;
-    for (int i = 0; i < vMovi01KiTQt; ++i) {
-        Quantidade = Currency::DeDouble(vMovi01KitListQtdade[size_t(i)]) * kits;
-        Produto.Codigo = vMovi01KitListCodComp[size_t(i)] + vMovi01KitListNumComp[size_t(i)] + "k" + kitCodigo + ";" +
-                         Sequencia3(vMovi01KiTSeq);
+    // Copied: each component's entry may change the list (a kit's component is never a kit).
+    const std::vector<TKitItem> componentes = vMovi01KitList;
+    for (const TKitItem& c : componentes) {
+        Quantidade = Currency::DeDouble(c.Qtdade) * kits;
+        Kit_ProdutoDoItem(Produto, c, kitCodigo, kitDescr, vMovi01KiTSeq);
         edProduto->Text(Produto.Codigo);
-        Produto.Descr = vMovi01KitListProd01Descr[size_t(i)] + " [" + kitDescr + "]";
-        Produto.Refe = vMovi01KitListProd01Refe[size_t(i)];
-        Produto.Un = vMovi01KitListProd01Un[size_t(i)];
-        Produto.ControlarLote = "N";
-        Produto.Artigo.clear();
-        Produto.CodArtigo.clear();
-        Produto.Ean.clear();
-        Produto.RegistroMS.clear();
-        Produto.FarmRec.clear();
-        Produto.FarmUso.clear();
-        Produto.Custo = vMovi01KitListProd01_CustoUn[size_t(i)];
-        Produto.Venda = vMovi01KitListProd01_VendaUn[size_t(i)];
-        Produto.Promocao = vMovi01KitListProd01_PromocaoUn[size_t(i)];
-        Produto.TabPreco = Currency();
-        Produto.QtdaEmb = 1;
         vDevi01_QtEmb = 1;
-        Produto.MdMedio = 0;
         AdicionaItem(pProd, pTipo);
     }
     Quantidade_Definir(true, Currency(1));
@@ -2672,16 +2416,7 @@ Currency TfrmVendas::PrecoPromocao(const std::string& pCodProd)
 
 void TfrmVendas::Prod01NP_Registrar(const std::string& pCodProd, TDateTime pIni, TDateTime pFim, Currency pPromocao)
 {
-    if (cdsProd01NP.Locate("CodProd", TValor(pCodProd))) {
-        cdsProd01NP.Edit();
-    } else {
-        cdsProd01NP.Append();
-        cdsProd01NP.FieldByName("CodProd").AsString(pCodProd);
-    }
-    cdsProd01NP.FieldByName("Promocao").AsCurrency(pPromocao);
-    cdsProd01NP.FieldByName("IniProm").AsDateTime(pIni);
-    cdsProd01NP.FieldByName("FimProm").AsDateTime(pFim);
-    cdsProd01NP.Post();
+    Tabelas.Prod01NP_Registrar(pCodProd, pIni, pFim, pPromocao);
 }
 
 Currency TfrmVendas::PrecoPromocaoAplicar(TMovi01_DescontoTipo& pTipo, Currency pPromocao, Currency pPreco)
@@ -2894,14 +2629,8 @@ TfrmVendas::TItemAgrupado TfrmVendas::ItemAgrupar(TVendasEntrada& e)
     Quantidade = devolucao ? -Modulo(Quantidade) : Modulo(Quantidade);
     const bool simples = CodigoSimples(e.Codigo);
     const std::string base = e.Codigo.substr(0, 8);
-    int linhasDoItem = 0, achada = -1;
-    for (int i = 0; i < Cupom.Count(); ++i) {
-        const TCupomLinha& l = Cupom.Linha(i);
-        if ((simples && l.Codigo.substr(0, 8) == base) || l.Codigo == e.Codigo)
-            ++linhasDoItem;
-        if (achada < 0 && l.Codigo == e.Codigo && (devolucao || l.ConvQt == 0))
-            achada = i;
-    }
+    int achada = -1;
+    const int linhasDoItem = Cupom.LinhasDoItem(e.Codigo, simples, devolucao, achada);
     if (achada < 0)
         return iaNao;
 
@@ -3011,13 +2740,7 @@ void TfrmVendas::Prod01_EstoqueUsuario(const std::string& pCodigo, const std::st
 
 void TfrmVendas::Movi01KitListIni()
 {
-    for (auto* v : {&vMovi01KitListCodComp, &vMovi01KitListNumComp, &vMovi01KitListProd01Descr,
-                    &vMovi01KitListProd01Refe, &vMovi01KitListProd01Un})
-        v->clear();
-    for (auto* v : {&vMovi01KitListCusto, &vMovi01KitListProd01_CustoUn, &vMovi01KitListProd01_VendaUn,
-                    &vMovi01KitListProd01_PromocaoUn})
-        v->clear();
-    vMovi01KitListQtdade.clear();
+    vMovi01KitList.clear();
     vMovi01KiTQt = 0;
 }
 
@@ -3026,16 +2749,8 @@ bool TfrmVendas::Movi01KitListAdd(const std::string& pKitCodComp, const std::str
                                   const std::string& vKitProd01Un, Currency pKitCusto, double pKitQtdade,
                                   Currency pProd01_CustoUn, Currency pProd01_VendaUn, Currency pProd01_PromocaoUn)
 {
-    vMovi01KitListCodComp.push_back(pKitCodComp);
-    vMovi01KitListNumComp.push_back(vKitNumComp);
-    vMovi01KitListProd01Descr.push_back(vKitProd01Descr);
-    vMovi01KitListProd01Refe.push_back(vKitProd01Refe);
-    vMovi01KitListProd01Un.push_back(vKitProd01Un);
-    vMovi01KitListCusto.push_back(pKitCusto);
-    vMovi01KitListQtdade.push_back(pKitQtdade);
-    vMovi01KitListProd01_CustoUn.push_back(pProd01_CustoUn);
-    vMovi01KitListProd01_VendaUn.push_back(pProd01_VendaUn);
-    vMovi01KitListProd01_PromocaoUn.push_back(pProd01_PromocaoUn);
+    vMovi01KitList.push_back({pKitCodComp, vKitNumComp, vKitProd01Descr, vKitProd01Refe, vKitProd01Un, pKitCusto,
+                              pKitQtdade, pProd01_CustoUn, pProd01_VendaUn, pProd01_PromocaoUn});
     ++vMovi01KiTQt;
     return true;
 }
@@ -3202,7 +2917,7 @@ bool TfrmVendas::cdsCupomRece01CplTEF_Abrir(TForm*, TMemDataSet& pCdsRece01CplTE
 
 bool TfrmVendas::CdsPedi01SelApenasUmPedido(bool pMostrarMsg)
 {
-    if (!PreVendaLigada() || cdsPedi01Sel.RecordCount() <= 1)
+    if (!Vendas_PreVendaLigada() || cdsPedi01Sel.RecordCount() <= 1)
         return true;
     if (pMostrarMsg)
         core::Msg_InformacaoForm(this,

@@ -21,6 +21,7 @@
 #include "vendas/uFrmVendasPreVenda.h"
 #include "vendas/uFrmVendasPromocoes.h"
 #include "vendas/uFrmVendasProduto.h"
+#include "vendas/uVendasBotoes.h"
 #include "vendas/uVendasConvenios.h"
 #include "vendas/uVendasCupomTabelas.h"
 #include <memory>
@@ -36,80 +37,6 @@ class TFrmVendas_Clie01PromoCart;
 }
 
 namespace vendas {
-
-// Which tool-bar buttons, bevels and popup entries the screen shows, by its state and the settings.
-struct TVendasBotoes {
-    bool TbNovo, TbFecharDevolucao, BtnEncomenda, TbExcluir, btnTabelaPreco, TbDevolucao, btnValePresenteVirtual,
-        btnBrinde, btnDescProd, TbCancelar, TbFidelidade, BtnConferir, BtnLocacaoContrato, BtnLocacaoTermoVistoria,
-        TbCadClie, TbAutenticar, BtnVales, BtnDespesaLoja, BtnCrediario, BtnImportaCompra, btnDevolverConsignado,
-        btnPreVendaImprimir, btnNFeReimprimir, btnSair, btnCupomPresente;
-    bool Bevel1, Bevel2, Bevel3, Bevel4, Bevel5;
-    bool PainelEncomendas;       // the grouped-orders panel
-    bool Reserva;                // "Reserva-F3" in place of "Agrupar-F3"
-    bool EcfMenus, TefMenu;      // "Estorna cupom vinculado" / "Cancela o último cupom fiscal"; "TEF - Administrativo"
-};
-// pItens: the coupon has lines; pFarmacia: the benefit-program panel is visible.
-TVendasBotoes Vendas_Botoes(bool pItens, const std::string& pTipoTela, bool pFarmacia);
-// Returns may be taken on this screen (F5, "Troca-F5", "Fecha&r dev").
-bool DevolucaoPermitida();
-// The benefit-program panel: pharmacy store with a fiscal device, on the till without pre-sale.
-bool Vendas_PainelFarmaciaVisivel(const std::string& pTipoTela);
-// The store's closing message for the screen kind; empty when none is to be shown.
-std::string Vendas_MensagemDaTela(const std::string& pTipoTela, const std::string& pLoja);
-// The pending-documents text of an NFC-e station from the pending NF-e and NFC-e counts.
-std::string Vendas_MsgNFCeTexto(int pNFe, int pNFCe, bool pSoNFe);
-
-// What a confirmed consignment return hands the sale: the consignment's order (empty when it was settled in the
-// dialog), its customer and seller, and the items the customer keeps with their quantities.
-struct TVendasConsignadoItem {
-    std::string lkCodigo;
-    double QtdadeSol = 0;
-};
-struct TVendasConsignadoDevolucao {
-    std::string Pedido, CodForn, Clie01Nome, Vendedor, Vend01Nome;
-    std::vector<TVendasConsignadoItem> Itens;
-};
-
-// The form-creation hooks of the closing screens, set by their subsystem at start-up.
-struct TVendasFechamento {
-    // Creates the closing screen (quick when asked) into its global; false when it cannot.
-    std::function<bool(bool pRapido)> Criar;
-    // Gives the closing screen in use the operator.
-    std::function<void(bool pRapido, int pOperador)> OperadorDefinir;
-    // Finishes and forgets a consignment return in progress.
-    std::function<void()> ConsignadoConcluirFim;
-    // The consignment-return dialog ("Devolver consignado"), owned by the application; nullptr when it cannot be
-    // made. The sales screen makes one with itself and releases it when it closes.
-    std::function<TForm*()> ConsignadoCriar;
-    // Shows that dialog modally over pDono with the shade; true when confirmed, with what it hands the sale.
-    std::function<bool(TForm* pDialogo, TForm* pDono, TVendasConsignadoDevolucao& pDevolucao)> ConsignadoAbrir;
-    // A consignment return in progress confirms its list before a return closing; false stops the closing.
-    std::function<bool(TForm* pDono)> ConsignadoVendaConfirmCds;
-    // The return closing of the order: true when confirmed.
-    std::function<bool(TForm* pDono, const std::string& pPedido)> FecharDevolucao;
-    // The closing screen's list of exchanged items shown with a reprint: emptied, its title, one item.
-    std::function<void()> TrocaLista_Ini;
-    std::function<void(TForm* pDono)> TrocaLista_AddTitulo;
-    std::function<void(TForm* pDono, const std::string& pCodigo, Currency pTotal, Currency pPreco, double pQtdade,
-                       const std::string& pDescr)>
-        TrocaLista_AddItem;
-    // The operator of the closing screen in use; empty without one.
-    std::function<std::string()> Operador;
-    // The operator code kept by the closing screen (quick when asked); 0 without one.
-    std::function<int(bool pRapido)> OperadorAtual;
-    // The closing screen (quick when asked) exists.
-    std::function<bool(bool pRapido)> Existe;
-    // The hand-over: the closing screen (the full one made anew) takes the fields, is shown modally over a shade
-    // and answers its modal result; one left unfinished gives back its choices in pEscolhas.
-    std::function<int(bool pRapido, TForm* pDono, const TVendasFechamentoEntrega& pEntrega,
-                      TVendasFechamentoEscolhas& pEscolhas)>
-        Fechar;
-    // Releases the closing screen (quick when asked) that Criar made.
-    std::function<void(bool pRapido)> Liberar;
-    // The closing screens' error display (the fiscal-printer cancellations show their errors).
-    std::function<void(bool pMostrar)> MostrarErros;
-};
-TVendasFechamento& VendasFechamento();
 
 // The item being entered, from its lookup to its rows: what AdicionaItem decides and hands to the merge and the
 // row writers.
@@ -364,11 +291,7 @@ public:
     // The stock of each item code when entered and who let it be sold beyond it.
     TProd01EstoqueLista vListProd01Est;
     // The components of the kit being entered.
-    std::vector<std::string> vMovi01KitListCodComp, vMovi01KitListNumComp, vMovi01KitListProd01Descr,
-        vMovi01KitListProd01Refe, vMovi01KitListProd01Un;
-    std::vector<Currency> vMovi01KitListCusto, vMovi01KitListProd01_CustoUn, vMovi01KitListProd01_VendaUn,
-        vMovi01KitListProd01_PromocaoUn;
-    std::vector<double> vMovi01KitListQtdade;
+    std::vector<TKitItem> vMovi01KitList;
     int vMovi01KiTQt = 0;
     int& vMovi01KiTSeq = vKitSequencia;
 
@@ -547,6 +470,8 @@ private:
     // The rows of the payment-condition grid as last written.
     std::vector<TPagtoLinha> m_pagtoMostrado;
     std::unique_ptr<TDataSetModel> m_modeloPagto, m_modeloPedi01Sel;
+    // The row the list was last scrolled to, with the lines' clock then.
+    std::pair<int, uint64_t> m_roladoAte{-1, 0};
     bool m_criando = true;
     bool m_organizando = false;
 };

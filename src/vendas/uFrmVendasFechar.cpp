@@ -97,10 +97,10 @@ TTrnCentreItem ItemDaLinha(const TCupomLinha& l)
 TTrnCentreItem TrnCentre_Item(const TCupomLinha& l)
 {
     TTrnCentreItem i = ItemDaLinha(l);
-    const Currency precoLiq = MoedaFechar(l.ConvPrecoLiq);
+    const Currency precoLiq = l.ConvPrecoLiq;
     if (l.ConvPmc != 0 && !(l.Preco < precoLiq)) {
         i.Desconto = MoedaFechar(l.ConvDescPerc);
-        i.PrecoClienteAVista = MoedaFechar(l.ConvPrecoARecNaLoja);
+        i.PrecoClienteAVista = l.ConvPrecoARecNaLoja;
         i.Subsidio = precoLiq - i.PrecoClienteAVista;
         i.PrecoVenda = precoLiq;
         i.Pmc = MoedaFechar(l.ConvPmc);
@@ -128,9 +128,9 @@ TTrnCentreAcerto TrnCentre_LinhaAcertar(TCupomLinha& l, const TTrnCentreResposta
     l.Total = Cupom_TotalDaLinha(l.Qtdade, l.Preco);
     l.ConvQt = r.Qtdade;
     l.ConvPmc = r.PrecoBruto.ToDouble();
-    l.ConvPrecoLiq = r.PrecoLiquido.ToDouble();
+    l.ConvPrecoLiq = r.PrecoLiquido;
     l.ConvDescPerc = r.Desconto.ToDouble();
-    l.ConvPrecoARecNaLoja = r.VlRecolherAVista.ToDouble();
+    l.ConvPrecoARecNaLoja = r.VlRecolherAVista;
     return taAtualizada;
 }
 
@@ -204,6 +204,64 @@ std::vector<TPagtoLinha> FormaDePagto_Linhas(std::vector<TCondicaoPagto> pCondic
     std::stable_sort(linhas.begin(), linhas.end(),
                      [](const TPagtoLinha& a, const TPagtoLinha& b) { return a.Descricao < b.Descricao; });
     return linhas;
+}
+
+void FormaDePagto_Condicoes(TDataSet& c, TMemDataSet& pCondicoes)
+{
+    pCondicoes.EmptyTable();
+    if (!c.Active())
+        return;
+    for (c.First(); !c.Eof(); c.Next()) {
+        pCondicoes.Append();
+        pCondicoes.FieldByName("pagto").AsInteger(c.FieldByName("PAGTO").AsInteger());
+        pCondicoes.FieldByName("PERCENTUAL").AsFloat(c.FieldByName("PERCENTUAL").AsFloat());
+        pCondicoes.FieldByName("PROMOCAO").AsString(c.FieldByName("PROMOCAO").AsString());
+        pCondicoes.FieldByName("DESCR").AsString(c.FieldByName("DESCR").AsString());
+        pCondicoes.Post();
+    }
+}
+
+void FormaDePagto_Mostrar(TDataSet& pCond01, TMemDataSet& pPagto, const TCupomTotais& pTotais,
+                          bool pNaoPermitirDescontoEmPromocao, std::vector<Currency>& pValores,
+                          std::vector<TPagtoLinha>& pMostradas)
+{
+    std::fill(pValores.begin(), pValores.end(), Currency());
+    std::vector<TCondicaoPagto> condicoes;
+    for (pCond01.First(); !pCond01.Eof(); pCond01.Next())
+        condicoes.push_back({pCond01.FieldByName("pagto").AsInteger(), pCond01.FieldByName("PERCENTUAL").AsFloat(),
+                             pCond01.FieldByName("PROMOCAO").AsString(), pCond01.FieldByName("DESCR").AsString()});
+    const std::vector<TPagtoLinha> linhas =
+        FormaDePagto_Linhas(condicoes, pTotais.TotalDoCupom, pTotais.TotalDoCupomSoNormal, pTotais.Conv_TDesconto,
+                            pNaoPermitirDescontoEmPromocao, pValores);
+    const auto igual = [](const TPagtoLinha& a, const TPagtoLinha& b) {
+        return a.Descricao == b.Descricao && a.promocao == b.promocao && a.parcela == b.parcela;
+    };
+    if (pPagto.RecordCount() == int(linhas.size()) &&
+        std::equal(linhas.begin(), linhas.end(), pMostradas.begin(), pMostradas.end(), igual)) {
+        if (pPagto.RecNo() != 1)
+            pPagto.First();
+        return;
+    }
+    pPagto.DisableControls();
+    pPagto.EmptyTable();
+    for (const TPagtoLinha& l : linhas) {
+        pPagto.Append();
+        pPagto.FieldByName("Descricao").AsString(l.Descricao);
+        pPagto.FieldByName("promocao").AsString(l.promocao);
+        pPagto.FieldByName("parcela").AsString(l.parcela);
+        pPagto.Post();
+    }
+    pPagto.First();
+    pPagto.EnableControls();
+    pMostradas = linhas;
+    // Painted when the entry is done, once: processing the pending messages here repainted the screen at every
+    // step of a scan and handed the keys of the next scan to a field still disabled.
+}
+
+TVendasFechamento& VendasFechamento()
+{
+    static TVendasFechamento f;
+    return f;
 }
 
 } // namespace vendas

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class TForm;
+
 namespace vendas {
 
 // The fields set on the closing screen before it is shown (the quick closing takes no benefit-program totals and
@@ -126,5 +128,67 @@ struct TPagtoLinha {
 std::vector<TPagtoLinha> FormaDePagto_Linhas(std::vector<TCondicaoPagto> pCondicoes, Currency pTotalDoCupom,
                                              Currency pTotalDoCupomSoNormal, Currency pConv_TDesconto,
                                              bool pNaoPermitirDescontoEmPromocao, std::vector<Currency>& pValores);
+// The screen's conditions (pagto, PERCENTUAL, PROMOCAO, DESCR) from the store's open ones (pOrigem, PAGTO ...);
+// none when that table is not open.
+void FormaDePagto_Condicoes(TDataSet& pOrigem, TMemDataSet& pCondicoes);
+// The payment-condition grid's rows (pPagto: Descricao, promocao, parcela) for the sale's totals from the
+// screen's conditions (pCond01: pagto, PERCENTUAL, PROMOCAO, DESCR), pValores zeroed and set again. A scan asks
+// more than once and most scans change no row: the rows are written only when they differ from pMostradas, the
+// rows last written, which they become.
+void FormaDePagto_Mostrar(TDataSet& pCond01, TMemDataSet& pPagto, const TCupomTotais& pTotais,
+                          bool pNaoPermitirDescontoEmPromocao, std::vector<Currency>& pValores,
+                          std::vector<TPagtoLinha>& pMostradas);
+
+// What a confirmed consignment return hands the sale: the consignment's order (empty when it was settled in the
+// dialog), its customer and seller, and the items the customer keeps with their quantities.
+struct TVendasConsignadoItem {
+    std::string lkCodigo;
+    double QtdadeSol = 0;
+};
+struct TVendasConsignadoDevolucao {
+    std::string Pedido, CodForn, Clie01Nome, Vendedor, Vend01Nome;
+    std::vector<TVendasConsignadoItem> Itens;
+};
+
+// The form-creation hooks of the closing screens, set by their subsystem at start-up.
+struct TVendasFechamento {
+    // Creates the closing screen (quick when asked) into its global; false when it cannot.
+    std::function<bool(bool pRapido)> Criar;
+    // Gives the closing screen in use the operator.
+    std::function<void(bool pRapido, int pOperador)> OperadorDefinir;
+    // Finishes and forgets a consignment return in progress.
+    std::function<void()> ConsignadoConcluirFim;
+    // The consignment-return dialog ("Devolver consignado"), owned by the application; nullptr when it cannot be
+    // made. The sales screen makes one with itself and releases it when it closes.
+    std::function<TForm*()> ConsignadoCriar;
+    // Shows that dialog modally over pDono with the shade; true when confirmed, with what it hands the sale.
+    std::function<bool(TForm* pDialogo, TForm* pDono, TVendasConsignadoDevolucao& pDevolucao)> ConsignadoAbrir;
+    // A consignment return in progress confirms its list before a return closing; false stops the closing.
+    std::function<bool(TForm* pDono)> ConsignadoVendaConfirmCds;
+    // The return closing of the order: true when confirmed.
+    std::function<bool(TForm* pDono, const std::string& pPedido)> FecharDevolucao;
+    // The closing screen's list of exchanged items shown with a reprint: emptied, its title, one item.
+    std::function<void()> TrocaLista_Ini;
+    std::function<void(TForm* pDono)> TrocaLista_AddTitulo;
+    std::function<void(TForm* pDono, const std::string& pCodigo, Currency pTotal, Currency pPreco, double pQtdade,
+                       const std::string& pDescr)>
+        TrocaLista_AddItem;
+    // The operator of the closing screen in use; empty without one.
+    std::function<std::string()> Operador;
+    // The operator code kept by the closing screen (quick when asked); 0 without one.
+    std::function<int(bool pRapido)> OperadorAtual;
+    // The closing screen (quick when asked) exists.
+    std::function<bool(bool pRapido)> Existe;
+    // The hand-over: the closing screen (the full one made anew) takes the fields, is shown modally over a shade
+    // and answers its modal result; one left unfinished gives back its choices in pEscolhas.
+    std::function<int(bool pRapido, TForm* pDono, const TVendasFechamentoEntrega& pEntrega,
+                      TVendasFechamentoEscolhas& pEscolhas)>
+        Fechar;
+    // Releases the closing screen (quick when asked) that Criar made.
+    std::function<void(bool pRapido)> Liberar;
+    // The closing screens' error display (the fiscal-printer cancellations show their errors).
+    std::function<void(bool pMostrar)> MostrarErros;
+};
+TVendasFechamento& VendasFechamento();
 
 } // namespace vendas

@@ -107,6 +107,78 @@ FiltroTemporario::~FiltroTemporario()
         m_ds.GotoBookmark(m_marca);
 }
 
+void TFrmVendasTabelas::Movi01_Alimentar(const std::string& pOp, const TMovi01Item& i)
+{
+    if (i.Qtdade <= Currency())
+        return;
+    TVirtualTable& t = cdsMovi01;
+    if (t.Locate("CodProd;Numero", {TValor(i.CodProd), TValor(i.Numero)}, 0)) {
+        t.Edit();
+    } else {
+        t.Append();
+        t.FieldByName("CodProd").AsString(i.CodProd);
+        t.FieldByName("Numero").AsString(i.Numero);
+        t.FieldByName("lkCodprodNumero").AsString(i.CodProd + i.Numero);
+        t.FieldByName("lkProd01Descr").AsString(i.Descr);
+        t.FieldByName("lkProd01Refe").AsString(i.Refe);
+        t.FieldByName("PromoId").AsInteger(i.PromoId);
+        t.FieldByName("CodArtigo").AsString(i.CodArtigo);
+        t.FieldByName("Qtdade").AsFloat(0);
+    }
+    const double atual = t.FieldByName("Qtdade").AsFloat();
+    const double q = i.Qtdade.ToDouble();
+    t.FieldByName("Qtdade").AsFloat(pOp == "+" ? atual + q : pOp == "-" ? atual - q : q);
+    t.FieldByName("Preco").AsCurrency(i.Preco);
+    t.FieldByName("lkProd01Custo").AsCurrency(i.Custo);
+    t.FieldByName("lkProd01Venda").AsCurrency(i.Venda);
+    if (i.DescProdMax != Currency(-1))
+        t.FieldByName("DescProdMax").AsCurrency(i.DescProdMax);
+    if (i.Promocao != Currency(-1))
+        t.FieldByName("lkProd01Promocao").AsCurrency(i.Promocao);
+    t.Post();
+}
+
+void TFrmVendasTabelas::Movi01_Quantidades(const TCupomFiscal& pCupom, const TCupomFiscal::TRecalculo& r)
+{
+    if (cdsMovi01.IsEmpty())
+        return;
+    TField& qtdade = cdsMovi01.FieldByName("Qtdade");
+    const auto definir = [&](const std::string& pItem) {
+        const double q = pCupom.QuantidadeRecalculada(pItem).ToDouble();
+        if (qtdade.AsFloat() == q)
+            return;
+        cdsMovi01.Edit();
+        qtdade.AsFloat(q);
+        cdsMovi01.Post();
+    };
+    if (r.Todos) {
+        TField& codProd = cdsMovi01.FieldByName("CodProd");
+        TField& numero = cdsMovi01.FieldByName("Numero");
+        for (cdsMovi01.First(); !cdsMovi01.Eof(); cdsMovi01.Next())
+            definir(codProd.AsString() + numero.AsString());
+        return;
+    }
+    for (const auto& [item, q] : r.Itens)
+        if (item.size() >= 5 &&
+            cdsMovi01.Locate("CodProd;Numero", {TValor(item.substr(0, 5)), TValor(item.substr(5))}, 0))
+            definir(item);
+}
+
+void TFrmVendasTabelas::Prod01NP_Registrar(const std::string& pCodProd, TDateTime pIni, TDateTime pFim,
+                                           Currency pPromocao)
+{
+    if (cdsProd01NP.Locate("CodProd", TValor(pCodProd))) {
+        cdsProd01NP.Edit();
+    } else {
+        cdsProd01NP.Append();
+        cdsProd01NP.FieldByName("CodProd").AsString(pCodProd);
+    }
+    cdsProd01NP.FieldByName("Promocao").AsCurrency(pPromocao);
+    cdsProd01NP.FieldByName("IniProm").AsDateTime(pIni);
+    cdsProd01NP.FieldByName("FimProm").AsDateTime(pFim);
+    cdsProd01NP.Post();
+}
+
 TFrmVendasTabelas::TFrmVendasTabelas()
 {
     cdsMovi01.Name("cdsMovi01");

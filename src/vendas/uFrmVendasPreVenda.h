@@ -24,11 +24,28 @@ namespace vendas {
 enum TFrmVendasOperacaoTipo { fVender, fDevolver };
 
 // The sales screen's in-memory tables that the pre-sale writes and the promotion rules read, with their fields.
+// What a coupon line hands to its product's row of the sale (-1 in DescProdMax or Promocao keeps the row's).
+struct TMovi01Item {
+    std::string CodProd, Numero, Descr, Refe;
+    int PromoId = 0;
+    Currency Preco, Custo, Venda, DescProdMax, Promocao, Qtdade;
+    std::string CodArtigo;
+};
+
 class TFrmVendasTabelas {
 public:
     TFrmVendasTabelas();
     TFrmVendasTabelas(const TFrmVendasTabelas&) = delete;
     TFrmVendasTabelas& operator=(const TFrmVendasTabelas&) = delete;
+
+    // The product's row takes a positive quantity: added ("+"), taken away ("-") or set (any other pOp), with the
+    // line's prices; a product met for the first time gets its row.
+    void Movi01_Alimentar(const std::string& pOp, const TMovi01Item& pItem);
+    // Each product's row takes its quantity in the recalculated coupon (0 when it left it): only the items the
+    // recalculation names, or every row; a row is written only when its quantity changed.
+    void Movi01_Quantidades(const TCupomFiscal& pCupom, const TCupomFiscal::TRecalculo& pRecalculo);
+    // The promotion dates and price of a product on sale, kept once per product.
+    void Prod01NP_Registrar(const std::string& pCodProd, TDateTime pIni, TDateTime pFim, Currency pPromocao);
 
     TVirtualTable cdsMovi01;            // one row per product code and grade of the sale
     TVirtualTable cdsProd01NP;          // promotion dates of the products on sale

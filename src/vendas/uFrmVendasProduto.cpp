@@ -409,4 +409,73 @@ std::string Vendas_ProdutoFoto(TIBCQuery& q, const std::string& pCodProd)
     return foto;
 }
 
+TVendasProduto Vendas_ProdutoDaLinha(const TVendasProdutoLinha& l, TDateTime pHoje, bool pBrinde)
+{
+    TVendasProduto p;
+    p.Codigo = l.CodProd + l.Numero;
+    p.Descr = l.Descr;
+    p.Refe = l.Refe;
+    p.Un = l.Un;
+    p.Ncm = l.Ncm;
+    p.NcmCest = l.lkProd01Ncm_Cest;
+    p.NcmTaxaFcp = l.lkProd01NcmTaxa_Fcp;
+    p.Ean = l.CodBarra;
+    p.ProdIcm = l.ProdIcm;
+    p.Icmi = l.Icmi;
+    p.IcmReducao = l.Icm_Recucao;
+    p.SitTrib = Vendas_RetornaCst(l.Sit_Trib, false);
+    p.Estoque = l.Estoque;
+    p.ControlarLote = l.ControlarLote;
+    p.Artigo = l.lkProd01Artigo_Descr;
+    p.CodArtigo = l.Cod_Artigo;
+    p.Dtec1 = l.Dtec1;
+    p.Venda = l.tblVenda != Currency() ? l.tblVenda : l.Venda;
+    p.TabPreco = l.lkTabPreco;
+    const TVendasPromocao promocao = Vendas_PromocaoDoItem(l, pHoje, pBrinde);
+    p.PromoId = promocao.PromoId;
+    p.Promocao = promocao.Promocao;
+    p.IniProm = promocao.Ini;
+    p.FimProm = promocao.Fim;
+    p.Custo = l.Custo;
+    p.DescProdMax = Currency::DeFracao(l.Desconto.Bruto(), 100);
+    p.QtdaEmb = l.QtdaEmb;
+    p.RegistroMS = l.RegistroMS;
+    p.FarmRec = l.FarmRec;
+    p.FarmUso = l.FarmUso;
+    return p;
+}
+
+Currency Vendas_EmbalagemAplicar(TVendasProduto& p, const TVendasProdutoLinha& l, bool pCodBalanca,
+                                 bool pUsarPrecoAtacado, Currency pQuantidade, double& pQtEmb)
+{
+    if (pCodBalanca || !pUsarPrecoAtacado || p.QtdaEmb < 1) {
+        if (!pCodBalanca)
+            pQuantidade = pQuantidade * Currency::DeDouble(pQtEmb);
+        p.QtdaEmb = 1;
+        pQtEmb = 1;
+        p.MdMedio = 0;
+        return pQuantidade;
+    }
+    p.MdMedio = core::TruncaPelasCasas(l.MDMedio);
+    return pQtEmb > 1 ? pQuantidade * Currency::DeDouble(pQtEmb) : pQuantidade;
+}
+
+void Kit_ProdutoDoItem(TVendasProduto& p, const TKitItem& c, const std::string& pKitCodigo,
+                       const std::string& pKitDescr, int pSequencia)
+{
+    p.Codigo = c.CodComp + c.NumComp + "k" + pKitCodigo + ";" + core::IntParaStrZeros(pSequencia, 3);
+    p.Descr = c.Descr + " [" + pKitDescr + "]";
+    p.Refe = c.Refe;
+    p.Un = c.Un;
+    p.ControlarLote = "N";
+    for (std::string* s : {&p.Artigo, &p.CodArtigo, &p.Ean, &p.RegistroMS, &p.FarmRec, &p.FarmUso})
+        s->clear();
+    p.Custo = c.CustoUn;
+    p.Venda = c.VendaUn;
+    p.Promocao = c.PromocaoUn;
+    p.TabPreco = Currency();
+    p.QtdaEmb = 1;
+    p.MdMedio = 0;
+}
+
 } // namespace vendas

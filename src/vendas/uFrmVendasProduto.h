@@ -77,6 +77,28 @@ struct TVendasPromocao {
 // takes none. A promotion price outside its days is 0.
 TVendasPromocao Vendas_PromocaoDoItem(const TVendasProdutoLinha& pLinha, TDateTime pHoje, bool pBrinde);
 
+// The product of the item being entered from its row: codes, taxes, stock, the store's price or its own, the
+// promotion of pHoje (none for a gift), cost and largest discount; the pack fields are Vendas_EmbalagemAplicar's.
+TVendasProduto Vendas_ProdutoDaLinha(const TVendasProdutoLinha& pLinha, TDateTime pHoje, bool pBrinde);
+// The pack rule: a scale label or a store without wholesale prices (or a product without packs) sells units, the
+// packs scanned (pQtEmb) multiplying the quantity except on a label; else the product keeps its pack and
+// wholesale price. Answers the quantity; pQtEmb is 1 when the item sells units.
+Currency Vendas_EmbalagemAplicar(TVendasProduto& pProduto, const TVendasProdutoLinha& pLinha, bool pCodBalanca,
+                                 bool pUsarPrecoAtacado, Currency pQuantidade, double& pQtEmb);
+
+// A component of the kit being entered, with its prices per unit.
+struct TKitItem {
+    std::string CodComp, NumComp, Descr, Refe, Un;
+    Currency Custo;
+    double Qtdade = 0;
+    Currency CustoUn, VendaUn, PromocaoUn;
+};
+// The component as the product of the item being entered: its code carries the kit's code (8 characters) and the
+// kit's sequence in the sale ("k" code ";" 3 digits), its description the kit's in brackets; sold by the unit,
+// without lot, article, barcode, pharmacy data or price-table price.
+void Kit_ProdutoDoItem(TVendasProduto& pProduto, const TKitItem& pItem, const std::string& pKitCodigo,
+                       const std::string& pKitDescr, int pSequencia);
+
 // A component of a kit as its composition lists it.
 struct TKitComponente {
     std::string CodComp, NumComp, Descr, Refe, Un, Cod_Artigo;

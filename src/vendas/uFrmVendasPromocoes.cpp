@@ -414,13 +414,15 @@ void TFrmVendasPromocoes::CampanhaDescUltimoItem()
     m_c.vFrenteDeCaixaDescCampEmProm_Tipo_Desconto = desconto;
 }
 
-void TFrmVendasPromocoes::CampanhaPorLinha(double pTotal)
+void TFrmVendasPromocoes::CampanhaPorLinha()
 {
     TVirtualTable& movi = m_t.cdsMovi01;
     TVirtualTable& passos = cdsFrenteDeCaixaDescCampEmPromDesc;
     FiltroTemporario f(passos, FiltroPromoId(DescCampEmProm_Id()));
+    // Without a campaign's steps the sale's promotion total is not counted: a scan reads no other row.
     if (passos.IsEmpty())
         return;
+    const double pTotal = CampanhaTotalPromocao();
     for (movi.First(); !movi.Eof(); movi.Next()) {
         const Currency promocao = movi.FieldByName("lkProd01Promocao").AsCurrency();
         if (promocao <= Currency() || PromoIdDe(movi) >= 1)
@@ -475,7 +477,7 @@ bool TFrmVendasPromocoes::CupomPromocoesAplicar(TMovi01_DescontoTipo& pDescontoT
     if (m_c.vFrenteDeCaixaDescCampEmProm_Tipo_DescUltimoItem)
         CampanhaDescUltimoItem();
     else
-        CampanhaPorLinha(CampanhaTotalPromocao());
+        CampanhaPorLinha();
     return true;
 }
 

@@ -86,7 +86,7 @@ private:
     bool PromocaoTipoX(int pPromoId);
     Currency TipoXDesconto(int pPromoId);
     void CampanhaDescUltimoItem();
-    void CampanhaPorLinha(double pTotal);
+    void CampanhaPorLinha();
     double CampanhaTotalPromocao();
     void LinhaPrecoDefinir(TCupomLinha& pLinha, Currency pPreco);
 

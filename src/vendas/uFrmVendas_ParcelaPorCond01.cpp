@@ -48,16 +48,6 @@ void TParcelaPorCond01::Zerar()
     m_bruto = m_acrescimo = m_liquido = Currency();
 }
 
-void TParcelaPorCond01::VlVenda(double pVlVenda)
-{
-    m_vlVenda = pVlVenda;
-}
-
-Currency TParcelaPorCond01::Venda() const
-{
-    return Currency::DeDouble(m_vlVenda);
-}
-
 void TParcelaPorCond01::Postar(TParcelaPorCond01_Linha& pLinha, const TParcelaPorCond01_Linha* pAnterior)
 {
     for (const auto& c : m_condicoes)
@@ -100,7 +90,7 @@ std::string TParcelaPorCond01::ValorRecusado(Currency pVlBruto) const
     return "";
 }
 
-bool TParcelaPorCond01::Confirmar(std::string& pMensagem, double& pAcrescimo, double& pAcrescimoPerc) const
+bool TParcelaPorCond01::Confirmar(std::string& pMensagem, Currency& pAcrescimo, double& pAcrescimoPerc) const
 {
     pMensagem.clear();
     if (m_bruto > Venda()) {
@@ -108,8 +98,8 @@ bool TParcelaPorCond01::Confirmar(std::string& pMensagem, double& pAcrescimo, do
         return false;
     }
     // A sale of 0 has no surcharge to give.
-    pAcrescimoPerc = core::PercentualDe(false, m_vlVenda, m_acrescimo.ToDouble());
-    pAcrescimo = m_acrescimo.ToDouble();
+    pAcrescimoPerc = core::PercentualDe(false, m_vlVenda.ToDouble(), m_acrescimo.ToDouble());
+    pAcrescimo = m_acrescimo;
     return true;
 }
 
@@ -239,7 +229,8 @@ TFrmVendas_ParcelaPorCond01::~TFrmVendas_ParcelaPorCond01()
 void TFrmVendas_ParcelaPorCond01::FormCreate(TObject*)
 {
     vChamadoPeloForm = nullptr;
-    vVlVenda = vAcrescimo = vAcrescimoPerc = 0;
+    vVlVenda = vAcrescimo = Currency();
+    vAcrescimoPerc = 0;
     m_regras.Zerar();
     core::PaineisCorFundo({pnlGrid, pnlRodape});
     if (core::BibliotecaImagens) {
@@ -271,7 +262,7 @@ void TFrmVendas_ParcelaPorCond01::FormShow(TObject*)
 
     m_regras.Zerar();
     m_regras.VlVenda(vVlVenda);
-    edtVlVenda->Text(core::FormataFloatCasas(2, vVlVenda, true));
+    edtVlVenda->Text(core::FormataCurrCasas(2, vVlVenda, true));
     Totais();
     if (DBGrid1->CanFocus())
         DBGrid1->SetFocus();
@@ -454,7 +445,8 @@ void TFrmVendas_ParcelaPorCond01::btnOKClick(TObject*)
 {
     PostarSeEditando();
     std::string mensagem;
-    double acrescimo = 0, perc = 0;
+    Currency acrescimo;
+    double perc = 0;
     if (!m_regras.Confirmar(mensagem, acrescimo, perc)) {
         core::Msg_InformacaoForm(this, mensagem, core::cCaixaPadrao);
         return;

@@ -39,8 +39,8 @@ public:
     void Zerar();
     void Condicoes(std::vector<TParcelaPorCond01_Condicao> pCondicoes) { m_condicoes = std::move(pCondicoes); }
     const std::vector<TParcelaPorCond01_Condicao>& Condicoes() const { return m_condicoes; }
-    void VlVenda(double pVlVenda);
-    double VlVenda() const { return m_vlVenda; }
+    void VlVenda(Currency pVlVenda) { m_vlVenda = pVlVenda; }
+    Currency VlVenda() const { return m_vlVenda; }
 
     // The part takes the condition of its description (letter case ignored, the first one) and its surcharge,
     // rounded to the money unit; the sums grow by it, or by its change from pAnterior when it was edited.
@@ -61,12 +61,12 @@ public:
     std::string ValorRecusado(Currency pVlBruto) const;
     // False with the message when the parts exceed the sale; else the surcharge and its percentage of the
     // sale (0 for a sale of 0).
-    bool Confirmar(std::string& pMensagem, double& pAcrescimo, double& pAcrescimoPerc) const;
+    bool Confirmar(std::string& pMensagem, Currency& pAcrescimo, double& pAcrescimoPerc) const;
 
 private:
-    Currency Venda() const;
+    Currency Venda() const { return m_vlVenda; }
     std::vector<TParcelaPorCond01_Condicao> m_condicoes;
-    double m_vlVenda = 0;
+    Currency m_vlVenda;
     Currency m_bruto, m_acrescimo, m_liquido;
 };
 
@@ -75,9 +75,9 @@ public:
     explicit TFrmVendas_ParcelaPorCond01(TComponent* AOwner);
     ~TFrmVendas_ParcelaPorCond01() override;
 
-    void setVlVenda(double v) { vVlVenda = v; }
+    void setVlVenda(Currency v) { vVlVenda = v; }
     void setChamadoPeloForm(TForm* f) { vChamadoPeloForm = f; }
-    double getAcrescimo() const { return vAcrescimo; }
+    Currency getAcrescimo() const { return vAcrescimo; }
     double getAcrescimoPerc() const { return vAcrescimoPerc; }
 
     TClientDataSet cdsParcPorCond;
@@ -123,8 +123,8 @@ public:
     void PostarSeEditando();
 
 private:
-    double vVlVenda = 0;
-    double vAcrescimo = 0;
+    Currency vVlVenda;
+    Currency vAcrescimo;
     double vAcrescimoPerc = 0;
     TForm* vChamadoPeloForm = nullptr;
     int vHeightMax = 0, vWidthMax = 0;

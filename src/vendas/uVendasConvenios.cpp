@@ -60,8 +60,8 @@ TConvItemImportado Convenio_ItemImportado(TDataSet& a, bool pFuncional, const st
     e.DescProdMax = Currency::DeFracao(m("TblProd01_Desconto").Bruto(), 100).ToDouble();
     e.ConvQt = qt.ToDouble();
     e.ConvPmc = bruto.ToDouble();
-    e.ConvPrecoLiq = liquido.ToDouble();
-    e.ConvPrecoARecNaLoja = aVista.ToDouble();
+    e.ConvPrecoLiq = liquido;
+    e.ConvPrecoARecNaLoja = aVista;
     e.ConvDescPerc = desconto.ToDouble();
     e.ControlarLote = l.ControlarLote;
     e.NcmTaxaFcp = a.FieldByName("TblProd01NcmTaxa_Fcp").AsFloat();

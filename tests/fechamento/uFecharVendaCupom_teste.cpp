@@ -257,8 +257,8 @@ TEST(FecharVendaCupom_Item, PrecoDescontoECodigoDaLinha)
         vendas::TCupomLinha l = Linha("00001001", "3", c.p);
         l.Venda = M(c.a);
         l.ConvPmc = c.pmc;
-        l.ConvPrecoLiq = c.liq;
-        l.ConvPrecoARecNaLoja = c.r;
+        l.ConvPrecoLiq = Currency::DeDouble(c.liq);
+        l.ConvPrecoARecNaLoja = Currency::DeDouble(c.r);
         const TFecharVendaCupomItem i = FecharVendaCupom_Item(l, c.promo, c.conv, " T12 ");
         EXPECT_EQ(i.Preco, M(c.preco));
         EXPECT_EQ(i.Desconto, M(c.desconto));

@@ -77,16 +77,16 @@ TEST(Movi01List, UmaLinhaPorItemComDevolvidosNaListaDeTroca)
     vendida.Custo = M("4");
     vendida.Promocao = M("9");
     vendida.ConvPmc = 12;
-    vendida.ConvPrecoLiq = 9.5;
+    vendida.ConvPrecoLiq = M("9,5");
     vendida.IdLote = "7";
-    vendida.VlBonusPorProd01 = 0.3337;
+    vendida.VlBonusPorProd01 = M("0,3337");
     vendida.Ambiente = "SALA";
     vendida.Cst = "0102";
     vendida.ProdIcm = 18;
     vendida.Icmi = 12;
     vendida.Refe = "REF1";
     vendas::TCupomLinha devolvida = Linha("00002001", "-2", "5", "LAPIS");
-    devolvida.VlBonusPorProd01 = 0.3337;
+    devolvida.VlBonusPorProd01 = M("0,3337");
     devolvida.IdLote = "x";
     const std::vector<vendas::TCupomLinha> linhas{vendida, devolvida, Linha("00003001", "-1", "3", "BORRACHA")};
 

@@ -102,11 +102,11 @@ protected:
 
 TEST_F(Totais, ItensDaTelaDeVendasComTrocaEBonus)
 {
-    Item("00001001", "2", "10").VlBonusPorProd01 = 0.255;
+    Item("00001001", "2", "10").VlBonusPorProd01 = M("0,255");
     vendas::TCupomLinha& conv = Item("00002001", "1", "7,5");
     conv.ConvPmc = 10;
-    conv.ConvPrecoLiq = 7.5;
-    conv.VlBonusPorProd01 = 0.255;
+    conv.ConvPrecoLiq = M("7,5");
+    conv.VlBonusPorProd01 = M("0,255");
     Item("00003001", "-1", "4");
     Item("00004001", "0", "3");
     for (const bool consignado : {false, true}) {

@@ -126,8 +126,8 @@ TEST(CupomEntrada_DoArquivo, ALinhaGravadaVoltaIgual)
     TCupomEntrada convenio = Arroz();
     convenio.ConvQt = 1;
     convenio.ConvPmc = 12.5;
-    convenio.ConvPrecoLiq = 8.25;
-    convenio.ConvPrecoARecNaLoja = 3.5;
+    convenio.ConvPrecoLiq = M("8,25");
+    convenio.ConvPrecoARecNaLoja = M("3,5");
     convenio.ConvDescPerc = 20;
     TCupomEntrada atacado = Arroz();
     atacado.DescontoTipo = cadastros::tdPrecoDeAtacado;

@@ -62,6 +62,50 @@ TEST(CupomFiscal, TextoEscritoNaColunaVoltaTipado)
     EXPECT_EQ(cupom.Texto(0, ccDescItemSN), "S");
 }
 
+// The benefit program's prices and the loyalty bonus are money: every cent and ten-thousandth kept through the
+// column text, the text written back, the merge and the recovery line, where a floating value of 15 significant
+// digits drops the cent of a large amount and a sum of tenths is not the tenths' sum.
+TEST(CupomFiscal, ValoresDoConvenioEDoBonusSemPerderCentavos)
+{
+    const struct {
+        const char *valor, *dobro;
+    } casos[] = {
+        {"10000000000000,01", "20000000000000,02"},
+        {"0,1", "0,2"},
+        {"0,0001", "0,0002"},
+        {"1234567,8901", "2469135,7802"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.valor);
+        TCupomLinha l = Linha("00012001", "1", "10");
+        l.ConvPrecoLiq = l.ConvPrecoARecNaLoja = l.VlBonusPorProd01 = C(c.valor);
+        TCupomFiscal cupom;
+        cupom.Adicionar(l, 0);
+        cupom.Adicionar(l, 0);
+        for (int coluna : {ccConvPrecoLiq, ccConvPrecoARecNaLoja, ccVlBonusPorProd01}) {
+            EXPECT_EQ(cupom.Texto(0, coluna), c.valor);
+            TCupomLinha relida = cupom.Linha(0);
+            CupomLinha_DefinirTexto(relida, coluna, cupom.Texto(0, coluna));
+            EXPECT_EQ(relida, cupom.Linha(0));
+        }
+        const TArqAutoSaveMovi01 a = CupomLinha_ArqAutoSave(cupom.Linha(0));
+        EXPECT_EQ(a.ConvPrecoLiq, C(c.valor));
+        EXPECT_EQ(a.ConvPrecoARecNaLoja, C(c.valor));
+        cupom.Agrupar();
+        ASSERT_EQ(cupom.Count(), 1);
+        EXPECT_EQ(cupom.Texto(0, ccVlBonusPorProd01), c.dobro);
+    }
+    // Ten tenths of bonus merged make one.
+    TCupomFiscal cupom;
+    for (int i = 0; i < 10; ++i) {
+        TCupomLinha l = Linha("00012001", "1", "10");
+        l.VlBonusPorProd01 = C("0,1");
+        cupom.Adicionar(l, 0);
+    }
+    cupom.Agrupar();
+    EXPECT_EQ(cupom.Linha(0).VlBonusPorProd01, Currency(1));
+}
+
 TEST(CupomFiscal, OrdenaPeloTextoDaColunaEDizDeOndeVeioCadaLinha)
 {
     TCupomFiscal cupom;
@@ -215,14 +259,16 @@ TEST(CupomFiscal, RecalculoDepoisDeMudancasIgualAoDeUmCupomNovo)
         {"benefit program", [&] {
              cupom.Linha(2).ConvQt = 2;
              cupom.Linha(2).ConvPmc = 9.99;
-             cupom.Linha(2).ConvPrecoLiq = 7.5;
-             cupom.Linha(2).ConvPrecoARecNaLoja = 6.25;
+             cupom.Linha(2).ConvPrecoLiq = C("7,5");
+             cupom.Linha(2).ConvPrecoARecNaLoja = C("6,25");
          }, &venda},
         {"rounding mode", [] { core::vArredondarMultiplicacao = !core::vArredondarMultiplicacao; }, &venda},
         {"removal", [&] { cupom.Excluir(0); }, &venda},
         {"sorting", [&] { cupom.Ordenar(ccVlTotal, true); }, &venda},
         {"merge", [&] { cupom.Agrupar(); }, &venda},
         {"addition", [&] { cupom.Adicionar(Linha("00005001", "4", "1,255"), 0); }, &venda},
+        {"item code", [&] { cupom.Linha(0).Codigo = "00006001"; }, &venda},
+        {"largest discount", [&] { cupom.Linha(1).DescProdMax = C("3"); }, &venda},
         {"other reference price", [] {}, &custo},
         {"no reference price", [] {}, nullptr},
     };
@@ -254,6 +300,39 @@ TEST(CupomFiscal, RecalculoDepoisDeMudancasIgualAoDeUmCupomNovo)
             EXPECT_EQ(cupom.Linha(i).Total, novo.Linha(i).Total) << "line " << i;
     }
     core::vArredondarMultiplicacao = arredondava;
+}
+
+// What shows the lines hears of the lines changed since its last look: a line taken to change and changed, the
+// lines added, and after a sort every line that moved; a line taken and left as it was is not shown again.
+TEST(CupomFiscal, VistoSoAsLinhasMudadas)
+{
+    TCupomFiscal cupom;
+    for (const char* codigo : {"00001001", "00002001", "00003001"})
+        cupom.Adicionar(Linha(codigo, "1", "2"), 0);
+    TCupomVisto visto;
+    TCupomMudanca m = visto.Acompanhar(cupom);
+    EXPECT_EQ(m.Linhas, (std::vector<int>{0, 1, 2}));
+    EXPECT_TRUE(m.SoAcrescimo);
+
+    cupom.Linha(1).Qtdade = C("5");
+    cupom.Linha(2);
+    m = visto.Acompanhar(cupom);
+    EXPECT_EQ(m.Linhas, (std::vector<int>{1}));
+    EXPECT_FALSE(m.SoAcrescimo);
+
+    cupom.Adicionar(Linha("00004001", "1", "9"), 0);
+    m = visto.Acompanhar(cupom);
+    EXPECT_EQ(m.Linhas, (std::vector<int>{3}));
+    EXPECT_TRUE(m.SoAcrescimo);
+    EXPECT_TRUE(visto.Acompanhar(cupom).Nenhuma());
+
+    cupom.Ordenar(ccVlUni, true);  // 9, 2 ... : the last line first, every line one place down
+    m = visto.Acompanhar(cupom);
+    EXPECT_EQ(m.Linhas, (std::vector<int>{0, 1, 2, 3}));
+    cupom.Excluir(0);
+    m = visto.Acompanhar(cupom);
+    EXPECT_EQ(m.Linhas, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(m.Depois, 3);
 }
 
 TEST(CupomFiscal, QuantidadeDoItemPelasSuasLinhas)

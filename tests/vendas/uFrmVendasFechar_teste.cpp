@@ -164,9 +164,9 @@ TCupomLinha Linha(const char* codigo, const char* ean, const char* qt, const cha
     l.Total = Cupom_TotalDaLinha(l.Qtdade, l.Preco);
     l.ConvQt = convQt;
     l.ConvPmc = convPmc;
-    l.ConvPrecoLiq = convLiq;
+    l.ConvPrecoLiq = Currency::DeDouble(convLiq);
     l.ConvDescPerc = convPmc ? 15 : 0;
-    l.ConvPrecoARecNaLoja = convPmc ? 2 : 0;
+    l.ConvPrecoARecNaLoja = Currency(convPmc ? 2 : 0);
     return l;
 }
 
@@ -225,9 +225,9 @@ TEST(TrnCentre_LinhaAcertar, PorStatusDaResposta)
         if (c.acerto == taAtualizada) {
             EXPECT_EQ(l.ConvQt, atof(c.qtAut));
             EXPECT_EQ(l.ConvPmc, 12);
-            EXPECT_EQ(l.ConvPrecoLiq, M(c.liquido).ToDouble());
+            EXPECT_EQ(l.ConvPrecoLiq, M(c.liquido));
             EXPECT_EQ(l.ConvDescPerc, 20);
-            EXPECT_EQ(l.ConvPrecoARecNaLoja, 2.5);
+            EXPECT_EQ(l.ConvPrecoARecNaLoja, M("2,5"));
             const TTrnCentreItem i = TrnCentre_ItemAcertado(l, r);
             EXPECT_EQ(i.Subsidio, M(c.liquido) - M("2,5"));
             EXPECT_EQ(i.PrecoClienteAVista, M("2,5"));

@@ -13,11 +13,11 @@ Currency Valor(const char* texto)
     return Currency::Ler(texto);
 }
 
-TParcelaPorCond01 Regras(double venda)
+TParcelaPorCond01 Regras(int venda)
 {
     TParcelaPorCond01 r;
     r.Condicoes({{"001", "02", "CARTAO 2X", 2.5}, {"001", "03", "Cartao 3x", 5}, {"001", "04", "CHEQUE 30", 1.5}});
-    r.VlVenda(venda);
+    r.VlVenda(Currency(venda));
     return r;
 }
 
@@ -49,9 +49,10 @@ TEST(ParcelaPorCond01, DuasCondicoesEODinheiro)
     EXPECT_EQ(r.Total(), Valor("1000"));
     EXPECT_TRUE(r.FaltaParcelar());
     std::string msg;
-    double acrescimo = 0, perc = 0;
+    Currency acrescimo;
+    double perc = 0;
     ASSERT_TRUE(r.Confirmar(msg, acrescimo, perc));
-    EXPECT_DOUBLE_EQ(acrescimo, 30);
+    EXPECT_EQ(acrescimo, Valor("30"));
     EXPECT_DOUBLE_EQ(perc, 3);
 
     // The rest under a third condition covers the sale: no cash, nothing left to split.
@@ -93,7 +94,7 @@ TEST(ParcelaPorCond01, AcrescimoNaUnidadeDaMoedaEValores)
         SCOPED_TRACE(c.valor);
         TParcelaPorCond01 r;
         r.Condicoes({{"001", "09", "X", c.perc}});
-        r.VlVenda(1000);
+        r.VlVenda(Currency(1000));
         TParcelaPorCond01_Linha l = Parte("X", c.valor);
         r.Postar(l, nullptr);
         EXPECT_EQ(l.VlAcrescimo, Valor(c.acrescimo));
@@ -105,6 +106,19 @@ TEST(ParcelaPorCond01, AcrescimoNaUnidadeDaMoedaEValores)
     EXPECT_EQ(r.ValorRecusado(Valor("250")), "");
 }
 
+// The sale's value is money: the cent a floating value drops from a large sale is left to cash.
+TEST(ParcelaPorCond01, VendaGrandeDeixaOCentavoNoDinheiro)
+{
+    TParcelaPorCond01 r;
+    r.Condicoes({{"001", "09", "X", 0}});
+    r.VlVenda(Valor("10000000000000,01"));
+    TParcelaPorCond01_Linha l = Parte("X", "10000000000000");
+    EXPECT_EQ(r.ValorRecusado(l.VlBruto), "");
+    r.Postar(l, nullptr);
+    EXPECT_EQ(r.Dinheiro(), Valor("0,01"));
+    EXPECT_TRUE(r.FaltaParcelar());
+}
+
 TEST(ParcelaPorCond01, ConfirmarAcimaDaVendaOuVendaZero)
 {
     TParcelaPorCond01 r = Regras(100);
@@ -112,7 +126,8 @@ TEST(ParcelaPorCond01, ConfirmarAcimaDaVendaOuVendaZero)
     r.Postar(a, nullptr);
     r.Postar(b, nullptr);
     std::string msg;
-    double acrescimo = -1, perc = -1;
+    Currency acrescimo = Currency(-1);
+    double perc = -1;
     EXPECT_FALSE(r.Confirmar(msg, acrescimo, perc));
     EXPECT_EQ(msg, "O Valor informado para parcelamento não \r\npode ser superior ao valor da venda!");
     EXPECT_EQ(r.Dinheiro(), Currency());
@@ -120,7 +135,7 @@ TEST(ParcelaPorCond01, ConfirmarAcimaDaVendaOuVendaZero)
     // A sale of 0 with nothing split: no surcharge instead of a division by zero.
     TParcelaPorCond01 zero = Regras(0);
     ASSERT_TRUE(zero.Confirmar(msg, acrescimo, perc));
-    EXPECT_EQ(acrescimo, 0);
+    EXPECT_EQ(acrescimo, Currency());
     EXPECT_EQ(perc, 0);
 }
 
@@ -173,7 +188,7 @@ TEST_F(ParcelaPorCond01Banco, DialogoRespondeOAcrescimo)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         std::unique_ptr<TFrmVendas_ParcelaPorCond01> f(NovoForm<TFrmVendas_ParcelaPorCond01>(nullptr));
-        f->setVlVenda(800);
+        f->setVlVenda(Currency(800));
         ModalTeste::Registrar<TFrmVendas_ParcelaPorCond01>([&](TFrmVendas_ParcelaPorCond01& d) {
             EXPECT_EQ(d.cbxCond01Descr->Items().Linhas(), (std::vector<std::string>{"A VISTA", "CARTAO 2X"}));
             EXPECT_EQ(d.edtVlVenda->Text(), "800,00");
@@ -189,7 +204,7 @@ TEST_F(ParcelaPorCond01Banco, DialogoRespondeOAcrescimo)
         const int r = f->ShowModal();
         if (c.resultado == mrOk) {
             EXPECT_EQ(r, mrOk);
-            EXPECT_DOUBLE_EQ(f->getAcrescimo(), 10);
+            EXPECT_EQ(f->getAcrescimo(), Currency(10));
             EXPECT_DOUBLE_EQ(f->getAcrescimoPerc(), c.perc);
         } else {
             EXPECT_EQ(r, mrCancel);
@@ -203,7 +218,7 @@ TEST_F(ParcelaPorCond01Banco, EnterNoValorEdicaoEExclusao)
 {
     shell::vLojaPar_VendaCond01Promocao = false;
     std::unique_ptr<TFrmVendas_ParcelaPorCond01> f(NovoForm<TFrmVendas_ParcelaPorCond01>(nullptr));
-    f->setVlVenda(800);
+    f->setVlVenda(Currency(800));
     ModalTeste::Registrar<TFrmVendas_ParcelaPorCond01>([&](TFrmVendas_ParcelaPorCond01& d) {
         auto& t = d.cdsParcPorCond;
         t.FieldByName("TblCond01Descr").AsString("CARTAO 2X");
@@ -242,7 +257,7 @@ TEST_F(ParcelaPorCond01Banco, EnterNoValorEdicaoEExclusao)
         ModalTeste::Clicar(*d.btnOK);
     });
     EXPECT_EQ(f->ShowModal(), mrOk);
-    EXPECT_EQ(f->getAcrescimo(), 0);
+    EXPECT_EQ(f->getAcrescimo(), Currency());
 }
 
 } // namespace

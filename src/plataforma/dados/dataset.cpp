@@ -1063,7 +1063,22 @@ void TDataSet::ReconstruirVisao()
         std::stable_sort(m_visao.begin(), m_visao.end(), [this](int a, int b) { return Menor(a, b); });
 }
 
-bool TDataSet::Casa(int linha, const std::vector<int>& campos, const TValores& valores, TLocateOptions o) const
+bool TDataSet::ConverterParaCampos(const std::vector<int>& campos, const TValores& valores,
+                                   TValores& pConvertidos) const
+{
+    pConvertidos.clear();
+    try {
+        for (size_t k = 0; k < campos.size(); ++k)
+            pConvertidos.push_back(valores[k].IsNull() ? valores[k]
+                                                       : valores[k].Para(m_campos[size_t(campos[k])]->DataType()));
+    } catch (const EConvertError&) {
+        return false;
+    }
+    return true;
+}
+
+bool TDataSet::Casa(int linha, const std::vector<int>& campos, const TValores& valores, TLocateOptions o,
+                    bool pConvertidos) const
 {
     for (size_t k = 0; k < campos.size(); ++k) {
         const TValor& v = m_linhas[size_t(linha)][size_t(campos[k])];
@@ -1078,6 +1093,11 @@ bool TDataSet::Casa(int linha, const std::vector<int>& campos, const TValores& v
             if (a.size() < b.size())
                 return false;
             if (TValor::Comparar(TValor(a.substr(0, b.size())), TValor(b), o & loCaseInsensitive) != 0)
+                return false;
+            continue;
+        }
+        if (pConvertidos) {
+            if (TValor::Comparar(v, alvo, o & loCaseInsensitive) != 0)
                 return false;
             continue;
         }
@@ -1105,8 +1125,14 @@ bool TDataSet::Locate(const std::string& campos, const TValores& valores, TLocat
     if (m_estado != dsBrowse)
         Post();
     CarregarTudo();
+    // Without a partial key the values are converted once, not at every row they are compared with.
+    TValores convertidos;
+    const bool converter = !(opcoes & loPartialKey);
+    if (converter && !ConverterParaCampos(indices, valores, convertidos))
+        return false;
+    const TValores& alvos = converter ? convertidos : valores;
     for (size_t pos = 0; pos < m_visao.size(); ++pos)
-        if (Casa(m_visao[pos], indices, valores, opcoes)) {
+        if (Casa(m_visao[pos], indices, alvos, opcoes, converter)) {
             Posicionar(int(pos));
             Avisar(TEventoDataSet::Posicao);
             if (AfterScroll)

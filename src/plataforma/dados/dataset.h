@@ -408,7 +408,11 @@ private:
     void Posicionar(int pos);
     void IrPara(int pos);
     void ExigirAtivo() const;
-    bool Casa(int linha, const std::vector<int>& campos, const TValores& valores, TLocateOptions o) const;
+    // pConvertidos: the values are already of their fields' types (ConverterParaCampos).
+    bool Casa(int linha, const std::vector<int>& campos, const TValores& valores, TLocateOptions o,
+              bool pConvertidos = false) const;
+    // The values converted to their fields' types once for a search; false when one cannot be, as no row matches.
+    bool ConverterParaCampos(const std::vector<int>& campos, const TValores& valores, TValores& pConvertidos) const;
     int CursorLinha() const;
 
     std::string m_nome;

@@ -612,8 +612,11 @@ void TListView::LinhaDefinir(int linha, const std::vector<std::string>& textos)
 {
     if (linha < 0)
         return;
+    // A new row joins the view with its colours already.
+    const bool nova = linha == ItemsCount();
     TextosDaLinha(linha, textos);
-    CoresDaLinha(linha);
+    if (!nova)
+        CoresDaLinha(linha);
 }
 
 void TListView::LinhasManter(int n)
@@ -640,8 +643,9 @@ TColor TListView::CorDaFonte(int linha) const
 void TListView::RolarAte(int linha)
 {
     auto* t = static_cast<QTreeWidget*>(Widget());
-    if (QTreeWidgetItem* item = t->topLevelItem(linha))
-        t->scrollToItem(item);
+    // The row's index straight from the model: finding the item's own position goes through the rows before it.
+    if (linha >= 0 && linha < t->topLevelItemCount())
+        t->scrollTo(t->model()->index(linha, 0));
 }
 
 int TListView::LarguraDoTexto(const std::string& texto) const
