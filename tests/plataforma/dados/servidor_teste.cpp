@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace {
@@ -258,7 +259,7 @@ TEST_F(NoServidor, LoginNaParadaDoServidorEConexaoPerdida)
 {
     ServidorVolta volta;
     std::atomic<bool> fim{false};
-    std::vector<std::string> outras;
+    std::set<std::string> outras;
     int ligacoes = 0, recusas = 0;
     std::vector<std::thread> ligando;
     std::mutex trava;
@@ -284,7 +285,7 @@ TEST_F(NoServidor, LoginNaParadaDoServidorEConexaoPerdida)
                     if (!e.ConexaoPerdida() ||
                         !(TextoDeConexaoPerdida(m) || m.find("Error occurred during login") != std::string::npos ||
                           m.find("connection rejected by remote interface") != std::string::npos))
-                        outras.push_back(m);
+                        outras.insert(m);
                 }
             }
         });
@@ -309,7 +310,8 @@ TEST_F(NoServidor, LoginNaParadaDoServidorEConexaoPerdida)
     EXPECT_TRUE(parou && partiu);
     EXPECT_TRUE(voltou) << "no link after the start";
     EXPECT_GT(recusas, 0);
-    EXPECT_EQ(outras.size(), 0u) << outras.front();
+    for (const std::string& m : outras)
+        ADD_FAILURE() << "a refused login not told as the link lost: " << m;
 }
 
 // The commit reaches the server and its answer never comes: the caller hears of the lost connection, and the
