@@ -16,7 +16,7 @@
 #include "shell/uDMMaster.h"
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uSessao.h"
-#include <QMetaObject>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -449,6 +449,12 @@ TfrmPesquisaDeContasAreceber::TfrmPesquisaDeContasAreceber(TComponent* AOwner)
     LblRegistros->Name("LblRegistros");
     LblRegistros->Caption("");
 
+    // A timer object of no interval fires at the event loop's next turn, nested loops included.
+    vContagem = new QTimer(Widget());
+    vContagem->setSingleShot(true);
+    vContagem->setInterval(0);
+    QObject::connect(vContagem, &QTimer::timeout, [this] { Contar(); });
+
     QContasAreceber.Name("QContasAreceber");
     if (shell::DMMaster)
         QContasAreceber.Connection(&shell::DMMaster->IBServer);
@@ -676,7 +682,7 @@ void TfrmPesquisaDeContasAreceber::Pesquisar(bool pDoUsuario)
         return;
     }
     LblRegistros->Caption("");
-    const int busca = ++vBusca;
+    vContagem->stop();
     {
         core::TCursorEspera espera;
         Lista.Preencher([&](TDataSet&) { return ContasAreceber_Pesquisar(QContasAreceber, filtro); });
@@ -686,18 +692,18 @@ void TfrmPesquisaDeContasAreceber::Pesquisar(bool pDoUsuario)
     if (!TemLinhas())
         return;
     // The count reads the whole result: it runs once the first page is on the screen, at the event loop's next
-    // turn, and only while no other search came after.
-    QMetaObject::invokeMethod(
-        Widget(), [this, busca, filtro] { Contar(busca, filtro); }, Qt::QueuedConnection);
+    // turn; a search that comes before drops it.
+    vFiltroContado = filtro;
+    vContagem->start();
 }
 
-void TfrmPesquisaDeContasAreceber::Contar(int pBusca, const TContasAreceberFiltro& pFiltro)
+void TfrmPesquisaDeContasAreceber::Contar()
 {
-    if (pBusca != vBusca || !TemLinhas())
+    if (!TemLinhas())
         return;
     core::TCursorEspera espera;
     int registros = 0;
-    if (ContasAreceber_Contar(QContasAreceber.Connection(), pFiltro, registros))
+    if (ContasAreceber_Contar(QContasAreceber.Connection(), vFiltroContado, registros))
         LblRegistros->Caption(ContasAreceber_Registros(registros));
 }
 

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+class QTimer;
+
 namespace financeiro {
 
 // The options of "Procurar por:", in their order.
@@ -139,9 +141,10 @@ public:
 private:
     // pDoUsuario: the button or Enter, which warn when nothing was found.
     void Pesquisar(bool pDoUsuario);
-    // "Reg. N" of search pBusca, unless another search came after it.
-    void Contar(int pBusca, const TContasAreceberFiltro& pFiltro);
-    int vBusca = 0;
+    // "Reg. N" of the last search, after its first page was shown.
+    void Contar();
+    QTimer* vContagem;
+    TContasAreceberFiltro vFiltroContado;
     void Preparar();
     void Dimensionar();
 };
