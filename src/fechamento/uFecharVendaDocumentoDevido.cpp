@@ -142,8 +142,10 @@ bool DocumentoDevido_Emissao(TIBCConnection& pConexao, const TDocumentoDevido& d
     v.Loja = Texto(q, "LOJA");
     v.CodClie = Texto(q, "CODFORN");
     v.Vendedor = Texto(q, "VENDEDOR");
-    v.Desconto = q.FieldByName("DESCONTO").AsCurrency();
+    // The order's DESCONTO has the freight taken off already (and a surcharge negative): the document's discount
+    // is what is left once the freight is given back, or the freight would count twice.
     v.Frete = q.FieldByName("FRETE").AsCurrency();
+    v.Desconto = q.FieldByName("DESCONTO").AsCurrency() + v.Frete;
     v.TotalLiquido = q.FieldByName("BRUTO").AsCurrency() - v.Desconto + v.Frete;
     v.VrPago = v.TotalLiquido;
     const std::string cnpj = Texto(q, "CGC");

@@ -18,6 +18,7 @@
 #include "vendas/uArqAutoSave.h"
 #include "vendas/uFrmVendaValePresente.h"
 #include "vendas/uFrmVendasPreVenda.h"
+#include <functional>
 #include <memory>
 
 namespace fechamento {
@@ -231,48 +232,81 @@ TFecharVendaResultado FecharVenda_ParcelasDaPreVendaGravar(TIBCTransaction& pTra
     }
 }
 
-bool Pedi01AposGravar(TIBCTransaction& pTransacao, const TFecharVendaCabecalho& c, const std::string& pPedido,
-                      const std::string& pCoo)
+namespace {
+
+// "DESCPF=", "TRANSP=" of the values set, joined by ", ", with their parameters added to p.
+std::string Pedi01Complementares(const TFecharVendaCabecalho& c, core::TSqlParametros& p)
+{
+    std::string lista;
+    if (!c.CodUsuarioDesconto.empty()) {
+        lista = "DESCPF=:DESCPF";
+        p.push_back({"DESCPF", c.CodUsuarioDesconto});
+    }
+    if (!c.RespTecnico.empty()) {
+        lista += std::string(lista.empty() ? "" : ", ") + "TRANSP=:TRANSP";
+        p.push_back({"TRANSP", c.RespTecnico});
+    }
+    return lista;
+}
+
+// The header's update "set <lista>" of the order, with pMais after it, as one retained step of the sale
+// transaction; false (rolled back) at the first write that fails.
+bool Pedi01Atualizar(TIBCTransaction& pTransacao, const TFecharVendaCabecalho& c, const std::string& pPedido,
+                     const std::string& pLista, core::TSqlParametros p,
+                     const std::function<bool(TIBCQuery&)>& pMais = {})
 {
     try {
         core::TTransacaoEscopo t(pTransacao, core::Retendo);
         if (!t.Iniciada())
             return false;
-        TIBCQuery& q = t.Query();
-        std::string lista;
-        core::TSqlParametros p{{"PEDIDO", pPedido}};
-        if (!c.CodUsuarioDesconto.empty()) {
-            lista = "DESCPF=:DESCPF";
-            p.push_back({"DESCPF", c.CodUsuarioDesconto});
-        }
-        if (!c.RespTecnico.empty()) {
-            lista += std::string(lista.empty() ? "" : ", ") + "TRANSP=:TRANSP";
-            p.push_back({"TRANSP", c.RespTecnico});
-        }
-        if (!lista.empty() &&
-            !core::Sql_Executar(q, "update pedi01 p1 set " + lista + "\r\nwhere p1.pedido = :PEDIDO", p, true,
-                                c.FecharNoErro))
+        p.push_back({"PEDIDO", pPedido});
+        if (!pLista.empty() &&
+            !core::Sql_Executar(t.Query(), "update pedi01 p1 set " + pLista + "\r\nwhere p1.pedido = :PEDIDO", p,
+                                true, c.FecharNoErro))
             return false;
-        if (c.PreVenda && c.TipoTela == "VendaFrenteCaixa" && FecharVenda_Agrupada(c)) {
-            if (!shell::DmPedido)
-                return false;
-            for (const std::string& ordem : c.PedidosAgrupados) {
-                if (!shell::DmPedido->Pedi01ConfEncomenda(q, ordem, pPedido, pCoo, c.CodClie))
-                    return false;
-                if (shell::vPar_Venda_TipoComissao == 1 &&
-                    !core::Sql_Executar(q,
-                                        "update movi01 m set m.ipi=(select p1.COMISSAO from prod01 p1 where "
-                                        "p1.codprod=m.codprod)\r\nwhere m.pedido = :PEDIDO",
-                                        {{"PEDIDO", ordem}}, true, c.FecharNoErro))
-                    return false;
-            }
-        }
+        if (pMais && !pMais(t.Query()))
+            return false;
         return t.Confirmar();
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception&) {
         return false;
     }
+}
+
+} // namespace
+
+bool Pedi01TipoFinal_Gravar(TIBCTransaction& pTransacao, const TFecharVendaCabecalho& c, const std::string& pPedido)
+{
+    if (pPedido.empty())
+        return false;
+    core::TSqlParametros p{{"TIPO", FecharVenda_TipoFinal(c)}};
+    const std::string lista = Pedi01Complementares(c, p);
+    return Pedi01Atualizar(pTransacao, c, pPedido, "TIPO=:TIPO" + (lista.empty() ? "" : ", " + lista), p);
+}
+
+bool Pedi01AposGravar(TIBCTransaction& pTransacao, const TFecharVendaCabecalho& c, const std::string& pPedido,
+                      const std::string& pCoo)
+{
+    core::TSqlParametros p;
+    const std::string lista = Pedi01Complementares(c, p);
+    return Pedi01Atualizar(pTransacao, c, pPedido, lista, p, [&](TIBCQuery& q) {
+        if (!(c.PreVenda && c.TipoTela == "VendaFrenteCaixa" && FecharVenda_Agrupada(c)))
+            return true;
+        if (!shell::DmPedido)
+            return false;
+        for (const std::string& ordem : c.PedidosAgrupados) {
+            if (!shell::DmPedido->Pedi01ConfEncomenda(q, ordem, pPedido, pCoo, c.CodClie))
+                return false;
+            if (shell::vPar_Venda_TipoComissao == 1 &&
+                !core::Sql_Executar(q,
+                                    "update movi01 m set m.ipi=(select p1.COMISSAO from prod01 p1 where "
+                                    "p1.codprod=m.codprod)\r\nwhere m.pedido = :PEDIDO",
+                                    {{"PEDIDO", ordem}}, true, c.FecharNoErro))
+                return false;
+        }
+        return true;
+    });
 }
 
 bool FecharVenda_PendentesConfirmar(TIBCTransaction& pTransacao)

@@ -184,6 +184,10 @@ TFecharVendaResultado FecharVenda_ParcelasDaPreVendaGravar(TIBCTransaction& pTra
 bool Pedi01AposGravar(TIBCTransaction& pTransacao, const TFecharVendaCabecalho& pCab, const std::string& pPedido,
                       const std::string& pCoo);
 
+// The saved order's final type (FecharVenda_TipoFinal) with the discount-authorising user (DESCPF) and the
+// technical responsible (TRANSP), committed with retention in pTransacao; false after a rollback.
+bool Pedi01TipoFinal_Gravar(TIBCTransaction& pTransacao, const TFecharVendaCabecalho& pCab, const std::string& pPedido);
+
 // What is still pending in the sale transaction committed with retention (every way out of OK ends so).
 bool FecharVenda_PendentesConfirmar(TIBCTransaction& pTransacao);
 

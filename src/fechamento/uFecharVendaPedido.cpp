@@ -91,6 +91,18 @@ std::string FecharVenda_Tipo(const TFecharVendaCabecalho& c)
     return c.Bruto <= Currency() ? "5" : "1";
 }
 
+std::string FecharVenda_TipoFinal(const TFecharVendaCabecalho& c)
+{
+    if (c.TelaVendasAberta) {
+        if (FecharVenda_Agrupada(c))
+            return "H";
+        return c.Consignado ? "K" : "1";
+    }
+    if (c.TipoTelaChamador == "Orcamento" || c.TipoTela == kVendaManual || c.TipoTela == kLocacaoLocacao)
+        return "1";
+    return c.Bruto <= Currency() ? "5" : "B";
+}
+
 std::string FecharVenda_CodAces(const TFecharVendaCabecalho& c)
 {
     if (c.TelaVendasAberta)
@@ -108,7 +120,9 @@ std::string FecharVenda_Hora(TDateTime pAgora)
 
 Currency FecharVenda_Desconto(const TFecharVendaCabecalho& c)
 {
-    return c.Desconto + c.Conv_SomaDesc + c.CreditoTrocaDesconto + c.DescontoMarketing - c.Frete;
+    // The field shows a surcharge positive; the order keeps it as the NFC-e and the campaign's totals do, negative.
+    const Currency campo = c.Acrescimo ? Currency() - c.Desconto : c.Desconto;
+    return campo + c.Conv_SomaDesc + c.CreditoTrocaDesconto + c.DescontoMarketing - c.Frete;
 }
 
 Currency FecharVenda_Percentual(const TFecharVendaCabecalho& c)

@@ -8,11 +8,15 @@ namespace fechamento {
 
 // PEDI01.TIPO the save writes (the order keeps it afterwards).
 std::string FecharVenda_Tipo(const TFecharVendaCabecalho& pCab);
+// The saved order's final type: with the sales screen "H" for grouped orders, "K" for a consignment, else "1";
+// without it "1" for a quote, a manual sale or a rental hand-over, "5" for a gross of 0 or less, else "B".
+std::string FecharVenda_TipoFinal(const TFecharVendaCabecalho& pCab);
 // PEDI01.CODACES.
 std::string FecharVenda_CodAces(const TFecharVendaCabecalho& pCab);
 // "hh:mm", stored in PEDI01.CPF.
 std::string FecharVenda_Hora(TDateTime pAgora);
-// Discount field + agreement discount + return credit used as discount + marketing discount - freight.
+// Discount field (negative for a surcharge) + agreement discount + return credit used as discount + marketing
+// discount - freight.
 Currency FecharVenda_Desconto(const TFecharVendaCabecalho& pCab);
 // Discount x 100 / gross to cents for a positive discount; 0 for a surcharge or no discount.
 Currency FecharVenda_Percentual(const TFecharVendaCabecalho& pCab);

@@ -81,10 +81,10 @@ TFinalizarRapidoFim FinalizarRapido_Executar(const TFinalizarRapidoDados& d, TFi
         shell::TFrmVenda_CpfNaNota modo = FinalizarRapido_CpfNaNota(d.CnpjCpf, d.PerfilWQY);
 
         if (d.Consignado) {
-            // A consignment gets its own document only: no fiscal one, no bonus closing, no rating message.
+            // A consignment gets its own document only: no fiscal one, no bonus closing, no rating message. A
+            // consignment it settles was printed with the receipts after the save, once.
             if (!p.Consignacao())
                 return frfParado;
-            p.ConsignacaoAcertoImprimir();
         } else {
             bool feito = true;
             if (d.SemNfe) {

@@ -51,7 +51,6 @@ public:
     virtual bool ItensCopiar() = 0;
     virtual void PdfLimpar() = 0;
     virtual bool Consignacao() = 0;
-    virtual void ConsignacaoAcertoImprimir() = 0;
     virtual bool PreVendaDistribuidora() = 0;
     virtual bool NFCe(std::string& pRecibo, shell::TFrmVenda_CpfNaNota& pModo) = 0;
     // The saved order's owed NFC-e, issued from the order as saved; true also when it owes none any more.

@@ -52,6 +52,11 @@ TFecharVendaPodeFechar FechamentoPodeFechar(int pModalResult, bool pLojaEncomend
     return r;
 }
 
+bool Vida_FreteVisivel(bool pNFCe, bool pSAT)
+{
+    return pNFCe || pSAT;
+}
+
 bool Vida_ContasRecalcular(int pDocumentoAntes, int pDocumento, const std::string& pCondicaoAntes,
                            const std::string& pCondicao, Currency pDescontoAntes, Currency pDesconto)
 {

@@ -40,6 +40,9 @@ TFecharVendaPodeFechar FechamentoPodeFechar(int pModalResult, bool pLojaEncomend
                                             const std::string& pCondicaoDescricao,
                                             const TFecharVendaPodeFecharConsulta& pConsulta);
 
+// The freight field shows on a station that issues its NFC-e or CF-e SAT.
+bool Vida_FreteVisivel(bool pNFCe, bool pSAT);
+
 // The installments screen recomputes its rows when the document, the condition or the discount changed since the
 // screen was shown.
 bool Vida_ContasRecalcular(int pDocumentoAntes, int pDocumento, const std::string& pCondicaoAntes,

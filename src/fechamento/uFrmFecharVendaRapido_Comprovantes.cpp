@@ -6,6 +6,7 @@
 #include "fechamento/uFrmFecharVendaRapido.h"
 #include "fidelidade/bibliotecaFidelidade.h"
 #include "fidelidade/uFrmVendasFidelidade.h"
+#include "fiscal/FuncoesImpressoraFiscal.h"
 #include "fiscal/bibliotecaEcf.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"
 #include "pagamentos/uFrmVendas_PixAuto.h"
@@ -71,6 +72,8 @@ bool TFrmFecharVendaRapido::TefComprovantesImprimir(TForm* pChamadoPeloForm, std
     t.Filter(kFiltroTef);
     t.Filtered(true);
     pQt = t.RecordCount();
+    // The receipts' printer errors are shown to the cashier, whatever an earlier road left the switch at.
+    fiscal::Ecf_MostrarErro = true;
     if (ecf)
         ImpressoraFiscal_Atual().MsgPoucoPapel(1);
     pCupomCliente.clear();

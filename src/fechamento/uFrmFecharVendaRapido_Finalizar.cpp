@@ -63,11 +63,6 @@ public:
     }
     void PdfLimpar() override { f.vArqDFePdf.clear(); }
     bool Consignacao() override { return f.ECF_CupomConsignado(&f); }
-    void ConsignacaoAcertoImprimir() override
-    {
-        if (vendas::frmVendas && !vendas::frmVendas->vPedidoConsignadoDelvolver.empty())
-            f.ECF_CupomDevolucaoConsignadoImprimir(&f);
-    }
     bool PreVendaDistribuidora() override
     {
         vendas::TfrmVendas* v = vendas::frmVendas;

@@ -1009,7 +1009,7 @@ bool TFrmVendasConsignadoDelvol::ConsignadoConcluirImprimir(TForm* pChamadoPeloF
         do {
             if (!fiscal::NFCePrint_Imprimir(pChamadoPeloForm, shell::vCfg_LOJA, linhas, 3, false, 1))
                 return false;
-        } while (!core::Msg_Confirmacao(pChamadoPeloForm, "Foi impresso comprovante?", core::cCaixaMedia));
+        } while (!core::Msg_ConfirmacaoImpresso(pChamadoPeloForm, "Foi impresso comprovante?", core::cCaixaMedia));
     }
     return true;
 }

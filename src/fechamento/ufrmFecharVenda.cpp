@@ -203,7 +203,7 @@ void TfrmFecharVenda::Montar()
     pnlEdDesconto->BevelOuter(bvNone);
     edDesconto = valor(pnlEdDesconto, "edDesconto", 0, 0);
     edDesconto->Align(alClient);
-    rotulo(g, "lblFrete", "Frete", 290, 160, 80);
+    lblFrete = rotulo(g, "lblFrete", "Frete", 290, 160, 80);
     VlFrete = valor(g, "VlFrete", 400, 160);
     rotulo(g, "lblTotalBruto", "Total bruto", 10, 190);
     TotalBruto = valor(g, "TotalBruto", 150, 190, true);
@@ -456,12 +456,18 @@ void TfrmFecharVenda::FormShow(TObject*)
     vTotalVlBonusPoProd01Liquido = {};
     TipoDoc_Abrir(true);
     Cliente_Limpar(true);
+    // A bonus or a granted credit taken in the previous sale locked the customer; this sale chooses its own.
+    Cliente_CampoHabilitar(true);
     vFecharVenda.CupomAbrir = true;
     CupomItensRegistrados = false;
     for (TEdit* e : std::initializer_list<TEdit*>{VrPago, edCodClie, TotalLiquido, Troco, TotalBruto, CodCondicao,
                                                   Condicao, edCliente, CodVendedor, Vendedor})
         e->Text("");
     edDesconto->Value({});
+    // The bonus and the customer's granted credit of the previous sale are never this sale's.
+    edVlBonus->Value({});
+    vTmpVlConcedido = {};
+    edtClie01VlConcedido->Value({});
     VlFrete->Value({});
     TotalBruto->Value(TotalCupomTmp);
     Totais_Recalcular();
@@ -742,6 +748,7 @@ bool TfrmFecharVenda::Cliente_Carregar(const TFecharVendaCliente& pCliente)
     vVlConcedidoDisponivel_ValorAuto = {};
     vCrediarioPodeVender = Clie01PreenchidoCrediario(vTmpClie01, vCrediariolistCampoBranco);
     vTmpVlConcedido = pCliente.VlConcedido;
+    edtClie01VlConcedido->Value(pCliente.VlConcedido);
     const TFecharVendaClienteRotulos r = Cliente_Rotulos(pCliente);
     lblClie01Nasc->Caption(r.Nasc);
     lblClie01CnpjCpf->Caption(r.CnpjCpf);
@@ -1190,7 +1197,6 @@ void TfrmFecharVenda::VlConcedido_Limpar(bool pDisponivel)
     if (pDisponivel)
         edVlConcedidoDisponivel_ValorMax->Value({});
     edVlConcedidoDisponivel_Valor->Value({});
-    vTmpVlConcedido = {};
     VlConcedido_PaineisAtualizar();
     Totais_Recalcular();
 }
@@ -1425,7 +1431,7 @@ bool TfrmFecharVenda::ValidarCampos(TForm* pChamadoPeloForm)
     const TFecharVendaDocumento* doc = Documento();
     v.TpDoc = doc ? doc->TpDoc : -1;
     v.VlConcedidoAuto = vVlConcedidoDisponivel_ValorAuto;
-    v.VlConcedidoCliente = vTmpVlConcedido;
+    v.VlConcedidoCliente = Valor(edtClie01VlConcedido);
     v.TrocaVolumes = vTroca_Qt_Volumes.ToDouble();
     v.TipoTela = pForm_TipoTela;
     // A date edit holding no real day counts as empty.
@@ -1610,6 +1616,7 @@ TFecharVendaCabecalho TfrmFecharVenda::Cabecalho(bool pPedidoExistente, bool pPa
     c.CreditoTrocaDocumento = vCreditoTrocaDocumento;
     c.DescontoMarketing = Valor(edMarketingDesconto);
     c.Frete = vFecharVenda.FreteNoOK;
+    c.FidelidadeVlBonus = Valor(edVlBonus);
     c.Troco = Valor(Troco);
     c.Acrescimo = vLblAcrecDesc == "Acrescimo";
     c.Cond01PercComis = vTmpCond01.fPerc_Comis;
@@ -2143,7 +2150,7 @@ void TfrmFecharVenda::OKExecutar()
                 p.vTotalLiquido = liquido;
                 p.vCreditoTroca = vCreditoTrocaDocumento;
                 p.vConcedidoAuto = vVlConcedidoDisponivel_ValorAuto;
-                p.vClie01VlConcedido = vTmpVlConcedido;
+                p.vClie01VlConcedido = Valor(edtClie01VlConcedido);
                 p.vCond01Pagto = vTmpCond01.fPagto;
                 p.vCond01Int = vTmpCond01.fInt;
                 p.vCondicaoDescricao = Condicao->Text();

@@ -5,6 +5,7 @@
 // calls them and shows the answer.
 #pragma once
 #include "cadastros/Biblioteca.Classes.Cond01.h"
+#include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
 #include "core/bibliotecaMoldura.h"
 #include "fechamento/uFecharVendaAbertura.h"
 #include "fechamento/uFecharVendaCampos.h"
@@ -126,6 +127,7 @@ public:
     TComboBox* cbxFormaDePagto;
     TPanel *pnlEdDesconto, *pnlBoleto, *pnlLocacao, *pnlCampanha;
     TCurrencyEdit *edDesconto, *VlFrete, *TotalBruto, *TotalLiquido, *VrPago, *Troco;
+    TLabel* lblFrete = nullptr;
     TLabel *lblVrPago, *lblTroco;
     TCheckBox *cbCupomPresente, *cbImprimirContrato;
     TDateEdit *EdtDataEventoIni, *EdtDataEventoFim;
@@ -240,7 +242,13 @@ public:
     // ---- seller, technician, customer, condition and payment-document fields (ufrmFecharVenda_Campos.cpp)
     TBitBtn*& btnPesqVend = btnPesquisarVendedor;
     TBitBtn *BtnRespTecnico = nullptr, *btnTefObtemCpf = nullptr, *TbFidelidade = nullptr;
-    TCurrencyEdit* edVlBonus = nullptr;  // the loyalty bonus taken into the discount (hidden)
+    TCurrencyEdit* edVlBonus = nullptr;  // the loyalty bonus taken into the discount (hidden); saved with the order
+    // The customer's granted credit, the limit of what the sale may pay with the granted-credit document.
+    TCurrencyEdit* edtClie01VlConcedido = nullptr;
+    TLabel* lblClie01VlConcedido = nullptr;
+    // The screen's own seller and technician searches, made with it and kept between sales: a search typed in
+    // one showing is there at the next. The technician's only where the profile asks for one.
+    std::unique_ptr<cadastros::TfrmPesquisaDeVendedoresAtivos> vFormPesquisaVend01, vFormPesquisaRespTec;
     std::array<int, 16> vCond01Int{};    // the chosen condition's installment days
     void CamposMontar();                 // their buttons and events, when the screen is made
     void CamposAbrir();                  // the buttons the station and the profile show, at each opening

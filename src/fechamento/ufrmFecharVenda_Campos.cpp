@@ -80,6 +80,24 @@ void TfrmFecharVenda::CamposMontar()
     edVlBonus->Name("edVlBonus");
     edVlBonus->Visible(false);
     edVlBonus->Enabled(false);
+    // Below the customer's buttons: shown while the customer has a granted credit.
+    lblClie01VlConcedido = core::Controle_NaTela<TLabel>(direita, 4, 370, 110, 16);
+    lblClie01VlConcedido->Name("lblClie01VlConcedido");
+    lblClie01VlConcedido->Caption("Vl. concedido");
+    edtClie01VlConcedido = core::Controle_Caixa<TCurrencyEdit>(direita, "edtClie01VlConcedido", 114, 366, 100, 24, true);
+    for (TControl* c : std::initializer_list<TControl*>{lblClie01VlConcedido, edtClie01VlConcedido})
+        c->Visible(false);
+    edtClie01VlConcedido->OnChange = [this](TObject*) {
+        const bool mostrar = edtClie01VlConcedido->Value() > Currency();
+        lblClie01VlConcedido->Visible(mostrar);
+        edtClie01VlConcedido->Visible(mostrar);
+    };
+    // The bonus and the granted credit take the discount's entry, exit and keys.
+    for (TCurrencyEdit* e : {edVlBonus, edtClie01VlConcedido}) {
+        e->OnEnter = [this](TObject* s) { edDescontoEnter(s); };
+        e->OnExit = [this](TObject* s) { edDescontoExit(s); };
+        e->OnKeyPress = [this](TObject* s, Char& k) { edDescontoKeyPress(s, k); };
+    }
     edCodClie->MaxLength(14);
     Edt_NumNota->MaxLength(9);
     btnPesqVend->OnClick = [this](TObject* s) { btnPesqVendClick(s); };
@@ -96,6 +114,11 @@ void TfrmFecharVenda::CamposMontar()
 
 void TfrmFecharVenda::CamposAbrir()
 {
+    // A profile that asks for the technician only after the screen was made gets its search now.
+    if (vRespTecnicoObrigatorio && !vFormPesquisaRespTec) {
+        vFormPesquisaRespTec.reset(NovoForm<cadastros::TfrmPesquisaDeVendedoresAtivos>(nullptr));
+        vFormPesquisaRespTec->setTipoVend(shell::tpResponsavelTecnico);
+    }
     BtnRespTecnico->Visible(vRespTecnicoObrigatorio);
     TbFidelidade->Visible(shell::vPar_Fidelidade);
     btnTefObtemCpf->Visible(pagamentos::Tef_UsaCliSiTef());
@@ -136,15 +159,12 @@ void TfrmFecharVenda::btnPesqVendClick(TObject*)
     if (!btnPesqVend->Enabled())
         return;
     BotaoOcupado ocupado(btnPesqVend);
-    using cadastros::frmPesquisaDeVendedoresAtivos;
-    core::Form_CriarSeNil(frmPesquisaDeVendedoresAtivos, 3);
-    if (!frmPesquisaDeVendedoresAtivos)
+    if (!vFormPesquisaVend01)
         return;
-    cadastros::TfrmPesquisaDeVendedoresAtivos& d = *frmPesquisaDeVendedoresAtivos;
-    d.setTipoVend(shell::tpVendedor);
+    cadastros::TfrmPesquisaDeVendedoresAtivos& d = *vFormPesquisaVend01;
+    // With what was typed in it at the last search.
     d.BtnPesquisarClick(d.BtnPesquisar);
-    if (core::MostraModal(this, &d, true) != mrOk || !frmPesquisaDeVendedoresAtivos ||
-        d.cdsPesquisaVendedores.IsEmpty())
+    if (core::MostraModal(this, &d, true) != mrOk || d.cdsPesquisaVendedores.IsEmpty())
         return;
     CodVendedor->Text(d.cdsPesquisaVendedores.FieldByName("Vendedor").AsString());
     Vendedor->Text(d.cdsPesquisaVendedores.FieldByName("NomeVend").AsString());
@@ -196,18 +216,12 @@ void TfrmFecharVenda::BtnRespTecnicoClick(TObject*)
     if (!BtnRespTecnico->Enabled())
         return;
     BotaoOcupado ocupado(BtnRespTecnico);
-    using cadastros::frmPesquisaDeVendedoresAtivos;
-    core::Form_CriarSeNil(frmPesquisaDeVendedoresAtivos, 3);
-    if (!frmPesquisaDeVendedoresAtivos)
+    if (!vFormPesquisaRespTec)
         return;
-    cadastros::TfrmPesquisaDeVendedoresAtivos& d = *frmPesquisaDeVendedoresAtivos;
+    cadastros::TfrmPesquisaDeVendedoresAtivos& d = *vFormPesquisaRespTec;
     d.setTipoVend(shell::tpResponsavelTecnico);
     d.BtnPesquisarClick(d.BtnPesquisar);
-    const int r = core::MostraModal(this, &d, true);
-    const bool escolheu = r != mrCancel && frmPesquisaDeVendedoresAtivos && !d.cdsPesquisaVendedores.IsEmpty();
-    if (frmPesquisaDeVendedoresAtivos)
-        d.setTipoVend(shell::tpVendedor);
-    if (!escolheu)
+    if (core::MostraModal(this, &d, true) == mrCancel || d.cdsPesquisaVendedores.IsEmpty())
         return;
     EdtRespTecnico->Text(d.cdsPesquisaVendedores.FieldByName("Vendedor").AsString());
     EdtRespTecnicoNome->Text(d.cdsPesquisaVendedores.FieldByName("NomeVend").AsString());

@@ -80,7 +80,6 @@ void TfrmFecharVenda::DescontoMontar()
 
     RG_AcrecimoDesconto->OnClick = [this](TObject* s) { RG_AcrecimoDescontoClick(s); };
     edDesconto->OnChange = [this](TObject* s) { edDescontoChange(s); };
-    edVlBonus->OnEnter = [this](TObject* s) { edDescontoEnter(s); };
     BtnDescPercParaValor->OnClick = [this](TObject* s) { BtnDescPercParaValorClick(s); };
     cdsClie01Promo_TipoM.BeforePost = [this](TDataSet& ds) { cdsClie01Promo_TipoMBeforePost(ds); };
     cdsClie01Promo_TipoM.AfterScroll = [this](TDataSet& ds) { cdsClie01Promo_TipoMAfterScroll(ds); };

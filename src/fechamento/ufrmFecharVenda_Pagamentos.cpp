@@ -2,6 +2,7 @@
 // screen handed to TFecharVendaPagamentos, which holds the road, and its answer shown.
 #include "fechamento/uFecharVendaPagamentos.h"
 #include "fechamento/ufrmFecharVenda.h"
+#include "fechamento/uFecharVendaGravacao.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaFormsDialogs.h"
 #include "core/bibliotecaMensagens.h"
@@ -128,6 +129,10 @@ protected:
         std::string pedido = vendas::frmVendas ? Trim(vendas::frmVendas->lblUltimaVenda->Caption()) : std::string();
         if (pedido.empty())
             pedido = m_f.FPedido;
+        // The header as closed before it is cancelled; a write that failed was told, and the sale is cancelled
+        // from the type its save gave it.
+        Pedi01TipoFinal_Gravar(shell::DMMaster->IBCTransaction_Venda, m_f.Cabecalho(!m_f.vPedi01IsEmpty, true),
+                               m_f.FPedido);
         if (!fiscal::DmEcf->DbPedi01_CancelarVendaTotal(&m_f, shell::DMMaster->executa, true, shell::vCodUsr, "",
                                                          "CANCELADO PELO TEF", pedido,
                                                          shell::DMMaster->IBCTransaction_Venda))

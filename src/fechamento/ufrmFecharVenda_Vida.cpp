@@ -31,6 +31,13 @@ void TfrmFecharVenda::FormCreate(TObject*)
     vFrenteDeCaixaDescCampEmProm_Tipo_Desconto = {};
     pnlEdCrmBonus_Valor->Visible(false);
     vRespTecnicoObrigatorio = shell::Empresa_Perfil("QOV");
+    if (!vFormPesquisaVend01)
+        vFormPesquisaVend01.reset(NovoForm<cadastros::TfrmPesquisaDeVendedoresAtivos>(nullptr));
+    vFormPesquisaVend01->setTipoVend(shell::tpVendedor);
+    if (vRespTecnicoObrigatorio && !vFormPesquisaRespTec) {
+        vFormPesquisaRespTec.reset(NovoForm<cadastros::TfrmPesquisaDeVendedoresAtivos>(nullptr));
+        vFormPesquisaRespTec->setTipoVend(shell::tpResponsavelTecnico);
+    }
     if (!frmCupomPresente)
         frmCupomPresente.reset(NovoForm<vendas::TFrmVendasCupomPresente>(nullptr));
     vArqDFePdf.clear();
@@ -75,8 +82,14 @@ void TfrmFecharVenda::LayoutCamposAjustar()
     for (const auto& [painel, campo] : paineis)
         core::EstadoCampoNoPainelAjusta(painel, campo, false, false, 0);
     for (TControl* c : std::initializer_list<TControl*>{Vendedor, EdtRespTecnicoNome, edCliente, Condicao,
-                                                        TotalBruto, edMarketingDesconto, TotalLiquido, Troco})
+                                                        TotalBruto, edMarketingDesconto, TotalLiquido, Troco,
+                                                        edtClie01VlConcedido, edCampanhaVlVendaMin,
+                                                        edCampanhaDesconto, edVlBonus})
         core::EstadoCampo(c, false, 0);
+    // Freight is a field of the fiscal documents the station issues itself.
+    const bool frete = Vida_FreteVisivel(shell::vCfg_NFCe, shell::vCfg_SAT);
+    lblFrete->Visible(frete);
+    VlFrete->Visible(frete);
 }
 
 void TfrmFecharVenda::DicasDosBotoes()
@@ -222,6 +235,8 @@ void TfrmFecharVenda::FormClose(TObject*)
 
 void TfrmFecharVenda::FormDestroy(TObject*)
 {
+    vFormPesquisaVend01.reset();
+    vFormPesquisaRespTec.reset();
     frmCupomPresente.reset();
     // Only what this screen made: another owner may hold the globals.
     if (m_fidelidadeCriada) {

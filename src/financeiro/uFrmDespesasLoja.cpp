@@ -238,7 +238,7 @@ bool DespesaLoja_Imprimir(TForm* pForm, const TDespesaLoja& pDespesa, const std:
     for (;;) {
         if (!fiscal::NFCePrint_Imprimir(pForm, shell::vCfg_LOJA, {texto}, 3, shell::vCfg_NFePrint_Drive != 0, 1))
             return false;
-        if (core::Msg_Confirmacao(pForm, "Foi impresso comprovante", core::cCaixaMedia))
+        if (core::Msg_ConfirmacaoImpresso(pForm, "Foi impresso comprovante", core::cCaixaMedia))
             return true;
     }
 }

@@ -13,6 +13,7 @@
 #include "fiscal/bibliotecaEcf_VendasPorPeriodo.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"
 #include "fiscal/uFrmConverterCat52.h"
+#include "fiscal/uFrmSintegra.h"
 #include "fiscal/uFrmMenuFiscal.h"
 #include "fiscal/uFrmMenuFiscal_RegistrosDoPafEcf.h"
 #include "fiscal/uFrmSangriaFiscal.h"
@@ -172,6 +173,7 @@ void Registrar()
     r.Acao("MenuSangria", [](TForm* dono) { SangriaFiscal_Abrir(dono, 1); });
     r.Acao("ConverterCat521",
            [](TForm* dono) { core::Form_MostrarModalELiberar(FrmConverterCat52, dono, TModalComo::Proprio); });
+    r.Acao("Sintegra2", [](TForm* dono) { core::Form_MostrarModalELiberar(FrmSintegra, dono, TModalComo::Proprio); });
     r.Acao("MenuFiscal",
            [](TForm* dono) { core::Form_MostrarModalELiberar(FrmMenuFiscal, dono, TModalComo::Proprio); });
     // texto "S": the PAF-ECF homologation build.

@@ -191,7 +191,7 @@ bool TFBibliotecaEcf::ECF_RG_Imprimir(TForm* pChamadoPeloForm, const std::string
         for (;;) {
             if (!NFCePrint_Imprimir(pChamadoPeloForm, pLoja, linhas, 3, false, pQtCopias))
                 return false;
-            if (core::Msg_Confirmacao(pChamadoPeloForm, "Foi impresso comprovante?", core::cCaixaMedia))
+            if (core::Msg_ConfirmacaoImpresso(pChamadoPeloForm, "Foi impresso comprovante?", core::cCaixaMedia))
                 return true;
         }
     }

@@ -318,10 +318,9 @@ bool Enviar(TForm* pForm, TIBCQuery& pQuery, bool pContador, const std::string& 
         para = Trim(pEmails);
     }
     const std::string corpo = Corpo(pTexto, pArquivo, pHtml, pContador && pHtml, loja);
-    if (para.empty())
-        return true;
-    if (Email_EnviarArquivo(conta.porta, conta.smtp, conta.usuario, pArquivo, pHtml, corpo, pAssunto, para, conta.ssl,
-                            conta.senha, conta.usuario))
+    // Nobody to send it to is a send that did not happen: told as such, never answered as sent.
+    if (!para.empty() && Email_EnviarArquivo(conta.porta, conta.smtp, conta.usuario, pArquivo, pHtml, corpo, pAssunto,
+                                             para, conta.ssl, conta.senha, conta.usuario))
         return true;
     std::string nome;
     core::Arquivo_Nome(pArquivo, nome);

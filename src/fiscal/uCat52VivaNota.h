@@ -34,8 +34,8 @@ bool Email_EnviarArquivo(int pPorta, const std::string& pHost, const std::string
                          const std::string& pArquivo, bool pHtml, const std::string& pCorpo,
                          const std::string& pAssunto, const std::string& pDestinatarios, bool pSsl,
                          const std::string& pSenha, const std::string& pConta);
-// The file to the store's accountant and the store; missing settings are told over pForm and answer false; no
-// address answers true with nothing sent.
+// The file to the store's accountant and the store; missing settings, no address and a failed send are told over
+// pForm and answer false.
 bool ArquivoFiscal_EnviarEmailContador(TForm* pForm, TIBCQuery& pQuery, const std::string& pAssunto,
                                        const std::string& pArquivo, bool pHtml, const std::string& pTexto);
 // The same to the given ";"-separated addresses.

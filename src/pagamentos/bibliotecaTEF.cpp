@@ -814,7 +814,7 @@ bool ComprovanteAdmImprimir(TForm* pForm, TTefResp& pResp, bool pCappta, TTefDed
                     pTef.ApagaResposta();
                 return false;
             }
-        } while (!core::Msg_Confirmacao(pForm, "Foi impresso comprovante?", core::cCaixaMedia));
+        } while (!core::Msg_ConfirmacaoImpresso(pForm, "Foi impresso comprovante?", core::cCaixaMedia));
     } else if (shell::vCfg_POSSUI_IF == "S") {
         if (!(g.Ecf_RelatorioGerencialImprimir &&
               g.Ecf_RelatorioGerencialImprimir(pForm, linhas, shell::vCfg_COPIAS_TEF)))

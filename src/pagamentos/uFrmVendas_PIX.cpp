@@ -439,10 +439,10 @@ bool TFrmVendas_PIX::ImprimirUm(TForm* pChamadoPeloForm, const std::string& pAut
         if (!pMsgConfirPrint)
             return true;
         // Asked also without a receipt printer: only "Sim" ends it.
-        if (core::Msg_Confirmacao(pChamadoPeloForm,
-                                  "PIX Autorização:" + pAutorizacao + "\r\n Valor: R$ " + valor +
-                                      "\r\n\r\nFoi impresso comprovante?",
-                                  core::cCaixaMedia))
+        if (core::Msg_ConfirmacaoImpresso(pChamadoPeloForm,
+                                          "PIX Autorização:" + pAutorizacao + "\r\n Valor: R$ " + valor +
+                                              "\r\n\r\nFoi impresso comprovante?",
+                                          core::cCaixaMedia))
             return true;
     }
 }

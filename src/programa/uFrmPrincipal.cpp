@@ -312,7 +312,9 @@ void TfrmPrincipal::MenusCriar()
     MenuFuncoesAdministrativasParaSAT =
         item(Ferramentas1, "MenuFuncoesAdministrativasParaSAT", "Funções administrativas para SAT");
 
-    Sintegra1 = ItemDeMenu(this, barra, "Sintegra1", "Sintegra", false);
+    Sintegra1 = ItemDeMenu(this, barra, "Sintegra1", "Sintegra");
+    Sintegra2 = item(Sintegra1, "Sintegra2", "Sintegra");
+    Dominio1 = item(Sintegra1, "Dominio1", "Dominio", false);
     Calculadora1 = ItemDeMenu(this, barra, "Calculadora1", "Calculadora", false);
     MenuCalendario = ItemDeMenu(this, barra, "MenuCalendario", "Calendário", false);
     AbrirRelatorios1 = ItemDeMenu(this, barra, "AbrirRelatorios1", "Abrir relatórios", false);

@@ -188,6 +188,8 @@ public:
     TMenuItem* MenuFiscal;
     TMenuItem *Ferramentas1, *ConverterCat521, *MenuFuncoesAdministrativasParaNFe, *MenuFuncoesAdministrativasParaSAT;
     TMenuItem *Sintegra1, *Calculadora1, *MenuCalendario, *AbrirRelatorios1, *ConfigurarCorDoGradiente1;
+    // The Sintegra file's screen, and "Dominio" beside it, which does nothing and is not offered.
+    TMenuItem *Sintegra2 = nullptr, *Dominio1 = nullptr;
     TMenuItem *Seguranca1, *Alteracaodesenha1, *Mudarusuario1;
     TMenuItem *Linksdeajuda1, *Sair2, *AtualizarPrograma1;
 

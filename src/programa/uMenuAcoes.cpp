@@ -335,6 +335,7 @@ void Menu_AcoesLigar(TfrmPrincipal& p)
     ligar({p.ConsultaCheque1}, [f] { Menu_TefConsulta(*f, "ConsultaCheque1"); });
     ligar({p.Fininvest1}, [f] { Menu_TefConsulta(*f, "Fininvest1"); });
     registrada(p.ConverterCat521);
+    registrada(p.Sintegra2);
     ligar({p.ManutenodeVendas1}, [f] { Menu_ManutencaoDeVendas(*f); });
     ligar({p.Linksdeajuda1}, [f] { TFrmAjudaLink::Abrir(f); });
     ligar({p.AtualizarPrograma1}, [f] { Menu_AtualizarPrograma(*f); });

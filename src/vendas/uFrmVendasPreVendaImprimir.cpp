@@ -180,7 +180,7 @@ bool PreVendaImprimir_Enviar(TForm* pForm, const std::vector<std::string>& pLinh
     do {
         if (!fiscal::NFCePrint_Imprimir(pForm, shell::vCfg_LOJA, pLinhas, 3, false, 1))
             return false;
-    } while (!core::Msg_Confirmacao(pForm, "Foi impresso comprovante?", core::cCaixaMedia));
+    } while (!core::Msg_ConfirmacaoImpresso(pForm, "Foi impresso comprovante?", core::cCaixaMedia));
     return true;
 }
 

@@ -29,10 +29,9 @@ protected:
         NFCeDaLoja::TearDown();
     }
 
-    // A sale of one item saved by the closing's save on the NFC-e station (marked, or not).
-    std::string Vender(bool pDevido, const char* pPreco = "10")
+    // Two of product 00001 at pPreco.
+    static TFecharVendaItem Item(const char* pPreco)
     {
-        TFecharVendaCabecalho cab = VendaDeTeste::Cabecalho();
         TFecharVendaItem i;
         i.CodProd = "00001";
         i.Numero = "001";
@@ -42,6 +41,13 @@ protected:
         i.Cst = "0102";
         i.ProdIcm = 18;
         i.Icmi = 12;
+        return i;
+    }
+    // A sale of one item saved by the closing's save on the NFC-e station (marked, or not).
+    std::string Vender(bool pDevido, const char* pPreco = "10")
+    {
+        TFecharVendaCabecalho cab = VendaDeTeste::Cabecalho();
+        const TFecharVendaItem i = Item(pPreco);
         std::vector<TFecharVendaItem> itens{i};
         cab.Bruto = cab.Liquido = i.Total;
         cab.Desconto = Currency();
@@ -114,6 +120,38 @@ TEST_F(DocumentoDevido, ReenvioEmiteOQueAVendaDeveComONumeroSorteado)
 
     EXPECT_EQ(DocumentoDevido_EmitirTodos(nullptr, "01", 0, 0), 0);
     EXPECT_EQ(Ler("select count(*) from NOTA01"), "3");
+}
+
+// The owed document is built from the order as saved: its net is what the sale charged, a freight counted once
+// and a surcharge an addition, never a discount.
+TEST_F(DocumentoDevido, EmissaoDoPedidoComFreteEAcrescimo)
+{
+    const struct { const char* caso; const char* desconto; bool acrescimo; const char* frete; const char* liquido;
+                   const char* descontoDoc; } casos[] = {
+        {"freight", "0", false, "5", "25", "0"},
+        {"surcharge", "2", true, "0", "22", "-2"},
+        {"surcharge and freight", "2", true, "5", "27", "-2"},
+        {"discount and freight", "3", false, "5", "22", "3"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        TFecharVendaCabecalho cab = VendaDeTeste::Cabecalho();
+        std::vector<TFecharVendaItem> itens{Item("10")};
+        cab.Bruto = M("20");
+        cab.Desconto = M(c.desconto);
+        cab.Acrescimo = c.acrescimo;
+        cab.Frete = M(c.frete);
+        cab.Liquido = M(c.liquido);
+        cab.Troco = Currency();
+        cab.DocumentoDevido = true;
+        const TFecharVendaResultado r = FecharVenda_Gravar(Venda_(), cab, itens, VendaDeTeste::Parcelas(cab.Liquido));
+        ASSERT_TRUE(r.Gravada) << r.Mensagem;
+        TNFCeEmissao e;
+        ASSERT_TRUE(DocumentoDevido_Emissao(shell::DMMaster->IBServer, {r.Pedido, ""}, e));
+        EXPECT_EQ(e.Venda.TotalLiquido, M(c.liquido));
+        EXPECT_EQ(e.Venda.Desconto, M(c.descontoDoc));
+        EXPECT_EQ(e.Venda.Frete, M(c.frete));
+    }
 }
 
 // A resend whose sale lost its mark meanwhile (another road issued the document) stores and sends nothing.

@@ -157,6 +157,21 @@ TEST_F(Gravacao, AposGravarAutorizadorEResponsavel)
     EXPECT_EQ(Ler("select DESCPF || '|' || TRANSP || '|' || TIPO from PEDI01"), "10.0000|0007'; --|1");
 }
 
+// The final type goes with the complementary columns, committed: what a cancellation that follows reads.
+TEST_F(Gravacao, TipoFinalComAutorizadorEResponsavel)
+{
+    const TFecharVendaResultado r = Gravar(VendaDeTeste::Cabecalho(), VendaDeTeste::Itens(), VendaDeTeste::Parcelas());
+    ASSERT_TRUE(r.Gravada);
+    auto cab = VendaDeTeste::Cabecalho();
+    cab.TelaVendasAberta = true;
+    cab.Consignado = true;
+    cab.CodUsuarioDesconto = "10";
+    cab.RespTecnico = "0007'; --";
+    ASSERT_TRUE(Pedi01TipoFinal_Gravar(Venda_(), cab, r.Pedido));
+    EXPECT_EQ(Ler("select DESCPF || '|' || TRANSP || '|' || TIPO from PEDI01"), "10.0000|0007'; --|K");
+    EXPECT_FALSE(Pedi01TipoFinal_Gravar(Venda_(), cab, ""));
+}
+
 // ---------------------------------------------------------------- a lost commit answer, on the test server
 
 class GravacaoNoServidor : public testing::Test {

@@ -8,6 +8,19 @@ using VendaDeTeste::M;
 
 namespace uFecharVendaPedido_teste {
 
+TFecharVendaCabecalho Cab(bool telaVendas, bool preVenda, int pedidos, bool consignado, const char* chamador,
+                          const char* bruto)
+{
+    TFecharVendaCabecalho cab;
+    cab.TelaVendasAberta = telaVendas;
+    cab.PreVenda = preVenda;
+    cab.PedidosAgrupados.assign(size_t(pedidos), "0100001");
+    cab.Consignado = consignado;
+    cab.TipoTelaChamador = chamador;
+    cab.Bruto = M(bruto);
+    return cab;
+}
+
 TEST(FecharVenda_Tipo, PelaTelaEPelosPedidosAgrupados)
 {
     const struct { bool telaVendas, preVenda; int pedidos; bool consignado; const char* chamador; const char* bruto;
@@ -22,13 +35,7 @@ TEST(FecharVenda_Tipo, PelaTelaEPelosPedidosAgrupados)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.chamador) + " " + c.tipo);
-        TFecharVendaCabecalho cab;
-        cab.TelaVendasAberta = c.telaVendas;
-        cab.PreVenda = c.preVenda;
-        cab.PedidosAgrupados.assign(size_t(c.pedidos), "0100001");
-        cab.Consignado = c.consignado;
-        cab.TipoTelaChamador = c.chamador;
-        cab.Bruto = M(c.bruto);
+        const TFecharVendaCabecalho cab = Cab(c.telaVendas, c.preVenda, c.pedidos, c.consignado, c.chamador, c.bruto);
         EXPECT_EQ(FecharVenda_Tipo(cab), c.tipo);
         EXPECT_EQ(FecharVenda_CodAces(cab), c.codAces);
     }
@@ -39,12 +46,35 @@ TEST(FecharVenda_Tipo, PelaTelaEPelosPedidosAgrupados)
     EXPECT_EQ(FecharVenda_Hora(EncodeDate(2026, 3, 14) + EncodeTime(9, 5, 59)), "09:05");
 }
 
+// The final type differs from the save's where the save leaves the order open ("B") or counts a quote of nothing.
+TEST(FecharVenda_TipoFinal, PelaTelaPeloChamadorEPeloBruto)
+{
+    const struct { bool telaVendas, preVenda; int pedidos; bool consignado; const char* tela; const char* chamador;
+                   const char* bruto; const char* tipo; } casos[] = {
+        {true, false, 1, false, "VendaFrenteCaixa", "Venda", "10", "1"},
+        {true, true, 2, false, "VendaFrenteCaixa", "Venda", "10", "H"},
+        {true, false, 1, true, "VendaFrenteCaixa", "Venda", "10", "K"},
+        {false, false, 0, false, "VendaManual", "Venda", "10", "1"},
+        {false, false, 0, false, "LocacaoLocacao", "Venda", "10", "1"},
+        {false, false, 0, false, "Encomenda", "Orcamento", "0", "1"},  // a quote, whatever its gross
+        {false, false, 0, false, "Encomenda", "Encomenda", "0", "5"},
+        {false, false, 0, false, "Encomenda", "Encomenda", "10", "B"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.tela) + " " + c.chamador + " " + c.bruto);
+        TFecharVendaCabecalho cab = Cab(c.telaVendas, c.preVenda, c.pedidos, c.consignado, c.chamador, c.bruto);
+        cab.TipoTela = c.tela;
+        EXPECT_EQ(FecharVenda_TipoFinal(cab), c.tipo);
+    }
+}
+
 TEST(FecharVenda_Desconto, SomaDosDescontosMenosOFreteEPercentual)
 {
     const struct { const char* desc, *conv, *troca, *mkt, *frete; bool acrescimo; const char* desconto, *perc; } casos[] = {
         {"2", "1", "0,5", "0,5", "0", false, "4", "2"},       // 4 of 200.00 = 2 %
         {"1", "0", "0", "0", "3", false, "-2", "0"},          // freight above the discounts: negative, no percentage
-        {"6", "0", "0", "0", "0", true, "6", "0"},            // a surcharge writes 0 %
+        {"6", "0", "0", "0", "0", true, "-6", "0"},           // a surcharge: negative, as in the NFC-e, and 0 %
+        {"6", "0", "0", "1", "2", true, "-7", "0"},           // with a campaign discount and freight
         {"1", "0", "0", "0", "0", false, "1", "0,5"},
     };
     for (const auto& c : casos) {

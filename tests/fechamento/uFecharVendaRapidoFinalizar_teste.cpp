@@ -54,7 +54,6 @@ public:
     bool ItensCopiar() override { return Passo("Itens"); }
     void PdfLimpar() override { Passo("Pdf"); }
     bool Consignacao() override { return Passo("Consignacao"); }
-    void ConsignacaoAcertoImprimir() override { Passo("Acerto"); }
     bool PreVendaDistribuidora() override { return Passo("PreVenda"); }
     bool NFCe(std::string& r, shell::TFrmVenda_CpfNaNota& m) override
     {
@@ -137,9 +136,9 @@ TEST_F(FinalizarRapido, PassosEFimPorEstacaoEVenda)
         {"sat refused", [](TFinalizarRapidoDados& d) { d.SAT = true; }, "SAT", frfAbort, sat},
         {"driving school", [](TFinalizarRapidoDados& d) { d.AutoEscola = true; d.NFCe = true; }, "", frfAbort,
          {"Pdf", "Msg:Falta programas a tela de fechamento rápida:500"}},
+        // The settlement it closes printed with the receipts, not again here.
         {"consignment", [](TFinalizarRapidoDados& d) { d.Consignado = true; d.NFCe = true; }, "", frfOk,
-         {"DocLimpar+numero", "Aguarde:Preparando tabela virtual de itens", "Itens", "Pdf", "Consignacao", "Acerto",
-          "TefFim"}},
+         {"DocLimpar+numero", "Aguarde:Preparando tabela virtual de itens", "Itens", "Pdf", "Consignacao", "TefFim"}},
         {"consignment document fails", [](TFinalizarRapidoDados& d) { d.Consignado = true; }, "Consignacao",
          frfParado, {"Pdf", "Consignacao"}},
         {"closed without document", [](TFinalizarRapidoDados& d) { d.SemNfe = true; d.NFCe = true; }, "", frfOk,

@@ -7,6 +7,7 @@
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "fidelidade/uFrmVendasFidelidade.h"
 #include "fiscal/EcfDeTeste.h"
+#include "fiscal/FuncoesImpressoraFiscal.h"
 #include "fiscal/ReciboDeTeste.h"
 #include "fiscal/bibliotecaEcf.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"
@@ -431,7 +432,9 @@ TEST_F(RapidoComprovantes, ViasDaLojaNaImpressoraDeRecibo)
     form->cdsFormaPagamento.RecNo(2);
     std::string cliente;
     int qt = 0;
+    fiscal::Ecf_MostrarErro = false;  // as a road before may have left it
     EXPECT_TRUE(form->TefComprovantesImprimir(form.get(), cliente, qt));
+    EXPECT_TRUE(fiscal::Ecf_MostrarErro);
     EXPECT_EQ(qt, 3);
     const std::string& bytes = impressora->Bytes();
     EXPECT_EQ(Vezes(bytes, "VIA LOJA CARTAO"), 2u);

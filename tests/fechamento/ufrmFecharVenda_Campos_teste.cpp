@@ -164,6 +164,34 @@ TEST_F(FecharVendaTelaCampos, PesquisaDoTecnicoAceitaTudoMenosCancelar)
     }
 }
 
+// The seller and technician searches are the screen's own: the same dialog at each press, with what was typed in
+// it, and the technician's apart from the seller's.
+TEST_F(FecharVendaTelaCampos, PesquisasDoVendedorEDoTecnicoSaoDaTela)
+{
+    estado::empresa.vEmpresaIni = "QOV";
+    std::vector<cadastros::TfrmPesquisaDeVendedoresAtivos*> vistos;
+    std::vector<std::string> textos;
+    ModalTeste::RegistrarSempre<cadastros::TfrmPesquisaDeVendedoresAtivos>(
+        [&](cadastros::TfrmPesquisaDeVendedoresAtivos& d) {
+            vistos.push_back(&d);
+            textos.push_back(d.edProcura->Text());
+            d.edProcura->Text("ANA");
+            d.ModalResult(mrCancel);
+        });
+    NoFechamento([&](TfrmFecharVenda& f) {
+        f.btnPesqVendClick(f.btnPesqVend);
+        f.btnPesqVendClick(f.btnPesqVend);
+        f.BtnRespTecnicoClick(f.BtnRespTecnico);
+        ASSERT_EQ(vistos.size(), 3u);
+        EXPECT_EQ(vistos[0], f.vFormPesquisaVend01.get());
+        EXPECT_EQ(vistos[1], vistos[0]);
+        EXPECT_EQ(vistos[2], f.vFormPesquisaRespTec.get());
+        EXPECT_NE(vistos[2], vistos[0]);
+        EXPECT_EQ(textos, (std::vector<std::string>{"", "ANA", ""}));
+        EXPECT_EQ(cadastros::frmPesquisaDeVendedoresAtivos, nullptr);
+    });
+}
+
 TEST_F(FecharVendaTelaCampos, CadastroDoClienteRecusadoOuAbertoEReabilitado)
 {
     int cadastros = 0;

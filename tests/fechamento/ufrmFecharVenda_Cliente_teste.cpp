@@ -133,6 +133,8 @@ TEST_F(FecharVendaCliente, CpfNovoCadastradoEEnderecoExigido)
 
 TEST_F(FecharVendaCliente, CondicaoDaDescontoEDescontoAcimaDaBaseVoltaComFoco)
 {
+    shell::vCfg_SAT = true;  // the freight is a field of this station, settled when the screen is made
+    delete frmFecharVenda;
     gravador.Responder(core::tmbOk);
     NoFechamento([&](TfrmFecharVenda& f) {
         f.CodCondicaoEnter(f.CodCondicao);

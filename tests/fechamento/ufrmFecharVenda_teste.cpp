@@ -7,6 +7,7 @@
 #include "fakes/GerenciadorTefFalso.h"
 #include "fakes/ServicoHttpFalso.h"
 #include "fidelidade/WebServMobileAvaliador.h"
+#include "fidelidade/uFrmVendasFidelidade.h"
 #include "pagamentos/uFrmVendas_PixAuto.h"
 #include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
 #include "cadastros/ufrmPesquisaGeral.h"
@@ -15,6 +16,7 @@
 #include "SatDeTeste.h"
 #include "plataforma/dfe/CFe.h"
 #include "plataforma/dispositivos/ImpressoraRecibo.h"
+#include "plataforma/relatorios/QRPreview.h"
 #include "vendas/CupomEntradaDeTeste.h"
 #include "vendas/TelaDeVendasDeTeste.h"
 #include "vendas/uFrmVendaManual.h"
@@ -280,10 +282,28 @@ TEST_F(FecharVendaTela, NomeDigitadoNoCodigoNaoEhClienteNemVendedor)
 TEST_F(FecharVendaTela, EnterAndaPelosCamposAteOOK)
 {
     // Enter on the seller, customer and condition goes on to the discount; Enter there (or on the freight) leaves
-    // for OK; Enter on the paid value goes to the document, and from it to OK. Tab walks every field.
+    // for OK; Enter on the paid value goes to the document, and from it to OK. Tab walks every field; the freight
+    // is one only where the station issues its own NFC-e or CF-e.
+    using V = std::vector<std::string>;
+    const struct {
+        const char* estacao;
+        bool nfce, sat;
+        V tab, deOutros;
+    } casos[] = {
+        {"sem documento", false, false,
+         {"CodVendedor", "edCodClie", "CodCondicao", "edDesconto", "VrPago", "cbxFormaDePagto"},
+         {"VrPago", "cbxFormaDePagto", "spOK"}},
+        {"SAT", false, true,
+         {"CodVendedor", "edCodClie", "CodCondicao", "edDesconto", "VlFrete", "VrPago", "cbxFormaDePagto"},
+         {"VlFrete", "spOK", "VrPago", "cbxFormaDePagto", "spOK"}},
+        {"NFC-e", true, false,
+         {"CodVendedor", "edCodClie", "CodCondicao", "edDesconto", "VlFrete", "VrPago", "cbxFormaDePagto"},
+         {"VlFrete", "spOK", "VrPago", "cbxFormaDePagto", "spOK"}},
+    };
     Item("1", "10");
-    std::vector<std::string> enter, tab, deOutros;
     const auto andar = [](TfrmFecharVenda& f, TWinControl* de, Word tecla, std::vector<std::string>& nomes) {
+        if (!de->CanFocus())
+            return;
         de->SetFocus();
         for (int i = 0; i < 10 && f.ActiveControl(); ++i) {
             nomes.push_back(f.ActiveControl()->Name());
@@ -292,26 +312,38 @@ TEST_F(FecharVendaTela, EnterAndaPelosCamposAteOOK)
             f.ActiveControl()->PressionarTecla(tecla);
         }
     };
-    ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
-        Preencher(f);
-        andar(f, f.CodVendedor, VK_RETURN, enter);
-        andar(f, f.CodVendedor, VK_TAB, tab);
-        andar(f, f.VlFrete, VK_RETURN, deOutros);
-        andar(f, f.VrPago, VK_RETURN, deOutros);
-        EXPECT_EQ(f.VrPago->Value(), M("10")) << "the discount's exit gave the paid value the net";
-        f.ModalResult(mrCancel);
-    });
-    gravador.Responder(core::tmbSim);
-    Tecla(VK_F10);
-    EXPECT_EQ(enter, (std::vector<std::string>{"CodVendedor", "edCodClie", "CodCondicao", "edDesconto", "spOK"}));
-    EXPECT_EQ(tab, (std::vector<std::string>{"CodVendedor", "edCodClie", "CodCondicao", "edDesconto", "VlFrete",
-                                             "VrPago", "cbxFormaDePagto"}));
-    EXPECT_EQ(deOutros, (std::vector<std::string>{"VlFrete", "spOK", "VrPago", "cbxFormaDePagto", "spOK"}));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.estacao);
+        shell::vCfg_NFCe = c.nfce;
+        shell::vCfg_SAT = c.sat;
+        // The freight's place is settled when the screen is made.
+        delete frmFecharVenda;
+        std::vector<std::string> enter, tab, deOutros;
+        bool freteVisivel = false;
+        ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+            freteVisivel = f.VlFrete->Visible() && f.lblFrete->Visible();
+            Preencher(f);
+            andar(f, f.CodVendedor, VK_RETURN, enter);
+            andar(f, f.CodVendedor, VK_TAB, tab);
+            andar(f, f.VlFrete, VK_RETURN, deOutros);
+            andar(f, f.VrPago, VK_RETURN, deOutros);
+            EXPECT_EQ(f.VrPago->Value(), M("10")) << "the discount's exit gave the paid value the net";
+            f.ModalResult(mrCancel);
+        });
+        gravador.Responder(core::tmbSim);
+        Tecla(VK_F10);
+        EXPECT_EQ(freteVisivel, c.nfce || c.sat);
+        EXPECT_EQ(enter, (V{"CodVendedor", "edCodClie", "CodCondicao", "edDesconto", "spOK"}));
+        EXPECT_EQ(tab, c.tab);
+        EXPECT_EQ(deOutros, c.deOutros);
+    }
     EXPECT_EQ(Mensagens(), std::vector<std::string>{});
 }
 
 TEST_F(FecharVendaTela, TeclasDosCamposEPesquisasPeloEnter)
 {
+    shell::vCfg_SAT = true;  // the freight is a field of this station, settled when the screen is made
+    delete frmFecharVenda;
     Item("1", "10");
     std::vector<std::string> focos;
     const auto foco = [&](TfrmFecharVenda& f) { focos.push_back(f.ActiveControl() ? f.ActiveControl()->Name() : ""); };
@@ -705,23 +737,31 @@ TEST_F(FecharVendaTela, CartaoSemTefNaEstacaoEPagamentoComum)
     EXPECT_EQ(Linhas("select count(*) from PEDI01 where TIPO = '1'"), std::vector<std::string>{"1"});
 }
 
+// A station whose TEF manager exchanges files ("C:\Tef_Dial"), on the test clock, put back afterwards.
+struct TefPorArquivo {
+    TefPorArquivo()
+    {
+        shell::vCfg_TIPO_TEF = 0;
+        shell::vCfg_ACBrTipoTEF = false;
+        Relogio::Definir(&relogio);
+        gerenciador.Ligar(relogio);
+    }
+    ~TefPorArquivo()
+    {
+        Relogio::Definir(nullptr);
+        shell::vCfg_TIPO_TEF = 2;
+    }
+    RelogioDeTeste relogio{EncodeDate(2026, 5, 4) + EncodeTime(10, 0, 0)};
+    GerenciadorTefFalso gerenciador;
+};
+
 TEST_F(FecharVendaTela, SegundoOKDepoisDaVendaSalvaNaoGravaDeNovo)
 {
     // The saved card sale's payment is refused, the cashier goes on and the card is not taken again: the screen
     // stays open, and a second OK is refused without writing the sale again.
-    struct Volta {
-        ~Volta()
-        {
-            Relogio::Definir(nullptr);
-            shell::vCfg_TIPO_TEF = 2;
-        }
-    } volta;
-    shell::vCfg_TIPO_TEF = 0;
-    shell::vCfg_ACBrTipoTEF = false;
-    RelogioDeTeste relogio{EncodeDate(2026, 5, 4) + EncodeTime(10, 0, 0)};
-    Relogio::Definir(&relogio);
-    GerenciadorTefFalso gerenciador;
-    gerenciador.Ligar(relogio);
+    TefPorArquivo tef;
+    RelogioDeTeste& relogio = tef.relogio;
+    GerenciadorTefFalso& gerenciador = tef.gerenciador;
     gerenciador.Roteiro("CRT", GerenciadorTefFalso::Recusa("TRANSACAO NEGADA"));
     gerenciador.Roteiro("CRT", GerenciadorTefFalso::Com({"028-000 = 0"}));  // no receipt: nothing taken
     Item("1", "10");
@@ -759,6 +799,36 @@ TEST_F(FecharVendaTela, SegundoOKDepoisDaVendaSalvaNaoGravaDeNovo)
     EXPECT_EQ(Linhas("select QTDADE from MOVI01 where PEDIDO = '" + pedido[0] + "'"), std::vector<std::string>{"1"});
 }
 
+// A refused card the cashier gives up: the saved sale's header is given its final type and complementary columns
+// in the sale transaction, and the cancellation that follows on that transaction still cancels it whole, with the
+// TEF's reason and the header's columns kept.
+TEST_F(FecharVendaTela, DesistenciaDoCartaoGravaOTipoFinalECancelaAVenda)
+{
+    TefPorArquivo tef;
+    RelogioDeTeste& relogio = tef.relogio;
+    GerenciadorTefFalso& gerenciador = tef.gerenciador;
+    gerenciador.Roteiro("CRT", GerenciadorTefFalso::Recusa("TRANSACAO NEGADA"));
+    Item("1", "10");
+    ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+        Preencher(f, "1", "01", "CARTAO");
+        ModalTeste::Registrar<TfrmParcelasDaVenda>([](TfrmParcelasDaVenda& p) { ModalTeste::Clicar(*p.btnSair); });
+        f.vCodUsuario_Desconto = "2";
+        ModalTeste::Clicar(*f.spOK);
+        if (f.ModalResult() == mrNone)
+            f.ModalResult(mrCancel);
+    });
+    gravador.Responder(core::tmbOk).Responder(core::tmbNao).Responder(core::tmbNao);
+    Tecla(VK_F10);
+    relogio.AoDormir = nullptr;
+    const std::vector<std::string> m = Mensagens();
+    ASSERT_GE(m.size(), 2u) << ::testing::PrintToString(m);
+    EXPECT_EQ(m[1], "Deseja continuar nessa venda?");
+    EXPECT_EQ(std::count(m.begin(), m.end(), "Ocorreu um erro durante o cancelamento da venda!"), 0)
+        << ::testing::PrintToString(m);
+    EXPECT_EQ(Linhas("select TIPO || '|' || DESCPF from PEDI01"), std::vector<std::string>{"Z|2.0000"});
+    EXPECT_EQ(Linhas("select MOTIVO from HISTORICO_PEDI01"), std::vector<std::string>{"CANCELADO PELO TEF"});
+}
+
 TEST_F(FecharVendaTela, FalhaAoGravarAsParcelasNaoDeixaNadaDaVenda)
 {
     mestre->EscreverEsquema("create exception E_TESTE_RECE01 'parcela recusada'");
@@ -783,6 +853,81 @@ TEST_F(FecharVendaTela, FalhaAoGravarAsParcelasNaoDeixaNadaDaVenda)
 
 // One closing screen for the sales screen: shown again for the next sale with its installments form, each
 // showing clean; the close puts the document query back and forgets OK.
+// The loyalty bonus taken into the discount goes with the order; the next sale starts without it.
+TEST_F(FecharVendaTela, BonusDeFidelidadeGravadoComOPedidoSoNaSuaVenda)
+{
+    shell::vPar_Fidelidade = true;
+    ModalTeste::Registrar<fidelidade::TfrmVendasFidelidade>([](fidelidade::TfrmVendasFidelidade& d) {
+        d.vpDesconto = M("2");
+        d.ModalResult(mrOk);
+    });
+    // The redeemed bonus's receipt, shown before it prints.
+    ModalTeste::Registrar<TQRStandardPreview>([](TQRStandardPreview& p) { p.btnFechar->Click(); });
+    ASSERT_EQ(VenderEmDinheiro({}, [](TfrmFecharVenda& f) {
+                  f.edCodClie->Text("2");
+                  f.edCodClieExit(f.edCodClie);
+                  f.TbFidelidadeClick(f.TbFidelidade);
+                  EXPECT_EQ(f.edVlBonus->Value(), M("2"));
+                  EXPECT_FALSE(f.edVlBonus->Visible());
+                  EXPECT_FALSE(f.edVlBonus->Enabled());
+              }),
+              mrOk);
+    const std::string primeiro = Trim(form->lblUltimaVenda->Caption());
+    EXPECT_EQ(Mensagens(), std::vector<std::string>{"Cadastre o \"Cartão Fidelidade\" para o cliente pontuar!"});
+    // The bonus locked the customer of that sale, not of the next one.
+    ASSERT_EQ(VenderEmDinheiro({}, [](TfrmFecharVenda& f) {
+                  EXPECT_EQ(f.edVlBonus->Value(), Currency());
+                  EXPECT_TRUE(f.edCodClie->Enabled());
+                  EXPECT_TRUE(f.TbFidelidade->Enabled());
+              }),
+              mrOk);
+    const std::string segundo = Trim(form->lblUltimaVenda->Caption());
+    ASSERT_NE(primeiro, segundo);
+    EXPECT_EQ(Linhas("select PEDIDO, FIDELIDADEVLBONUS, DESCONTO from PEDI01 where PEDIDO in ('" + primeiro + "', '" +
+                     segundo + "') order by PEDIDO"),
+              (std::vector<std::string>{primeiro + "|2|2", segundo + "|0|0"}));
+}
+
+// The customer's granted credit is shown while there is one and bounds what the granted-credit document pays.
+TEST_F(FecharVendaTela, CreditoConcedidoDoClienteLimitaAPermuta)
+{
+    Escrever({"insert into TIPO_DOC (CODIGO, DESCRICAO, TAXA, LIMITE_CREDITO, TP_DOC, ATIVO, CARTAO, VER_VENDA) "
+              "values ('11', 'PERMUTA', 0, 'N', 11, 'A', '', 'S')",
+              "update CLIE01 set VLCONCEDIDO = 15 where CODCLIE = '000002'"});
+    // The credit told, the refusal, then more products once the closing is left.
+    for (core::TMyButtons r : {core::tmbOk, core::tmbOk, core::tmbSim})
+        gravador.Responder(r);
+    ASSERT_EQ(VenderEmDinheiro({}, [&](TfrmFecharVenda& f) {
+                  EXPECT_FALSE(f.edtClie01VlConcedido->Visible());
+                  f.edCodClie->Text("2");
+                  f.edCodClieExit(f.edCodClie);
+                  EXPECT_EQ(f.edtClie01VlConcedido->Value(), M("15"));
+                  EXPECT_TRUE(f.edtClie01VlConcedido->Visible());
+                  EXPECT_TRUE(f.edtClie01VlConcedido->ReadOnly());
+                  f.cbxFormaDePagto->ItemIndex(f.cbxFormaDePagto->Items().IndexOf("PERMUTA"));
+              }),
+              mrNone);
+    // Told of it on the customer's exit; spent through its document up to what it is.
+    EXPECT_EQ(Mensagens(), (std::vector<std::string>{"O cliente possui \"R$ 15,00\" em Vl. concedido (Permuta).",
+                                                     "Não é possível realizar o fechamento por \"PERMUTA\"\r\no valor "
+                                                     "da venda  excede o valor de \"15,00\"!"}));
+    EXPECT_EQ(Linhas("select count(*) from PEDI01"), std::vector<std::string>{"0"});
+    // The final consumer has none: the box goes away with the customer.
+    Item("1", "1");
+    for (core::TMyButtons r : {core::tmbOk, core::tmbSim})
+        gravador.Responder(r);
+    ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
+        f.edCodClie->Text("2");
+        f.edCodClieExit(f.edCodClie);
+        f.edCodClie->Text("1");
+        f.edCodClieExit(f.edCodClie);
+        EXPECT_EQ(f.edtClie01VlConcedido->Value(), Currency());
+        EXPECT_FALSE(f.edtClie01VlConcedido->Visible());
+        f.ModalResult(mrCancel);
+    });
+    Tecla(VK_F10);
+}
+
 TEST_F(FecharVendaTela, TelaMantidaEntreVendasELimpaAoFechar)
 {
     Item("1", "10");
@@ -991,6 +1136,38 @@ TEST_F(FecharVendaTela, VendaNoSatComTrocaPagaATrocaComoOutros)
     EXPECT_EQ(cfe.Total.vCFe, M("20"));
     ASSERT_EQ(cfe.Det.size(), 1u);  // the returned line stays out
     EXPECT_EQ(Linhas("select VL_DEVI from RECE01"), std::vector<std::string>{"15"});
+}
+
+// A surcharge, shown positive under "Acrescimo", has one sign in the saved order and in the document: a negative
+// DESCONTO and the document's other charges (vOutro), never a discount.
+TEST_F(FecharVendaTela, AcrescimoComUmSinalNoPedidoENoDocumento)
+{
+    SatDeTeste::Estacao();
+    TImpressoraReciboEmuladorEscopo impressora;
+    const int resultado = VenderEmDinheiro({}, [](TfrmFecharVenda& f) {
+        f.RG_AcrecimoDesconto->Visible(true);
+        f.RG_AcrecimoDesconto->ItemIndex(1);
+        f.edDesconto->Value(M("2"));
+        f.Totais_Recalcular();
+        EXPECT_EQ(f.TotalLiquido->Value(), M("22"));
+        f.VrPago->Value(f.TotalLiquido->Value());
+        f.Troco_Calcular();
+    });
+    EXPECT_EQ(resultado, mrOk) << ::testing::PrintToString(Mensagens());
+    EXPECT_EQ(Linhas("select BRUTO || '|' || DESCONTO from PEDI01"), std::vector<std::string>{"20.0000|-2.0000"});
+    const std::vector<std::string> xml = Linhas("select XML from NOTA01");
+    ASSERT_EQ(xml.size(), 1u);
+    dfe::TCFe cfe;
+    dfe::CFe_LerXml(xml[0], cfe);
+    EXPECT_EQ(cfe.Total.vCFe, M("22"));
+    Currency outro, desconto;
+    for (const auto& d : cfe.Det) {
+        outro += d.prod.vOutro;
+        desconto += d.prod.vDesc;
+    }
+    EXPECT_EQ(outro, M("2"));
+    EXPECT_EQ(desconto, Currency());
+    EXPECT_EQ(Linhas("select VL_DEVI from RECE01"), std::vector<std::string>{"22"});
 }
 
 // A station with a fiscal printer (the emulator): the till sale becomes a coupon.

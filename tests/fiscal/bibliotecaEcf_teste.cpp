@@ -35,6 +35,7 @@ TEST_F(SoftwareHouseTelefone, ValorDaEstacaoOuPadraoNuncaVazio)
 #include "apoio/GravadorMensagens.h"
 #include "apoio/PrincipalDeTeste.h"
 #include "core/bibliotecaArquivos.h"
+#include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTexto.h"
 #include "fiscal/EcfDeTeste.h"
 #include "fiscal/GanchosFiscal.h"
@@ -302,6 +303,16 @@ TEST_F(EcfRelatorio, NFCeNegadoNaPerguntaImprimeDeNovoAsMesmasLinhas)
     EXPECT_EQ(gravador.Textos(), (Textos{"Foi impresso comprovante?", "Foi impresso comprovante?"}));
     EXPECT_EQ(gravador.Ultima().largura, 400);
     EXPECT_TRUE(ecf.Nomes().empty());  // the fiscal printer is not touched
+
+    // Where boxes only go to the log nobody can answer: printed once, not for ever.
+    std::vector<std::string> log;
+    core::Mensagens_DestinoLog([&](const std::string&, const std::string& texto) { log.push_back(texto); });
+    struct Dialogo {
+        ~Dialogo() { core::Mensagens_DestinoLog(nullptr); }
+    } dialogo;
+    EXPECT_TRUE(host->ECF_RG_Imprimir(nullptr, "01", 1));
+    EXPECT_EQ(recibo->Trabalhos().size(), 3u);
+    EXPECT_EQ(log, std::vector<std::string>{"Foi impresso comprovante?"});
 }
 
 TEST_F(EcfRelatorio, NoEcfAsLinhasSaemNumRelatorioGerencial)

@@ -248,13 +248,25 @@ TEST_F(EmailFiscal, SemHtmlQuebrasSaoRetornosSimples)
         << msgs[0].dados;
 }
 
-TEST_F(EmailFiscal, SemEnderecoVerdadeiroSemEnviar)
+// No address to send to is no success: nothing goes out and the failure is told, file or not.
+TEST_F(EmailFiscal, SemEnderecoNadaEnviadoEFalsoComAviso)
 {
     mestre->Escrever("update LOJA01 set EMAIL = '  ', CONTADOR_ID = null");
-    TIBCQuery q(shell::DMMaster->IBServer);
-    EXPECT_TRUE(ArquivoFiscal_EnviarEmailContador(nullptr, q, "Cat52", arquivo, false, ""));
+    const struct { bool contador; std::string arquivo, mensagem; } casos[] = {
+        {true, arquivo, "Não foi possível enviar o arquivo \"Cat52_Marco.rar\" para o email do contador!"},
+        {true, "", "Não foi possível enviar o email para o contador!"},
+        {false, arquivo, "Não foi possível enviar o arquivo \"Cat52_Marco.rar\" para o email!"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        GravadorMensagens g;
+        TIBCQuery q(shell::DMMaster->IBServer);
+        EXPECT_FALSE(c.contador ? ArquivoFiscal_EnviarEmailContador(nullptr, q, "Cat52", c.arquivo, false, "")
+                                : ArquivoFiscal_EnviarEmail(nullptr, q, "   ", c.arquivo, false, "", "Cat52"));
+        ASSERT_EQ(g.Caixas().size(), 1u);
+        EXPECT_EQ(g.Caixas()[0].texto, c.mensagem);
+    }
     EXPECT_TRUE(servidor.Mensagens().empty());
-    EXPECT_TRUE(gravador.Caixas().empty());
 }
 
 TEST_F(EmailFiscal, ConfiguracaoFaltandoOuEnvioRecusadoAvisaEFalso)

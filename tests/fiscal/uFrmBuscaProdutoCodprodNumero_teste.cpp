@@ -153,4 +153,48 @@ TEST_F(BuscaProdutoBanco, DialogoAbreVazioEDevolveOsMarcados)
     EXPECT_EQ(FrmBuscaProdutoCodprodNumero, nullptr);
 }
 
+// The grid's keys on the shown dialog: Space ticks and unticks a product, a row without a product takes no tick
+// whatever the key, and Ctrl+Delete takes nothing out of the list.
+TEST_F(BuscaProdutoBanco, TeclasDaGradeNoDialogo)
+{
+    ModalTeste::Escopo modal;
+    ModalTeste::Registrar<TFrmBuscaProdutoCodprodNumero>([](TFrmBuscaProdutoCodprodNumero& f) {
+        f.cbxOpcoes->ItemIndex(bpoCodigo);
+        f.edPesquisa->Text("57");
+        f.Pesquisar();
+        ASSERT_EQ(f.CdsProdutos.RecordCount(), 2);
+        // A row whose product is blank, as an outer select may give.
+        f.CdsProdutos.Append();
+        f.CdsProdutos.FieldByName("CODPROD").AsString("");
+        f.CdsProdutos.FieldByName("NUMERO").AsString("001");
+        f.CdsProdutos.Post();
+        TDBGrid* g = f.DBGrid1;
+        g->SetFocus();
+        const auto marcado = [&f] { return f.CdsProdutos.FieldByName("Checar").AsBoolean(); };
+        f.CdsProdutos.RecNo(3);
+        g->PressionarTecla(VK_SPACE, {}, u' ');
+        EXPECT_FALSE(marcado());
+        EXPECT_EQ(f.CdsProdutos.FieldByName("lk_Checar").AsString(), "");
+        g->OnDblClick(g);
+        EXPECT_FALSE(marcado());
+        f.CdsProdutos.RecNo(1);
+        g->PressionarTecla(VK_SPACE, {}, u' ');
+        EXPECT_TRUE(marcado());
+        EXPECT_EQ(f.CdsProdutos.FieldByName("lk_Checar").AsString(), "X");
+        for (int linha : {1, 3}) {
+            f.CdsProdutos.RecNo(linha);
+            g->PressionarTecla(VK_DELETE, TShiftState{ssCtrl});
+            EXPECT_EQ(f.CdsProdutos.RecordCount(), 3) << linha;
+        }
+        f.CdsProdutos.RecNo(1);
+        EXPECT_TRUE(marcado());
+        f.btnOk->Click();
+    });
+    TProdutosVariantes selecao;
+    std::string tipo;
+    EXPECT_TRUE(BuscaProdutoCodprodNumero_Escolher(nullptr, true, selecao, tipo));
+    EXPECT_EQ(selecao, (TProdutosVariantes{{"00057", "001"}}));
+    EXPECT_EQ(tipo, "CANETA AZUL");
+}
+
 } // namespace uFrmBuscaProdutoCodprodNumero_teste

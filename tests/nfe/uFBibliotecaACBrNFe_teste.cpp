@@ -468,6 +468,7 @@ TEST_F(EnvioNFCe, RecusadaPeloEsquemaConsultaSemEsperar)
             if (c.semNcm)
                 n.det[0].prod.NCM.clear();
         });
+        impressos.clear();
         // What the road slept before its first query reached the authority.
         const size_t desde = autoridade.Pedidos().size();
         const long long inicio = relogio.Dormido();
@@ -481,6 +482,8 @@ TEST_F(EnvioNFCe, RecusadaPeloEsquemaConsultaSemEsperar)
         EXPECT_EQ(antesDaConsulta, c.espera);
         EXPECT_GE(pedidos(AutoridadeFiscalFalsa::cConsulta, desde), 1u);
         EXPECT_EQ(pedidos(AutoridadeFiscalFalsa::cAutorizacao, desde), c.autorizacoes);
+        // Unknown to the authority (217): not issued, so the host prints nothing; the road decides.
+        EXPECT_TRUE(impressos.empty());
         // The send's failure is on record either way.
         const auto status = Status();
         ASSERT_FALSE(status.empty());

@@ -2,6 +2,7 @@
 #include "apoio/GravadorMensagens.h"
 #include "apoio/PrincipalDeTeste.h"
 #include "core/bibliotecaFormsDialogs.h"
+#include "core/bibliotecaMensagens.h"
 #include "fakes/GerenciadorTefFalso.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/windows/AmbienteTeste.h"
@@ -310,6 +311,27 @@ TEST_F(TefLiquidacao, AdministrativoImprimeAtePerguntarSimEConfirma)
     EXPECT_FALSE(Existe("C:\\Tef_Dial\\RESP\\IntPos.001"));
     EXPECT_FALSE(Existe("C:\\Mervan\\LogTransacaoTEF.tef"));
     EXPECT_FALSE(Existe("C:\\Tef_Dial\\IntPos.001"));
+}
+
+// Where boxes only go to the log nobody can answer the receipt question: printed once and confirmed.
+TEST_F(TefLiquidacao, AdministrativoComCaixasSoNoLogImprimeUmaVezEConfirma)
+{
+    shell::vCfg_NFCe = true;
+    int impressos = 0;
+    TefGanchos().NFCePrint_Imprimir = [&](TForm*, const std::string&, const Linhas&, int, bool, int) {
+        ++impressos;
+        return true;
+    };
+    Linhas log;
+    core::Mensagens_DestinoLog([&](const std::string&, const std::string& texto) { log.push_back(texto); });
+    struct Dialogo {
+        ~Dialogo() { core::Mensagens_DestinoLog(nullptr); }
+    } dialogo;
+    gerenciador.Roteiro("ADM", GerenciadorTefFalso::Com(kAdm));
+    Tef_MenuAdministrativo(form.get());
+    EXPECT_EQ(impressos, 1);
+    EXPECT_EQ(log, Linhas{"Foi impresso comprovante?"});
+    EXPECT_EQ(Operacoes(), (Linhas{"ATV", "ADM", "ATV", "CNF"}));
 }
 
 TEST_F(TefLiquidacao, AdministrativoComFalhaNaImpressoraFiscalDesfaz)

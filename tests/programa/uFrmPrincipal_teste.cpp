@@ -960,7 +960,7 @@ TEST_F(Principal, DireitoRetiradoDepoisDoLoginFechaATelaMesmoComAEntradaVisivel)
     EXPECT_FALSE(form->MenuPermitido(form->ManutenodeVendas1));
     // No rule: what the form was made with.
     EXPECT_TRUE(form->MenuPermitido(form->Alteracaodesenha1));
-    EXPECT_FALSE(form->MenuPermitido(form->Sintegra1));
+    EXPECT_FALSE(form->MenuPermitido(form->Calculadora1));
     shell::vAcesso_frmVendas = false;
 }
 

@@ -27,6 +27,7 @@
 #include "financeiro/uFrmVales.h"
 #include "financeiro/uFrmVendas_ConfZuv.h"
 #include "fiscal/uFrmConverterCat52.h"
+#include "fiscal/uFrmSintegra.h"
 #include "fiscal/uFrmSangriaFiscal.h"
 #include "nfeadm/uFrmMenuNfeAdm.h"
 #include "pagamentos/uFrmConsultaCheque.h"
@@ -360,6 +361,8 @@ TEST_F(MenuAcoes, CadaEntradaAbreSuaTelaComOsCamposEDepoisLibera)
                                       }),
         Linha<fiscal::TFrmConverterCat52>("cat52", ITEM(ConverterCat521), fiscal::FrmConverterCat52,
                                           "fiscal::TFrmConverterCat52", "Converter Cat52 para Viva Nota (MA)"),
+        Linha<fiscal::TFrmSintegra>("sintegra", ITEM(Sintegra2), fiscal::FrmSintegra, "fiscal::TFrmSintegra",
+                                    "Sintegra"),
         Linha<financeiro::TFrmCorrigeContas>("manutenção de vendas", ITEM(ManutenodeVendas1),
                                              financeiro::FrmCorrigeContas, "financeiro::TFrmCorrigeContas",
                                              "Manutenção de Venda"),

@@ -1,6 +1,7 @@
 #include "vendas/uFrmVendasPreVendaImprimir.h"
 #include "ReciboDeTeste.h"
 #include "apoio/GravadorMensagens.h"
+#include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTexto.h"
 #include "estado/EmpresaPerfil.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"
@@ -205,6 +206,16 @@ TEST_F(FichaDeConferencia, ImprimeDeNovoAteOOperadorConfirmar)
     EXPECT_EQ(gravador.Textos(), std::vector<std::string>(3, "Foi impresso comprovante?"));
     EXPECT_EQ(gravador.Ultima().largura, 400);
     EXPECT_EQ(gravador.Ultima().altura, 220);
+
+    // Where boxes only go to the log nobody can answer: printed once more, not for ever.
+    std::vector<std::string> log;
+    core::Mensagens_DestinoLog([&](const std::string&, const std::string& texto) { log.push_back(texto); });
+    struct Dialogo {
+        ~Dialogo() { core::Mensagens_DestinoLog(nullptr); }
+    } dialogo;
+    EXPECT_TRUE(PreVendaImprimir_Enviar(nullptr, PreVendaImprimir_Linhas(nullptr, ficha, PreVendaImprimir_Larguras(nullptr))));
+    EXPECT_EQ(impressora->Trabalhos().size(), 4u);
+    EXPECT_EQ(log, std::vector<std::string>{"Foi impresso comprovante?"});
 }
 
 TEST_F(FichaDeConferencia, FalhaDaImpressoraNaoPergunta)

@@ -1,4 +1,5 @@
 #include "plataforma/vcl/SondaDeTela.h"
+#include "plataforma/vcl/Grids.h"
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -103,9 +104,26 @@ void Gravar(const QString& arquivo)
         }
         // The named lists and labels of the window: how many rows each list shows and where, what each label reads.
         for (QAbstractItemView* v : ativa->findChildren<QAbstractItemView*>())
-            if (v->isVisible() && !v->objectName().isEmpty() && v->model())
+            if (v->isVisible() && !v->objectName().isEmpty() && v->model()) {
                 s += QStringLiteral("lista=") + Linha(v->objectName()) + u',' + QString::number(v->model()->rowCount()) +
                      u',' + Retangulo(v, v->rect()) + u'\n';
+                // The cells of the first row by the field each column shows (a click on an icon cell).
+                QAbstractItemModel* m = v->model();
+                for (int c = 0; m->rowCount() > 0 && c < m->columnCount(); ++c) {
+                    const QRect r = v->visualRect(m->index(0, c));
+                    QString campo = m->headerData(c, Qt::Horizontal, PapelNomeDoCampo).toString();
+                    if (campo.isEmpty())
+                        campo = m->headerData(c, Qt::Horizontal).toString();
+                    if (r.isValid() && r.width() > 0 && !campo.isEmpty())
+                        s += QStringLiteral("celula0=") + Linha(v->objectName()) + u',' + Linha(campo) + u',' +
+                             Retangulo(v->viewport(), r) + u'\n';
+                }
+            }
+        // The named fields that take the keyboard, where they are (a click that gives one the focus).
+        for (QWidget* w : ativa->findChildren<QWidget*>())
+            if (w->isVisible() && w->isEnabled() && w->window() == ativa && !w->objectName().isEmpty() &&
+                (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)))
+                s += QStringLiteral("campo=") + Linha(w->objectName()) + u',' + Retangulo(w, w->rect()) + u'\n';
         for (QLabel* l : ativa->findChildren<QLabel*>())
             if (l->isVisible() && !l->objectName().isEmpty() && l->window() == ativa)
                 s += QStringLiteral("etiqueta=") + Linha(l->objectName()) + u',' + Linha(l->text()) + u'\n';
