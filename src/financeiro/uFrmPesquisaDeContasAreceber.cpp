@@ -159,11 +159,16 @@ std::string ContasAreceber_DeOnde(const TContasAreceberFiltro& f, core::TSqlPara
 {
     const TContasAreceberColuna coluna = ContasAreceber_Coluna(f.Opcao);
     const bool obs = !Trim(f.Obs).empty();
+    // Sorted by a column of another table, no index can give the order: the store and the customer then stay inner
+    // joins, which let the engine start from the smaller table.
+    const bool rece01 = std::string(coluna.Coluna).rfind("r.", 0) == 0;
     std::string sql = "from RECE01 r";
     for (const auto& j : kJuncoesContasAreceber)
-        if (!pContar || j.conta || (obs && std::string(j.alias) == "p"))
-            sql += std::string("\r\n     ") + j.sql;
-    sql += "\r\nwhere (l.CODLOJA is not null) and (f.CODCLIE is not null)";
+        if (!pContar || j.conta || (obs && std::string(j.alias) == "p")) {
+            const std::string a = j.alias;
+            sql += std::string("\r\n     ") + (!rece01 && (a == "l" || a == "f") ? "inner" + std::string(j.sql + 4) : j.sql);
+        }
+    sql += rece01 ? "\r\nwhere (l.CODLOJA is not null) and (f.CODCLIE is not null)" : "\r\nwhere (1=1)";
     // Paid is judged by the amount paid, not by the payment date.
     if (f.SomentePagos != f.SomenteNaoPagos)
         sql += f.SomentePagos ? "\r\n and (coalesce(r.VL_PAGO, 0) <> 0)" : "\r\n and (coalesce(r.VL_PAGO, 0) = 0)";
