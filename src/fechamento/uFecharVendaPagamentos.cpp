@@ -113,11 +113,11 @@ bool TFecharVendaPagamentos::PixAbrir(const TParcelaLinha& p, const std::string&
 
 bool TFecharVendaPagamentos::LinkComprovante(const TParcelaLinha&, const std::string&, std::string&) { return false; }
 
-void TFecharVendaPagamentos::AcbrIni(Currency pTotal) { pagamentos::TFBibliotecaACBrTEFD::Ini(pTotal.ToDouble()); }
+void TFecharVendaPagamentos::AcbrIni(Currency pTotal) { pagamentos::TFBibliotecaACBrTEFD::Ini(pTotal); }
 void TFecharVendaPagamentos::AcbrFim() { pagamentos::TFBibliotecaACBrTEFD::Fim(); }
 void TFecharVendaPagamentos::AcbrOutros(Currency pValor)
 {
-    pagamentos::TFBibliotecaACBrTEFD::AdicionarPgtoOutros(pValor.ToDouble());
+    pagamentos::TFBibliotecaACBrTEFD::AdicionarPgtoOutros(pValor);
 }
 
 std::string TFecharVendaPagamentos::FormaPgtoDescricao(const std::string& pDescricao)

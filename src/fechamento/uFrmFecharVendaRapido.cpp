@@ -1564,7 +1564,7 @@ void TFrmFecharVendaRapido::btGravarClick(TObject*)
     pagamentos::TFBibliotecaACBrTEFD* tef = pagamentos::FBibliotecaACBrTEFD;
     const bool primeiro = cdsFormaPagamento.IsEmpty();
     if (primeiro)
-        pagamentos::TFBibliotecaACBrTEFD::Ini(vTotalLiquidoCredAbat.ToDouble());
+        pagamentos::TFBibliotecaACBrTEFD::Ini(vTotalLiquidoCredAbat);
     if (!PagamentoConferir())
         return;
     const int nroItem = cdsFormaPagamento.RecordCount() + 1;
@@ -1598,7 +1598,7 @@ void TFrmFecharVendaRapido::btGravarClick(TObject*)
             ok = op.Operacao != tefNda || op.TpDoc != 0
                      ? tef->AdicionarPagamento(op.Operacao == tefCrt ? pagamentos::tTefCrt : pagamentos::tTefNda,
                                                op.TpDoc, cartao, valor, op.QtParcelas)
-                     : pagamentos::TFBibliotecaACBrTEFD::AdicionarPgtoOutros(valor.ToDouble());
+                     : pagamentos::TFBibliotecaACBrTEFD::AdicionarPgtoOutros(valor);
         }
         if (!ok) {
             if (primeiro)

@@ -56,7 +56,7 @@ std::string Moeda(double v)
 
 Currency EmCentavos(Currency v)
 {
-    return Currency::DeDouble(core::Arredonda(v.ToDouble(), 2));
+    return core::ArredondaCurr(v, 2);
 }
 
 std::string Zeros(int n, int casas)
@@ -406,15 +406,15 @@ void TFBibliotecaACBrTEFD::IrParaConfiguracao()
 
 // ---- Ini and Fim.
 
-void TFBibliotecaACBrTEFD::Ini(double pValorVenda)
+void TFBibliotecaACBrTEFD::Ini(Currency pValorVenda)
 {
     if (!shell::vCfg_ACBrTipoTEF || !FBibliotecaACBrTEFD)
         return;
     TFBibliotecaACBrTEFD& h = *FBibliotecaACBrTEFD;
     h.IrParaOperacaoTEF();
     h.vPagamentosQt = 0;
-    if (pValorVenda > 0) {
-        const Currency v = Currency::DeDouble(core::Arredonda(pValorVenda, 2));
+    if (pValorVenda > Currency()) {
+        const Currency v = core::ArredondaCurr(pValorVenda, 2);
         const std::string texto = Moeda(v);
         if (h.seValorInicialVenda->Text() != texto) {
             h.seValorInicialVenda->Text(texto);
@@ -432,11 +432,11 @@ void TFBibliotecaACBrTEFD::Fim()
     FBibliotecaACBrTEFD->IrParaConfiguracao();
 }
 
-bool TFBibliotecaACBrTEFD::AdicionarPgtoOutros(double pValor)
+bool TFBibliotecaACBrTEFD::AdicionarPgtoOutros(Currency pValor)
 {
     if (!shell::vCfg_ACBrTipoTEF || !FBibliotecaACBrTEFD)
         return true;
-    return FBibliotecaACBrTEFD->AdicionarPagamento(tTefNda, 0, "", Currency::DeDouble(pValor), -1);
+    return FBibliotecaACBrTEFD->AdicionarPagamento(tTefNda, 0, "", pValor, -1);
 }
 
 // ---- Status machine.
@@ -612,7 +612,7 @@ void TFBibliotecaACBrTEFD::CancelarVenda()
 bool TFBibliotecaACBrTEFD::ADM()
 {
     vResp_TemTEF = false;
-    Ini(0);
+    Ini(Currency());
     const AoSair fim([] { TFBibliotecaACBrTEFD::Fim(); });
     AdicionarLinhaLog("- btAdministrativoClick");
     IniciarVenda();
@@ -710,7 +710,7 @@ bool TFBibliotecaACBrTEFD::AdicionarPagamento(TFrmFuncoesTEF_Tela pTefOperacao, 
 {
     vResp_TemTEF = false;
     FCrtQtParcelas = 0;
-    vAdicionarPagamento_Valor = pValor.ToDouble();
+    vAdicionarPagamento_Valor = pValor;
     if (vPagamentosQt == 0 && !btEfetuarPagamentos->Enabled()) {
         FTestePayGo = LerTestePayGo();
         StatusVenda(stsEmPagamento);
@@ -808,7 +808,7 @@ bool TFBibliotecaACBrTEFD::AdicionarPagamento(TFrmFuncoesTEF_Tela pTefOperacao, 
         if (codigo == "03" || codigo == "04")
             vTmpNroCartao = pendente.LeInformacao(2021, 0);
 
-        const Currency diferenca = Currency::DeDouble(core::Arredonda((vResp->ValorTotal - pg->ValorPago()).ToDouble(), 2));
+        const Currency diferenca = core::ArredondaCurr(vResp->ValorTotal - pg->ValorPago(), 2);
         pg->Saque(vResp->Saque.ToDouble());
         if (vResp->Saque > Currency())
             pg->ValorPago(pg->ValorPago() + vResp->Saque);
@@ -894,7 +894,7 @@ void TFBibliotecaACBrTEFD::AtualizarPagamentosVendaNaInterface()
             l.NroItem = n;
             l.PgtoCodigo = pg.TipoPagamento();
             l.PgtoDescricao = TipoPagamentoDescricao(pg.TipoPagamento());
-            l.Valor = Currency::DeDouble(vAdicionarPagamento_Valor);
+            l.Valor = vAdicionarPagamento_Valor;
             l.ValorComDesc = pg.ValorPago();
             l.QtParcelas = FCrtQtParcelas > 0 ? FCrtQtParcelas : 0;
             l.NSU = pg.NSU();

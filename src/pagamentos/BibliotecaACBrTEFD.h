@@ -69,10 +69,10 @@ public:
     static void Destruir();
 
     // Activates the manager and opens a TEF sale of the value (2 decimals); settles it and deactivates.
-    static void Ini(double pValorVenda);
+    static void Ini(Currency pValorVenda);
     static void Fim();
     // A payment that is not TEF; true when recorded (always true with ACBr TEF off).
-    static bool AdicionarPgtoOutros(double pValor);
+    static bool AdicionarPgtoOutros(Currency pValor);
     // The manager answers; confirms or cancels every pending transaction (false when the manager did not
     // take them all).
     bool TefAtivo(TForm* pChamadoPeloForm);
@@ -167,7 +167,7 @@ public:
     int FTestePayGo = 0;
     std::string FIndicePagto;
     int FCrtQtParcelas = 0;
-    double vAdicionarPagamento_Valor = 0;
+    Currency vAdicionarPagamento_Valor;
     std::string vTmpNroCartao;
     int vPagamentosQt = 0;
 

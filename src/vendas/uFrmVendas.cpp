@@ -99,7 +99,8 @@ TfrmVendas::TfrmVendas(TComponent* AOwner)
     OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { FormKeyDown(s, k, sh); };
     ClientWidth(1360);
     ClientHeight(588);
-    CriarControles();
+    Montar(this);
+    ControlesLigar();
 
     cdsPagto.CriarComCampos({{"Descricao", ftString, 50}, {"promocao", ftString, 2}, {"parcela", ftString, 500}});
     cdsCOND01.CriarComCampos(
@@ -170,91 +171,10 @@ TfrmVendas::~TfrmVendas()
         frmVendas = nullptr;
 }
 
-void TfrmVendas::CriarControles()
+void TfrmVendas::ControlesLigar()
 {
-    using core::Controle_NaTela;
-    const auto rotulo = [](TWinControl* pai, const char* nome, const std::string& texto, int x, int y, int w, int h) {
-        TLabel* l = Controle_NaTela<TLabel>(pai, x, y, w, h);
-        l->Name(nome);
-        l->Caption(texto);
-        return l;
-    };
-    const auto painel = [](TWinControl* pai, const char* nome, TAlign a, int x, int y, int w, int h) {
-        TPanel* p = Controle_NaTela<TPanel>(pai, x, y, w, h);
-        p->Name(nome);
-        p->Caption("");
-        p->Align(a);
-        return p;
-    };
-
-    // The screen fills the desktop: its caption bar does not drag it.
-    Moldura.Montar(this, {.AlturaTitulo = 26, .BarraDeBotoes = false, .PainelDoForm = false,
-                          .LegendaCentralizada = false, .LarguraLegenda = 600, .Arrasta = false});
-    std::tie(std::ignore, pnlCaption, lblPnlCaption, std::ignore) = Moldura.Partes();
-    lblPnlCaption->Caption("Frente de Caixa");
-    lblPnlCaption->Top(4);
-    btnClose = Controle_NaTela<TSpeedButton>(pnlCaption, 1334, 1, 23, 23);
-    btnClose->Name("btnClose");
-    btnClose->Caption("X");
-    btnClose->Flat(true);
     btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
-    Button1 = Controle_NaTela<TButton>(pnlCaption, 1200, 1, 100, 23);
-    Button1->Name("Button1");
-    Button1->Caption("Tamanho da tela");
-    Button1->Visible(false);
     Button1->OnClick = [this](TObject* s) { Button1Click(s); };
-
-    Panel4 = painel(this, "Panel4", alTop, 0, 26, 1360, 44);
-    struct TBotaoDef {
-        TSpeedButton** botao;
-        const char* nome;
-        const char* legenda;
-        int largura;
-    };
-    const TBotaoDef botoes[] = {
-        {&TbNovo, "TbNovo", "&Fechar-F10", 72},
-        {&TbFecharDevolucao, "TbFecharDevolucao", "Fecha&r dev", 72},
-        {&BtnEncomenda, "BtnEncomenda", "Agrupar-F3", 70},
-        {&TbExcluir, "TbExcluir", "&Excluir Item", 73},
-        {&btnTabelaPreco, "btnTabelaPreco", "Tabela de Preços", 110},
-        {&TbDevolucao, "TbDevolucao", "Troca-F5", 65},
-        {&btnValePresenteVirtual, "btnValePresenteVirtual", "Vale presente", 85},
-        {&btnBrinde, "btnBrinde", "Brinde-F6", 65},
-        {&btnDescProd, "btnDescProd", "Desconto", 72},
-        {&TbCancelar, "TbCancelar", "&Cancelar", 50},
-        {&TbFidelidade, "TbFidelidade", "&Fidelidade", 70},
-        {&BtnConferir, "BtnConferir", "Co&nferir", 50},
-        {&BtnLocacaoContrato, "BtnLocacaoContrato", "Contrato", 55},
-        {&BtnLocacaoTermoVistoria, "BtnLocacaoTermoVistoria", "T.Vistoria", 55},
-        {&TbCadClie, "TbCadClie", "Clien&te ", 45},
-        {&TbAutenticar, "TbAutenticar", "&Autenticar", 63},
-        {&BtnVales, "BtnVales", "Vales", 41},
-        {&BtnDespesaLoja, "BtnDespesaLoja", "Despesas", 58},
-        {&BtnCrediario, "BtnCrediario", "Crediário", 60},
-        {&BtnImportaCompra, "BtnImportaCompra", "Imp. Compra", 80},
-        {&btnDevolverConsignado, "btnDevolverConsignado", "Devolver consignado", 130},
-        {&btnPreVendaImprimir, "btnPreVendaImprimir", "Imprimir", 50},
-        {&btnNFeReimprimir, "btnNFeReimprimir", "Reimprimir-F8", 110},
-        {&btnSair, "btnSair", "&Sair", 66},
-        {&btnCupomPresente, "btnCupomPresente", "Cupom presente", 105},
-    };
-    for (const TBotaoDef& d : botoes) {
-        *d.botao = Controle_NaTela<TSpeedButton>(Panel4, 1, 1, d.largura, 42);
-        (*d.botao)->Name(d.nome);
-        (*d.botao)->Caption(d.legenda);
-        (*d.botao)->Flat(true);
-    }
-    for (TBevel** b : {&Bevel1, &Bevel2, &Bevel3, &Bevel4, &Bevel5}) {
-        *b = Controle_NaTela<TBevel>(Panel4, 1, 4, 4, 36);
-    }
-    Bevel1->Name("Bevel1");
-    Bevel2->Name("Bevel2");
-    Bevel3->Name("Bevel3");
-    Bevel4->Name("Bevel4");
-    Bevel5->Name("Bevel5");
-    imgLogo = Controle_NaTela<TImage>(Panel4, 1250, 1, 100, 42);
-    imgLogo->Name("imgLogo");
-
     TbAutenticar->OnClick = [this](TObject* s) { TbAutenticarClick(s); };
     TbCadClie->OnClick = [this](TObject* s) { TbCadClieClick(s); };
     btnDevolverConsignado->OnClick = [this](TObject* s) { btnDevolverConsignadoClick(s); };
@@ -279,177 +199,22 @@ void TfrmVendas::CriarControles()
     btnCupomPresente->OnClick = [this](TObject* s) { btnCupomPresenteClick(s); };
     BtnLocacaoTermoVistoria->OnClick = [this](TObject* s) { BtnLocacaoTermoVistoriaClick(s); };
     BtnLocacaoContrato->OnClick = [this](TObject* s) { BtnLocacaoContratoClick(s); };
-
-    pnlCodigoDoProduto = painel(this, "pnlCodigoDoProduto", alBottom, 0, 547, 1360, 41);
-    rotulo(pnlCodigoDoProduto, "Label1", "Última venda:", 8, 4, 80, 16);
-    lblUltimaVenda = rotulo(pnlCodigoDoProduto, "lblUltimaVenda", "", 8, 20, 100, 16);
-    LblMenuFiscal = rotulo(pnlCodigoDoProduto, "LblMenuFiscal", "Menu fiscal", 120, 12, 80, 16);
-    LblMenuFiscal->Visible(false);
     LblMenuFiscal->OnClick = [this](TObject* s) { LblMenuFiscalClick(s); };
-    edProduto = Controle_NaTela<TEdit>(pnlCodigoDoProduto, 500, 2, 440, 37);
-    edProduto->Name("edProduto");
-    edProduto->CharCase(ecUpperCase);
-    edProduto->MaxLength(20);
-    edProduto->TabStop(false);
-    edProduto->Font().Size(32);
-    edProduto->Font().Style({fsBold});
-    edProduto->Font().Color(clNavy);
-    edProduto->Color(0xFFFFE0);
-    BtnConsulta = Controle_NaTela<TSpeedButton>(pnlCodigoDoProduto, 865, 6, 30, 30);
-    BtnConsulta->Name("BtnConsulta");
-    BtnConsulta->Caption("...");
     BtnConsulta->OnClick = [this](TObject* s) { BtnConsultaClick(s); };
-    lblQt = rotulo(pnlCodigoDoProduto, "lblQt", "1", 905, 10, 70, 20);
-    // Room for "X 2,1234": the buttons beside it stay where the layout put them.
-    lblQt->AutoSize(false);
-    lblQt->Width(70);
-    pnlQtUpdate = painel(pnlCodigoDoProduto, "pnlQtUpdate", alNone, 950, 4, 30, 34);
-    // The round shape behind "-" shows whether it can be pressed.
-    shpQtUpdateMenos = Controle_NaTela<TShape>(pnlQtUpdate, 0, 17, 30, 17);
-    shpQtUpdateMenos->Name("shpQtUpdateMenos");
-    shpQtUpdateMenos->Shape(stCircle);
-    btnQtUpdateMais = Controle_NaTela<TSpeedButton>(pnlQtUpdate, 0, 0, 30, 17);
-    btnQtUpdateMais->Name("btnQtUpdateMais");
-    btnQtUpdateMais->Caption("+");
-    btnQtUpdateMenos = Controle_NaTela<TSpeedButton>(pnlQtUpdate, 0, 17, 30, 17);
-    btnQtUpdateMenos->Name("btnQtUpdateMenos");
-    btnQtUpdateMenos->Caption("-");
     btnQtUpdateMais->OnClick = [this](TObject* s) { btnQtUpdateMaisClick(s); };
     btnQtUpdateMenos->OnClick = [this](TObject* s) { btnQtUpdateMenosClick(s); };
     edProduto->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { edProdutoKeyDown(s, k, sh); };
     edProduto->OnKeyPress = [this](TObject* s, Char& k) { edProdutoKeyPress(s, k); };
-    Lbl_Placa = rotulo(pnlCodigoDoProduto, "Lbl_Placa", "", 990, 2, 200, 18);
-    lblOperador = rotulo(pnlCodigoDoProduto, "lblOperador", "", 990, 20, 200, 18);
-    LblAmbiente = rotulo(pnlCodigoDoProduto, "LblAmbiente", "", 1200, 2, 100, 18);
-    LblAmbiente->Visible(false);
-    lblComanda = rotulo(pnlCodigoDoProduto, "lblComanda", "", 220, 12, 200, 18);
-    Edt_DescProdMax = rotulo(pnlCodigoDoProduto, "Edt_DescProdMax", "", 1200, 2, 150, 18);
-    Edt_DescProdMax->Visible(false);
-    Edt_DescBc_Usuario = rotulo(pnlCodigoDoProduto, "Edt_DescBc_Usuario", "", 1200, 20, 150, 18);
-    Edt_DescBc_Usuario->Visible(false);
-
-    Panel12 = painel(this, "Panel12", alBottom, 0, 525, 1360, 22);
-    pnlProduto = painel(Panel12, "pnlProduto", alClient, 0, 0, 1000, 22);
-    pnlMsgNFCe = painel(Panel12, "pnlMsgNFCe", alRight, 1000, 0, 360, 22);
-    LblMsgNFCe = rotulo(pnlMsgNFCe, "LblMsgNFCe", "", 4, 3, 350, 16);
-
-    Panel6 = painel(this, "Panel6", alRight, 1100, 70, 260, 455);
-    rotulo(Panel6, "Label2", "Condições de Pagto", 8, 4, 240, 18);
-    DBGrid1 = new TDBGrid(Panel6);
-    DBGrid1->Parent(Panel6);
-    DBGrid1->Name("DBGrid1");
-    DBGrid1->SetBounds(4, 24, 252, 230);
-    DBGrid1->ReadOnly(true);
-    for (auto [campo, titulo, largura] : {std::tuple{"Descricao", "Descrição", 118}, {"parcela", "Parcela", 83}}) {
-        core::DBGrid_AdicionaColuna(DBGrid1, campo, titulo, largura, false);
-    }
-    Pnl_Prod01_Foto = painel(Panel6, "Pnl_Prod01_Foto", alNone, 4, 258, 252, 150);
-    ImgProd01_Foto = Controle_NaTela<TImage>(Pnl_Prod01_Foto, 0, 0, 252, 150);
-    ImgProd01_Foto->Name("ImgProd01_Foto");
-    ImgProd01_Foto->Align(alClient);
-    ImgProd01_Foto->Proportional(true);
-    ImgProd01_Foto->Center(true);
-    img_logotipo_quintorra = Controle_NaTela<TImage>(Panel6, 4, 410, 252, 40);
-    img_logotipo_quintorra->Name("img_logotipo_quintorra");
-
-    PnlConvFarmacia = painel(Panel6, "PnlConvFarmacia", alBottom, 0, 380, 260, 75);
-    rotulo(PnlConvFarmacia, "LblConvenios", "Autorização\r\nde convênios", 4, 4, 90, 32);
-    btnConvVidalink = Controle_NaTela<TSpeedButton>(PnlConvFarmacia, 100, 2, 75, 34);
-    btnConvVidalink->Name("btnConvVidalink");
-    btnConvVidalink->Caption("&Vidalink");
-    SpeedButton1 = Controle_NaTela<TSpeedButton>(PnlConvFarmacia, 180, 2, 75, 34);
-    SpeedButton1->Name("SpeedButton1");
-    SpeedButton1->Caption("Conv.TrnCentre");
-    SpeedButton2 = Controle_NaTela<TSpeedButton>(PnlConvFarmacia, 100, 38, 75, 34);
-    SpeedButton2->Name("SpeedButton2");
-    SpeedButton2->Caption("Funcional");
-    btnEPharma = Controle_NaTela<TSpeedButton>(PnlConvFarmacia, 180, 38, 75, 34);
-    btnEPharma->Name("btnEPharma");
-    btnEPharma->Caption("ePharma");
     btnConvVidalink->OnClick = [this](TObject* s) { btnConvVidalinkClick(s); };
     SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
     SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
     btnEPharma->OnClick = [this](TObject* s) { btnEPharmaClick(s); };
-    PnlConvFarmacia->Visible(false);
-
-    Panel7 = painel(this, "Panel7", alClient, 0, 70, 1100, 455);
-    // Title on top, the totals at the bottom, the list between them: the list takes what the panel has.
-    TPanel* titulo = painel(Panel7, "pnlTituloVenda", alTop, 0, 0, 1100, 34);
-    titulo->BevelOuter(bvNone);
-    LblTitleVenda = rotulo(titulo, "LblTitleVenda", "Cupom Fiscal", 8, 4, 900, 26);
-    LblTitleVenda->Font().Color(clNavy);
-    LblTitleVenda->Font().Style({fsBold});
-    LblTitleVenda->Font().Size(16);
-    TPanel* totais = painel(Panel7, "pnlTotaisVenda", alBottom, 0, 375, 1100, 80);
-    totais->BevelOuter(bvNone);
-    Label8 = rotulo(totais, "Label8", std::string(120, '.'), 4, 2, 1092, 14);
-    lbTotalPromocaoDesconto = rotulo(totais, "lbTotalPromocaoDesconto", "", 4, 18, 1092, 24);
-    lbTotalPromocaoDesconto->Font().Style({fsBold});
-    lbTotalPromocaoDesconto->Font().Size(16);
-    lbTotalPromocaoDesconto->Alignment(taRightJustify);
-    lbTotalDoCupom = rotulo(totais, "lbTotalDoCupom", "", 4, 44, 1092, 32);
-    lbTotalDoCupom->Font().Size(19);
-    lbTotalDoCupom->Alignment(taRightJustify);
-    // Right-aligned over the panel's width: a label that sized itself to its text would start at the left
-    // edge, and with its size fixed afterwards (profile WQY) keep the width of its first, empty caption.
-    for (TLabel* l : {lbTotalPromocaoDesconto, lbTotalDoCupom}) {
-        l->AutoSize(false);
-        l->SetBounds(4, l->Top(), 1092, l == lbTotalDoCupom ? 32 : 24);
-    }
-    for (TControl* c : std::initializer_list<TControl*>{Label8, lbTotalPromocaoDesconto, lbTotalDoCupom})
-        c->Anchors(akLeft | akTop | akRight);
-    CupomFiscal = Controle_NaTela<TListView>(Panel7, 4, 34, 1092, 340);
-    CupomFiscal->Name("CupomFiscal");
-    CupomFiscal->Align(alClient);
-    CupomFiscal->Font().Name("Lucida Console");
-    CupomFiscal->Font().Size(13);
-    for (int c = 0; c < ccQuantidadeDeColunas; ++c) {
-        TListColumn* col = CupomFiscal->Columns().Add();
-        col->Caption(CupomColuna(c).Titulo);
-        col->Width(CupomColuna(c).Largura);
-    }
     CupomFiscal->OnColumnClick = [this](TObject* s, TListColumn* c) { CupomFiscalColumnClick(s, c); };
-    // The columns follow the list's own width, which the panels settle only once the screen is shown.
     CupomFiscal->OnResize = [this](TObject*) { CupomColunasAjustar(); };
     CupomFiscal->OnCustomDrawItem = [this](TObject* s, int i, TColor& f, TColor& t) { CupomFiscalCustomDrawItem(s, i, f, t); };
-
-    pnOperador = painel(this, "pnOperador", alNone, 500, 250, 300, 80);
-    rotulo(pnOperador, "Label3", "Código operador", 10, 8, 280, 18);
-    edOperador = Controle_NaTela<TEdit>(pnOperador, 10, 32, 280, 30);
-    edOperador->Name("edOperador");
-    edOperador->PasswordChar('*');
-    edOperador->MaxLength(10);
     edOperador->OnKeyPress = [this](TObject* s, Char& k) { edOperadorKeyPress(s, k); };
     edOperador->OnEnter = [this](TObject* s) { edOperadorEnter(s); };
-    pnOperador->Visible(false);
-    pnCodigoBarra = painel(this, "pnCodigoBarra", alNone, 500, 250, 300, 80);
-    rotulo(pnCodigoBarra, "Label4", "Passe o leitor no cupom", 10, 8, 280, 18);
-    edcodigoBarra = Controle_NaTela<TEdit>(pnCodigoBarra, 10, 32, 280, 30);
-    edcodigoBarra->Name("edcodigoBarra");
-    edcodigoBarra->MaxLength(10);
     edcodigoBarra->OnKeyPress = [this](TObject* s, Char& k) { edcodigoBarraKeyPress(s, k); };
-    pnCodigoBarra->Visible(false);
-
-    Pnl_DBGrdEncomendaAgrupar = painel(Panel7, "Pnl_DBGrdEncomendaAgrupar", alNone, 4, 34, 1092, 340);
-    DBGrdEncomendaAgrupar = new TDBGrid(Pnl_DBGrdEncomendaAgrupar);
-    DBGrdEncomendaAgrupar->Parent(Pnl_DBGrdEncomendaAgrupar);
-    DBGrdEncomendaAgrupar->Name("DBGrdEncomendaAgrupar");
-    DBGrdEncomendaAgrupar->Align(alClient);
-    DBGrdEncomendaAgrupar->ReadOnly(true);
-    for (auto [campo, titulo] : {std::pair{"Pedido", "Pedido"}, {"NomeVend", "Vendedor"}, {"lkClie01Nome", "Cliente"},
-                                 {"Bruto", "Bruto"}, {"Desconto", "Desconto"}, {"Frete", "Frete"},
-                                 {"ValorLiguido", "Liquido"}}) {
-        TColumn* c = DBGrdEncomendaAgrupar->Columns().Add();
-        c->FieldName(campo);
-        c->Title().Caption(titulo);
-    }
-    btnPreVendaAlterar = Controle_NaTela<TSpeedButton>(Pnl_DBGrdEncomendaAgrupar, 4, 4, 70, 30);
-    btnPreVendaAlterar->Name("btnPreVendaAlterar");
-    btnPreVendaAlterar->Caption("Alterar");
-    btnPreVendaAtualizar = Controle_NaTela<TSpeedButton>(Pnl_DBGrdEncomendaAgrupar, 80, 4, 70, 30);
-    btnPreVendaAtualizar->Name("btnPreVendaAtualizar");
-    btnPreVendaAtualizar->Caption("Atualizar");
-    btnPreVendaAtualizar->Visible(false);
     btnPreVendaAlterar->OnClick = [this](TObject* s) { btnPreVendaAlterarClick(s); };
     btnPreVendaAtualizar->OnClick = [this](TObject* s) { btnPreVendaAtualizarClick(s); };
     btnPreVendaImprimir->OnClick = [this](TObject* s) { btnPreVendaImprimirClick(s); };
@@ -459,43 +224,19 @@ void TfrmVendas::CriarControles()
         if (m_modeloPedi01Sel)
             m_modeloPedi01Sel->IrParaLinha(pLinha);
     };
-    Pnl_DBGrdEncomendaAgrupar->Visible(false);
-
-    cbCupomAberto = Controle_NaTela<TCheckBox>(this, 0, 0, 120, 18);
-    cbCupomAberto->Name("cbCupomAberto");
-    cbCupomAberto->Caption("Cupom está Aberto");
-    cbCupomAberto->Visible(false);
-    Placa = Controle_NaTela<TMemo>(this, 0, 0, 10, 10);
-    Placa->Name("Placa");
-    Placa->Visible(false);
-
-    TimerMsgNFCe = new TTimer(this);
-    TimerMsgNFCe->Interval(1000);
-    TimerMsgNFCe->Enabled(true);
     TimerMsgNFCe->OnTimer = [this](TObject* s) { TimerMsgNFCeTimer(s); };
-
-    PopupMenu1 = new TPopupMenu(this);
-    const auto entrada = [this](const char* nome, const char* legenda, std::function<void()> acao) {
-        auto* m = new TMenuItem(PopupMenu1);
-        m->Name(nome);
-        m->Caption(legenda);
-        m->OnClick = [acao](TObject*) { acao(); };
-        PopupMenu1->Items().Add(m);
-        return m;
-    };
-    Fecharvenda1 = entrada("Fecharvenda1", "Fechar venda", [this] { TbNovoClick(this); });
-    Fechardevolucao1 = entrada("Fechardevolucao1", "Fechar devolução", [this] { TbFecharDevolucaoClick(this); });
-    Excluiritem1 = entrada("Excluiritem1", "Excluir item", [this] { TbExcluirClick(this); });
-    Devolucao1 = entrada("Devolucao1", "Devolução", [this] { TbDevolucaoClick(this); });
-    Cancelarpedido1 = entrada("Cancelarpedido1", "Cancelar pedido", [this] { Cancelarpedido1Click(Cancelarpedido1); });
-    Estornacupomvinculado1 = entrada("Estornacupomvinculado1", "Estorna cupom vinculado",
-                                     [this] { Estornacupomvinculado1Click(Estornacupomvinculado1); });
-    Cancelacupom1 = entrada("Cancelacupom1", "Cancela o último cupom fiscal", [this] { Cancelacupom1Click(this); });
-    AdministrativoTEF1 = entrada("AdministrativoTEF1", "TEF - Administrativo",
-                                 [this] { AdministrativoTEF1Click(AdministrativoTEF1); });
-    MenuEPharmaAdm = entrada("MenuEPharmaAdm", "ePharma Administrativo", [this] { MenuEPharmaAdmClick(this); });
-    Sair1 = entrada("Sair1", "Sair", [this] { TbAutenticarClick(this); });
-    CupomFiscal->PopupMenu(PopupMenu1);
+    for (auto [item, acao] : std::initializer_list<std::pair<TMenuItem*, void (TfrmVendas::*)(TObject*)>>{
+             {Fecharvenda1, &TfrmVendas::TbNovoClick},
+             {Fechardevolucao1, &TfrmVendas::TbFecharDevolucaoClick},
+             {Excluiritem1, &TfrmVendas::TbExcluirClick},
+             {Devolucao1, &TfrmVendas::TbDevolucaoClick},
+             {Cancelarpedido1, &TfrmVendas::Cancelarpedido1Click},
+             {Estornacupomvinculado1, &TfrmVendas::Estornacupomvinculado1Click},
+             {Cancelacupom1, &TfrmVendas::Cancelacupom1Click},
+             {AdministrativoTEF1, &TfrmVendas::AdministrativoTEF1Click},
+             {MenuEPharmaAdm, &TfrmVendas::MenuEPharmaAdmClick},
+             {Sair1, &TfrmVendas::TbAutenticarClick}})
+        item->OnClick = [this, acao](TObject*) { (this->*acao)(this); };
     for (TControl* c : std::initializer_list<TControl*>{CupomFiscal, pnlCodigoDoProduto, Panel4})
         c->OnClick = [this](TObject* s) { pnlCodigoDoProdutoClick(s); };
 
@@ -577,39 +318,7 @@ void TfrmVendas::CupomColunasAjustar()
 
 void TfrmVendas::Tela_Organizar()
 {
-    // On a screen narrower or lower than the till's form the form takes the screen; the list and its labels
-    // follow the coupon panel.
-    if (Screen->Width() > 0 && Width() > Screen->Width())
-        Width(Screen->Width());
-    if (Screen->Height() > 0 && Height() > Screen->Height())
-        Height(Screen->Height());
-    core::CentralizaFormNaTela(this);
-    Pnl_DBGrdEncomendaAgrupar->SetBounds(CupomFiscal->Left(), CupomFiscal->Top(), CupomFiscal->Width(),
-                                         CupomFiscal->Height());
-    Pnl_DBGrdEncomendaAgrupar->Anchors(akLeft | akTop | akRight | akBottom);
-    for (TPanel* p : {pnOperador, pnCodigoBarra})
-        p->SetBounds((ClientWidth() - p->Width()) / 2, (ClientHeight() - p->Height()) / 2, p->Width(), p->Height());
-    edProduto->Left((pnlCodigoDoProduto->Width() - edProduto->Width()) / 2 - (lblQt->Width() + 10));
-    BtnConsulta->Left(edProduto->Left() + edProduto->Width() + 5);
-    lblQt->Left(BtnConsulta->Left() + BtnConsulta->Width() + 10);
-    pnlQtUpdate->Left(lblQt->Left() + lblQt->Width());
-    Lbl_Placa->Left(pnlQtUpdate->Left() + pnlQtUpdate->Width() + 10);
-    lblOperador->Left(Lbl_Placa->Left());
-    Edt_DescProdMax->Left(lblOperador->Left() + lblOperador->Width() + 10);
-    Edt_DescBc_Usuario->Left(Edt_DescProdMax->Left());
-
-    TListColumns& cols = CupomFiscal->Columns();
-    const bool qox = shell::Empresa_Perfil("QOX");
-    if (qox && shell::vLojaMod_PARAM_DESC_PROD_MAX) {
-        cols[ccDescProdMax]->Caption("D.M.");
-        cols[ccDescProdMax]->Width(55);
-        cols[ccConvPmc]->Caption("PMC Unit");
-        cols[ccConvPmc]->Width(65);
-    }
-    if (qox)
-        cols[ccIdLote]->Width(0);
-    cols[ccRefe]->Caption("Referência");
-    cols[ccRefe]->Width(vFormDescricaoComRefe ? 0 : 100);
+    Organizar(this, vFormDescricaoComRefe);
     CupomColunasAjustar();
     if (Cupom.Vazio())
         core::ListView_MarcaDagua(this, CupomFiscal, false, 120, 10);
@@ -635,31 +344,7 @@ void TfrmVendas::FormCreate(TObject*)
     vFormDescricaoComRefe = shell::Empresa_PerfilEntre({"KZQ", "WJQ", "ZK ", "8Q ", "WGX"});
     vPedi01IdTab = 0;
     vPedi01IdTab_Nome.clear();
-    for (TLabel* l : {Lbl_Placa, lblOperador}) {
-        l->Caption("");
-        l->Transparent(true);
-    }
-    pnlQtUpdate->BevelOuter(bvNone);
-    pnlQtUpdate->BevelInner(bvNone);
-    // Each quantity button lies flat over its round shape, the same size.
-    for (TSpeedButton* b : {btnQtUpdateMais, btnQtUpdateMenos}) {
-        TShape* forma = b == btnQtUpdateMenos ? shpQtUpdateMenos : new TShape(pnlQtUpdate);
-        forma->Parent(pnlQtUpdate);
-        forma->Shape(stCircle);
-        if (b == btnQtUpdateMais)
-            forma->Brush().Color(clNavy);
-        forma->Pen().Color(forma->Brush().Color());
-        forma->SetBounds(b->Left(), b->Top(), b->Width(), b->Height());
-        forma->SendToBack();
-        b->Flat(true);
-        b->Font().Color(clWhite);
-    }
-
-    if (shell::Empresa_Perfil("WQY")) {
-        lbTotalDoCupom->AutoSize(false);
-        lbTotalDoCupom->Height(32);
-        lbTotalDoCupom->Font().Size(18);
-    }
+    Vestir_Quantidade();
 
     cdsProd01_PromoLimpar();
 
@@ -676,41 +361,7 @@ void TfrmVendas::FormCreate(TObject*)
 
     PendenciasNFCe_Contar();
 
-    const std::vector<TPanel*> paineis{Panel4, Panel6, Panel12, pnlProduto, pnlMsgNFCe, pnlCodigoDoProduto,
-                                       PnlConvFarmacia, Pnl_Prod01_Foto, Pnl_DBGrdEncomendaAgrupar, pnOperador,
-                                       pnCodigoBarra};
-    core::Panel_BevelOuter(paineis, bvNone);
-    for (TPanel* p : paineis)
-        p->Color(p == pnlProduto ? clWhite : Panel7->Color());
-    core::FormataTituloGrid(DBGrdEncomendaAgrupar);
-
-    using N = core::TDovrNameImagem;
-    if (core::BibliotecaImagens)
-        core::BibliotecaImagens->ImageDinamicoTImage(imgLogo, N::LOGOTIPO);
-    const std::pair<std::vector<TSpeedButton*>, N> icones[] = {
-        {{TbNovo}, N::FECHAR_VENDA},
-        {{TbFecharDevolucao}, N::FECHAR_DEVOLUCAO},
-        {{BtnEncomenda, TbDevolucao, BtnConferir}, N::CANCELAR},
-        {{TbExcluir}, N::ITEM_CANCELAR},
-        {{btnTabelaPreco, btnPreVendaAlterar}, N::ALTERAR},
-        {{btnValePresenteVirtual, btnBrinde, btnPreVendaAtualizar}, N::SALVAR},
-        {{btnDescProd}, N::DescontoPercParaValor},
-        {{TbFidelidade, TbAutenticar}, N::C_FIDELIDADE},
-        {{TbCancelar}, N::FECHAR_VENDA_CANC_ITEM},
-        {{TbCadClie}, N::C_PESSOA},
-        {{BtnLocacaoContrato, BtnLocacaoTermoVistoria, btnPreVendaImprimir, btnNFeReimprimir}, N::IMPRIMIR},
-        {{BtnVales, BtnDespesaLoja, btnCupomPresente}, N::ITEM_ETIQUETA},
-        {{BtnCrediario}, N::Rece01_Receber},
-        {{BtnImportaCompra, btnDevolverConsignado}, N::ITENS},
-        {{btnSair}, N::SAIR},
-    };
-    for (const auto& [botoes, imagem] : icones)
-        for (TSpeedButton* b : botoes) {
-            core::IconeBotao(b, imagem);
-            b->Flat(true);
-            // The icon takes room beside the caption: the caption stays whole.
-            b->Width(std::max(b->Width(), b->LarguraIdeal()));
-        }
+    Vestir_PaineisEIcones();
 }
 
 void TfrmVendas::FormPaint(TObject*)
@@ -836,15 +487,7 @@ void TfrmVendas::FormShow(TObject*)
         cdsMovi01.EmptyTable();
 
         ControlaBotoes(true);
-        std::string titulo;
-        if (pForm_TipoTela == shell::TipoTela_VendaFrenteCaixa) {
-            titulo = "Frente de Caixa";
-            vGrid_Nome = "Cupom Fiscal";
-        } else if (pForm_TipoTela == shell::TipoTela_Orcamento) {
-            titulo = "Orçamento";
-        } else if (pForm_TipoTela == shell::TipoTela_LocacaoLocacao) {
-            titulo = "Locação";
-        }
+        const std::string titulo = Vendas_Titulo(pForm_TipoTela, vGrid_Nome);
         TituloAtualizar();
         shell::vPesquisa_TipoTela = pForm_TipoTela;
         vDefaultCaption = titulo + " - " + estacao.vCfg_LOJA + " - " + core::Data_Texto(shell::vDataHoje);
@@ -853,17 +496,7 @@ void TfrmVendas::FormShow(TObject*)
         if (LblTitleVenda->Caption().empty())
             LblTitleVenda->Caption(titulo);
         if (Vendas_PreVendaLigada() || shell::Empresa_Perfil("YUX")) {
-            const int alvo = shell::Empresa_Perfil("QOX") ? 270 : shell::Empresa_Perfil("YUX") ? 370 : 230;
-            if (DBGrid1->Height() + Pnl_Prod01_Foto->Height() < alvo + 100) {
-                Pnl_Prod01_Foto->Visible(false);
-            } else {
-                while (DBGrid1->Height() < alvo) {
-                    const int passo = alvo - DBGrid1->Height() > 10 ? 10 : 1;
-                    Pnl_Prod01_Foto->Height(Pnl_Prod01_Foto->Height() - passo);
-                    Pnl_Prod01_Foto->Top(Pnl_Prod01_Foto->Top() + passo);
-                    DBGrid1->Height(DBGrid1->Height() + passo);
-                }
-            }
+            Foto_Ajustar(shell::Empresa_Perfil("QOX") ? 270 : shell::Empresa_Perfil("YUX") ? 370 : 230);
         }
 
         Edt_DescProdMax->Visible(shell::vLojaMod_PARAM_DESC_PROD_MAX);
@@ -939,11 +572,7 @@ void TfrmVendas::AplicarVisual()
         BringToFront();
         btnDevolverConsignadoClick(this);
     }
-    Moldura.Aplicar({btnClose}, {});
-    core::PainelMenu(this, Panel4, {});
-    core::PainelGradiente(this, pnlCodigoDoProduto);
-    edProduto->Color(clWhite);
-    core::ArredondaCantos({Panel7, Panel6, pnOperador, pnCodigoBarra, pnlProduto});
+    Aplicar(this);
 }
 
 void TfrmVendas::Inicializar(TForm*, bool pDevolverConsignado_Auto, bool pVendaConcluida)
@@ -1046,39 +675,8 @@ void TfrmVendas::ControlaBotoes(bool)
     const bool farmacia = Vendas_PainelFarmaciaVisivel(pForm_TipoTela);
     PnlConvFarmacia->Visible(farmacia);
     const TVendasBotoes b = Vendas_Botoes(!Cupom.Vazio(), pForm_TipoTela, farmacia);
-    const std::pair<TControl*, bool> ordem[] = {
-        {TbNovo, b.TbNovo}, {TbFecharDevolucao, b.TbFecharDevolucao}, {BtnEncomenda, b.BtnEncomenda},
-        {Bevel2, b.Bevel2}, {TbExcluir, b.TbExcluir}, {btnTabelaPreco, b.btnTabelaPreco},
-        {TbDevolucao, b.TbDevolucao}, {btnValePresenteVirtual, b.btnValePresenteVirtual}, {btnBrinde, b.btnBrinde},
-        {btnDescProd, b.btnDescProd}, {TbCancelar, b.TbCancelar}, {TbFidelidade, b.TbFidelidade},
-        {BtnConferir, b.BtnConferir}, {BtnLocacaoContrato, b.BtnLocacaoContrato},
-        {BtnLocacaoTermoVistoria, b.BtnLocacaoTermoVistoria}, {Bevel1, b.Bevel1}, {TbCadClie, b.TbCadClie},
-        {TbAutenticar, b.TbAutenticar}, {BtnVales, b.BtnVales}, {BtnDespesaLoja, b.BtnDespesaLoja},
-        {BtnCrediario, b.BtnCrediario}, {Bevel3, b.Bevel3}, {BtnImportaCompra, b.BtnImportaCompra},
-        {btnDevolverConsignado, b.btnDevolverConsignado}, {btnPreVendaImprimir, b.btnPreVendaImprimir},
-        {Bevel5, b.Bevel5}, {btnNFeReimprimir, b.btnNFeReimprimir}, {Bevel4, b.Bevel4}, {btnSair, b.btnSair},
-        {btnCupomPresente, b.btnCupomPresente},
-    };
-    TControl* anterior = nullptr;
-    for (const auto& [controle, visivel] : ordem) {
-        controle->Visible(visivel);
-        if (anterior)
-            core::TBibliotecaImagens::AlinhaProxObjLeft(anterior, controle);
-        else
-            controle->Left(1);
-        anterior = controle;
-    }
-    BtnEncomenda->Caption(b.Reserva ? "Reserva-F3" : "Agrupar-F3");
-    Pnl_DBGrdEncomendaAgrupar->Visible(b.PainelEncomendas);
-    Excluiritem1->Visible(b.TbExcluir);
-    Fecharvenda1->Visible(b.TbNovo);
-    Fechardevolucao1->Visible(b.TbFecharDevolucao);
-    Devolucao1->Visible(b.TbDevolucao);
-    Cancelarpedido1->Visible(b.TbCancelar);
-    const bool ePharma = farmacia && farmacia::DmEPharmaWeb && farmacia::DmEPharmaWeb->ePharmaExiste();
-    MenuEPharmaAdm->Visible(ePharma);
-    btnEPharma->Visible(ePharma);
-    LblMenuFiscal->Visible(Ganchos_PafEcfHomologado() && Vendas_EstacaoEcf());
+    Botoes_Mostrar(b, farmacia && farmacia::DmEPharmaWeb && farmacia::DmEPharmaWeb->ePharmaExiste(),
+                   Ganchos_PafEcfHomologado() && Vendas_EstacaoEcf());
 }
 
 void TfrmVendas::TituloAtualizar()

@@ -4,7 +4,6 @@
 #include "cadastros/Biblioteca.Classes.Movi01.Variaveis.h"
 #include "cadastros/Biblioteca.Classes.Prod.Cons.CodBarra.h"
 #include "plataforma/dados/fd.h"
-#include "core/bibliotecaMoldura.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/vcl/Buttons.h"
 #include "plataforma/vcl/ComCtrls.h"
@@ -24,6 +23,7 @@
 #include "vendas/uVendasBotoes.h"
 #include "vendas/uVendasConvenios.h"
 #include "vendas/uVendasCupomTabelas.h"
+#include "vendas/uVendasTela.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,38 +52,11 @@ struct TVendasEntrada {
 // One value per payment condition of the screen, sized when the screen loads its conditions.
 extern std::vector<Currency> vVetorCondicoes;
 
-class TfrmVendas : public TForm {
+// The screen's controls are its tela (uVendasTela); the handlers are the form's.
+class TfrmVendas : public TForm, public TVendasTela {
 public:
     explicit TfrmVendas(TComponent* AOwner);
     ~TfrmVendas() override;
-
-    // Caption bar (the program's frame) and tool bar.
-    core::TMoldura Moldura;
-    TPanel *pnlCaption, *Panel4, *Panel7, *Panel6, *pnlCodigoDoProduto, *Panel12, *pnlProduto, *pnlMsgNFCe,
-        *PnlConvFarmacia, *Pnl_Prod01_Foto, *pnlQtUpdate, *pnOperador, *pnCodigoBarra, *Pnl_DBGrdEncomendaAgrupar;
-    TLabel *lblPnlCaption, *LblTitleVenda, *Label8, *lbTotalPromocaoDesconto, *lbTotalDoCupom, *lblUltimaVenda,
-        *LblMenuFiscal, *lblQt, *Lbl_Placa, *lblOperador, *LblAmbiente, *lblComanda, *Edt_DescBc_Usuario,
-        *Edt_DescProdMax, *LblMsgNFCe;
-    TSpeedButton* btnClose;
-    TButton* Button1;
-    TSpeedButton *TbNovo, *TbFecharDevolucao, *BtnEncomenda, *TbExcluir, *btnTabelaPreco, *TbDevolucao,
-        *btnValePresenteVirtual, *btnBrinde, *btnDescProd, *TbCancelar, *TbFidelidade, *BtnConferir,
-        *BtnLocacaoContrato, *BtnLocacaoTermoVistoria, *TbCadClie, *TbAutenticar, *BtnVales, *BtnDespesaLoja,
-        *BtnCrediario, *BtnImportaCompra, *btnDevolverConsignado, *btnPreVendaImprimir, *btnNFeReimprimir, *btnSair,
-        *btnCupomPresente;
-    TBevel *Bevel1, *Bevel2, *Bevel3, *Bevel4, *Bevel5;
-    TImage *imgLogo, *ImgProd01_Foto, *img_logotipo_quintorra;
-    TListView* CupomFiscal;
-    TDBGrid *DBGrid1, *DBGrdEncomendaAgrupar;
-    TSpeedButton *btnConvVidalink, *SpeedButton1, *SpeedButton2, *btnEPharma;
-    TEdit *edProduto, *edOperador, *edcodigoBarra;
-    TSpeedButton *BtnConsulta, *btnQtUpdateMais, *btnQtUpdateMenos, *btnPreVendaAlterar, *btnPreVendaAtualizar;
-    TCheckBox* cbCupomAberto;
-    TMemo* Placa;
-    TTimer* TimerMsgNFCe;
-    TPopupMenu* PopupMenu1;
-    TMenuItem *Fecharvenda1, *Fechardevolucao1, *Excluiritem1, *Devolucao1, *Cancelarpedido1,
-        *Estornacupomvinculado1, *Cancelacupom1, *AdministrativoTEF1, *MenuEPharmaAdm, *Sair1;
 
     // The open sale.
     TCupomFiscal Cupom;
@@ -424,8 +397,6 @@ public:
     void AdministrativoTEF1Click(TObject* Sender);
     void Estornacupomvinculado1Click(TObject* Sender);
     void Cancelarpedido1Click(TObject* Sender);
-    // The round shape of "-", painted by whether it can be pressed.
-    TShape* shpQtUpdateMenos = nullptr;
     // The sales search of the rental prints: the chosen order, which becomes the screen's while no sale is in
     // progress; false when none was chosen.
     bool Locacao_PedidoEscolher(std::string& pPedido);
@@ -450,7 +421,8 @@ private:
     void edProduto_Enter();
     // One import of a program's authorised items; pFuncional leaves out the figures that program lacks.
     bool Convenio_Importar(TDataSet& pItens, bool pConsultaFeita, bool pFuncional);
-    void CriarControles();
+    // The handlers of the tela's controls.
+    void ControlesLigar();
     // While the screen is shown it holds the second stack's connection open: every barcode lookup reads through
     // it, and with no user holding it each lookup attached to the database and prepared its statements anew.
     void ConexaoFD_Manter(bool pManter);

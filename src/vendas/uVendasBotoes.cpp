@@ -117,6 +117,17 @@ std::string Vendas_MensagemDaTela(const std::string& pTipoTela, const std::strin
     return frente || pTipoTela == shell::TipoTela_Encomenda ? msg : std::string();
 }
 
+std::string Vendas_Titulo(const std::string& pTipoTela, std::string& pGrid)
+{
+    if (pTipoTela == shell::TipoTela_VendaFrenteCaixa) {
+        pGrid = "Cupom Fiscal";
+        return "Frente de Caixa";
+    }
+    if (pTipoTela == shell::TipoTela_Orcamento)
+        return "Orçamento";
+    return pTipoTela == shell::TipoTela_LocacaoLocacao ? "Locação" : std::string();
+}
+
 std::string Vendas_MsgNFCeTexto(int pNFe, int pNFCe, bool pSoNFe)
 {
     const int total = std::max(0, pNFe) + (pSoNFe ? 0 : std::max(0, pNFCe));

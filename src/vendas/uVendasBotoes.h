@@ -32,6 +32,9 @@ bool DevolucaoPermitida();
 bool Vendas_PainelFarmaciaVisivel(const std::string& pTipoTela);
 // The store's closing message for the screen kind; empty when none is to be shown.
 std::string Vendas_MensagemDaTela(const std::string& pTipoTela, const std::string& pLoja);
+// The screen's title by its kind (empty for another kind); the till also names its list "Cupom Fiscal" in
+// pGrid, which the other kinds leave as it was.
+std::string Vendas_Titulo(const std::string& pTipoTela, std::string& pGrid);
 // The pending-documents text of an NFC-e station from the pending NF-e and NFC-e counts.
 std::string Vendas_MsgNFCeTexto(int pNFe, int pNFCe, bool pSoNFe);
 

@@ -94,23 +94,23 @@ TEST(HostTefDesligado, NadaECriadoEOsOutrosPagamentosPassam)
     shell::vLojaPar_FrenteDeCaixaFechamentoRapido = true;
     TFBibliotecaACBrTEFD::Criar(nullptr);
     EXPECT_EQ(FBibliotecaACBrTEFD, nullptr);
-    TFBibliotecaACBrTEFD::Ini(10);
+    TFBibliotecaACBrTEFD::Ini(Currency(10));
     TFBibliotecaACBrTEFD::Fim();
-    EXPECT_TRUE(TFBibliotecaACBrTEFD::AdicionarPgtoOutros(30));
+    EXPECT_TRUE(TFBibliotecaACBrTEFD::AdicionarPgtoOutros(Currency(30)));
     TFBibliotecaACBrTEFD::Destruir();
 }
 
 TEST_F(HostTefArquivos, IniAbreAVendaNumeradaEntreExecucoesEFimLiberaOCaixa)
 {
-    TFBibliotecaACBrTEFD::Ini(0);
+    TFBibliotecaACBrTEFD::Ini(Currency(0));
     EXPECT_EQ(Status(), "CAIXA LIVRE");
-    TFBibliotecaACBrTEFD::Ini(12.34);
+    TFBibliotecaACBrTEFD::Ini(C("12,34"));
     EXPECT_EQ(Status(), "EM VENDA");
     EXPECT_EQ(H().Venda().ValorInicial(), C("12,34"));
     const int primeira = H().Venda().NumOperacao();
     EXPECT_EQ(H().lNumOperacao->Caption(), std::string(6 - std::to_string(primeira).size(), '0') +
                                                std::to_string(primeira));
-    TFBibliotecaACBrTEFD::Ini(12.34);
+    TFBibliotecaACBrTEFD::Ini(C("12,34"));
     EXPECT_EQ(H().Venda().NumOperacao(), primeira + 1);
     TFBibliotecaACBrTEFD::Fim();  // a sale with nothing paid is cancelled, its button then releases
     EXPECT_EQ(Status(), "CANCELADA");
@@ -118,13 +118,13 @@ TEST_F(HostTefArquivos, IniAbreAVendaNumeradaEntreExecucoesEFimLiberaOCaixa)
 
     TFBibliotecaACBrTEFD::Destruir();  // the next run
     TFBibliotecaACBrTEFD::Criar(nullptr);
-    TFBibliotecaACBrTEFD::Ini(5);
+    TFBibliotecaACBrTEFD::Ini(Currency(5));
     EXPECT_EQ(H().Venda().NumOperacao(), primeira + 2);
 }
 
 TEST_F(HostTefArquivos, CartaoDeDebitoPagaAVendaConfirmaEImprime)
 {
-    TFBibliotecaACBrTEFD::Ini(100);
+    TFBibliotecaACBrTEFD::Ini(Currency(100));
     gerenciador.Roteiro("CRT", GerenciadorTefFalso::Com(RespostaArquivo("4321", "10000")));
     ASSERT_TRUE(H().AdicionarPagamento(tTefCrt, 4, "1", C("100"), -1));
     EXPECT_TRUE(ModalTeste::Mostrados().empty());  // debit card kind: no prompt
@@ -176,7 +176,7 @@ TEST_F(HostTefArquivos, CartaoDeDebitoPagaAVendaConfirmaEImprime)
 
 TEST_F(HostTefArquivos, RecusaNaoAcrescentaPagamentoEDevolveAMensagem)
 {
-    TFBibliotecaACBrTEFD::Ini(50);
+    TFBibliotecaACBrTEFD::Ini(Currency(50));
     gerenciador.Roteiro("CRT", GerenciadorTefFalso::Com({"009-000 = 5", "030-000 = SALDO INSUFICIENTE"}));
     EXPECT_FALSE(H().AdicionarPagamento(tTefCrt, 4, "1", C("50"), -1));
     EXPECT_EQ(H().getResp().TextoEspecialOperador, "SALDO INSUFICIENTE");
@@ -188,13 +188,13 @@ TEST_F(HostTefArquivos, RecusaNaoAcrescentaPagamentoEDevolveAMensagem)
 
 TEST_F(HostTefArquivos, ChequeEOutroPagamentoQueCompletaAVenda)
 {
-    TFBibliotecaACBrTEFD::Ini(80);
+    TFBibliotecaACBrTEFD::Ini(Currency(80));
     gerenciador.Roteiro("CHQ", GerenciadorTefFalso::Com(RespostaArquivo("3", "5000")));
     ASSERT_TRUE(H().AdicionarPagamento(tTefChq, 2, "", C("50"), -1));
     EXPECT_EQ(gerenciador.Pedidos()[0].Campo("000-000"), "CHQ");
     EXPECT_EQ(H().Venda().Pagamentos()[0]->TipoPagamento(), "02");
     EXPECT_EQ(Status(), "EM PAGAMENTO");
-    ASSERT_TRUE(TFBibliotecaACBrTEFD::AdicionarPgtoOutros(30));
+    ASSERT_TRUE(TFBibliotecaACBrTEFD::AdicionarPgtoOutros(Currency(30)));
     EXPECT_FALSE(H().getResp_TemTEF());
     const TPagamento& outro = *H().Venda().Pagamentos()[1];
     EXPECT_EQ(outro.TipoPagamento(), "99");
@@ -204,16 +204,36 @@ TEST_F(HostTefArquivos, ChequeEOutroPagamentoQueCompletaAVenda)
     EXPECT_EQ(gerenciador.Pedidos().back().Campo("000-000"), "CNF");
 }
 
+// Amounts reach the manager to the cent: tenths that do not add up in binary, and a sale so large that a double
+// keeps no cents of it.
+TEST_F(HostTefArquivos, ValoresDaVendaEDosOutrosPagamentosAoCentavo)
+{
+    struct Caso {
+        const char* venda;
+        std::vector<const char*> pagamentos;
+    };
+    for (const Caso& caso : {Caso{"0,30", {"0,10", "0,20"}}, Caso{"900000000000000,03", {"900000000000000,01", "0,02"}}}) {
+        SCOPED_TRACE(caso.venda);
+        TFBibliotecaACBrTEFD::Ini(C(caso.venda));
+        EXPECT_EQ(H().Venda().ValorInicial(), C(caso.venda));
+        for (const char* p : caso.pagamentos)
+            ASSERT_TRUE(TFBibliotecaACBrTEFD::AdicionarPgtoOutros(C(p)));
+        EXPECT_EQ(H().Venda().TotalPago(), C(caso.venda));
+        EXPECT_EQ(Status(), "FINALIZADA");
+        TFBibliotecaACBrTEFD::Fim();
+    }
+}
+
 TEST_F(HostTefArquivos, FimComVendaEmPagamentoDesfazOsCartoesPendentes)
 {
-    TFBibliotecaACBrTEFD::Ini(100);
+    TFBibliotecaACBrTEFD::Ini(Currency(100));
     gerenciador.Roteiro("CRT", GerenciadorTefFalso::Com(RespostaArquivo("61", "4000")));
     ASSERT_TRUE(H().AdicionarPagamento(tTefCrt, 4, "1", C("40"), -1));
     TFBibliotecaACBrTEFD::Fim();
     EXPECT_EQ(Status(), "CANCELADA");
     EXPECT_EQ(gerenciador.Pedidos().back().Campo("000-000"), "NCN");
     EXPECT_TRUE(H().Venda().Pagamentos()[0]->Cancelada());
-    TFBibliotecaACBrTEFD::Ini(0);
+    TFBibliotecaACBrTEFD::Ini(Currency(0));
     EXPECT_EQ(Status(), "CAIXA LIVRE");
 }
 
@@ -228,8 +248,8 @@ TEST_F(HostTefArquivos, TefAtivoSemGerenciadorAvisaEFalha)
 
 TEST_F(HostTefArquivos, DesfazerUmPagamentoEAsRecusasDoDesfazer)
 {
-    TFBibliotecaACBrTEFD::Ini(100);
-    ASSERT_TRUE(TFBibliotecaACBrTEFD::AdicionarPgtoOutros(20));
+    TFBibliotecaACBrTEFD::Ini(Currency(100));
+    ASSERT_TRUE(TFBibliotecaACBrTEFD::AdicionarPgtoOutros(Currency(20)));
     gerenciador.Roteiro("CRT", GerenciadorTefFalso::Com(RespostaArquivo("11", "3000")));
     ASSERT_TRUE(H().AdicionarPagamento(tTefCrt, 4, "1", C("30"), -1));
     EXPECT_EQ(H().Venda().Pagamentos()[1]->Confirmada(), false);
@@ -252,7 +272,7 @@ TEST_F(HostTefArquivos, DesfazerUmPagamentoEAsRecusasDoDesfazer)
 
 TEST_F(HostTefArquivos, ConfirmarECancelarDizemOQueOGerenciadorFez)
 {
-    TFBibliotecaACBrTEFD::Ini(100);
+    TFBibliotecaACBrTEFD::Ini(Currency(100));
     gerenciador.Roteiro("CRT", GerenciadorTefFalso::Com(RespostaArquivo("21", "4000")));
     ASSERT_TRUE(H().AdicionarPagamento(tTefCrt, 4, "1", C("40"), -1));
     gerenciador.Roteiro("CNF", GerenciadorTefFalso::Nenhuma());
@@ -304,7 +324,7 @@ TEST_F(HostTefPayGo, CamposDaRequisicaoPorTipoDePagamento)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        TFBibliotecaACBrTEFD::Ini(10);
+        TFBibliotecaACBrTEFD::Ini(Currency(10));
         gerenciador.Roteiro("CRT", GerenciadorTefFalso::Com(RespostaArquivo("9", "1000")));
         ASSERT_TRUE(H().AdicionarPagamento(tTefCrt, c.tpDoc, c.cartao, C("10"), -1));
         const auto* crt = &gerenciador.Pedidos().front();
@@ -350,7 +370,7 @@ TEST_F(HostTefCliSiTef, CreditoPerguntadoParcelasRespondidasECamposFixos)
         f.Resposta("918273");
         f.ModalResult(mrOk);
     });
-    TFBibliotecaACBrTEFD::Ini(90);
+    TFBibliotecaACBrTEFD::Ini(Currency(90));
     ASSERT_TRUE(H().AdicionarPagamento(tTefCrt, 4, "", C("90"), -1));
 
     const auto& r = emu.Respostas();
@@ -386,7 +406,7 @@ TEST_F(HostTefCliSiTef, ParcelasDesistidasSeguemComoCreditoEParcelasInvalidasVol
         f.ModalResult(mrOk);
     });
     ModalTeste::Registrar<TFormObtemCampo>([](TFormObtemCampo& f) { f.ModalResult(mrCancel); });  // given up
-    TFBibliotecaACBrTEFD::Ini(60);
+    TFBibliotecaACBrTEFD::Ini(Currency(60));
     ASSERT_TRUE(H().AdicionarPagamento(tTefCrt, 4, "", C("60"), -1));
     const auto& r = emu.Respostas();
     // Given up: credit with installments not given. Refused number: "1" not typed, back to the manager's menu;
@@ -409,7 +429,7 @@ TEST_F(HostTefCliSiTef, ParcelasDesistidasSemPerguntaDoGerenciadorMantemOTipoDel
     aprovada.TipoTransacao = 12;
     emu.Roteiro("CRT", E::Aprovada(aprovada));
     ModalTeste::Registrar<TFormObtemCampo>([](TFormObtemCampo& f) { f.ModalResult(mrCancel); });
-    TFBibliotecaACBrTEFD::Ini(60);
+    TFBibliotecaACBrTEFD::Ini(Currency(60));
     ASSERT_TRUE(H().AdicionarPagamento(tTefCrt, 4, "2", C("60"), -1));  // credit kind: only the installments
     EXPECT_EQ(H().Venda().Pagamentos()[0]->TipoPagamento(), "03");
     EXPECT_EQ(H().getResp().TipoTransacao, 12);
@@ -423,7 +443,7 @@ TEST_F(HostTefCliSiTef, FimDuranteAEsperaDoCartaoSoPedeParaParar)
         if (pausa == 3)
             TFBibliotecaACBrTEFD::Fim();
     };
-    TFBibliotecaACBrTEFD::Ini(10);
+    TFBibliotecaACBrTEFD::Ini(Currency(10));
     // The installments and kind are fixed: no prompt.
     EXPECT_FALSE(H().AdicionarPagamento(tTefCrt, 4, "1", C("10"), 0));
     EXPECT_TRUE(Contem(Log(), "  Operação Cancelada Pelo Operador"));
@@ -456,7 +476,7 @@ TEST_F(HostTefCliSiTef, AjustesPeloValorAprovado)
         r.Saque = c.saque;
         r.Desconto = c.desconto;
         emu.Roteiro("CRT", E::Aprovada(r));
-        TFBibliotecaACBrTEFD::Ini(100);
+        TFBibliotecaACBrTEFD::Ini(Currency(100));
         ASSERT_TRUE(H().AdicionarPagamento(tTefCrt, 4, "1", C("100"), -1));
         EXPECT_EQ(H().Venda().Pagamentos()[0]->ValorPago(), C(c.pago));
         EXPECT_EQ(H().Venda().TotalAcrescimo(), C(c.acrescimo));
@@ -474,11 +494,11 @@ TEST_F(HostTefCliSiTef, DesfazerPagamentoJaConfirmadoERecusado)
     r.NSU = "31";
     r.Rede = "CIELO";
     emu.Roteiro("CRT", E::Aprovada(r));
-    TFBibliotecaACBrTEFD::Ini(50);
+    TFBibliotecaACBrTEFD::Ini(Currency(50));
     ASSERT_TRUE(H().AdicionarPagamento(tTefCrt, 4, "1", C("50"), -1));
     // Paid and confirmed: nothing pending to undo any more; mark one pending as confirmed to see the refusal.
     emu.Roteiro("CRT", E::Aprovada(r));
-    TFBibliotecaACBrTEFD::Ini(80);
+    TFBibliotecaACBrTEFD::Ini(Currency(80));
     ASSERT_TRUE(H().AdicionarPagamento(tTefCrt, 4, "1", C("50"), -1));
     H().Componente().RespostasPendentes()[0].CNFEnviado = true;
     try {
@@ -563,8 +583,8 @@ TEST_F(HostTefCliSiTef, TelaRapidaRecebeUmaLinhaPorPagamento)
     r.NFCeSAT.CNPJCredenciadora = "01027058000191";
     r.GravaInformacao(2021, 0, "411111******1111");
     emu.Roteiro("CRT", E::Aprovada(r));
-    TFBibliotecaACBrTEFD::Ini(100);
-    ASSERT_TRUE(TFBibliotecaACBrTEFD::AdicionarPgtoOutros(40));
+    TFBibliotecaACBrTEFD::Ini(Currency(100));
+    ASSERT_TRUE(TFBibliotecaACBrTEFD::AdicionarPgtoOutros(Currency(40)));
     ASSERT_TRUE(H().AdicionarPagamento(tTefCrt, 4, "2", C("60"), 3));
     ASSERT_EQ(linhas.size(), 1u + 2u + 2u);  // after each payment, and after the confirmation
     const TACBrTEFDPagamentoLinha& cartao = linhas[2];
@@ -583,7 +603,7 @@ TEST_F(HostTefCliSiTef, TelaRapidaRecebeUmaLinhaPorPagamento)
 
 TEST_F(HostTefCliSiTef, InformacoesDoCupomParaOComponente)
 {
-    TFBibliotecaACBrTEFD::Ini(50);
+    TFBibliotecaACBrTEFD::Ini(Currency(50));
     std::string r;
     H().ACBrTEFD1InfoECF(ineEstadoECF, r);
     EXPECT_EQ(r, "V");
@@ -622,7 +642,7 @@ TEST_F(HostTefCliSiTef, ConfiguracaoDoClientSiTef)
 {
     shell::vLojaPar_FrenteDeCaixa_ACBrTef_EnderecoIP = "";
     shell::vLojaPar_FrenteDeCaixa_ACBrTef_Registro = "";
-    TFBibliotecaACBrTEFD::Ini(0);
+    TFBibliotecaACBrTEFD::Ini(Currency(0));
     const TACBrTEFD& t = H().Componente();
     EXPECT_EQ(t.TEFCliSiTef.NumeroTerminal, "SE000012");
     EXPECT_EQ(t.TEFCliSiTef.EnderecoIP, "localhost");
@@ -643,7 +663,7 @@ TEST_F(HostTefPayGoWeb, PendenteEConfirmadoQuandoNaoHaComoSaberSeAVendaFoiGravad
     TACBrTEFDResposta p;
     p.NSU = "888";
     emu.AdicionarPendente(p);
-    TFBibliotecaACBrTEFD::Ini(10);
+    TFBibliotecaACBrTEFD::Ini(Currency(10));
     ASSERT_EQ(emu.Resolvidas().size(), 1u);
     EXPECT_EQ(emu.Resolvidas()[0].second, PWCNF_CNF_MANU_AUT);
 }
@@ -677,7 +697,7 @@ TEST_F(HostTefPayGoWebBanco, PendenteSemVendaGravadaEDesfeito)
         p.NSU = nsu;
         emu.AdicionarPendente(p);
     }
-    TFBibliotecaACBrTEFD::Ini(10);
+    TFBibliotecaACBrTEFD::Ini(Currency(10));
     ASSERT_EQ(emu.Resolvidas().size(), 3u);
     EXPECT_EQ(emu.Resolvidas()[0], std::make_pair(std::string("888"), PWCNF_CNF_MANU_AUT));
     EXPECT_EQ(emu.Resolvidas()[1], std::make_pair(std::string("999"), PWCNF_REV_MANU_AUT));
@@ -687,7 +707,7 @@ TEST_F(HostTefPayGoWebBanco, PendenteSemVendaGravadaEDesfeito)
 TEST_F(HostTefPayGoWeb, MensagemOkNaoEMostradaMasFicaComoTextoDaRecusa)
 {
     emu.Roteiro("CRT", E::Recusada("CARTAO BLOQUEADO"));
-    TFBibliotecaACBrTEFD::Ini(10);
+    TFBibliotecaACBrTEFD::Ini(Currency(10));
     EXPECT_FALSE(H().AdicionarPagamento(tTefCrt, 4, "1", C("10"), -1));
     EXPECT_EQ(H().getResp().TextoEspecialOperador, "CARTAO BLOQUEADO");
     EXPECT_TRUE(mensagens.Caixas().empty());
@@ -703,7 +723,7 @@ TEST_F(HostTefPayGoWeb, MenuComAtalhosNumericos)
         f.ItemSelecionado(1);
         f.ModalResult(mrOk);
     });
-    TFBibliotecaACBrTEFD::Ini(10);
+    TFBibliotecaACBrTEFD::Ini(Currency(10));
     ASSERT_TRUE(H().AdicionarPagamento(tTefCrt, 4, "1", C("10"), -1));
     EXPECT_EQ(emu.Respostas()[0].item, 1);
 }
