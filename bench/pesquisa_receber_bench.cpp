@@ -1,9 +1,9 @@
-// The receivables search over 100,000 instalments of 1,000 customers as the dialog shows it: the count of the
-// result and its first page (the first rows fetched, the page's cells as the grid paints them); the same search
-// narrowed to the first 100 orders (1,000 instalments); and every row read, as a walk to the grid's end reads
-// them. Beside them the same statements with the same bound value through the bare client interface in the same
-// program. The ratio of the first page at 100,000 rows to the first page at 1,000 is printed with the ratios to
-// the bare client.
+// The receivables search over a store's whole history of 1,000, 10,000 and 100,000 instalments (1,000 customers,
+// ten instalments an order), each size a database of its own, as the dialog shows it: the first page (the first
+// rows fetched, the page's cells as the grid paints them), then the count of the result that follows it on the
+// screen; and at 100,000 every row read, as a walk to the grid's end reads them. Beside each the same statements
+// with the same bound value through the bare client interface in the same program. Printed: the first page at
+// each size to the first page at 1,000, and every figure to the bare client's.
 #include "ComandoDireto.h"
 #include "EstacaoDeBench.h"
 #include "ProgramaDeBench.h"
@@ -15,16 +15,18 @@
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 #include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 
 namespace {
 
-constexpr int kLinhas = 100000;
-// Orders B000000000 to B000000099: ten instalments each.
-constexpr int kLinhasPoucas = 1000;
-const char* const kProcuraPoucas = "B0000000";
+const int kTamanhos[] = {1000, 10000, 100000};
+constexpr int kMaior = 100000;
 
-void Carregar(const std::string& arquivo)
+// pLinhas instalments: orders B000000000 on, ten instalments each.
+void Carregar(const std::string& arquivo, int pLinhas)
 {
     TIBCConnection c;
     esquema::Banco_Conectar(c, arquivo, {"SYSDBA", ""});
@@ -46,15 +48,16 @@ void Carregar(const std::string& arquivo)
           "DOCUMENTO, OBS) select 'B' || lpad(k / 10, 9, '0'), lpad(mod(k, 10) + 1, 3, '0'), '01', "
           "lpad(mod(k / 10, 1000), 6, '0'), '13', date '2026-01-01', dateadd(mod(k, 120) day to date '2026-01-01'), "
           "100 + mod(k, 50), iif(mod(k, 3) = 0, 100, 0), iif(mod(k, 3) = 0, date '2026-03-01', null), "
-          "lpad(mod(k, 999999), 6, '0'), iif(mod(k, 7) = 0, 'CARNE', null) from " + n})
+          "lpad(mod(k, 999999), 6, '0'), iif(mod(k, 7) = 0, 'CARNE', null) from " + n + " where k < " +
+              std::to_string(pLinhas)})
         c.ExecSQL(sql);
     c.Disconnect();
 }
 
-financeiro::TContasAreceberFiltro Filtro(const char* pProcura = "B")  // "B": every order
+financeiro::TContasAreceberFiltro Filtro()
 {
     financeiro::TContasAreceberFiltro f;
-    f.Procura = pProcura;
+    f.Procura = "B";  // every order
     f.FiltroData = false;
     return f;
 }
@@ -62,18 +65,22 @@ financeiro::TContasAreceberFiltro Filtro(const char* pProcura = "B")  // "B": ev
 // The rows of the grid's first page.
 constexpr int kPagina = 30;
 
-// The search as the dialog makes it: the count of the whole result, the first rows fetched and the first page's
-// cells as the grid paints them.
-void Camada(benchmark::State& st, const char* pProcura, int pLinhas)
+// Each size's database and the layer's connection to it.
+struct Banco {
+    std::string arquivo;
+    std::unique_ptr<TIBCConnection> conexao;
+};
+std::map<int, Banco> bancos;
+
+// The search as the dialog makes it: the first rows fetched and the first page's cells as the grid paints them.
+void PrimeiraPagina(benchmark::State& st, int pLinhas)
 {
     TIBCQuery q;
-    q.Connection(&shell::DMMaster->IBServer);
-    const financeiro::TContasAreceberFiltro f = Filtro(pProcura);
+    q.Connection(bancos.at(pLinhas).conexao.get());
+    const financeiro::TContasAreceberFiltro f = Filtro();
     size_t bytes = 0;
     for (auto _ : st) {
-        int registros = 0;
-        if (!financeiro::ContasAreceber_Pesquisar(q, f, &registros) || registros != pLinhas ||
-            q.LinhasCarregadas() < kPagina)
+        if (!financeiro::ContasAreceber_Pesquisar(q, f) || q.LinhasCarregadas() < kPagina)
             st.SkipWithError("rows");
         for (int l = 0; l < kPagina; ++l)
             for (int c = 0; c < q.FieldCount(); ++c)
@@ -82,43 +89,49 @@ void Camada(benchmark::State& st, const char* pProcura, int pLinhas)
     benchmark::DoNotOptimize(bytes);
 }
 
-// Every row read, as a walk to the end of the grid (or the export) reads them.
-void CamadaTodas(benchmark::State& st)
+// "Reg. N", once the first page is shown.
+void Contagem(benchmark::State& st, int pLinhas)
 {
-    TIBCQuery q;
-    q.Connection(&shell::DMMaster->IBServer);
     const financeiro::TContasAreceberFiltro f = Filtro();
     for (auto _ : st) {
-        if (!financeiro::ContasAreceber_Pesquisar(q, f) || q.RecordCount() != kLinhas)
+        int n = 0;
+        if (!financeiro::ContasAreceber_Contar(bancos.at(pLinhas).conexao.get(), f, n) || n != pLinhas)
+            st.SkipWithError("count");
+    }
+}
+
+// Every row read, as a walk to the end of the grid (or the export) reads them.
+void TodasAsLinhas(benchmark::State& st, int pLinhas)
+{
+    TIBCQuery q;
+    q.Connection(bancos.at(pLinhas).conexao.get());
+    const financeiro::TContasAreceberFiltro f = Filtro();
+    for (auto _ : st) {
+        if (!financeiro::ContasAreceber_Pesquisar(q, f) || q.RecordCount() != pLinhas)
             st.SkipWithError("rows");
     }
 }
 
-// The same statements through the bare client: the count, then the first page's rows or every row.
-void Direto(benchmark::State& st, const std::string* arquivo, int pLimite)
+// The same statement through the bare client: the first rows the layer fetches at its open (the first page's),
+// or every row; or the count.
+enum class Direta { Pagina, Contagem, Todas };
+void Direto(benchmark::State& st, int pLinhas, Direta pQue)
 {
     using namespace Firebird;
     core::TSqlParametros par;
-    const std::string sql = financeiro::ContasAreceber_MontaSql(Filtro(), par);
-    const size_t de = sql.find("from RECE01 r"), ordem = sql.rfind("\r\norder by ");
-    const std::string contar = "select count(*) as N\r\n" + sql.substr(de, ordem - de);
+    const std::string sql = pQue == Direta::Contagem ? financeiro::ContasAreceber_ContarSql(Filtro(), par)
+                                                     : financeiro::ContasAreceber_MontaSql(Filtro(), par);
+    const int esperadas = pQue == Direta::Pagina ? TDataSet::kLinhasPorBusca : pQue == Direta::Contagem ? 1 : pLinhas;
     Bench_Direto(st, [&](ThrowStatusWrapper& status, IMaster* mestre) {
-        IAttachment* anexo = Anexar(status, mestre, *arquivo);
+        IAttachment* anexo = Anexar(status, mestre, bancos.at(pLinhas).arquivo);
         ITransaction* tr = anexo->startTransaction(&status, sizeof kTpbLeitura, kTpbLeitura);
         ComandoDireto c(status, anexo, tr, sql);
-        ComandoDireto n(status, anexo, tr, contar);
         for (auto _ : st) {
-            if (pLimite < kLinhas) {
-                n.Textos(status, {par.at(0).second.AsString()});
-                if (n.Linhas(status, tr) != 1)
-                    st.SkipWithError("count");
-            }
             c.Textos(status, {par.at(0).second.AsString()});
-            if (c.Linhas(status, tr, pLimite) != pLimite)
+            if (c.Linhas(status, tr, esperadas) != esperadas)
                 st.SkipWithError("rows");
         }
         c.Liberar(status);
-        n.Liberar(status);
         tr->commit(&status);
         anexo->detach(&status);
     });
@@ -129,30 +142,45 @@ void Direto(benchmark::State& st, const std::string* arquivo, int pLimite)
 int main(int argc, char** argv)
 {
     return Bench_Programa(argc, argv, "bench_pesquisa_receber", [](const char* pasta) {
-        static std::string arquivo;
-        arquivo = Bench_BancoCriar(pasta);
-        Carregar(arquivo);
+        for (int n : kTamanhos) {
+            const std::string sub = std::string(pasta) + "/" + std::to_string(n);
+            std::filesystem::create_directories(sub);
+            bancos[n].arquivo = Bench_BancoCriar(sub.c_str());
+            Carregar(bancos[n].arquivo, n);
+        }
         shell::TConfigServer config;
-        Bench_EstacaoLigar(config, pasta);
+        Bench_EstacaoLigar(config, (std::string(pasta) + "/" + std::to_string(kMaior)).c_str());
         Bench_Modulos modulos;
+        for (int n : kTamanhos) {
+            bancos[n].conexao = std::make_unique<TIBCConnection>();
+            esquema::Banco_Conectar(*bancos[n].conexao, bancos[n].arquivo, {"SYSDBA", ""});
+        }
 
-        benchmark::RegisterBenchmark("PesquisaReceber100000/ContasAreceber_Pesquisar", Camada, "B", kLinhas)
+        const auto nome = [](int n, const char* o) { return "PesquisaReceber" + std::to_string(n) + "/" + o; };
+        for (int n : kTamanhos) {
+            benchmark::RegisterBenchmark(nome(n, "PrimeiraPagina").c_str(), PrimeiraPagina, n)->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(nome(n, "PrimeiraPaginaDireta").c_str(), Direto, n, Direta::Pagina)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(nome(n, "Contagem").c_str(), Contagem, n)->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(nome(n, "ContagemDireta").c_str(), Direto, n, Direta::Contagem)
+                ->Unit(benchmark::kMillisecond);
+        }
+        benchmark::RegisterBenchmark(nome(kMaior, "TodasAsLinhas").c_str(), TodasAsLinhas, kMaior)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("PesquisaReceber1000/ContasAreceber_Pesquisar", Camada, kProcuraPoucas,
-                                     kLinhasPoucas)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("PesquisaReceber100000/Direta", Direto, &arquivo, kPagina)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("PesquisaReceber100000/TodasAsLinhas", CamadaTodas)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("PesquisaReceber100000/TodasAsLinhasDireta", Direto, &arquivo, kLinhas)
+        benchmark::RegisterBenchmark(nome(kMaior, "TodasAsLinhasDireta").c_str(), Direto, kMaior, Direta::Todas)
             ->Unit(benchmark::kMillisecond);
         RelatorComRazoes relator;
         benchmark::RunSpecifiedBenchmarks(&relator);
-        std::printf("\nFirst page at 100,000 rows to the first page at 1,000:\n");
-        relator.Razao("PesquisaReceber100000/ContasAreceber_Pesquisar", "PesquisaReceber1000/ContasAreceber_Pesquisar",
-                      0);
+        std::printf("\nFirst page at each size to the first page at 1,000:\n");
+        for (int n : {10000, kMaior})
+            relator.Razao(nome(n, "PrimeiraPagina"), nome(1000, "PrimeiraPagina"), 0);
         std::printf("\nRatio to the bare client interface (same program, same run, same statements):\n");
-        relator.Razao("PesquisaReceber100000/ContasAreceber_Pesquisar", "PesquisaReceber100000/Direta", 2);
-        relator.Razao("PesquisaReceber100000/TodasAsLinhas", "PesquisaReceber100000/TodasAsLinhasDireta", 2);
+        for (int n : kTamanhos) {
+            relator.Razao(nome(n, "PrimeiraPagina"), nome(n, "PrimeiraPaginaDireta"), 2);
+            relator.Razao(nome(n, "Contagem"), nome(n, "ContagemDireta"), 2);
+        }
+        relator.Razao(nome(kMaior, "TodasAsLinhas"), nome(kMaior, "TodasAsLinhasDireta"), 2);
+        for (auto& b : bancos)
+            b.second.conexao.reset();
     });
 }

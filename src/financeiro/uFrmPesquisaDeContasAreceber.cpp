@@ -16,6 +16,8 @@
 #include "shell/uDMMaster.h"
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uSessao.h"
+#include <QTimer>
+#include <QWidget>
 #include <algorithm>
 
 namespace financeiro {
@@ -38,23 +40,34 @@ const char* const kSqlContasAreceber =
     "    else trim(p.OBS) || ', ' || trim(r.OBS) end from 1 for 200) as varchar(200)) as \"lkObs\",\r\n"
     "  r.DATA, r.PLANOCONTA, pc.CODIGO as LKPLANOCONTA_CODIGO, pc.DESCRICAO as LKPLANOCONTA_DESCRICAO, "
     "n.NUMERO as NUMNOTA, ui.NOME as LKUSUARIOINCL_NOME, ub.NOME as LKUSUARIOBX_NOME, lc.BANCO as LKLJCC_BANCO, "
-    "lc.AGENCIA as LKLJCC_AGENCIA, lc.CONTA as LKLJCC_CONTA, f.CPF as \"lkClie01Cpf\", f.CGC as \"lkClie01Cnpj\"\r\n"
-    "from RECE01 r\r\n"
-    "     inner join LOJA01 l on (l.CODLOJA = r.LOJA)\r\n"
-    "     left join PEDI01 p on (p.PEDIDO = r.PEDIDO)\r\n"
-    "     left join NOTA01 n on (n.PEDIDO = r.PEDIDO and n.MOTIVO is null)\r\n"
-    "     inner join CLIE01 f on (f.CODCLIE = r.CODCLIE)\r\n"
-    // Codes compared as numbers ("1" is "01"); a code that is no number compares as text instead of failing the cast.
-    // Digits without their leading zeros are equal exactly when the numbers are: the pattern test runs only for the
-    // type that matches so, not for every type against every instalment.
-    "     left join TIPO_DOC t on (trim(leading '0' from trim(t.CODIGO)) = trim(leading '0' from trim(r.TIPODOC)) "
-    "and (t.CODIGO = r.TIPODOC or (trim(t.CODIGO) similar to '[0-9]+' and trim(r.TIPODOC) similar to '[0-9]+')))\r\n"
-    "     left join USUARIO ui on (ui.CODIGO = r.USUARIO_INCL)\r\n"
-    "     left join USUARIO ub on (ub.CODIGO = r.USUARIO_BX)\r\n"
-    "     left join MBCO01 mc on (mc.CHAVE = r.RETORNO20)\r\n"
-    "     left join PLANOCONTA pc on (pc.REDUZIDA = r.PLANOCONTA)\r\n"
-    "     left join LOJA01_CC lc on (cast(lc.ID as varchar(10)) = mc.CONTA)\r\n"
-    "where (1=1)";
+    "lc.AGENCIA as LKLJCC_AGENCIA, lc.CONTA as LKLJCC_CONTA, f.CPF as \"lkClie01Cpf\", f.CGC as \"lkClie01Cnpj\"";
+
+// The joins from RECE01 (alias r). The store and the customer must exist, as inner joins would ask: they are outer
+// joins with that condition so that the instalments lead the plan, and an order on their columns walks an index
+// instead of sorting the whole result. Conta: the join can leave an instalment out or list it more than once, so
+// the count keeps it; the others find one row by its key at most and the count leaves them out unless a condition
+// reads them.
+const struct {
+    const char* alias;
+    bool conta;
+    const char* sql;
+} kJuncoesContasAreceber[] = {
+    {"l", true, "left join LOJA01 l on (l.CODLOJA = r.LOJA)"},
+    {"p", false, "left join PEDI01 p on (p.PEDIDO = r.PEDIDO)"},
+    {"n", true, "left join NOTA01 n on (n.PEDIDO = r.PEDIDO and n.MOTIVO is null)"},
+    {"f", true, "left join CLIE01 f on (f.CODCLIE = r.CODCLIE)"},
+    // Codes compared as numbers ("1" is "01"); a code that is no number compares as text instead of failing the
+    // cast. Digits without their leading zeros are equal exactly when the numbers are: the pattern test runs only
+    // for the type that matches so, not for every type against every instalment.
+    {"t", true,
+     "left join TIPO_DOC t on (trim(leading '0' from trim(t.CODIGO)) = trim(leading '0' from trim(r.TIPODOC)) "
+     "and (t.CODIGO = r.TIPODOC or (trim(t.CODIGO) similar to '[0-9]+' and trim(r.TIPODOC) similar to '[0-9]+')))"},
+    {"ui", false, "left join USUARIO ui on (ui.CODIGO = r.USUARIO_INCL)"},
+    {"ub", false, "left join USUARIO ub on (ub.CODIGO = r.USUARIO_BX)"},
+    {"mc", true, "left join MBCO01 mc on (mc.CHAVE = r.RETORNO20)"},
+    {"pc", false, "left join PLANOCONTA pc on (pc.REDUZIDA = r.PLANOCONTA)"},
+    {"lc", false, "left join LOJA01_CC lc on (cast(lc.ID as varchar(10)) = mc.CONTA)"},
+};
 
 // The labels of the fields that have one.
 const struct {
@@ -103,18 +116,6 @@ std::optional<Currency> ContasAreceber_LerValor(const std::string& pTexto)
     }
 }
 
-// A prefix match: the typed "%", "_" and the escape itself taken literally.
-std::string ContasAreceber_Prefixo(const std::string& pTexto)
-{
-    std::string r;
-    for (char c : pTexto) {
-        if (c == '%' || c == '_' || c == '\\')
-            r += '\\';
-        r += c;
-    }
-    return r + "%";
-}
-
 constexpr int kLinhaMarcasCR = 26;
 constexpr int kLinhaEdicoesCR = 28;
 constexpr int kLinhaProcuraCR = 46;
@@ -151,10 +152,23 @@ std::optional<TContasAreceberRecusa> ContasAreceber_Validar(const TContasArecebe
     return std::nullopt;
 }
 
-std::string ContasAreceber_MontaSql(const TContasAreceberFiltro& f, core::TSqlParametros& par)
+namespace {
+
+// "from" with the joins (all of them, or those the count needs) and the filter's conditions.
+std::string ContasAreceber_DeOnde(const TContasAreceberFiltro& f, core::TSqlParametros& par, bool pContar)
 {
     const TContasAreceberColuna coluna = ContasAreceber_Coluna(f.Opcao);
-    std::string sql = kSqlContasAreceber;
+    const bool obs = !Trim(f.Obs).empty();
+    // Sorted by a column of another table, no index can give the order: the store and the customer then stay inner
+    // joins, which let the engine start from the smaller table.
+    const bool rece01 = std::string(coluna.Coluna).rfind("r.", 0) == 0;
+    std::string sql = "from RECE01 r";
+    for (const auto& j : kJuncoesContasAreceber)
+        if (!pContar || j.conta || (obs && std::string(j.alias) == "p")) {
+            const std::string a = j.alias;
+            sql += std::string("\r\n     ") + (!rece01 && (a == "l" || a == "f") ? "inner" + std::string(j.sql + 4) : j.sql);
+        }
+    sql += rece01 ? "\r\nwhere (l.CODLOJA is not null) and (f.CODCLIE is not null)" : "\r\nwhere (1=1)";
     // Paid is judged by the amount paid, not by the payment date.
     if (f.SomentePagos != f.SomenteNaoPagos)
         sql += f.SomentePagos ? "\r\n and (coalesce(r.VL_PAGO, 0) <> 0)" : "\r\n and (coalesce(r.VL_PAGO, 0) = 0)";
@@ -172,8 +186,9 @@ std::string ContasAreceber_MontaSql(const TContasAreceberFiltro& f, core::TSqlPa
             sql += std::string("\r\n and (") + coluna.Coluna + " = :PROCURA)";
             par.push_back({"PROCURA", TValor(f.Procura)});
         } else {
-            sql += std::string("\r\n and (") + coluna.Coluna + " like cast(:PROCURA as varchar(120)) escape '\\')";
-            par.push_back({"PROCURA", TValor(ContasAreceber_Prefixo(f.Procura))});
+            // A prefix match with every typed character literal, bounded by the column's index where it has one.
+            sql += std::string("\r\n and (") + coluna.Coluna + " starting with cast(:PROCURA as varchar(120)))";
+            par.push_back({"PROCURA", TValor(f.Procura)});
         }
     }
     if (f.FiltroData && f.Data1 > 0 && f.Data2 > 0) {
@@ -192,18 +207,35 @@ std::string ContasAreceber_MontaSql(const TContasAreceberFiltro& f, core::TSqlPa
         par.push_back({"NOTAINI", TValor((long long)StrToInt64(notaIni))});
         par.push_back({"NOTAFIM", TValor((long long)StrToInt64(notaFim))});
     }
-    const std::string obs = UpperCase(Trim(f.Obs));
-    if (!obs.empty()) {
+    if (obs) {
         sql += "\r\n and ((upper(r.OBS) containing cast(:OBS as varchar(800))) or "
                "(upper(p.OBS) containing cast(:OBS as varchar(800))))";
-        par.push_back({"OBS", TValor(obs)});
+        par.push_back({"OBS", TValor(UpperCase(Trim(f.Obs)))});
     }
     if (!f.TiposDoc.empty())
     {
         std::vector<TValor> tipos(f.TiposDoc.begin(), f.TiposDoc.end());
         sql += "\r\n and (" + cadastros::Sql_CondicaoLista("r.TIPODOC", "TIPODOC", tipos, par) + ")";
     }
+    return sql;
+}
+
+} // namespace
+
+std::string ContasAreceber_MontaSql(const TContasAreceberFiltro& f, core::TSqlParametros& par)
+{
+    const TContasAreceberColuna coluna = ContasAreceber_Coluna(f.Opcao);
+    const std::string sql = std::string(kSqlContasAreceber) + "\r\n" + ContasAreceber_DeOnde(f, par, false);
+    // The order number named once when it is the search column: the same order, which an index of the three
+    // columns gives without a sort.
+    if (std::string(coluna.Coluna) == "r.PEDIDO")
+        return sql + "\r\norder by r.PEDIDO, r.DTA_VENCI, r.PARCELA";
     return sql + "\r\norder by " + coluna.Coluna + ", r.DTA_VENCI, r.PEDIDO, r.PARCELA";
+}
+
+std::string ContasAreceber_ContarSql(const TContasAreceberFiltro& f, core::TSqlParametros& par)
+{
+    return "select count(*) as N\r\n" + ContasAreceber_DeOnde(f, par, true);
 }
 
 void ContasAreceber_AjustarCampos(TDataSet& pDados)
@@ -216,6 +248,20 @@ void ContasAreceber_AjustarCampos(TDataSet& pDados)
             f->DisplayFormat(",0.00");
 }
 
+bool ContasAreceber_Contar(TIBCConnection* pConexao, const TContasAreceberFiltro& pFiltro, int& pRegistros)
+{
+    core::TSqlParametros par;
+    const std::string sql = ContasAreceber_ContarSql(pFiltro, par);
+    TIBCQuery conta;
+    conta.Connection(pConexao);
+    if (!conta.Conexao() && shell::DMMaster)
+        conta.Connection(&shell::DMMaster->IBServer);
+    if (!core::Sql_Abrir(conta, sql, par, false))
+        return false;
+    pRegistros = conta.Fields(0).AsInteger();
+    return true;
+}
+
 bool ContasAreceber_Pesquisar(TIBCQuery& pQuery, const TContasAreceberFiltro& pFiltro, int* pRegistros)
 {
     if (!pQuery.Conexao() && shell::DMMaster)
@@ -223,15 +269,6 @@ bool ContasAreceber_Pesquisar(TIBCQuery& pQuery, const TContasAreceberFiltro& pF
     pQuery.Close();
     core::TSqlParametros par;
     const std::string sql = ContasAreceber_MontaSql(pFiltro, par);
-    if (pRegistros) {
-        // The count of the whole result by the same joins and conditions, without fetching its rows.
-        const size_t de = sql.find("from RECE01 r"), ordem = sql.rfind("\r\norder by ");
-        TIBCQuery conta;
-        conta.Connection(pQuery.Connection());
-        if (!core::Sql_Abrir(conta, "select count(*) as N\r\n" + sql.substr(de, ordem - de), par, false))
-            return false;
-        *pRegistros = conta.Fields(0).AsInteger();
-    }
     // A store's whole history can come back: the first rows now, the rest as the grid scrolls or they are read.
     pQuery.FetchAll(false);
     if (!core::Sql_Abrir(pQuery, sql, par, false)) {
@@ -239,6 +276,10 @@ bool ContasAreceber_Pesquisar(TIBCQuery& pQuery, const TContasAreceberFiltro& pF
         return false;
     }
     ContasAreceber_AjustarCampos(pQuery);
+    if (pRegistros && !ContasAreceber_Contar(pQuery.Connection(), pFiltro, *pRegistros)) {
+        pQuery.Close();
+        return false;
+    }
     return true;
 }
 
@@ -412,6 +453,12 @@ TfrmPesquisaDeContasAreceber::TfrmPesquisaDeContasAreceber(TComponent* AOwner)
     LblRegistros = core::Controle_NaTela<TLabel>(pnlBotoes, 140, 10, 160, 17);
     LblRegistros->Name("LblRegistros");
     LblRegistros->Caption("");
+
+    // A timer object of no interval fires at the event loop's next turn, nested loops included.
+    vContagem = new QTimer(Widget());
+    vContagem->setSingleShot(true);
+    vContagem->setInterval(0);
+    QObject::connect(vContagem, &QTimer::timeout, [this] { Contar(); });
 
     QContasAreceber.Name("QContasAreceber");
     if (shell::DMMaster)
@@ -640,13 +687,29 @@ void TfrmPesquisaDeContasAreceber::Pesquisar(bool pDoUsuario)
         return;
     }
     LblRegistros->Caption("");
-    core::TCursorEspera espera;
-    int registros = 0;
-    Lista.Preencher([&](TDataSet&) { return ContasAreceber_Pesquisar(QContasAreceber, filtro, &registros); });
-    if (TemLinhas())
-        LblRegistros->Caption(ContasAreceber_Registros(registros));
+    vContagem->stop();
+    {
+        core::TCursorEspera espera;
+        Lista.Preencher([&](TDataSet&) { return ContasAreceber_Pesquisar(QContasAreceber, filtro); });
+    }
     Listou(pDoUsuario, true);
     btnExportar->Enabled(TemLinhas());
+    if (!TemLinhas())
+        return;
+    // The count reads the whole result: it runs once the first page is on the screen, at the event loop's next
+    // turn; a search that comes before drops it.
+    vFiltroContado = filtro;
+    vContagem->start();
+}
+
+void TfrmPesquisaDeContasAreceber::Contar()
+{
+    if (!TemLinhas())
+        return;
+    core::TCursorEspera espera;
+    int registros = 0;
+    if (ContasAreceber_Contar(QContasAreceber.Connection(), vFiltroContado, registros))
+        LblRegistros->Caption(ContasAreceber_Registros(registros));
 }
 
 void TfrmPesquisaDeContasAreceber::McFiltroDiaClick()

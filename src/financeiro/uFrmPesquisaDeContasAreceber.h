@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+class QTimer;
+
 namespace financeiro {
 
 // The options of "Procurar por:", in their order.
@@ -54,11 +56,16 @@ std::optional<TContasAreceberRecusa> ContasAreceber_Validar(const TContasArecebe
 // The statement of the filter, its values in pParametros, sorted by the search column, due date, order and
 // instalment. The filter must have passed ContasAreceber_Validar.
 std::string ContasAreceber_MontaSql(const TContasAreceberFiltro& pFiltro, core::TSqlParametros& pParametros);
+// The count of the statement's rows by the same conditions and the joins that can change it.
+std::string ContasAreceber_ContarSql(const TContasAreceberFiltro& pFiltro, core::TSqlParametros& pParametros);
 // The search into pQuery, its fields labelled and formatted: its first rows fetched, the rest as the grid scrolls
 // or the rows are read (a count, a sort, an export fetch them all). pRegistros, when given, gets the number of
-// rows from one count of the same conditions. False when a statement failed (reported by Sql_Abrir), the query
-// then closed.
+// rows from one count of the same conditions, run after the first rows came. False when a statement failed
+// (reported by Sql_Abrir), the query then closed.
 bool ContasAreceber_Pesquisar(TIBCQuery& pQuery, const TContasAreceberFiltro& pFiltro, int* pRegistros = nullptr);
+// The number of rows of the search (ContasAreceber_ContarSql) on pConexao (none: the main connection); false when
+// the statement failed (reported by Sql_Abrir).
+bool ContasAreceber_Contar(TIBCConnection* pConexao, const TContasAreceberFiltro& pFiltro, int& pRegistros);
 // Labels and number formats of the result's fields.
 void ContasAreceber_AjustarCampos(TDataSet& pDados);
 // "Reg. 1.234".
@@ -134,6 +141,10 @@ public:
 private:
     // pDoUsuario: the button or Enter, which warn when nothing was found.
     void Pesquisar(bool pDoUsuario);
+    // "Reg. N" of the last search, after its first page was shown.
+    void Contar();
+    QTimer* vContagem;
+    TContasAreceberFiltro vFiltroContado;
     void Preparar();
     void Dimensionar();
 };

@@ -775,9 +775,6 @@ TEST_F(FecharVendaTela, CartaoSemTefNaEstacaoEPagamentoComum)
     EXPECT_EQ(Linhas("select count(*) from PEDI01 where TIPO = '1'"), std::vector<std::string>{"1"});
 }
 
-    GerenciadorTefFalso gerenciador;
-};
-
 TEST_F(FecharVendaTela, SegundoOKDepoisDaVendaSalvaNaoGravaDeNovo)
 {
     // The saved card sale's payment is refused, the cashier goes on and the card is not taken again: the screen

@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <set>
 #include <algorithm>
+#include <tuple>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -219,8 +220,101 @@ TEST_F(PesquisaContasAreceber, CamposObservacaoUnicaECsvSemPlanoBotaoEBanco)
     EXPECT_NE(linhas[3].find("ENTREGA, CARNE"), std::string::npos);
 }
 
-// A search over a store's whole history: the count says every row at once, the grid fetches its rows as it
-// scrolls, and paging down reaches every row once, in the search's order, the last one chosen.
+// Rows fetched page by page come in the order of the whole result sorted at once, ties of the search column and of
+// the due date (null dates first) included, and the count agrees with the rows listed, an order with two invoices
+// listed twice.
+TEST_F(PesquisaContasAreceber, PaginasNaOrdemDoResultadoInteiroEContagemIgual)
+{
+    // Two customers of one name; three orders of 3 * kLinhasPorBusca / 3 instalments whose due dates run against
+    // their numbers, every fifth date missing, every fourth instalment of a second document.
+    constexpr int n = 3 * TDataSet::kLinhasPorBusca;
+    mestre->Escrever("insert into CLIE01 (CODCLIE, NOME, FRETEPORCONTA) values ('000012', 'JOSE', 'D')");
+    mestre->Escrever("insert into RECE01 (PEDIDO, PARCELA, LOJA, CODCLIE, TIPODOC, DATA, DTA_VENCI, VL_DEVI, VL_PAGO, "
+                     "DOCUMENTO) with recursive s as (select 0 k from rdb$database union all select k + 1 from s "
+                     "where k < " + std::to_string(n - 1) + ") select 'Q' || lpad(mod(k, 3), 9, '0'), lpad(k, 3, "
+                     "'0'), '01', iif(mod(k, 2) = 0, '000010', '000012'), '13', '2026-01-01', iif(mod(k, 5) = 0, "
+                     "null, dateadd(-mod(k, 7) day to date '2026-03-31')), 10, 0, iif(mod(k, 4) = 0, 'D2', 'D1') from s");
+    mestre->Escrever("insert into NOTA01 (PEDIDO, NUMERO) values ('Q000000001', '000701')");
+    mestre->Escrever("insert into NOTA01 (PEDIDO, NUMERO) values ('Q000000001', '000702')");
+    const auto chave = [](TDataSet& q) {
+        return q.FieldByName("PEDIDO").AsString() + "/" + q.FieldByName("PARCELA").AsString() + "/" +
+               q.FieldByName("NUMNOTA").AsString();
+    };
+    const struct {
+        const char* caso;
+        TContasAreceberOpcao opcao;
+        const char* coluna;  // the search column's field
+    } casos[] = {
+        {"pedido", craPedido, "PEDIDO"},
+        {"cliente", craCliente, "NOME"},
+        {"documento", craDocCartao, "DOCUMENTO"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        TContasAreceberFiltro f;
+        f.Opcao = c.opcao;
+        // Every row fetched at once and sorted here by the search's keys: the whole result.
+        struct Linha {
+            std::string coluna;
+            bool semVencimento;
+            TDateTime vencimento;
+            std::string pedido, parcela, chave;
+        };
+        std::vector<Linha> inteiro;
+        {
+            TIBCQuery q;
+            ASSERT_TRUE(ContasAreceber_Pesquisar(q, f));
+            q.Last();
+            for (q.First(); !q.Eof(); q.Next())
+                inteiro.push_back({q.FieldByName(c.coluna).AsString(), q.FieldByName("Dta_Venci").IsNull(),
+                                   q.FieldByName("Dta_Venci").AsDateTime(), q.FieldByName("PEDIDO").AsString(),
+                                   q.FieldByName("PARCELA").AsString(), chave(q)});
+        }
+        std::stable_sort(inteiro.begin(), inteiro.end(), [](const Linha& a, const Linha& b) {
+            return std::tie(a.coluna, b.semVencimento, a.vencimento, a.pedido, a.parcela) <
+                   std::tie(b.coluna, a.semVencimento, b.vencimento, b.pedido, b.parcela);
+        });
+        Linhas esperado;
+        for (const Linha& l : inteiro)
+            esperado.push_back(l.chave);
+        // Page by page, as the grid reads them.
+        TIBCQuery q;
+        int registros = 0;
+        ASSERT_TRUE(ContasAreceber_Pesquisar(q, f, &registros));
+        EXPECT_LT(q.LinhasCarregadas(), n);
+        Linhas paginas;
+        for (; !q.Eof(); q.Next())
+            paginas.push_back(chave(q));
+        EXPECT_EQ(paginas, esperado);
+        EXPECT_EQ(registros, int(paginas.size()));
+        EXPECT_EQ(std::count(paginas.begin(), paginas.end(), "Q000000001/001/000701"), 1);
+        EXPECT_EQ(std::count(paginas.begin(), paginas.end(), "Q000000001/001/000702"), 1);
+    }
+    // The count by the joins the conditions read, against the rows listed.
+    const struct {
+        const char* caso;
+        std::function<void(TContasAreceberFiltro&)> ajuste;
+    } filtros[] = {
+        {"tudo", [](TContasAreceberFiltro&) {}},
+        {"observação do pedido", [](TContasAreceberFiltro& f) { f.Obs = "entrega"; }},
+        {"faixa de notas", [](TContasAreceberFiltro& f) { f.NotaIni = "500"; f.NotaFim = "701"; }},
+        {"cliente pelo nome", [](TContasAreceberFiltro& f) { f.Opcao = craCliente; f.Procura = "JO"; }},
+        {"loja", [](TContasAreceberFiltro& f) { f.Lojas = {"02"}; }},
+    };
+    for (const auto& c : filtros) {
+        SCOPED_TRACE(c.caso);
+        TContasAreceberFiltro f;
+        c.ajuste(f);
+        TIBCQuery q;
+        int registros = -1;
+        ASSERT_TRUE(ContasAreceber_Pesquisar(q, f, &registros));
+        EXPECT_EQ(registros, q.RecordCount());
+        EXPECT_GT(registros, 0);
+    }
+}
+
+// A search over a store's whole history: the first rows on the screen, then the count, the grid fetching its rows
+// as it scrolls, and paging down reaches every row once, in the search's order, the last one chosen.
 TEST_F(PesquisaContasAreceber, HistoricoInteiroContadoELidoAoRolar)
 {
     constexpr int n = 5 * TDataSet::kLinhasPorBusca;
@@ -232,9 +326,14 @@ TEST_F(PesquisaContasAreceber, HistoricoInteiroContadoELidoAoRolar)
     std::unique_ptr<TfrmPesquisaDeContasAreceber> f(NovoForm<TfrmPesquisaDeContasAreceber>(nullptr));
     ModalTeste::Registrar<TfrmPesquisaDeContasAreceber>([&](TfrmPesquisaDeContasAreceber& d) {
         d.cbFiltroData->Checked(false);
+        // A first search overtaken by the second before its count ran: only the second's count shows.
+        d.edProcura->Text("P");
+        ModalTeste::Clicar(*d.btnPesquisar);
         d.edProcura->Text("H");
         ModalTeste::Clicar(*d.btnPesquisar);
         ASSERT_TRUE(d.TemLinhas());
+        EXPECT_EQ(d.LblRegistros->Caption(), "");  // the first page first
+        QCoreApplication::processEvents();
         EXPECT_EQ(d.LblRegistros->Caption(), ContasAreceber_Registros(n));
         EXPECT_LT(d.DBGrid1->RowCount(), n);  // the first rows only
         // Scrolled to the end again and again, as the user drags the bar down.
@@ -329,6 +428,7 @@ TEST_F(PesquisaContasAreceber, TelaPrimeiraVisitaFiltrosEResultadoGuardado)
         d.edProcura->Digitar("jose");
         ModalTeste::Clicar(*d.btnPesquisar);
         ASSERT_TRUE(d.TemLinhas());
+        QCoreApplication::processEvents();
         EXPECT_EQ(d.LblRegistros->Caption(), "Reg. 2");
         EXPECT_TRUE(d.DBGrid1->Focused());
         EXPECT_TRUE(d.btnExportarCsv->Enabled());
