@@ -100,6 +100,21 @@ protected:
         }
         return false;
     }
+    // Four tills of the store, each with its own kVendas sales.
+    std::vector<Caixa> QuatroCaixas(int pVendas)
+    {
+        std::vector<Caixa> r;
+        for (int e = 1; e <= 4; ++e)
+            r.push_back(loja->Preparar(e, Vendas(e, pVendas)));
+        return r;
+    }
+    static std::vector<Caixa*> Todos(std::vector<Caixa>& pCaixas)
+    {
+        std::vector<Caixa*> r;
+        for (Caixa& c : pCaixas)
+            r.push_back(&c);
+        return r;
+    }
     static std::vector<std::string> Codigos(const Venda& v)
     {
         std::vector<std::string> r;
@@ -117,12 +132,8 @@ TEST_F(Queda, ServidorParadoNoMeio)
 {
     constexpr int kVendas = 25;
     ServidorVolta volta;
-    std::vector<Caixa> caixas;
-    for (int e = 1; e <= 4; ++e)
-        caixas.push_back(loja->Preparar(e, Vendas(e, kVendas)));
-    std::vector<Caixa*> todos;
-    for (Caixa& c : caixas)
-        todos.push_back(&c);
+    std::vector<Caixa> caixas = QuatroCaixas(kVendas);
+    std::vector<Caixa*> todos = Todos(caixas);
     const auto inicio = Relogio::now();
     for (Caixa& c : caixas)
         ASSERT_NO_FATAL_FAILURE(loja->Iniciar(c));
@@ -244,12 +255,8 @@ TEST_P(QuedaNoDocumento, ServidorParadoNaNota)
     const bool naResposta = GetParam();
     constexpr int kVendas = 8;
     ServidorVolta volta;
-    std::vector<Caixa> caixas;
-    for (int e = 1; e <= 4; ++e)
-        caixas.push_back(loja->Preparar(e, Vendas(e, kVendas)));
-    std::vector<Caixa*> todos;
-    for (Caixa& c : caixas)
-        todos.push_back(&c);
+    std::vector<Caixa> caixas = QuatroCaixas(kVendas);
+    std::vector<Caixa*> todos = Todos(caixas);
     // The authority's answer to the held document waits for the stop.
     std::atomic<bool> armado{false}, parouNaResposta{false};
     std::string numero;

@@ -4,7 +4,9 @@
 #include <QLineEdit>
 #include <QHash>
 #include <QHeaderView>
+#include <QApplication>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QStyle>
 #include <QTreeWidget>
 #include <QPainter>
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -398,6 +401,63 @@ public:
         s.setHeight(s.height() + 2 * Excesso(option.font));
         t = {true, texto, option.font, s};
         return s;
+    }
+
+    // A cell of plain text is painted as the style paints it, with its text laid out once instead of once per
+    // measure: the style measures the text for each of the cell's parts and again to elide it. Any other cell (an
+    // icon, a check box, the focus frame, text that needs eliding or wraps, another style) the style paints whole.
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QWidget* w = opt.widget;
+        QStyle* estilo = w ? w->style() : QApplication::style();
+        constexpr auto outras = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration |
+                                QStyleOptionViewItem::WrapText;
+        const bool simples = !(opt.features & outras) && !(opt.state & (QStyle::State_HasFocus | QStyle::State_Editing)) &&
+                             opt.showDecorationSelected && opt.direction == Qt::LeftToRight &&
+                             opt.decorationPosition == QStyleOptionViewItem::Left &&
+                             std::strcmp(estilo->metaObject()->className(), "QFusionStyle") == 0 &&
+                             !opt.text.contains(QChar::LineSeparator) && !opt.text.contains(u'\n');
+        if (!simples) {
+            estilo->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+            return;
+        }
+        const int margem = estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+        const QRect area = opt.rect.adjusted(margem, 0, -margem, 0);
+        QTextOption opcoes;
+        opcoes.setWrapMode(QTextOption::ManualWrap);
+        opcoes.setTextDirection(opt.direction);
+        opcoes.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+        QTextLayout texto(opt.text, opt.font);
+        texto.setTextOption(opcoes);
+        bool umaLinha = true;
+        if (!opt.text.isEmpty()) {
+            texto.beginLayout();
+            QTextLine linha = texto.createLine();
+            linha.setLineWidth(area.width());
+            linha.setPosition(QPointF(0, 0));
+            umaLinha = !texto.createLine().isValid() && linha.naturalTextWidth() <= area.width();
+            texto.endLayout();
+        }
+        if (!umaLinha) {
+            estilo->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+            return;
+        }
+        p->save();
+        p->setClipRect(opt.rect);
+        estilo->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, p, w);
+        if (!opt.text.isEmpty()) {
+            QPalette::ColorGroup grupo = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+            if (grupo == QPalette::Normal && !(opt.state & QStyle::State_Active))
+                grupo = QPalette::Inactive;
+            p->setPen(opt.palette.color(grupo, opt.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                                   : QPalette::Text));
+            const QRect posto = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
+                                                    texto.boundingRect().size().toSize(), area);
+            texto.draw(p, QPointF(area.x(), posto.top()));
+        }
+        p->restore();
     }
 
 private:

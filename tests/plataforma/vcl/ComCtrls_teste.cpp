@@ -7,8 +7,10 @@
 #include <QRegion>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -139,4 +141,63 @@ TEST(ListView, LinhaAcrescidaPintaSoElaEATelaFicaIgual)
     TelaComoPintadaDeNovo(f->Widget(), "rows removed");
     l->LinhaDefinir(3, {"4", "LEITE"});
     TelaComoPintadaDeNovo(f->Widget(), "a row added after removals");
+}
+
+namespace {
+
+// The style's own paint of every cell, with the list's row heights.
+class PinturaDoEstilo : public QStyledItemDelegate {
+public:
+    PinturaDoEstilo(QAbstractItemDelegate* medidas, QObject* pai) : QStyledItemDelegate(pai), m_medidas(medidas) {}
+    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        return m_medidas->sizeHint(o, i);
+    }
+
+private:
+    QAbstractItemDelegate* m_medidas;
+};
+
+} // namespace
+
+// The list paints its cells pixel for pixel as the style does: plain text, accents, empty cells, a row of its own
+// colours, the selected row and a text too long for its column, in the list's font and in a larger one.
+TEST(ListView, CelulasPintadasComoOEstiloAsPinta)
+{
+    for (const int tamanho : {0, 14}) {
+        SCOPED_TRACE("font size " + std::to_string(tamanho));
+        std::unique_ptr<TForm> f(new TForm(nullptr));
+        f->SetBounds(0, 0, 420, 220);
+        auto* l = new TListView(f.get());
+        l->Align(alClient);
+        if (tamanho > 0)
+            l->Font().Size(tamanho);
+        for (const auto& [titulo, largura] : {std::pair{"Código", 60}, {"Descrição", 150}, {"Total", 90}}) {
+            TListColumn* c = l->Columns().Add();
+            c->Caption(titulo);
+            c->Width(largura);
+        }
+        l->OnCustomDrawItem = [](TObject*, int linha, TColor& fundo, TColor& fonte) {
+            if (linha == 1) {
+                fundo = clNavy;
+                fonte = clWhite;
+            }
+        };
+        l->Linhas({{"0001", "ARROZ TIPO 1", "12,90"},
+                   {"0002", "FEIJÃO ÇÁÚÊ", "8,49"},
+                   {"0003", "", "1.234,56"},
+                   {"0004", "DESCRIÇÃO LONGA DEMAIS PARA A COLUNA DA LISTA", "0,99"}});
+        l->ItemIndex(2);
+        f->Show();
+        QApplication::processEvents();
+        auto* t = static_cast<QTreeWidget*>(l->Widget());
+        if (std::strcmp(t->style()->metaObject()->className(), "QFusionStyle") != 0)
+            GTEST_SKIP() << "the list paints its own cells only in the default style";
+        const QImage nossa = t->viewport()->grab().toImage();
+        QAbstractItemDelegate* nosso = t->itemDelegate();
+        t->setItemDelegate(new PinturaDoEstilo(nosso, t));
+        const QImage doEstilo = t->viewport()->grab().toImage();
+        t->setItemDelegate(nosso);
+        EXPECT_EQ(nossa, doEstilo);
+    }
 }
