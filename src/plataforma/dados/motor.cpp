@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <strings.h>
 #include <mutex>
 
 using namespace Firebird;
@@ -84,6 +85,25 @@ bool CodigoDePerda(int64_t c)
     default:
         return false;
     }
+}
+
+// The answer of a server shutting down to a login: "bad parameters on attach or create database", "CHARACTER SET
+// UTF8 is not defined". Its engine has already let go of its character sets, UTF8 too, which every server has
+// built in and every login asks for: the server going away, not a fault of the login.
+bool LoginNaParada(const intptr_t* v)
+{
+    auto cods = Codigos(v);
+    if (cods.size() < 2 || cods[0] != isc_bad_dpb_content || cods[1] != isc_charset_not_found)
+        return false;
+    for (bool depois = false; *v != isc_arg_end; v += *v == isc_arg_cstring ? 3 : 2) {
+        if (v[0] == isc_arg_gds)
+            depois = v[1] == isc_charset_not_found;
+        else if (depois && v[0] == isc_arg_string)
+            return strcasecmp(reinterpret_cast<const char*>(v[1]), "UTF8") == 0;
+        else if (depois && v[0] == isc_arg_cstring)
+            return v[1] == 4 && strncasecmp(reinterpret_cast<const char*>(v[2]), "UTF8", 4) == 0;
+    }
+    return false;
 }
 
 EIBCError ErroDoStatus(const IStatus* st, bool& perdida)
@@ -395,6 +415,12 @@ void MotorConexao::Connect()
     if (s.Falhou()) {
         bool perdida;
         EIBCError e = ErroDoStatus(s.st, perdida);
+        // Told as the link lost, in the words the callers know, so that they wait for the server like for any
+        // other loss.
+        if (remoto && LoginNaParada(s.st->getErrors())) {
+            perdida = true;
+            e = EIBCError("connection lost to database", isc_lost_db_connection, e.SQLCode(), true);
+        }
         if (m_faceFD)
             throw EFDDBEngineException("[FireDAC][Phys][FB]" + std::string(e.what()), e.ErrorCode(), e.SQLCode(), perdida);
         throw e;

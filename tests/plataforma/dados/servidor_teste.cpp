@@ -7,8 +7,10 @@
 #include <QUuid>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace {
@@ -250,15 +252,18 @@ TEST_F(NoServidor, EventoReconectaEExecutaDeNovo)
 }
 
 // Links asked for while the server shuts down and until it is back: a login the closing server breaks off is the
-// link gone like any other (a lost connection, which the callers wait out), never a failure of the work itself.
+// link gone like any other (a lost connection, in the words the callers know, which they wait out), never a
+// failure of the work itself. The stop comes once links go through, and the run ends on a link made after the
+// start.
 TEST_F(NoServidor, LoginNaParadaDoServidorEConexaoPerdida)
 {
     ServidorVolta volta;
     std::atomic<bool> fim{false};
-    std::vector<std::string> outras;
+    std::set<std::string> outras;
     int ligacoes = 0, recusas = 0;
     std::vector<std::thread> ligando;
     std::mutex trava;
+    std::condition_variable ligou;
     for (int t = 0; t < 4; ++t)
         ligando.emplace_back([&] {
             while (!fim) {
@@ -272,25 +277,41 @@ TEST_F(NoServidor, LoginNaParadaDoServidorEConexaoPerdida)
                     c.Disconnect();
                     std::lock_guard<std::mutex> l(trava);
                     ++ligacoes;
+                    ligou.notify_all();
                 } catch (const EIBCError& e) {
                     std::lock_guard<std::mutex> l(trava);
                     ++recusas;
-                    if (!e.ConexaoPerdida())
-                        outras.push_back(e.what());
+                    const std::string m = e.what();
+                    if (!e.ConexaoPerdida() ||
+                        !(TextoDeConexaoPerdida(m) || m.find("Error occurred during login") != std::string::npos ||
+                          m.find("connection rejected by remote interface") != std::string::npos))
+                        outras.insert(m);
                 }
             }
         });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Until ligacoes passes `depois` (false when it does not within a minute).
+    const auto LigouDepois = [&](int depois) {
+        std::unique_lock<std::mutex> l(trava);
+        return ligou.wait_for(l, std::chrono::minutes(1), [&] { return ligacoes > depois; });
+    };
+    const bool ligava = LigouDepois(0);
     const bool parou = Servidor("stop");
     const bool partiu = Servidor("start");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    int antes;
+    {
+        std::lock_guard<std::mutex> l(trava);
+        antes = ligacoes;
+    }
+    const bool voltou = LigouDepois(antes);
     fim = true;
     for (std::thread& t : ligando)
         t.join();
+    EXPECT_TRUE(ligava) << "no link before the stop";
     EXPECT_TRUE(parou && partiu);
-    EXPECT_GT(ligacoes, 0);
+    EXPECT_TRUE(voltou) << "no link after the start";
     EXPECT_GT(recusas, 0);
-    EXPECT_EQ(outras.size(), 0u) << outras.front();
+    for (const std::string& m : outras)
+        ADD_FAILURE() << "a refused login not told as the link lost: " << m;
 }
 
 // The commit reaches the server and its answer never comes: the caller hears of the lost connection, and the
