@@ -33,11 +33,13 @@ TEST(Item_Cfop, PrimeiraRegraQueCasaPeloEstado)
 #include "cadastros/uDmMasterProd01Qtda01.h"
 #include "fiscal/EcfDeTeste.h"
 #include "plataforma/vcl/Dialogs.h"
+#include "plataforma/vcl/ModalTeste.h"
 #include <algorithm>
 #include "shell/uDMMaster.h"
 
 namespace uFecharVendaCupom_teste {
 
+using namespace fechamento;
 using VendaDeTeste::M;
 
 vendas::TCupomLinha Linha(const char* codigo, const char* qt, const char* preco, const char* ean = "")
