@@ -202,21 +202,6 @@ struct Cenario {
     TGravacoesPorVenda gravadasTela, gravadasGravacao, gravadasDireta;
 };
 
-std::vector<fechamento::TFecharVendaItem> ItensDaVenda()
-{
-    std::vector<fechamento::TFecharVendaItem> itens(kItens);
-    for (int i = 0; i < kItens; ++i) {
-        auto& it = itens[size_t(i)];
-        it.CodProd = Bench_CodigoDoCatalogo(i);
-        it.Numero = "001";
-        it.Qtdade = Currency(1);
-        it.Preco = it.Venda = it.Total = Currency(10);
-        it.Cst = "0102";
-        it.ProdIcm = 18;
-    }
-    return itens;
-}
-
 std::vector<fechamento::TNFCeItem> ItensDoDocumento()
 {
     std::vector<fechamento::TNFCeItem> itens(kItens);
@@ -237,7 +222,7 @@ std::vector<fechamento::TNFCeItem> ItensDoDocumento()
 // One sale: saved, issued, authorised, its receipt printed.
 bool VenderEEmitir(Cenario& c, std::string& pedido)
 {
-    auto itens = ItensDaVenda();
+    auto itens = Bench_ItensDeVenda(kItens);
     const auto r = fechamento::FecharVenda_Gravar(shell::DMMaster->IBCTransaction_Venda, Bench_CabecalhoDeVenda(kItens),
                                                   itens, c.parcelas);
     if (!r.Gravada)

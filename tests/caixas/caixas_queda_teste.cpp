@@ -44,6 +44,22 @@ protected:
         }
         return false;
     }
+    // Waits until till pCaixa has written the line pLinha (with pInicio, a line that starts with it); false after
+    // pSegundos.
+    static bool EsperarLinha(Caixa& pCaixa, int pSegundos, const std::string& pLinha, bool pInicio = false)
+    {
+        return EsperarSaidas({&pCaixa}, pSegundos, [&](const std::vector<Saida>& s) {
+            return std::any_of(s[0].Linhas.begin(), s[0].Linhas.end(), [&](const std::string& l) {
+                return pInicio ? l.rfind(pLinha, 0) == 0 : l == pLinha;
+            });
+        });
+    }
+    // The till killed where it stands, its output read as the kill left it.
+    static void MatarELer(Caixa& pCaixa)
+    {
+        Loja::Matar(pCaixa);
+        pCaixa.Lida = Saida_Ler(pCaixa.ArquivoSaida);
+    }
     // The sale a till has begun and not ended (no answer yet), empty when none.
     static std::string VendaAberta(const Saida& s)
     {
@@ -272,9 +288,8 @@ TEST_P(QuedaNoDocumento, ServidorParadoNaNota)
     ASSERT_NO_FATAL_FAILURE(loja->Iniciar(caixas[0], {"--segurar-na-nota", segura}));
     for (size_t i = 1; i < caixas.size(); ++i)
         ASSERT_NO_FATAL_FAILURE(loja->Iniciar(caixas[i]));
-    ASSERT_TRUE(EsperarSaidas({todos[0]}, 120, [&](const std::vector<Saida>& s) {
-        return std::find(s[0].Linhas.begin(), s[0].Linhas.end(), "SEGURA NA NOTA " + segura) != s[0].Linhas.end();
-    })) << "till 1 never reached the document of " << segura;
+    ASSERT_TRUE(EsperarLinha(*todos[0], 120, "SEGURA NA NOTA " + segura))
+        << "till 1 never reached the document of " << segura;
     if (naResposta) {
         const esquema::Credenciais conta{loja->Banco().Usuario(), loja->Banco().Senha()};
         const std::vector<std::string> marca = Banco_Linhas(
@@ -360,11 +375,8 @@ TEST_F(Queda, CaixaMortoNaGravacao)
     const Venda& morta = vendas[1];
     Caixa c = loja->Preparar(1, vendas);
     ASSERT_NO_FATAL_FAILURE(loja->Iniciar(c, {"--parar-na-gravacao", morta.Id}));
-    ASSERT_TRUE(EsperarSaidas({&c}, 60, [&](const std::vector<Saida>& s) {
-        return std::find(s[0].Linhas.begin(), s[0].Linhas.end(), "GRAVANDO " + morta.Id) != s[0].Linhas.end();
-    })) << "the till never reached the save of " << morta.Id;
-    Loja::Matar(c);
-    c.Lida = Saida_Ler(c.ArquivoSaida);
+    ASSERT_TRUE(EsperarLinha(c, 60, "GRAVANDO " + morta.Id)) << "the till never reached the save of " << morta.Id;
+    MatarELer(c);
     EXPECT_EQ(c.Lida.Gravadas.size(), 1u);
     EXPECT_FALSE(c.Lida.Gravadas.count(morta.Id));
     // Only the first sale is there, whole; the stock of the killed one untouched.
@@ -410,11 +422,8 @@ TEST_F(Queda, CaixaMortoAposGravar)
     // The whole list, so that the check of both runs knows the sale the restart makes; the kill stops it before.
     Caixa c = loja->Preparar(1, vendas);
     ASSERT_NO_FATAL_FAILURE(loja->Iniciar(c, {"--parar-apos-gravar", morta.Id}));
-    ASSERT_TRUE(EsperarSaidas({&c}, 60, [&](const std::vector<Saida>& s) {
-        return std::find(s[0].Linhas.begin(), s[0].Linhas.end(), "PARADA " + morta.Id) != s[0].Linhas.end();
-    })) << "the till never saved " << morta.Id;
-    Loja::Matar(c);
-    c.Lida = Saida_Ler(c.ArquivoSaida);
+    ASSERT_TRUE(EsperarLinha(c, 60, "PARADA " + morta.Id)) << "the till never saved " << morta.Id;
+    MatarELer(c);
     ASSERT_TRUE(c.Lida.Gravadas.count(morta.Id));
     EXPECT_EQ(ItensDaRecuperacao(c), Codigos(morta)) << "the file the kill left";
 
@@ -466,13 +475,9 @@ TEST_P(QuedaNaNota, CaixaMortoNaNota)
         // before.
         Caixa c = loja->Preparar(1, vendas);
         ASSERT_NO_FATAL_FAILURE(loja->Iniciar(c, {caso.opcao, morta.Id}));
-        ASSERT_TRUE(EsperarSaidas({&c}, 60, [&](const std::vector<Saida>& s) {
-            return std::find_if(s[0].Linhas.begin(), s[0].Linhas.end(), [&](const std::string& l) {
-                       return l.rfind(caso.linha + morta.Id, 0) == 0;
-                   }) != s[0].Linhas.end();
-        })) << "the till never reached the document of " << morta.Id;
-        Loja::Matar(c);
-        c.Lida = Saida_Ler(c.ArquivoSaida);
+        ASSERT_TRUE(EsperarLinha(c, 60, caso.linha + morta.Id, true))
+            << "the till never reached the document of " << morta.Id;
+        MatarELer(c);
         ASSERT_TRUE(c.Lida.Gravadas.count(morta.Id));
         const std::string pedido = c.Lida.Gravadas.at(morta.Id).Pedido;
         const esquema::Credenciais conta{loja->Banco().Usuario(), loja->Banco().Senha()};
