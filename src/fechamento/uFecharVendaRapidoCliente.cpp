@@ -3,7 +3,14 @@
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
+#include "fechamento/uFecharVendaRapidoCredito.h"
+#include "fechamento/uFecharVendaTotais.h"
 #include "plataforma/sistema/SysUtils.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include "shell/uDMMaster.h"
+#include "shell/uEmpresaPerfil.h"
+#include "shell/uLojaParametros.h"
+#include "shell/uParametros.h"
 
 namespace fechamento {
 
@@ -30,6 +37,43 @@ bool RapidoVendedor_Ler(TIBCQuery& q, const std::string& pCodigo, const std::str
     }
     q.Close();
     return achou;
+}
+
+bool RapidoVendedor_DaEstacao(const std::string& pCodigo, std::string& pNome)
+{
+    if (!shell::DMMaster)
+        return false;
+    Currency comissao;
+    try {
+        return RapidoVendedor_Ler(shell::DMMaster->Consulta, pCodigo, shell::vCfg_LOJA,
+                                  shell::vPar_VendedorTrabQualquerFilial, pNome, comissao);
+    } catch (const EDatabaseError&) {
+        return false;
+    }
+}
+
+bool Clie01_SqlLocalizar(TIBCQuery& pQuery, const std::string& pDigitado)
+{
+    const TFecharVendaClienteBusca b = Cliente_Preparar(RapidoCliente_Texto(pDigitado));
+    if (b.Tipo == TFecharVendaClienteBusca::Vazio) {
+        pQuery.Close();
+        return false;
+    }
+    return Cliente_Abrir(pQuery, b);
+}
+
+TFecharVendaClienteRegras RapidoCliente_RegrasDaEstacao()
+{
+    TFecharVendaClienteRegras regras;
+    regras.CpfComoClienteAuto = shell::vPar_Venda_CpfComoClienteAuto;
+    regras.PerfilWQY = shell::Empresa_Perfil("WQY");
+    regras.PerfilJX = shell::Empresa_Perfil("-JX");
+    const size_t loja = size_t(shell::vCfg_LojaNum);
+    regras.CodCida = shell::vLoja01_COD_CIDA.at(loja);
+    regras.CodUf = shell::vLoja01_COD_UF.at(loja);
+    regras.Cidade = shell::vLoja01_CIDADE.at(loja);
+    regras.UF = shell::vLoja01_UF.at(loja);
+    return regras;
 }
 
 TFecharVendaRapidoClienteResposta RapidoCliente_Localizar(TIBCTransaction& pVenda, const std::string& pDigitado,
@@ -60,22 +104,15 @@ TFecharVendaRapidoClienteResposta RapidoCliente_Localizar(TIBCTransaction& pVend
         r.Resultado = R::Aceito;
         return r;
     };
-    const auto abrir = [&](const TFecharVendaClienteBusca& busca, bool& pFalhou) {
-        try {
-            if (Cliente_Abrir(q, busca))
-                return true;
-        } catch (const EDatabaseError&) {
-            pFalhou = true;
-        }
+    try {
+        if (Clie01_SqlLocalizar(q, pDigitado))
+            return aceitar();
         q.Close();
-        return false;
-    };
-    bool falhou = false;
-    if (abrir(b, falhou))
-        return aceitar();
-    // A read that failed is no proof that the customer is missing: nothing is registered on it.
-    if (falhou)
+    } catch (const EDatabaseError&) {
+        // A read that failed is no proof that the customer is missing: nothing is registered on it.
+        q.Close();
         return naoEncontradoDepois();
+    }
 
     const std::string& d = b.Texto;
     if (!d.empty() && core::TextoTamanho(d) <= 11) {
@@ -158,6 +195,20 @@ bool RapidoCrediario_PodeVender(bool pCadastroCompleto, const std::string& pCamp
                        "\r\n\r\nVerifique o cadastro do cliente!",
                    {500, 220});
     return false;
+}
+
+TFecharVendaRapidoTrocaResultado RapidoCreditoTroca_Oferecer(TIBCQuery& pQuery, const TFecharVendaRapidoTrocaEntrada& e,
+                                                             core::TPerguntas& pPerguntas)
+{
+    TFecharVendaRapidoTrocaResultado r;
+    // Without a customer the balance would be every customer's.
+    r.Lido = !Trim(e.CodClie).empty() && CreditoTroca_Ler(pQuery, Trim(e.CodClie), r.Maximo);
+    if (!r.Lido)
+        return r;
+    r.Aplicado = CreditoTroca_Ajustar(e.Aplicado, e.Liquido, r.Maximo);
+    const TFecharVendaRapidoTrocaOferta o = RapidoCreditoTroca_Oferta(r.Maximo, e.MaximoAnterior, r.Aplicado);
+    r.Aceito = !o.Perguntar || pPerguntas.Confirmacao(o.Pergunta, {400, 220});
+    return r;
 }
 
 } // namespace fechamento

@@ -4,6 +4,7 @@
 // store-credit check of an incomplete registration. No widget; every value reaches SQL bound.
 #pragma once
 #include "fechamento/uFecharVendaCliente.h"
+#include "core/bibliotecaPerguntas.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/Currency.h"
 #include <functional>
@@ -15,6 +16,18 @@ namespace fechamento {
 // pQualquerFilial; false, nothing set, without one.
 bool RapidoVendedor_Ler(TIBCQuery& pQuery, const std::string& pCodigo, const std::string& pLoja, bool pQualquerFilial,
                         std::string& pNome, Currency& pComissao);
+
+// The seller of the code for the station (its store, or any with vPar_VendedorTrabQualquerFilial); a failed read
+// is no seller.
+bool RapidoVendedor_DaEstacao(const std::string& pCodigo, std::string& pNome);
+
+// The customer lookup of what was typed (padded as RapidoCliente_Texto): by code up to 6 characters, by CPF or
+// CNPJ when the number is one, else by any of the three phones; opened in pQuery, true when a row came. Empty text
+// opens nothing. A failed read raises.
+bool Clie01_SqlLocalizar(TIBCQuery& pQuery, const std::string& pDigitado);
+
+// The lookup's rules of the station: automatic registration, the company profiles and the store's city.
+TFecharVendaClienteRegras RapidoCliente_RegrasDaEstacao();
 
 struct TFecharVendaRapidoClienteResposta {
     enum TResultado { Aceito, Vazio, Bloqueado, NaoEncontrado, CadastroFalhou } Resultado = Vazio;
@@ -50,5 +63,19 @@ std::string RapidoCliente_Texto(const std::string& pDigitado);
 // Store credit (TP_DOC 13) is refused, with its message, to a customer whose registration is incomplete.
 bool RapidoCrediario_PodeVender(bool pCadastroCompleto, const std::string& pCamposEmBranco, int pTpDoc,
                                 TFecharVendaAviso& pAviso);
+
+// The exchange credit of the customer offered again after the customer changed: pMaximo the balance read (false
+// when none could be read or there is no customer), pAplicado capped to the net; a refusal of the question clears
+// the credit (the answer false).
+struct TFecharVendaRapidoTrocaEntrada {
+    std::string CodClie;
+    Currency MaximoAnterior, Aplicado, Liquido;
+};
+struct TFecharVendaRapidoTrocaResultado {
+    bool Lido = false, Aceito = true;
+    Currency Maximo, Aplicado;
+};
+TFecharVendaRapidoTrocaResultado RapidoCreditoTroca_Oferecer(TIBCQuery& pQuery, const TFecharVendaRapidoTrocaEntrada& e,
+                                                             core::TPerguntas& pPerguntas);
 
 } // namespace fechamento

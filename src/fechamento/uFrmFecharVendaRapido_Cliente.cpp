@@ -89,17 +89,7 @@ void TFrmFecharVendaRapido::CodVendedorExit(TObject* Sender)
     }
     CodVendedor->Text(core::ZerosEsquerda(Trim(CodVendedor->Text()), 4));
     std::string nome;
-    Currency comissao;
-    bool achou = false;
-    if (shell::DMMaster) {
-        try {
-            achou = RapidoVendedor_Ler(shell::DMMaster->Consulta, CodVendedor->Text(), shell::vCfg_LOJA,
-                                       shell::vPar_VendedorTrabQualquerFilial, nome, comissao);
-        } catch (const EDatabaseError&) {
-            achou = false;
-        }
-    }
-    if (achou) {
+    if (RapidoVendedor_DaEstacao(CodVendedor->Text(), nome)) {
         Vendedor->Text(nome);
         return;
     }
@@ -402,17 +392,8 @@ bool TFrmFecharVendaRapido::Clie01_Localizar(TObject* Sender, const std::string&
 {
     if (!shell::DMMaster)
         return false;
-    TFecharVendaClienteRegras regras;
-    regras.CpfComoClienteAuto = shell::vPar_Venda_CpfComoClienteAuto;
-    regras.PerfilWQY = shell::Empresa_Perfil("WQY");
-    regras.PerfilJX = shell::Empresa_Perfil("-JX");
-    const size_t loja = size_t(shell::vCfg_LojaNum);
-    regras.CodCida = shell::vLoja01_COD_CIDA.at(loja);
-    regras.CodUf = shell::vLoja01_COD_UF.at(loja);
-    regras.Cidade = shell::vLoja01_CIDADE.at(loja);
-    regras.UF = shell::vLoja01_UF.at(loja);
     const TFecharVendaRapidoClienteResposta r =
-        RapidoCliente_Localizar(shell::DMMaster->IBCTransaction_Venda, pDigitado, regras, [] {
+        RapidoCliente_Localizar(shell::DMMaster->IBCTransaction_Venda, pDigitado, RapidoCliente_RegrasDaEstacao(), [] {
             return cadastros::DMMasterClie01 ? cadastros::DMMasterClie01->genClie01_Inc() : std::string();
         });
     switch (r.Resultado) {
@@ -707,17 +688,19 @@ void TFrmFecharVendaRapido::VlConcedido_OcultarPaineis()
 bool TFrmFecharVendaRapido::CreditoTroca_Oferecer(TObject* Sender)
 {
     CreditoTroca_Limpar(vEdtCodClieOld != edCodClie->Text());
-    Currency credito;
-    // Without a customer the balance would be every customer's.
-    if (shell::DMMaster && !Trim(edCodClie->Text()).empty() &&
-        CreditoTroca_Ler(shell::DMMaster->Consulta, Trim(edCodClie->Text()), credito)) {
-        const Currency anterior = edTroca_CreditoDisponivel_ValorMax->Value();
-        edTroca_CreditoDisponivel_ValorMax->Value(credito);
-        CreditoTroca_Ajustar();
-        TCurrencyEdit* aplicado = shell::vLojaPar_FrmDevolucaoDeCliente ? edTroca_CreditoDisponivelNF_Valor
-                                                                         : edTroca_CreditoDisponivel_Valor;
-        const TFecharVendaRapidoTrocaOferta o = RapidoCreditoTroca_Oferta(credito, anterior, aplicado->Value());
-        if (o.Perguntar && !core::Msg_Confirmacao(this, o.Pergunta, {400, 220})) {
+    TCurrencyEdit* aplicado =
+        shell::vLojaPar_FrmDevolucaoDeCliente ? edTroca_CreditoDisponivelNF_Valor : edTroca_CreditoDisponivel_Valor;
+    core::TPerguntasCaixas perguntas(this);
+    const TFecharVendaRapidoTrocaResultado r =
+        shell::DMMaster ? RapidoCreditoTroca_Oferecer(shell::DMMaster->Consulta,
+                                                      {edCodClie->Text(), edTroca_CreditoDisponivel_ValorMax->Value(),
+                                                       aplicado->Value(), TotalLiquido->Value()},
+                                                      perguntas)
+                        : TFecharVendaRapidoTrocaResultado{};
+    if (r.Lido) {
+        edTroca_CreditoDisponivel_ValorMax->Value(r.Maximo);
+        aplicado->Value(r.Aplicado);
+        if (!r.Aceito) {
             CreditoTroca_Limpar(true);
             // Refused with the credit held as a payment: not offered again until the field is reset.
             if (shell::vLojaPar_FrmDevolucaoDeCliente)

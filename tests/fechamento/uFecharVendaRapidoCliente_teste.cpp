@@ -181,6 +181,35 @@ TEST_F(RapidoClienteBanco, VendedorAtivoDaLoja)
     }
 }
 
+TEST_F(RapidoClienteBanco, SqlLocalizarPelaColunaDoQueFoiDigitado)
+{
+    // A CNPJ is read in CGC, a CPF in CPF, a phone in any of the three; the lookup itself refuses nobody.
+    modelo->Conexao().ExecSQL("insert into CLIE01 (CODCLIE, NOME, SIGLA, CGC, TELE3, FRETEPORCONTA) values "
+                              "('000015', 'LOJA X', 'A', '11222333000181', '1322223333', 'D')");
+    struct Apagar {
+        TIBCConnection& c;
+        ~Apagar() { c.ExecSQL("delete from CLIE01 where CODCLIE = '000015'"); }
+    } apagar{modelo->Conexao()};
+    const struct {
+        const char *digitado, *codigo;
+    } casos[] = {
+        {"15", "000015"},
+        {"11222333000181", "000015"},
+        {"(13) 2222-3333", "000015"},
+        {"52998224725", "000012"},
+        {"11144477735", "000013"},
+        {"", ""},
+    };
+    TIBCQuery q(modelo->Conexao());
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        const bool achou = Clie01_SqlLocalizar(q, c.digitado);
+        EXPECT_EQ(achou, *c.codigo != 0);
+        EXPECT_EQ(achou ? q.FieldByName("CODCLIE").AsString() : std::string(), c.codigo);
+        q.Close();
+    }
+}
+
 TEST(RapidoCliente_CadastroArgumento, CampoPeloTamanhoEConsumidorFinal)
 {
     const struct {
