@@ -1,5 +1,6 @@
 // uFecharVendaRapidoCliente.cpp
 #include "fechamento/uFecharVendaRapidoCliente.h"
+#include "core/bibliotecaContatos.h"
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
@@ -52,10 +53,18 @@ bool RapidoVendedor_DaEstacao(const std::string& pCodigo, std::string& pNome)
     }
 }
 
+namespace {
+const int cTelefoneTamanho = 11;  // CLIE01.TELE, TELE2, TELE3
+} // namespace
+
 bool Clie01_SqlLocalizar(TIBCQuery& pQuery, const std::string& pDigitado)
 {
     const TFecharVendaClienteBusca b = Cliente_Preparar(RapidoCliente_Texto(pDigitado));
-    if (b.Tipo == TFecharVendaClienteBusca::Vazio) {
+    // No phone column holds more than 11 digits: a longer number is nobody's phone. Asked for, the engine answers
+    // with an error, and a CNPJ with a wrong check digit would end as a failed lookup instead of the registration.
+    const bool foneLongo = b.Tipo == TFecharVendaClienteBusca::PorTelefone &&
+                           core::TextoTamanho(core::LimpaTelefone(b.Texto, false)) > cTelefoneTamanho;
+    if (b.Tipo == TFecharVendaClienteBusca::Vazio || foneLongo) {
         pQuery.Close();
         return false;
     }

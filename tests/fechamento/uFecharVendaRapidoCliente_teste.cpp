@@ -85,6 +85,7 @@ TEST_F(RapidoClienteBanco, CodigoCpfTelefoneEBloqueios)
         {"11222333000181", R::NaoEncontrado, "", "", "", false, true},
         {"39053344705", R::NaoEncontrado, "", "", "Cliente não encontrado!", false, true},
         {"1' or '1'='1", R::NaoEncontrado, "", "", "", false, true},  // a phone of 12 characters
+        {"11222333000182", R::NaoEncontrado, "", "", "", false, true},  // a wrong CNPJ: nobody's phone either
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.digitado);
@@ -198,6 +199,7 @@ TEST_F(RapidoClienteBanco, SqlLocalizarPelaColunaDoQueFoiDigitado)
         {"(13) 2222-3333", "000015"},
         {"52998224725", "000012"},
         {"11144477735", "000013"},
+        {"11222333000182", ""},  // no valid CNPJ, and longer than any phone
         {"", ""},
     };
     TIBCQuery q(modelo->Conexao());
