@@ -7,7 +7,6 @@
 #include "cadastros/uDMMasterClie01.h"
 #include "cadastros/ufrmPesquisaDeClientes.h"
 #include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
-#include "cadastros/ufrmPesquisaGeral.h"
 #include "core/bibliotecaContatos.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDocumentos.h"
@@ -17,7 +16,6 @@
 #include "core/uBibliotecaImagens.h"
 #include "fechamento/uFecharVendaCliente.h"
 #include "fechamento/uFecharVendaRapidoCliente.h"
-#include "fechamento/uFecharVendaRapidoCredito.h"
 #include "fechamento/uFrmVendasClie01Promo.h"
 #include "financeiro/uDmRece01.h"
 #include "pagamentos/bibliotecaTEF.h"
@@ -29,7 +27,6 @@
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
 #include "vendas/uFrmVendas.h"
-#include "vendas/uFrmVendas_ParcelaPorCond01.h"
 #include "fechamento/uFecharVendaCondicao.h"
 #include "shell/uValidaDesconto.h"
 #include <algorithm>
