@@ -212,6 +212,67 @@ TEST_F(RapidoClienteBanco, SqlLocalizarPelaColunaDoQueFoiDigitado)
     }
 }
 
+// Answers every question with its one answer and keeps the texts asked.
+class PerguntasGravadas final : public core::TPerguntas {
+public:
+    bool resposta = true;
+    std::vector<std::string> perguntas;
+    void Informacao(const std::string&, core::TCaixa) override {}
+    void Advertencia(const std::string&, core::TCaixa) override {}
+    void Erro(const std::string&, core::TCaixa) override {}
+    bool Confirmacao(const std::string& t, core::TCaixa) override { return perguntas.push_back(t), resposta; }
+    bool ConfirmacaoBase(const std::string& t, bool, bool, core::TCaixa) override
+    {
+        return perguntas.push_back(t), resposta;
+    }
+    bool ConfirmacaoImpresso(const std::string&, core::TCaixa) override { return true; }
+    core::TMyButtons Personalizada(core::TDovrMsgDlgType, const std::string&, core::TMyButtons padrao,
+                                   const core::TDynamicMyButtons&, const core::TDynamicStringArray&,
+                                   core::TCaixa) override
+    {
+        return padrao;
+    }
+};
+
+TEST_F(RapidoClienteBanco, CreditoDeTrocaOferecidoUmaVezELimitadoAoLiquido)
+{
+    modelo->Conexao().ExecSQL("insert into PEDI01 (PEDIDO, TIPO, LOJA, CODFORN) values ('0100961', '5', '01', "
+                              "'000012')");
+    modelo->Conexao().ExecSQL("insert into PEDI01_CPL (PEDIDO, MODULO, CAMPO, VALOR) values ('0100961', 'TROCA', "
+                              "'CREDITODISPONIVEL', '80.00')");
+    struct Apagar {
+        TIBCConnection& c;
+        ~Apagar()
+        {
+            c.ExecSQL("delete from PEDI01_CPL where PEDIDO = '0100961'");
+            c.ExecSQL("delete from PEDI01 where PEDIDO = '0100961'");
+        }
+    } apagar{modelo->Conexao()};
+    const struct {
+        const char *cliente, *anterior, *liquido;
+        bool resposta, lido, perguntou, aceito;
+        const char* aplicado;
+    } casos[] = {
+        {"000012", "0", "50", true, true, true, true, "50"},
+        {"000012", "0", "100", false, true, true, false, "80"},
+        {"000012", "80", "50", false, true, false, true, "50"},  // the balance offered before: not asked again
+        {"", "0", "50", true, false, false, true, "0"},          // no customer, no balance of everyone
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.cliente) + " " + c.anterior + " " + c.liquido);
+        PerguntasGravadas p;
+        p.resposta = c.resposta;
+        TIBCQuery q(modelo->Conexao());
+        const TFecharVendaRapidoTrocaResultado r =
+            RapidoCreditoTroca_Oferecer(q, {c.cliente, M(c.anterior), Currency(), M(c.liquido)}, p);
+        EXPECT_EQ(r.Lido, c.lido);
+        EXPECT_EQ(r.Maximo, c.lido ? M("80") : Currency());
+        EXPECT_EQ(r.Aplicado, M(c.aplicado));
+        EXPECT_EQ(p.perguntas.size(), c.perguntou ? 1u : 0u);
+        EXPECT_EQ(r.Aceito, c.aceito);
+    }
+}
+
 TEST(RapidoCliente_CadastroArgumento, CampoPeloTamanhoEConsumidorFinal)
 {
     const struct {
