@@ -220,4 +220,30 @@ TFecharVendaRapidoTrocaResultado RapidoCreditoTroca_Oferecer(TIBCQuery& pQuery, 
     return r;
 }
 
+TFecharVendaRapidoVlConcedido RapidoVlConcedido_Oferecer(TIBCQuery& pQuery, const TFecharVendaRapidoTrocaEntrada& e,
+                                                         const std::function<TFecharVendaVlConcedidoEntrada()>& pEntrada,
+                                                         core::TPerguntas& pPerguntas)
+{
+    TFecharVendaRapidoVlConcedido r;
+    r.Lido = !Trim(e.CodClie).empty() && VlConcedido_Ler(pQuery, Trim(e.CodClie), r.Maximo);
+    if (!r.Lido)
+        return r;
+    r.Aplicado = VlConcedido_Ajustar(e.Aplicado, e.Liquido, r.Maximo);
+    r.Mudou = r.Maximo != e.MaximoAnterior;
+    if (!r.Mudou || !(r.Maximo > Currency()))
+        return r;
+    TFecharVendaVlConcedidoEntrada entrada = pEntrada ? pEntrada() : TFecharVendaVlConcedidoEntrada{};
+    entrada.Credito = r.Maximo;
+    r.Resposta = VlConcedido_Decidir(
+        entrada, [&pPerguntas](const std::string& t, core::TCaixa c) { return pPerguntas.Confirmacao(t, c); });
+    r.Decidido = true;
+    for (const TFecharVendaAviso& a : r.Resposta.Avisos) {
+        if (a.Erro)
+            pPerguntas.Erro(a.Texto, a.Caixa);
+        else
+            pPerguntas.Informacao(a.Texto, a.Caixa);
+    }
+    return r;
+}
+
 } // namespace fechamento

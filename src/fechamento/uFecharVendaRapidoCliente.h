@@ -64,9 +64,9 @@ std::string RapidoCliente_Texto(const std::string& pDigitado);
 bool RapidoCrediario_PodeVender(bool pCadastroCompleto, const std::string& pCamposEmBranco, int pTpDoc,
                                 TFecharVendaAviso& pAviso);
 
-// The exchange credit of the customer offered again after the customer changed: pMaximo the balance read (false
-// when none could be read or there is no customer), pAplicado capped to the net; a refusal of the question clears
-// the credit (the answer false).
+// The exchange credit of the customer offered again after the customer changed: Maximo the balance read (Lido
+// false when none could be read or there is no customer), Aplicado capped to the net; Aceito false when the
+// cashier refused it.
 struct TFecharVendaRapidoTrocaEntrada {
     std::string CodClie;
     Currency MaximoAnterior, Aplicado, Liquido;
@@ -77,5 +77,17 @@ struct TFecharVendaRapidoTrocaResultado {
 };
 TFecharVendaRapidoTrocaResultado RapidoCreditoTroca_Oferecer(TIBCQuery& pQuery, const TFecharVendaRapidoTrocaEntrada& e,
                                                              core::TPerguntas& pPerguntas);
+
+// The granted credit ("Vl. concedido") offered after the customer changed: the balance read (Lido false without a
+// customer or when none could be read), the applied part capped to the net; a balance new (Mudou) and above 0 is
+// decided (Decidido) with the entry pEntrada gives, its messages told and its question asked through pPerguntas.
+struct TFecharVendaRapidoVlConcedido {
+    bool Lido = false, Mudou = false, Decidido = false;
+    Currency Maximo, Aplicado;
+    TFecharVendaVlConcedidoResposta Resposta;
+};
+TFecharVendaRapidoVlConcedido RapidoVlConcedido_Oferecer(TIBCQuery& pQuery, const TFecharVendaRapidoTrocaEntrada& e,
+                                                         const std::function<TFecharVendaVlConcedidoEntrada()>& pEntrada,
+                                                         core::TPerguntas& pPerguntas);
 
 } // namespace fechamento

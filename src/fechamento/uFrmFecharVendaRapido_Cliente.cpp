@@ -608,54 +608,51 @@ bool TFrmFecharVendaRapido::Campo_Focar(TWinControl* pControle)
 bool TFrmFecharVendaRapido::VlConcedido_Oferecer(TObject* Sender)
 {
     VlConcedido_Limpar(vEdtCodClieOld != edCodClie->Text());
-    bool resultado = true;
-    Currency credito;
-    if (shell::DMMaster && !Trim(edCodClie->Text()).empty() &&
-        VlConcedido_Ler(shell::DMMaster->Consulta, Trim(edCodClie->Text()), credito)) {
-        const Currency anterior = edVlConcedidoDisponivel_ValorMax->Value();
-        edVlConcedidoDisponivel_ValorMax->Value(credito);
+    std::string permuta;
+    const auto entrada = [this, &permuta] {
+        TFecharVendaVlConcedidoEntrada e;
+        e.Franqueado = vTmpClie01.Parente2 == "S";
+        e.Bruto = TotalBruto->Value();
+        e.TemPermuta = cdsTipoDoc.Locate("Tp_Doc", TValor(11));
+        e.MarketingDesconto = edMarketingDesconto->Value();
+        if (auto* l = dynamic_cast<TLabel*>(pnlPedi01->FindComponent("lblMarketingDesconto")))
+            e.MarketingCaption = l->Caption();
+        e.MarketingAspas = '\'';
+        permuta = e.TemPermuta ? cdsTipoDoc.FieldByName("Codigo").AsString() : std::string();
+        return e;
+    };
+    core::TPerguntasCaixas perguntas(this);
+    const TFecharVendaRapidoVlConcedido r =
+        shell::DMMaster ? RapidoVlConcedido_Oferecer(shell::DMMaster->Consulta,
+                                                     {edCodClie->Text(), edVlConcedidoDisponivel_ValorMax->Value(),
+                                                      edVlConcedidoDisponivel_Valor->Value(), TotalLiquido->Value()},
+                                                     entrada, perguntas)
+                        : TFecharVendaRapidoVlConcedido{};
+    if (r.Lido) {
+        edVlConcedidoDisponivel_ValorMax->Value(r.Maximo);
         vVlConcedidoDisponivel_ValorAuto = 0;
-        VlConcedido_Ajustar();
-        if (credito == anterior) {
-            TotaisCalcular();
-            VlConcedido_OcultarPaineis();
-        } else if (credito > Currency()) {
-            TFecharVendaVlConcedidoEntrada e;
-            e.Credito = credito;
-            e.Franqueado = vTmpClie01.Parente2 == "S";
-            e.Bruto = TotalBruto->Value();
-            e.TemPermuta = cdsTipoDoc.Locate("Tp_Doc", TValor(11));
-            e.MarketingDesconto = edMarketingDesconto->Value();
-            if (auto* l = dynamic_cast<TLabel*>(pnlPedi01->FindComponent("lblMarketingDesconto")))
-                e.MarketingCaption = l->Caption();
-            e.MarketingAspas = '\'';
-            const std::string permuta = e.TemPermuta ? cdsTipoDoc.FieldByName("Codigo").AsString() : std::string();
-            const TFecharVendaVlConcedidoResposta r =
-                VlConcedido_Decidir(e, [this](const std::string& t, core::TCaixa c) {
-                    return core::Msg_Confirmacao(this, t, c);
-                });
-            for (const TFecharVendaAviso& a : r.Avisos)
-                Avisar(this, a);
-            if (r.LimparCliente) {
-                edCodClie->Text("");
-                Campo_Focar(edCodClie);
-                return false;
-            }
-            if (r.UsarPermuta) {
-                TipoDoc_Selecionar(permuta);
-                vVlConcedidoDisponivel_ValorAuto = r.ValorAuto.ToDouble();
-                edDesconto->Value(r.Desconto);
-                Cliente_Habilitar(false);
-                vCodCondicaoHab = false;
-                CamposDaVenda_Habilitar();
-            }
+        edVlConcedidoDisponivel_Valor->Value(r.Aplicado);
+        if (r.Resposta.LimparCliente) {
+            edCodClie->Text("");
+            Campo_Focar(edCodClie);
+            return false;
+        }
+        if (r.Resposta.UsarPermuta) {
+            TipoDoc_Selecionar(permuta);
+            vVlConcedidoDisponivel_ValorAuto = r.Resposta.ValorAuto.ToDouble();
+            edDesconto->Value(r.Resposta.Desconto);
+            Cliente_Habilitar(false);
+            vCodCondicaoHab = false;
+            CamposDaVenda_Habilitar();
+        }
+        if (!r.Mudou || r.Decidido) {
             TotaisCalcular();
             VlConcedido_OcultarPaineis();
         }
     }
     if (DoBotaoDoCliente(Sender))
         Campo_Focar(CodCondicao);
-    return resultado;
+    return true;
 }
 
 void TFrmFecharVendaRapido::VlConcedido_Limpar(bool pComMaximo)

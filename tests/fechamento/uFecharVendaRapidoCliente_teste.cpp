@@ -216,8 +216,8 @@ TEST_F(RapidoClienteBanco, SqlLocalizarPelaColunaDoQueFoiDigitado)
 class PerguntasGravadas final : public core::TPerguntas {
 public:
     bool resposta = true;
-    std::vector<std::string> perguntas;
-    void Informacao(const std::string&, core::TCaixa) override {}
+    std::vector<std::string> perguntas, avisos;
+    void Informacao(const std::string& t, core::TCaixa) override { avisos.push_back(t); }
     void Advertencia(const std::string&, core::TCaixa) override {}
     void Erro(const std::string&, core::TCaixa) override {}
     bool Confirmacao(const std::string& t, core::TCaixa) override { return perguntas.push_back(t), resposta; }
@@ -270,6 +270,44 @@ TEST_F(RapidoClienteBanco, CreditoDeTrocaOferecidoUmaVezELimitadoAoLiquido)
         EXPECT_EQ(r.Aplicado, M(c.aplicado));
         EXPECT_EQ(p.perguntas.size(), c.perguntou ? 1u : 0u);
         EXPECT_EQ(r.Aceito, c.aceito);
+    }
+}
+
+TEST_F(RapidoClienteBanco, VlConcedidoDecididoSoQuandoOSaldoMuda)
+{
+    modelo->Conexao().ExecSQL("update CLIE01 set VLCONCEDIDO = 120 where CODCLIE = '000012'");
+    struct Voltar {
+        TIBCConnection& c;
+        ~Voltar() { c.ExecSQL("update CLIE01 set VLCONCEDIDO = null where CODCLIE = '000012'"); }
+    } voltar{modelo->Conexao()};
+    const struct {
+        const char *cliente, *anterior;
+        bool lido, decidido;
+        const char* aviso;
+    } casos[] = {
+        {"000012", "0", true, true, "O cliente possui \"R$ 120,00\" em Vl. concedido (Permuta)."},
+        {"000012", "120", true, false, ""},  // the balance offered before: the screen is not read again
+        {"000013", "0", false, false, ""},
+        {"", "0", false, false, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.cliente) + " " + c.anterior);
+        PerguntasGravadas p;
+        int lidas = 0;
+        TIBCQuery q(modelo->Conexao());
+        const TFecharVendaRapidoVlConcedido r = RapidoVlConcedido_Oferecer(
+            q, {c.cliente, M(c.anterior), Currency(), M("500")},
+            [&lidas] {
+                ++lidas;
+                return TFecharVendaVlConcedidoEntrada{};
+            },
+            p);
+        EXPECT_EQ(r.Lido, c.lido);
+        EXPECT_EQ(r.Decidido, c.decidido);
+        EXPECT_EQ(lidas, c.decidido ? 1 : 0);
+        EXPECT_EQ(r.Aplicado, Currency());  // the applied part stays as typed, never above the balance
+        EXPECT_EQ(p.avisos, *c.aviso ? std::vector<std::string>{c.aviso} : std::vector<std::string>{});
+        EXPECT_TRUE(p.perguntas.empty());
     }
 }
 
