@@ -55,6 +55,18 @@ bool RapidoVendedor_DaEstacao(const std::string& pCodigo, std::string& pNome)
 
 namespace {
 const int cTelefoneTamanho = 11;  // CLIE01.TELE, TELE2, TELE3
+
+// A customer credit's balance read and its applied part capped to the net; false without a customer (the balance
+// would be every customer's) or without a balance.
+bool Credito_LerEAjustar(TIBCQuery& q, const TFecharVendaRapidoCreditoEntrada& e,
+                         bool (*pLer)(TIBCQuery&, const std::string&, Currency&),
+                         Currency (*pAjustar)(Currency, Currency, Currency), Currency& pMaximo, Currency& pAplicado)
+{
+    if (Trim(e.CodClie).empty() || !pLer(q, Trim(e.CodClie), pMaximo))
+        return false;
+    pAplicado = pAjustar(e.Aplicado, e.Liquido, pMaximo);
+    return true;
+}
 } // namespace
 
 bool Clie01_SqlLocalizar(TIBCQuery& pQuery, const std::string& pDigitado)
@@ -206,29 +218,28 @@ bool RapidoCrediario_PodeVender(bool pCadastroCompleto, const std::string& pCamp
     return false;
 }
 
-TFecharVendaRapidoTrocaResultado RapidoCreditoTroca_Oferecer(TIBCQuery& pQuery, const TFecharVendaRapidoTrocaEntrada& e,
+TFecharVendaRapidoTrocaResultado RapidoCreditoTroca_Oferecer(TIBCQuery& pQuery,
+                                                             const TFecharVendaRapidoCreditoEntrada& e,
                                                              core::TPerguntas& pPerguntas)
 {
     TFecharVendaRapidoTrocaResultado r;
-    // Without a customer the balance would be every customer's.
-    r.Lido = !Trim(e.CodClie).empty() && CreditoTroca_Ler(pQuery, Trim(e.CodClie), r.Maximo);
+    r.Lido = Credito_LerEAjustar(pQuery, e, &CreditoTroca_Ler, &CreditoTroca_Ajustar, r.Maximo, r.Aplicado);
     if (!r.Lido)
         return r;
-    r.Aplicado = CreditoTroca_Ajustar(e.Aplicado, e.Liquido, r.Maximo);
     const TFecharVendaRapidoTrocaOferta o = RapidoCreditoTroca_Oferta(r.Maximo, e.MaximoAnterior, r.Aplicado);
     r.Aceito = !o.Perguntar || pPerguntas.Confirmacao(o.Pergunta, {400, 220});
     return r;
 }
 
-TFecharVendaRapidoVlConcedido RapidoVlConcedido_Oferecer(TIBCQuery& pQuery, const TFecharVendaRapidoTrocaEntrada& e,
-                                                         const std::function<TFecharVendaVlConcedidoEntrada()>& pEntrada,
-                                                         core::TPerguntas& pPerguntas)
+TFecharVendaRapidoVlConcedido
+RapidoVlConcedido_Oferecer(TIBCQuery& pQuery, const TFecharVendaRapidoCreditoEntrada& e,
+                           const std::function<TFecharVendaVlConcedidoEntrada()>& pEntrada,
+                           core::TPerguntas& pPerguntas)
 {
     TFecharVendaRapidoVlConcedido r;
-    r.Lido = !Trim(e.CodClie).empty() && VlConcedido_Ler(pQuery, Trim(e.CodClie), r.Maximo);
+    r.Lido = Credito_LerEAjustar(pQuery, e, &VlConcedido_Ler, &VlConcedido_Ajustar, r.Maximo, r.Aplicado);
     if (!r.Lido)
         return r;
-    r.Aplicado = VlConcedido_Ajustar(e.Aplicado, e.Liquido, r.Maximo);
     r.Mudou = r.Maximo != e.MaximoAnterior;
     if (!r.Mudou || !(r.Maximo > Currency()))
         return r;

@@ -64,18 +64,20 @@ std::string RapidoCliente_Texto(const std::string& pDigitado);
 bool RapidoCrediario_PodeVender(bool pCadastroCompleto, const std::string& pCamposEmBranco, int pTpDoc,
                                 TFecharVendaAviso& pAviso);
 
-// The exchange credit of the customer offered again after the customer changed: Maximo the balance read (Lido
-// false when none could be read or there is no customer), Aplicado capped to the net; Aceito false when the
-// cashier refused it.
-struct TFecharVendaRapidoTrocaEntrada {
+// A customer credit offered after the customer changed: the customer, the balance offered before, the part
+// applied now and the net.
+struct TFecharVendaRapidoCreditoEntrada {
     std::string CodClie;
     Currency MaximoAnterior, Aplicado, Liquido;
 };
+// The exchange credit: Maximo the balance read (Lido false when none could be read or there is no customer),
+// Aplicado capped to the net; Aceito false when the cashier refused it.
 struct TFecharVendaRapidoTrocaResultado {
     bool Lido = false, Aceito = true;
     Currency Maximo, Aplicado;
 };
-TFecharVendaRapidoTrocaResultado RapidoCreditoTroca_Oferecer(TIBCQuery& pQuery, const TFecharVendaRapidoTrocaEntrada& e,
+TFecharVendaRapidoTrocaResultado RapidoCreditoTroca_Oferecer(TIBCQuery& pQuery,
+                                                             const TFecharVendaRapidoCreditoEntrada& e,
                                                              core::TPerguntas& pPerguntas);
 
 // The granted credit ("Vl. concedido") offered after the customer changed: the balance read (Lido false without a
@@ -86,8 +88,9 @@ struct TFecharVendaRapidoVlConcedido {
     Currency Maximo, Aplicado;
     TFecharVendaVlConcedidoResposta Resposta;
 };
-TFecharVendaRapidoVlConcedido RapidoVlConcedido_Oferecer(TIBCQuery& pQuery, const TFecharVendaRapidoTrocaEntrada& e,
-                                                         const std::function<TFecharVendaVlConcedidoEntrada()>& pEntrada,
-                                                         core::TPerguntas& pPerguntas);
+TFecharVendaRapidoVlConcedido
+RapidoVlConcedido_Oferecer(TIBCQuery& pQuery, const TFecharVendaRapidoCreditoEntrada& e,
+                           const std::function<TFecharVendaVlConcedidoEntrada()>& pEntrada,
+                           core::TPerguntas& pPerguntas);
 
 } // namespace fechamento
