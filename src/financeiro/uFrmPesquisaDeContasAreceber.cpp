@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <cstring>
 
 namespace financeiro {
 
@@ -213,17 +214,28 @@ std::string ContasAreceber_CondicaoProcura(const TContasAreceberFiltro& f)
 // instalments lead the plan (the store and the customer outer joins that must match), so that an order on their
 // columns walks an index; otherwise, sorted or grouped by a column of another table, the store and the customer stay
 // inner joins, which let the engine start from the smaller table.
+// pLider: the alias of a joined table that leads instead (the instalments joined to it by the same condition), for
+// the rows of one of its values; the store and the customer are then outer joins that must match, or the engine
+// would start from the store's few rows and read every instalment of it.
 std::string ContasAreceber_DeOnde(const TContasAreceberFiltro& f, core::TSqlParametros& par, bool pContar,
-                                  bool pRece01)
+                                  bool pRece01, const std::string& pLider = "")
 {
     const bool obs = !Trim(f.Obs).empty();
     std::string sql = "from RECE01 r";
     for (const auto& j : kJuncoesContasAreceber)
-        if (!pContar || j.conta || (obs && std::string(j.alias) == "p")) {
-            const std::string a = j.alias;
-            sql += std::string("\r\n     ") + (!pRece01 && (a == "l" || a == "f") ? "inner" + std::string(j.sql + 4) : j.sql);
+        if (j.alias == pLider) {
+            const std::string juncao = j.sql + std::strlen("left join "), on = " on ";
+            const size_t pos = juncao.find(on);
+            sql = "from " + juncao.substr(0, pos) + "\r\n     inner join RECE01 r on " + juncao.substr(pos + on.size());
         }
-    sql += pRece01 ? "\r\nwhere (l.CODLOJA is not null) and (f.CODCLIE is not null)" : "\r\nwhere (1=1)";
+    for (const auto& j : kJuncoesContasAreceber)
+        if ((!pContar || j.conta || (obs && std::string(j.alias) == "p")) && j.alias != pLider) {
+            const std::string a = j.alias;
+            const bool dentro = !pRece01 && pLider.empty() && (a == "l" || a == "f");
+            sql += std::string("\r\n     ") + (dentro ? "inner" + std::string(j.sql + 4) : j.sql);
+        }
+    sql += pRece01 || !pLider.empty() ? "\r\nwhere (l.CODLOJA is not null) and (f.CODCLIE is not null)"
+                                      : "\r\nwhere (1=1)";
     // Paid is judged by the amount paid, not by the payment date.
     if (f.SomentePagos != f.SomenteNaoPagos)
         sql += f.SomentePagos ? "\r\n and (coalesce(r.VL_PAGO, 0) <> 0)" : "\r\n and (coalesce(r.VL_PAGO, 0) = 0)";
@@ -277,13 +289,17 @@ std::string ContasAreceber_Colunas(bool pComoSaida)
     return sql;
 }
 
-// The rows of one value of the search column, in the order of the rest of the keys: a few, sorted at once.
+// The rows of one value of the search column, in the order of the rest of the keys. Without pLider the instalments
+// lead, walked in that order by their index; with it the value's few rows are found through the leading table's
+// index and sorted at once (the due date as an expression, so that the engine does not walk every instalment by the
+// index of that order instead).
 std::string ContasAreceber_LinhasDoGrupo(const TContasAreceberFiltro& f, core::TSqlParametros& par,
-                                         const std::string& pCondicao, bool pRece01)
+                                         const std::string& pCondicao, const std::string& pLider = "")
 {
-    return "  for select " + ContasAreceber_Colunas(false) + "\r\n" + ContasAreceber_DeOnde(f, par, false, pRece01) +
-           "\r\n and " + pCondicao + "\r\n  order by r.DTA_VENCI, r.PEDIDO, r.PARCELA\r\n  into " +
-           ContasAreceber_Colunas(true) + "\r\n  do suspend;\r\n";
+    return "  for select " + ContasAreceber_Colunas(false) + "\r\n" +
+           ContasAreceber_DeOnde(f, par, false, pLider.empty(), pLider) +
+           "\r\n and " + pCondicao + "\r\n  order by " + (pLider.empty() ? "r.DTA_VENCI" : "r.DTA_VENCI + 0") +
+           ", r.PEDIDO, r.PARCELA\r\n  into " + ContasAreceber_Colunas(true) + "\r\n  do suspend;\r\n";
 }
 
 // Sorted by the customer's name or the invoice number, no index gives the whole order: the block walks the
@@ -296,7 +312,7 @@ std::string ContasAreceber_BlocoPorGrupos(const TContasAreceberFiltro& f, core::
     std::string corpo;
     if (nota) {
         // The instalments without an invoice first, walked by due date, order and instalment.
-        corpo += ContasAreceber_LinhasDoGrupo(f, par, "(n.NUMERO is null)", true);
+        corpo += ContasAreceber_LinhasDoGrupo(f, par, "(n.NUMERO is null)");
         corpo += "  for select NUMERO from NOTA01 where MOTIVO is null order by NUMERO into :G_ do\r\n";
     } else {
         const std::string procura = ContasAreceber_CondicaoProcura(f);
@@ -306,7 +322,7 @@ std::string ContasAreceber_BlocoPorGrupos(const TContasAreceberFiltro& f, core::
     core::TSqlParametros doGrupo;
     corpo += "  if (V_ = 0 or G_ is distinct from A_) then begin\r\n    V_ = 1;\r\n    A_ = G_;\r\n" +
              ContasAreceber_LinhasDoGrupo(f, doGrupo, nota ? "(n.NUMERO = :G_)" : "(f.NOME is not distinct from :G_)",
-                                          false) +
+                                          nota ? "n" : "f") +
              "  end\r\n";
     if (par.empty())
         par = doGrupo;
