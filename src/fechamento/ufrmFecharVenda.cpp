@@ -1853,7 +1853,10 @@ TFecharVendaCabecalho TfrmFecharVenda::CabecalhoDaTela()
     }
     c.RespTecnico = Trim(EdtRespTecnico->Text());
     c.CodUsuarioDesconto = vCodUsuario_Desconto;
-    c.ChamadoPeloForm = this;
+    c.ValesPresente_Salvar = [this](TIBCTransaction& tr, const std::string& p) {
+        return vendas::TFrmVendaValePresente::ECF_ValePresenteVirtual_Venda(this, p, tr) &&
+               vendas::TFrmVendaValePresente::ECF_ValePresenteVirtual_Devolve(this, p, tr);
+    };
     c.PreVendaTela = vendas::frmVendas && shell::vLojaMod_frmEncomendas ? &vendas::frmVendas->PreVenda : nullptr;
     c.FidelidadeBonusUsado_Salvar = [this](TIBCQuery& q, const std::string& p) {
         return FidelidadeBonusUsado_Salvar(q, p);
