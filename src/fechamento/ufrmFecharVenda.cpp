@@ -80,9 +80,6 @@
 namespace fechamento {
 
 TfrmFecharVenda* frmFecharVenda = nullptr;
-TFecharVendaEstado vFecharVenda;
-std::string vNumDocFiscal;
-Currency vTrocaNoCupom;
 
 namespace {
 

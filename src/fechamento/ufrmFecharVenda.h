@@ -16,6 +16,7 @@
 #include "fechamento/uFecharVendaListas.h"
 #include "fechamento/uFecharVendaNFCe.h"
 #include "fechamento/uFecharVendaPagamentos.h"
+#include "fechamento/uFecharVendaSessao.h"
 #include "fechamento/uFecharVendaTotais.h"
 #include "fechamento/uFecharVendaVida.h"
 #include "fidelidade/WebServ.CrmBonus.h"
@@ -43,22 +44,6 @@ class QImage;
 namespace fechamento {
 
 class TfrmParcelasDaVenda;
-
-// The closing's process-wide state, kept between presses of OK and openings.
-struct TFecharVendaEstado {
-    bool CupomAbrir = true;              // the fiscal-printer coupon is still to be opened (set on opening)
-    bool CupomAbertoAgora = false;       // opened by this press (read by the payments)
-    bool ImpressoraFalhouNosComprovantes = false;
-    bool CartaoNaoEfetuado = false;
-    cadastros::TCond01_PagtoTipo PagtoTipo = cadastros::cptOutro;
-    std::string TrocaCodigo;             // the exchange document's code
-    Currency DescontoNoOK, FreteNoOK;    // captured when OK was pressed
-};
-extern TFecharVendaEstado vFecharVenda;
-// The sale's fiscal document number (the coupon's COO; the NFC-e's number request).
-extern std::string vNumDocFiscal;
-// The returned lines of the fiscal-printer coupon (negative quantities x unit price), summed as its items are sold.
-extern Currency vTrocaNoCupom;
 
 class TfrmFecharVenda : public TForm {
 public:
