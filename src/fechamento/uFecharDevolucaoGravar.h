@@ -11,6 +11,7 @@
 #include "fechamento/uFecharDevolucao.h"
 #include "fechamento/uFecharVendaGravacao.h"
 #include "plataforma/dados/ibc.h"
+#include "shell/uDmPedido.h"
 #include "plataforma/sistema/Currency.h"
 #include <array>
 #include <functional>
@@ -48,6 +49,10 @@ struct TDevolucaoResultado {
 
 // D: the part of T that is not paid back.
 Currency Devolucao_Desconto(const TDevolucao& pDevolucao);
+
+// The MOVI01 row of a returned coupon's item number pNroItem, dated the business day pHoje.
+shell::TMovi01Item Devolucao_Movi01(const TFecharVendaItem& pItem, const std::string& pPedido, int pNroItem,
+                                    TDateTime pHoje);
 
 // ---- the steps, inside the save's scope; a failing statement ends the program after its message
 void GravaVenda(core::TTransacaoEscopo& pEscopo, const TDevolucao& pDevolucao, const std::string& pPedido);

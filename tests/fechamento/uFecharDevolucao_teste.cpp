@@ -136,6 +136,52 @@ TEST(Devolucao_CadastroArgumento, CampoPeloTamanho)
     }
 }
 
+// A returned item goes through the sale's MOVI01 mapping but keeps what a return writes: its prices as they are,
+// the day without its time, type '5' for a returned line and '1' for any other, and none of the sale's tax codes,
+// environment or discount.
+TEST(Devolucao_Movi01, MapeamentoDaVendaComOQueADevolucaoGrava)
+{
+    TFecharVendaItem it;
+    it.CodProd = "00002";
+    it.Numero = "001";
+    it.Qtdade = M("-2");
+    it.Preco = Currency::DeBruto(123456);  // 12.3456, already four places
+    it.Venda = M("13.4568");
+    it.Custo = M("7.0001");
+    it.Ambiente = "SALA";
+    it.Cst = "060";
+    it.ProdIcm = 18;
+    it.ConvPmc = 20;
+    it.ConvPrecoLiq = 10;
+    it.IdLote = "L1";
+    it.PedidoTroca = "0100009";
+    it.DescontoTipo = "P";
+    it.PromoIni = 46000;
+    const TDateTime hoje = 46095.75;
+    shell::TMovi01Item m = Devolucao_Movi01(it, "0100001", 3, hoje);
+    EXPECT_EQ(m.Pedido, "0100001");
+    EXPECT_EQ(m.Tipo, "5");
+    EXPECT_EQ(m.NroItem, 3);
+    EXPECT_EQ(m.Dta_Ped, 46095);
+    EXPECT_EQ(m.Qtdade, M("2"));
+    EXPECT_EQ(m.QtdadeSol, M("2"));
+    EXPECT_EQ(m.Preco, Currency::DeBruto(123456));
+    EXPECT_EQ(m.Preco_Bruto, M("13.4568"));
+    EXPECT_EQ(m.PCusto, M("7.0001"));
+    EXPECT_EQ(m.Desconto, Currency());
+    EXPECT_EQ(m.Aliq_Icms, Currency());
+    EXPECT_EQ(m.Ambiente, "");
+    EXPECT_EQ(m.CST, "");
+    EXPECT_EQ(m.Cfop, "");
+    EXPECT_EQ(m.PedidoOrigem, "");
+    EXPECT_EQ(m.IdLote, "L1");
+    EXPECT_EQ(m.PedidoTroca, "0100009");
+    EXPECT_EQ(m.DescontoTipo, "P");
+    EXPECT_EQ(m.PromoIni, 46000);
+    it.Qtdade = Currency();
+    EXPECT_EQ(Devolucao_Movi01(it, "0100001", 1, hoje).Tipo, "1");
+}
+
 // ---------------------------------------------------------------- on an embedded database
 
 class DevolucaoGravar : public VendaDeTeste::Venda {
