@@ -512,9 +512,55 @@ TBeneficio Beneficio_DaVenda(TForm* pForm)
 bool Rece01Pix_CupomGravar(TIBCTransaction& pTransacao, const std::string& pPedido, const std::string& pParcela,
                            const std::string& pCupom)
 {
-    const std::string sql = financeiro::Rece01Cpl_SqlSalvar(true, pPedido, pParcela, financeiro::rcPix, "Cupom", pCupom);
     core::TTransacaoEscopo t(pTransacao);
-    return t.Iniciada() && financeiro::Rece01Cpl_Executar(t.Query(), sql);  // the payment's scope commits it
+    // The payment's scope commits it.
+    return t.Iniciada() && Rece01CplModulo_Salvar(t.Query(), pPedido, pParcela, financeiro::rcPix, "Cupom", pCupom);
+}
+
+bool Rece01CplModulo_Salvar(TIBCQuery& q, const std::string& pPedido, const std::string& pParcela,
+                            financeiro::TRece01Cpl_Modulo pModulo, const std::string& pCampo,
+                            const std::string& pValor)
+{
+    return financeiro::Rece01Cpl_Executar(q, financeiro::Rece01Cpl_SqlSalvar(true, pPedido, pParcela, pModulo,
+                                                                             pCampo, pValor));
+}
+
+bool Rece01CplModulo_Add(TIBCQuery& q, std::vector<TRece01Complemento>& pComplementos, const std::string& pPedido,
+                         const std::string& pParcela, financeiro::TRece01Cpl_Modulo pModulo,
+                         const std::string& pCampo, const std::string& pValor)
+{
+    pComplementos.push_back({pParcela, pParcela, pModulo, pCampo, pValor});
+    return Rece01CplModulo_Salvar(q, pPedido, pParcela, pModulo, pCampo, pValor);
+}
+
+bool Rece01Cpl_TefCupom_Add(TIBCQuery& q, std::vector<TRece01Complemento>& pComplementos,
+                            const std::string& pPedido, const std::string& pParcela,
+                            const std::vector<std::string>& pValor)
+{
+    if (pValor.empty())
+        return true;
+    std::string texto;
+    for (const std::string& l : pValor) {
+        if (!texto.empty())
+            texto += "\r\n";
+        texto += TrimRight(l);
+    }
+    return Rece01CplModulo_Add(q, pComplementos, pPedido, pParcela, financeiro::rcTef, "Cupom", texto);
+}
+
+std::string Adquirente_Padrao(int pTpDoc, const std::string& pAtual, const std::vector<std::string>& pLista)
+{
+    if (pTpDoc == 3)
+        return Trim(pAtual).empty() && !pLista.empty() ? pLista.front() : pAtual;
+    return pTpDoc == 4 ? pAtual : std::string();
+}
+
+Currency CalculaSobra(const std::vector<TParcelaLinha>& pLinhas)
+{
+    Currency soma;
+    for (const TParcelaLinha& l : pLinhas)
+        soma += l.Valor;
+    return soma;
 }
 
 std::vector<TParcelaGravada> Rece01_DoPedido(TIBCQuery& q, const std::string& pPedido)
@@ -844,8 +890,7 @@ bool Rece01_Gravar(TIBCQuery& q, const TRece01Venda& v, std::vector<TParcelaLinh
     }
     // The complements again, under their current installments; the card flow stored them already.
     for (const TRece01Complemento& c : v.Complementos) {
-        const std::string sql = financeiro::Rece01Cpl_SqlSalvar(true, v.Pedido, c.Parcela, c.Modulo, c.Campo, c.Valor);
-        if (!financeiro::Rece01Cpl_Executar(q, sql))
+        if (!Rece01CplModulo_Salvar(q, v.Pedido, c.Parcela, c.Modulo, c.Campo, c.Valor))
             return false;
     }
     return true;

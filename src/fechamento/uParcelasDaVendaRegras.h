@@ -76,6 +76,10 @@ bool TpDoc_EhPix(int pTpDoc);
 // "CV" credit in one payment, "CP" credit in installments, "D" debit, empty without a transaction.
 std::string TefTipoDaTransacao_De(const std::string& pTipoTransacao, int pQtParcela);
 
+// The acquirer a row or the document panel takes for its document: the first of pLista for a stand-alone
+// terminal card (TP_DOC 3) without one, the one it has for a TEF card (4), none for any other document.
+std::string Adquirente_Padrao(int pTpDoc, const std::string& pAtual, const std::vector<std::string>& pLista);
+
 // ---------------------------------------------------------------- rows made
 
 struct TParcelaGerada {
@@ -149,6 +153,9 @@ public:
 // The granted-credit document (TP_DOC 11) over the customer's credit: the message, and the value left.
 std::optional<std::string> Concedido_Conferir(Currency pJaLancado, Currency pNovo, Currency pMaximo,
                                               Currency& pCorrigido);
+
+// What the rows already cover of the sale: the sum of their values.
+Currency CalculaSobra(const std::vector<TParcelaLinha>& pLinhas);
 
 // ---------------------------------------------------------------- checks
 
@@ -272,6 +279,26 @@ struct TRece01Complemento {
     financeiro::TRece01Cpl_Modulo Modulo = financeiro::rcTef;
     std::string Campo, Valor;
 };
+
+// ---- complements of the installments (Rece01_Cpl): collected while the sale is paid, stored at once and again by
+// the writer after it rewrote the order's installments
+
+// One complement of pPedido's installment stored on pQuery, in its transaction (update or insert of the
+// order, installment, module and field); false when the database refused it.
+bool Rece01CplModulo_Salvar(TIBCQuery& pQuery, const std::string& pPedido, const std::string& pParcela,
+                            financeiro::TRece01Cpl_Modulo pModulo, const std::string& pCampo,
+                            const std::string& pValor);
+// The complement appended to pComplementos (made for and stored under pParcela) and stored at once; the entry
+// stays when the database refused it.
+bool Rece01CplModulo_Add(TIBCQuery& pQuery, std::vector<TRece01Complemento>& pComplementos,
+                         const std::string& pPedido, const std::string& pParcela,
+                         financeiro::TRece01Cpl_Modulo pModulo, const std::string& pCampo, const std::string& pValor);
+// A card receipt as the installment's TEF complement "Cupom", its lines trimmed on the right; a receipt without
+// lines adds nothing and answers true.
+bool Rece01Cpl_TefCupom_Add(TIBCQuery& pQuery, std::vector<TRece01Complemento>& pComplementos,
+                            const std::string& pPedido, const std::string& pParcela,
+                            const std::vector<std::string>& pValor);
+
 
 // What the writer of a sale's installments reads of the closing and the sales screen.
 struct TRece01Venda {

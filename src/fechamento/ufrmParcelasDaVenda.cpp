@@ -365,6 +365,7 @@ TfrmParcelasDaVenda::TfrmParcelasDaVenda(TComponent* AOwner)
     BtnCondicao->OnClick = [this](TObject* s) { BtnCondicaoClick(s); };
     CodCondicao->OnKeyPress = [this](TObject* s, Char& k) { CodCondicaoKeyPress(s, k); };
     CodCondicao->OnExit = [this](TObject* s) { CodCondicaoExit(s); };
+    cbxFormaDePagto->OnExit = [this](TObject*) { AdquirentePadraoPainel(); };
     for (TWinControl* c : std::initializer_list<TWinControl*>{DBGrid1, cbxFormaDePagto, cbTefNomeAdquirente,
                                                              cbTefNomeBandeiraCartao, edtNSU, edtDocumento,
                                                              btnSair, BtnConfirma2})
@@ -519,6 +520,7 @@ void TfrmParcelasDaVenda::FormShow(TObject*)
         DBGrid1->Columns()[colDoc]->PickList(vPickListDocumentos.empty() ? vTiposDoc.Lista("")
                                                                          : vPickListDocumentos);
     if (AjustaTela(false) || !vGridPreencher) {
+        AdquirentePadraoPainel();
         if (btnSair->CanFocus())
             btnSair->SetFocus();
         return;
@@ -555,6 +557,7 @@ void TfrmParcelasDaVenda::FormShow(TObject*)
         cdsRece01.First();
         TrocaDocumentoCarregar(true);
     }
+    AdquirentePadraoPainel();
     if (btnSair->CanFocus())
         btnSair->SetFocus();
 }
@@ -706,7 +709,7 @@ void TfrmParcelasDaVenda::cdsRece01BeforeDelete(TDataSet& d)
         core::Msg_Informacao(msg, cParcCaixa);
         Abort();
     }
-    vTotTipoDoc.Somar('-', IntToStr(tp), d.FieldByName("VALOR").AsCurrency(), 1);
+    TotTipoDoc_Somar("-", IntToStr(tp), d.FieldByName("VALOR").AsCurrency(), 1);
 }
 
 void TfrmParcelasDaVenda::cdsRece01BeforePost(TDataSet& d)
@@ -714,17 +717,12 @@ void TfrmParcelasDaVenda::cdsRece01BeforePost(TDataSet& d)
     const std::string descr = d.FieldByName("NOMETIPODOC").AsString();
     // A row handed in with its own code (the sales screen's SAT road) keeps it when the list lacks the document.
     if (vTiposDoc.PorDescricao(descr) || d.FieldByName("codigo").AsString().empty()) {
-        d.FieldByName("codigo").AsString(vTiposDoc.Codigo(descr));
+        d.FieldByName("codigo").AsString(TipoDoc_Codigo(descr));
         d.FieldByName("lkTipodocTp_Doc").AsInteger(vTiposDoc.TpDoc(descr));
         d.FieldByName("lkTipoDocCartao").AsInteger(vTiposDoc.Cartao(descr));
     }
     const int tp = d.FieldByName("lkTipodocTp_Doc").AsInteger();
-    // The row's default acquirer: the first for a stand-alone terminal, none but on cards.
-    if (tp == 3 && Trim(d.FieldByName("TefNomeAdquirente").AsString()).empty() &&
-        cbTefNomeAdquirente->Items().Count() > 0)
-        d.FieldByName("TefNomeAdquirente").AsString(cbTefNomeAdquirente->Items()[0]);
-    else if (tp != 3 && tp != 4)
-        d.FieldByName("TefNomeAdquirente").AsString("");
+    AdquirentePadraoLinha();
     if (tp == 112 && !(shell::vCfg_TIPO_TEF == 0 && shell::vCfg_ACBrTipoTEF)) {
         core::Msg_InformacaoForm(this, "Esse terminal não está habilitado para usar \"" + descr + "\"!", {400, 220});
         Abort();
@@ -782,13 +780,13 @@ void TfrmParcelasDaVenda::cdsRece01BeforePost(TDataSet& d)
     }
     if (!inserindo) {
         if (tpAntigo != tp) {
-            vTotTipoDoc.Somar('-', IntToStr(tpAntigo), valorAntigo, 1);
-            vTotTipoDoc.Somar('+', IntToStr(tp), valor, 1);
+            TotTipoDoc_Somar("-", IntToStr(tpAntigo), valorAntigo, 1);
+            TotTipoDoc_Somar("+", IntToStr(tp), valor, 1);
         } else {
-            vTotTipoDoc.Somar('+', IntToStr(tp), valor - valorAntigo, 0);
+            TotTipoDoc_Somar("+", IntToStr(tp), valor - valorAntigo, 0);
         }
     } else {
-        vTotTipoDoc.Somar('+', IntToStr(tp), valor, 1);
+        TotTipoDoc_Somar("+", IntToStr(tp), valor, 1);
     }
 }
 
@@ -851,6 +849,51 @@ void TfrmParcelasDaVenda::TotTipoDoc_Limpar()
     vTotTipoDoc.Limpar();
     if (cdsRece01.Active())
         cdsRece01.EmptyDataSet();
+}
+
+void TfrmParcelasDaVenda::TotTipoDoc_Somar(const std::string& pSinal, const std::string& pTpDoc, Currency pValor,
+                                           int pQt)
+{
+    try {
+        vTotTipoDoc.Somar(pSinal.size() == 1 ? pSinal[0] : '?', pTpDoc, pValor, pQt);
+    } catch (const EParcelas& e) {
+        core::Msg_InformacaoForm(this, e.what(), cParcCaixa);
+        Abort();
+    }
+}
+
+std::string TfrmParcelasDaVenda::TipoDoc_Codigo(const std::string& pTipoDoc_Descricao) const
+{
+    return vTiposDoc.Codigo(pTipoDoc_Descricao);
+}
+
+std::vector<std::string> TfrmParcelasDaVenda::Adquirentes() const
+{
+    std::vector<std::string> r;
+    for (int i = 0; i < cbTefNomeAdquirente->Items().Count(); ++i)
+        r.push_back(cbTefNomeAdquirente->Items()[i]);
+    return r;
+}
+
+void TfrmParcelasDaVenda::AdquirentePadraoLinha()
+{
+    TField& adquirente = cdsRece01.FieldByName("TefNomeAdquirente");
+    const std::string padrao =
+        Adquirente_Padrao(cdsRece01.FieldByName("lkTipodocTp_Doc").AsInteger(), adquirente.AsString(), Adquirentes());
+    if (padrao != adquirente.AsString())
+        adquirente.AsString(padrao);
+}
+
+void TfrmParcelasDaVenda::AdquirentePadraoPainel()
+{
+    const TTipoDocItem* doc =
+        cbxFormaDePagto->ItemIndex() >= 0 ? vTiposDoc.PorDescricao(cbxFormaDePagto->Text()) : nullptr;
+    const std::string padrao = doc ? Adquirente_Padrao(doc->TpDoc, cbTefNomeAdquirente->Text(), Adquirentes())
+                                   : std::string();
+    if (padrao == cbTefNomeAdquirente->Text())
+        return;
+    cbTefNomeAdquirente->ItemIndex(cbTefNomeAdquirente->Items().IndexOf(padrao));
+    cbTefNomeAdquirente->Text(padrao);
 }
 
 void TfrmParcelasDaVenda::TiposDeTransacaoMarcar(const std::vector<TParcelaLinha>& pLinhas)
@@ -953,6 +996,18 @@ void TfrmParcelasDaVenda::BlocRece01Limpar()
     vBlocRece01Hab.clear();
     if (Pnl_UltimaParcela2)
         Marcador("");
+}
+
+void TfrmParcelasDaVenda::BlocRece01Add(int pPosicao, const std::string& pParcela, bool pHabilitado)
+{
+    if (pPosicao < 1)
+        return;
+    if (vBlocRece01Parc.size() < size_t(pPosicao)) {
+        vBlocRece01Parc.resize(size_t(pPosicao));
+        vBlocRece01Hab.resize(size_t(pPosicao), true);
+    }
+    vBlocRece01Parc[size_t(pPosicao) - 1] = pParcela;
+    vBlocRece01Hab[size_t(pPosicao) - 1] = pHabilitado;
 }
 
 void TfrmParcelasDaVenda::BlocRece01Upd(const std::string& pParcela, bool pHabilita)
@@ -1082,10 +1137,8 @@ void TfrmParcelasDaVenda::ConfirmaParcelas()
     }
     vBlocRece01Parc.clear();
     vBlocRece01Hab.clear();
-    for (const TParcelaLinha& l : linhas) {
-        vBlocRece01Parc.push_back(l.Parcela);
-        vBlocRece01Hab.push_back(l.Habilitado);
-    }
+    for (size_t i = 0; i < linhas.size(); ++i)
+        BlocRece01Add(int(i) + 1, linhas[i].Parcela, linhas[i].Habilitado);
 }
 
 bool TfrmParcelasDaVenda::VerificaRece01()
@@ -1273,10 +1326,7 @@ void TfrmParcelasDaVenda::GeralKeyDown(TObject* Sender, Word& Key, TShiftState S
     if (cdsRece01.State() != dsBrowse)
         cdsRece01.Post();
     if (vCondicaoMultipla) {
-        Currency soma;
-        for (const TParcelaLinha& l : Linhas())
-            soma += l.Valor;
-        const Currency resto = vValorVenda + vValorCredito - soma;
+        const Currency resto = vValorVenda + vValorCredito - CalculaSobra(Linhas());
         if (resto > Currency()) {
             const TTipoDocItem* dinheiro = vTiposDoc.PrimeiroDoTipo(1);
             const int n = cdsRece01.RecordCount();

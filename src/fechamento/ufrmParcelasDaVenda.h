@@ -153,14 +153,24 @@ public:
     bool ConfereNsuNDoc(const std::string& pParcela, const std::string& pDescricao, const std::string& pNsu,
                         const std::string& pNDoc, const std::string& pBandeira);
     void BlocRece01Limpar();
+    // The snapshot grown (empty number, enabled) until position pPosicao (from 1) exists, the pair stored at it.
+    void BlocRece01Add(int pPosicao, const std::string& pParcela, bool pHabilitado);
     void BlocRece01Upd(const std::string& pParcela, bool pHabilita);
     const std::vector<std::string>& BlocRece01Parc() const { return vBlocRece01Parc; }
     bool ParcelaPodeAlterar();
+    // The code of the document of that description, "1" when none.
+    std::string TipoDoc_Codigo(const std::string& pTipoDoc_Descricao) const;
+    // The default acquirer of the current row, and of the document panel by its chosen document.
+    void AdquirentePadraoLinha();
+    void AdquirentePadraoPainel();
+    // The per-document totals: pSinal "+" or "-" (another sign: its message and a silent abort).
+    void TotTipoDoc_Somar(const std::string& pSinal, const std::string& pTpDoc, Currency pValor, int pQt);
     // False, after the message, when a row uses store credit (TP_DOC 13) for a customer who may not buy on it.
     bool ValidaTpDoc13List(TForm* pChamadoPeloForm);
 
 private:
     void TotTipoDoc_Limpar();
+    std::vector<std::string> Adquirentes() const;
     void cdsRece01BeforePost(TDataSet& d);
     void cdsRece01BeforeEdit(TDataSet& d);
     void cdsRece01BeforeDelete(TDataSet& d);
