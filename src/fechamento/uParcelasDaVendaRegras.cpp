@@ -5,10 +5,6 @@
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
-#include "farmacia/uDmEPharmaWeb.h"
-#include "farmacia/uDmFuncional.h"
-#include "farmacia/uDmTrnCentre.h"
-#include "farmacia/uDmVidaLink.h"
 #include "financeiro/uDmRece01.h"
 #include "fidelidade/bibliotecaFidelidade.h"
 #include "pagamentos/bibliotecaTEF.h"
@@ -492,20 +488,6 @@ std::vector<TParcelaLinha> Parcelas_ParaPagamento(const std::vector<TParcelaLinh
     return r;
 }
 
-TBeneficio Beneficio_DaVenda(TForm* pForm)
-{
-    using namespace farmacia;
-    if (DmVidaLink && DmVidaLink->ConsultaFeita(false))
-        return {TProgramaBeneficio::Vidalink, DmVidaLink->getVendaSoma_PrecoConvVidalink(),
-                Trim(DmVidaLink->CdsConsultaAutorizao().AsString())};
-    if (DmTrnCentre && DmTrnCentre->ConsultaFeita(pForm, false))
-        return {TProgramaBeneficio::TrnCentre, DmTrnCentre->GetVendaSoma_Subsidio(), ""};
-    if (DmFuncional && DmFuncional->ConsultaFeita(pForm, false))
-        return {TProgramaBeneficio::Funcional, DmFuncional->getValorCartao(), ""};
-    if (DmEPharmaWeb && DmEPharmaWeb->ConsultaFeita(pForm, false))
-        return {TProgramaBeneficio::EPharma, DmEPharmaWeb->GetVendaSoma_Subsidio(), ""};
-    return {};
-}
 
 // ---------------------------------------------------------------- database
 

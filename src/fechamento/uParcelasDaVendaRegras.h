@@ -220,9 +220,6 @@ std::string MsgNsuNDoc_Texto(const std::string& pParcela, const TFaltaCartao& f)
 std::vector<TParcelaLinha> Parcelas_ParaPagamento(const std::vector<TParcelaLinha>& pLinhas, bool pCondicaoMultipla,
                                                   const std::string& pCodigoTroca);
 
-// The first program with an authorisation for the current sale, in the order Vidalink, TrnCentre, Funcional,
-// ePharma, with what it pays; none when no module is loaded or none answered.
-TBeneficio Beneficio_DaVenda(TForm* pChamadoPeloForm);
 
 // ---------------------------------------------------------------- database
 

@@ -9,6 +9,10 @@
 #include "vendas/GanchosVendas.h"
 #include "vendas/uFrmVendas.h"
 #include "encomendas/uFrmEncomendasJux.h"
+#include "farmacia/uDmEPharmaWeb.h"
+#include "farmacia/uDmFuncional.h"
+#include "farmacia/uDmTrnCentre.h"
+#include "farmacia/uDmVidaLink.h"
 #include "encomendas/uFrmFecharEncomendasJux.h"
 #include "fechamento/uFrmParcelasDaVenda_MsgNsuNDoc.h"
 #include "core/bibliotecaData.h"
@@ -60,6 +64,23 @@ struct ParcControlesDesligados {
 namespace {
 
 constexpr core::TCaixa cParcCaixaErro{500, 220};
+
+// The first program with an authorisation for the current sale, in the order Vidalink, TrnCentre, Funcional,
+// ePharma, with what it pays; none when no module is loaded or none answered. The modules ask over the window.
+TBeneficio Beneficio_DaVenda(TForm* pForm)
+{
+    using namespace farmacia;
+    if (DmVidaLink && DmVidaLink->ConsultaFeita(false))
+        return {TProgramaBeneficio::Vidalink, DmVidaLink->getVendaSoma_PrecoConvVidalink(),
+                Trim(DmVidaLink->CdsConsultaAutorizao().AsString())};
+    if (DmTrnCentre && DmTrnCentre->ConsultaFeita(pForm, false))
+        return {TProgramaBeneficio::TrnCentre, DmTrnCentre->GetVendaSoma_Subsidio(), ""};
+    if (DmFuncional && DmFuncional->ConsultaFeita(pForm, false))
+        return {TProgramaBeneficio::Funcional, DmFuncional->getValorCartao(), ""};
+    if (DmEPharmaWeb && DmEPharmaWeb->ConsultaFeita(pForm, false))
+        return {TProgramaBeneficio::EPharma, DmEPharmaWeb->GetVendaSoma_Subsidio(), ""};
+    return {};
+}
 
 } // namespace
 
