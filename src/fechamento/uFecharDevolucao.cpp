@@ -1,5 +1,6 @@
 // uFecharDevolucao.cpp
 #include "fechamento/uFecharDevolucao.h"
+#include "fechamento/uFecharVendaRapidoGravacao.h"
 #include "cadastros/Biblioteca.Classes.Clie01.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDocumentos.h"
@@ -205,6 +206,12 @@ bool Devolucao_ItensDevolvidos(const std::vector<vendas::TCupomLinha>& pLinhas, 
     } catch (const std::exception&) {
         return false;
     }
+}
+
+void DescontoTipoMontar(vendas::TFrmVendasTabelas& pTabelas, TFecharVendaItem& pItem)
+{
+    VendaRapida_DescontoTipo(pTabelas, pItem.CodProd, pItem.Numero, pItem.DescontoTipo, pItem.DescontoTipoTexto,
+                             pItem.PromoIni, pItem.PromoFim);
 }
 
 } // namespace fechamento

@@ -15,6 +15,10 @@
 #include <utility>
 #include <vector>
 
+namespace vendas {
+class TFrmVendasTabelas;
+}
+
 namespace fechamento {
 
 // The final value choices, in the radio buttons' order.
@@ -89,5 +93,11 @@ std::vector<TDevolucaoParcela> Devolucao_Parcelas(Currency pLiquido, int pPagto,
 // One item per returned coupon item (negative quantity), numbered from 1, type "5", quantity made positive.
 bool Devolucao_ItensDevolvidos(const std::vector<vendas::TCupomLinha>& pLinhas, const std::string& pPedido,
                                TDateTime pHoje, cadastros::TListaMovi01& pLista);
+
+// ---- items
+// The discount kind an item is stored with, from the sales screen's promotion and campaign tables (their filters
+// put back afterwards): the kind's letter, "C:<campaign>;<tier reached>" for a campaign, "k:..." for a kit; the
+// promotion's or campaign's period, 0 when none.
+void DescontoTipoMontar(vendas::TFrmVendasTabelas& pTabelas, TFecharVendaItem& pItem);
 
 } // namespace fechamento

@@ -1,5 +1,6 @@
 #include "fechamento/uFecharDevolucao.h"
 #include "fechamento/uFecharDevolucaoGravar.h"
+#include "vendas/uFrmVendasPreVenda.h"
 #include "apoio/BancoDeTeste.h"
 #include "apoio/ProxyDeTeste.h"
 #include "plataforma/sistema/Excecoes.h"
@@ -180,6 +181,60 @@ TEST(Devolucao_Movi01, MapeamentoDaVendaComOQueADevolucaoGrava)
     EXPECT_EQ(m.PromoIni, 46000);
     it.Qtdade = Currency();
     EXPECT_EQ(Devolucao_Movi01(it, "0100001", 1, hoje).Tipo, "1");
+}
+
+// The discount kind a returned item is stored with: the promotion's period from the products on sale, a campaign
+// as "C:<id>;<tier reached by the quantity bought>" with the campaign's period, a kit in lower case, a plain
+// discount its letter without dates.
+TEST(DescontoTipoMontar, PromocaoCampanhaKitEDesconto)
+{
+    vendas::TFrmVendasTabelas tb;
+    tb.cdsProd01NP.Append();
+    tb.cdsProd01NP.FieldByName("CodProd").AsString("00001");
+    tb.cdsProd01NP.FieldByName("IniProm").AsDateTime(46000);
+    tb.cdsProd01NP.FieldByName("FimProm").AsDateTime(46010);
+    tb.cdsProd01NP.Post();
+    tb.cdsMovi01.Append();
+    tb.cdsMovi01.FieldByName("CodProd").AsString("00002");
+    tb.cdsMovi01.FieldByName("Numero").AsString("001");
+    tb.cdsMovi01.FieldByName("PromoId").AsInteger(12);
+    tb.cdsMovi01.Post();
+    tb.CdsProd01PromoTmp.Append();
+    tb.CdsProd01PromoTmp.FieldByName("Id").AsInteger(12);
+    tb.CdsProd01PromoTmp.FieldByName("Qtdade").AsFloat(6);
+    tb.CdsProd01PromoTmp.Post();
+    for (int faixa : {3, 5, 10}) {
+        tb.cdsProd01_PromoDesc.Append();
+        tb.cdsProd01_PromoDesc.FieldByName("PromoId").AsInteger(12);
+        tb.cdsProd01_PromoDesc.FieldByName("Qtdade").AsInteger(faixa);
+        tb.cdsProd01_PromoDesc.Post();
+    }
+    tb.cdsProd01_Promo.Append();
+    tb.cdsProd01_Promo.FieldByName("Id").AsInteger(12);
+    tb.cdsProd01_Promo.FieldByName("DataIni").AsDateTime(45990);
+    tb.cdsProd01_Promo.FieldByName("DataFim").AsDateTime(46020);
+    tb.cdsProd01_Promo.Post();
+    const struct { const char* codProd; const char* tipo; const char* texto; TDateTime ini, fim; } casos[] = {
+        {"00001", "P", "P", 46000, 46010},
+        {"00002", "C", "C:12;5", 45990, 46020},
+        {"00003", "KXKIT-ABCDEFGHIJ", "k:kit-abcdefgh", 0, 0},
+        {"00001", "D", "D", 0, 0},
+        {"00001", "", "", 0, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        TFecharVendaItem it;
+        it.CodProd = c.codProd;
+        it.Numero = "001";
+        it.DescontoTipo = c.tipo;
+        it.PromoIni = it.PromoFim = 1;
+        DescontoTipoMontar(tb, it);
+        EXPECT_EQ(it.DescontoTipoTexto, c.texto);
+        EXPECT_EQ(it.PromoIni, c.ini);
+        EXPECT_EQ(it.PromoFim, c.fim);
+    }
+    EXPECT_FALSE(tb.cdsProd01_PromoDesc.Filtered());
+    EXPECT_EQ(tb.cdsProd01_PromoDesc.RecordCount(), 3);
 }
 
 // ---------------------------------------------------------------- on an embedded database
