@@ -98,7 +98,7 @@ struct TFecharVendaSessaoOK {
     bool ParcelasConfirmadas = true;     // the installments window answered "Confirmar"
     bool Consignado = false;             // a consignment on a till sale (TP_DOC 8)
     bool ValeSemCupom = false;           // all installments are employee withdrawals, sold without coupon
-    std::string Area = "001";            // the sale's area
+    std::string Area;                    // the sale's area ("001" from the document checks on)
     Currency BonusPorProdutoLiquido;     // the loyalty bonus by product after the discount
     std::string Recibo;                  // the compact receipt text of the payments and the document
     std::string NFeChave, ArqDFePdf;     // the document issued
