@@ -214,4 +214,18 @@ void DescontoTipoMontar(vendas::TFrmVendasTabelas& pTabelas, TFecharVendaItem& p
                              pItem.PromoIni, pItem.PromoFim);
 }
 
+TDevolucaoCampos Devolucao_CamposDaSessao(const TFecharVendaSessao& s, TDevolucaoValorFim pEscolha,
+                                          const std::string& pEscolhaCaption)
+{
+    TDevolucaoCampos c;
+    c.CondicaoDescr = s.Cabecalho.CondicaoDescricao;
+    c.ClienteNome = s.Cabecalho.ClienteNome;
+    c.VendedorNome = s.Cabecalho.VendedorNome;
+    c.FormaDePagto = s.Cabecalho.TipoDocDescricao;
+    c.Escolha = pEscolha;
+    c.EscolhaCaption = pEscolhaCaption;
+    c.QuantidadeVendida = Devolucao_QuantidadeVendida(s.Itens);
+    return c;
+}
+
 } // namespace fechamento

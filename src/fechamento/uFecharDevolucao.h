@@ -6,6 +6,7 @@
 #include "cadastros/Biblioteca.Classes.Movi01.h"
 #include "core/bibliotecaMoldura.h"
 #include "fechamento/uFecharVendaGravacao.h"
+#include "fechamento/uFecharVendaSessao.h"
 #include "plataforma/dados/ibc.h"
 #include "vendas/uCupomFiscal.h"
 #include "plataforma/sistema/Currency.h"
@@ -48,6 +49,9 @@ struct TDevolucaoCampos {
     Currency QuantidadeVendida;        // positive quantities of the coupon
 };
 TDevolucaoAviso Devolucao_Validar(const TDevolucaoCampos& pCampos);
+// The fields of the checks as the closing's model holds them (the sold quantity from its items).
+TDevolucaoCampos Devolucao_CamposDaSessao(const TFecharVendaSessao& pSessao, TDevolucaoValorFim pEscolha,
+                                          const std::string& pEscolhaCaption);
 // The sum of the positive quantities of the items.
 Currency Devolucao_QuantidadeVendida(const std::vector<TFecharVendaItem>& pItens);
 

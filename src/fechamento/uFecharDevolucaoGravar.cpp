@@ -221,4 +221,39 @@ TDevolucaoResultado Devolucao_Gravar(TIBCTransaction& pTransacao, const TDevoluc
     return r;
 }
 
+TDevolucao Devolucao_DaSessao(const TFecharVendaSessao& s, const TDevolucaoEscolhas& e)
+{
+    TDevolucao d;
+    static_cast<TDevolucaoEscolhas&>(d) = e;
+    d.Pedido = s.Cabecalho.Pedido;
+    d.TotalBruto = s.Cabecalho.Bruto;
+    d.TotalLiquido = s.Cabecalho.Liquido;
+    d.TipoDoc = s.Cabecalho.TipoDocCodigo;
+    d.Condicao = s.Cabecalho.Condicao;
+    d.Vendedor = s.Cabecalho.Vendedor;
+    d.CodClie = s.Cabecalho.CodClie;
+    d.Itens = s.Itens;
+    return d;
+}
+
+TResultadoFechamento Devolucao_Confirmar(TIBCTransaction& pTransacao, TFecharVendaSessao& s,
+                                         const TDevolucaoEscolhas& e)
+{
+    const TDevolucaoResultado g = Devolucao_Gravar(pTransacao, Devolucao_DaSessao(s, e));
+    TResultadoFechamento r;
+    r.Pedido = g.Pedido;
+    if (!g.Gravada) {
+        r.Estado = g.Incerto ? TResultadoFechamento::Incerta : TResultadoFechamento::NaoGravada;
+        r.Mensagem = g.Mensagem;
+        r.Caixa = {500, 220};
+        r.Erro = true;
+        return r;
+    }
+    r.Estado = TResultadoFechamento::Gravada;
+    r.Fim = TResultadoFechamento::Fechar;
+    s.Cabecalho.Pedido = g.Pedido;
+    s.OK.Etapa = fetGravada;
+    return r;
+}
+
 } // namespace fechamento

@@ -413,6 +413,43 @@ TEST_F(DevolucaoGravar, FalhaEmCadaComandoNaoDeixaNada)
     EXPECT_EQ(Ler("select count(*) from PARAM01 where EMPRESA = '" + ok.Pedido + "'"), "1");
 }
 
+// The return closing on the closing's model: the session's header and items with the return's choices are what
+// the save writes; saved, the result and the session carry the order; refused, the result is the error to show and
+// the closing stays.
+TEST_F(DevolucaoGravar, ConfirmarPeloModeloDoFechamento)
+{
+    const TDevolucao d = DevolucaoDeTeste(vfCredito);
+    TFecharVendaSessao s;
+    s.Cabecalho.Bruto = d.TotalBruto;
+    s.Cabecalho.Liquido = d.TotalLiquido;
+    s.Cabecalho.TipoDocCodigo = d.TipoDoc;
+    s.Cabecalho.Condicao = d.Condicao;
+    s.Cabecalho.Vendedor = d.Vendedor;
+    s.Cabecalho.CodClie = d.CodClie;
+    s.Itens = d.Itens;
+    TDevolucaoEscolhas e = d;
+
+    TDevolucaoEscolhas recusa = e;
+    recusa.ValesPresente = [](TIBCTransaction&, const std::string&) { return false; };
+    const TResultadoFechamento nao = Devolucao_Confirmar(Venda_(), s, recusa);
+    EXPECT_EQ(nao.Estado, TResultadoFechamento::NaoGravada);
+    EXPECT_EQ(nao.Mensagem, "Houve uma falha no processo de gravação tente novamente, verifique!");
+    EXPECT_TRUE(nao.Erro);
+    EXPECT_EQ(nao.Fim, TResultadoFechamento::Ficar);
+    EXPECT_EQ(s.OK.Etapa, fetAberta);
+    EXPECT_EQ(Ler("select count(*) from PEDI01"), "0");
+
+    const TResultadoFechamento r = Devolucao_Confirmar(Venda_(), s, e);
+    ASSERT_EQ(r.Estado, TResultadoFechamento::Gravada) << r.Mensagem;
+    EXPECT_EQ(r.Fim, TResultadoFechamento::Fechar);
+    EXPECT_EQ(s.Cabecalho.Pedido, r.Pedido);
+    EXPECT_EQ(s.OK.Etapa, fetGravada);
+    EXPECT_EQ(Linhas("select PEDIDO, TIPO, TPG, CONDICAO, VENDEDOR, CODFORN, BRUTO from PEDI01"),
+              (std::vector<std::string>{r.Pedido + "|1|1|01|0007|000123|-50"}));
+    EXPECT_EQ(Linhas("select NROITEM, TIPO, CODPROD from MOVI01"), (std::vector<std::string>{"1|5|00002"}));
+    EXPECT_EQ(Ler("select count(*) from PEDI01_CPL"), "1");  // the credit's complement, a choice of the return
+}
+
 // Typed texts reach SQL bound: a quote or a semicolon is a value like any other.
 TEST_F(DevolucaoGravar, ClienteEDocumentoPorParametros)
 {
