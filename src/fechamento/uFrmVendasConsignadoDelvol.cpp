@@ -1014,7 +1014,7 @@ bool TFrmVendasConsignadoDelvol::ConsignadoConcluirImprimir(TForm* pChamadoPeloF
                                           cdsPedi01.IsEmpty() ? std::string() : cdsPedi01.FieldByName("CodForn").AsString());
 
     const std::vector<std::string> linhas = ConsignadoAcerto_ReciboLinhas(
-        pChamadoPeloForm, acerto.Recibo(shell::vDataHoje, Time()), ConsignadoAcerto_ReciboLargura(pChamadoPeloForm));
+        acerto.Recibo(shell::vDataHoje, Time()), ConsignadoAcerto_ReciboLargura());
     if (shell::vPar_FrenteDeCaixa_ConsgnadoDevolucaoNaoImprimir)
         return true;
     if (shell::vCfg_POSSUI_IF == "S")
