@@ -62,18 +62,21 @@ struct TDevolucaoCliente {
     std::string CodClie, Nome;
     bool Funcionario = false;
 };
-// An entry longer than 6 characters must be a valid CPF or CNPJ (checked with its own message when pMostrar).
-TDevolucaoCliente Devolucao_ClienteLocalizar(TIBCQuery& pQuery, const std::string& pDigitado, bool pMostrar);
+// An entry longer than 6 characters must be a valid CPF or CNPJ (DocumentoInvalido: the screen tells it with the
+// check's own message).
+TDevolucaoCliente Devolucao_ClienteLocalizar(TIBCQuery& pQuery, const std::string& pDigitado);
 
 // The quick registration's field and argument for the entry, or its refusal.
 struct TDevolucaoCadastro {
     bool Abrir = false;
     std::string Entrada;  // the entry as the field keeps it
     std::string Campo, Argumento;
-    std::string Recusa;   // a message to show; empty when a check showed its own
+    std::string Recusa;   // a message to show
     bool Erro = false;
+    // The CPF or CNPJ check refused the entry: the screen tells it with that check's own message.
+    enum TDocumentoRecusado { Nenhum, Cpf, Cnpj } DocumentoRecusado = Nenhum;
 };
-TDevolucaoCadastro Devolucao_CadastroArgumento(const std::string& pDigitado, bool pMostrar);
+TDevolucaoCadastro Devolucao_CadastroArgumento(const std::string& pDigitado);
 
 // ---- payment documents
 // Every TIPO_DOC row (code, description) in the order the database gives them.

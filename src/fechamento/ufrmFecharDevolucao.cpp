@@ -5,6 +5,7 @@
 #include "cadastros/ufrmPesquisaDeClientes.h"
 #include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
 #include "cadastros/ufrmPesquisaGeral.h"
+#include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
@@ -327,13 +328,14 @@ void TfrmFecharDevolucao::edCodClieExit(TObject*)
     edtClie01Nome->Text("");
     if (!shell::DMMaster || Trim(edCodClie->Text()).empty())
         return;
-    const TDevolucaoCliente c = Devolucao_ClienteLocalizar(shell::DMMaster->Consulta, edCodClie->Text(), true);
+    const TDevolucaoCliente c = Devolucao_ClienteLocalizar(shell::DMMaster->Consulta, edCodClie->Text());
     switch (c.Resultado) {
     case TDevolucaoCliente::Achado:
         edCodClie->Text(c.CodClie);
         edtClie01Nome->Text(c.Nome);
         return;
     case TDevolucaoCliente::DocumentoInvalido:
+        core::CnpjCpfValido(nullptr, c.Entrada, true);  // its own message
         edCodClie->Text("");
         Focar(edCodClie);
         return;
@@ -394,7 +396,11 @@ void TfrmFecharDevolucao::btnPesquisarClick(TObject*)
 
 void TfrmFecharDevolucao::Btn_CadastroClienteClick(TObject*)
 {
-    const TDevolucaoCadastro a = Devolucao_CadastroArgumento(edCodClie->Text(), true);
+    const TDevolucaoCadastro a = Devolucao_CadastroArgumento(edCodClie->Text());
+    if (a.DocumentoRecusado == TDevolucaoCadastro::Cpf)
+        core::CpfValido(nullptr, a.Entrada, true);  // the check's own message
+    else if (a.DocumentoRecusado == TDevolucaoCadastro::Cnpj)
+        core::CnpjValido(nullptr, a.Entrada, true);
     if (Trim(edCodClie->Text()).empty())
         edtClie01Nome->Text("");
     edCodClie->Text(a.Entrada);

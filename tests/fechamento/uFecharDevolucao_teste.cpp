@@ -129,12 +129,16 @@ TEST(Devolucao_CadastroArgumento, CampoPeloTamanho)
         };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.digitado);
-        const TDevolucaoCadastro r = Devolucao_CadastroArgumento(c.digitado, false);
+        const TDevolucaoCadastro r = Devolucao_CadastroArgumento(c.digitado);
         EXPECT_EQ(r.Abrir, c.abrir);
         EXPECT_EQ(r.Campo, c.campo);
         EXPECT_EQ(r.Argumento, c.argumento);
         EXPECT_EQ(r.Recusa, c.recusa);
     }
+    // A refused CPF or CNPJ is told by the screen with that check's own message.
+    EXPECT_EQ(Devolucao_CadastroArgumento("11111111112").DocumentoRecusado, TDevolucaoCadastro::Cpf);
+    EXPECT_EQ(Devolucao_CadastroArgumento("11444777000162").DocumentoRecusado, TDevolucaoCadastro::Cnpj);
+    EXPECT_EQ(Devolucao_CadastroArgumento("52998224725").DocumentoRecusado, TDevolucaoCadastro::Nenhum);
 }
 
 // A returned item goes through the sale's MOVI01 mapping but keeps what a return writes: its prices as they are,
@@ -466,13 +470,13 @@ TEST_F(DevolucaoGravar, ClienteEDocumentoPorParametros)
         };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.digitado);
-        const TDevolucaoCliente r = Devolucao_ClienteLocalizar(q, c.digitado, false);
+        const TDevolucaoCliente r = Devolucao_ClienteLocalizar(q, c.digitado);
         EXPECT_EQ(r.Resultado, c.r);
         EXPECT_EQ(r.CodClie, c.codigo);
         EXPECT_EQ(r.Entrada, c.entrada);
     }
-    EXPECT_TRUE(Devolucao_ClienteLocalizar(q, "200", false).Funcionario);  // an active seller with her CPF
-    EXPECT_FALSE(Devolucao_ClienteLocalizar(q, "123", false).Funcionario);
+    EXPECT_TRUE(Devolucao_ClienteLocalizar(q, "200").Funcionario);  // an active seller with her CPF
+    EXPECT_FALSE(Devolucao_ClienteLocalizar(q, "123").Funcionario);
     EXPECT_EQ(TipoDocCodigoLer(q, "VALE D'OURO"), "8");
     EXPECT_EQ(TipoDocCodigoLer(q, "X' or '1'='1"), "");
     const auto tipos = Devolucao_TiposDoc(q);
