@@ -1917,6 +1917,8 @@ bool TfrmFecharVenda::GravaOuAlteraPedido(bool pPedidoExistente)
 {
     SessaoLer();
     Sessao.OK.PedidoExistente = pPedidoExistente;
+    if (frmParcelasDaVenda)
+        Sessao.Parcelas = frmParcelasDaVenda->Parcelas();
     core::TPerguntasCaixas perguntas(this);
     TFecharVendaTelaDoOK tela(*this);
     TResultadoFechamento r;
