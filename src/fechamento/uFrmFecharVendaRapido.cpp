@@ -8,6 +8,7 @@
 #include "core/bibliotecaMensagens.h"
 #include "fechamento/uFecharVendaAbertura.h"
 #include "fechamento/uFecharVendaGravacao.h"
+#include "fechamento/uFecharVendaTabelas.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "pagamentos/BibliotecaACBrTEFD.h"
 #include "pagamentos/BibliotecaACBrTEFD.ObtemCampo.h"
@@ -89,13 +90,7 @@ TFrmFecharVendaRapido::TFrmFecharVendaRapido(TComponent* AOwner) : TForm(AOwner)
                                {"ACBrPagId", ftString, 2},
                                {"Limite_Credito", ftString, 1}});
     cdsTipoDoc.BeforePost = [this](TDataSet& ds) { cdsTipoDocBeforePost(ds); };
-    cdsClie01Promo_TipoM.CriarComCampos({{"Id", ftInteger},
-                                         {"Nome", ftString, 80},
-                                         {"VlVendaMin", ftCurrency},
-                                         {"Tipo", ftString, 2},
-                                         {"lkTipoDesc", ftString, 1},
-                                         {"Desconto", ftCurrency},
-                                         {"lkDesconto", ftString, 8}});
+    CampanhasMarketing_CriarTabela(cdsClie01Promo_TipoM);
     m_modeloPagamentos = std::make_unique<TDataSetModel>(&cdsFormaPagamento);
     DBGrid1->Modelo(m_modeloPagamentos.get());
     m_modeloCampanhas = std::make_unique<TDataSetModel>(&cdsClie01Promo_TipoM);

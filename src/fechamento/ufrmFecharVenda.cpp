@@ -16,6 +16,7 @@
 #include "fechamento/uFrmVendasClie01Promo.h"
 #include "fechamento/uFecharVendaSAT.h"
 #include "fechamento/uFecharVendaRecibos.h"
+#include "fechamento/uFecharVendaTabelas.h"
 #include "cadastros/Biblioteca.Classes.Clie01.h"
 #include "cadastros/ufrmPesquisaDeClientes.h"
 #include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
@@ -290,13 +291,7 @@ TfrmFecharVenda::TfrmFecharVenda(TComponent* AOwner) : TForm(AOwner)
     KeyPreview(true);
     Montar();
     TefCriar();
-    cdsClie01Promo_TipoM.CriarComCampos({{"Id", ftInteger},
-                                         {"Nome", ftString, 80},
-                                         {"VlVendaMin", ftCurrency},
-                                         {"Tipo", ftString, 2},
-                                         {"lkTipoDesc", ftString, 1},
-                                         {"Desconto", ftCurrency},
-                                         {"lkDesconto", ftString, 8}});
+    CampanhasMarketing_CriarTabela(cdsClie01Promo_TipoM);
     DescontoMontar();
     vendas::CupomTabelas_CriarMovi01(vTmpMovi01);
     Movi01List_Criar(cdsMovi01);
