@@ -1,6 +1,8 @@
 // uFecharVendaRapidoTela.cpp
 #include "fechamento/uFecharVendaRapidoTela.h"
 #include "core/bibliotecaNumeros.h"
+#include "vendas/uArqAutoSave.h"
+#include <algorithm>
 #include <cmath>
 
 namespace fechamento {
@@ -96,6 +98,37 @@ Currency FecharVendaRapido_Pago(TDataSet& pPagamentos)
     if (marca >= 0)
         pPagamentos.GotoBookmark(marca);
     return total;
+}
+
+void FecharVendaRapido_TabelasCriar(TVirtualTable& pPagamentos, TVirtualTable& pTipoDoc, TVirtualTable& pCampanhas)
+{
+    // The fields of its recovery line, with the grid's own in grid order: the withdraw button first, the
+    // credit-limit mark after the document kind, the status text after the flags.
+    std::vector<TFieldDef> campos = vendas::ArqAutoSave_Rece01Campos();
+    const auto depoisDe = [&](const char* nome) {
+        return std::find_if(campos.begin(), campos.end(), [&](const TFieldDef& c) { return c.Name == nome; }) + 1;
+    };
+    campos.insert(campos.begin(), {"BtnExcluir", ftString, 10});
+    campos.insert(depoisDe("lkTipoDocTpDoc"), {"lkTipoDocLimiteCredito", ftString, 1});
+    campos.insert(depoisDe("StsPend"), {"StsDescr", ftString, 50});
+    for (const TFieldDef& campo : campos)
+        pPagamentos.AddField(campo.Name, campo.DataType, campo.Size);
+    pPagamentos.CreateDataSet();
+    pTipoDoc.CriarComCampos({{"lkIdOrder", ftInteger},
+                               {"Codigo", ftString, 2},
+                               {"Descricao", ftString, 60},
+                               {"Bandeira", ftString, 40},
+                               {"Tp_Doc", ftInteger},
+                               {"Cartao", ftInteger},
+                               {"ACBrPagId", ftString, 2},
+                               {"Limite_Credito", ftString, 1}});
+    pCampanhas.CriarComCampos({{"Id", ftInteger},
+                                         {"Nome", ftString, 80},
+                                         {"VlVendaMin", ftCurrency},
+                                         {"Tipo", ftString, 2},
+                                         {"lkTipoDesc", ftString, 1},
+                                         {"Desconto", ftCurrency},
+                                         {"lkDesconto", ftString, 8}});
 }
 
 } // namespace fechamento

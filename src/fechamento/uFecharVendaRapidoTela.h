@@ -76,4 +76,8 @@ bool FecharVendaRapido_OKAposReposicao(int pRestaurados, Currency pPago, Currenc
 // The paid total of the payment rows: every row not cancelled.
 Currency FecharVendaRapido_Pago(TDataSet& pPagamentos);
 
+// The screen's tables: the payment rows (the recovery line's fields with the grid's own), the documents offered
+// and the marketing campaigns.
+void FecharVendaRapido_TabelasCriar(TVirtualTable& pPagamentos, TVirtualTable& pTipoDoc, TVirtualTable& pCampanhas);
+
 } // namespace fechamento

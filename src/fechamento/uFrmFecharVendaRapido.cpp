@@ -41,8 +41,6 @@ TFrmFecharVendaRapido* FrmFecharVendaRapido = nullptr;
 
 namespace {
 
-constexpr int kRapidoLargura = 980;
-
 bool RapidoTeclaDigito(Char c) { return c >= u'0' && c <= u'9'; }
 
 // A control that cannot take the focus now (hidden, disabled, or its panel disabled) is left alone.
@@ -65,37 +63,11 @@ TFrmFecharVendaRapido::TFrmFecharVendaRapido(TComponent* AOwner) : TForm(AOwner)
     KeyPreview(true);
     Montar();
 
-    // The fields of its recovery line, with the grid's own in grid order: the withdraw button first, the
-    // credit-limit mark after the document kind, the status text after the flags.
-    std::vector<TFieldDef> campos = vendas::ArqAutoSave_Rece01Campos();
-    const auto depoisDe = [&](const char* nome) {
-        return std::find_if(campos.begin(), campos.end(), [&](const TFieldDef& c) { return c.Name == nome; }) + 1;
-    };
-    campos.insert(campos.begin(), {"BtnExcluir", ftString, 10});
-    campos.insert(depoisDe("lkTipoDocTpDoc"), {"lkTipoDocLimiteCredito", ftString, 1});
-    campos.insert(depoisDe("StsPend"), {"StsDescr", ftString, 50});
-    for (const TFieldDef& campo : campos)
-        cdsFormaPagamento.AddField(campo.Name, campo.DataType, campo.Size);
-    cdsFormaPagamento.CreateDataSet();
+    FecharVendaRapido_TabelasCriar(cdsFormaPagamento, cdsTipoDoc, cdsClie01Promo_TipoM);
     cdsFormaPagamento.BeforePost = [this](TDataSet& ds) { cdsFormaPagamentoBeforePost(ds); };
     vendas::ArqAutoSave_Rece01ReopenCriar(cdsRece01Reopen);
     vendas::ArqAutoSave_Rece01ReopenDefinir(&cdsRece01Reopen);
-    cdsTipoDoc.CriarComCampos({{"lkIdOrder", ftInteger},
-                               {"Codigo", ftString, 2},
-                               {"Descricao", ftString, 60},
-                               {"Bandeira", ftString, 40},
-                               {"Tp_Doc", ftInteger},
-                               {"Cartao", ftInteger},
-                               {"ACBrPagId", ftString, 2},
-                               {"Limite_Credito", ftString, 1}});
     cdsTipoDoc.BeforePost = [this](TDataSet& ds) { cdsTipoDocBeforePost(ds); };
-    cdsClie01Promo_TipoM.CriarComCampos({{"Id", ftInteger},
-                                         {"Nome", ftString, 80},
-                                         {"VlVendaMin", ftCurrency},
-                                         {"Tipo", ftString, 2},
-                                         {"lkTipoDesc", ftString, 1},
-                                         {"Desconto", ftCurrency},
-                                         {"lkDesconto", ftString, 8}});
     m_modeloPagamentos = std::make_unique<TDataSetModel>(&cdsFormaPagamento);
     DBGrid1->Modelo(m_modeloPagamentos.get());
     m_modeloCampanhas = std::make_unique<TDataSetModel>(&cdsClie01Promo_TipoM);
@@ -147,260 +119,20 @@ TFrmFecharVendaRapido::~TFrmFecharVendaRapido()
         FrmFecharVendaRapido = nullptr;
 }
 
-TCurrencyEdit* TFrmFecharVendaRapido::Valor(TWinControl* pai, const char* nome, int x, int y, int l, bool soLeitura)
-{
-    auto* e = core::Controle_NaTela<TCurrencyEdit>(pai, x, y, l, 24);
-    e->Name(nome);
-    if (soLeitura) {
-        e->ReadOnly(true);
-        e->TabStop(false);
-        e->Enabled(false);
-    }
-    return e;
-}
-
 void TFrmFecharVendaRapido::Montar()
 {
     // Borderless before the first showing: changing it on a shown window makes a new one, which loses the focus.
     BorderStyle(bsNone);
     BorderWidth(2);
-    Moldura.Montar(this, {.Largura = kRapidoLargura, .Altura = 700, .DentroDaTela = true});
+    Moldura.Montar(this, {.Largura = cFecharVendaRapido_Largura, .Altura = 700, .DentroDaTela = true});
     std::tie(pnlForm, pnlCaption, lblPnlCaption, pnlBotoes) = Moldura.Partes();
     lblPnlCaption->Caption(Caption());
-    btnClose = core::Controle_NaTela<TSpeedButton>(pnlCaption, kRapidoLargura - 26, 1, 24, 22);
+    btnClose = core::Controle_NaTela<TSpeedButton>(pnlCaption, cFecharVendaRapido_Largura - 26, 1, 24, 22);
     btnClose->Name("btnClose");
     btnClose->Caption("X");
     btnClose->Visible(false);
     TPanel* conteudo = Moldura.CriarConteudo("pnlConteudo");
-
-    const auto rotulo = [](TWinControl* pai, const char* nome, const std::string& texto, int x, int y, int l = 120) {
-        auto* r = core::Controle_NaTela<TLabel>(pai, x, y, l, 16);
-        r->Name(nome);
-        r->Caption(texto);
-        return r;
-    };
-    const auto edit = [](TWinControl* pai, const char* nome, int x, int y, int l, bool soLeitura = false) {
-        return core::Controle_Caixa<TEdit>(pai, nome, x, y, l, 24, soLeitura);
-    };
-    const auto botao = [](TWinControl* pai, const char* nome, const std::string& texto, int x, int y, int l = 24) {
-        auto* b = core::Controle_NaTela<TSpeedButton>(pai, x, y, l, 24);
-        b->Name(nome);
-        b->Caption(texto);
-        return b;
-    };
-    const auto painel = [](TWinControl* pai, const char* nome, int x, int y, int l, int a) {
-        auto* p = core::Controle_NaTela<TPanel>(pai, x, y, l, a);
-        p->Name(nome);
-        p->Caption("");
-        p->BevelOuter(bvNone);
-        return p;
-    };
-
-    // Header: seller, customer, condition and totals at the left; credits, ticket and notebook at the right.
-    pnlPedi01 = painel(conteudo, "pnlPedi01", 0, 0, kRapidoLargura, 372);
-    pnlPedi01->Align(alTop);
-    TWinControl* h = pnlPedi01;
-    lblVendedor = rotulo(h, "lblVendedor", "Vendedor", 10, 4);
-    CodVendedor = edit(h, "CodVendedor", 10, 20, 70);
-    btnPesqVend = botao(h, "btnPesqVend", "...", 82, 20);
-    Vendedor = edit(h, "Vendedor", 108, 20, 440, true);
-    lblCliente = rotulo(h, "lblCliente", "Cliente (informe: Codigo, CPF/CNPJ ou Telefone)", 10, 50, 400);
-    edCodClie = edit(h, "edCodClie", 10, 66, 120);
-    edCodClie->MaxLength(14);
-    btnPesquisar = botao(h, "btnPesquisar", "...", 132, 66);
-    Btn_CadastroCliente = botao(h, "Btn_CadastroCliente", "+", 158, 66);
-    btnTefObtemCpf = botao(h, "btnTefObtemCpf", "P", 184, 66);
-    TbFidelidade = botao(h, "TbFidelidade", "F", 210, 66);
-    btnGiverConsultaSaldo = botao(h, "btnGiverConsultaSaldo", "$", 236, 66);
-    pnlClienteNome = painel(h, "pnlClienteNome", 262, 66, 286, 24);
-    edCliente = edit(pnlClienteNome, "edCliente", 0, 0, 286, true);
-    edCliente->Align(alClient);
-    cbPrimeiraCompra = core::Controle_NaTela<TCheckBox>(h, 10, 94, 150, 20);
-    cbPrimeiraCompra->Name("cbPrimeiraCompra");
-    cbPrimeiraCompra->Caption("Primeira compra?");
-    // The address takes two lines (district and city on the second): the state registration and the employee mark
-    // beside it, the e-mail and the phone under it.
-    lblClie01Nasc = rotulo(h, "lblClie01Nasc", "", 170, 96, 130);
-    lblClie01CnpjCpf = rotulo(h, "lblClie01CnpjCpf", "", 300, 96, 248);
-    lblClie01Endereco = rotulo(h, "lblClie01Endereco", "", 10, 114, 416);
-    Lbl_IE = rotulo(h, "Lbl_IE", "", 430, 114, 118);
-    lblClie01_Funcionario = rotulo(h, "lblClie01_Funcionario", "", 430, 132, 118);
-    lblClie01Email = rotulo(h, "lblClie01Email", "", 10, 150, 286);
-    lblClie01Telefone = rotulo(h, "lblClie01Telefone", "", 300, 150, 248);
-    lblCondicao = rotulo(h, "lblCondicao", "Condição de pagto", 10, 170);
-    CodCondicao = edit(h, "CodCondicao", 10, 186, 50);
-    CodCondicao->MaxLength(2);
-    BtnCondicao = botao(h, "BtnCondicao", "...", 62, 186);
-    Condicao = edit(h, "Condicao", 88, 186, 460, true);
-    rotulo(h, "lblTotalBruto", "Vr Bruto", 10, 218);
-    TotalBruto = Valor(h, "TotalBruto", 10, 234, 120, true);
-    Lbl_AcrecDesc = rotulo(h, "Lbl_AcrecDesc", vLblAcrecDesc, 140, 218, 140);
-    edDesconto = Valor(h, "edDesconto", 140, 234, 110);
-    BtnDescPercParaValor = botao(h, "BtnDescPercParaValor", "%", 252, 234);
-    rotulo(h, "lblVlFrete", "Frete / Outras desp.", 284, 218, 130);
-    VlFrete = Valor(h, "VlFrete", 284, 234, 120);
-    rotulo(h, "lblTotalLiquido", "Vr Líquido", 418, 218);
-    TotalLiquido = Valor(h, "TotalLiquido", 418, 234, 130, true);
-    TotalBrutoBcDesc = Valor(h, "TotalBrutoBcDesc", 10, 234, 10, true);
-    TotalBrutoBcDesc->Visible(false);
-    edTotalCupomTmp = Valor(h, "TotalCupomTmp", 10, 234, 10, true);
-    edTotalCupomTmp->Visible(false);
-
-    // Quick payments.
-    pnlFormLegPgtoFX = painel(h, "pnlFormLegPgtoFX", 10, 268, 538, 34);
-    btnAdicionarPgtoDinheiro = botao(pnlFormLegPgtoFX, "btnAdicionarPgtoDinheiro", "[F2] Dinheiro", 0, 4, 170);
-    btnAdicionarPgtoCartaoDebito = botao(pnlFormLegPgtoFX, "btnAdicionarPgtoCartaoDebito", "[F4] Débito", 180, 4, 170);
-    BevelPgtoFX = core::Controle_NaTela<TBevel>(pnlFormLegPgtoFX, 354, 4, 2, 24);
-    BevelPgtoFX->Name("BevelPgtoFX");
-    btnAdicionarPgtoCartaoCredito = botao(pnlFormLegPgtoFX, "btnAdicionarPgtoCartaoCredito", "[F5] Credito", 360, 4, 170);
-
-    // Credits applied to the sale.
-    const int xc = 570, xv = 730;
-    rotulo(h, "lblTroca_CreditoDisponivel", "Credito devolução", xc, 24, 150);
-    edTroca_CreditoDisponivel_Valor = Valor(h, "edTroca_CreditoDisponivel_Valor", xv, 20, 110, true);
-    edTroca_CreditoDisponivelNF_Valor = Valor(h, "edTroca_CreditoDisponivelNF_Valor", xv, 20, 110, true);
-    rotulo(h, "lblMarketingDesconto", "Desc. por Marketing", xc, 52, 150);
-    edMarketingDesconto = Valor(h, "edMarketingDesconto", xv, 48, 110, true);
-    rotulo(h, "lblVlConcedidoDisponivel", "Vl. concedido disp.", xc, 80, 150);
-    edVlConcedidoDisponivel_ValorMax = Valor(h, "edVlConcedidoDisponivel_ValorMax", xv, 76, 110, true);
-    edVlConcedidoDisponivel_Valor = Valor(h, "edVlConcedidoDisponivel_Valor", xv + 115, 76, 110, true);
-    rotulo(h, "lblCrmBonus", "Bônus CRM", xc, 108, 150);
-    edCrmBonus_Valor = Valor(h, "edCrmBonus_Valor", xv, 104, 110, true);
-    rotulo(h, "lblClie01VlConcedido", "Vl. concedido", xc, 136, 150);
-    edtClie01VlConcedido = Valor(h, "edtClie01VlConcedido", xv, 132, 110, true);
-    rotulo(h, "lblVlBonus", "Bônus", xc, 164, 150);
-    edVlBonus = Valor(h, "edVlBonus", xv, 160, 110, true);
-    Pnl_Boleto = painel(h, "Pnl_Boleto", xc, 190, 400, 28);
-    rotulo(Pnl_Boleto, "lblNumNota", "Nº do Boleto", 0, 4, 150);
-    Edt_NumNota = edit(Pnl_Boleto, "Edt_NumNota", 160, 2, 110);
-    Edt_NumNota->MaxLength(9);
-
-    // Marketing, credits and the PIX QR code.
-    Notebook1 = core::Controle_NaTela<TNotebook>(h, xc, 222, 400, 146);
-    Notebook1->Name("Notebook1");
-    Notebook1->Pages().Add("Markeiing");
-    Notebook1->Pages().Add("QrCode");
-    TPage* mk = Notebook1->Page(0);
-    pnlRetornoPelaCampanha = painel(mk, "pnlRetornoPelaCampanha", 0, 0, 250, 146);
-    rotulo(pnlRetornoPelaCampanha, "lblRetornoPelaCampanha", "Qual canal de \"Marketing\" \r\ntrouxe o cliente até a loja?",
-           0, 0, 250)
-        ->Height(30);
-    DBGrid2 = core::Controle_NaTela<TDBGrid>(pnlRetornoPelaCampanha, 0, 32, 250, 70);
-    DBGrid2->Name("DBGrid2");
-    core::DBGrid_AdicionaColuna(DBGrid2, "Nome", "Canal de Marketing", 220, true);
-    rotulo(pnlRetornoPelaCampanha, "lblCampanhaVlVendaMin", "Venda mínima", 0, 104, 120);
-    edCampanhaVlVendaMin = Valor(pnlRetornoPelaCampanha, "edCampanhaVlVendaMin", 0, 120, 120, true);
-    rotulo(pnlRetornoPelaCampanha, "lblCampanhaDesconto", "Desconto", 126, 104, 120);
-    edCampanhaDesconto = Valor(pnlRetornoPelaCampanha, "edCampanhaDesconto", 126, 120, 120, true);
-    rotulo(mk, "lblTroca_CreditoDisponivelMax", "Cred.dev.disponível", 256, 0, 140);
-    edTroca_CreditoDisponivel_ValorMax = Valor(mk, "edTroca_CreditoDisponivel_ValorMax", 256, 16, 140, true);
-    const auto conv = [&](const char* nomePainel, const char* nome, const char* texto, int y, TPanel*& p) {
-        p = painel(mk, nomePainel, 256, y, 140, 40);
-        rotulo(p, (std::string("lbl") + nome).c_str(), texto, 0, 0, 140);
-        return Valor(p, nome, 0, 16, 140, true);
-    };
-    EdtDescontoConv = conv("pnlDescontoConv", "EdtDescontoConv", "Desc. Conv", 42, pnlDescontoConv);
-    EdtSubsidio = conv("pnlSubsidio", "EdtSubsidio", "Subsidio", 42, pnlSubsidio);
-    EdtReembolso = conv("pnlReembolso", "EdtReembolso", "Reembolso", 84, pnlReembolso);
-    VlReceComLimite = Valor(mk, "VlReceComLimite", 256, 120, 140, true);
-    VlReceComLimite->Visible(false);
-    TPage* qr = Notebook1->Page(1);
-    imgQRCode = core::Controle_NaTela<TImage>(qr, 0, 0, 146, 146);
-    imgQRCode->Name("imgQRCode");
-    DBMemo1 = core::Controle_NaTela<TMemo>(qr, 150, 0, 250, 146);
-    DBMemo1->Name("DBMemo1");
-    DBMemo1->ReadOnly(true);
-    Notebook1->PageIndex(0);
-
-    // Payments: the entry row, the rows taken and the totals.
-    pnlFormaPgto = painel(conteudo, "pnlFormaPgto", 0, 372, kRapidoLargura, 300);
-    pnlFormaPgto->Align(alClient);
-    pnlFormaPgto_Add = painel(pnlFormaPgto, "pnlFormaPgto_Add", 0, 0, kRapidoLargura, 52);
-    pnlFormaPgto_Add->Align(alTop);
-    TWinControl* a = pnlFormaPgto_Add;
-    rotulo(a, "lblTipoDoc", "Forma de Pagamento", 10, 4, 220);
-    cbTipoDoc = core::Controle_NaTela<TComboBox>(a, 10, 22, 240, 24);
-    cbTipoDoc->Name("cbTipoDoc");
-    cbTipoDoc->Style(csDropDownList);
-    rotulo(a, "lblValorPago", "Valor Pago", 256, 4, 110);
-    seValorPago = edit(a, "seValorPago", 256, 22, 110);
-    rotulo(a, "lblQtParcelas", "Parcelas", 372, 4, 60);
-    seQtParcelas = core::Controle_NaTela<TSpinEdit>(a, 372, 22, 60, 24);
-    seQtParcelas->Name("seQtParcelas");
-    seQtParcelas->MinValue(1);
-    seQtParcelas->MaxValue(12);
-    seQtParcelas->Value(1);
-    rotulo(a, "lblTefNomeBandeiraCartao", "Bandeira do cartão", 438, 4, 170);
-    cbTefNomeBandeiraCartao = core::Controle_NaTela<TComboBox>(a, 438, 22, 170, 24);
-    cbTefNomeBandeiraCartao->Name("cbTefNomeBandeiraCartao");
-    cbTefNomeBandeiraCartao->Style(csDropDownList);
-    lblNSU = rotulo(a, "lblNSU", "NSU", 614, 4, 110);
-    edtNSU = edit(a, "edtNSU", 614, 22, 110);
-    edtNSU->CharCase(ecUpperCase);
-    edtNSU->MaxLength(10);
-    lblDocumento = rotulo(a, "lblDocumento", "Nº Doc (Cartão)", 730, 4, 110);
-    edtDocumento = edit(a, "edtDocumento", 730, 22, 110);
-    edtDocumento->CharCase(ecUpperCase);
-    edtDocumento->MaxLength(6);
-    btGravar = core::Controle_NaTela<TButton>(a, 846, 22, 90, 24);
-    btGravar->Name("btGravar");
-    btGravar->Caption("Adicionar");
-    btGravar->Visible(false);
-
-    pnlFormaPgto_Total = painel(pnlFormaPgto, "pnlFormaPgto_Total", 0, 230, kRapidoLargura, 70);
-    pnlFormaPgto_Total->Align(alBottom);
-    rotulo(pnlFormaPgto_Total, "lblVrPago", "Valor Recebido", 10, 4, 140);
-    VrPago = Valor(pnlFormaPgto_Total, "VrPago", 10, 22, 140, true);
-    rotulo(pnlFormaPgto_Total, "lblTroco", "Troco", 160, 4, 140);
-    Troco = Valor(pnlFormaPgto_Total, "Troco", 160, 22, 140, true);
-
-    pnlFormaPgto_Grid = painel(pnlFormaPgto, "pnlFormaPgto_Grid", 0, 52, kRapidoLargura, 178);
-    pnlFormaPgto_Grid->Align(alClient);
-    // The legend under the grid: the colour of a cancelled row in a small mark, its name beside it.
-    pnlLegendas = painel(pnlFormaPgto_Grid, "pnlLegendas", 0, 158, kRapidoLargura, 20);
-    pnlLegendas->Align(alBottom);
-    pnlLegendas->Caption("");
-    pnlLegPgtoCancelado = core::Controle_NaTela<TShape>(pnlLegendas, 6, 3, 14, 14);
-    pnlLegPgtoCancelado->Name("pnlLegPgtoCancelado");
-    pnlLegPgtoCancelado->Shape(stRoundSquare);
-    pnlLegPgtoCancelado->Brush().Color(TColor(0x8080FF));
-    lblLegPgtoCancelado = core::Controle_NaTela<TLabel>(pnlLegendas, 24, 2, 200, 16);
-    lblLegPgtoCancelado->Name("lblLegPgtoCancelado");
-    lblLegPgtoCancelado->Caption("Pagamento cancelado");
-    DBGrid1 = core::Controle_NaTela<TDBGrid>(pnlFormaPgto_Grid, 0, 0, kRapidoLargura, 158);
-    DBGrid1->Name("DBGrid1");
-    DBGrid1->Align(alClient);
-    DBGrid1->Options(dgTitles | dgColLines | dgRowLines | dgRowSelect | dgAlwaysShowSelection);
-    const struct {
-        const char* campo;
-        const char* titulo;
-        int largura;
-    } colunas[] = {
-        {"BtnExcluir", " ", 24},
-        {"NroItem", "Item", 40},          {"PgtoCodigo", "Código", 50},      {"PgtoDescricao", "Pagamento", 120},
-        {"lkTipoDocDescricao", "Forma de Pagamento", 180}, {"lkTipoDocTpDoc", "Tipo", 40},
-        {"lkTipoCartao", "Cartão", 50},   {"Valor", "Valor", 90},            {"ValorCancel", "Cancelado", 80},
-        {"QtParcelas", "Parcelas", 60},   {"NSU", "NSU", 90},                {"Rede", "Rede", 90},
-        {"CredenciadoraCNPJ", "CNPJ Credenciadora", 130}, {"StsDescr", "Status", 90},
-        {"StsCancel", "Cancelada", 50},   {"StsConfir", "Confirmada", 50},   {"StsPend", "Pendente", 50},
-    };
-    for (const auto& c : colunas)
-        core::DBGrid_AdicionaColuna(DBGrid1, c.campo, c.titulo, c.largura, true);
-
-    // Buttons.
-    spOK = core::Controle_NaTela<TBitBtn>(pnlBotoes, kRapidoLargura - 240, 6, 110, 26);
-    spOK->Name("spOK");
-    spOK->Caption("OK");
-    spOK->Visible(false);
-    BitBtnCancelar = core::Controle_NaTela<TBitBtn>(pnlBotoes, kRapidoLargura - 120, 6, 110, 26);
-    BitBtnCancelar->Name("BitBtnCancelar");
-    BitBtnCancelar->Caption("Cancelar");
-    BitBtnCancelar->Cancel(true);
-    cbCupomPresente = core::Controle_NaTela<TCheckBox>(pnlBotoes, 10, 8, 220, 20);
-    cbCupomPresente->Name("cbCupomPresente");
-    cbCupomPresente->Caption("Imprimir cupom de presente");
-
-    // The caption bar and its label drag the window (the frame's own drag).
+    FecharVendaRapido_Montar(*this, conteudo, vLblAcrecDesc);
 }
 
 void TFrmFecharVendaRapido::FormCreate(TObject*)
@@ -414,44 +146,22 @@ void TFrmFecharVendaRapido::FormCreate(TObject*)
     vFrenteDeCaixaDescCampEmProm_Tipo_Desconto = {};
     vClie01PromoCart_CartNro.clear();
     vGravarRece01 = vFecharVendaSemNfe = false;
-    edCrmBonus_Valor->Visible(false);
-    // Without the TEF's QR code the cards are passed on a stand-alone terminal: only cash stays quick.
-    if (shell::vLojaPar_FrenteDeCaixaFechamentoRapido && !shell::vCfg_ACBrTefQRCode) {
-        btnAdicionarPgtoCartaoDebito->Visible(false);
-        btnAdicionarPgtoCartaoCredito->Visible(false);
-        BevelPgtoFX->Visible(false);
-    }
     vCodCondicaoHab = vVlFreteHab = true;
     vPedi01IdTab = 0;
 
-    // The exchange credit with NF stands exactly over the exchange credit.
-    edTroca_CreditoDisponivelNF_Valor->SetBounds(edTroca_CreditoDisponivel_Valor->Left(),
-                                                 edTroca_CreditoDisponivel_Valor->Top(),
-                                                 edTroca_CreditoDisponivel_Valor->Width(),
-                                                 edTroca_CreditoDisponivel_Valor->Height());
-    for (const char* c : {"PgtoCodigo", "PgtoDescricao", "lkTipoDocTpDoc", "lkTipoCartao", "ValorCancel", "StsDescr",
-                          "StsCancel", "StsConfir", "StsPend"})
-        core::DBGrid_MostraColuna(DBGrid1, c, false);
-    core::DBGrid_MostraColuna(DBGrid1, "CredenciadoraCNPJ", true);
-
-    btnPesqVend->Hint("Pesquisar Vendedor");
-    btnPesquisar->Hint("Pesquisar Cliente");
-    btnTefObtemCpf->Hint("Digite o CPF ou Telefone no Pin Pad.");
-    Btn_CadastroCliente->Hint("Cadastro de Cliente");
-    TbFidelidade->Hint("Consultar pontuação do cartão fidelidade do Cliente");
-    BtnCondicao->Hint("Pesquisar Condição de pagto");
-    btnGiverConsultaSaldo->Hint(FecharVendaRapido_DicaSaldo(shell::vCrmBonusConfigurado));
-    for (TControl* b : std::initializer_list<TControl*>{btnPesqVend, btnPesquisar, btnTefObtemCpf, Btn_CadastroCliente,
-                                                        TbFidelidade, BtnCondicao, btnGiverConsultaSaldo})
-        b->ShowHint(true);
-
-    cbTefNomeBandeiraCartao->Items().Clear();
+    TFecharVendaRapidoPreparo p;
+    // Without the TEF's QR code the cards are passed on a stand-alone terminal: only cash stays quick.
+    p.SoDinheiroRapido = shell::vLojaPar_FrenteDeCaixaFechamentoRapido && !shell::vCfg_ACBrTefQRCode;
+    p.CrmBonus = shell::vCrmBonusConfigurado;
+    p.TefCpf = shell::vCfg_ACBrTipoTEF && pagamentos::TFBibliotecaACBrTEFD::GP() == gpCliSiTef;
+    p.Fidelidade = shell::Acesso_Modulo("frmCadastroDeClientesFidelidade") && !shell::Empresa_Perfil("WQY");
     if (shell::DmMasterCadGerais) {
         TVirtualTable& b = shell::DmMasterCadGerais->cdsBandeira;
         if (b.Active())
             for (b.First(); !b.Eof(); b.Next())
-                cbTefNomeBandeiraCartao->Items().Add(b.FieldByName("Nome").AsString());
+                p.Bandeiras.push_back(b.FieldByName("Nome").AsString());
     }
+    FecharVendaRapido_Preparar(*this, p);
 
     cdsTipoDoc.EmptyDataSet();
     Cliente_Limpar(true);
@@ -461,23 +171,6 @@ void TFrmFecharVendaRapido::FormCreate(TObject*)
         vendas::CupomTabelas_CriarMovi01(vTmpMovi01);
         vendas::CupomTabelas_CriarRece01(vTmpRece01);
     }
-
-    for (TSpeedButton* b : {btnClose, btnPesqVend, btnPesquisar, Btn_CadastroCliente, btnTefObtemCpf, TbFidelidade,
-                            btnGiverConsultaSaldo, BtnCondicao, BtnDescPercParaValor, btnAdicionarPgtoDinheiro,
-                            btnAdicionarPgtoCartaoDebito, btnAdicionarPgtoCartaoCredito})
-        b->Flat(true);
-
-    btnTefObtemCpf->Visible(shell::vCfg_ACBrTipoTEF && pagamentos::TFBibliotecaACBrTEFD::GP() == gpCliSiTef);
-    TbFidelidade->Visible(shell::Acesso_Modulo("frmCadastroDeClientesFidelidade") && !shell::Empresa_Perfil("WQY"));
-    btnGiverConsultaSaldo->Visible(shell::vCrmBonusConfigurado);
-    const TClienteBotoesLinha l = FecharVendaRapido_ClienteBotoes(
-        btnTefObtemCpf->Left(), {btnTefObtemCpf->Visible(), btnTefObtemCpf->Width()},
-        {TbFidelidade->Visible(), TbFidelidade->Width()},
-        {btnGiverConsultaSaldo->Visible(), btnGiverConsultaSaldo->Width()}, pnlClienteNome->Width());
-    btnTefObtemCpf->Left(l.Esquerdas[0]);
-    TbFidelidade->Left(l.Esquerdas[1]);
-    btnGiverConsultaSaldo->Left(l.Esquerdas[2]);
-    pnlClienteNome->SetBounds(l.NomeEsquerda, pnlClienteNome->Top(), l.NomeLargura, pnlClienteNome->Height());
 }
 
 void TFrmFecharVendaRapido::FormShow(TObject*)
@@ -964,7 +657,7 @@ void TFrmFecharVendaRapido::TefCriar()
     pMensagem = new TPanel(pnlFormaPgto_Total);
     pMensagem->Parent(pnlFormaPgto_Total);
     pMensagem->Name("pMensagem");
-    pMensagem->SetBounds(320, 2, kRapidoLargura - 340, 64);
+    pMensagem->SetBounds(320, 2, cFecharVendaRapido_Largura - 340, 64);
     pMensagem->Visible(false);
     lTituloMsgOperador = new TLabel(pMensagem);
     lTituloMsgOperador->Parent(pMensagem);

@@ -9,6 +9,7 @@
 #include "fidelidade/uCrmBonusVenda.h"
 #include "fechamento/uFecharVendaCampos.h"
 #include "fechamento/uFecharVendaListas.h"
+#include "fechamento/uFecharVendaRapidoControles.h"
 #include "fechamento/uFecharVendaRapidoBonus.h"
 #include "fechamento/uFecharVendaRapidoFinalizar.h"
 #include "fechamento/uFecharVendaRapidoGravacao.h"
@@ -17,17 +18,9 @@
 #include "fechamento/uFecharVendaRapidoTela.h"
 #include "fechamento/uFecharVendaTotais.h"
 #include "fiscal/bibliotecaACBrSAT.h"
-#include "plataforma/dados/grade.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Currency.h"
-#include "plataforma/vcl/Buttons.h"
-#include "plataforma/vcl/ComCtrls.h"
-#include "plataforma/vcl/DBCtrls.h"
-#include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Forms.h"
-#include "plataforma/vcl/Grids.h"
-#include "plataforma/vcl/Mask.h"
-#include "plataforma/vcl/StdCtrls.h"
 #include "shell/uDmPedido.h"
 #include "vendas/uArqAutoSave.h"
 #include "vendas/uFrmVendasCupomPresente.h"
@@ -38,7 +31,7 @@
 
 namespace fechamento {
 
-class TFrmFecharVendaRapido : public TForm {
+class TFrmFecharVendaRapido : public TForm, public TFecharVendaRapidoControles {
 public:
     explicit TFrmFecharVendaRapido(TComponent* AOwner);
     ~TFrmFecharVendaRapido() override;
@@ -112,56 +105,7 @@ public:
     int vTotTipoDoc_TpDocQtTotal = 0;
     Currency vTotTipoDoc_TpDocVlTotal;
 
-    // ---- controls: frame
     core::TMoldura Moldura;
-    TPanel *pnlForm = nullptr, *pnlCaption = nullptr, *pnlBotoes = nullptr;
-    TLabel* lblPnlCaption = nullptr;
-    TSpeedButton* btnClose = nullptr;
-    // header
-    TPanel* pnlPedi01 = nullptr;
-    TEdit *CodVendedor, *Vendedor, *edCodClie, *edCliente, *CodCondicao, *Condicao;
-    TSpeedButton *btnPesqVend, *btnPesquisar, *Btn_CadastroCliente, *btnTefObtemCpf, *TbFidelidade,
-        *btnGiverConsultaSaldo, *BtnCondicao, *BtnDescPercParaValor;
-    TPanel* pnlClienteNome = nullptr;  // the customer-name frame
-    TLabel *lblVendedor, *lblCliente, *lblCondicao;
-    TCheckBox* cbPrimeiraCompra;
-    TLabel *lblClie01Nasc, *lblClie01CnpjCpf, *lblClie01Telefone, *lblClie01Endereco, *lblClie01Email, *Lbl_IE,
-        *lblClie01_Funcionario;
-    TCurrencyEdit *TotalBruto, *edDesconto, *VlFrete, *TotalLiquido;
-    TLabel* Lbl_AcrecDesc;
-    TCurrencyEdit *edTroca_CreditoDisponivel_Valor, *edTroca_CreditoDisponivelNF_Valor, *edMarketingDesconto,
-        *edVlConcedidoDisponivel_ValorMax, *edVlConcedidoDisponivel_Valor, *edCrmBonus_Valor, *edtClie01VlConcedido,
-        *edVlBonus, *TotalBrutoBcDesc, *edTotalCupomTmp;
-    TPanel* Pnl_Boleto;
-    TEdit* Edt_NumNota;
-    TPanel* pnlFormLegPgtoFX;
-    TSpeedButton *btnAdicionarPgtoDinheiro, *btnAdicionarPgtoCartaoDebito, *btnAdicionarPgtoCartaoCredito;
-    TBevel* BevelPgtoFX;
-    TNotebook* Notebook1;
-    TPanel* pnlRetornoPelaCampanha;
-    TDBGrid* DBGrid2;
-    TCurrencyEdit *edCampanhaVlVendaMin, *edCampanhaDesconto, *edTroca_CreditoDisponivel_ValorMax, *EdtDescontoConv,
-        *EdtSubsidio, *EdtReembolso, *VlReceComLimite;
-    TPanel *pnlDescontoConv, *pnlSubsidio, *pnlReembolso;
-    TImage* imgQRCode;
-    TMemo* DBMemo1;
-    // payment entry, grid and totals
-    TPanel *pnlFormaPgto, *pnlFormaPgto_Add, *pnlFormaPgto_Grid, *pnlFormaPgto_Total;
-    TComboBox* cbTipoDoc;
-    TEdit* seValorPago;
-    TSpinEdit* seQtParcelas;
-    TComboBox* cbTefNomeBandeiraCartao;
-    TEdit *edtNSU, *edtDocumento;
-    TLabel *lblNSU, *lblDocumento;
-    TButton* btGravar;
-    TDBGrid* DBGrid1;
-    TPanel* pnlLegendas;
-    TShape* pnlLegPgtoCancelado;
-    TLabel* lblLegPgtoCancelado;
-    TCurrencyEdit *VrPago, *Troco;
-    // buttons
-    TBitBtn *spOK, *BitBtnCancelar;
-    TCheckBox* cbCupomPresente;
 
     // One row per payment taken, posted by whoever takes the payment.
     TVirtualTable cdsFormaPagamento;
@@ -368,7 +312,6 @@ private:
     // Enter elsewhere: the next field of the screen that can take the focus.
     void ProximoControle(TWinControl* pAtual);
     void Reposicao_Executar();
-    TCurrencyEdit* Valor(TWinControl* pai, const char* nome, int x, int y, int l = 110, bool soLeitura = false);
     std::unique_ptr<TDataSetModel> m_modeloPagamentos, m_modeloCampanhas;
     std::vector<std::string> m_tipoDocCodigos;  // cbTipoDoc's items' codes
     bool m_campanhaHabilitada = true;
