@@ -1,6 +1,5 @@
 // uFecharVendaRapidoPagamentos.cpp
 #include "fechamento/uFecharVendaRapidoPagamentos.h"
-#include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaMoldura.h"
 #include "pagamentos/bibliotecaTEF.h"
 #include "plataforma/sistema/Excecoes.h"
@@ -48,12 +47,12 @@ bool TpDocTotais_Indice(const std::vector<std::string>& pTpDoc, const std::strin
     return false;
 }
 
-void TpDocTotais_Somar(std::vector<std::string>& pTpDoc, std::vector<int>& pTpDocQt, std::vector<Currency>& pTpDocVl,
-                       Currency pValor, int pQt, const std::string& pKind, char pSinal, Currency& pTpDocVlTotal,
-                       int& pTpDocQtTotal)
+void TpDocTotais_Somar(core::TPerguntas& pPerguntas, std::vector<std::string>& pTpDoc, std::vector<int>& pTpDocQt,
+                       std::vector<Currency>& pTpDocVl, Currency pValor, int pQt, const std::string& pKind, char pSinal,
+                       Currency& pTpDocVlTotal, int& pTpDocQtTotal)
 {
     if (pSinal != '+' && pSinal != '-') {
-        core::Msg_Informacao("Parametro incorreto,\r\n“Sinal” somente poderá ser \"-\" ou \"+\"!", core::cCaixaPadrao);
+        pPerguntas.Informacao("Parametro incorreto,\r\n“Sinal” somente poderá ser \"-\" ou \"+\"!", core::cCaixaPadrao);
         Abort();
     }
     const int s = pSinal == '+' ? 1 : -1;
@@ -117,20 +116,20 @@ std::string FormaPagamento_CupomCortar(const std::string& pTexto)
     return pTexto;
 }
 
-std::string PixComprovante_Montar(TForm* pForm, Currency pValor, const std::string& pTexto)
+std::string PixComprovante_Montar(Currency pValor, const std::string& pTexto)
 {
-    return pagamentos::Tef_CupomPix(pForm, pValor, pTexto);
+    return pagamentos::Tef_CupomPix(nullptr, pValor, pTexto);
 }
 
-std::string TefCupomLoja_Montar(TForm* pForm, int pTpDoc, Currency pValor, const std::vector<std::string>& pVia1,
+std::string TefCupomLoja_Montar(int pTpDoc, Currency pValor, const std::vector<std::string>& pVia1,
                                 const std::vector<std::string>& pVia2)
 {
     const std::string texto = Juntar(pVia2.empty() ? pVia1 : pVia2);
-    return pTpDoc == 112 ? PixComprovante_Montar(pForm, pValor, texto) : texto;
+    return pTpDoc == 112 ? PixComprovante_Montar(pValor, texto) : texto;
 }
 
-TFormaPagamentoEfeito FormaPagamento_AntesDeGravar(TForm* pForm, TDataSet& pRow, const TFormaPagamentoTela& pTela,
-                                                   int pLinhasAntes, int pRestaurados)
+TFormaPagamentoEfeito FormaPagamento_AntesDeGravar(TDataSet& pRow, const TFormaPagamentoTela& pTela, int pLinhasAntes,
+                                                   int pRestaurados)
 {
     TFormaPagamentoEfeito e;
     e.Novo = pRow.State() == dsInsert;
@@ -151,7 +150,7 @@ TFormaPagamentoEfeito FormaPagamento_AntesDeGravar(TForm* pForm, TDataSet& pRow,
         }
         if (pTela.TemTEF) {
             campo("TefCupomCliente").AsString(Juntar(pTela.Via1));
-            campo("TefCupomLoja").AsString(TefCupomLoja_Montar(pForm, k, campo("Valor").AsCurrency(), pTela.Via1,
+            campo("TefCupomLoja").AsString(TefCupomLoja_Montar(k, campo("Valor").AsCurrency(), pTela.Via1,
                                                                pTela.Via2));
         }
         switch (k) {
@@ -337,6 +336,53 @@ TParcelasResposta FecharVendaRapido_ParcelasLer(const std::string& pResposta, in
         return prZero;
     pQt = n;
     return prAceita;
+}
+
+void FecharVendaRapido_TipoDocCarregar(TIBCQuery& q, const std::string& pRestricao, TVirtualTable& pTipoDoc)
+{
+    q.Close();
+    q.SQL("select        case when (tp_doc=999) then 999 else case when (tp_doc=1) then 1 else case when "
+          "(tp_doc=4) then 2 else case when (tp_doc=3) then 3 else case when (tp_doc=2) then 4 else 10 end end "
+          "end end end as lkIdOrder,\r\n       t.Codigo, t.Descricao, \r\n       t.Bandeira, \r\n       t.Tp_Doc, "
+          "t.Limite_Credito,\r\n       t.Cartao\r\nfrom Tipo_Doc t\r\nwhere (1=1)\r\n  and (t.Ver_Venda='S') and "
+          "(t.Ativo='A')\r\n and (" + pRestricao + ")\r\norder by lkIdOrder, descricao, codigo");
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+        pTipoDoc.Append();
+        pTipoDoc.FieldByName("lkIdOrder").AsInteger(q.FieldByName("LKIDORDER").AsInteger());
+        pTipoDoc.FieldByName("Codigo").AsString(Trim(q.FieldByName("CODIGO").AsString()));
+        pTipoDoc.FieldByName("Descricao").AsString(q.FieldByName("DESCRICAO").AsString());
+        pTipoDoc.FieldByName("Bandeira").AsString(q.FieldByName("BANDEIRA").AsString());
+        pTipoDoc.FieldByName("Tp_Doc").AsInteger(q.FieldByName("TP_DOC").AsInteger());
+        // A text column: blank on the documents that are not cards.
+        pTipoDoc.FieldByName("Cartao").AsInteger(StrToIntDef(Trim(q.FieldByName("CARTAO").AsString()), 0));
+        pTipoDoc.FieldByName("Limite_Credito").AsString(q.FieldByName("LIMITE_CREDITO").AsString());
+        pTipoDoc.Post();
+    }
+    q.Close();
+}
+
+std::string FecharVendaRapido_ACBrPagId(int pTpDoc, int pCartao)
+{
+    switch (pTpDoc) {
+    case 1: return "01";
+    case 2: return "02";
+    case 4: return pCartao == 1 ? "04" : pCartao == 2 ? "03" : "";
+    case 112: return "05";
+    default: return "99";
+    }
+}
+
+std::string FecharVendaRapido_PermutaConferir(double pAutomatico, Currency pPago, int pTpDoc, Currency pValor)
+{
+    if (pAutomatico <= 0 || pPago != Currency())
+        return {};
+    const Currency automatico = Currency::DeDouble(pAutomatico);
+    if (pTpDoc != 11)
+        return "É necessário selecionar documento Permuta";
+    if (pValor != automatico)
+        return "O valor deverá ser R$ " + automatico.Formatar(2);
+    return {};
 }
 
 } // namespace fechamento

@@ -131,4 +131,18 @@ void FecharVendaRapido_TabelasCriar(TVirtualTable& pPagamentos, TVirtualTable& p
                                          {"lkDesconto", ftString, 8}});
 }
 
+void FecharVendaRapido_ReposicaoLinha(TDataSet& pPagamentos, TDataSet& pReopen, int pNroItem)
+{
+    if (!pPagamentos.Locate("NroItem", TValor(pNroItem)) || pReopen.RecNo() != pPagamentos.RecNo())
+        return;
+    pPagamentos.Edit();
+    for (const char* c : {"NSU", "NrCartao", "Rede", "CredenciadoraCNPJ", "StsCancel", "StsConfir", "StsPend",
+                          "TefCupomCliente", "TefCupomLoja", "QtParcelas"})
+        pPagamentos.FieldByName(c).Value(pReopen.FieldByName(c).Value());
+    pPagamentos.FieldByName("StsDescr").AsString(pPagamentos.FieldByName("StsCancel").AsBoolean()   ? "Cancelada"
+                                                 : pPagamentos.FieldByName("StsConfir").AsBoolean() ? "Confirmada"
+                                                                                                    : "Pendente");
+    pPagamentos.Post();
+}
+
 } // namespace fechamento

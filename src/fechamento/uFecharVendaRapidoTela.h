@@ -73,6 +73,10 @@ std::vector<TFecharVendaRapidoReposicao> FecharVendaRapido_Reposicao(TDataSet& p
 // OK is offered after a replay only when payments were restored and they cover the net.
 bool FecharVendaRapido_OKAposReposicao(int pRestaurados, Currency pPago, Currency pLiquido);
 
+// A replayed payment takes back what the recovery file kept of it: the row pNroItem, when the file stands on the
+// same record.
+void FecharVendaRapido_ReposicaoLinha(TDataSet& pPagamentos, TDataSet& pReopen, int pNroItem);
+
 // The paid total of the payment rows: every row not cancelled.
 Currency FecharVendaRapido_Pago(TDataSet& pPagamentos);
 

@@ -181,33 +181,7 @@ void TFrmFecharVendaRapido::FormShow(TObject*)
         return;
     m_campanhaHabilitada = pnlRetornoPelaCampanha->Enabled();
 
-    vCliePromoId = vCliePromoCampanhaId = vClie01PromoCart_PromoId = -1;
-    vCliePromoCampanhaDesc = {};
-    vClie01PromoCart_CartNro.clear();
-    vNumDocumentoVenda.clear();
-    CrmBonus_Criar();
-    vFecharVendaSemNfe = false;
-    pMensagem->Visible(false);
-    cbCupomPresente->Checked(false);
-
-    if (pagamentos::FBibliotecaACBrTEFD)
-        pagamentos::FBibliotecaACBrTEFD->ResetNew(this);
-
-    Cliente_Habilitar(true);
-    TbFidelidade->Visible(shell::Acesso_Modulo("frmCadastroDeClientesFidelidade") &&
-                          !(shell::vLojaMod_frmEncomendas && vendas::vPedidosCarregados.size() > 1));
-
-    VlConcedido_Limpar(true);
-    CreditoTroca_Limpar(true);
-    Pagamentos_Limpar();
-
-    if (!shell::vLojaMod_frmEncomendas)
-        FPedido.clear();
-    edCrmBonus_Valor->Value({});
-    vFidelidadeBonusRecuperado = false;
-    if (!shell::vLojaMod_FrenteDeCaixa_DescontoNoItem)
-        vCodUsuario_Desconto.clear();
-
+    Exibicao_Limpar();
     if (!Movi01List(this)) {
         // The sale cannot be paid as it is: the screen closes itself.
         ModalResult(mrCancel);
@@ -226,51 +200,8 @@ void TFrmFecharVendaRapido::FormShow(TObject*)
         nfe::FBibliotecaACBrNFe)
         nfe::FBibliotecaACBrNFe->CertificadoConferido(this, shell::vCfg_LOJA, true);
 
-    EdtDescontoConv->Value(vConv_TDesconto);
-    EdtSubsidio->Value(vConv_TSubsidio);
-    EdtReembolso->Value(vConv_TReenbolso);
-    pnlDescontoConv->Visible(false);
-    pnlSubsidio->Visible(false);
-    pnlReembolso->Visible(false);
-
-    vNFeChave.clear();
-    if (shell::DMMaster)
-        shell::DMMaster->TestarConecxao();
-
-    Edt_NumNota->Text(vNumNota);
-    Pnl_Boleto->Visible(Abertura_BoletoVisivel(shell::vPar_Venda_HabilitarTelaSimplificada));
-
-    vTmpCartFidel.clear();
-    vTmpLimCred = vTmpVlConcedido = {};
-    Cliente_Limpar(true);
-    for (TEdit* e : {CodVendedor, Vendedor, edCodClie, edCliente, CodCondicao, Condicao})
-        e->Text("");
-    for (TCurrencyEdit* e : {TotalBruto, edDesconto, VlFrete, TotalLiquido, VrPago, Troco, edVlBonus})
-        e->Value({});
-    LblAcrecDescAtualizar();
-    vDesconto_Old = {};
-    edMarketingDesconto->Value({});
-    CrmBonusValor_Limpar();
-
-    pnlRetornoPelaCampanha->Visible(true);
-    cdsTipoDocAbrir();
-
-    edDesconto->Value(vFrenteDeCaixaDescCampEmProm_Tipo_Desconto > Currency() ? vFrenteDeCaixaDescCampEmProm_Tipo_Desconto
-                                                                              : vendas::vPedidosCarregadosDesconto);
-    LblAcrecDescAtualizar();
-    vDesconto_Old = edDesconto->Value();
-    VlFrete->Value(vendas::vPedidosCarregadosFrete);
-
     const vendas::TQPlaca* q = vendas::frmVendas ? &vendas::frmVendas->QPlaca : nullptr;
-    if (q && !q->vQplacaIsEmpty) {
-        edCodClie->Text(q->vQPlacaCODFORN);
-        edCliente->Text(q->vQPlacaNOME);
-        CodVendedor->Text(q->vQPlacaVENDEDOR);
-        Vendedor->Text(q->vQPlacaNOMEVEND);
-        vedCliente_atual = edCliente->Text();
-        vEdtCodClieOld = edCodClie->Text();
-    }
-
+    Exibicao_Campos(q);
     vCodCondicao_Old.clear();
     vEdtCodCondicaoOld.clear();
     if (!shell::vLojaMod_frmEncomendas) {
@@ -290,37 +221,7 @@ void TFrmFecharVendaRapido::FormShow(TObject*)
         CamposDaVenda_Habilitar();
     }
 
-    TFecharVendaPadroesEntrada e;
-    e.PreVendaLigada = shell::vLojaMod_frmEncomendas;
-    e.FixarVendedor0001 = shell::vPar_FixarVendedor0001;
-    e.PerfilWQY = shell::FecharVenda_PerfilWQY();
-    e.Vendedor = CodVendedor->Text();
-    e.Cliente = edCodClie->Text();
-    e.Condicao = CodCondicao->Text();
-    if (q && !q->vQplacaIsEmpty) {
-        e.PreVendaVendedor = q->vQPlacaVENDEDOR;
-        e.PreVendaCliente = q->vQPlacaCODFORN;
-        e.PreVendaCondicao = q->vQPlacaCONDICAO;
-    }
-    e.ClientePadrao = shell::vCfg_Venda_CliPadrao;
-    const TFecharVendaPadroes p = Abertura_Padroes(e);
-    CodVendedor->Text(p.Vendedor);
-    if (!p.Vendedor.empty())
-        CodVendedorExit(this);
-    CodVendedor->Enabled(Trim(CodVendedor->Text()).empty());
-    btnPesqVend->Enabled(CodVendedor->Enabled());
-    if (edCodClie->Text().empty()) {
-        edCodClie->Text(p.Cliente);
-        vEdtCodClieOld = edCodClie->Text();
-        if (!p.Cliente.empty()) {
-            edCodClieExit(this);
-            m_campanhaHabilitada = pnlRetornoPelaCampanha->Enabled();
-        }
-    }
-    if (CodCondicao->Text().empty() && !p.Condicao.empty()) {
-        CodCondicao->Text(p.Condicao);
-        CodCondicaoExit(this);
-    }
+    Exibicao_Padroes(q);
 
     TotaisCalcular();
     if (shell::Empresa_Perfil("WZK") && shell::vLojaMod_frmEncomendas)
@@ -358,6 +259,118 @@ void TFrmFecharVendaRapido::FormShow(TObject*)
     BringToFront();
     vFrmEncomendas_CalcDesconto = true;
     Foco_Aplicar();
+}
+
+void TFrmFecharVendaRapido::Exibicao_Limpar()
+{
+    vCliePromoId = vCliePromoCampanhaId = vClie01PromoCart_PromoId = -1;
+    vCliePromoCampanhaDesc = {};
+    vClie01PromoCart_CartNro.clear();
+    vNumDocumentoVenda.clear();
+    CrmBonus_Criar();
+    vFecharVendaSemNfe = false;
+    pMensagem->Visible(false);
+    cbCupomPresente->Checked(false);
+
+    if (pagamentos::FBibliotecaACBrTEFD)
+        pagamentos::FBibliotecaACBrTEFD->ResetNew(this);
+
+    Cliente_Habilitar(true);
+    TbFidelidade->Visible(shell::Acesso_Modulo("frmCadastroDeClientesFidelidade") &&
+                          !(shell::vLojaMod_frmEncomendas && vendas::vPedidosCarregados.size() > 1));
+
+    VlConcedido_Limpar(true);
+    CreditoTroca_Limpar(true);
+    Pagamentos_Limpar();
+
+    if (!shell::vLojaMod_frmEncomendas)
+        FPedido.clear();
+    edCrmBonus_Valor->Value({});
+    vFidelidadeBonusRecuperado = false;
+    if (!shell::vLojaMod_FrenteDeCaixa_DescontoNoItem)
+        vCodUsuario_Desconto.clear();
+}
+
+void TFrmFecharVendaRapido::Exibicao_Campos(const vendas::TQPlaca* q)
+{
+    EdtDescontoConv->Value(vConv_TDesconto);
+    EdtSubsidio->Value(vConv_TSubsidio);
+    EdtReembolso->Value(vConv_TReenbolso);
+    pnlDescontoConv->Visible(false);
+    pnlSubsidio->Visible(false);
+    pnlReembolso->Visible(false);
+
+    vNFeChave.clear();
+    if (shell::DMMaster)
+        shell::DMMaster->TestarConecxao();
+
+    Edt_NumNota->Text(vNumNota);
+    Pnl_Boleto->Visible(Abertura_BoletoVisivel(shell::vPar_Venda_HabilitarTelaSimplificada));
+
+    vTmpCartFidel.clear();
+    vTmpLimCred = vTmpVlConcedido = {};
+    Cliente_Limpar(true);
+    for (TEdit* e : {CodVendedor, Vendedor, edCodClie, edCliente, CodCondicao, Condicao})
+        e->Text("");
+    for (TCurrencyEdit* e : {TotalBruto, edDesconto, VlFrete, TotalLiquido, VrPago, Troco, edVlBonus})
+        e->Value({});
+    LblAcrecDescAtualizar();
+    vDesconto_Old = {};
+    edMarketingDesconto->Value({});
+    CrmBonusValor_Limpar();
+
+    pnlRetornoPelaCampanha->Visible(true);
+    cdsTipoDocAbrir();
+
+    edDesconto->Value(vFrenteDeCaixaDescCampEmProm_Tipo_Desconto > Currency() ? vFrenteDeCaixaDescCampEmProm_Tipo_Desconto
+                                                                              : vendas::vPedidosCarregadosDesconto);
+    LblAcrecDescAtualizar();
+    vDesconto_Old = edDesconto->Value();
+    VlFrete->Value(vendas::vPedidosCarregadosFrete);
+
+    if (q && !q->vQplacaIsEmpty) {
+        edCodClie->Text(q->vQPlacaCODFORN);
+        edCliente->Text(q->vQPlacaNOME);
+        CodVendedor->Text(q->vQPlacaVENDEDOR);
+        Vendedor->Text(q->vQPlacaNOMEVEND);
+        vedCliente_atual = edCliente->Text();
+        vEdtCodClieOld = edCodClie->Text();
+    }
+}
+
+void TFrmFecharVendaRapido::Exibicao_Padroes(const vendas::TQPlaca* q)
+{
+    TFecharVendaPadroesEntrada e;
+    e.PreVendaLigada = shell::vLojaMod_frmEncomendas;
+    e.FixarVendedor0001 = shell::vPar_FixarVendedor0001;
+    e.PerfilWQY = shell::FecharVenda_PerfilWQY();
+    e.Vendedor = CodVendedor->Text();
+    e.Cliente = edCodClie->Text();
+    e.Condicao = CodCondicao->Text();
+    if (q && !q->vQplacaIsEmpty) {
+        e.PreVendaVendedor = q->vQPlacaVENDEDOR;
+        e.PreVendaCliente = q->vQPlacaCODFORN;
+        e.PreVendaCondicao = q->vQPlacaCONDICAO;
+    }
+    e.ClientePadrao = shell::vCfg_Venda_CliPadrao;
+    const TFecharVendaPadroes p = Abertura_Padroes(e);
+    CodVendedor->Text(p.Vendedor);
+    if (!p.Vendedor.empty())
+        CodVendedorExit(this);
+    CodVendedor->Enabled(Trim(CodVendedor->Text()).empty());
+    btnPesqVend->Enabled(CodVendedor->Enabled());
+    if (edCodClie->Text().empty()) {
+        edCodClie->Text(p.Cliente);
+        vEdtCodClieOld = edCodClie->Text();
+        if (!p.Cliente.empty()) {
+            edCodClieExit(this);
+            m_campanhaHabilitada = pnlRetornoPelaCampanha->Enabled();
+        }
+    }
+    if (CodCondicao->Text().empty() && !p.Condicao.empty()) {
+        CodCondicao->Text(p.Condicao);
+        CodCondicaoExit(this);
+    }
 }
 
 bool TFrmFecharVendaRapido::VendaGravada_Retomar()
@@ -723,30 +736,9 @@ void TFrmFecharVendaRapido::cdsTipoDocAbrir()
     cdsTipoDoc.EmptyDataSet();
     cbTipoDoc->Items().Clear();
     m_tipoDocCodigos.clear();
-    if (shell::DMMaster) {
-        TIBCQuery& q = shell::DMMaster->Consulta;
-        q.Close();
-        q.SQL("select        case when (tp_doc=999) then 999 else case when (tp_doc=1) then 1 else case when "
-              "(tp_doc=4) then 2 else case when (tp_doc=3) then 3 else case when (tp_doc=2) then 4 else 10 end end "
-              "end end end as lkIdOrder,\r\n       t.Codigo, t.Descricao, \r\n       t.Bandeira, \r\n       t.Tp_Doc, "
-              "t.Limite_Credito,\r\n       t.Cartao\r\nfrom Tipo_Doc t\r\nwhere (1=1)\r\n  and (t.Ver_Venda='S') and "
-              "(t.Ativo='A')\r\n and (" +
-              Abertura_TipoDocRestricao(Abertura_ConvenioDaVenda()) + ")\r\norder by lkIdOrder, descricao, codigo");
-        q.Open();
-        for (; !q.Eof(); q.Next()) {
-            cdsTipoDoc.Append();
-            cdsTipoDoc.FieldByName("lkIdOrder").AsInteger(q.FieldByName("LKIDORDER").AsInteger());
-            cdsTipoDoc.FieldByName("Codigo").AsString(Trim(q.FieldByName("CODIGO").AsString()));
-            cdsTipoDoc.FieldByName("Descricao").AsString(q.FieldByName("DESCRICAO").AsString());
-            cdsTipoDoc.FieldByName("Bandeira").AsString(q.FieldByName("BANDEIRA").AsString());
-            cdsTipoDoc.FieldByName("Tp_Doc").AsInteger(q.FieldByName("TP_DOC").AsInteger());
-            // A text column: blank on the documents that are not cards.
-            cdsTipoDoc.FieldByName("Cartao").AsInteger(StrToIntDef(Trim(q.FieldByName("CARTAO").AsString()), 0));
-            cdsTipoDoc.FieldByName("Limite_Credito").AsString(q.FieldByName("LIMITE_CREDITO").AsString());
-            cdsTipoDoc.Post();
-        }
-        q.Close();
-    }
+    if (shell::DMMaster)
+        FecharVendaRapido_TipoDocCarregar(shell::DMMaster->Consulta, Abertura_TipoDocRestricao(Abertura_ConvenioDaVenda()),
+                                          cdsTipoDoc);
     for (cdsTipoDoc.First(); !cdsTipoDoc.Eof(); cdsTipoDoc.Next()) {
         cbTipoDoc->Items().Add(cdsTipoDoc.FieldByName("Descricao").AsString());
         m_tipoDocCodigos.push_back(cdsTipoDoc.FieldByName("Codigo").AsString());
@@ -768,19 +760,8 @@ void TFrmFecharVendaRapido::cdsTipoDocBeforePost(TDataSet& DataSet)
         tp.AsInteger(3);
     if (cadastros::TipoDoc_TpDocToTipo(DataSet.FieldByName("Descricao").AsString(), tp.AsInteger()) == 0)
         vTipoDocTrocaCodigo = DataSet.FieldByName("Codigo").AsString();
-    std::string id;
-    switch (tp.AsInteger()) {
-    case 1: id = "01"; break;
-    case 2: id = "02"; break;
-    case 4: {
-        const int cartao = DataSet.FieldByName("Cartao").AsInteger();
-        id = cartao == 1 ? "04" : cartao == 2 ? "03" : "";
-        break;
-    }
-    case 112: id = "05"; break;
-    default: id = "99"; break;
-    }
-    DataSet.FieldByName("ACBrPagId").AsString(id);
+    DataSet.FieldByName("ACBrPagId")
+        .AsString(FecharVendaRapido_ACBrPagId(tp.AsInteger(), DataSet.FieldByName("Cartao").AsInteger()));
 }
 
 bool TFrmFecharVendaRapido::TipoDoc_Selecionar(const std::string& pCodigo)
@@ -877,16 +858,16 @@ void TFrmFecharVendaRapido::cdsFormaPagamentoBeforePost(TDataSet& DataSet)
         t.Via2 = pagamentos::FBibliotecaACBrTEFD->getResp().ImagemComprovante2aVia.Linhas();
     }
     const TFormaPagamentoEfeito e =
-        FormaPagamento_AntesDeGravar(this, DataSet, t, DataSet.RecordCount(), cdsRece01Reopen.RecordCount());
+        FormaPagamento_AntesDeGravar(DataSet, t, DataSet.RecordCount(), cdsRece01Reopen.RecordCount());
     VrPago->Value(VrPago->Value() + e.Pago);
     TrocoCalcular();
     if (e.ComLimite)
         VlReceComLimite->Value(VlReceComLimite->Value() + e.Pago);
-    TpDocTotais_Somar(vTotTipoDoc_TpDoc, vTotTipoDoc_TpDocQt, vTotTipoDoc_TpDocVl, e.Valor, e.QtValor, e.Kind, '+',
-                      vTotTipoDoc_TpDocVlTotal, vTotTipoDoc_TpDocQtTotal);
+    TpDocTotais_Somar(m_perguntas, vTotTipoDoc_TpDoc, vTotTipoDoc_TpDocQt, vTotTipoDoc_TpDocVl, e.Valor, e.QtValor,
+                      e.Kind, '+', vTotTipoDoc_TpDocVlTotal, vTotTipoDoc_TpDocQtTotal);
     if (e.Cancelado > Currency())
-        TpDocTotais_Somar(vTotTipoDoc_TpDoc, vTotTipoDoc_TpDocQt, vTotTipoDoc_TpDocVl, e.Cancelado, 1, e.Kind, '-',
-                          vTotTipoDoc_TpDocVlTotal, vTotTipoDoc_TpDocQtTotal);
+        TpDocTotais_Somar(m_perguntas, vTotTipoDoc_TpDoc, vTotTipoDoc_TpDocQt, vTotTipoDoc_TpDocVl, e.Cancelado, 1,
+                          e.Kind, '-', vTotTipoDoc_TpDocVlTotal, vTotTipoDoc_TpDocQtTotal);
     // A failed write of the recovery line never stops the post: the payment is taken all the same.
     try {
         if (e.GravarLinha)
@@ -908,7 +889,7 @@ void TFrmFecharVendaRapido::cdsFormaPagamentoAfterDelete(TDataSet& DataSet)
         if (DataSet.FieldByName("lkTipoDocLimiteCredito").AsString() == "S")
             VlReceComLimite->Value(VlReceComLimite->Value() - valor);
     }
-    TpDocTotais_Somar(vTotTipoDoc_TpDoc, vTotTipoDoc_TpDocQt, vTotTipoDoc_TpDocVl, valor, 1,
+    TpDocTotais_Somar(m_perguntas, vTotTipoDoc_TpDoc, vTotTipoDoc_TpDocQt, vTotTipoDoc_TpDocVl, valor, 1,
                       DataSet.FieldByName("lkTipoDocTpDoc").AsString(), '-', vTotTipoDoc_TpDocVlTotal,
                       vTotTipoDoc_TpDocQtTotal);
 }
@@ -1233,17 +1214,11 @@ void TFrmFecharVendaRapido::btGravarClick(TObject*)
         !shell::TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcesso(
             this, "cbGerente", "Para esse documento é\r\nnecessário autorização do gerente!", true))
         return;
-    // The automatic granted credit is taken first, whole, as "Permuta".
-    if (vVlConcedidoDisponivel_ValorAuto > 0 && VrPago->Value() == Currency()) {
-        const Currency auto_ = Currency::DeDouble(vVlConcedidoDisponivel_ValorAuto);
-        if (tpDoc != 11) {
-            core::Msg_Informacao("É necessário selecionar documento Permuta", core::cCaixaMedia);
-            return;
-        }
-        if (valor != auto_) {
-            core::Msg_Informacao("O valor deverá ser R$ " + auto_.Formatar(2), core::cCaixaMedia);
-            return;
-        }
+    const std::string permuta =
+        FecharVendaRapido_PermutaConferir(vVlConcedidoDisponivel_ValorAuto, VrPago->Value(), tpDoc, valor);
+    if (!permuta.empty()) {
+        core::Msg_Informacao(permuta, core::cCaixaMedia);
+        return;
     }
     m_pagamentoEmCurso = true;
     struct Fim {
@@ -1266,24 +1241,9 @@ void TFrmFecharVendaRapido::btGravarClick(TObject*)
     if (!(trocaNF && valor <= Currency())) {
         const TPagamentoOperacao op =
             FecharVendaRapido_Operacao(m_conferirACBrPagId, m_conferirTpDoc, seQtParcelas->Value());
-        vPix_TxId.clear();
-        vPix_CupomComprovanteDePagtoText.clear();
         bool escrita = false;  // the row is written by the payment's own taker
-        if (!reposicao && (tpDoc == 110 || tpDoc == 111)) {
-            if (!pagamentos::TFrmVendas_PixAuto::Abrir(this, shell::vCfg_LOJA, FPedido, std::to_string(nroItem),
-                                                       m_conferirCodigo, valor, vPix_TxId,
-                                                       vPix_CupomComprovanteDePagtoText))
-                return;
-        } else if (!reposicao && tpDoc >= 101 && tpDoc <= 104) {
-            if (!TipoDoc_LinkComprovante(this, shell::vCfg_LOJA, FPedido, std::to_string(nroItem), m_conferirCodigo,
-                                         valor, vPix_CupomComprovanteDePagtoText))
-                return;
-        } else if (!reposicao && tpDoc == pagamentos::cTpDoc_MercadoPago) {
-            if (!FormaPagamento_MaquinaCartao(nroItem, m_conferirCodigo, edCliente->Text(), valor,
-                                              seQtParcelas->Value()))
-                return;
-            escrita = true;
-        }
+        if (!reposicao && !Pagamento_Proprio(tpDoc, nroItem, valor, escrita))
+            return;
         bool ok = true;
         if (tef) {
             // The card kind already chosen (debit "04", credit "03") is not asked again by the manager.
@@ -1309,18 +1269,8 @@ void TFrmFecharVendaRapido::btGravarClick(TObject*)
         Pagamento_LimparEntrada();
         Cliente_Habilitar(false);
         DescontoHabilitar(false);
-        // A replayed payment takes back what the recovery file kept of it.
-        TVirtualTable& t = cdsFormaPagamento;
-        if (reposicao && t.Locate("NroItem", TValor(nroItem)) && cdsRece01Reopen.RecNo() == t.RecNo()) {
-            t.Edit();
-            for (const char* c : {"NSU", "NrCartao", "Rede", "CredenciadoraCNPJ", "StsCancel", "StsConfir",
-                                  "StsPend", "TefCupomCliente", "TefCupomLoja", "QtParcelas"})
-                t.FieldByName(c).Value(cdsRece01Reopen.FieldByName(c).Value());
-            t.FieldByName("StsDescr").AsString(t.FieldByName("StsCancel").AsBoolean()   ? "Cancelada"
-                                               : t.FieldByName("StsConfir").AsBoolean() ? "Confirmada"
-                                                                                        : "Pendente");
-            t.Post();
-        }
+        if (reposicao)
+            FecharVendaRapido_ReposicaoLinha(cdsFormaPagamento, cdsRece01Reopen, nroItem);
     }
     const bool pago = TotalLiquido->Value() <= VrPago->Value();
     if (!pago || ((!trocaNF || valor != Currency()) && cdsRece01Reopen.RecordCount() >= cdsFormaPagamento.RecordCount())) {
@@ -1344,6 +1294,25 @@ void TFrmFecharVendaRapido::btGravarClick(TObject*)
         Troco->Value(Troco->Value() - credito);
     }
     spOKClick(this);
+}
+
+bool TFrmFecharVendaRapido::Pagamento_Proprio(int pTpDoc, int pNroItem, Currency pValor, bool& pEscrita)
+{
+    vPix_TxId.clear();
+    vPix_CupomComprovanteDePagtoText.clear();
+    if (pTpDoc == 110 || pTpDoc == 111)
+        return pagamentos::TFrmVendas_PixAuto::Abrir(this, shell::vCfg_LOJA, FPedido, std::to_string(pNroItem),
+                                                     m_conferirCodigo, pValor, vPix_TxId,
+                                                     vPix_CupomComprovanteDePagtoText);
+    if (pTpDoc >= 101 && pTpDoc <= 104)
+        return TipoDoc_LinkComprovante(this, shell::vCfg_LOJA, FPedido, std::to_string(pNroItem), m_conferirCodigo,
+                                       pValor, vPix_CupomComprovanteDePagtoText);
+    if (pTpDoc == pagamentos::cTpDoc_MercadoPago) {
+        pEscrita = true;
+        return FormaPagamento_MaquinaCartao(pNroItem, m_conferirCodigo, edCliente->Text(), pValor,
+                                            seQtParcelas->Value());
+    }
+    return true;
 }
 
 void TFrmFecharVendaRapido::PagamentoRapidoAdicionar(int pTpDoc, int pCartao)

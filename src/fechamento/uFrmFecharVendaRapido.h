@@ -29,6 +29,10 @@
 #include <string>
 #include <vector>
 
+namespace vendas {
+struct TQPlaca;
+}
+
 namespace fechamento {
 
 class TFrmFecharVendaRapido : public TForm, public TFecharVendaRapidoControles {
@@ -167,6 +171,9 @@ public:
     bool TipoDoc_Selecionar(const std::string& pCodigo);
     void btGravarClick(TObject* Sender);
     void PagamentoRapidoAdicionar(int pTpDoc, int pCartao);
+    // A payment taken by its own dialog (PIX, payment link, the desk's terminal, which writes its row: pEscrita);
+    // false when it was not taken.
+    bool Pagamento_Proprio(int pTpDoc, int pNroItem, Currency pValor, bool& pEscrita);
     void PagamentoRestanteSemNFe();
     // ---- CRM bonus, loyalty bonus and marketing campaigns (uFrmFecharVendaRapido_Bonus.cpp); every CRM bonus
     // step does nothing when the store does not use CRM bonus.
@@ -307,6 +314,11 @@ private:
     bool m_clienteOcupado = false;  // a lookup or the registration runs
 
     void Montar();
+    // The showing's three parts: the state of the last sale emptied; the fields as the sales screen hands them
+    // (its plate q, when there is one); the seller, customer and condition the store fixes.
+    void Exibicao_Limpar();
+    void Exibicao_Campos(const vendas::TQPlaca* q);
+    void Exibicao_Padroes(const vendas::TQPlaca* q);
     void TefCriar();
     void Foco_Aplicar();
     // Enter elsewhere: the next field of the screen that can take the focus.
@@ -400,6 +412,8 @@ public:
     TNFCeVenda DocumentoFiscal_Venda();
 
 private:
+    // The boxes of the plain units' questions, over this screen.
+    core::TPerguntasCaixas m_perguntas{this};
     void PagamentosLigar();
     bool m_finalizando = false;  // the finishing runs: a second OK is ignored
     bool m_pagamentoEmCurso = false;

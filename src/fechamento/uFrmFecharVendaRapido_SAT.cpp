@@ -58,7 +58,7 @@ bool TFrmFecharVendaRapido::SAT_Gravar(TForm* pChamadoPeloForm, TMemDataSet& Ite
     e.Itens = NFCeItens_DaTabela(Itens);
     e.Parcelas = NFCeParcelas_DaTabela(pRece01);
     e.Consulta = &Consulta;
-    e.Perguntar = CpfNaNota_Pergunta(this);
+    e.Perguntar = CpfNaNota_Pergunta(m_perguntas);
     const bool r = FecharVendaSAT_Gravar(pChamadoPeloForm, e, pReciboCompactado, pCpfNaNota);
     vArqDFePdf = e.ArqDFePdf;
     return r;
