@@ -385,4 +385,32 @@ std::string FecharVendaRapido_PermutaConferir(double pAutomatico, Currency pPago
     return {};
 }
 
+std::vector<TFecharVendaPagamentoFeito> FecharVendaRapido_PagamentosFeitos(TDataSet& pPagamentos)
+{
+    std::vector<TFecharVendaPagamentoFeito> r;
+    if (!pPagamentos.Active())
+        return r;
+    const int marca = pPagamentos.RecNo();
+    for (pPagamentos.First(); !pPagamentos.Eof(); pPagamentos.Next()) {
+        const auto campo = [&](const char* nome) -> TField& { return pPagamentos.FieldByName(nome); };
+        if (campo("StsCancel").AsBoolean())
+            continue;
+        TFecharVendaPagamentoFeito p;
+        p.TipoDocCodigo = campo("lkTipoDocCodigo").AsString();
+        p.TipoDocDescricao = campo("lkTipoDocDescricao").AsString();
+        p.TpDoc = campo("lkTipoDocTpDoc").AsInteger();
+        p.Valor = campo("Valor").AsCurrency();
+        p.QtParcelas = campo("QtParcelas").AsInteger();
+        p.NSU = campo("NSU").AsString();
+        p.NrCartao = campo("NrCartao").AsString();
+        p.Rede = campo("Rede").AsString();
+        p.CredenciadoraCNPJ = campo("CredenciadoraCNPJ").AsString();
+        p.Tef = !p.NSU.empty();
+        r.push_back(std::move(p));
+    }
+    if (marca >= 1 && marca <= pPagamentos.RecordCount())
+        pPagamentos.RecNo(marca);
+    return r;
+}
+
 } // namespace fechamento

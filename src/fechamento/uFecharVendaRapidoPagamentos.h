@@ -7,6 +7,7 @@
 #include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/Currency.h"
 #include "core/bibliotecaPerguntas.h"
+#include "fechamento/uFecharVendaSessao.h"
 #include <functional>
 #include <string>
 #include <vector>
@@ -88,6 +89,10 @@ std::string FormaPagamento_CupomCortar(const std::string& pTexto);
 std::string TefCupomLoja_Montar(int pTpDoc, Currency pValor, const std::vector<std::string>& pVia1,
                                 const std::vector<std::string>& pVia2);
 std::string PixComprovante_Montar(Currency pValor, const std::string& pTexto);
+
+// The payments taken, for the sale's session: the rows not cancelled, in the grid's order; a row with an NSU came
+// through the TEF.
+std::vector<TFecharVendaPagamentoFeito> FecharVendaRapido_PagamentosFeitos(TDataSet& pPagamentos);
 
 // A row may be withdrawn: pending and not a replayed TEF card payment, or confirmed and not a TEF card payment.
 bool FormaPagamento_PodeExcluir(bool pStsPend, bool pStsConfir, int pTpDoc, int pRecNo, int pRestaurados);

@@ -145,4 +145,31 @@ void FecharVendaRapido_ReposicaoLinha(TDataSet& pPagamentos, TDataSet& pReopen, 
     pPagamentos.Post();
 }
 
+vendas::TArqAutoSaveRece01 FormaPagamento_Rece01(TDataSet& pTabela)
+{
+    vendas::TArqAutoSaveRece01 p;
+    p.NroItem = pTabela.FieldByName("NroItem").AsInteger();
+    p.PgtoCodigo = pTabela.FieldByName("PgtoCodigo").AsString();
+    p.PgtoDescricao = pTabela.FieldByName("PgtoDescricao").AsString();
+    p.lkIdOrder = pTabela.FieldByName("lkIdOrder").AsInteger();
+    p.lkTipoDocCodigo = pTabela.FieldByName("lkTipoDocCodigo").AsString();
+    p.lkTipoDocDescricao = pTabela.FieldByName("lkTipoDocDescricao").AsString();
+    p.lkTipoDocTpDoc = pTabela.FieldByName("lkTipoDocTpDoc").AsString();
+    p.lkTipoCartao = pTabela.FieldByName("lkTipoCartao").AsString();
+    p.Valor = pTabela.FieldByName("Valor").AsCurrency();
+    p.ValorComDesc = pTabela.FieldByName("ValorComDesc").AsCurrency();
+    p.ValorCancel = pTabela.FieldByName("ValorCancel").AsCurrency();
+    p.QtParcelas = pTabela.FieldByName("QtParcelas").AsInteger();
+    p.NSU = pTabela.FieldByName("NSU").AsString();
+    p.NrCartao = pTabela.FieldByName("NrCartao").AsString();
+    p.Rede = pTabela.FieldByName("Rede").AsString();
+    p.CredenciadoraCNPJ = pTabela.FieldByName("CredenciadoraCNPJ").AsString();
+    p.StsCancel = pTabela.FieldByName("StsCancel").AsBoolean();
+    p.StsConfir = pTabela.FieldByName("StsConfir").AsBoolean();
+    p.StsPend = pTabela.FieldByName("StsPend").AsBoolean();
+    p.TefCupomCliente = pTabela.FieldByName("TefCupomCliente").AsString();
+    p.TefCupomLoja = pTabela.FieldByName("TefCupomLoja").AsString();
+    return p;
+}
+
 } // namespace fechamento

@@ -5,6 +5,7 @@
 #include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/sistema/DataHora.h"
+#include "vendas/uArqAutoSave.h"
 #include <string>
 #include <vector>
 
@@ -76,6 +77,9 @@ bool FecharVendaRapido_OKAposReposicao(int pRestaurados, Currency pPago, Currenc
 // A replayed payment takes back what the recovery file kept of it: the row pNroItem, when the file stands on the
 // same record.
 void FecharVendaRapido_ReposicaoLinha(TDataSet& pPagamentos, TDataSet& pReopen, int pNroItem);
+
+// The recovery line of the payment row where the table stands.
+vendas::TArqAutoSaveRece01 FormaPagamento_Rece01(TDataSet& pTabela);
 
 // The paid total of the payment rows: every row not cancelled.
 Currency FecharVendaRapido_Pago(TDataSet& pPagamentos);

@@ -388,6 +388,8 @@ public:
     // The rating message to the customer's first phone, with the document's PDF when there is one.
     void AvaliacaoWhatsAppEnviar(const std::string& pArquivoPdf);
     TFinalizarRapidoDados FinalizarRapido_Dados();
+    // The sale's session as the screen holds it now: header, payments taken and where its OK stands.
+    TFecharVendaSessao Sessao_Ler();
 
     // ---- the CF-e of the saved sale on a SAT station (uFrmFecharVendaRapido_SAT.cpp)
     // True when the unit accepted the CF-e (stored in the order and NOTA01, its PDF in vArqDFePdf); false when the
@@ -423,8 +425,5 @@ private:
 };
 
 extern TFrmFecharVendaRapido* FrmFecharVendaRapido;
-
-// The recovery line of the payment row where the table stands.
-vendas::TArqAutoSaveRece01 FormaPagamento_Rece01(TDataSet& pTabela);
 
 } // namespace fechamento
