@@ -413,4 +413,49 @@ std::vector<TFecharVendaPagamentoFeito> FecharVendaRapido_PagamentosFeitos(TData
     return r;
 }
 
+void FormaPagamento_Linha(TDataSet& t, TDataSet& d, const TFormaPagamentoLinha& l)
+{
+    if (t.Locate("NroItem", TValor(l.NroItem))) {
+        t.Edit();
+    } else {
+        t.Append();
+        t.FieldByName("NroItem").AsInteger(l.NroItem);
+        t.FieldByName("PgtoCodigo").AsString(l.PgtoCodigo);
+        t.FieldByName("PgtoDescricao").AsString(l.PgtoDescricao);
+        t.FieldByName("Valor").AsCurrency(l.Valor);
+        t.FieldByName("ValorComDesc").AsCurrency(l.ValorComDesc);
+        if (l.QtParcelas > 0)
+            t.FieldByName("QtParcelas").AsInteger(l.QtParcelas);
+        t.FieldByName("NSU").AsString(l.NSU);
+        t.FieldByName("Rede").AsString(l.Rede);
+        t.FieldByName("CredenciadoraCNPJ").AsString(l.CredenciadoraCNPJ);
+        t.FieldByName("NrCartao").AsString(l.NrCartao);
+        // The document being added.
+        if (!d.IsEmpty()) {
+            t.FieldByName("lkIdOrder").AsInteger(d.FieldByName("lkIdOrder").AsInteger());
+            t.FieldByName("lkTipoDocCodigo").AsString(d.FieldByName("Codigo").AsString());
+            t.FieldByName("lkTipoDocDescricao").AsString(d.FieldByName("Descricao").AsString());
+            t.FieldByName("lkTipoDocTpDoc").AsString(d.FieldByName("Tp_Doc").AsString());
+            t.FieldByName("lkTipoCartao").AsString(d.FieldByName("Cartao").AsString());
+            t.FieldByName("lkTipoDocLimiteCredito").AsString(d.FieldByName("Limite_Credito").AsString());
+        }
+    }
+    t.FieldByName("StsCancel").AsBoolean(l.StsCancel);
+    t.FieldByName("StsConfir").AsBoolean(l.StsConfir);
+    t.FieldByName("StsPend").AsBoolean(l.StsPend);
+    t.FieldByName("StsDescr").AsString(l.StsDescr);
+    t.Post();
+}
+
+void FormaPagamento_Documento(TDataSet& pTipoDoc, TFormaPagamentoTela& pTela)
+{
+    pTela.DocumentoEscolhido = true;
+    pTela.lkIdOrder = pTipoDoc.FieldByName("lkIdOrder").AsInteger();
+    pTela.Codigo = pTipoDoc.FieldByName("Codigo").AsString();
+    pTela.Descricao = pTipoDoc.FieldByName("Descricao").AsString();
+    pTela.TpDoc = pTipoDoc.FieldByName("Tp_Doc").AsInteger();
+    pTela.Cartao = pTipoDoc.FieldByName("Cartao").AsInteger();
+    pTela.LimiteCredito = pTipoDoc.FieldByName("Limite_Credito").AsString();
+}
+
 } // namespace fechamento

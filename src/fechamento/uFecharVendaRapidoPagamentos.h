@@ -82,6 +82,21 @@ struct TFormaPagamentoEfeito {
 // pRestaurados the payments being replayed. Receipts are stored cut to the column's 999 characters.
 TFormaPagamentoEfeito FormaPagamento_AntesDeGravar(TDataSet& pRow, const TFormaPagamentoTela& pTela, int pLinhasAntes,
                                                    int pRestaurados);
+// The chosen document (the documents' table where it stands) as the posted row takes it.
+void FormaPagamento_Documento(TDataSet& pTipoDoc, TFormaPagamentoTela& pTela);
+// A payment row as the TEF component reports it.
+struct TFormaPagamentoLinha {
+    int NroItem = 0;
+    std::string PgtoCodigo, PgtoDescricao;
+    Currency Valor, ValorComDesc;
+    int QtParcelas = 0;  // 0: left as the row has it
+    std::string NSU, Rede, CredenciadoraCNPJ, NrCartao;
+    bool StsCancel = false, StsConfir = false, StsPend = false;
+    std::string StsDescr;
+};
+// Appended whole, with the document being added (pTipoDoc where it stands), when no row has its number; else only
+// its status written.
+void FormaPagamento_Linha(TDataSet& pPagamentos, TDataSet& pTipoDoc, const TFormaPagamentoLinha& pLinha);
 // A receipt cut to the column's 999 characters (never inside a character).
 std::string FormaPagamento_CupomCortar(const std::string& pTexto);
 // The store copy of a TEF receipt: the second copy, or the first when empty; for a digital wallet (kind 112) the

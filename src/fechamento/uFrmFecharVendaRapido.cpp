@@ -603,37 +603,9 @@ void TFrmFecharVendaRapido::FormaPagamento_TefLinha(int pNroItem, const std::str
                                                     const std::string& pNrCartao, bool pStsCancel, bool pStsConfir,
                                                     bool pStsPend, const std::string& pStsDescr)
 {
-    TVirtualTable& t = cdsFormaPagamento;
-    if (t.Locate("NroItem", TValor(pNroItem))) {
-        t.Edit();
-    } else {
-        t.Append();
-        t.FieldByName("NroItem").AsInteger(pNroItem);
-        t.FieldByName("PgtoCodigo").AsString(pPgtoCodigo);
-        t.FieldByName("PgtoDescricao").AsString(pPgtoDescricao);
-        t.FieldByName("Valor").AsCurrency(pValor);
-        t.FieldByName("ValorComDesc").AsCurrency(pValorComDesc);
-        if (pQtParcelas > 0)
-            t.FieldByName("QtParcelas").AsInteger(pQtParcelas);
-        t.FieldByName("NSU").AsString(pNSU);
-        t.FieldByName("Rede").AsString(pRede);
-        t.FieldByName("CredenciadoraCNPJ").AsString(pCredenciadoraCNPJ);
-        t.FieldByName("NrCartao").AsString(pNrCartao);
-        // The document being added.
-        if (!cdsTipoDoc.IsEmpty()) {
-            t.FieldByName("lkIdOrder").AsInteger(cdsTipoDoc.FieldByName("lkIdOrder").AsInteger());
-            t.FieldByName("lkTipoDocCodigo").AsString(cdsTipoDoc.FieldByName("Codigo").AsString());
-            t.FieldByName("lkTipoDocDescricao").AsString(cdsTipoDoc.FieldByName("Descricao").AsString());
-            t.FieldByName("lkTipoDocTpDoc").AsString(cdsTipoDoc.FieldByName("Tp_Doc").AsString());
-            t.FieldByName("lkTipoCartao").AsString(cdsTipoDoc.FieldByName("Cartao").AsString());
-            t.FieldByName("lkTipoDocLimiteCredito").AsString(cdsTipoDoc.FieldByName("Limite_Credito").AsString());
-        }
-    }
-    t.FieldByName("StsCancel").AsBoolean(pStsCancel);
-    t.FieldByName("StsConfir").AsBoolean(pStsConfir);
-    t.FieldByName("StsPend").AsBoolean(pStsPend);
-    t.FieldByName("StsDescr").AsString(pStsDescr);
-    t.Post();
+    FormaPagamento_Linha(cdsFormaPagamento, cdsTipoDoc,
+                         {pNroItem, pPgtoCodigo, pPgtoDescricao, pValor, pValorComDesc, pQtParcelas, pNSU, pRede,
+                          pCredenciadoraCNPJ, pNrCartao, pStsCancel, pStsConfir, pStsPend, pStsDescr});
 }
 
 // TEF
@@ -809,15 +781,8 @@ void TFrmFecharVendaRapido::cdsFormaPagamentoBeforePost(TDataSet& DataSet)
 {
     TFormaPagamentoTela t;
     const std::string codigo = TipoDoc_Escolhido();
-    if (DataSet.State() == dsInsert && !codigo.empty() && cdsTipoDoc.Locate("Codigo", TValor(codigo))) {
-        t.DocumentoEscolhido = true;
-        t.lkIdOrder = cdsTipoDoc.FieldByName("lkIdOrder").AsInteger();
-        t.Codigo = codigo;
-        t.Descricao = cdsTipoDoc.FieldByName("Descricao").AsString();
-        t.TpDoc = cdsTipoDoc.FieldByName("Tp_Doc").AsInteger();
-        t.Cartao = cdsTipoDoc.FieldByName("Cartao").AsInteger();
-        t.LimiteCredito = cdsTipoDoc.FieldByName("Limite_Credito").AsString();
-    }
+    if (DataSet.State() == dsInsert && !codigo.empty() && cdsTipoDoc.Locate("Codigo", TValor(codigo)))
+        FormaPagamento_Documento(cdsTipoDoc, t);
     t.QtParcelas = seQtParcelas->Value();
     t.Bandeira = cbTefNomeBandeiraCartao->ItemIndex() >= 0 ? cbTefNomeBandeiraCartao->Text() : std::string();
     t.NSU = edtNSU->Text();
