@@ -2,6 +2,7 @@
 #include "fechamento/uFecharVendaRapidoControles.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDBGrid.h"
+#include "fechamento/uFecharVendaRapidoPagamentos.h"
 #include "fechamento/uFecharVendaRapidoTela.h"
 
 namespace fechamento {
@@ -21,6 +22,11 @@ TCurrencyEdit* ValorCaixa(TWinControl* pai, const char* nome, int x, int y, int 
 }
 
 } // namespace
+
+TControl* FecharVendaRapido_Rotulo(TWinControl* pPainel, const char* pNome)
+{
+    return dynamic_cast<TControl*>(pPainel->FindComponent(pNome));
+}
 
 void FecharVendaRapido_Montar(TFecharVendaRapidoControles& c, TPanel* pConteudo, const std::string& pRotuloAcrecDesc)
 {
@@ -251,6 +257,31 @@ void FecharVendaRapido_Montar(TFecharVendaRapidoControles& c, TPanel* pConteudo,
     c.cbCupomPresente->Name("cbCupomPresente");
     c.cbCupomPresente->Caption("Imprimir cupom de presente");
 
+    // The TEF's message to the operator, over the totals.
+    c.pMensagem = new TPanel(c.pnlFormaPgto_Total);
+    c.pMensagem->Parent(c.pnlFormaPgto_Total);
+    c.pMensagem->Name("pMensagem");
+    c.pMensagem->SetBounds(320, 2, cFecharVendaRapido_Largura - 340, 64);
+    c.pMensagem->Visible(false);
+    c.lTituloMsgOperador = new TLabel(c.pMensagem);
+    c.lTituloMsgOperador->Parent(c.pMensagem);
+    c.lTituloMsgOperador->Name("lTituloMsgOperador");
+    c.lTituloMsgOperador->Caption("Mensagem Operador");
+    c.lTituloMsgOperador->Align(alTop);
+    c.pMensagemOperador = new TPanel(c.pMensagem);
+    c.pMensagemOperador->Parent(c.pMensagem);
+    c.pMensagemOperador->Name("pMensagemOperador");
+    c.pMensagemOperador->Align(alClient);
+    c.pMensagemOperador->Visible(false);
+    c.lMensagemOperador = new TLabel(c.pMensagemOperador);
+    c.lMensagemOperador->Parent(c.pMensagemOperador);
+    c.lMensagemOperador->Name("lMensagemOperador");
+    c.lMensagemOperador->AutoSize(false);
+    c.lMensagemOperador->WordWrap(true);
+    c.lMensagemOperador->Alignment(taCenter);
+    c.lMensagemOperador->Layout(tlCenter);
+    c.lMensagemOperador->Align(alClient);
+
     // The caption bar and its label drag the window (the frame's own drag).
 }
 
@@ -301,6 +332,22 @@ void FecharVendaRapido_Preparar(TFecharVendaRapidoControles& c, const TFecharVen
     c.TbFidelidade->Left(l.Esquerdas[1]);
     c.btnGiverConsultaSaldo->Left(l.Esquerdas[2]);
     c.pnlClienteNome->SetBounds(l.NomeEsquerda, c.pnlClienteNome->Top(), l.NomeLargura, c.pnlClienteNome->Height());
+}
+
+void FecharVendaRapido_EntradaAplicar(TFecharVendaRapidoControles& c, const TPagamentoEntradaEstado& r)
+{
+    if (!r.ParcelasEditaveis)
+        c.seQtParcelas->Value(1);
+    c.seQtParcelas->Enabled(r.ParcelasEditaveis);
+    if (TControl* l = FecharVendaRapido_Rotulo(c.pnlFormaPgto_Add, "lblQtParcelas"))
+        l->Enabled(r.ParcelasEditaveis);
+    TControl* bandeira = FecharVendaRapido_Rotulo(c.pnlFormaPgto_Add, "lblTefNomeBandeiraCartao");
+    for (TControl* x : std::initializer_list<TControl*>{c.cbTefNomeBandeiraCartao, c.edtNSU, c.edtDocumento, c.lblNSU,
+                                                        c.lblDocumento, bandeira})
+        if (x)
+            x->Enabled(r.PosHabilitado);
+    if (TControl* l = FecharVendaRapido_Rotulo(c.pnlFormaPgto_Total, "lblTroco"))
+        l->Visible(r.TrocoVisivel);
 }
 
 } // namespace fechamento

@@ -2,6 +2,7 @@
 // name, caption and limits, and the grids' columns. The form owns them and binds its events; nothing here reads or
 // decides anything of the sale.
 #pragma once
+#include "fechamento/uFecharVendaRapidoPagamentos.h"
 #include "plataforma/dados/grade.h"
 #include "plataforma/vcl/Buttons.h"
 #include "plataforma/vcl/ComCtrls.h"
@@ -65,7 +66,15 @@ struct TFecharVendaRapidoControles {
     // buttons
     TBitBtn *spOK, *BitBtnCancelar;
     TCheckBox* cbCupomPresente;
+    // The TEF's message to the operator: its panel, title, and the message area with its label.
+    TPanel* pMensagem = nullptr;
+    TLabel* lTituloMsgOperador = nullptr;
+    TPanel* pMensagemOperador = nullptr;
+    TLabel* lMensagemOperador = nullptr;
 };
+
+// The label of that name on the panel (the layout keeps no pointer to most labels); null when there is none.
+TControl* FecharVendaRapido_Rotulo(TWinControl* pPainel, const char* pNome);
 
 // The screen's width.
 inline constexpr int cFecharVendaRapido_Largura = 980;
@@ -84,5 +93,8 @@ struct TFecharVendaRapidoPreparo {
 };
 // The controls' hints, hidden columns, flat buttons and the customer buttons' row, as the station decides.
 void FecharVendaRapido_Preparar(TFecharVendaRapidoControles& c, const TFecharVendaRapidoPreparo& p);
+
+// The payment entry's switches on its controls: instalments, the POS card fields and the change's label.
+void FecharVendaRapido_EntradaAplicar(TFecharVendaRapidoControles& c, const TPagamentoEntradaEstado& r);
 
 } // namespace fechamento

@@ -102,7 +102,6 @@ TFrmFecharVendaRapido::TFrmFecharVendaRapido(TComponent* AOwner) : TForm(AOwner)
             cdsTipoDoc.Locate("Codigo", TValor(m_tipoDocCodigos[size_t(i)]));
         Pagamento_AtualizarEntrada();
     };
-    TefCriar();
     TotaisCriar();
     PagamentosLigar();
     ClienteEventosLigar();
@@ -610,33 +609,6 @@ void TFrmFecharVendaRapido::FormaPagamento_TefLinha(int pNroItem, const std::str
 
 // TEF
 
-void TFrmFecharVendaRapido::TefCriar()
-{
-    pMensagem = new TPanel(pnlFormaPgto_Total);
-    pMensagem->Parent(pnlFormaPgto_Total);
-    pMensagem->Name("pMensagem");
-    pMensagem->SetBounds(320, 2, cFecharVendaRapido_Largura - 340, 64);
-    pMensagem->Visible(false);
-    lTituloMsgOperador = new TLabel(pMensagem);
-    lTituloMsgOperador->Parent(pMensagem);
-    lTituloMsgOperador->Name("lTituloMsgOperador");
-    lTituloMsgOperador->Caption("Mensagem Operador");
-    lTituloMsgOperador->Align(alTop);
-    pMensagemOperador = new TPanel(pMensagem);
-    pMensagemOperador->Parent(pMensagem);
-    pMensagemOperador->Name("pMensagemOperador");
-    pMensagemOperador->Align(alClient);
-    pMensagemOperador->Visible(false);
-    lMensagemOperador = new TLabel(pMensagemOperador);
-    lMensagemOperador->Parent(pMensagemOperador);
-    lMensagemOperador->Name("lMensagemOperador");
-    lMensagemOperador->AutoSize(false);
-    lMensagemOperador->WordWrap(true);
-    lMensagemOperador->Alignment(taCenter);
-    lMensagemOperador->Layout(tlCenter);
-    lMensagemOperador->Align(alClient);
-}
-
 // Card on the terminal
 
 bool TFrmFecharVendaRapido::FormaPagamento_MaquinaCartao(int pNroItem, const std::string& pTipoDoc,
@@ -737,11 +709,6 @@ struct TAdicionarSaida {
         f->EntradaHabilitar(true);
     }
 };
-
-TControl* Rotulo(TWinControl* pPainel, const char* pNome)
-{
-    return dynamic_cast<TControl*>(pPainel->FindComponent(pNome));
-}
 
 void FocarSelecionado(TEdit* e)
 {
@@ -996,18 +963,7 @@ void TFrmFecharVendaRapido::Pagamento_AtualizarEntrada()
     e.Troco = Troco->Value();
     e.Valor = FecharVendaRapido_ValorPagoLer(seValorPago->Text());
     const TPagamentoEntradaEstado r = FecharVendaRapido_EntradaEstado(e);
-    if (!r.ParcelasEditaveis)
-        seQtParcelas->Value(1);
-    seQtParcelas->Enabled(r.ParcelasEditaveis);
-    if (TControl* l = Rotulo(pnlFormaPgto_Add, "lblQtParcelas"))
-        l->Enabled(r.ParcelasEditaveis);
-    for (TControl* c : std::initializer_list<TControl*>{cbTefNomeBandeiraCartao, edtNSU, edtDocumento, lblNSU,
-                                                        lblDocumento,
-                                                        Rotulo(pnlFormaPgto_Add, "lblTefNomeBandeiraCartao")})
-        if (c)
-            c->Enabled(r.PosHabilitado);
-    if (TControl* l = Rotulo(pnlFormaPgto_Total, "lblTroco"))
-        l->Visible(r.TrocoVisivel);
+    FecharVendaRapido_EntradaAplicar(*this, r);
     // The amount as money, the caret at the end.
     const std::string texto = FecharVendaRapido_ValorTexto(e.Valor);
     if (seValorPago->Text() != texto) {
@@ -1046,7 +1002,7 @@ void TFrmFecharVendaRapido::CamposDaVenda_Habilitar()
     lblCondicao->Enabled(CodCondicao->Enabled());
     core::EstadoCampo(CodCondicao, CodCondicao->Enabled(), 0);
     VlFrete->Enabled(vVlFreteHab && semPagamentos);
-    if (TControl* l = Rotulo(pnlPedi01, "lblVlFrete"))
+    if (TControl* l = FecharVendaRapido_Rotulo(pnlPedi01, "lblVlFrete"))
         l->Enabled(VlFrete->Enabled());
     core::EstadoCampo(VlFrete, VlFrete->Enabled(), 0);
 }

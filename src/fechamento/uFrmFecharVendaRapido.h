@@ -146,13 +146,6 @@ public:
                                  const std::string& pNrCartao, bool pStsCancel, bool pStsConfir, bool pStsPend,
                                  const std::string& pStsDescr);
 
-    // TEF
-    // The operator's message of the TEF: its label, its panel and the message area around it.
-    TPanel* pMensagem = nullptr;
-    TPanel* pMensagemOperador = nullptr;
-    TLabel* lMensagemOperador = nullptr;
-    TLabel* lTituloMsgOperador = nullptr;
-
     // Card on the cash desk's terminal (payment document kind 121): its payment dialog, and once the payment was
     // approved or confirmed a payment row numbered pNroItem with the intent's id as NSU. True when taken.
     bool FormaPagamento_MaquinaCartao(int pNroItem, const std::string& pTipoDoc, const std::string& pNomeCliente,
@@ -319,7 +312,6 @@ private:
     void Exibicao_Limpar();
     void Exibicao_Campos(const vendas::TQPlaca* q);
     void Exibicao_Padroes(const vendas::TQPlaca* q);
-    void TefCriar();
     void Foco_Aplicar();
     // Enter elsewhere: the next field of the screen that can take the focus.
     void ProximoControle(TWinControl* pAtual);

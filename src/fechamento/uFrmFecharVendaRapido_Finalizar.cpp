@@ -8,6 +8,7 @@
 #include "fechamento/uFrmFecharVendaRapido.h"
 #include "fidelidade/Biblioteca.WhatsApp.Free.Php.h"
 #include "pagamentos/BibliotecaACBrTEFD.h"
+#include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uEmpresaPerfil.h"
