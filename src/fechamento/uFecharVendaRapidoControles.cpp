@@ -350,4 +350,20 @@ void FecharVendaRapido_EntradaAplicar(TFecharVendaRapidoControles& c, const TPag
         l->Visible(r.TrocoVisivel);
 }
 
+TWinControl* FecharVendaRapido_Campo(TFecharVendaRapidoControles& c, TPagamentoCampo pCampo)
+{
+    switch (pCampo) {
+    case pcVendedor: return c.CodVendedor;
+    case pcCliente: return c.edCodClie;
+    case pcCondicao: return c.CodCondicao;
+    case pcTipoDoc: return c.cbTipoDoc;
+    case pcValorPago: return c.seValorPago;
+    case pcBandeira: return c.cbTefNomeBandeiraCartao;
+    case pcNSU: return c.edtNSU;
+    case pcDocumento: return c.edtDocumento;
+    case pcNenhum: break;
+    }
+    return nullptr;
+}
+
 } // namespace fechamento

@@ -97,4 +97,7 @@ void FecharVendaRapido_Preparar(TFecharVendaRapidoControles& c, const TFecharVen
 // The payment entry's switches on its controls: instalments, the POS card fields and the change's label.
 void FecharVendaRapido_EntradaAplicar(TFecharVendaRapidoControles& c, const TPagamentoEntradaEstado& r);
 
+// The control of the field a refused payment check sends the focus to; null for none.
+TWinControl* FecharVendaRapido_Campo(TFecharVendaRapidoControles& c, TPagamentoCampo pCampo);
+
 } // namespace fechamento

@@ -458,4 +458,30 @@ void FormaPagamento_Documento(TDataSet& pTipoDoc, TFormaPagamentoTela& pTela)
     pTela.LimiteCredito = pTipoDoc.FieldByName("Limite_Credito").AsString();
 }
 
+void FormaPagamento_Cancelar(TDataSet& pPagamentos)
+{
+    pPagamentos.Edit();
+    pPagamentos.FieldByName("StsCancel").AsBoolean(true);
+    pPagamentos.FieldByName("StsConfir").AsBoolean(false);
+    pPagamentos.FieldByName("StsPend").AsBoolean(false);
+    pPagamentos.FieldByName("StsDescr").AsString("Cancelada");
+    pPagamentos.Post();
+}
+
+void FormaPagamento_Terminal(TDataSet& pPagamentos, int pNroItem, const std::string& pTipoDoc, int pTpDoc,
+                             Currency pValor, int pQtParcelas, const std::string& pTxId)
+{
+    pPagamentos.Append();
+    pPagamentos.FieldByName("NroItem").AsInteger(pNroItem);
+    pPagamentos.FieldByName("PgtoCodigo").AsString(pTipoDoc);
+    pPagamentos.FieldByName("lkTipoDocCodigo").AsString(pTipoDoc);
+    pPagamentos.FieldByName("lkTipoDocTpDoc").AsInteger(pTpDoc);
+    pPagamentos.FieldByName("Valor").AsCurrency(pValor);
+    pPagamentos.FieldByName("ValorComDesc").AsCurrency(pValor);
+    pPagamentos.FieldByName("QtParcelas").AsInteger(pQtParcelas);
+    pPagamentos.FieldByName("NSU").AsString(pTxId);
+    pPagamentos.FieldByName("StsConfir").AsBoolean(true);
+    pPagamentos.Post();
+}
+
 } // namespace fechamento

@@ -97,6 +97,11 @@ struct TFormaPagamentoLinha {
 // Appended whole, with the document being added (pTipoDoc where it stands), when no row has its number; else only
 // its status written.
 void FormaPagamento_Linha(TDataSet& pPagamentos, TDataSet& pTipoDoc, const TFormaPagamentoLinha& pLinha);
+// The row where the table stands cancelled by the screen itself (no TEF host to cancel it).
+void FormaPagamento_Cancelar(TDataSet& pPagamentos);
+// The row of a payment approved on the desk's terminal (of kind pTpDoc): confirmed, the intent's id as its NSU.
+void FormaPagamento_Terminal(TDataSet& pPagamentos, int pNroItem, const std::string& pTipoDoc, int pTpDoc,
+                             Currency pValor, int pQtParcelas, const std::string& pTxId);
 // A receipt cut to the column's 999 characters (never inside a character).
 std::string FormaPagamento_CupomCortar(const std::string& pTexto);
 // The store copy of a TEF receipt: the second copy, or the first when empty; for a digital wallet (kind 112) the

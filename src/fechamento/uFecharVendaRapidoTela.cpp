@@ -114,6 +114,9 @@ void FecharVendaRapido_TabelasCriar(TVirtualTable& pPagamentos, TVirtualTable& p
     for (const TFieldDef& campo : campos)
         pPagamentos.AddField(campo.Name, campo.DataType, campo.Size);
     pPagamentos.CreateDataSet();
+    pPagamentos.FieldByName("NroItem").DisplayFormat("000");
+    for (const char* c : {"Valor", "ValorComDesc", "ValorCancel"})
+        pPagamentos.FieldByName(c).DisplayFormat(",0.00");
     pTipoDoc.CriarComCampos({{"lkIdOrder", ftInteger},
                                {"Codigo", ftString, 2},
                                {"Descricao", ftString, 60},

@@ -623,17 +623,8 @@ bool TFrmFecharVendaRapido::FormaPagamento_MaquinaCartao(int pNroItem, const std
     vPix_TxId = txId;
     vPix_CupomComprovanteDePagtoText = cupom;
     seQtParcelas->Value(pQtParcelas);
-    cdsFormaPagamento.Append();
-    cdsFormaPagamento.FieldByName("NroItem").AsInteger(pNroItem);
-    cdsFormaPagamento.FieldByName("PgtoCodigo").AsString(pTipoDoc);
-    cdsFormaPagamento.FieldByName("lkTipoDocCodigo").AsString(pTipoDoc);
-    cdsFormaPagamento.FieldByName("lkTipoDocTpDoc").AsInteger(pagamentos::cTpDoc_MercadoPago);
-    cdsFormaPagamento.FieldByName("Valor").AsCurrency(pValor);
-    cdsFormaPagamento.FieldByName("ValorComDesc").AsCurrency(pValor);
-    cdsFormaPagamento.FieldByName("QtParcelas").AsInteger(pQtParcelas);
-    cdsFormaPagamento.FieldByName("NSU").AsString(txId);
-    cdsFormaPagamento.FieldByName("StsConfir").AsBoolean(true);
-    cdsFormaPagamento.Post();
+    FormaPagamento_Terminal(cdsFormaPagamento, pNroItem, pTipoDoc, pagamentos::cTpDoc_MercadoPago, pValor, pQtParcelas,
+                            txId);
     return true;
 }
 
@@ -722,9 +713,6 @@ void FocarSelecionado(TEdit* e)
 
 void TFrmFecharVendaRapido::PagamentosLigar()
 {
-    cdsFormaPagamento.FieldByName("NroItem").DisplayFormat("000");
-    for (const char* c : {"Valor", "ValorComDesc", "ValorCancel"})
-        cdsFormaPagamento.FieldByName(c).DisplayFormat(",0.00");
     cdsFormaPagamento.BeforeDelete = [this](TDataSet& ds) { cdsFormaPagamentoAfterDelete(ds); };
     DBGrid1->OnCellClick = [this](TColumn* c) { DBGrid1CellClick(c); };
     DBGrid1->OnDrawColumnCell = [this](TObject* s, const TRect& r, int col, TColumn* c, TGridDrawState st) {
@@ -843,12 +831,7 @@ bool TFrmFecharVendaRapido::Pagamento_Excluir()
         pagamentos::FBibliotecaACBrTEFD->ApagarPagamento(nro - 1);
     } else {
         // Without the TEF host the screen cancels its own row.
-        cdsFormaPagamento.Edit();
-        cdsFormaPagamento.FieldByName("StsCancel").AsBoolean(true);
-        cdsFormaPagamento.FieldByName("StsConfir").AsBoolean(false);
-        cdsFormaPagamento.FieldByName("StsPend").AsBoolean(false);
-        cdsFormaPagamento.FieldByName("StsDescr").AsString("Cancelada");
-        cdsFormaPagamento.Post();
+        FormaPagamento_Cancelar(cdsFormaPagamento);
     }
     FocarSelecionado(seValorPago);
     return true;
@@ -1077,19 +1060,7 @@ bool TFrmFecharVendaRapido::PagamentoConferir()
     if (!r.Mensagem.empty())
         core::Msg_Informacao(r.Mensagem, r.Largura == 400 ? core::cCaixaMedia : core::cCaixaPadrao);
     EntradaHabilitar(true);
-    TWinControl* foco = nullptr;
-    switch (r.Campo) {
-    case pcVendedor: foco = CodVendedor; break;
-    case pcCliente: foco = edCodClie; break;
-    case pcCondicao: foco = CodCondicao; break;
-    case pcTipoDoc: foco = cbTipoDoc; break;
-    case pcValorPago: foco = seValorPago; break;
-    case pcBandeira: foco = cbTefNomeBandeiraCartao; break;
-    case pcNSU: foco = edtNSU; break;
-    case pcDocumento: foco = edtDocumento; break;
-    case pcNenhum: break;
-    }
-    if (foco)
+    if (TWinControl* foco = FecharVendaRapido_Campo(*this, r.Campo))
         RapidoFocar(foco);
     return false;
 }
