@@ -484,4 +484,25 @@ void FormaPagamento_Terminal(TDataSet& pPagamentos, int pNroItem, const std::str
     pPagamentos.Post();
 }
 
+const char* FormaPagamento_FiltroComprovantes()
+{
+    return "(StsCancel=False) and ( (lkTipoDocTpDoc=4) or (lkTipoDocTpDoc=110) or (lkTipoDocTpDoc=111) or "
+           "(lkTipoDocTpDoc=112) or (lkTipoDocTpDoc=101) or (lkTipoDocTpDoc=102) or (lkTipoDocTpDoc=103) or "
+           "(lkTipoDocTpDoc=104) or (lkTipoDocTpDoc=121) )";
+}
+
+bool FormaPagamento_CopiaUnica(int pTpDoc)
+{
+    return pTpDoc == 110 || pTpDoc == 111 || (pTpDoc >= 101 && pTpDoc <= 104) || pTpDoc == 121;
+}
+
+Currency TpDocTotais_Valor(const std::vector<std::string>& pTpDoc, const std::vector<Currency>& pTpDocVl,
+                           const std::string& pKind)
+{
+    int i = -1;
+    if (TpDocTotais_Indice(pTpDoc, pKind, i) && size_t(i) < pTpDocVl.size())
+        return pTpDocVl[size_t(i)];
+    return {};
+}
+
 } // namespace fechamento

@@ -24,6 +24,9 @@ void TpDocTotais_Somar(core::TPerguntas& pPerguntas, std::vector<std::string>& p
                        Currency& pTpDocVlTotal, int& pTpDocQtTotal);
 // True with the position when the kind is listed (compared without case).
 bool TpDocTotais_Indice(const std::vector<std::string>& pTpDoc, const std::string& pKind, int& pIndice);
+// The amount paid with the kind; 0 when none.
+Currency TpDocTotais_Valor(const std::vector<std::string>& pTpDoc, const std::vector<Currency>& pTpDocVl,
+                           const std::string& pKind);
 
 // ---- the documents offered for sale, active, within pRestricao (the benefit program's SQL condition), cash first,
 // then the cards, cheques and the rest, appended to pTipoDoc (whose posts complete each row).
@@ -102,6 +105,11 @@ void FormaPagamento_Cancelar(TDataSet& pPagamentos);
 // The row of a payment approved on the desk's terminal (of kind pTpDoc): confirmed, the intent's id as its NSU.
 void FormaPagamento_Terminal(TDataSet& pPagamentos, int pNroItem, const std::string& pTipoDoc, int pTpDoc,
                              Currency pValor, int pQtParcelas, const std::string& pTxId);
+// The payment rows whose receipts the store keeps, as the table's filter: not cancelled cards by TEF, digital
+// wallet, PIX, links and the desk's terminal.
+const char* FormaPagamento_FiltroComprovantes();
+// Kinds printed once whatever the station's TEF copies, and whose store copy carries the order's markers.
+bool FormaPagamento_CopiaUnica(int pTpDoc);
 // A receipt cut to the column's 999 characters (never inside a character).
 std::string FormaPagamento_CupomCortar(const std::string& pTexto);
 // The store copy of a TEF receipt: the second copy, or the first when empty; for a digital wallet (kind 112) the

@@ -1020,9 +1020,7 @@ bool TFrmFecharVendaRapido::PagamentoConferir()
     e.ClienteFuncionario = vTmpClie01.Funcionario;
     e.ConsumidorFinal = cadastros::Clie01_EhConsumidorFinal(edCliente->Text());
     e.TrocaVolumes = vTroca_Qt_Volumes;
-    int i = -1;
-    if (TpDocTotais_Indice(vTotTipoDoc_TpDoc, "11", i))
-        e.PermutaPaga = vTotTipoDoc_TpDocVl[size_t(i)];
+    e.PermutaPaga = TpDocTotais_Valor(vTotTipoDoc_TpDoc, vTotTipoDoc_TpDocVl, "11");
     e.VlConcedido = edtClie01VlConcedido->Value();
 
     TPagamentoConferirConsultas c;

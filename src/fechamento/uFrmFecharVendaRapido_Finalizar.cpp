@@ -103,15 +103,6 @@ private:
     TFecharVendaSessao& s;
 };
 
-// Paid by employee withdrawal (document kind 5).
-Currency PagoRetirada(const TFrmFecharVendaRapido& f)
-{
-    int i = -1;
-    if (TpDocTotais_Indice(f.vTotTipoDoc_TpDoc, "5", i) && size_t(i) < f.vTotTipoDoc_TpDocVl.size())
-        return f.vTotTipoDoc_TpDocVl[size_t(i)];
-    return {};
-}
-
 } // namespace
 
 bool TFrmFecharVendaRapido::ValorPagoConferir()
@@ -169,7 +160,8 @@ TFinalizarRapidoDados TFrmFecharVendaRapido::FinalizarRapido_Dados()
 {
     TFinalizarRapidoDados d;
     d.PagamentosTotal = vTotTipoDoc_TpDocVlTotal;
-    d.PagoRetirada = PagoRetirada(*this);
+    // Paid by employee withdrawal (document kind 5).
+    d.PagoRetirada = TpDocTotais_Valor(vTotTipoDoc_TpDoc, vTotTipoDoc_TpDocVl, "5");
     d.CupomPresente = cbCupomPresente->Checked();
     d.RetiradasPrintNFCe = shell::vPar_FrenteDeCaixa_RetiradasPrintNFCe;
     d.AutoEscola = shell::vPar_TpNegAutoEscola;

@@ -48,6 +48,9 @@ TEST(TpDocTotais, PorTipoNaOrdemDoPrimeiroPagamento)
     EXPECT_TRUE(TpDocTotais_Indice(t.kinds, "aB", i));
     EXPECT_EQ(i, 2);
     EXPECT_FALSE(TpDocTotais_Indice(t.kinds, "5", i));
+    EXPECT_EQ(TpDocTotais_Valor(t.kinds, t.vls, "4"), C("20"));
+    EXPECT_EQ(TpDocTotais_Valor(t.kinds, t.vls, "5"), Currency());
+    EXPECT_EQ(TpDocTotais_Valor(t.kinds, t.vls, "ab"), Currency());  // listed, its amount not yet
     EXPECT_TRUE(mensagens.Caixas().empty());
 
     // Any other sign: the message, and the action stops there.
