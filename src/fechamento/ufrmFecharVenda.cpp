@@ -1922,6 +1922,8 @@ bool TfrmFecharVenda::GravaOuAlteraPedido(bool pPedidoExistente)
 {
     SessaoLer();
     Sessao.OK.PedidoExistente = pPedidoExistente;
+    if (frmParcelasDaVenda)
+        Sessao.Parcelas = frmParcelasDaVenda->Parcelas();
     core::TPerguntasCaixas perguntas(this);
     TFecharVendaTelaDoOK tela(*this);
     TResultadoFechamento r;
