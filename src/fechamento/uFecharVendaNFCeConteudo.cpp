@@ -33,21 +33,6 @@ Currency NFCeConteudo_Abs(Currency c) { return c < Currency() ? Currency() - c :
 
 Currency NFCeConteudo_Cent(double v) { return Currency::DeDouble(core::Arredonda(v, 2)); }
 
-// Shares of a pool over weights, each rounded to cents and never past what is left; the last takes the rest.
-std::vector<Currency> NFCeConteudo_Partes(Currency pTotal, const std::vector<Currency>& pPesos, Currency pBase)
-{
-    if (pTotal == Currency() || pPesos.empty())
-        return std::vector<Currency>(pPesos.size());
-    Currency resta = pTotal;
-    return core::Valor_Ratear(pTotal, pPesos, pBase, core::TRateioResto::NoUltimo, [&](size_t, Currency bruta) {
-        Currency p = core::ArredondaCurr(bruta, 2);
-        if (p > resta)
-            p = resta;
-        resta -= p;
-        return p;
-    });
-}
-
 } // namespace
 
 bool NFCe_LojaLer(TIBCQuery& q, const std::string& pLoja, TNFCeLoja& l)
@@ -422,6 +407,10 @@ bool NFCe_Montar(TIBCTransaction& pTransacao, const TNFCeVenda& v, const std::ve
             l.brinde = l.vProd;
         linhas.push_back(l);
     }
+    // A pool's shares over the lines, each to cents and never past what is left; the last takes the rest.
+    const auto Partes = [](Currency pPool, const std::vector<Currency>& pPesos, Currency pBase) {
+        return core::Valor_Ratear(pPool, pPesos, pBase, core::TRateioResto::NoUltimo, core::TRateioLimite::Restante);
+    };
     std::vector<Currency> desconto(linhas.size());
     {
         std::vector<size_t> precificadas, normais;
@@ -442,14 +431,14 @@ bool NFCe_Montar(TIBCTransaction& pTransacao, const TNFCeVenda& v, const std::ve
             return p;
         };
         if (!shell::vPar_NaoPermitirDescontoEmPromocao) {
-            const auto partes = NFCeConteudo_Partes(f.Desconto, pesos(precificadas), f.TotalItens);
+            const auto partes = Partes(f.Desconto, pesos(precificadas), f.TotalItens);
             for (size_t j = 0; j < precificadas.size(); ++j)
                 desconto[precificadas[j]] = partes[j];
         } else {
-            const auto trocas = NFCeConteudo_Partes(f.TotalTrocas, pesos(precificadas), totalCupom + f.TotalTrocas);
+            const auto trocas = Partes(f.TotalTrocas, pesos(precificadas), totalCupom + f.TotalTrocas);
             for (size_t j = 0; j < precificadas.size(); ++j)
                 desconto[precificadas[j]] += trocas[j];
-            const auto descontos = NFCeConteudo_Partes(f.DescontoSemTrocas, pesos(normais), totalNormais + f.TotalTrocas);
+            const auto descontos = Partes(f.DescontoSemTrocas, pesos(normais), totalNormais + f.TotalTrocas);
             for (size_t j = 0; j < normais.size(); ++j)
                 desconto[normais[j]] += descontos[j];
         }
@@ -457,8 +446,8 @@ bool NFCe_Montar(TIBCTransaction& pTransacao, const TNFCeVenda& v, const std::ve
     std::vector<Currency> pesosTodos;
     for (const Linha& l : linhas)
         pesosTodos.push_back(l.liquido);
-    const std::vector<Currency> frete = NFCeConteudo_Partes(f.Frete, pesosTodos, f.TotalItens);
-    const std::vector<Currency> acrescimo = NFCeConteudo_Partes(f.Acrescimo, pesosTodos, f.TotalItens);
+    const std::vector<Currency> frete = Partes(f.Frete, pesosTodos, f.TotalItens);
+    const std::vector<Currency> acrescimo = Partes(f.Acrescimo, pesosTodos, f.TotalItens);
 
     nfe::TFBibliotecaMovDeOlhoNoImposto* olho = nfe::FBibliotecaMovDeOlhoNoImposto;
     if (olho)

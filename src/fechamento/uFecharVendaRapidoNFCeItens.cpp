@@ -72,16 +72,9 @@ std::vector<Currency> NFCeRapido_Ratear(Currency pPool, const std::vector<Curren
     const size_t ultima = size_t(std::max(pUltima, 1));
     const bool comResto = ultima <= pPesos.size();
     const std::vector<Currency> pesos(pPesos.begin(), pPesos.begin() + std::min(ultima, pPesos.size()));
-    Currency resta = pPool;
-    const std::vector<Currency> partes = core::Valor_Ratear(
-        pPool, pesos, pBase, comResto ? core::TRateioResto::NoUltimo : core::TRateioResto::Nenhum,
-        [&](size_t, Currency bruta) {
-            Currency p = core::ArredondaCurr(bruta, 2);
-            if (p > resta)
-                p = resta;
-            resta -= p;
-            return p;
-        });
+    const std::vector<Currency> partes =
+        core::Valor_Ratear(pPool, pesos, pBase, comResto ? core::TRateioResto::NoUltimo : core::TRateioResto::Nenhum,
+                           core::TRateioLimite::Restante);
     std::copy(partes.begin(), partes.end(), r.begin());
     return r;
 }
