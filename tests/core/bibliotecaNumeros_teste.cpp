@@ -339,6 +339,22 @@ TEST(Valor_Ratear, PesosBaseERestoDeCadaChamador)
     }
 }
 
+// Shares as texts of four decimals, to compare a table's row at a glance.
+std::vector<std::string> Partes(const std::vector<Currency>& pPartes)
+{
+    std::vector<std::string> r;
+    for (Currency v : pPartes)
+        r.push_back(v.Formatar(4, false));
+    return r;
+}
+std::vector<std::string> Partes(const std::vector<const char*>& pPartes)
+{
+    std::vector<Currency> r;
+    for (const char* t : pPartes)
+        r.push_back(Currency::Ler(t));
+    return Partes(r);
+}
+
 // The capped mode of the documents' discount, freight and exchange pools: shares to cents that add up to the pool
 // and never pass what is left, whatever the weights say.
 TEST(Valor_Ratear, LimitadoAoQueResta)
@@ -375,11 +391,6 @@ TEST(Valor_Ratear, LimitadoAoQueResta)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        std::vector<std::string> obtido, esperado;
-        for (Currency v : c.obtido)
-            obtido.push_back(v.Formatar(4, false));
-        for (const char* e : c.esperado)
-            esperado.push_back(M(e).Formatar(4, false));
-        EXPECT_EQ(obtido, esperado);
+        EXPECT_EQ(Partes(c.obtido), Partes(c.esperado));
     }
 }
