@@ -54,10 +54,10 @@ bool NFCe_RecusadaGravada(TIBCQuery& q, const std::string& pPedido, const std::s
 
 // The five components of one call, released on every way out, and the pending count refreshed.
 struct TNFCeFimComum {
-    std::unique_ptr<nfe::TAcbr_NFe> comp = std::make_unique<nfe::TAcbr_NFe>(nullptr);
+    std::unique_ptr<nfe::TAcbr_NFe> comp = fiscal::NFCePrint_ComponentesCriar();
     ~TNFCeFimComum()
     {
-        comp.reset();
+        fiscal::NFCePrint_ComponentesLiberar(comp);
         PendentesAtualizar();
     }
 };

@@ -59,46 +59,69 @@ dfe::TpcnCRT NFCe_Crt(int pRegime)
     return dfe::crtRegimeNormal;
 }
 
-bool NFCe_DestPreencher(TIBCQuery& q, const TNFCeVenda& v, const TNFCeLoja& loja, dfe::TDest& d)
+bool NFCe_DestinatarioCarregar(TIBCQuery& q, const TNFCeVenda& v, const TNFCeLoja& loja, TNFCeDestinatario& r)
 {
+    r = TNFCeDestinatario();
     if (!NFCe_ClienteAbrir(q, v.CodClie))
         return false;
     auto c = [&](const char* n) { return q.Eof() ? std::string() : Trim(q.FieldByName(n).AsString()); };
-    const std::string cnpj = core::LimpaCnpj(c("Cgc"));
-    std::string documento = cnpj;
-    if (documento.empty()) {
+    r.Nome = c("Nome");
+    r.Documento = core::LimpaCnpj(c("Cgc"));
+    r.Empresa = !r.Documento.empty();
+    if (!r.Empresa) {
         const std::string cpf = core::LimpaCpf(c("Cpf"));
         if (!cpf.empty() && v.CpfIncluir && v.CpfIncluir(cpf, v.TotalLiquido))
-            documento = cpf;
+            r.Documento = cpf;
     }
+    const std::string uf = c("Uf"), cida = c("Cida"), bairro = c("Bairro"), ende = c("Ende");
+    r.EnderecoDoCliente = SameText(uf, loja.UF) && !uf.empty() && !cida.empty() && !bairro.empty() && !ende.empty();
+    if (r.EnderecoDoCliente) {
+        r.Cep = core::LimpaCep(c("Cep"));
+        r.CodUf = c("Cod_Uf");
+        r.CodCida = c("Cod_Cida");
+        r.UF = uf;
+        r.Cidade = cida;
+        r.Bairro = bairro;
+        r.Endereco = ende;
+    } else {
+        r.CodCida = loja.CodCida;
+        r.UF = loja.UF;
+        r.Cidade = loja.Cidade;
+    }
+    r.Fone = core::LimpaTelefone(c("Tele"), false);
+    q.Close();
+    return true;
+}
+
+bool NFCe_DestPreencher(TIBCQuery& q, const TNFCeVenda& v, const TNFCeLoja& loja, dfe::TDest& d)
+{
+    TNFCeDestinatario r;
+    if (!NFCe_DestinatarioCarregar(q, v, loja, r))
+        return false;
+    std::string documento = r.Documento;
     if (documento.size() == 11 && !core::CnpjCpfValido(nullptr, documento, false))
         documento.clear();
-    const std::string uf = c("Uf"), cida = c("Cida"), bairro = c("Bairro"), ende = c("Ende");
-    const std::string nome = c("Nome"), fone = core::LimpaTelefone(c("Tele"), false), cep = core::LimpaCep(c("Cep"));
-    const std::string codUf = c("Cod_Uf"), codCida = c("Cod_Cida");
-    q.Close();
     if (documento.empty())
         return true;  // an anonymous buyer: no recipient
     if (documento.size() == 14)
         d.CNPJ = documento;
     else
         d.CPF = documento;
-    d.xNome = nome;
+    d.xNome = r.Nome;
     d.indIEDest = dfe::inNaoContribuinte;
     dfe::TEndereco& e = d.enderDest;
-    e.fone = fone;
-    // An address only when complete in the store's state; the layout asks a street of every address it carries.
-    d.ComEndereco = SameText(uf, loja.UF) && !uf.empty() && !cida.empty() && !bairro.empty() && !ende.empty();
+    e.fone = r.Fone;
+    // The store's municipality alone is no address: the layout asks a street of every address it carries.
+    d.ComEndereco = r.EnderecoDoCliente;
     if (d.ComEndereco) {
-        e.CEP = cep.size() == 8 ? cep : std::string();
-        e.UF = uf;
-        e.cMun = core::StrParaInteiroPadrao(codCida, 0);
-        e.xMun = cida;
-        e.xBairro = bairro;
-        e.xLgr = ende;
+        e.CEP = r.Cep.size() == 8 ? r.Cep : std::string();
+        e.UF = r.UF;
+        e.cMun = core::StrParaInteiroPadrao(r.CodCida, 0);
+        e.xMun = r.Cidade;
+        e.xBairro = r.Bairro;
+        e.xLgr = r.Endereco;
         e.nro = "SN";
     }
-    (void)codUf;
     return true;
 }
 
