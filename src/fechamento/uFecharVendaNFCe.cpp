@@ -6,6 +6,7 @@
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
+#include "core/bibliotecaPerguntas.h"
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"
@@ -170,7 +171,7 @@ bool CpfNaNota_Incluir(TForm* pForm, const std::string& pCpf, Currency pTotal, s
     if (pCpfNaNota == shell::VCpfNaNotaSim)
         return true;
     const std::string texto = "Deseja colocar o\r\n\"CPF\" na nota?";
-    const bool sim = pPerguntar ? pPerguntar(pForm, texto) : core::Msg_Confirmacao(pForm, texto, core::cCaixaMedia);
+    const bool sim = pPerguntar ? pPerguntar(pForm, texto) : core::TPerguntasCaixas(pForm).Confirmacao(texto, core::cCaixaMedia);
     pCpfNaNota = sim ? shell::VCpfNaNotaSim : shell::VCpfNaNotaNao;
     return sim;
 }
