@@ -38,13 +38,13 @@ Currency NFCeConteudo_Cent(double v) { return Currency::DeDouble(core::Arredonda
 bool NFCe_LojaLer(TIBCQuery& q, const std::string& pLoja, TNFCeLoja& l)
 {
     if (!core::Sql_Abrir(q, "select CNPJ, INSCR, RAZAO_SOCIAL, TELEFONE, CEP, ENDERECO, NUMERO, BAIRRO, COD_CIDA, "
-                            "CIDADE, UF, OBSECF from LOJA01 where CODLOJA = :LOJA",
+                            "CIDADE, UF, OBSECF, COD_UF from LOJA01 where CODLOJA = :LOJA",
                          {{"LOJA", TValor(pLoja)}}))
         return false;
     if (!q.Eof()) {
         auto c = [&](const char* n) { return Trim(q.FieldByName(n).AsString()); };
         l = {c("CNPJ"), c("INSCR"), c("RAZAO_SOCIAL"), c("TELEFONE"), c("CEP"), c("ENDERECO"), c("NUMERO"),
-             c("BAIRRO"), c("COD_CIDA"), c("CIDADE"), c("UF"), c("OBSECF")};
+             c("BAIRRO"), c("COD_CIDA"), c("CIDADE"), c("UF"), c("OBSECF"), c("COD_UF")};
     }
     q.Close();
     return true;
@@ -84,6 +84,7 @@ bool NFCe_DestinatarioCarregar(TIBCQuery& q, const TNFCeVenda& v, const TNFCeLoj
         r.Bairro = bairro;
         r.Endereco = ende;
     } else {
+        r.CodUf = loja.CodUf;
         r.CodCida = loja.CodCida;
         r.UF = loja.UF;
         r.Cidade = loja.Cidade;

@@ -72,7 +72,7 @@ std::string NFCe_ItemCst(const std::string& pSitTrib, bool pIsento, const std::s
 
 // The groups both closings share.
 struct TNFCeLoja {
-    std::string Cnpj, IE, Razao, Fone, Cep, Endereco, Numero, Bairro, CodCida, Cidade, UF, ObsEcf;
+    std::string Cnpj, IE, Razao, Fone, Cep, Endereco, Numero, Bairro, CodCida, Cidade, UF, ObsEcf, CodUf;
 };
 bool NFCe_LojaLer(TIBCQuery& pQuery, const std::string& pLoja, TNFCeLoja& pLojaDados);
 dfe::TpcnCRT NFCe_Crt(int pRegime);

@@ -696,7 +696,7 @@ TEST_F(NFCeDaVenda, DestinatarioDoClienteOuMunicipioDaLoja)
         EXPECT_EQ(d.Bairro, c.bairro);
         EXPECT_EQ(d.Endereco, c.endereco);
         EXPECT_EQ(d.Cep, c.cep);
-        EXPECT_EQ(d.UF + "|" + d.CodCida + "|" + d.Cidade, "SP|3550308|SÃO PAULO");
+        EXPECT_EQ(d.CodUf + "|" + d.UF + "|" + d.CodCida + "|" + d.Cidade, "35|SP|3550308|SÃO PAULO");
         EXPECT_EQ(perguntado, c.perguntado);
     }
 }
