@@ -266,7 +266,7 @@ bool TfrmFecharVenda::MobileAvaliador_Avalaliar(TForm* pChamadoPeloForm)
     if (!fidelidade::MobileAvaliador_Ativado() || fidelidade::MobileAvaliador_ModoLocal() == 1)
         return true;
     return fidelidade::MobileAvaliador_EnviarVenda(pChamadoPeloForm ? pChamadoPeloForm : this, FPedido,
-                                                   edCliente->Text(), TotalLiquido->Value().ToDouble(),
+                                                   edCliente->Text(), TotalLiquido->Value(),
                                                    Vendedor->Text());
 }
 

@@ -40,9 +40,14 @@ std::string WsConv_DataToStr(TDateTime pData)
     return t;
 }
 
-std::string WsConv_FloatToStr(double pValor)
+std::string WsConv_FloatToStr(Currency pValor)
 {
-    return core::SubstituiTexto(core::FloatParaTexto(pValor), ",", ".");
+    std::string t = pValor.Formatar(2, false);
+    while (t.back() == '0')
+        t.pop_back();
+    if (t.back() == ',')
+        t.pop_back();
+    return core::SubstituiTexto(t, ",", ".");
 }
 
 Currency WsConv_StrToCurr(const std::string& pTexto)

@@ -23,8 +23,8 @@ bool WsConv_TemValor(const std::string& pTexto);
 TDateTime WsConv_StrToData(const std::string& pTexto);
 // "dd.mm.yyyy".
 std::string WsConv_DataToStr(TDateTime pData);
-// The shortest decimal text of the number, "." as the decimal separator.
-std::string WsConv_FloatToStr(double pValor);
+// The amount to the cent in its shortest text, "." as the decimal separator: 12.5, 1500, -0.01.
+std::string WsConv_FloatToStr(Currency pValor);
 // A number of an answer, written with the station's decimal separator (SeparadorDecimal) and no thousands
 // separator; raises EConvertError for any other text, so that "12.5" is never read as 125.
 Currency WsConv_StrToCurr(const std::string& pTexto);

@@ -1,5 +1,6 @@
 // WebServMobileAvaliador.cpp
 #include "fidelidade/WebServMobileAvaliador.h"
+#include "fidelidade/WebServFidelidade.h"
 #include "core/biblioteca.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaFormsDialogs.h"
@@ -19,18 +20,6 @@ namespace fidelidade {
 namespace {
 
 TMobileAvaliador* vAvaliador = nullptr;
-
-// The shortest decimal text of the value, "." as separator: 10.5, not 10.50.
-std::string ValorCurto(double v)
-{
-    char t[64];
-    for (int casas = 0; casas <= 15; ++casas) {
-        std::snprintf(t, sizeof t, "%.*f", casas, v);
-        if (std::stod(t) == v)
-            break;
-    }
-    return t;
-}
 
 } // namespace
 
@@ -78,7 +67,7 @@ bool TMobileAvaliador::CelularLocalizar(bool pAvisar)
 }
 
 bool TMobileAvaliador::Executa(TForm* pForm, TMobileAvaliador_TipoReq pTipoReq, const std::string& pPedido,
-                               const std::string& pCliente, const std::string& pVendedor, double pValor,
+                               const std::string& pCliente, const std::string& pVendedor, Currency pValor,
                                int pQtTentativas)
 {
     if (vBaseURL.empty() && !CelularLocalizar(false))
@@ -92,7 +81,7 @@ bool TMobileAvaliador::Executa(TForm* pForm, TMobileAvaliador_TipoReq pTipoReq, 
     const nlohmann::json corpo = {{"pedidoVenda", pPedido},
                                   {"nomeCliente", pCliente},
                                   {"nomeVendedor", pVendedor},
-                                  {"valorVenda", ValorCurto(pValor)},
+                                  {"valorVenda", WsConv_FloatToStr(pValor)},
                                   {"status", pTipoReq == MobAval_AvaliarVenda ? "avaliar" : "teste"}};
     web::RespostaHttp r;
     try {
@@ -161,7 +150,7 @@ void MobileAvaliador_Finalizar(TForm*)
 }
 
 bool MobileAvaliador_AvaliarVenda(TForm* pForm, const std::string& pPedido, const std::string& pClienteNome,
-                                  double pValorLiquido, const std::string& pVendedorNome)
+                                  Currency pValorLiquido, const std::string& pVendedorNome)
 {
     if (!MobileAvaliador_Ativado())
         return true;
@@ -171,7 +160,7 @@ bool MobileAvaliador_AvaliarVenda(TForm* pForm, const std::string& pPedido, cons
 }
 
 bool MobileAvaliador_EnviarVenda(TForm* pForm, const std::string& pPedido, const std::string& pClienteNome,
-                                 double pValorLiquido, const std::string& pVendedorNome)
+                                 Currency pValorLiquido, const std::string& pVendedorNome)
 {
     if (!MobileAvaliador_Ativado())
         return true;

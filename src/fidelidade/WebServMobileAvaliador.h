@@ -2,6 +2,7 @@
 // HTTP on port 8080): a closed sale sent to it so the customer can rate it.
 #pragma once
 #include "fidelidade/WebServ.WhatsApp.Free.Php.h"
+#include "plataforma/sistema/Currency.h"
 #include "plataforma/vcl/Classes.h"
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/web/Http.h"
@@ -28,7 +29,7 @@ public:
     // request failed, or when the answer cannot be read and no repeat is left.
     bool Executa(TForm* pChamadoPeloForm, TMobileAvaliador_TipoReq pTipoReq, const std::string& pPedi01Pedido,
                  const std::string& pPedi01ClienteNome, const std::string& pPedi01VendedorNome,
-                 double pPedi01ValorLiq, int pQtTentativas);
+                 Currency pPedi01ValorLiq, int pQtTentativas);
     // The device row of the station: false (and, with pAvisar, the registration message) when none.
     bool CelularLocalizar(bool pAvisar);
 
@@ -55,11 +56,11 @@ void MobileAvaliador_Iniciar(TForm* pForm);
 void MobileAvaliador_Finalizar(TForm* pForm);
 // True at once with rating off; otherwise the sale sent with 3 repeats.
 bool MobileAvaliador_AvaliarVenda(TForm* pForm, const std::string& pPedido, const std::string& pClienteNome,
-                                  double pValorLiquido, const std::string& pVendedorNome);
+                                  Currency pValorLiquido, const std::string& pVendedorNome);
 // What a closing screen does once the sale is saved: with rating in use, the sale sent under the wait panel
 // ("Pedido de avaliação" ...) by a client that lives for this one request; a device not reached is told
 // ("Não foi possível comunicar com o dispositivo Mobile!") and the answer is false. True with rating off.
 bool MobileAvaliador_EnviarVenda(TForm* pForm, const std::string& pPedido, const std::string& pClienteNome,
-                                 double pValorLiquido, const std::string& pVendedorNome);
+                                 Currency pValorLiquido, const std::string& pVendedorNome);
 
 } // namespace fidelidade

@@ -39,8 +39,21 @@ TEST(WsConv, DatasNumerosETextos)
     EXPECT_FALSE(WsConv_TemValor(""));
     EXPECT_EQ(WsConv_DataToStr(EncodeDate(2024, 3, 5)), "05.03.2024");
     // Sent numbers always with a point, whatever the station's separator.
-    EXPECT_EQ(WsConv_FloatToStr(12.5), "12.5");
-    EXPECT_EQ(WsConv_FloatToStr(1500), "1500");
+    EXPECT_EQ(WsConv_FloatToStr(Currency::Ler("12,5")), "12.5");
+    EXPECT_EQ(WsConv_FloatToStr(Currency(1500)), "1500");
+    // Money goes out to the cent, never as a binary fraction's digits or a fourth decimal.
+    const struct { Currency valor; const char* texto; } centavos[] = {
+        {Currency::Ler("0,1") + Currency::Ler("0,2"), "0.3"},
+        {Currency::Ler("1234,56"), "1234.56"},
+        {Currency::Ler("10,005"), "10.01"},
+        {Currency::Ler("-0,01"), "-0.01"},
+        {Currency(), "0"},
+        {Currency::Ler("100,10"), "100.1"},
+    };
+    for (const auto& c : centavos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(WsConv_FloatToStr(c.valor), c.texto);
+    }
     // Received numbers with the station's separator; another separator is refused, never read as thousands.
     EXPECT_EQ(WsConv_StrToCurr("12,5"), Currency::Ler("12,5"));
     EXPECT_EQ(WsConv_StrToCurr("-3"), Currency(-3));

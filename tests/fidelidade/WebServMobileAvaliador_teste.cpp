@@ -58,7 +58,7 @@ TEST_F(Avaliador, VendaEnviadaAoDispositivoDoCaixa)
     MobileAvaliador_Iniciar(&tela);
     for (const auto& c : casos) {
         dispositivo.Proxima = c.resposta;
-        EXPECT_EQ(MobileAvaliador_AvaliarVenda(&tela, "0100001", "JOÃO D'ÁVILA", 10.5, "ANA"), c.resultado)
+        EXPECT_EQ(MobileAvaliador_AvaliarVenda(&tela, "0100001", "JOÃO D'ÁVILA", Currency::Ler("10,5"), "ANA"), c.resultado)
             << testing::PrintToString(gravador.Textos());
     }
     const auto corpo = dispositivo.Corpo(0);
@@ -76,31 +76,31 @@ TEST_F(Avaliador, DesligadoOuSemDispositivo)
 {
     vMobileAvaliador_Ativar = false;
     MobileAvaliador_Iniciar(&tela);
-    EXPECT_TRUE(MobileAvaliador_AvaliarVenda(&tela, "0100001", "ANA", 10, "BIA"));
+    EXPECT_TRUE(MobileAvaliador_AvaliarVenda(&tela, "0100001", "ANA", Currency(10), "BIA"));
 
     vMobileAvaliador_Ativar = true;
     shell::vCfg_Caixa_Num = 5;
     MobileAvaliador_Iniciar(&tela);
     ASSERT_EQ(gravador.Caixas().size(), 1u);
     EXPECT_NE(gravador.Caixas()[0].texto.find("é necessário registrar um dispositivo!"), std::string::npos);
-    EXPECT_FALSE(MobileAvaliador_AvaliarVenda(&tela, "0100001", "ANA", 10, "BIA"));
+    EXPECT_FALSE(MobileAvaliador_AvaliarVenda(&tela, "0100001", "ANA", Currency(10), "BIA"));
     EXPECT_TRUE(dispositivo.Pedidos().empty());
 }
 
 // The closing screens' step: the client lives for one request, a device not reached is told once.
 TEST_F(Avaliador, EnvioDoFechamento)
 {
-    EXPECT_TRUE(MobileAvaliador_EnviarVenda(&tela, "0100002", "ANA", 99.9, "BIA"));
+    EXPECT_TRUE(MobileAvaliador_EnviarVenda(&tela, "0100002", "ANA", Currency::Ler("99,9"), "BIA"));
     EXPECT_EQ(dispositivo.Corpo(0)["valorVenda"], "99.9");
     EXPECT_TRUE(gravador.Caixas().empty());
 
     dispositivo.Proxima = {200, "", true};  // connection dropped
-    EXPECT_FALSE(MobileAvaliador_EnviarVenda(&tela, "0100003", "ANA", 1, "BIA"));
+    EXPECT_FALSE(MobileAvaliador_EnviarVenda(&tela, "0100003", "ANA", Currency(1), "BIA"));
     EXPECT_EQ(gravador.Textos().back(), "Não foi possível comunicar com o dispositivo Mobile!");
     EXPECT_EQ(dispositivo.Pedidos().size(), 2u);
 
     vMobileAvaliador_Ativar = false;
-    EXPECT_TRUE(MobileAvaliador_EnviarVenda(&tela, "0100004", "ANA", 1, "BIA"));
+    EXPECT_TRUE(MobileAvaliador_EnviarVenda(&tela, "0100004", "ANA", Currency(1), "BIA"));
     EXPECT_EQ(dispositivo.Pedidos().size(), 2u);
 }
 
