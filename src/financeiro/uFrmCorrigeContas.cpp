@@ -731,7 +731,7 @@ bool TFrmCorrigeContas::ParcelaPostar()
         p.RETORNO30 == velha.RETORNO30)
         return true;
     TCorrigeRecusa r;
-    if (!Conta.Postar(m_atual, p, false, r)) {
+    if (!Conta.csContasReceberBeforePost(m_atual, p, false, r)) {
         Mostrar(r);
         return false;
     }

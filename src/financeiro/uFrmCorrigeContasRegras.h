@@ -169,7 +169,7 @@ public:
     const TCorrigeDocumento* DocumentoPorDescricao(const std::string& pDescricao) const;
     TCorrigeCamposParcela Campos(int pIndice) const;
     // Posts pNova in place of row pIndice (pIndice == size(): a new row); false with the refusal.
-    bool Postar(int pIndice, TCorrigeParcela pNova, bool pCarregando, TCorrigeRecusa& pRecusa);
+    bool csContasReceberBeforePost(int pIndice, TCorrigeParcela pNova, bool pCarregando, TCorrigeRecusa& pRecusa);
     void DocParcelaEntrar(int pIndice);
     // The row's document chosen by description; refused with the remembered one put back.
     bool DocParcelaSair(int pIndice, const std::string& pDescricao, TCorrigeRecusa& pRecusa);
