@@ -383,7 +383,10 @@ void TFrmCorrigeContas::Mostrar(const TCorrigeRecusa& pRecusa)
 {
     if (pRecusa.Mensagem.empty())
         return;
-    core::Msg_InformacaoForm(this, pRecusa.Mensagem, core::TCaixa{pRecusa.Largura, pRecusa.Altura});
+    if (pRecusa.Erro)
+        core::Msg_ErroForm(this, pRecusa.Mensagem, core::TCaixa{pRecusa.Largura, pRecusa.Altura});
+    else
+        core::Msg_InformacaoForm(this, pRecusa.Mensagem, core::TCaixa{pRecusa.Largura, pRecusa.Altura});
     TWinControl* foco = nullptr;
     switch (pRecusa.Campo) {
     case TCorrigeCampo::Pedido: foco = edtPedidoLocate; break;

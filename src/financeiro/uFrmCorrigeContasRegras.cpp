@@ -954,7 +954,7 @@ bool TCorrigeContas::Gravar(TIBCTransaction& pVenda, TCorrigeRecusa& pRecusa)
                 return false;
         } catch (const EDatabaseError& e) {
             if (!(e.ResultadoIncerto() && GravacaoConferida(codClie))) {
-                core::Msg_Erro(core::Erro_Traduzir(e.what()), core::cCaixaPadrao);
+                pRecusa = TCorrigeRecusa{.Mensagem = core::Erro_Traduzir(e.what()), .Erro = true};
                 return false;
             }
         }

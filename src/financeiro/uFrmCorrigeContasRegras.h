@@ -101,6 +101,7 @@ struct TCorrigeRecusa {
     std::string Mensagem;
     int Largura = 500, Altura = 220;
     TCorrigeCampo Campo = TCorrigeCampo::Nenhum;
+    bool Erro = false;  // an error box, not an information one
 };
 
 enum class TCorrigeCarga { Carregada, Recusada, Varias, Silencio };
