@@ -134,7 +134,7 @@ bool TWebServFidelidade::Executar()
     return true;
 }
 
-bool TWebServFidelidade::consultarFidelidadeCliente(TForm*, const std::string& pClie01CnpjCpf, TDateTime pData)
+bool TWebServFidelidade::consultarFidelidadeCliente(const std::string& pClie01CnpjCpf, TDateTime pData)
 {
     if (Trim(pClie01CnpjCpf).empty()) {
         pMsgErro = "CPF/CNPJ do cliente não está preenchido";
@@ -149,7 +149,7 @@ bool TWebServFidelidade::consultarFidelidadeCliente(TForm*, const std::string& p
     return Executar();
 }
 
-bool TWebServFidelidade::salvarFidelidadeCliente(TForm*, const Json& pJsonRece01)
+bool TWebServFidelidade::salvarFidelidadeCliente(const Json& pJsonRece01)
 {
     if (!pJsonRece01.is_array() || pJsonRece01.empty()) {
         pMsgErro = "Não foi informada uma lista de contas a receber a ser baixada!";

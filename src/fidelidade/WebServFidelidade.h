@@ -35,9 +35,9 @@ public:
     ~TWebServFidelidade() override;
 
     // The customer's instalments with balance from pData on; true with a non-empty list in pRetorno.
-    bool consultarFidelidadeCliente(TForm* pChamadoPeloForm, const std::string& pClie01CnpjCpf, TDateTime pData);
+    bool consultarFidelidadeCliente(const std::string& pClie01CnpjCpf, TDateTime pData);
     // Records the consumption (objects PEDIDO, PARCELA, DEVI_REAL); true when the service answered "true".
-    bool salvarFidelidadeCliente(TForm* pChamadoPeloForm, const nlohmann::ordered_json& pJsonRece01);
+    bool salvarFidelidadeCliente(const nlohmann::ordered_json& pJsonRece01);
 
     // The REST client: its time limits and trusted authorities; peer and host always verified.
     web::ClienteHttp vClient;

@@ -79,7 +79,7 @@ protected:
     }
     bool Consultar(const std::string& cpf = "12345678909")
     {
-        return ws->consultarFidelidadeCliente(nullptr, cpf, EncodeDate(2025, 9, 14));
+        return ws->consultarFidelidadeCliente(cpf, EncodeDate(2025, 9, 14));
     }
     static Json Consumo() { return Json::array({{{"PEDIDO", "0100001"}, {"PARCELA", "001"}, {"DEVI_REAL", "4000"}}}); }
 
@@ -146,7 +146,7 @@ TEST_F(WebServFidelidade, ValidacoesSemPedido)
 {
     EXPECT_FALSE(Consultar("   "));
     EXPECT_EQ(ws->pMsgErro, "CPF/CNPJ do cliente não está preenchido");
-    EXPECT_FALSE(ws->salvarFidelidadeCliente(nullptr, Json::array()));
+    EXPECT_FALSE(ws->salvarFidelidadeCliente(Json::array()));
     EXPECT_EQ(ws->pMsgErro, "Não foi informada uma lista de contas a receber a ser baixada!");
     // Plain HTTP would send the customer's CPF in clear.
     ws->vEndereco = "http://127.0.0.1:1/quintorra/index.php/api/Rest";
@@ -165,7 +165,7 @@ TEST_F(WebServFidelidade, SoServicoComCertificadoConfiavel)
 
 TEST_F(WebServFidelidade, SalvarEnviaOConsumo)
 {
-    ASSERT_TRUE(ws->salvarFidelidadeCliente(nullptr, Consumo())) << ws->pMsgErro;
+    ASSERT_TRUE(ws->salvarFidelidadeCliente(Consumo())) << ws->pMsgErro;
     EXPECT_EQ(servico.Gravado("0100001", "001"), "4000");
     EXPECT_EQ(servico.Corpo(0).dump(), nlohmann::json({{"CNPJLOJA", "12.345.678/0001-90"},
                                                        {"RECE01", Consumo()}})
@@ -182,7 +182,7 @@ TEST_F(WebServFidelidade, SalvarEnviaOConsumo)
     for (const auto& r : recusas) {
         SCOPED_TRACE(r.corpo);
         servico.ProximaResposta({200, r.corpo});
-        EXPECT_FALSE(ws->salvarFidelidadeCliente(nullptr, Consumo()));
+        EXPECT_FALSE(ws->salvarFidelidadeCliente(Consumo()));
         EXPECT_EQ(ws->pMsgErro, r.mensagem);
     }
 }
@@ -198,7 +198,7 @@ TEST_F(WebServFidelidade, EnderecoDaInstalacao)
     TWebServFidelidade lido(nullptr);
     EXPECT_EQ(lido.vEndereco, servico.Endereco() + "/");
     EXPECT_EQ(lido.vClient.CertificadosCA, servico.Certificado());
-    ASSERT_TRUE(lido.salvarFidelidadeCliente(nullptr, Consumo())) << lido.pMsgErro;
+    ASSERT_TRUE(lido.salvarFidelidadeCliente(Consumo())) << lido.pMsgErro;
     // One slash between the base address and the operation.
     EXPECT_EQ(servico.Pedidos().back().caminho,
               std::string(ServicoFidelidadeFalso::kBase) + "/salvarFidelidadeCliente");
