@@ -3,6 +3,7 @@
 #include "apoio/ProxyDeTeste.h"
 #include "cadastros/ufrmPesquisaDeVendas.h"
 #include "estado/EmpresaPerfil.h"
+#include "shell/uConfiguracaoEstacao.h"
 #include "shell/uSessao.h"
 #include <gtest/gtest.h>
 
