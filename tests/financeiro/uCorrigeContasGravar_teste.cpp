@@ -5,7 +5,6 @@
 #include "estado/EmpresaPerfil.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uSessao.h"
-#include "shell/uConfiguracaoEstacao.h"
 #include <gtest/gtest.h>
 
 namespace uCorrigeContasGravar_teste {
