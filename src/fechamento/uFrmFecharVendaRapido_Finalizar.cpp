@@ -212,9 +212,9 @@ void TFrmFecharVendaRapido::AvaliacaoWhatsAppEnviar(const std::string& pArquivoP
         fidelidade::vWhatsAppMsgAvaliacao, FPedido, shell::vLoja01_CNPJ.at(size_t(shell::vCfg_LojaNum)),
         Vendedor->Text(), edCliente->Text());
     if (pArquivoPdf.empty())
-        fidelidade::WhatsApp_EnviarMensagem(this, vTmpClie01.Fone, texto);
+        fidelidade::WhatsApp_EnviarMensagem(vTmpClie01.Fone, texto);
     else
-        fidelidade::WhatsApp_EnviarMsgComArquivo(this, vTmpClie01.Fone, texto, pArquivoPdf);
+        fidelidade::WhatsApp_EnviarMsgComArquivo(vTmpClie01.Fone, texto, pArquivoPdf);
 }
 
 } // namespace fechamento

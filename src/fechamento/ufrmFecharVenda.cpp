@@ -1733,7 +1733,9 @@ void TfrmFecharVenda::CrmBonus_Consultar(bool pSilencioso)
     if (!shell::vCrmBonusConfigurado || !vCrmBonus)
         return;
     CrmBonus_Limpar();
-    const fidelidade::TCrmBonusConsulta c = fidelidade::CrmBonus_Consultar(*vCrmBonus, this, pSilencioso, CrmBonus_Venda());
+    core::TPerguntasCaixas perguntas(this);
+    const fidelidade::TCrmBonusConsulta c =
+        fidelidade::CrmBonus_Consultar(*vCrmBonus, perguntas, pSilencioso, CrmBonus_Venda());
     if (!c.Aplicar)
         return;
     edCrmBonus_Valor->Value(c.Bonus);
@@ -1760,7 +1762,8 @@ bool TfrmFecharVenda::CrmBonus_Finalizar()
 {
     if (!shell::vCrmBonusConfigurado || !vCrmBonus)
         return true;
-    return fidelidade::CrmBonus_AposGravar(*vCrmBonus, this, CrmBonus_Venda());
+    core::TPerguntasCaixas perguntas(this);
+    return fidelidade::CrmBonus_AposGravar(*vCrmBonus, perguntas, CrmBonus_Venda());
 }
 
 // ---- OK
