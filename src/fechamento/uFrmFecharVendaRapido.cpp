@@ -8,7 +8,6 @@
 #include "core/bibliotecaMensagens.h"
 #include "fechamento/uFecharVendaAbertura.h"
 #include "fechamento/uFecharVendaGravacao.h"
-#include "fechamento/uFecharVendaTabelas.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "pagamentos/BibliotecaACBrTEFD.h"
 #include "pagamentos/BibliotecaACBrTEFD.ObtemCampo.h"
