@@ -165,7 +165,7 @@ void Aguarde_Exibir(bool exibir, const std::string& texto, int posicao, int maxi
         frmAguarde->Gauge1->Progress(posicao);
     }
     frmAguarde->LblMensagem->Caption(texto);
-    if (!frmAguarde->Visible()) {
+    if (!frmAguarde->Showing()) {
         Aguarde_GuardarFoco();
         frmAguarde->Show();
     }
