@@ -8,6 +8,7 @@
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "fechamento/uFecharVendaAutorizacao.h"
 #include "fechamento/uFecharVendaTelaValores.h"
+#include "fechamento/uFecharVendaCondicao.h"
 #include "fechamento/uFecharVendaCupom.h"
 #include "fechamento/uFecharVendaItens.h"
 #include "fechamento/uFecharVendaPedido.h"
@@ -866,16 +867,16 @@ void TfrmFecharVenda::CodCondicaoEnter(TObject*)
 
 void TfrmFecharVenda::CodCondicaoExit(TObject* s)
 {
-    const std::string codigo = Trim(CodCondicao->Text());
-    if (codigo == Trim(vEdtCodCondicaoOld))
+    const TCondicaoCodigo saida = Condicao_CodigoSaida(CodCondicao->Text(), vEdtCodCondicaoOld);
+    if (saida.Acao == TCondicaoCodigo::Mesma)
         return;
-    if (codigo.empty()) {
+    if (saida.Acao == TCondicaoCodigo::Limpar) {
         Condicao->Text("");
         vEdtCodCondicaoOld.clear();
         CondicaoRecalcular();
         return;
     }
-    CodCondicao->Text(core::ZerosEsquerda(codigo, 2));
+    CodCondicao->Text(saida.Codigo);
     // The selection applies the condition to the totals.
     if (!CondicaoSelecionar(s, CodCondicao->Text()))
         return;
