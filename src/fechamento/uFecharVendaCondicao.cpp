@@ -81,10 +81,15 @@ TCondicaoEscolha Condicao_Escolher(const TCondicaoPedido& pPedido, TClientDataSe
     r.DescontoMaximo = Condicao_MaximoPercentualTexto(r.Cond.fPrimeira);
     r.Percentual = r.Cond.fPercentual;
     r.Resultado = TCondicaoEscolha::Escolhida;
-    if (pPedido.PromocaoMultipla && r.Cond.fPagtoTipo() == cadastros::cptMultiplo &&
-        (!pDialogos.AcrescimoPerguntar || !pDialogos.AcrescimoPerguntar(pPedido.Bruto, r.Percentual)))
-        r.Resultado = TCondicaoEscolha::AcrescimoRecusado;
+    r.AcrescimoDevido = pPedido.PromocaoMultipla && r.Cond.fPagtoTipo() == cadastros::cptMultiplo;
     return r;
+}
+
+bool Condicao_AcrescimoConfirmar(TCondicaoEscolha& pEscolha, Currency pBruto, const TCondicaoDialogos& pDialogos)
+{
+    if (!pEscolha.AcrescimoDevido)
+        return true;
+    return pDialogos.AcrescimoPerguntar && pDialogos.AcrescimoPerguntar(pBruto, pEscolha.Percentual);
 }
 
 } // namespace fechamento

@@ -34,7 +34,6 @@ TCondicaoCodigo Condicao_CodigoSaida(const std::string& pTexto, const std::strin
 // keep a condition already applied.
 struct TCondicaoPedido {
     std::string Area, Codigo, Atual, Anterior;
-    Currency Bruto;
     bool PromocaoMultipla = false;  // the store's promotion by condition: a multiple condition asks its surcharge
 };
 // The screen's two dialogs.
@@ -47,18 +46,22 @@ TCondicaoDialogos Condicao_Dialogos(TForm* pChamador);
 // The data module's condition list reloaded for the area and the code, as the till shows it.
 bool Condicao_Abrir(const std::string& pArea, const std::string& pCodigo);
 
-// What the pick came to; Escolhida and AcrescimoRecusado carry the condition for the screen to show (a refused
-// surcharge leaves the condition shown but not accepted, so the next exit asks again).
+// What the pick came to; Escolhida carries the condition for the screen to show and accept before its surcharge
+// is asked (the calculator takes the focus out of the code: the accepted code keeps that exit from asking again).
 struct TCondicaoEscolha {
-    enum TResultado { Mantida, Escolhida, NaoEncontrada, Desistiu, AcrescimoRecusado } Resultado = Desistiu;
+    enum TResultado { Mantida, Escolhida, NaoEncontrada, Desistiu } Resultado = Desistiu;
     cadastros::TCond01 Cond;
     std::string DescontoMaximo;  // the largest discount of the condition, as the discount check reads it
     double Percentual = 0;       // the condition's surcharge, or the one confirmed on the calculator
+    bool AcrescimoDevido = false;  // a multiple condition under the promotion: its surcharge is asked
 };
 // The condition typed (looked up over pCondicoes, which pAbrir reloads for an area and a code) or, with no code,
 // searched for.
 TCondicaoEscolha Condicao_Escolher(const TCondicaoPedido& pPedido, TClientDataSet& pCondicoes,
                                    const std::function<bool(const std::string&, const std::string&)>& pAbrir,
                                    const TCondicaoDialogos& pDialogos);
+// The surcharge of a chosen condition asked when due; false when the cashier cancelled it (the condition is then
+// shown but not accepted, so the next exit asks again).
+bool Condicao_AcrescimoConfirmar(TCondicaoEscolha& pEscolha, Currency pBruto, const TCondicaoDialogos& pDialogos);
 
 } // namespace fechamento

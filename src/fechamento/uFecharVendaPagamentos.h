@@ -5,6 +5,7 @@
 // benefit-program confirmation. The screen's part (questions, showing the installments again, prints, the
 // cancellation of the sale) are virtual, so that the form and the tests each give their own.
 #pragma once
+#include "core/bibliotecaPerguntas.h"
 #include "fechamento/uParcelasDaVendaRegras.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "pagamentos/TefDedicado.h"
@@ -34,6 +35,7 @@ struct TFecharVendaPagamentosDados {
     std::string Loja, Pedido, CondPagto, UltimaVenda, NumeroCupom, TipoDocTroca;
     Currency TotalLiquido, Troco;
     int Usuario = 0;
+    TTiposDoc TiposDoc;  // the installments screen's documents, by which a payment's description finds its code
 };
 
 // Why the routine ended without going on: the silent abort the OK flow lets pass.
@@ -41,7 +43,9 @@ enum class TFecharVendaPagamentosFim { Nenhum, Abortado };
 
 class TFecharVendaPagamentos {
 public:
-    TFecharVendaPagamentos(TForm* pChamadoPeloForm, pagamentos::TTefDedicado* pTef, TFecharVendaPagamentosDados pDados);
+    // pChamadoPeloForm owns the TEF and print dialogs; pPerguntas asks and tells the cashier.
+    TFecharVendaPagamentos(TForm* pChamadoPeloForm, core::TPerguntas& pPerguntas, pagamentos::TTefDedicado* pTef,
+                           TFecharVendaPagamentosDados pDados);
     virtual ~TFecharVendaPagamentos() = default;
     TFecharVendaPagamentos(const TFecharVendaPagamentos&) = delete;
     TFecharVendaPagamentos& operator=(const TFecharVendaPagamentos&) = delete;
@@ -81,13 +85,14 @@ protected:
     virtual void CancelarClicar() {}
     virtual void AguardeFechar() {}
     virtual void MensagemPainel(const std::string&) {}
-    virtual void MensagemTefFechar();
+    virtual void MensagemTefFechar() {}
     virtual void HabilitaFechaVenda(bool) {}
     virtual void TelaFrente() {}
     // The sales screen's coupon installments take the card data of the row.
     virtual void CupomRece01Atualizar(const TParcelaLinha&) {}
-    // The installments screen's row closed.
+    // The installments screen's row closed; the row the give-up question is about.
     virtual void ParcelaFechar(const std::string&) {}
+    virtual void ParcelaMarcar(const std::string&) {}
 
     // ---- the saved sale and its installments
     // The writer's view of the sale (customer, condition, totals).
@@ -127,6 +132,7 @@ protected:
     virtual bool ConveniosRecibos() { return true; }
 
     TForm* m_form;
+    core::TPerguntas& m_perguntas;
     pagamentos::TTefDedicado* m_tef;
     TFecharVendaPagamentosDados m_dados;
 

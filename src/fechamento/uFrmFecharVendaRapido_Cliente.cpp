@@ -318,9 +318,10 @@ bool TFrmFecharVendaRapido::Cond01Selecionar(const std::string& pArea, const std
 {
     if (!shell::DMMaster)
         return !pCodigo.empty() && pCodigo == vEdtCodCondicaoOld;
-    const TCondicaoEscolha r = Condicao_Escolher(
-        {pArea, pCodigo, pCodigo, vEdtCodCondicaoOld, TotalBruto->Value(), shell::vLojaPar_VendaCond01Promocao},
-        shell::DMMaster->cdsCOND01, Condicao_Abrir, Condicao_Dialogos(this));
+    const TCondicaoDialogos dialogos = Condicao_Dialogos(this);
+    TCondicaoEscolha r = Condicao_Escolher({pArea, pCodigo, pCodigo, vEdtCodCondicaoOld,
+                                            shell::vLojaPar_VendaCond01Promocao},
+                                           shell::DMMaster->cdsCOND01, Condicao_Abrir, dialogos);
     if (r.Resultado == TCondicaoEscolha::Mantida)
         return true;
     if (r.Resultado == TCondicaoEscolha::NaoEncontrada) {
@@ -343,7 +344,9 @@ bool TFrmFecharVendaRapido::Cond01Selecionar(const std::string& pArea, const std
     for (size_t i = 0; i < vCond01Int.size(); ++i)
         vCond01Int[i] = r.Cond.fInt[i + 1];
     vEdtCodCondicaoOld = r.Cond.fCondicao;
-    if (r.Resultado == TCondicaoEscolha::AcrescimoRecusado) {
+    const bool aceito = Condicao_AcrescimoConfirmar(r, TotalBruto->Value(), dialogos);
+    vCond01Percentual = r.Percentual;
+    if (!aceito) {
         if (!pCodigo.empty())
             Campo_Focar(CodCondicao);
         vEdtCodCondicaoOld.clear();

@@ -359,9 +359,9 @@ bool TfrmFecharVenda::CondicaoSelecionar(TObject*, const std::string& pCondicao)
     p.Codigo = pCondicao;
     p.Atual = CodCondicao->Text();
     p.Anterior = vEdtCodCondicaoOld;
-    p.Bruto = TotalBruto->Value();
     p.PromocaoMultipla = shell::vLojaPar_VendaCond01Promocao;
-    const TCondicaoEscolha r = Condicao_Escolher(p, shell::DMMaster->cdsCOND01, Condicao_Abrir, Condicao_Dialogos(this));
+    const TCondicaoDialogos dialogos = Condicao_Dialogos(this);
+    TCondicaoEscolha r = Condicao_Escolher(p, shell::DMMaster->cdsCOND01, Condicao_Abrir, dialogos);
     if (r.Resultado == TCondicaoEscolha::Mantida)
         return true;
     if (r.Resultado == TCondicaoEscolha::NaoEncontrada) {
@@ -389,7 +389,9 @@ bool TfrmFecharVenda::CondicaoSelecionar(TObject*, const std::string& pCondicao)
         vCond01Int[i] = c.fInt[i + 1];
     vFecharVenda.PagtoTipo = c.fPagtoTipo();
     vEdtCodCondicaoOld = c.fCondicao;
-    if (r.Resultado == TCondicaoEscolha::AcrescimoRecusado) {
+    const bool aceito = Condicao_AcrescimoConfirmar(r, TotalBruto->Value(), dialogos);
+    vCond01Percentual = r.Percentual;
+    if (!aceito) {
         if (!Trim(pCondicao).empty())
             Campo_Focar(CodCondicao, true);
         vEdtCodCondicaoOld.clear();

@@ -6,12 +6,14 @@
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaFormsDialogs.h"
 #include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaPerguntas.h"
 #include "core/bibliotecaTransacao.h"
 #include "fidelidade/bibliotecaFidelidade.h"
 #include "fiscal/bibliotecaEcf.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
 #include "fiscal/uDmEcf.h"
 #include "pagamentos/uFrmFuncoesTEF.h"
+#include "pagamentos/ufrmMensagemTEF.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
@@ -25,10 +27,17 @@ namespace fechamento {
 
 namespace {
 
-class TPagamentosDaTela : public TFecharVendaPagamentos {
+// The screen's boxes, made before the road that asks through them.
+struct PerguntasDaTela {
+    core::TPerguntasCaixas Perguntas;
+    explicit PerguntasDaTela(TForm* pDono) : Perguntas(pDono) {}
+};
+
+class TPagamentosDaTela : private PerguntasDaTela, public TFecharVendaPagamentos {
 public:
     TPagamentosDaTela(TfrmFecharVenda& f, TForm* pChamadoPeloForm)
-        : TFecharVendaPagamentos(pChamadoPeloForm, f.TefDedicado, f.PagamentosDados()), m_f(f)
+        : PerguntasDaTela(&f), TFecharVendaPagamentos(pChamadoPeloForm, Perguntas, f.TefDedicado, f.PagamentosDados()),
+          m_f(f)
     {
         Ler();
     }
@@ -71,6 +80,16 @@ protected:
         return true;
     }
 
+    void MensagemTefFechar() override
+    {
+        if (pagamentos::frmMensagemTEF && pagamentos::frmMensagemTEF->Visible())
+            pagamentos::MensagemTEF_Exibir(m_form, "");
+    }
+    void ParcelaMarcar(const std::string& pParcela) override
+    {
+        if (frmParcelasDaVenda)
+            frmParcelasDaVenda->Pnl_UltimaParcela2->Caption(pParcela);
+    }
     void CancelarClicar() override { m_f.BitBtnCancelar->Click(); }
     void AguardeFechar() override { core::Aguarde_Exibir(false); }
     void MensagemPainel(const std::string& t) override { m_f.pnlFormMsgShow(t); }
@@ -232,8 +251,10 @@ TFecharVendaPagamentosDados TfrmFecharVenda::PagamentosDados()
     d.Pedido = FPedido;
     d.CondPagto = CodCondicao->Text();
     d.NumeroCupom = vNumDocFiscal;
-    if (frmParcelasDaVenda)
+    if (frmParcelasDaVenda) {
         d.TipoDocTroca = frmParcelasDaVenda->vTipoDocTroca_Codigo;
+        d.TiposDoc = frmParcelasDaVenda->vTiposDoc;
+    }
     d.TotalLiquido = TotalLiquido->Value();
     d.Troco = Troco->Value();
     d.Usuario = shell::vCodUsr;
@@ -264,25 +285,29 @@ bool TfrmFecharVenda::ProcessaPagamentos(TForm* pChamadoPeloForm, std::string& p
 
 bool TfrmFecharVenda::TefRespConfirmar(TForm* pChamadoPeloForm, pagamentos::TTefResp& pResp)
 {
-    TFecharVendaPagamentos p(pChamadoPeloForm, TefDedicado, PagamentosDados());
+    core::TPerguntasCaixas perguntas(pChamadoPeloForm);
+    TFecharVendaPagamentos p(pChamadoPeloForm, perguntas, TefDedicado, PagamentosDados());
     return p.TefRespConfirmar(pResp);
 }
 
 bool TfrmFecharVenda::TefRespCancelar(TForm* pChamadoPeloForm, pagamentos::TTefResp& pResp)
 {
-    TFecharVendaPagamentos p(pChamadoPeloForm, TefDedicado, PagamentosDados());
+    core::TPerguntasCaixas perguntas(pChamadoPeloForm);
+    TFecharVendaPagamentos p(pChamadoPeloForm, perguntas, TefDedicado, PagamentosDados());
     return p.TefRespCancelar(pResp);
 }
 
 bool TfrmFecharVenda::TefConfirmarTodos(TForm* pChamadoPeloForm, const pagamentos::TListaTefResp& pLista)
 {
-    TFecharVendaPagamentos p(pChamadoPeloForm, TefDedicado, PagamentosDados());
+    core::TPerguntasCaixas perguntas(pChamadoPeloForm);
+    TFecharVendaPagamentos p(pChamadoPeloForm, perguntas, TefDedicado, PagamentosDados());
     return p.TefConfirmarTodos(pLista);
 }
 
 bool TfrmFecharVenda::TefCancelarTodos(TForm* pChamadoPeloForm, const pagamentos::TListaTefResp& pLista)
 {
-    TFecharVendaPagamentos p(pChamadoPeloForm, TefDedicado, PagamentosDados());
+    core::TPerguntasCaixas perguntas(pChamadoPeloForm);
+    TFecharVendaPagamentos p(pChamadoPeloForm, perguntas, TefDedicado, PagamentosDados());
     return p.TefCancelarTodos(pLista);
 }
 
