@@ -1891,7 +1891,10 @@ bool TfrmFecharVenda::NFSe_Gravar(TForm*, const std::string&)
 }
 bool TfrmFecharVenda::ECF_CupomDevolucaoConsignadoImprimir(TForm* pChamadoPeloForm)
 {
-    return ConsignadoDevolucao_ImprimirDaVenda(pChamadoPeloForm);
+    if (!vendas::frmVendas)
+        return true;
+    return ConsignadoDevolucao_ImprimirDaVenda(pChamadoPeloForm, vendas::frmVendas->vPedidoConsignadoDelvolver,
+                                               vendas::frmVendas->vConsignadoDelvol);
 }
 void TfrmFecharVenda::Orcamento_ImprimirLocal()
 {
@@ -2415,8 +2418,9 @@ bool TfrmFecharVenda::AbrirCupom(TForm* pChamadoPeloForm)
     p.ClienteNome = edCliente->Text();
     p.TotalLiquido = Valor(TotalLiquido);
     p.MostrarErros = fiscal::Ecf_MostrarErro;
-    return FecharVendaCupom_Abrir(pChamadoPeloForm, shell::DMMaster->executa, shell::DMMaster->IBCTransaction_Venda, p,
-                                  vNumDocFiscal) == fcaAberto;
+    core::TPerguntasCaixas perguntas(pChamadoPeloForm);
+    return FecharVendaCupom_Abrir(pChamadoPeloForm, perguntas, shell::DMMaster->executa,
+                                  shell::DMMaster->IBCTransaction_Venda, p, vNumDocFiscal) == fcaAberto;
 }
 
 bool TfrmFecharVenda::VenderItens(TForm* pChamadoPeloForm)
@@ -2431,8 +2435,9 @@ bool TfrmFecharVenda::VenderItens(TForm* pChamadoPeloForm)
     TFecharVendaCupomVenda v;
     v.PromocaoDesconto = vendas::Ganchos_PromocaoDesconto();
     v.ConvenioConsultado = farmacia::DmTrnCentre && farmacia::DmTrnCentre->ConsultaFeita(nullptr, false);
-    return FecharVendaCupom_VenderItens(pChamadoPeloForm, shell::DMMaster->executa, vendas::frmVendas->Cupom.Linhas(),
-                                        v, vTrocaNoCupom);
+    core::TPerguntasCaixas perguntas(pChamadoPeloForm);
+    return FecharVendaCupom_VenderItens(pChamadoPeloForm, perguntas, shell::DMMaster->executa,
+                                        vendas::frmVendas->Cupom.Linhas(), v, vTrocaNoCupom);
 }
 
 bool TfrmFecharVenda::Ecf_CupomFechar(TForm* pChamadoPeloForm)
@@ -2448,7 +2453,7 @@ bool TfrmFecharVenda::Ecf_CupomFechar(TForm* pChamadoPeloForm)
 
 void TfrmFecharVenda::ValesPresente_Imprimir()
 {
-    Recibos_ValesPresente(this, FPedido);
+    Recibos_ValesPresente(this, FPedido, vendas::frmVendas ? &vendas::frmVendas->Cupom : nullptr);
 }
 
 // ---- the item table, the gift receipt and the exchange list

@@ -65,7 +65,8 @@ bool TfrmFecharVenda::ECF_CupomVlConcedido(TForm* pChamadoPeloForm, const std::s
 
 bool TfrmFecharVenda::ECF_CupomCrediario(TForm* pChamadoPeloForm)
 {
-    return Recibos_Crediario(pChamadoPeloForm ? pChamadoPeloForm : this, FPedido,
+    core::TPerguntasCaixas perguntas(pChamadoPeloForm ? pChamadoPeloForm : this);
+    return Recibos_Crediario(pChamadoPeloForm ? pChamadoPeloForm : this, perguntas, FPedido,
                              Recibos_TpDocDevido(ParcelasTpDoc(), ParcelasTpDocQt(), "13"));
 }
 
@@ -78,7 +79,8 @@ bool TfrmFecharVenda::TipoDoc_LinkComprovante(TForm* pChamadoPeloForm, const std
                                               const std::string& pPedido, const std::string& pParcela,
                                               const std::string& pTipoDoc, Currency pValor, std::string& pTexto)
 {
-    return fechamento::TipoDoc_LinkComprovante(pChamadoPeloForm, pLoja, pPedido, pParcela, pTipoDoc, pValor, pTexto);
+    core::TPerguntasCaixas perguntas(pChamadoPeloForm);
+    return fechamento::TipoDoc_LinkComprovante(pChamadoPeloForm, perguntas, pLoja, pPedido, pParcela, pTipoDoc, pValor, pTexto);
 }
 
 } // namespace fechamento
