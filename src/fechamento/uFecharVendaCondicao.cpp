@@ -13,8 +13,10 @@ namespace fechamento {
 
 bool Condicao_Pesquisar(TForm* pChamador, TClientDataSet& pCondicoes)
 {
+    // Its own dialog, released when it closes.
+    cadastros::TfrmPesquisaGeral* pesquisa = nullptr;
     const int r = core::Form_MostrarModalELiberar<cadastros::TfrmPesquisaGeral>(
-        cadastros::frmPesquisaGeral, pChamador, core::TModalComo::SobreChamadorSombra,
+        pesquisa, pChamador, core::TModalComo::SobreChamadorSombra,
         [&](cadastros::TfrmPesquisaGeral& p) {
             p.Caption("Pesquisa de Condição de Pagto");
             p.Pesquisa(&pCondicoes, "CONDICAO", "DESCR");
