@@ -8,6 +8,7 @@
 //     if (!r.Gravada) Msg_Erro(r.Mensagem, 500, 220); else FPedido = r.Pedido;
 #pragma once
 #include "core/bibliotecaDB.h"
+#include "core/bibliotecaPerguntas.h"
 #include "core/bibliotecaTransacao.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/Currency.h"
@@ -138,6 +139,8 @@ struct TFecharVendaParcela {
 
 struct TFecharVendaResultado {
     bool Gravada = false;
+    // Not saved as far as anyone can tell: the commit's answer was lost and the order could not be read back.
+    bool Incerto = false;
     std::string Pedido;    // the order number (drawn by INCLUIR_PEDIDO, or the existing order)
     std::string Mensagem;  // not saved: the text to show
 };
@@ -162,6 +165,7 @@ bool Gravacao_VendaRetomar(std::string& pPedido, int pVenda, int pVendaAtual, co
                            bool& pExiste);
 // The box of a sale that may not have been saved (its save failed or its commit's answer was lost).
 void FecharVenda_NaoSalvaAvisar();
+void FecharVenda_NaoSalvaAvisar(core::TPerguntas& pPerguntas);
 
 // The whole save in pTransacao (the sale transaction; in pre-sale mode through the sales screen's transaction of
 // changes): header (a new order from INCLUIR_PEDIDO, or the existing order updated), complements, participation,

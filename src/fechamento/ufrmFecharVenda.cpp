@@ -81,16 +81,8 @@
 namespace fechamento {
 
 TfrmFecharVenda* frmFecharVenda = nullptr;
-TFecharVendaEstado vFecharVenda;
-std::string vNumDocFiscal;
-Currency vTrocaNoCupom;
 
 namespace {
-
-bool PerfilDistribuidor()
-{
-    return shell::Empresa_PerfilEntre({"KZQ", "ZQK", "QOJ", "KXZ", "YUX", "YIQ", "YQZ"});
-}
 
 bool TelaDeVendasComPreVenda()
 {
@@ -104,6 +96,171 @@ constexpr int kRecuoMoldura = 4;
 Currency Valor(const TCurrencyEdit* e) { return e->Value(); }
 
 } // namespace
+
+// The screen's side of the OK road: each step the session asks of it, on the closing's widgets, devices and the
+// screens around it.
+class TFecharVendaTelaDoOK final : public TFecharVendaSessaoTela {
+public:
+    explicit TFecharVendaTelaDoOK(TfrmFecharVenda& f) : f(f) {}
+
+    bool ClienteConferir(const std::string& pCodClie) override
+    {
+        return nfe::TfrmPedidosDeVenda_NFe_Integracao::NFeInteg_ClienteConferir(&f, pCodClie, true);
+    }
+    bool PafEcfPronto() override
+    {
+        return fiscal::PafEcf_Inicializar(&f, vendas::Ganchos_PafEcfHomologado()) &&
+               !fiscal::Ecf_ReducaoZJaEmitida(&f, true) &&
+               fiscal::Ecf_RetornoVerificar(&f, true, vendas::Ganchos_TefHomologado(), false);
+    }
+    bool CamposValidar() override
+    {
+        const bool ok = f.ValidarCampos(&f);
+        f.SessaoLer();
+        return ok;
+    }
+    void CupomPresenteDesmarcar() override
+    {
+        if (!f.cbCupomPresente->Checked() && f.frmCupomPresente)
+            f.frmCupomPresente->ListDesmarcar();
+    }
+    int ConsignacoesAbertas(const std::string& pCodClie) override
+    {
+        return Confirmar_ConsignacoesAbertas(
+            shell::DMMaster->Consulta, pCodClie,
+            vendas::frmVendas ? vendas::frmVendas->vPedidoConsignadoDelvolver : std::string());
+    }
+    bool CondicaoInvalida(const std::string& pTipoDoc, const std::string& pCondicao) override
+    {
+        return shell::DMMaster->CondicaoInvalidaQdoLimiteCredito(&f, shell::DMMaster->Consulta, pTipoDoc, pCondicao);
+    }
+    bool ClienteComRestricao(Currency pLiquido, const std::string& pTipoDoc, const std::string& pCodClie) override
+    {
+        return shell::DMMaster->ClienteComRestricao(&f, shell::DMMaster->Consulta, pLiquido, pTipoDoc, pCodClie,
+                                                    false);
+    }
+    void PaginaBranca() override
+    {
+        f.Notebook1->PageIndex(1);
+        f.Repaint();
+    }
+    bool PedidoAindaExiste() override { return vendas::frmVendas->PreVenda.ExitePedi01All(shell::DMMaster->Consulta); }
+    TFecharVendaParcelasResposta ParcelasMostrar(bool pPedidoExistente) override
+    {
+        TFecharVendaParcelasResposta r = f.ParcelasMostrar(pPedidoExistente);
+        f.SessaoLer();  // the window may have changed the condition
+        return r;
+    }
+    bool ParcelasValidar() override { return frmParcelasDaVenda->ValidaTpDoc13List(&f); }
+    bool SatPronto() override { return fiscal::Sat_StatusOperacionalOk(&f, shell::vCfg_LOJA); }
+    TFecharVendaCabecalho CabecalhoDaGravacao() override { return f.CabecalhoDaTela(); }
+    void GravacaoIniciar() override
+    {
+        if (shell::vLojaMod_frmEncomendas && vendas::frmVendas)
+            vendas::frmVendas->pnOperador->Visible(true);
+    }
+    std::vector<TFecharVendaItem> ItensDaGravacao(bool pPedidoExistente) override
+    {
+        return f.ItensDaTela(pPedidoExistente);
+    }
+    void PedidoGravado(const std::string& pPedido) override
+    {
+        // Committed with the sale: the card is let go.
+        if (!Trim(f.vClie01PromoCart_CartNro).empty() && vendas::frmVendas &&
+            vendas::frmVendas->vFrmVendas_Clie01PromoCart)
+            vendas::frmVendas->vFrmVendas_Clie01PromoCart->Limpar();
+        // The calling screen's label: the sales screen may stay open behind the manual sale.
+        if (f.pForm_TipoTela == cTipoTela_VendaManual && vendas::FrmVendaManual)
+            vendas::FrmVendaManual->lblUltimaVenda->Caption(pPedido);
+        else if (vendas::frmVendas)
+            vendas::frmVendas->lblUltimaVenda->Caption(pPedido);
+    }
+    bool Abortada() override { return f.ModalResult() == mrAbort; }
+    bool Pedi01AposGravar() override { return f.Pedi01AposGravar(); }
+    void PapeisDoOrcamento() override
+    {
+        f.ECF_GerarBoleto();
+        fiscal::NFCePrint_AbrirGaveta(&f, shell::vCfg_LOJA);
+        f.CrmBonus_Finalizar();
+        f.WhatsAppPosVenda("");
+    }
+    void LocacaoImprimir() override
+    {
+        if (f.cbImprimirContrato->Checked())
+            vendas::Ganchos_Locacao_ImprimirContrato(f.FPedido);
+        vendas::Ganchos_Locacao_ImprimirTermoDeVistoria(f.FPedido, true);
+    }
+    void OrcamentoImprimir() override
+    {
+        f.OrcamentoImprimir(vendas::frmVendas ? vendas::frmVendas->Cupom.Linhas() : std::vector<vendas::TCupomLinha>{});
+    }
+    bool FidelidadeBonusUsadoImprimir() override { return f.ECF_CupomFidelidadeBonusUsado(); }
+    bool Pagamentos(std::string& pRecibo) override { return f.ProcessaPagamentos(pRecibo); }
+    void DesfazVendaFalhaPagamento() override { f.DesfazVendaFalhaPagamento(); }
+    bool SoPermuta() override
+    {
+        return frmParcelasDaVenda && Confirmar_SoPermuta(frmParcelasDaVenda->vTotTipoDoc_TpDoc,
+                                                         frmParcelasDaVenda->vTotTipoDoc_TpDocVl,
+                                                         frmParcelasDaVenda->vTotTipoDoc_TpDocVlTotal);
+    }
+    bool DocumentoEmitir(TFecharVendaDocumentoFiscal pDocumento, std::string& pRecibo) override
+    {
+        switch (pDocumento) {
+        case fdfNFSe: return f.NFSe_Gravar(&f, vNumDocFiscal);
+        case fdfNFCe: return f.NFCe_Gravar(&f, vNumDocFiscal, pRecibo);
+        case fdfSAT: return f.SAT_Gravar(&f, f.vTmpMovi01, nullptr, pRecibo, f.vCpfNaNota);
+        case fdfNenhum: break;
+        }
+        return true;
+    }
+    void AposDocumento() override
+    {
+        f.CrmBonus_Finalizar();
+        f.WhatsAppPosVenda(f.vArqDFePdf);
+    }
+    bool ConveniosConfirmar() override { return f.ConveniosVendaConfirmar(&f); }
+    void FecharEncomenda() override { f.FecharEncomenda(); }
+    void ValeImprimir() override { f.ECF_CupomVale(&f, vNumDocFiscal); }
+    bool ConsignadoImprimir() override
+    {
+        if (!f.ECF_CupomConsignado(&f))
+            return false;
+        f.ECF_CupomDevolucaoConsignadoImprimir(&f);
+        return true;
+    }
+    void MensagemMostrar(const std::string& pTexto) override { f.pnlFormMsgShow(pTexto); }
+    bool CartaoValePresente() override
+    {
+        if (!fiscal::FBibliotecaEcf)
+            fiscal::FBibliotecaEcf = NovoForm<fiscal::TFBibliotecaEcf>(Application);
+        return fiscal::FBibliotecaEcf->Ecf_CartaoValePresente(&f, shell::DMMaster->executa, f.FPedido);
+    }
+    void PapeisAntesDoCupom() override
+    {
+        // The loyalty slip's printing failures were told; the sale goes on.
+        fidelidade::Fidelidade_ImprimirBonus(&f, f.FPedido, vNumDocFiscal, f.edCliente->Text(),
+                                             f.vTmpClie01.CnpjCpf(), f.lblClie01_Funcionario->Caption(),
+                                             f.vTotalVlBonusPoProd01Liquido, Valor(f.TotalLiquido));
+        f.ECF_GerarBoleto();
+        f.ValesPresente_Imprimir();
+    }
+    bool CupomAbrirEVender() override { return f.Ecf_CupomAbrirEVender(&f); }
+    bool CupomFechar() override { return !fiscal::Ecf_CupomFiscalAberto(&f) || f.Ecf_CupomFechar(&f); }
+    bool VendaCancelarPeloTef() override
+    {
+        if (!FecharVenda_CancelarVendaTotal(&f, f.FPedido, "CANCELADO PELO TEF", fiscal::Ecf_MostrarErro))
+            return false;
+        if (fiscal::Ecf_CupomFiscalAberto(&f))
+            fiscal::Ecf_CancelarCupom();
+        return true;
+    }
+    void Comprovantes_AposPagamentos() override { f.Comprovantes_AposPagamentos(); }
+    void PafEcfAtualizaEstoque() override { fiscal::TFrmMenuFiscal::PafEcfAtualizaEstoque(&f); }
+    void HabilitaFechaVenda(bool pStatus) override { f.HabilitaFechaVenda(pStatus); }
+
+private:
+    TfrmFecharVenda& f;
+};
 
 TfrmFecharVenda::TfrmFecharVenda(TComponent* AOwner) : TForm(AOwner)
 {
@@ -1582,47 +1739,61 @@ bool TfrmFecharVenda::CrmBonus_Finalizar()
 
 bool TfrmFecharVenda::ValidaTpDoc13(TForm*, int pTipodocTp_Doc)
 {
-    TFecharVendaDocumentoChecagem c;
-    c.TpDoc = pTipodocTp_Doc;
-    c.CrediarioPodeVender = vCrediarioPodeVender;
-    c.CrediarioCamposEmBranco = vCrediariolistCampoBranco;
-    c.PagtoTipo = cadastros::cptMultiplo;
-    const TFecharVendaAviso a = Confirmar_Documento(c);
-    if (a)
-        core::Msg_Informacao(a.Texto, a.Caixa);
-    return !a;
+    SessaoLer();
+    core::TPerguntasCaixas perguntas(this);
+    return Sessao.ValidaTpDoc13(perguntas, pTipodocTp_Doc);
 }
 
-TFecharVendaCabecalho TfrmFecharVenda::Cabecalho(bool pPedidoExistente, bool pParcelasNecessarias)
+void TfrmFecharVenda::SessaoLer()
 {
-    TFecharVendaCabecalho c;
+    TFecharVendaSessaoCabecalho& c = Sessao.Cabecalho;
+    c.Loja = shell::vCfg_LOJA;
+    c.LojaUF = shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum));
     c.TipoTela = pForm_TipoTela;
     c.TipoTelaChamador = vendas::frmVendas ? vendas::frmVendas->pForm_TipoTela : pForm_TipoTela;
     c.TelaVendasAberta = vendas::frmVendas != nullptr;
-    c.PreVenda = shell::vLojaMod_frmEncomendas;
-    c.Consignado = vTmpConsignado;
-    c.ConsignadoDevolvendo = vendas::frmVendas && !vendas::frmVendas->vPedidoConsignadoDelvolver.empty();
-    c.PedidoExistente = pPedidoExistente ? FPedido : std::string();
-    c.PedidoExistenteEncontrado = pPedidoExistente;
-    c.Vendedor = Trim(CodVendedor->Text());
+    c.Pedi01IsEmpty = vPedi01IsEmpty;
+    c.Operador = vOperador_Tmp;
     c.CodClie = Trim(edCodClie->Text());
+    c.ClienteNome = edCliente->Text();
+    c.CnpjCpf = vTmpClie01.CnpjCpf();
+    c.ClienteFone = vTmpClie01.Fone;
+    c.ClienteUF = vTmpClie01.UF;
+    c.ClienteInscr = vTmpClie01.Inscr;
+    c.Vendedor = Trim(CodVendedor->Text());
+    c.VendedorNome = Vendedor->Text();
     c.Condicao = Trim(CodCondicao->Text());
-    if (const TFecharVendaDocumento* d = Documento())
-        c.TipoDoc = d->Codigo;
+    c.CondicaoDescricao = Condicao->Text();
+    c.PagtoTipo = vFecharVenda.PagtoTipo;
+    const TFecharVendaDocumento* d = Documento();
+    c.TipoDocCodigo = d ? d->Codigo : std::string();
+    c.TipoDocDescricao = DocumentoEscolhido();
+    c.TpDoc = d ? d->TpDoc : 0;
+    c.Acrescimo = vLblAcrecDesc == "Acrescimo";
     c.Bruto = Valor(TotalBruto);
+    c.Desconto = Valor(edDesconto);
+    c.Frete = Valor(VlFrete);
     c.Liquido = Valor(TotalLiquido);
-    c.Desconto = vFecharVenda.DescontoNoOK;
-    c.Conv_SomaDesc = vConv_SomaDesc;
+    c.VrPago = Valor(VrPago);
+    c.Troco = Valor(Troco);
+    c.DescontoMarketing = Valor(edMarketingDesconto);
     c.CreditoTrocaDesconto = vCreditoTrocaDesconto;
     c.CreditoTrocaDocumento = vCreditoTrocaDocumento;
-    c.DescontoMarketing = Valor(edMarketingDesconto);
-    c.Frete = vFecharVenda.FreteNoOK;
+    c.VlConcedidoAuto = vVlConcedidoDisponivel_ValorAuto;
+    c.BonusPorProduto = vTotalVlBonusPoProd01;
+    c.DescontoHabilitado = edDesconto->Enabled();
+    c.CrediarioPodeVender = vCrediarioPodeVender;
+    c.CrediarioCamposEmBranco = vCrediariolistCampoBranco;
+}
+
+TFecharVendaCabecalho TfrmFecharVenda::CabecalhoDaTela()
+{
+    TFecharVendaCabecalho c;
+    c.ConsignadoDevolvendo = vendas::frmVendas && !vendas::frmVendas->vPedidoConsignadoDelvolver.empty();
+    c.Conv_SomaDesc = vConv_SomaDesc;
     c.FidelidadeVlBonus = Valor(edVlBonus);
-    c.Troco = Valor(Troco);
-    c.Acrescimo = vLblAcrecDesc == "Acrescimo";
     c.Cond01PercComis = vTmpCond01.fPerc_Comis;
     c.Vend01ComissaoVe = vVend01Comissao;
-    c.ClienteUF = vTmpClie01.UF;
     c.ForaDoEstado = shell::vCfg_NFCe && vTmpClie01.CnpjCpf().size() == 14 && !vTmpClie01.UF.empty() &&
                      vTmpClie01.UF != shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum));
     c.ClienteIsento = UpperCase(Trim(vTmpClie01.Inscr)) == "ISENTO";
@@ -1649,10 +1820,6 @@ TFecharVendaCabecalho TfrmFecharVenda::Cabecalho(bool pPedidoExistente, bool pPa
     }
     c.RespTecnico = Trim(EdtRespTecnico->Text());
     c.CodUsuarioDesconto = vCodUsuario_Desconto;
-    c.Operador = vOperador_Tmp;
-    c.ParcelasNecessarias = pParcelasNecessarias;
-    c.ParcelasCondicao = c.Condicao;
-    c.ValesPresente = pForm_TipoTela == cTipoTela_VendaFrenteCaixa;
     c.ChamadoPeloForm = this;
     c.PreVendaTela = vendas::frmVendas && shell::vLojaMod_frmEncomendas ? &vendas::frmVendas->PreVenda : nullptr;
     c.FidelidadeBonusUsado_Salvar = [this](TIBCQuery& q, const std::string& p) {
@@ -1717,54 +1884,17 @@ bool TfrmFecharVenda::GravaItensDaVendaManual(TIBCQuery& pQuery, TIBCTransaction
 
 bool TfrmFecharVenda::GravaOuAlteraPedido(bool pPedidoExistente)
 {
-    if (shell::vLojaMod_frmEncomendas && vendas::frmVendas)
-        vendas::frmVendas->pnOperador->Visible(true);
-    return pPedidoExistente && pForm_TipoTela != cTipoTela_VendaManual ? AlteraPedido() : GravaVenda();
+    SessaoLer();
+    Sessao.OK.PedidoExistente = pPedidoExistente;
+    core::TPerguntasCaixas perguntas(this);
+    TFecharVendaTelaDoOK tela(*this);
+    TResultadoFechamento r;
+    return Sessao.GravaOuAlteraPedido(perguntas, tela, r);
 }
 
-namespace {
+bool TfrmFecharVenda::GravaVenda() { return GravaOuAlteraPedido(false); }
 
-// The save of the screen's sale; the items by the screen's kind.
-struct TFecharVendaSalvar {
-    TfrmFecharVenda& f;
-    bool existente;
-    bool Executar()
-    {
-        std::vector<TFecharVendaItem> itens = f.ItensDaTela(existente);
-        const bool parcelas = Confirmar_ParcelasNecessarias(f.pForm_TipoTela, f.vPedi01IsEmpty) && !f.vTmpConsignado;
-        TFecharVendaCabecalho cab = f.Cabecalho(existente, parcelas);
-        // The sale the document road takes after its save owes its NFC-e from the save on.
-        cab.DocumentoDevido =
-            f.pForm_TipoTela == cTipoTela_VendaFrenteCaixa &&
-            Confirmar_DocumentoFiscal(shell::vPar_TpNegAutoEscola, shell::vCfg_NFCe, shell::vCfg_SAT) == fdfNFCe &&
-            !(frmParcelasDaVenda && Confirmar_SoPermuta(frmParcelasDaVenda->vTotTipoDoc_TpDoc,
-                                                        frmParcelasDaVenda->vTotTipoDoc_TpDocVl,
-                                                        frmParcelasDaVenda->vTotTipoDoc_TpDocVlTotal));
-        std::vector<TFecharVendaParcela> rece01;
-        if (parcelas && frmParcelasDaVenda)
-            rece01 = frmParcelasDaVenda->Parcelas();
-        core::Aguarde_Mensagem("Salvando");
-        const TFecharVendaResultado r =
-            FecharVenda_Gravar(shell::DMMaster->IBCTransaction_Venda, cab, itens, rece01);
-        core::Aguarde_Exibir(false);
-        if (!r.Gravada) {
-            if (!r.Mensagem.empty())
-                core::Msg_Erro(r.Mensagem, {500, 220});
-            return false;
-        }
-        f.FPedido = r.Pedido;
-        // Committed with the sale: the card is let go.
-        if (cab.PromoCart_Salvar)
-            vendas::frmVendas->vFrmVendas_Clie01PromoCart->Limpar();
-        return true;
-    }
-};
-
-} // namespace
-
-bool TfrmFecharVenda::GravaVenda() { return TFecharVendaSalvar{*this, false}.Executar(); }
-
-bool TfrmFecharVenda::AlteraPedido() { return TFecharVendaSalvar{*this, true}.Executar(); }
+bool TfrmFecharVenda::AlteraPedido() { return GravaOuAlteraPedido(true); }
 
 bool TfrmFecharVenda::Pedi01AposGravar()
 {
@@ -1993,413 +2123,99 @@ void TfrmFecharVenda::FimComum(bool pECF)
     TelaHabilitar(true);
 }
 
+TFecharVendaCabecalho TfrmFecharVenda::Cabecalho(bool pPedidoExistente, bool pParcelasNecessarias)
+{
+    SessaoLer();
+    TFecharVendaTelaDoOK tela(*this);
+    TFecharVendaCabecalho c = Sessao.CabecalhoDaGravacao(tela);
+    c.PedidoExistente = pPedidoExistente ? FPedido : std::string();
+    c.PedidoExistenteEncontrado = pPedidoExistente;
+    c.ParcelasNecessarias = pParcelasNecessarias;
+    return c;
+}
+
 void TfrmFecharVenda::OKExecutar()
 {
-    // Customer identity.
-    TFecharVendaAviso aviso;
-    const std::string cnpjCpf = vTmpClie01.CnpjCpf();
-    const Currency liquido = Valor(TotalLiquido);
-    const std::string ufLoja = shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum));
-    if (Confirmar_ClienteIdentidade(cnpjCpf, liquido, ufLoja, aviso) == fiConferirDestinatario &&
-        !nfe::TfrmPedidosDeVenda_NFe_Integracao::NFeInteg_ClienteConferir(this, Trim(edCodClie->Text()), true)) {
-        TelaHabilitar(true);
-        Campo_Focar(edCodClie, true);
-        return;
-    }
-    if (aviso) {
-        Avisar(aviso);
-        return;
-    }
-    const TFecharVendaDocumento* doc = Documento();
-    TFecharVendaPreChecagem pre;
-    pre.OKJaClicado = vBtnOKClicou;
-    pre.CreditoTrocaDocumento = vCreditoTrocaDocumento;
-    pre.ExisteDocumentoTroca = !vFecharVenda.TrocaCodigo.empty();
-    pre.Liquido = liquido;
-    pre.VlConcedidoAuto = vVlConcedidoDisponivel_ValorAuto;
-    pre.TpDocEscolhido = doc ? doc->TpDoc : 0;
-    if ((aviso = Confirmar_PreChecagens(pre))) {
-        Avisar(aviso);
-        return;
-    }
-    if (!cbCupomPresente->Checked() && frmCupomPresente)
-        frmCupomPresente->ListDesmarcar();
+    SessaoLer();
+    core::TPerguntasCaixas perguntas(this);
+    TFecharVendaTelaDoOK tela(*this);
+    ResultadoMostrar(Sessao.Confirmar(perguntas, tela));
+}
 
-    // Fiscal-printer readiness.
-    if (pForm_TipoTela == cTipoTela_VendaFrenteCaixa && shell::vCfg_POSSUI_IF == "S") {
-        if (!fiscal::PafEcf_Inicializar(this, vendas::Ganchos_PafEcfHomologado()) ||
-            fiscal::Ecf_ReducaoZJaEmitida(this, true) ||
-            !fiscal::Ecf_RetornoVerificar(this, true, vendas::Ganchos_TefHomologado(), false))
-            return;
+void TfrmFecharVenda::ResultadoMostrar(const TResultadoFechamento& r)
+{
+    if (!r.Mensagem.empty() || r.Foco != fcNenhum)
+        Avisar(Aviso(r.Mensagem, r.Caixa, r.Foco, r.Erro));
+    switch (r.Fim) {
+    case TResultadoFechamento::Fechar: ModalResult(mrOk); break;
+    case TResultadoFechamento::Abortar:
+        // Saved and paid: shown again for this sale, the closing only issues its document.
+        vPedidoGravado = FPedido;
+        vPedidoGravadoVenda = vVendaSerie;
+        ModalResult(mrAbort);
+        break;
+    case TResultadoFechamento::Ficar: break;
     }
+}
 
-    TFecharVendaBonus b;
-    b.FidelidadeCnpjCpf = shell::vPar_Fidelidade_CnpjCpf;
-    b.SemBonusComDesconto = shell::vPar_Fidelidade_BonusPorProdutoSemBonusVndComDesc;
-    b.ClienteTemCnpjCpfOuFone = !cnpjCpf.empty() || !vTmpClie01.Fone.empty();
-    b.Desconto = Valor(edDesconto);
-    b.Bruto = Valor(TotalBruto);
-    b.Liquido = liquido;
-    b.BonusPorProduto = vTotalVlBonusPoProd01;
-    vTotalVlBonusPoProd01Liquido = Confirmar_BonusLiquido(b);
-    bool parcelasNecessarias = Confirmar_ParcelasNecessarias(pForm_TipoTela, vPedi01IsEmpty);
-
-    if (!ValidarCampos(this))
-        return;
-    vFecharVenda.DescontoNoOK = Valor(edDesconto);
-    vFecharVenda.FreteNoOK = Valor(VlFrete);
-
-    // Document and condition.
-    doc = Documento();
-    vTmpArea = "001";
-    TFecharVendaDocumentoChecagem dc;
-    dc.Descricao = DocumentoEscolhido();
-    dc.TpDoc = doc ? doc->TpDoc : 0;
-    dc.TipoTef = shell::vCfg_TIPO_TEF;
-    dc.ACBrTipoTEF = shell::vCfg_ACBrTipoTEF;
-    dc.PagtoTipo = vFecharVenda.PagtoTipo;
-    dc.CreditoTrocaDocumento = vCreditoTrocaDocumento;
-    dc.CrediarioPodeVender = true;
-    if ((aviso = Confirmar_Documento(dc))) {
-        Avisar(aviso);
-        return;
-    }
-    vTmpValeSemCupomNF = false;
-    vTmpConsignado = false;
-    if (pForm_TipoTela == cTipoTela_VendaFrenteCaixa && dc.TpDoc == 8) {
-        vTmpConsignado = true;
-        parcelasNecessarias = false;
-        if (shell::vPar_FrenteDeCaixa_BloquearClientesComConsignadoPendente &&
-            (aviso = Confirmar_ConsignacaoAviso(Confirmar_ConsignacoesAbertas(
-                 shell::DMMaster->Consulta, Trim(edCodClie->Text()),
-                 vendas::frmVendas ? vendas::frmVendas->vPedidoConsignadoDelvolver : std::string())))) {
-            Avisar(aviso);
-            return;
-        }
-    }
-    if (!ValidaTpDoc13(this, dc.TpDoc))
-        return;
-
-    // Credit rules.
-    const std::string codDoc = doc ? doc->Codigo : std::string();
-    if (shell::DMMaster->CondicaoInvalidaQdoLimiteCredito(this, shell::DMMaster->Consulta, codDoc,
-                                                          Trim(CodCondicao->Text()))) {
-        Notebook1->PageIndex(0);
-        TelaHabilitar(true);
-        Campo_Focar(CodCondicao, true);
-        return;
-    }
-    if (shell::DMMaster->ClienteComRestricao(this, shell::DMMaster->Consulta, liquido, codDoc,
-                                             Trim(edCodClie->Text()), false)) {
-        Notebook1->PageIndex(0);
-        TelaHabilitar(true);
-        Campo_Focar(edCodClie, true);
-        return;
-    }
-
-    Notebook1->PageIndex(1);
-    Repaint();
-
-    // The orders screen is not built; a quote or order never comes this way.
-    if (Valor(VrPago) < Currency()) {
-        Notebook1->PageIndex(0);
-        TelaHabilitar(true);
-        core::Msg_Informacao("Não pode ter vendas com valor menor que 0!", {500, 220});
-        Campo_Focar(edDesconto->Enabled() ? static_cast<TWinControl*>(edDesconto) : VrPago, true);
-        return;
-    }
-
-    // An order already in PEDI01.
-    bool existente = false;
-    if ((shell::vLojaMod_frmEncomendas &&
-         (pForm_TipoTela == cTipoTela_VendaFrenteCaixa || pForm_TipoTela == cTipoTela_LocacaoLocacao)) ||
-        (!FPedido.empty() && pForm_TipoTela == cTipoTela_LocacaoLocacao)) {
-        if (vendas::frmVendas && !FPedido.empty()) {
-            if (!vendas::frmVendas->PreVenda.ExitePedi01All(shell::DMMaster->Consulta)) {
-                core::Msg_Erro("Pedido foi apagado por outro terminal.", {500, 220});
-                Abort();
-            }
-            existente = true;
-        }
-    }
-
-    if (vFecharVenda.CupomAbrir) {
-        bool parcelasConfirmadas = true;
-        vNumDocFiscal.clear();
-        vNFeChave.clear();
-        if (vendas::Ganchos_TefHomologado() && shell::vCfg_POSSUI_IF == "S")
-            vNumDocFiscal = std::to_string(fiscal::Ecf_COO());
-        try {
-            if (parcelasNecessarias) {
-                fiscal::NFCePrint_AbrirGaveta(this, shell::vCfg_LOJA);
-                core::Form_CriarSeNil(frmParcelasDaVenda, 3);
-                TfrmParcelasDaVenda& p = *frmParcelasDaVenda;
-                const int indice = cbxFormaDePagto->ItemIndex();
-                p.vrecalcularcontareceber = indice != vFormaDePagtoIndex_Old ||
-                                            Trim(CodCondicao->Text()) != vCodCondicao_Old ||
-                                            Valor(edDesconto) != vDesconto_Old || p.cdsRece01.IsEmpty();
-                vFormaDePagtoIndex_Old = indice;
-                vCodCondicao_Old = Trim(CodCondicao->Text());
-                vDesconto_Old = Valor(edDesconto);
-                p.BlocRece01Limpar();
-                // Each showing of a closing fills the grid from this sale: the card road's showing again keeps
-                // the rows as they were and must not leave that to the next sale.
-                p.setGridPreencher(true);
-                p.vPedido = FPedido;
-                p.vCodClie = Trim(edCodClie->Text());
-                p.vCodCondicao = Trim(CodCondicao->Text());
-                p.vTipoDocCodigo = codDoc;
-                p.vTipoDocDescricao = DocumentoEscolhido();
-                p.vTipoDocTpDoc = dc.TpDoc;
-                p.vTotalLiquido = liquido;
-                p.vCreditoTroca = vCreditoTrocaDocumento;
-                p.vConcedidoAuto = vVlConcedidoDisponivel_ValorAuto;
-                p.vClie01VlConcedido = Valor(edtClie01VlConcedido);
-                p.vCond01Pagto = vTmpCond01.fPagto;
-                p.vCond01Int = vTmpCond01.fInt;
-                p.vCondicaoDescricao = Condicao->Text();
-                p.vTipoTela = pForm_TipoTela;
-                p.vDocIndice = indice;
-                p.vTipoDocTroca_Codigo = vDocumentos.CodigoTroca;
-                p.vPickListDocumentos = vDocumentos.PickList;
-                {
-                    std::vector<TTipoDocItem> docs;
-                    for (const TFecharVendaDocumento& d : vDocumentos.Lista)
-                        docs.push_back({d.Codigo, d.Descricao, d.TpDoc, StrToIntDef(d.Cartao, 0)});
-                    p.vTiposDoc = TTiposDoc(std::move(docs));
-                }
-                p.AoMudarCondicao = [this](const std::string& c, const std::string& d) {
-                    CodCondicao->Text(c);
-                    Condicao->Text(d);
-                };
-                p.setTotalVlBonusPoProd01(vTotalVlBonusPoProd01Liquido);
-                p.setQtCartaoPodeAlterar(!vendas::Ganchos_TefHomologado());
-                p.setCrediarioPodeVender(vCrediarioPodeVender);
-                p.vCrediariolistCampoBranco = vCrediariolistCampoBranco;
-                p.btnVoltar->Visible(true);
-                const bool preVenda = shell::vLojaMod_frmEncomendas;
-                struct Volta {
-                    bool v;
-                    ~Volta() { shell::vLojaMod_frmEncomendas = v; }
-                } volta{preVenda};
-                if (!(existente && vendas::frmVendas && vendas::frmVendas->CdsPedi01SelApenasUmPedido(false)))
-                    shell::vLojaMod_frmEncomendas = false;
-                HabilitaFechaVenda(false);
-                const int resultado = core::MostraModal(this, &p, true);
-                HabilitaFechaVenda(true);
-                parcelasConfirmadas = resultado == mrOk;
-                const std::vector<TFecharVendaParcela> parcelas = p.Parcelas();
-                vTmpValeSemCupomNF = shell::vPar_Venda_ValeSemCupom && !parcelas.empty() &&
-                                     std::all_of(parcelas.begin(), parcelas.end(),
-                                                 [](const TFecharVendaParcela& x) { return x.TpDoc == 5; });
-                if (resultado == 4) {
-                    Notebook1->PageIndex(0);
-                    TelaHabilitar(true);
-                    if (spOK->CanFocus())
-                        spOK->SetFocus();
-                    return;
-                }
-                if (resultado != mrOk && preVenda && !PerfilDistribuidor() && existente) {
-                    core::Aguarde_Mensagem("Salvando parcelas");
-                    const TFecharVendaResultado r = FecharVenda_ParcelasDaPreVendaGravar(
-                        shell::DMMaster->IBCTransaction_Venda, Cabecalho(true, true), parcelas);
-                    core::Aguarde_Exibir(false);
-                    if (!r.Gravada && !r.Mensagem.empty())
-                        core::Msg_Erro(r.Mensagem, {500, 220});
-                    Notebook1->PageIndex(0);
-                    TelaHabilitar(true);
-                    if (spOK->CanFocus())
-                        spOK->SetFocus();
-                    return;
-                }
-                if ((PerfilDistribuidor() && resultado != mrOk && !vTmpConsignado) ||
-                    (vendas::frmVendas && vendas::frmVendas->pForm_TipoTela == cTipoTela_Orcamento)) {
-                    core::Aguarde_Mensagem("Validando documento");
-                    const bool ok = p.ValidaTpDoc13List(this);
-                    core::Aguarde_Exibir(false);
-                    if (!ok) {
-                        Notebook1->PageIndex(0);
-                        return;
-                    }
-                }
-            }
-            if (pForm_TipoTela == cTipoTela_VendaFrenteCaixa && shell::vCfg_SAT && !vTmpConsignado &&
-                !fiscal::Sat_StatusOperacionalOk(this, shell::vCfg_LOJA))
-                return;
-            if (!GravaOuAlteraPedido(existente))
-                return;
-        } catch (const EAbort&) {
-            throw;
-        } catch (const std::exception&) {
-            FecharVenda_NaoSalvaAvisar();
-            return;
-        }
-        // The calling screen's label: the sales screen may stay open behind the manual sale.
-        if (pForm_TipoTela == cTipoTela_VendaManual && vendas::FrmVendaManual)
-            vendas::FrmVendaManual->lblUltimaVenda->Caption(FPedido);
-        else if (vendas::frmVendas)
-            vendas::frmVendas->lblUltimaVenda->Caption(FPedido);
-        if (!Confirmar_SegueAposGravar(parcelasConfirmadas, PerfilDistribuidor(), vTmpConsignado,
-                                       vendas::frmVendas ? vendas::frmVendas->pForm_TipoTela : pForm_TipoTela)) {
-            // A quote, or a distributor's pre-sale left open: its papers, and the screen closes.
-            core::Aguarde_Mensagem("Salvando documento");
-            Pedi01AposGravar();
-            core::Aguarde_Exibir(false);
-            ECF_GerarBoleto();
-            fiscal::NFCePrint_AbrirGaveta(this, shell::vCfg_LOJA);
-            CrmBonus_Finalizar();
-            WhatsAppPosVenda("");
-            ModalResult(mrOk);
-            return;
-        }
-        vBtnOKClicou = true;
-    }
-
-    // After the save.
-    if (ModalResult() == mrAbort)
-        return;
-    if (Confirmar_Caminho(shell::vCfg_POSSUI_IF != "N", pForm_TipoTela, vTmpConsignado, vTmpValeSemCupomNF) ==
-        fcmDocumento) {
-        core::Aguarde_Mensagem("Salvando documento");
-        Pedi01AposGravar();
-        core::Aguarde_Exibir(false);
-        if (pForm_TipoTela == cTipoTela_LocacaoLocacao) {
-            if (cbImprimirContrato->Checked())
-                vendas::Ganchos_Locacao_ImprimirContrato(FPedido);
-            vendas::Ganchos_Locacao_ImprimirTermoDeVistoria(FPedido, true);
-            ModalResult(mrOk);
-            return;
-        }
-        if (pForm_TipoTela == cTipoTela_VendaManual) {
-            ModalResult(mrOk);
-            return;
-        }
-        if (pForm_TipoTela != cTipoTela_VendaFrenteCaixa) {
-            if (shell::vCfg_IMPRIME_ORCAMENTO)
-                OrcamentoImprimir(vendas::frmVendas ? vendas::frmVendas->Cupom.Linhas()
-                                                    : std::vector<vendas::TCupomLinha>{});
-            if (ECF_CupomFidelidadeBonusUsado())
-                ModalResult(mrOk);
-            return;
-        }
-        HabilitaFechaVenda(false);
-        std::string recibo;
-        if (!ProcessaPagamentos(recibo)) {
-            DesfazVendaFalhaPagamento();
-            HabilitaFechaVenda(true);
-            return;
-        }
-        const bool soPermuta =
-            frmParcelasDaVenda && Confirmar_SoPermuta(frmParcelasDaVenda->vTotTipoDoc_TpDoc,
-                                                      frmParcelasDaVenda->vTotTipoDoc_TpDocVl,
-                                                      frmParcelasDaVenda->vTotTipoDoc_TpDocVlTotal);
-        if (!soPermuta) {
-            vArqDFePdf.clear();
-            bool documento = true;
-            switch (Confirmar_DocumentoFiscal(shell::vPar_TpNegAutoEscola, shell::vCfg_NFCe, shell::vCfg_SAT)) {
-            case fdfNFSe: documento = NFSe_Gravar(this, vNumDocFiscal); break;
-            case fdfNFCe: documento = NFCe_Gravar(this, vNumDocFiscal, recibo); break;
-            case fdfSAT: documento = SAT_Gravar(this, vTmpMovi01, nullptr, recibo, vCpfNaNota); break;
-            case fdfNenhum: break;
-            }
-            if (!documento) {
-                // Saved and paid: closed again, the sale only owes its document.
-                vPedidoGravado = FPedido;
-                vPedidoGravadoVenda = vVendaSerie;
-                ModalResult(mrAbort);
-                HabilitaFechaVenda(true);
-                return;
-            }
-            CrmBonus_Finalizar();
-            WhatsAppPosVenda(vArqDFePdf);
-        }
-        const bool confirmado = ConveniosVendaConfirmar(this);
-        HabilitaFechaVenda(true);
-        if (confirmado) {
-            // The open orders loaded into the sale end with it on every station kind, as on the printer road.
-            if (!shell::Empresa_PerfilEntre({"WZK", "ZWJ", "KZX"}))
-                FecharEncomenda();
-            ModalResult(mrOk);
-        }
-        return;
-    }
-
-    // Fiscal-printer road.
-    if (vTmpValeSemCupomNF) {
-        Pedi01AposGravar();
-        ECF_CupomVale(this, vNumDocFiscal);
-        ModalResult(mrOk);
-        return;
-    }
-    if (vTmpConsignado) {
-        Pedi01AposGravar();
-        if (ECF_CupomConsignado(this)) {
-            ECF_CupomDevolucaoConsignadoImprimir(this);
-            ModalResult(mrOk);
-        }
-        return;
-    }
-    if (pForm_TipoTela != cTipoTela_VendaFrenteCaixa) {
-        ModalResult(mrOk);
-        return;
-    }
-    vMsgECF = Confirmar_MsgECF(edCodClie->Text(), edCliente->Text(), vTmpClie01.CnpjCpf(), CodVendedor->Text(),
-                               Vendedor->Text());
-    pnlFormMsgShow("Aguarde. Imprimindo Cupom...");
-    core::TCursorEspera espera;
-    // Any failure from here on cancels the saved sale, then its coupon: left to the common end, the coupon's
-    // cancellation would mark the sale again and lose its reason.
-    const auto cancelarPeloTef = [this] {
-        if (!FecharVenda_CancelarVendaTotal(this, FPedido, "CANCELADO PELO TEF", fiscal::Ecf_MostrarErro)) {
-            core::Msg_Erro("Ocorreu um erro durante o cancelamento da venda!", {500, 220});
-            Abort();
-        }
-        if (fiscal::Ecf_CupomFiscalAberto(this))
-            fiscal::Ecf_CancelarCupom();
-        HabilitaFechaVenda(true);
-        ModalResult(mrOk);
+TFecharVendaParcelasResposta TfrmFecharVenda::ParcelasMostrar(bool pPedidoExistente)
+{
+    fiscal::NFCePrint_AbrirGaveta(this, shell::vCfg_LOJA);
+    core::Form_CriarSeNil(frmParcelasDaVenda, 3);
+    TfrmParcelasDaVenda& p = *frmParcelasDaVenda;
+    const int indice = cbxFormaDePagto->ItemIndex();
+    p.vrecalcularcontareceber = indice != vFormaDePagtoIndex_Old || Trim(CodCondicao->Text()) != vCodCondicao_Old ||
+                                Valor(edDesconto) != vDesconto_Old || p.cdsRece01.IsEmpty();
+    vFormaDePagtoIndex_Old = indice;
+    vCodCondicao_Old = Trim(CodCondicao->Text());
+    vDesconto_Old = Valor(edDesconto);
+    p.BlocRece01Limpar();
+    // Each showing of a closing fills the grid from this sale: the card road's showing again keeps the rows as
+    // they were and must not leave that to the next sale.
+    p.setGridPreencher(true);
+    const TFecharVendaSessaoCabecalho& c = Sessao.Cabecalho;
+    p.vPedido = FPedido;
+    p.vCodClie = c.CodClie;
+    p.vCodCondicao = c.Condicao;
+    p.vTipoDocCodigo = c.TipoDocCodigo;
+    p.vTipoDocDescricao = c.TipoDocDescricao;
+    p.vTipoDocTpDoc = c.TpDoc;
+    p.vTotalLiquido = c.Liquido;
+    p.vCreditoTroca = vCreditoTrocaDocumento;
+    p.vConcedidoAuto = vVlConcedidoDisponivel_ValorAuto;
+    p.vClie01VlConcedido = Valor(edtClie01VlConcedido);
+    p.vCond01Pagto = vTmpCond01.fPagto;
+    p.vCond01Int = vTmpCond01.fInt;
+    p.vCondicaoDescricao = Condicao->Text();
+    p.vTipoTela = pForm_TipoTela;
+    p.vDocIndice = indice;
+    p.vTipoDocTroca_Codigo = vDocumentos.CodigoTroca;
+    p.vPickListDocumentos = vDocumentos.PickList;
+    std::vector<TTipoDocItem> docs;
+    for (const TFecharVendaDocumento& d : vDocumentos.Lista)
+        docs.push_back({d.Codigo, d.Descricao, d.TpDoc, StrToIntDef(d.Cartao, 0)});
+    p.vTiposDoc = TTiposDoc(std::move(docs));
+    p.AoMudarCondicao = [this](const std::string& cod, const std::string& descr) {
+        CodCondicao->Text(cod);
+        Condicao->Text(descr);
     };
-    if (!vFecharVenda.CupomAbrir) {
-        vFecharVenda.CupomAbertoAgora = false;
-    } else {
-        if (!fiscal::FBibliotecaEcf)
-            fiscal::FBibliotecaEcf = NovoForm<fiscal::TFBibliotecaEcf>(Application);
-        if (!fiscal::FBibliotecaEcf->Ecf_CartaoValePresente(this, shell::DMMaster->executa, FPedido))
-            return;
-        // The loyalty slip's printing failures were told; the sale goes on.
-        fidelidade::Fidelidade_ImprimirBonus(this, FPedido, vNumDocFiscal, edCliente->Text(), vTmpClie01.CnpjCpf(),
-                                             lblClie01_Funcionario->Caption(), vTotalVlBonusPoProd01Liquido,
-                                             Valor(TotalLiquido));
-        ECF_GerarBoleto();
-        ValesPresente_Imprimir();
-        if (!Ecf_CupomAbrirEVender(this)) {
-            cancelarPeloTef();
-            return;
-        }
-        vFecharVenda.CupomAbrir = false;
-        vFecharVenda.CupomAbertoAgora = true;
-        CupomItensRegistrados = true;
-    }
+    p.setTotalVlBonusPoProd01(vTotalVlBonusPoProd01Liquido);
+    p.setQtCartaoPodeAlterar(!vendas::Ganchos_TefHomologado());
+    p.setCrediarioPodeVender(vCrediarioPodeVender);
+    p.vCrediariolistCampoBranco = vCrediariolistCampoBranco;
+    p.btnVoltar->Visible(true);
+    struct Volta {
+        bool v;
+        ~Volta() { shell::vLojaMod_frmEncomendas = v; }
+    } volta{shell::vLojaMod_frmEncomendas};
+    if (!(pPedidoExistente && vendas::frmVendas && vendas::frmVendas->CdsPedi01SelApenasUmPedido(false)))
+        shell::vLojaMod_frmEncomendas = false;
     HabilitaFechaVenda(false);
-    std::string recibo;
-    if (!ProcessaPagamentos(recibo)) {
-        DesfazVendaFalhaPagamento();
-        return;
-    }
-    // The payments close the coupon with their last payment; one still open is closed here.
-    if (fiscal::Ecf_CupomFiscalAberto(this) && !Ecf_CupomFechar(this)) {
-        cancelarPeloTef();
-        return;
-    }
-    Comprovantes_AposPagamentos();
-    fiscal::TFrmMenuFiscal::PafEcfAtualizaEstoque(this);
-    Pedi01AposGravar();
+    TFecharVendaParcelasResposta r;
+    r.Resultado = core::MostraModal(this, &p, true);
     HabilitaFechaVenda(true);
-    if (shell::vCfg_POSSUI_GAVETA)
-        fiscal::Ecf_AbrirGaveta();
-    if (!shell::Empresa_PerfilEntre({"WZK", "ZWJ", "KZX"}))
-        FecharEncomenda();
-    ModalResult(mrOk);
+    r.Parcelas = p.Parcelas();
+    return r;
 }
 
 bool TfrmFecharVenda::Ecf_CupomAbrirEVender(TForm* pChamadoPeloForm)
