@@ -3,10 +3,41 @@
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaLayout.h"
 #include "core/bibliotecaMensagens.h"
+#include <QPointer>
+#include <QWidget>
 
 namespace core {
 
 TfrmAguarde* frmAguarde = nullptr;
+
+namespace {
+// The window and control that had the keyboard when the wait panel came up. The panel takes the keyboard and no
+// window manager gives it back when it goes, so the closing hands it back (weak: either may be gone by then).
+QPointer<QWidget> vAguardeJanela, vAguardeControle;
+
+void Aguarde_GuardarFoco()
+{
+    TForm* f = Screen->ActiveForm();
+    if (!f || f == frmAguarde)
+        return;
+    vAguardeJanela = f->Widget();
+    TWinControl* c = f->ActiveControl();
+    vAguardeControle = c ? c->Widget() : nullptr;
+}
+
+void Aguarde_DevolverFoco()
+{
+    auto* f = vAguardeJanela ? dynamic_cast<TForm*>(TControl::DoWidget(vAguardeJanela)) : nullptr;
+    auto* c = vAguardeControle ? dynamic_cast<TWinControl*>(TControl::DoWidget(vAguardeControle)) : nullptr;
+    vAguardeJanela = nullptr;
+    vAguardeControle = nullptr;
+    if (!f || !f->Showing() || !f->Enabled())
+        return;
+    f->SetFocus();
+    if (c && c->CanFocus())
+        c->SetFocus();
+}
+} // namespace
 
 // ---- busy indicator
 
@@ -117,7 +148,10 @@ void Aguarde_Exibir(bool exibir, const std::string& texto, int posicao, int maxi
     if (!exibir) {
         Cursor_Espera(false);
         frmAguarde->Animate1->Active(false);
-        frmAguarde->Close();
+        if (frmAguarde->Showing()) {
+            frmAguarde->Close();
+            Aguarde_DevolverFoco();
+        }
         return;
     }
     Cursor_Espera(true);
@@ -131,8 +165,10 @@ void Aguarde_Exibir(bool exibir, const std::string& texto, int posicao, int maxi
         frmAguarde->Gauge1->Progress(posicao);
     }
     frmAguarde->LblMensagem->Caption(texto);
-    if (!frmAguarde->Showing())
+    if (!frmAguarde->Showing()) {
+        Aguarde_GuardarFoco();
         frmAguarde->Show();
+    }
     frmAguarde->Repaint();
     frmAguarde->BringToFront();
     Application->ProcessMessages();

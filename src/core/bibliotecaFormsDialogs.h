@@ -49,8 +49,9 @@ extern TfrmAguarde* frmAguarde;
 
 // Shows or updates the wait panel (exibir true) or closes it. A position below 0: no progress is known, the
 // animation runs; 0 or more: the gauge shows posicao of maximo. Every update processes the pending events,
-// so a long loop that updates the panel keeps the windows painted. A background thread's call is carried out
-// by the user-interface thread.
+// so a long loop that updates the panel keeps the windows painted. Closing it gives the keyboard back to the
+// window and control that had it when it came up (when they are still shown and enabled). A background
+// thread's call is carried out by the user-interface thread.
 void Aguarde_Exibir(bool exibir, const std::string& texto = "", int posicao = -1, int maximo = 0);
 // Aguarde_Exibir with exibir true.
 void Aguarde_Mensagem(const std::string& texto, int posicao = -1, int maximo = 0);

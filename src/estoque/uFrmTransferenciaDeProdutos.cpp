@@ -540,15 +540,8 @@ void TfrmTransferenciaDeProdutos::PesquisarTransferencia(const std::string& pPed
 {
     core::Aguarde_Mensagem("Aguarde...", -1, 0);
     struct Fechar {
-        TForm& tela;
-        ~Fechar()
-        {
-            core::Aguarde_Exibir(false, "", 0, 0);
-            // The wait panel took the keyboard: the screen has it again (no window manager gives it back).
-            if (tela.Showing())
-                tela.BringToFront();
-        }
-    } fechar{*this};
+        ~Fechar() { core::Aguarde_Exibir(false, "", 0, 0); }
+    } fechar;
     m_regras->Pesquisar(pPedido);
     MostrarCabecalho();
     PreencherNaturezaOperacao();

@@ -962,24 +962,17 @@ void TFrmMenuNfeAdm::btnPesquisarClick(TObject*)
         return;
     }
     btnPesquisar->Enabled(false);
-    // The wait panel takes the window's activation: the keyboard comes back to the control that had it.
-    struct TVolta {
-        TFrmMenuNfeAdm& f;
-        TWinControl* foco;
-        ~TVolta()
-        {
-            core::Aguarde_Exibir(false);
-            f.btnPesquisar->Enabled(true);
-            if (!f.Showing() || !f.Enabled())
-                return;
-            f.SetFocus();
-            if (foco && foco->CanFocus())
-                foco->SetFocus();
-        }
-    };
     std::optional<TMenuNfeAdmRecusa> recusa;
     {
-        TVolta volta{*this, ActiveControl()};
+        // The wait panel gives the keyboard back as it closes: the button is usable again by then.
+        struct TVolta {
+            TFrmMenuNfeAdm& f;
+            ~TVolta()
+            {
+                f.btnPesquisar->Enabled(true);
+                core::Aguarde_Exibir(false);
+            }
+        } volta{*this};
         m_lista->Carregar(p, [](const std::string& t) { core::Aguarde_Mensagem(t); }, recusa);
     }
     btnTelaPrincipal->Visible(false);

@@ -1,5 +1,6 @@
 #include "core/bibliotecaFormsDialogs.h"
 #include "apoio/PrincipalDeTeste.h"
+#include "plataforma/vcl/StdCtrls.h"
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -65,6 +66,33 @@ TEST_F(Aguarde, LookDoPainelSemBorda)
     EXPECT_EQ(frmAguarde->LblAgruardeProcessando->Caption(), "Aguarde. Processando...");
     EXPECT_EQ(frmAguarde->pnlMSG->Color(), clWhite);
     EXPECT_EQ(frmAguarde->pnlMSG->BevelOuter(), bvNone);
+}
+
+// The panel takes the keyboard; when it goes, the screen that had it gets it back on the same control (not when
+// that screen was closed or disabled meanwhile).
+TEST_F(Aguarde, FecharDevolveOTecladoATelaEAoControle)
+{
+    TForm tela(nullptr);
+    auto* primeiro = new TEdit(&tela);
+    auto* segundo = new TEdit(&tela);
+    primeiro->SetBounds(10, 10, 100, 24);
+    segundo->SetBounds(10, 40, 100, 24);
+    tela.Show();
+    tela.SetFocus();
+    segundo->SetFocus();
+    ASSERT_EQ(Screen->ActiveForm(), &tela);
+
+    Aguarde_Mensagem("Pesquisando...");
+    EXPECT_EQ(Screen->ActiveForm(), frmAguarde);
+    Aguarde_Exibir(false);
+    EXPECT_EQ(Screen->ActiveForm(), &tela);
+    EXPECT_TRUE(segundo->Focused());
+
+    Aguarde_Mensagem("Pesquisando...");
+    tela.Enabled(false);
+    Aguarde_Exibir(false);  // nothing to hand back to a disabled screen, and no failure
+    EXPECT_NE(Screen->ActiveForm(), &tela);
+    tela.Enabled(true);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "fechamento/uFecharVendaCupomFechar.h"
 #include "apoio/GravadorMensagens.h"
 #include "fiscal/EcfDeTeste.h"
+#include "core/bibliotecaTexto.h"
 #include <gtest/gtest.h>
 
 namespace uFecharVendaCupomFechar_teste {

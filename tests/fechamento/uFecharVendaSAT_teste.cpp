@@ -15,6 +15,7 @@
 #include "plataforma/relatorios/LeitorPdf.h"
 #include "plataforma/windows/Pastas.h"
 #include "shell/uPastasSistema.h"
+#include "vendas/uFrmVendasFechar.h"
 #include <filesystem>
 #include <gtest/gtest.h>
 

@@ -11,6 +11,7 @@
 #include "vendas/GanchosVendas.h"
 #include "vendas/TelaDeVendasDeTeste.h"
 #include "vendas/uArqAutoSave.h"
+#include "shell/uParametros.h"
 #include <filesystem>
 #include <fstream>
 #include <functional>

@@ -4,6 +4,7 @@
 #include "plataforma/vcl/Forms.h"
 #include "vendas/TelaDeVendasDeTeste.h"
 #include "vendas/uFrmVendas.h"
+#include "shell/uParametros.h"
 #include <gtest/gtest.h>
 #include <memory>
 

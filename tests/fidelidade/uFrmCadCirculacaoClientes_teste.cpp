@@ -8,6 +8,7 @@
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
+#include "core/bibliotecaData.h"
 #include <gtest/gtest.h>
 #include <memory>
 

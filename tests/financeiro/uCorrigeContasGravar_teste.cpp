@@ -4,6 +4,7 @@
 #include "cadastros/ufrmPesquisaDeVendas.h"
 #include "estado/EmpresaPerfil.h"
 #include "shell/uSessao.h"
+#include "shell/uConfiguracaoEstacao.h"
 #include <gtest/gtest.h>
 
 namespace uCorrigeContasGravar_teste {

@@ -16,6 +16,7 @@
 #include "plataforma/relatorios/QRPreview.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/vcl/Teclas.h"
+#include "core/bibliotecaTexto.h"
 #include <gtest/gtest.h>
 
 using namespace financeiro;

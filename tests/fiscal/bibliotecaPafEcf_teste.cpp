@@ -10,6 +10,7 @@
 #include "plataforma/windows/Registro.h"
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
+#include "core/bibliotecaTexto.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>

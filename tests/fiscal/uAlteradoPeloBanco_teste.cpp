@@ -1,6 +1,7 @@
 #include "fiscal/uAlteradoPeloBanco.h"
 #include "fiscal/MenuFiscalEstoque.h"
 #include "fiscal/ArquivosPafDeTeste.h"
+#include "fiscal/uFrmMenuFiscal.h"
 #include <functional>
 
 namespace uAlteradoPeloBanco_teste {

@@ -3,6 +3,7 @@
 #include "fiscal/ArquivosPafDeTeste.h"
 #include "fiscal/bibliotecaEcf.h"
 #include "fiscal/bibliotecaEcf_MovimentoPorECF.h"
+#include "core/bibliotecaData.h"
 #include <QDir>
 #include <QFile>
 #include <fstream>
