@@ -40,6 +40,35 @@ std::string CupomTexto(const std::vector<std::string>& pLinhas)
 
 } // namespace
 
+bool Rece01_Regravar(TIBCTransaction& pTransacao, const TFecharVendaCabecalho& pCab, const std::string& pPedido,
+                     const std::vector<TFecharVendaParcela>& pParcelas)
+{
+    try {
+        core::TTransacaoEscopo t(pTransacao, core::Retendo);
+        return t.Iniciada() && Grava_Rece01(t.Query(), pCab, pPedido, pParcelas) && t.Confirmar();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void CupomRece01_TefAtualizar(TVirtualTable& c, const TParcelaLinha& l)
+{
+    if (!c.Active())
+        return;
+    const int marca = c.GetBookmark();
+    for (c.First(); !c.Eof(); c.Next()) {
+        if (c.FieldByName("Parcela").AsString() != l.Parcela)
+            continue;
+        c.Edit();
+        c.FieldByName("TefNomeBandeiraCartao").AsString(l.TefNomeBandeiraCartao);
+        c.FieldByName("TefTipoDaTransacao").AsString(l.TefTipoDaTransacao);
+        c.FieldByName("Retorno30").AsString(l.Retorno30);
+        c.Post();
+    }
+    if (marca >= 0)
+        c.GotoBookmark(marca);
+}
+
 TFecharVendaPagamentos::TFecharVendaPagamentos(TForm* pChamadoPeloForm, core::TPerguntas& pPerguntas,
                                                pagamentos::TTefDedicado* pTef, TFecharVendaPagamentosDados pDados)
     : m_form(pChamadoPeloForm), m_perguntas(pPerguntas), m_tef(pTef), m_dados(std::move(pDados)),

@@ -10,6 +10,7 @@
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "pagamentos/TefDedicado.h"
 #include "pagamentos/bibliotecaTEF.Classes.h"
+#include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/vcl/Forms.h"
 #include <memory>
@@ -37,6 +38,14 @@ struct TFecharVendaPagamentosDados {
     int Usuario = 0;
     TTiposDoc TiposDoc;  // the installments screen's documents, by which a payment's description finds its code
 };
+
+// The installments as the cashier left them on the screen shown again, written in one step of pTransacao; false
+// (nothing kept) when any write failed.
+bool Rece01_Regravar(TIBCTransaction& pTransacao, const TFecharVendaCabecalho& pCab, const std::string& pPedido,
+                     const std::vector<TFecharVendaParcela>& pParcelas);
+// The sales screen's coupon installments take the card data of the answered row (brand, kind, return code); the
+// row the list stood on is kept.
+void CupomRece01_TefAtualizar(TVirtualTable& pCupomRece01, const TParcelaLinha& pLinha);
 
 // Why the routine ended without going on: the silent abort the OK flow lets pass.
 enum class TFecharVendaPagamentosFim { Nenhum, Abortado };

@@ -35,6 +35,7 @@
 #include "plataforma/vcl/StdCtrls.h"
 #include "vendas/uFrmVendasCupomPresente.h"
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -309,6 +310,8 @@ public:
     bool TefRespCancelar(TForm* pChamadoPeloForm, pagamentos::TTefResp& pResp);
     bool TefConfirmarTodos(TForm* pChamadoPeloForm, const pagamentos::TListaTefResp& pLista);
     bool TefCancelarTodos(TForm* pChamadoPeloForm, const pagamentos::TListaTefResp& pLista);
+    // One of the four above on a payments road of its own, its questions over pChamadoPeloForm.
+    bool TefAcao(TForm* pChamadoPeloForm, const std::function<bool(TFecharVendaPagamentos&)>& pAcao);
     // The benefit-program sales of the order confirmed; true when none was queried.
     bool ConveniosVendaConfirmar(TForm* pChamadoPeloForm);
     // The station's and the screen's values the payments read.

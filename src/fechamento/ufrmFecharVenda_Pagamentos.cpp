@@ -65,16 +65,9 @@ protected:
         } volta{m_f};
         core::MostraModal(&m_f, frmParcelasDaVenda, true);
         // The rows as the cashier left them, in one step.
-        const std::vector<TFecharVendaParcela> parcelas = frmParcelasDaVenda->Parcelas();
-        try {
-            core::TTransacaoEscopo t(shell::DMMaster->IBCTransaction_Venda, core::Retendo);
-            if (!t.Iniciada() || !Grava_Rece01(t.Query(), m_f.Cabecalho(!m_f.vPedi01IsEmpty, true), m_f.FPedido,
-                                               parcelas) ||
-                !t.Confirmar())
-                return false;
-        } catch (const std::exception&) {
+        if (!Rece01_Regravar(shell::DMMaster->IBCTransaction_Venda, m_f.Cabecalho(!m_f.vPedi01IsEmpty, true),
+                             m_f.FPedido, frmParcelasDaVenda->Parcelas()))
             return false;
-        }
         frmParcelasDaVenda->PreparaParcVenda();
         Ler();
         return true;
@@ -114,23 +107,8 @@ protected:
 
     void CupomRece01Atualizar(const TParcelaLinha& l) override
     {
-        if (!vendas::frmVendas)
-            return;
-        TVirtualTable& c = vendas::frmVendas->cdsCupomRece01;
-        if (!c.Active())
-            return;
-        const int marca = c.GetBookmark();
-        for (c.First(); !c.Eof(); c.Next()) {
-            if (c.FieldByName("Parcela").AsString() != l.Parcela)
-                continue;
-            c.Edit();
-            c.FieldByName("TefNomeBandeiraCartao").AsString(l.TefNomeBandeiraCartao);
-            c.FieldByName("TefTipoDaTransacao").AsString(l.TefTipoDaTransacao);
-            c.FieldByName("Retorno30").AsString(l.Retorno30);
-            c.Post();
-        }
-        if (marca >= 0)
-            c.GotoBookmark(marca);
+        if (vendas::frmVendas)
+            CupomRece01_TefAtualizar(vendas::frmVendas->cdsCupomRece01, l);
     }
 
     TRece01Venda Rece01Venda() override
@@ -235,6 +213,13 @@ private:
 
 } // namespace
 
+bool TfrmFecharVenda::TefAcao(TForm* pChamadoPeloForm, const std::function<bool(TFecharVendaPagamentos&)>& pAcao)
+{
+    core::TPerguntasCaixas perguntas(pChamadoPeloForm);
+    TFecharVendaPagamentos p(pChamadoPeloForm, perguntas, TefDedicado, PagamentosDados());
+    return pAcao(p);
+}
+
 TFecharVendaPagamentosDados TfrmFecharVenda::PagamentosDados()
 {
     TFecharVendaPagamentosDados d;
@@ -285,30 +270,22 @@ bool TfrmFecharVenda::ProcessaPagamentos(TForm* pChamadoPeloForm, std::string& p
 
 bool TfrmFecharVenda::TefRespConfirmar(TForm* pChamadoPeloForm, pagamentos::TTefResp& pResp)
 {
-    core::TPerguntasCaixas perguntas(pChamadoPeloForm);
-    TFecharVendaPagamentos p(pChamadoPeloForm, perguntas, TefDedicado, PagamentosDados());
-    return p.TefRespConfirmar(pResp);
+    return TefAcao(pChamadoPeloForm, [&](TFecharVendaPagamentos& p) { return p.TefRespConfirmar(pResp); });
 }
 
 bool TfrmFecharVenda::TefRespCancelar(TForm* pChamadoPeloForm, pagamentos::TTefResp& pResp)
 {
-    core::TPerguntasCaixas perguntas(pChamadoPeloForm);
-    TFecharVendaPagamentos p(pChamadoPeloForm, perguntas, TefDedicado, PagamentosDados());
-    return p.TefRespCancelar(pResp);
+    return TefAcao(pChamadoPeloForm, [&](TFecharVendaPagamentos& p) { return p.TefRespCancelar(pResp); });
 }
 
 bool TfrmFecharVenda::TefConfirmarTodos(TForm* pChamadoPeloForm, const pagamentos::TListaTefResp& pLista)
 {
-    core::TPerguntasCaixas perguntas(pChamadoPeloForm);
-    TFecharVendaPagamentos p(pChamadoPeloForm, perguntas, TefDedicado, PagamentosDados());
-    return p.TefConfirmarTodos(pLista);
+    return TefAcao(pChamadoPeloForm, [&](TFecharVendaPagamentos& p) { return p.TefConfirmarTodos(pLista); });
 }
 
 bool TfrmFecharVenda::TefCancelarTodos(TForm* pChamadoPeloForm, const pagamentos::TListaTefResp& pLista)
 {
-    core::TPerguntasCaixas perguntas(pChamadoPeloForm);
-    TFecharVendaPagamentos p(pChamadoPeloForm, perguntas, TefDedicado, PagamentosDados());
-    return p.TefCancelarTodos(pLista);
+    return TefAcao(pChamadoPeloForm, [&](TFecharVendaPagamentos& p) { return p.TefCancelarTodos(pLista); });
 }
 
 bool TfrmFecharVenda::ConveniosVendaConfirmar(TForm*)
