@@ -2,6 +2,7 @@
 #include "fechamento/uFecharVendaPagamentos.h"
 #include "core/bibliotecaTransacao.h"
 #include "fechamento/uParcelasDaVendaRegras.h"
+#include "fechamento/uFecharVendaCupomFechar.h"
 #include "fechamento/uFecharVendaTefComprovantes.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
 #include "fiscal/bibliotecaEcf.h"
