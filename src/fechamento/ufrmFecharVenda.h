@@ -42,6 +42,10 @@
 
 class QImage;
 
+namespace fidelidade {
+class TfrmVendasFidelidade;
+}
+
 namespace fechamento {
 
 class TfrmParcelasDaVenda;
@@ -255,6 +259,8 @@ public:
     void Btn_CadastroClienteClick(TObject* Sender);
     void btnTefObtemCpfClick(TObject* Sender);
     void TbFidelidadeClick(TObject* Sender);
+    // The loyalty screen of the sale: the sales screen's, else the resident one.
+    static fidelidade::TfrmVendasFidelidade* FidelidadeDaVenda();
     // The condition of the code, or the one picked in the search without a code; true when it was applied.
     bool CondicaoSelecionar(TObject* Sender, const std::string& pCondicao);
     void BtnCondicaoClick(TObject* Sender);

@@ -49,15 +49,14 @@ struct SaidaUnica {
     }
 };
 
-// The loyalty screen of the sale: the sales screen's, else the resident one.
-fidelidade::TfrmVendasFidelidade* Fidelidade()
+} // namespace
+
+fidelidade::TfrmVendasFidelidade* TfrmFecharVenda::FidelidadeDaVenda()
 {
     if (vendas::frmVendas && vendas::frmVendas->vFormVendasFidelidade)
         return vendas::frmVendas->vFormVendasFidelidade.get();
     return fidelidade::frmVendasFidelidade;
 }
-
-} // namespace
 
 void TfrmFecharVenda::CamposMontar()
 {
@@ -328,7 +327,7 @@ void TfrmFecharVenda::TbFidelidadeClick(TObject* Sender)
         Campo_Focar(edCodClie, true);
     if (edCodClie->Focused() && !ClienteResolver(Sender))
         return;
-    fidelidade::TfrmVendasFidelidade* f = Fidelidade();
+    fidelidade::TfrmVendasFidelidade* f = FidelidadeDaVenda();
     if (!f)
         return;
     f->vpCodClie = edCodClie->Text();

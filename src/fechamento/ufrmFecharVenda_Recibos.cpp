@@ -23,21 +23,13 @@ const std::vector<int>& ParcelasTpDocQt()
     return frmParcelasDaVenda ? frmParcelasDaVenda->vTotTipoDoc_TpDocQt : kReciboSemQt;
 }
 
-// The loyalty screen of the sale: the sales screen's, else the resident one.
-fidelidade::TfrmVendasFidelidade* FecharVendaFidelidade()
-{
-    if (vendas::frmVendas && vendas::frmVendas->vFormVendasFidelidade)
-        return vendas::frmVendas->vFormVendasFidelidade.get();
-    return fidelidade::frmVendasFidelidade;
-}
-
 } // namespace
 
 bool TfrmFecharVenda::FidelidadeBonusUsado_Salvar(TIBCQuery& pQuery, const std::string&)
 {
     if (!vFidelidadeBonusRecuperado)
         return true;
-    fidelidade::TfrmVendasFidelidade* f = FecharVendaFidelidade();
+    fidelidade::TfrmVendasFidelidade* f = FidelidadeDaVenda();
     return !f || f->ProcessaBonusRecibo(this, pQuery);
 }
 
@@ -45,7 +37,7 @@ bool TfrmFecharVenda::ECF_CupomFidelidadeBonusUsado(TForm* pChamadoPeloForm)
 {
     if (!vFidelidadeBonusRecuperado)
         return true;
-    fidelidade::TfrmVendasFidelidade* f = FecharVendaFidelidade();
+    fidelidade::TfrmVendasFidelidade* f = FidelidadeDaVenda();
     return !f || f->ImprimirRecibo(pChamadoPeloForm ? pChamadoPeloForm : this);
 }
 
