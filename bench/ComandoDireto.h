@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 #include <cstdint>
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <regex>
@@ -107,7 +108,13 @@ struct ComandoDireto {
     ComandoDireto(Firebird::ThrowStatusWrapper& status, Firebird::IAttachment* anexo, Firebird::ITransaction* tr,
                   const std::string& sql)
     {
-        const std::string texto = std::regex_replace(sql, std::regex(":[A-Za-z_][A-Za-z_0-9]*"), "?");
+        // In an "execute block" only the header binds values; ":NAME" in its body is one of the block's variables.
+        const std::regex nome(":[A-Za-z_][A-Za-z_0-9]*");
+        std::string texto = std::regex_replace(sql, nome, "?");
+        if (std::regex_search(sql, std::regex("^\\s*execute\\s+block\\b", std::regex::icase))) {
+            const size_t corpo = std::min(sql.find("\nreturns"), sql.find("\nas"));
+            texto = std::regex_replace(sql.substr(0, corpo), nome, "?") + sql.substr(corpo);
+        }
         cmd = anexo->prepare(&status, tr, 0, texto.c_str(), 3, Firebird::IStatement::PREPARE_PREFETCH_METADATA);
         entrada = cmd->getInputMetadata(&status);
         saida = cmd->getOutputMetadata(&status);

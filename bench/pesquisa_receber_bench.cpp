@@ -54,13 +54,23 @@ void Carregar(const std::string& arquivo, int pLinhas)
     c.Disconnect();
 }
 
-financeiro::TContasAreceberFiltro Filtro()
+// By order number, every order; by any other column, nothing typed: the whole history in that column's order.
+financeiro::TContasAreceberFiltro Filtro(financeiro::TContasAreceberOpcao pOpcao = financeiro::craPedido)
 {
     financeiro::TContasAreceberFiltro f;
-    f.Procura = "B";  // every order
+    f.Opcao = pOpcao;
+    if (pOpcao == financeiro::craPedido)
+        f.Procura = "B";
     f.FiltroData = false;
     return f;
 }
+
+const struct {
+    financeiro::TContasAreceberOpcao opcao;
+    const char* nome;
+} kOutrasColunas[] = {{financeiro::craCliente, "Cliente"}, {financeiro::craNFe, "NFe"},
+                      {financeiro::craDocCartao, "Documento"}, {financeiro::craNSU, "NSU"},
+                      {financeiro::craValor, "Valor"}};
 
 // The rows of the grid's first page.
 constexpr int kPagina = 30;
@@ -73,11 +83,11 @@ struct Banco {
 std::map<int, Banco> bancos;
 
 // The search as the dialog makes it: the first rows fetched and the first page's cells as the grid paints them.
-void PrimeiraPagina(benchmark::State& st, int pLinhas)
+void PrimeiraPagina(benchmark::State& st, int pLinhas, financeiro::TContasAreceberOpcao pOpcao)
 {
     TIBCQuery q;
     q.Connection(bancos.at(pLinhas).conexao.get());
-    const financeiro::TContasAreceberFiltro f = Filtro();
+    const financeiro::TContasAreceberFiltro f = Filtro(pOpcao);
     size_t bytes = 0;
     for (auto _ : st) {
         if (!financeiro::ContasAreceber_Pesquisar(q, f) || q.LinhasCarregadas() < kPagina)
@@ -115,19 +125,22 @@ void TodasAsLinhas(benchmark::State& st, int pLinhas)
 // The same statement through the bare client: the first rows the layer fetches at its open (the first page's),
 // or every row; or the count.
 enum class Direta { Pagina, Contagem, Todas };
-void Direto(benchmark::State& st, int pLinhas, Direta pQue)
+void Direto(benchmark::State& st, int pLinhas, Direta pQue, financeiro::TContasAreceberOpcao pOpcao)
 {
     using namespace Firebird;
     core::TSqlParametros par;
-    const std::string sql = pQue == Direta::Contagem ? financeiro::ContasAreceber_ContarSql(Filtro(), par)
-                                                     : financeiro::ContasAreceber_MontaSql(Filtro(), par);
+    const std::string sql = pQue == Direta::Contagem ? financeiro::ContasAreceber_ContarSql(Filtro(pOpcao), par)
+                                                     : financeiro::ContasAreceber_MontaSql(Filtro(pOpcao), par);
+    std::vector<std::string> textos;
+    for (const auto& p : par)
+        textos.push_back(p.second.AsString());
     const int esperadas = pQue == Direta::Pagina ? TDataSet::kLinhasPorBusca : pQue == Direta::Contagem ? 1 : pLinhas;
     Bench_Direto(st, [&](ThrowStatusWrapper& status, IMaster* mestre) {
         IAttachment* anexo = Anexar(status, mestre, bancos.at(pLinhas).arquivo);
         ITransaction* tr = anexo->startTransaction(&status, sizeof kTpbLeitura, kTpbLeitura);
         ComandoDireto c(status, anexo, tr, sql);
         for (auto _ : st) {
-            c.Textos(status, {par.at(0).second.AsString()});
+            c.Textos(status, textos);
             if (c.Linhas(status, tr, esperadas) != esperadas)
                 st.SkipWithError("rows");
         }
@@ -158,27 +171,41 @@ int main(int argc, char** argv)
 
         const auto nome = [](int n, const char* o) { return "PesquisaReceber" + std::to_string(n) + "/" + o; };
         for (int n : kTamanhos) {
-            benchmark::RegisterBenchmark(nome(n, "PrimeiraPagina").c_str(), PrimeiraPagina, n)->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark(nome(n, "PrimeiraPaginaDireta").c_str(), Direto, n, Direta::Pagina)
+            benchmark::RegisterBenchmark(nome(n, "PrimeiraPagina").c_str(), PrimeiraPagina, n, financeiro::craPedido)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(nome(n, "PrimeiraPaginaDireta").c_str(), Direto, n, Direta::Pagina, financeiro::craPedido)
                 ->Unit(benchmark::kMillisecond);
             benchmark::RegisterBenchmark(nome(n, "Contagem").c_str(), Contagem, n)->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark(nome(n, "ContagemDireta").c_str(), Direto, n, Direta::Contagem)
+            benchmark::RegisterBenchmark(nome(n, "ContagemDireta").c_str(), Direto, n, Direta::Contagem, financeiro::craPedido)
                 ->Unit(benchmark::kMillisecond);
         }
+        // The first page by each other column, on the smallest and the largest history.
+        for (const auto& c : kOutrasColunas)
+            for (int n : {1000, kMaior}) {
+                const std::string b = nome(n, "PrimeiraPagina") + c.nome;
+                benchmark::RegisterBenchmark(b.c_str(), PrimeiraPagina, n, c.opcao)->Unit(benchmark::kMillisecond);
+                benchmark::RegisterBenchmark((b + "Direta").c_str(), Direto, n, Direta::Pagina, c.opcao)
+                    ->Unit(benchmark::kMillisecond);
+            }
         benchmark::RegisterBenchmark(nome(kMaior, "TodasAsLinhas").c_str(), TodasAsLinhas, kMaior)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(nome(kMaior, "TodasAsLinhasDireta").c_str(), Direto, kMaior, Direta::Todas)
+        benchmark::RegisterBenchmark(nome(kMaior, "TodasAsLinhasDireta").c_str(), Direto, kMaior, Direta::Todas, financeiro::craPedido)
             ->Unit(benchmark::kMillisecond);
         RelatorComRazoes relator;
         benchmark::RunSpecifiedBenchmarks(&relator);
         std::printf("\nFirst page at each size to the first page at 1,000:\n");
         for (int n : {10000, kMaior})
             relator.Razao(nome(n, "PrimeiraPagina"), nome(1000, "PrimeiraPagina"), 0);
+        for (const auto& c : kOutrasColunas)
+            relator.Razao(nome(kMaior, "PrimeiraPagina") + c.nome, nome(1000, "PrimeiraPagina") + c.nome, 0);
         std::printf("\nRatio to the bare client interface (same program, same run, same statements):\n");
         for (int n : kTamanhos) {
             relator.Razao(nome(n, "PrimeiraPagina"), nome(n, "PrimeiraPaginaDireta"), 2);
             relator.Razao(nome(n, "Contagem"), nome(n, "ContagemDireta"), 2);
         }
+        for (const auto& c : kOutrasColunas)
+            for (int n : {1000, kMaior})
+                relator.Razao(nome(n, "PrimeiraPagina") + c.nome, nome(n, "PrimeiraPagina") + c.nome + "Direta", 2);
         relator.Razao(nome(kMaior, "TodasAsLinhas"), nome(kMaior, "TodasAsLinhasDireta"), 2);
         for (auto& b : bancos)
             b.second.conexao.reset();

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <cstring>
 
 namespace financeiro {
 
@@ -27,20 +28,54 @@ TfrmPesquisaDeContasAreceber* frmPesquisaDeContasAreceber = nullptr;
 namespace {
 
 // The reminder column first; the observation column joins the order's and the instalment's notes, each trimmed,
-// the empty ones and a second equal one (ignoring case) left out.
-const char* const kSqlContasAreceber =
-    "select cast('' as varchar(10)) as \"BtnWhatsAppEnviar\", r.PEDIDO, r.PARCELA, r.VL_DEVI, r.VL_DESC, "
-    "r.VL_ACRESC, r.VL_DEVI_LIG, r.VL_PAGO, r.DTA_VENCI as \"Dta_Venci\", r.DTA_PAGTO as \"Dta_Pagto\", r.DOCUMENTO, "
-    "r.TEFNOMEADQUIRENTE as \"TefNomeAdquirente\", r.TEFNOMEBANDEIRACARTAO as \"TefNomeBandeiraCartao\", "
-    "r.RETORNO30, r.LOJA, l.DESCLOJA as LKLOJA01_NOME, r.CODCLIE, f.NOME, f.TELE as \"lkClie01Tele\", r.TIPODOC, "
-    "t.DESCRICAO, r.OBS as \"lkRece01Obs\", p.OBS as \"lkPedi01Obs\",\r\n"
-    "  cast(substring(case\r\n"
-    "    when trim(coalesce(p.OBS, '')) = '' then trim(coalesce(r.OBS, ''))\r\n"
-    "    when trim(coalesce(r.OBS, '')) = '' or upper(trim(p.OBS)) = upper(trim(r.OBS)) then trim(p.OBS)\r\n"
-    "    else trim(p.OBS) || ', ' || trim(r.OBS) end from 1 for 200) as varchar(200)) as \"lkObs\",\r\n"
-    "  r.DATA, r.PLANOCONTA, pc.CODIGO as LKPLANOCONTA_CODIGO, pc.DESCRICAO as LKPLANOCONTA_DESCRICAO, "
-    "n.NUMERO as NUMNOTA, ui.NOME as LKUSUARIOINCL_NOME, ub.NOME as LKUSUARIOBX_NOME, lc.BANCO as LKLJCC_BANCO, "
-    "lc.AGENCIA as LKLJCC_AGENCIA, lc.CONTA as LKLJCC_CONTA, f.CPF as \"lkClie01Cpf\", f.CGC as \"lkClie01Cnpj\"";
+// the empty ones and a second equal one (ignoring case) left out. Each with its name and type, which a block that
+// hands the rows over declares.
+const struct {
+    const char* expressao;
+    const char* nome;
+    const char* tipo;
+} kColunasContasAreceber[] = {
+    {"cast('' as varchar(10))", "\"BtnWhatsAppEnviar\"", "varchar(10)"},
+    {"r.PEDIDO", "PEDIDO", "type of column RECE01.PEDIDO"},
+    {"r.PARCELA", "PARCELA", "type of column RECE01.PARCELA"},
+    {"r.VL_DEVI", "VL_DEVI", "type of column RECE01.VL_DEVI"},
+    {"r.VL_DESC", "VL_DESC", "type of column RECE01.VL_DESC"},
+    {"r.VL_ACRESC", "VL_ACRESC", "type of column RECE01.VL_ACRESC"},
+    {"r.VL_DEVI_LIG", "VL_DEVI_LIG", "type of column RECE01.VL_DEVI_LIG"},
+    {"r.VL_PAGO", "VL_PAGO", "type of column RECE01.VL_PAGO"},
+    {"r.DTA_VENCI", "\"Dta_Venci\"", "type of column RECE01.DTA_VENCI"},
+    {"r.DTA_PAGTO", "\"Dta_Pagto\"", "type of column RECE01.DTA_PAGTO"},
+    {"r.DOCUMENTO", "DOCUMENTO", "type of column RECE01.DOCUMENTO"},
+    {"r.TEFNOMEADQUIRENTE", "\"TefNomeAdquirente\"", "type of column RECE01.TEFNOMEADQUIRENTE"},
+    {"r.TEFNOMEBANDEIRACARTAO", "\"TefNomeBandeiraCartao\"", "type of column RECE01.TEFNOMEBANDEIRACARTAO"},
+    {"r.RETORNO30", "RETORNO30", "type of column RECE01.RETORNO30"},
+    {"r.LOJA", "LOJA", "type of column RECE01.LOJA"},
+    {"l.DESCLOJA", "LKLOJA01_NOME", "type of column LOJA01.DESCLOJA"},
+    {"r.CODCLIE", "CODCLIE", "type of column RECE01.CODCLIE"},
+    {"f.NOME", "NOME", "type of column CLIE01.NOME"},
+    {"f.TELE", "\"lkClie01Tele\"", "type of column CLIE01.TELE"},
+    {"r.TIPODOC", "TIPODOC", "type of column RECE01.TIPODOC"},
+    {"t.DESCRICAO", "DESCRICAO", "type of column TIPO_DOC.DESCRICAO"},
+    {"r.OBS", "\"lkRece01Obs\"", "type of column RECE01.OBS"},
+    {"p.OBS", "\"lkPedi01Obs\"", "type of column PEDI01.OBS"},
+    {"cast(substring(case\r\n"
+     "    when trim(coalesce(p.OBS, '')) = '' then trim(coalesce(r.OBS, ''))\r\n"
+     "    when trim(coalesce(r.OBS, '')) = '' or upper(trim(p.OBS)) = upper(trim(r.OBS)) then trim(p.OBS)\r\n"
+     "    else trim(p.OBS) || ', ' || trim(r.OBS) end from 1 for 200) as varchar(200))",
+     "\"lkObs\"", "varchar(200)"},
+    {"r.DATA", "DATA", "type of column RECE01.DATA"},
+    {"r.PLANOCONTA", "PLANOCONTA", "type of column RECE01.PLANOCONTA"},
+    {"pc.CODIGO", "LKPLANOCONTA_CODIGO", "type of column PLANOCONTA.CODIGO"},
+    {"pc.DESCRICAO", "LKPLANOCONTA_DESCRICAO", "type of column PLANOCONTA.DESCRICAO"},
+    {"n.NUMERO", "NUMNOTA", "type of column NOTA01.NUMERO"},
+    {"ui.NOME", "LKUSUARIOINCL_NOME", "type of column USUARIO.NOME"},
+    {"ub.NOME", "LKUSUARIOBX_NOME", "type of column USUARIO.NOME"},
+    {"lc.BANCO", "LKLJCC_BANCO", "type of column LOJA01_CC.BANCO"},
+    {"lc.AGENCIA", "LKLJCC_AGENCIA", "type of column LOJA01_CC.AGENCIA"},
+    {"lc.CONTA", "LKLJCC_CONTA", "type of column LOJA01_CC.CONTA"},
+    {"f.CPF", "\"lkClie01Cpf\"", "type of column CLIE01.CPF"},
+    {"f.CGC", "\"lkClie01Cnpj\"", "type of column CLIE01.CGC"},
+};
 
 // The joins from RECE01 (alias r). The store and the customer must exist, as inner joins would ask: they are outer
 // joins with that condition so that the instalments lead the plan, and an order on their columns walks an index
@@ -154,42 +189,66 @@ std::optional<TContasAreceberRecusa> ContasAreceber_Validar(const TContasArecebe
 
 namespace {
 
-// "from" with the joins (all of them, or those the count needs) and the filter's conditions.
-std::string ContasAreceber_DeOnde(const TContasAreceberFiltro& f, core::TSqlParametros& par, bool pContar)
+bool ContasAreceber_ColunaDeRece01(const TContasAreceberFiltro& f)
+{
+    return std::string(ContasAreceber_Coluna(f.Opcao).Coluna).rfind("r.", 0) == 0;
+}
+
+// The condition of the typed text on the search column (none when nothing was typed); its value is :PROCURA.
+std::string ContasAreceber_CondicaoProcura(const TContasAreceberFiltro& f)
 {
     const TContasAreceberColuna coluna = ContasAreceber_Coluna(f.Opcao);
+    if (Trim(f.Procura).empty())
+        return "";
+    if (f.Opcao == craNFe)
+        return "(cast(n.NUMERO as bigint) = :PROCURA)";
+    if (f.Opcao == craValor)
+        return "(r.VL_DEVI = :PROCURA)";
+    if (core::TextoTamanho(f.Procura) == coluna.Tamanho)
+        return std::string("(") + coluna.Coluna + " = :PROCURA)";
+    // A prefix match with every typed character literal, bounded by the column's index where it has one.
+    return std::string("(") + coluna.Coluna + " starting with cast(:PROCURA as varchar(120)))";
+}
+
+// "from" with the joins (all of them, or those the count needs) and the filter's conditions. pRece01: the
+// instalments lead the plan (the store and the customer outer joins that must match), so that an order on their
+// columns walks an index; otherwise, sorted or grouped by a column of another table, the store and the customer stay
+// inner joins, which let the engine start from the smaller table.
+// pLider: the alias of a joined table that leads instead (the instalments joined to it by the same condition), for
+// the rows of one of its values; the store and the customer are then outer joins that must match, or the engine
+// would start from the store's few rows and read every instalment of it.
+std::string ContasAreceber_DeOnde(const TContasAreceberFiltro& f, core::TSqlParametros& par, bool pContar,
+                                  bool pRece01, const std::string& pLider = "")
+{
     const bool obs = !Trim(f.Obs).empty();
-    // Sorted by a column of another table, no index can give the order: the store and the customer then stay inner
-    // joins, which let the engine start from the smaller table.
-    const bool rece01 = std::string(coluna.Coluna).rfind("r.", 0) == 0;
     std::string sql = "from RECE01 r";
     for (const auto& j : kJuncoesContasAreceber)
-        if (!pContar || j.conta || (obs && std::string(j.alias) == "p")) {
-            const std::string a = j.alias;
-            sql += std::string("\r\n     ") + (!rece01 && (a == "l" || a == "f") ? "inner" + std::string(j.sql + 4) : j.sql);
+        if (j.alias == pLider) {
+            const std::string juncao = j.sql + std::strlen("left join "), on = " on ";
+            const size_t pos = juncao.find(on);
+            sql = "from " + juncao.substr(0, pos) + "\r\n     inner join RECE01 r on " + juncao.substr(pos + on.size());
         }
-    sql += rece01 ? "\r\nwhere (l.CODLOJA is not null) and (f.CODCLIE is not null)" : "\r\nwhere (1=1)";
+    for (const auto& j : kJuncoesContasAreceber)
+        if ((!pContar || j.conta || (obs && std::string(j.alias) == "p")) && j.alias != pLider) {
+            const std::string a = j.alias;
+            const bool dentro = !pRece01 && pLider.empty() && (a == "l" || a == "f");
+            sql += std::string("\r\n     ") + (dentro ? "inner" + std::string(j.sql + 4) : j.sql);
+        }
+    sql += pRece01 || !pLider.empty() ? "\r\nwhere (l.CODLOJA is not null) and (f.CODCLIE is not null)"
+                                      : "\r\nwhere (1=1)";
     // Paid is judged by the amount paid, not by the payment date.
     if (f.SomentePagos != f.SomenteNaoPagos)
         sql += f.SomentePagos ? "\r\n and (coalesce(r.VL_PAGO, 0) <> 0)" : "\r\n and (coalesce(r.VL_PAGO, 0) = 0)";
     if (!f.Lojas.empty())
         sql += "\r\n and (" + cadastros::BuscaEmpresa_Condicao("r.LOJA", f.Lojas, par) + ")";
-    const std::string procura = Trim(f.Procura);
-    if (!procura.empty()) {
-        if (f.Opcao == craNFe) {
-            sql += "\r\n and (cast(n.NUMERO as bigint) = :PROCURA)";
-            par.push_back({"PROCURA", TValor((long long)StrToInt64(procura))});
-        } else if (f.Opcao == craValor) {
-            sql += "\r\n and (r.VL_DEVI = :PROCURA)";
-            par.push_back({"PROCURA", TValor(ContasAreceber_LerValor(procura).value_or(Currency()))});
-        } else if (core::TextoTamanho(f.Procura) == coluna.Tamanho) {
-            sql += std::string("\r\n and (") + coluna.Coluna + " = :PROCURA)";
+    if (const std::string procura = ContasAreceber_CondicaoProcura(f); !procura.empty()) {
+        sql += "\r\n and " + procura;
+        if (f.Opcao == craNFe)
+            par.push_back({"PROCURA", TValor((long long)StrToInt64(Trim(f.Procura)))});
+        else if (f.Opcao == craValor)
+            par.push_back({"PROCURA", TValor(ContasAreceber_LerValor(Trim(f.Procura)).value_or(Currency()))});
+        else
             par.push_back({"PROCURA", TValor(f.Procura)});
-        } else {
-            // A prefix match with every typed character literal, bounded by the column's index where it has one.
-            sql += std::string("\r\n and (") + coluna.Coluna + " starting with cast(:PROCURA as varchar(120)))";
-            par.push_back({"PROCURA", TValor(f.Procura)});
-        }
     }
     if (f.FiltroData && f.Data1 > 0 && f.Data2 > 0) {
         sql += f.PorEmissao ? "\r\n and (r.DATA between :DATA1 and :DATA2)"
@@ -220,14 +279,90 @@ std::string ContasAreceber_DeOnde(const TContasAreceberFiltro& f, core::TSqlPara
     return sql;
 }
 
+std::string ContasAreceber_Colunas(bool pComoSaida)
+{
+    std::string sql;
+    for (const auto& c : kColunasContasAreceber) {
+        sql += sql.empty() ? "" : ", ";
+        sql += pComoSaida ? std::string(":") + c.nome : std::string(c.expressao) + " as " + c.nome;
+    }
+    return sql;
+}
+
+// The rows of one value of the search column, in the order of the rest of the keys. Without pLider the instalments
+// lead, walked in that order by their index; with it the value's few rows are found through the leading table's
+// index and sorted at once (the due date as an expression, so that the engine does not walk every instalment by the
+// index of that order instead).
+std::string ContasAreceber_LinhasDoGrupo(const TContasAreceberFiltro& f, core::TSqlParametros& par,
+                                         const std::string& pCondicao, const std::string& pLider = "")
+{
+    return "  for select " + ContasAreceber_Colunas(false) + "\r\n" +
+           ContasAreceber_DeOnde(f, par, false, pLider.empty(), pLider) +
+           "\r\n and " + pCondicao + "\r\n  order by " + (pLider.empty() ? "r.DTA_VENCI" : "r.DTA_VENCI + 0") +
+           ", r.PEDIDO, r.PARCELA\r\n  into " + ContasAreceber_Colunas(true) + "\r\n  do suspend;\r\n";
+}
+
+// Sorted by the customer's name or the invoice number, no index gives the whole order: the block walks the
+// column's values by their index and hands over each value's rows in the order of the rest of the keys, as they
+// come, so that the first page does not wait for a sort of the whole history. The same rows in the same order as
+// the statement sorted at once (null values first, equal values, trailing spaces aside, one group).
+std::string ContasAreceber_BlocoPorGrupos(const TContasAreceberFiltro& f, core::TSqlParametros& par)
+{
+    const bool nota = f.Opcao == craNFe;
+    std::string corpo;
+    if (nota) {
+        // The instalments without an invoice first, walked by due date, order and instalment.
+        corpo += ContasAreceber_LinhasDoGrupo(f, par, "(n.NUMERO is null)");
+        corpo += "  for select NUMERO from NOTA01 where MOTIVO is null order by NUMERO into :G_ do\r\n";
+    } else {
+        const std::string procura = ContasAreceber_CondicaoProcura(f);
+        corpo += "  for select f.NOME from CLIE01 f" + (procura.empty() ? "" : " where " + procura) +
+                 " order by f.NOME into :G_ do\r\n";
+    }
+    core::TSqlParametros doGrupo;
+    corpo += "  if (V_ = 0 or G_ is distinct from A_) then begin\r\n    V_ = 1;\r\n    A_ = G_;\r\n" +
+             ContasAreceber_LinhasDoGrupo(f, doGrupo, nota ? "(n.NUMERO = :G_)" : "(f.NOME is not distinct from :G_)",
+                                          nota ? "n" : "f") +
+             "  end\r\n";
+    if (par.empty())
+        par = doGrupo;
+    // The block's inputs: each bound value once, typed by its value (dates are days).
+    std::string cabecalho;
+    for (size_t i = 0; i < par.size(); ++i) {
+        if (std::any_of(par.begin(), par.begin() + long(i), [&](const auto& p) { return p.first == par[i].first; }))
+            continue;
+        const char* tipo = "varchar(800)";
+        switch (par[i].second.tipo()) {
+        case TValor::Inteiro: tipo = "bigint"; break;
+        case TValor::Moeda: tipo = "numeric(18,4)"; break;
+        case TValor::Real: tipo = "double precision"; break;
+        case TValor::DataHora: tipo = "date"; break;
+        case TValor::Logico: tipo = "boolean"; break;
+        default: break;
+        }
+        cabecalho += (cabecalho.empty() ? "" : ", ") + par[i].first + " " + tipo + " = :" + par[i].first;
+    }
+    std::string saidas;
+    for (const auto& c : kColunasContasAreceber)
+        saidas += std::string(saidas.empty() ? "" : ", ") + c.nome + " " + c.tipo;
+    const char* tipoGrupo = nota ? "type of column NOTA01.NUMERO" : "type of column CLIE01.NOME";
+    return "execute block" + (cabecalho.empty() ? "" : " (" + cabecalho + ")") + "\r\nreturns (" + saidas +
+           ")\r\nas\r\n  declare G_ " + tipoGrupo + ";\r\n  declare A_ " + tipoGrupo +
+           ";\r\n  declare V_ integer = 0;\r\nbegin\r\n" + corpo + "end";
+}
+
 } // namespace
 
 std::string ContasAreceber_MontaSql(const TContasAreceberFiltro& f, core::TSqlParametros& par)
 {
     const TContasAreceberColuna coluna = ContasAreceber_Coluna(f.Opcao);
-    const std::string sql = std::string(kSqlContasAreceber) + "\r\n" + ContasAreceber_DeOnde(f, par, false);
-    // The order number named once when it is the search column: the same order, which an index of the three
-    // columns gives without a sort.
+    if (f.Opcao == craCliente ||
+        (f.Opcao == craNFe && Trim(f.Procura).empty() && Trim(f.NotaIni).empty() && Trim(f.NotaFim).empty()))
+        return ContasAreceber_BlocoPorGrupos(f, par);
+    // Every other search column is the instalment's: an index of it with the due date, order and instalment gives
+    // the order without a sort (the order number named once: its index has the three columns).
+    const std::string sql = "select " + ContasAreceber_Colunas(false) + "\r\n" +
+                            ContasAreceber_DeOnde(f, par, false, ContasAreceber_ColunaDeRece01(f));
     if (std::string(coluna.Coluna) == "r.PEDIDO")
         return sql + "\r\norder by r.PEDIDO, r.DTA_VENCI, r.PARCELA";
     return sql + "\r\norder by " + coluna.Coluna + ", r.DTA_VENCI, r.PEDIDO, r.PARCELA";
@@ -235,7 +370,7 @@ std::string ContasAreceber_MontaSql(const TContasAreceberFiltro& f, core::TSqlPa
 
 std::string ContasAreceber_ContarSql(const TContasAreceberFiltro& f, core::TSqlParametros& par)
 {
-    return "select count(*) as N\r\n" + ContasAreceber_DeOnde(f, par, true);
+    return "select count(*) as N\r\n" + ContasAreceber_DeOnde(f, par, true, ContasAreceber_ColunaDeRece01(f));
 }
 
 void ContasAreceber_AjustarCampos(TDataSet& pDados)

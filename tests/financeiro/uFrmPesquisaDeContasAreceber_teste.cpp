@@ -240,14 +240,22 @@ TEST_F(PesquisaContasAreceber, PaginasNaOrdemDoResultadoInteiroEContagemIgual)
         return q.FieldByName("PEDIDO").AsString() + "/" + q.FieldByName("PARCELA").AsString() + "/" +
                q.FieldByName("NUMNOTA").AsString();
     };
+    mestre->Escrever("update RECE01 set RETORNO30 = iif(mod(cast(PARCELA as integer), 3) = 0, null, 'N' || "
+                     "mod(cast(PARCELA as integer), 4)), VL_DEVI = 10 + mod(cast(PARCELA as integer), 3) * 45 "
+                     "where PEDIDO starting with 'Q'");
     const struct {
         const char* caso;
         TContasAreceberOpcao opcao;
         const char* coluna;  // the search column's field
+        bool numero;         // compared as a number
     } casos[] = {
-        {"pedido", craPedido, "PEDIDO"},
-        {"cliente", craCliente, "NOME"},
-        {"documento", craDocCartao, "DOCUMENTO"},
+        {"pedido", craPedido, "PEDIDO", false},
+        {"cliente", craCliente, "NOME", false},
+        {"documento", craDocCartao, "DOCUMENTO", false},
+        {"NSU, os sem NSU primeiro", craNSU, "RETORNO30", false},
+        {"valor", craValor, "VL_DEVI", true},
+        // Instalments without an invoice first; an order with two invoices once under each.
+        {"NF-e", craNFe, "NUMNOTA", false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -256,6 +264,7 @@ TEST_F(PesquisaContasAreceber, PaginasNaOrdemDoResultadoInteiroEContagemIgual)
         // Every row fetched at once and sorted here by the search's keys: the whole result.
         struct Linha {
             std::string coluna;
+            double valor;
             bool semVencimento;
             TDateTime vencimento;
             std::string pedido, parcela, chave;
@@ -266,13 +275,14 @@ TEST_F(PesquisaContasAreceber, PaginasNaOrdemDoResultadoInteiroEContagemIgual)
             ASSERT_TRUE(ContasAreceber_Pesquisar(q, f));
             q.Last();
             for (q.First(); !q.Eof(); q.Next())
-                inteiro.push_back({q.FieldByName(c.coluna).AsString(), q.FieldByName("Dta_Venci").IsNull(),
+                inteiro.push_back({c.numero ? "" : q.FieldByName(c.coluna).AsString(),
+                                   c.numero ? q.FieldByName(c.coluna).AsFloat() : 0, q.FieldByName("Dta_Venci").IsNull(),
                                    q.FieldByName("Dta_Venci").AsDateTime(), q.FieldByName("PEDIDO").AsString(),
                                    q.FieldByName("PARCELA").AsString(), chave(q)});
         }
         std::stable_sort(inteiro.begin(), inteiro.end(), [](const Linha& a, const Linha& b) {
-            return std::tie(a.coluna, b.semVencimento, a.vencimento, a.pedido, a.parcela) <
-                   std::tie(b.coluna, a.semVencimento, b.vencimento, b.pedido, b.parcela);
+            return std::tie(a.coluna, a.valor, b.semVencimento, a.vencimento, a.pedido, a.parcela) <
+                   std::tie(b.coluna, b.valor, a.semVencimento, b.vencimento, b.pedido, b.parcela);
         });
         Linhas esperado;
         for (const Linha& l : inteiro)

@@ -260,7 +260,51 @@ public:
 
 // ---------------------------------------------------------------- free functions
 
-std::string SQL_TraduzirParametros(const std::string& sql, std::vector<std::string>& nomes)
+namespace {
+
+// Where the input header of an "execute block" ends (just past its closing parenthesis; 0 for a block without one),
+// or npos when the text is no such block: the block's own variables (":NAME" in its body) are no parameters of the
+// statement, only the header binds them.
+size_t SQL_FimDoCabecalhoDoBloco(const std::string& sql)
+{
+    size_t i = 0;
+    const auto espacos = [&] {
+        while (i < sql.size() && std::isspace((unsigned char)sql[i]))
+            ++i;
+    };
+    const auto palavra = [&](const char* p) {
+        const size_t n = std::strlen(p);
+        if (sql.size() - i < n || strncasecmp(sql.c_str() + i, p, n) != 0)
+            return false;
+        i += n;
+        return true;
+    };
+    espacos();
+    if (!palavra("execute") || i >= sql.size() || !std::isspace((unsigned char)sql[i]))
+        return std::string::npos;
+    espacos();
+    if (!palavra("block") || (i < sql.size() && (std::isalnum((unsigned char)sql[i]) || sql[i] == '_')))
+        return std::string::npos;
+    espacos();
+    if (i >= sql.size() || sql[i] != '(')
+        return 0;
+    int nivel = 0;
+    for (; i < sql.size(); ++i) {
+        const char c = sql[i];
+        if (c == '\'' || c == '"') {
+            for (++i; i < sql.size() && !(sql[i] == c && (i + 1 >= sql.size() || sql[i + 1] != c)); ++i)
+                if (sql[i] == c)
+                    ++i;
+        } else if (c == '(') {
+            ++nivel;
+        } else if (c == ')' && --nivel == 0) {
+            return i + 1;
+        }
+    }
+    return std::string::npos;
+}
+
+std::string SQL_TraduzirTrecho(const std::string& sql, std::vector<std::string>& nomes)
 {
     nomes.clear();
     std::string r;
@@ -318,6 +362,16 @@ std::string SQL_TraduzirParametros(const std::string& sql, std::vector<std::stri
         }
     }
     return r;
+}
+
+} // namespace
+
+std::string SQL_TraduzirParametros(const std::string& sql, std::vector<std::string>& nomes)
+{
+    const size_t fim = SQL_FimDoCabecalhoDoBloco(sql);
+    if (fim == std::string::npos)
+        return SQL_TraduzirTrecho(sql, nomes);
+    return SQL_TraduzirTrecho(sql.substr(0, fim), nomes) + sql.substr(fim);
 }
 
 std::string SQL_Identificador(const std::string& nome)

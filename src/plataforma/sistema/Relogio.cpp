@@ -1,5 +1,6 @@
 #include "plataforma/sistema/Relogio.h"
 #include <QDateTime>
+#include <limits>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -10,7 +11,17 @@ class RelogioDoSistema : public Relogio {
 public:
     TDateTime Agora() override
     {
-        const QDateTime agora = QDateTime::currentDateTime();
+        // The local time is the universal time plus the zone's offset, asked of the zone once a second: asking it
+        // at each reading consults the zone's rules every time, and an offset only changes on a whole second.
+        const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+        const qint64 segundo = ms >= 0 ? ms / 1000 : (ms - 999) / 1000;
+        thread_local qint64 t_segundo = std::numeric_limits<qint64>::min();
+        thread_local int t_deslocamento = 0;
+        if (segundo != t_segundo) {
+            t_deslocamento = QDateTime::fromSecsSinceEpoch(segundo).offsetFromUtc();
+            t_segundo = segundo;
+        }
+        const QDateTime agora = QDateTime::fromMSecsSinceEpoch(ms + qint64(t_deslocamento) * 1000, Qt::UTC);
         const QDate d = agora.date();
         const QTime t = agora.time();
         return EncodeDate(d.year(), d.month(), d.day()) + EncodeTime(t.hour(), t.minute(), t.second(), t.msec());

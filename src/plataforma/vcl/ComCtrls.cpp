@@ -12,7 +12,11 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QImage>
+#include <QPaintEvent>
 #include <QProgressBar>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QToolButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -493,11 +497,52 @@ private:
     mutable bool m_temUltima = false;
 };
 
+// The list's vertical scroll bar, painted by the style in bands of a few dozen lines, each drawn on an image of its
+// own and laid on the bar: the raster engine hands a fill taller than about a hundred lines to worker threads and
+// waits for them, which costs a bar painted again at every row added more than its few fills do. A band's image is
+// as tall as the band (a clip would not hold: the style sets clips of its own), and the style covers the bar whole,
+// so the bar shows the same pixels. While the pointer is on it or its slider is held, the bar paints as it always
+// does, with its hover and press.
+class BarraDaLista : public QScrollBar {
+public:
+    static constexpr int kFaixa = 64;
+    using QScrollBar::QScrollBar;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        if (isSliderDown() || underMouse() || orientation() != Qt::Vertical) {
+            QScrollBar::paintEvent(e);
+            return;
+        }
+        QStyleOptionSlider opcao;
+        initStyleOption(&opcao);
+        opcao.subControls = QStyle::SC_All;
+        opcao.activeSubControls = QStyle::SC_None;
+        const qreal dpr = devicePixelRatioF();
+        QImage faixa(int(std::ceil(width() * dpr)), int(std::ceil(kFaixa * dpr)), QImage::Format_ARGB32_Premultiplied);
+        faixa.setDevicePixelRatio(dpr);
+        QPainter p(this);
+        const QRect area = e->rect();
+        for (int y = area.top() - area.top() % kFaixa; y <= area.bottom(); y += kFaixa) {
+            faixa.fill(Qt::transparent);
+            {
+                QPainter q(&faixa);
+                q.translate(0, -y);
+                style()->drawComplexControl(QStyle::CC_ScrollBar, &opcao, &q, this);
+            }
+            p.drawImage(QPoint(0, y), faixa);
+        }
+    }
+};
+
 // The list's tree. Rows added at the end are laid out without painting the whole list again: the rows above them
 // and the titles show what they showed, so only the new rows are painted (and what a scroll uncovers). Any other
 // change lays out and paints as the tree does.
 class ArvoreDaLista : public QTreeWidget {
 public:
+    ArvoreDaLista() { setVerticalScrollBar(new BarraDaLista(Qt::Vertical, this)); }
+
     // The rows from pLinha on were added at the end; a change of another kind (pLinha -1) paints all again.
     void Acrescidas(int pLinha)
     {

@@ -218,6 +218,12 @@ TEST(SQL_TraduzirParametros, SoForaDeLiteraisENomesEComentarios)
         {"select /* :A */ 1 from T where :A=:A", "select /* :A */ 1 from T where ?=?", {"A", "A"}},
         {"update T set H = '10:30:00' where ID = :ID", "update T set H = '10:30:00' where ID = ?", {"ID"}},
         {"select 1 from T where A = :\"Nome Citado\"", "select 1 from T where A = ?", {"Nome Citado"}},
+        // A block's variables in its body are its own; only its header binds the statement's values.
+        {"execute block (A int = :A, B varchar(9) = ':X') returns (C int) as begin\nC = :A; suspend; end",
+         "execute block (A int = ?, B varchar(9) = ':X') returns (C int) as begin\nC = :A; suspend; end", {"A"}},
+        {"EXECUTE BLOCK as declare v int; begin select 1 from T where A = :v into :v; end",
+         "EXECUTE BLOCK as declare v int; begin select 1 from T where A = :v into :v; end", {}},
+        {"execute blocks where X = :X", "execute blocks where X = ?", {"X"}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.sql);

@@ -2,7 +2,12 @@
 #include "plataforma/sistema/DataHora.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/Relogio.h"
+#include <QDateTime>
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <thread>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
@@ -115,6 +120,39 @@ TEST(Relogio, RelogioDeTesteNaoDormeDeVerdade)
     EXPECT_EQ(DecodeTime(Now()).minuto, 1);
     EXPECT_EQ(Date(), EncodeDate(2026, 1, 2));
     Relogio::Definir(nullptr);
+}
+
+// The system clock reads the local time of the zone in force, west and east of Greenwich and on a half hour: what
+// the toolkit's local time reads just before and just after.
+TEST(Relogio, RelogioDoSistemaNaHoraLocal)
+{
+    const auto local = [] {
+        const QDateTime agora = QDateTime::currentDateTime();
+        const QTime t = agora.time();
+        return EncodeDate(agora.date().year(), agora.date().month(), agora.date().day()) +
+               EncodeTime(t.hour(), t.minute(), t.second(), t.msec());
+    };
+    const char* antes = std::getenv("TZ");
+    const std::string zonaAntes = antes ? antes : "";
+    for (const char* zona : {"UTC0", "<-03>3", "<+0530>-5:30"}) {
+        SCOPED_TRACE(zona);
+        setenv("TZ", zona, 1);
+        tzset();
+        TDateTime de = 0, lida = 0, ate = 0;
+        // A thread of its own: the clock keeps the zone's offset of the second it last read.
+        std::thread([&] {
+            de = local();
+            lida = Now();
+            ate = local();
+        }).join();
+        EXPECT_LE(de, lida);
+        EXPECT_LE(lida, ate);
+    }
+    if (antes)
+        setenv("TZ", zonaAntes.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
 }
 
 TEST(Currency, DeFracaoExataAoPar)

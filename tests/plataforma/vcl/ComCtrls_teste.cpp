@@ -201,3 +201,38 @@ TEST(ListView, CelulasPintadasComoOEstiloAsPinta)
         EXPECT_EQ(nossa, doEstilo);
     }
 }
+
+// The list's scroll bar, painted in bands, shows what the style paints for a bar of the same size and position: at
+// the top, in the middle and at the end of a long list.
+TEST(ListView, BarraDeRolagemPintadaComoOEstiloAPinta)
+{
+    std::unique_ptr<TForm> f(new TForm(nullptr));
+    f->SetBounds(0, 0, 300, 420);
+    auto* l = new TListView(f.get());
+    l->Align(alClient);
+    TListColumn* c = l->Columns().Add();
+    c->Caption("Descrição");
+    c->Width(200);
+    std::vector<std::vector<std::string>> linhas;
+    for (int i = 0; i < 300; ++i)
+        linhas.push_back({"PRODUTO " + std::to_string(i)});
+    l->Linhas(linhas);
+    f->Show();
+    QApplication::processEvents();
+    auto* t = static_cast<QTreeWidget*>(l->Widget());
+    QScrollBar* barra = t->verticalScrollBar();
+    ASSERT_TRUE(barra->isVisible());
+    ASSERT_GT(barra->height(), 2 * 64);
+    QScrollBar doEstilo(Qt::Vertical, t);
+    for (const int linha : {0, 150, 299}) {
+        SCOPED_TRACE("row " + std::to_string(linha));
+        l->RolarAte(linha);
+        QApplication::processEvents();
+        doEstilo.setRange(barra->minimum(), barra->maximum());
+        doEstilo.setPageStep(barra->pageStep());
+        doEstilo.setSingleStep(barra->singleStep());
+        doEstilo.setValue(barra->value());
+        doEstilo.resize(barra->size());
+        EXPECT_EQ(barra->grab().toImage(), doEstilo.grab().toImage());
+    }
+}
