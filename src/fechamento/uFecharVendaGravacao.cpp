@@ -1,14 +1,13 @@
 // uFecharVendaGravacao.cpp
 #include "fechamento/uFecharVendaGravacao.h"
 #include "core/bibliotecaDB.h"
-#include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTransacao.h"
 #include "fechamento/uFecharVendaDocumentoDevido.h"
 #include "fechamento/uFecharVendaItens.h"
 #include "fechamento/uFecharVendaPedido.h"
-#include "fechamento/uFrmVendasConsignadoDelvol.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "fiscal/uDmEcf.h"
+#include "fechamento/uFrmVendasConsignadoDelvol.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uSessao.h"
@@ -16,7 +15,6 @@
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uParametros.h"
 #include "vendas/uArqAutoSave.h"
-#include "vendas/uFrmVendaValePresente.h"
 #include "vendas/uFrmVendasPreVenda.h"
 #include <functional>
 #include <memory>
@@ -62,16 +60,18 @@ bool VendaGravarPassos(TIBCTransaction& tr, TIBCQuery& q, const TFecharVendaCabe
     if (c.ConsignadoDevolvendo && FrmVendasConsignadoDelvol &&
         !FrmVendasConsignadoDelvol->ConsignadoConcluirSalvar(q, pedido))
         return false;
-    if (c.ValesPresente &&
-        (!vendas::TFrmVendaValePresente::ECF_ValePresenteVirtual_Venda(c.ChamadoPeloForm, pedido, tr) ||
-         !vendas::TFrmVendaValePresente::ECF_ValePresenteVirtual_Devolve(c.ChamadoPeloForm, pedido, tr)))
+    if (c.ValesPresente && c.ValesPresente_Salvar && !c.ValesPresente_Salvar(tr, pedido))
         return false;
     return true;
 }
 
 } // namespace
 
-void FecharVenda_NaoSalvaAvisar() { core::Msg_Erro(kMsgNaoSalva, {500, 220}); }
+void FecharVenda_NaoSalvaAvisar()
+{
+    core::TPerguntasCaixas caixas;
+    FecharVenda_NaoSalvaAvisar(caixas);
+}
 
 void FecharVenda_NaoSalvaAvisar(core::TPerguntas& pPerguntas) { pPerguntas.Erro(kMsgNaoSalva, {500, 220}); }
 

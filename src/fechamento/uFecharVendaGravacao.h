@@ -85,9 +85,10 @@ struct TFecharVendaCabecalho {
 
     bool ParcelasNecessarias = true;  // the installments-needed flag of the OK road
     std::string ParcelasCondicao;     // the installments window's condition code (PEDI01.CONDICAO)
-    // Till sale: mark the virtual gift vouchers sold and taken back, inside the save (printed after it).
+    // Till sale: mark the virtual gift vouchers sold and taken back, inside the save (printed after it), through
+    // ValesPresente_Salvar (unset: none); false stops the save.
     bool ValesPresente = false;
-    TForm* ChamadoPeloForm = nullptr;
+    std::function<bool(TIBCTransaction& pTransacao, const std::string& pPedido)> ValesPresente_Salvar;
     // Pre-sale mode with the sales screen: the save joins its transaction of several changes.
     vendas::TFrmVendasPreVenda* PreVendaTela = nullptr;
     // The write routines' option: a failing statement other than a lost link ends the program after its
@@ -163,7 +164,8 @@ bool Gravacao_PedidoExiste(TIBCConnection* pConexao, const std::string& pPedido,
 // it); pExiste says it is known to be there. pPedido is cleared once it is another sale or the order is gone.
 bool Gravacao_VendaRetomar(std::string& pPedido, int pVenda, int pVendaAtual, const std::string& pLoja,
                            bool& pExiste);
-// The box of a sale that may not have been saved (its save failed or its commit's answer was lost).
+// The box of a sale that may not have been saved (its save failed or its commit's answer was lost); the first
+// through the boxes of the active window.
 void FecharVenda_NaoSalvaAvisar();
 void FecharVenda_NaoSalvaAvisar(core::TPerguntas& pPerguntas);
 

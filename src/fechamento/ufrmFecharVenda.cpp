@@ -95,6 +95,25 @@ constexpr int kRecuoMoldura = 4;
 // A money field's text as a value; an empty text is zero.
 Currency Valor(const TCurrencyEdit* e) { return e->Value(); }
 
+// The screen's label, text box and money box at their places.
+TLabel* Rotulo(TWinControl* pai, const char* nome, const char* texto, int x, int y, int l = 130)
+{
+    auto* r = core::Controle_NaTela<TLabel>(pai, x, y + 4, l, 16);
+    r->Name(nome);
+    r->Caption(texto);
+    return r;
+}
+
+TEdit* Caixa(TWinControl* pai, const char* nome, int x, int y, int l, bool soLeitura = false)
+{
+    return core::Controle_Caixa<TEdit>(pai, nome, x, y, l, 24, soLeitura);
+}
+
+TCurrencyEdit* CampoValor(TWinControl* pai, const char* nome, int x, int y, bool soLeitura = false)
+{
+    return core::Controle_Caixa<TCurrencyEdit>(pai, nome, x, y, 120, 24, soLeitura);
+}
+
 } // namespace
 
 // The screen's side of the OK road: each step the session asks of it, on the closing's widgets, devices and the
@@ -325,57 +344,45 @@ void TfrmFecharVenda::Montar()
     GroupBox1 = core::Controle_NaTela<TPanel>(pagina, 0, 0, 540, 430);
     GroupBox1->Name("GroupBox1");
     GroupBox1->BevelOuter(bvNone);
-    const auto rotulo = [&](TWinControl* pai, const char* nome, const char* texto, int x, int y, int l = 130) {
-        auto* r = core::Controle_NaTela<TLabel>(pai, x, y + 4, l, 16);
-        r->Name(nome);
-        r->Caption(texto);
-        return r;
-    };
-    const auto edit = [&](TWinControl* pai, const char* nome, int x, int y, int l, bool soLeitura = false) {
-        return core::Controle_Caixa<TEdit>(pai, nome, x, y, l, 24, soLeitura);
-    };
-    const auto valor = [&](TWinControl* pai, const char* nome, int x, int y, bool soLeitura = false) {
-        return core::Controle_Caixa<TCurrencyEdit>(pai, nome, x, y, 120, 24, soLeitura);
-    };
     TWinControl* g = GroupBox1;
-    lblVendedor = rotulo(g, "lblVendedor", "Vendedor", 10, 10);
-    CodVendedor = edit(g, "CodVendedor", 150, 10, 80);
-    Vendedor = edit(g, "Vendedor", 240, 10, 280, true);
-    lblRespTecnico = rotulo(g, "lblRespTecnico", "Responsável técnico", 10, 40);
-    EdtRespTecnico = edit(g, "EdtRespTecnico", 150, 40, 80);
-    EdtRespTecnicoNome = edit(g, "EdtRespTecnicoNome", 240, 40, 280, true);
-    rotulo(g, "lblCliente", "Cliente", 10, 70);
-    edCodClie = edit(g, "edCodClie", 150, 70, 62);
+    lblVendedor = Rotulo(g, "lblVendedor", "Vendedor", 10, 10);
+    CodVendedor = Caixa(g, "CodVendedor", 150, 10, 80);
+    Vendedor = Caixa(g, "Vendedor", 240, 10, 280, true);
+    lblRespTecnico = Rotulo(g, "lblRespTecnico", "Responsável técnico", 10, 40);
+    EdtRespTecnico = Caixa(g, "EdtRespTecnico", 150, 40, 80);
+    EdtRespTecnicoNome = Caixa(g, "EdtRespTecnicoNome", 240, 40, 280, true);
+    Rotulo(g, "lblCliente", "Cliente", 10, 70);
+    edCodClie = Caixa(g, "edCodClie", 150, 70, 62);
     btnPesquisar = core::Controle_NaTela<TBitBtn>(g, 214, 70, 24, 24);
     btnPesquisar->Name("btnPesquisar");
     btnPesquisar->Caption("...");
     btnPesquisar->TabStop(false);
-    edCliente = edit(g, "edCliente", 240, 70, 280, true);
-    rotulo(g, "lblCondicao", "Condição", 10, 100);
-    CodCondicao = edit(g, "CodCondicao", 150, 100, 80);
-    Condicao = edit(g, "Condicao", 240, 100, 280, true);
-    rotulo(g, "lblFormaDePagto", "Forma de pagamento", 10, 130);
-    Lbl_AcrecDesc = rotulo(g, "Lbl_AcrecDesc", "Desconto", 10, 160);
+    edCliente = Caixa(g, "edCliente", 240, 70, 280, true);
+    Rotulo(g, "lblCondicao", "Condição", 10, 100);
+    CodCondicao = Caixa(g, "CodCondicao", 150, 100, 80);
+    Condicao = Caixa(g, "Condicao", 240, 100, 280, true);
+    Rotulo(g, "lblFormaDePagto", "Forma de pagamento", 10, 130);
+    Lbl_AcrecDesc = Rotulo(g, "Lbl_AcrecDesc", "Desconto", 10, 160);
     pnlEdDesconto = core::Controle_NaTela<TPanel>(g, 150, 160, 120, 24);
     pnlEdDesconto->Name("pnlEdDesconto");
     pnlEdDesconto->BevelOuter(bvNone);
-    edDesconto = valor(pnlEdDesconto, "edDesconto", 0, 0);
+    edDesconto = CampoValor(pnlEdDesconto, "edDesconto", 0, 0);
     edDesconto->Align(alClient);
-    lblFrete = rotulo(g, "lblFrete", "Frete", 290, 160, 80);
-    VlFrete = valor(g, "VlFrete", 400, 160);
-    rotulo(g, "lblTotalBruto", "Total bruto", 10, 190);
-    TotalBruto = valor(g, "TotalBruto", 150, 190, true);
-    Lbl_VlLiguido = rotulo(g, "lblTotalLiquido", "Vr Líquido", 290, 190, 100);
-    TotalLiquido = valor(g, "TotalLiquido", 400, 190, true);
-    lblVrPago = lblPago = rotulo(g, "lblVrPago", "Valor Recebido", 10, 220);
-    VrPago = valor(g, "VrPago", 150, 220);
-    lblTroco = rotulo(g, "lblTroco", "Troco", 290, 220, 100);
-    Troco = valor(g, "Troco", 400, 220, true);
+    lblFrete = Rotulo(g, "lblFrete", "Frete", 290, 160, 80);
+    VlFrete = CampoValor(g, "VlFrete", 400, 160);
+    Rotulo(g, "lblTotalBruto", "Total bruto", 10, 190);
+    TotalBruto = CampoValor(g, "TotalBruto", 150, 190, true);
+    Lbl_VlLiguido = Rotulo(g, "lblTotalLiquido", "Vr Líquido", 290, 190, 100);
+    TotalLiquido = CampoValor(g, "TotalLiquido", 400, 190, true);
+    lblVrPago = lblPago = Rotulo(g, "lblVrPago", "Valor Recebido", 10, 220);
+    VrPago = CampoValor(g, "VrPago", 150, 220);
+    lblTroco = Rotulo(g, "lblTroco", "Troco", 290, 220, 100);
+    Troco = CampoValor(g, "Troco", 400, 220, true);
     pnlBoleto = core::Controle_NaTela<TPanel>(g, 0, 250, 540, 30);
     pnlBoleto->Name("pnlBoleto");
     pnlBoleto->BevelOuter(bvNone);
-    rotulo(pnlBoleto, "lblNumNota", "Boleto", 10, 0);
-    Edt_NumNota = edit(pnlBoleto, "Edt_NumNota", 150, 0, 120);
+    Rotulo(pnlBoleto, "lblNumNota", "Boleto", 10, 0);
+    Edt_NumNota = Caixa(pnlBoleto, "Edt_NumNota", 150, 0, 120);
     // Made after the boleto so that Tab, as Enter, reaches the document last.
     cbxFormaDePagto = core::Controle_NaTela<TComboBox>(g, 150, 130, 240, 24);
     cbxFormaDePagto->Name("cbxFormaDePagto");
@@ -390,6 +397,14 @@ void TfrmFecharVenda::Montar()
     pnlCampanha->Name("pnlRetornoPelaCampanha");
     pnlCampanha->BevelOuter(bvNone);
     pnlRetornoPelaCampanha = pnlCampanha;
+    MontarCliente(pagina);
+    MontarRodape(pagina);
+    MontarEventos();
+    CamposMontar();
+}
+
+void TfrmFecharVenda::MontarCliente(TPage* pagina)
+{
     // The customer's data, credits and campaign discount, to the right of the fields.
     auto* direita = core::Controle_NaTela<TPanel>(pagina, 540, 0, 220, 430);
     direita->Name("pnlClienteDados");
@@ -419,8 +434,8 @@ void TfrmFecharVenda::Montar()
     auto* mkt = core::Controle_NaTela<TPanel>(direita, 0, y, 220, 24);
     mkt->Name("pnlMarketingDesconto");
     mkt->BevelOuter(bvNone);
-    lblMarketingDesconto = rotulo(mkt, "lblMarketingDesconto", "Desc. Marketing", 4, 0, 110);
-    edMarketingDesconto = valor(mkt, "edMarketingDesconto", 114, 0, true);
+    lblMarketingDesconto = Rotulo(mkt, "lblMarketingDesconto", "Desc. Marketing", 4, 0, 110);
+    edMarketingDesconto = CampoValor(mkt, "edMarketingDesconto", 114, 0, true);
     edMarketingDesconto->Width(100);
     y += 26;
     // Shown as they apply: the return credit in its plain or NF field (never both), the CRM bonus; the granted
@@ -430,8 +445,8 @@ void TfrmFecharVenda::Montar()
         p->Name(painel);
         p->BevelOuter(bvNone);
         p->Visible(false);
-        rotulo(p, (std::string("lbl") + nome).c_str(), texto, 4, 0, 110);
-        TCurrencyEdit* e = valor(p, nome, 114, 0, true);
+        Rotulo(p, (std::string("lbl") + nome).c_str(), texto, 4, 0, 110);
+        TCurrencyEdit* e = CampoValor(p, nome, 114, 0, true);
         e->Width(100);
         return e;
     };
@@ -446,7 +461,7 @@ void TfrmFecharVenda::Montar()
                                                "Vl. concedido disp.", y + 72, pnlVlConcedidoDisponivel);
     edVlConcedidoDisponivel_Valor =
         credito("pnlVlConcedidoValor", "edVlConcedidoDisponivel_Valor", "Vl. concedido", y + 72, pnlVlConcedidoValor);
-    TotalBrutoBcDesc = valor(direita, "TotalBrutoBcDesc", 114, y, true);
+    TotalBrutoBcDesc = CampoValor(direita, "TotalBrutoBcDesc", 114, y, true);
     TotalBrutoBcDesc->Visible(false);
     Btn_CadastroCliente = core::Controle_NaTela<TBitBtn>(direita, 4, 330, 104, 30);
     Btn_CadastroCliente->Name("Btn_CadastroCliente");
@@ -458,22 +473,27 @@ void TfrmFecharVenda::Montar()
     btnGiverConsultaSaldo->Caption("CRM Bônus");
     btnGiverConsultaSaldo->TabStop(false);
     btnGiverConsultaSaldo->Visible(false);
+}
+
+void TfrmFecharVenda::MontarRodape(TPage* pagina)
+{
+    TWinControl* g = GroupBox1;
     pnlLocacao = core::Controle_NaTela<TPanel>(pagina, 0, 430, 540, 110);
     pnlLocacao->Name("pnlLocacao");
     pnlLocacao->BevelOuter(bvNone);
-    rotulo(pnlLocacao, "lblEvento", "Evento", 10, 0);
+    Rotulo(pnlLocacao, "lblEvento", "Evento", 10, 0);
     EdtDataEventoIni = core::Controle_NaTela<TDateEdit>(pnlLocacao, 150, 0, 110, 24);
     EdtDataEventoIni->Name("EdtDataEventoIni");
     EdtDataEventoFim = core::Controle_NaTela<TDateEdit>(pnlLocacao, 270, 0, 110, 24);
     EdtDataEventoFim->Name("EdtDataEventoFim");
-    rotulo(pnlLocacao, "lblEntrKm", "Km / taxa de entrega", 10, 28);
-    EdtEntrKm = valor(pnlLocacao, "EdtEntrKm", 150, 28);
-    EdtEntrTaxaEntrega = valor(pnlLocacao, "EdtEntrTaxaEntrega", 280, 28);
-    rotulo(pnlLocacao, "lblEntrEndereco", "Endereço", 10, 56);
-    EdtEntrEndereco = edit(pnlLocacao, "EdtEntrEndereco", 150, 56, 370);
-    rotulo(pnlLocacao, "lblEntrContato", "Contato / fone", 10, 84);
-    EdtEntrContato = edit(pnlLocacao, "EdtEntrContato", 150, 84, 220);
-    EdtEntrFone = edit(pnlLocacao, "EdtEntrFone", 380, 84, 140);
+    Rotulo(pnlLocacao, "lblEntrKm", "Km / taxa de entrega", 10, 28);
+    EdtEntrKm = CampoValor(pnlLocacao, "EdtEntrKm", 150, 28);
+    EdtEntrTaxaEntrega = CampoValor(pnlLocacao, "EdtEntrTaxaEntrega", 280, 28);
+    Rotulo(pnlLocacao, "lblEntrEndereco", "Endereço", 10, 56);
+    EdtEntrEndereco = Caixa(pnlLocacao, "EdtEntrEndereco", 150, 56, 370);
+    Rotulo(pnlLocacao, "lblEntrContato", "Contato / fone", 10, 84);
+    EdtEntrContato = Caixa(pnlLocacao, "EdtEntrContato", 150, 84, 220);
+    EdtEntrFone = Caixa(pnlLocacao, "EdtEntrFone", 380, 84, 140);
     auto* botoes = pnlBotoes = core::Controle_NaTela<TPanel>(pagina, 0, 370, 540, 50);
     botoes->Name("pnlBotoes");
     botoes->Align(alBottom);
@@ -508,13 +528,16 @@ void TfrmFecharVenda::Montar()
     btnPesquisarVendedor->TabStop(false);
     CodVendedor->Width(62);
     CodCondicao->Width(62);
-    TaxaEntrega = valor(pnlLocacao, "TaxaEntrega", 410, 28, true);
+    TaxaEntrega = CampoValor(pnlLocacao, "TaxaEntrega", 410, 28, true);
     TaxaEntrega->Visible(false);
     btnPixTeste = core::Controle_NaTela<TBitBtn>(botoes, 10, 8, 130, 34);
     btnPixTeste->Name("btnPixTeste");
     btnPixTeste->Caption("Testar PixAuto");
     btnPixTeste->Visible(false);
+}
 
+void TfrmFecharVenda::MontarEventos()
+{
     spOK->OnClick = [this](TObject* s) { spOKClick(s); };
     cbCupomPresente->OnClick = [this](TObject* s) { cbCupomPresenteClick(s); };
     btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
@@ -543,7 +566,6 @@ void TfrmFecharVenda::Montar()
                                                               cbxFormaDePagto, edDesconto, VlFrete, VrPago,
                                                               Edt_NumNota, cbPrimeiraCompra})
         c->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { GeralKeyDown(s, k, sh); };
-    CamposMontar();
 }
 
 // ---- opening and closing
@@ -640,69 +662,83 @@ void TfrmFecharVenda::FormShow(TObject*)
     vPedi01IsEmpty = true;
 
     // The orders screen is not built: a pre-sale comes only from the sales screen.
-    if (TelaDeVendasComPreVenda() && (shell::vLojaMod_frmEncomendas || pForm_TipoTela == cTipoTela_LocacaoLocacao)) {
-        const vendas::TQPlaca& q = vendas::frmVendas->QPlaca;
-        cbImprimirContrato->Checked(false);
-        Caption("Fechamento de venda");
-        CodVendedor->Text(q.vQPlacaVENDEDOR);
-        Vendedor->Text(q.vQPlacaNOMEVEND);
-        edCodClie->Text(q.vQPlacaCODFORN);
-        CodCondicao->Text(q.vQPlacaCONDICAO);
-        VlFrete->Value(core::ArredondaCurr(q.vQPlacaFrete, 2));
-        edDesconto->Value(core::ArredondaCurr(q.vQPlacaDESCONTO - q.vQPlacaFrete, 2));
-        if (pForm_TipoTela == cTipoTela_LocacaoLocacao) {
-            vPedi01Data = q.vQPlacaData;
-            vPedi01IsEmpty = q.vQplacaIsEmpty;
-            EdtEntrKm->Value(q.vQPlacaEntrKm);
-            EdtEntrTaxaEntrega->Value(q.vQPlacaEntrTaxaEntrega);
-            EdtEntrEndereco->Text(q.vQPlacaEntrEndereco);
-            EdtEntrContato->Text(q.vQPlacaEntrContato);
-            EdtEntrFone->Text(q.vQPlacaEntrFone);
-        }
-        if (!Trim(CodCondicao->Text()).empty())
-            CondicaoSelecionar(this, CodCondicao->Text());
-        ClienteResolver(this);
-        CodVendedorExit(this);
-        Totais_Recalcular();
-    } else {
-        const vendas::TQPlaca* q = vendas::frmVendas ? &vendas::frmVendas->QPlaca : nullptr;
-        TFecharVendaPadroesEntrada e;
-        e.PreVendaLigada = shell::vLojaMod_frmEncomendas;
-        e.FixarVendedor0001 = shell::vPar_FixarVendedor0001;
-        e.PerfilWQY = shell::FecharVenda_PerfilWQY();
-        e.Vendedor = CodVendedor->Text();
-        e.Cliente = edCodClie->Text();
-        e.Condicao = CodCondicao->Text();
-        e.Documento = cbxFormaDePagto->Text();
-        if (q) {
-            e.PreVendaVendedor = q->vQPlacaVENDEDOR;
-            e.PreVendaCliente = q->vQPlacaCODFORN;
-            e.PreVendaCondicao = q->vQPlacaCONDICAO;
-            e.PreVendaDocumento = q->vQPlacaDESCRICAO;
-        }
-        e.ClientePadrao = shell::vCfg_Venda_CliPadrao;
-        const TFecharVendaPadroes p = Abertura_Padroes(e);
-        CodVendedor->Text(p.Vendedor);
-        CodVendedor->Enabled(p.VendedorHabilitado);
-        if (!p.Vendedor.empty())
-            CodVendedorExit(this);
-        edCodClie->Text(p.Cliente);
-        if (!p.Cliente.empty())
-            ClienteResolver(this);
-        CodCondicao->Text(p.Condicao);
-        if (!p.Condicao.empty())
-            CondicaoSelecionar(this, p.Condicao);
-        if (!p.Documento.empty())
-            cbxFormaDePagto->ItemIndex(cbxFormaDePagto->Items().IndexOf(p.Documento));
-        vFormaDePagtoIndex_Old = cbxFormaDePagto->ItemIndex();
-        Totais_Recalcular();
-        if (shell::FecharVenda_PerfilWQY()) {
-            VrPago->Value(Valor(TotalLiquido));
-            Troco_Calcular();
-        }
-    }
+    if (TelaDeVendasComPreVenda() && (shell::vLojaMod_frmEncomendas || pForm_TipoTela == cTipoTela_LocacaoLocacao))
+        PreVenda_Carregar();
+    else
+        Padroes_Carregar();
+    PrimeiroCampo_Focar();
+    vFrmEncomendas_CalcDesconto = true;
+    m_abrindo = false;
+}
 
-    // Common end.
+void TfrmFecharVenda::PreVenda_Carregar()
+{
+    const vendas::TQPlaca& q = vendas::frmVendas->QPlaca;
+    cbImprimirContrato->Checked(false);
+    Caption("Fechamento de venda");
+    CodVendedor->Text(q.vQPlacaVENDEDOR);
+    Vendedor->Text(q.vQPlacaNOMEVEND);
+    edCodClie->Text(q.vQPlacaCODFORN);
+    CodCondicao->Text(q.vQPlacaCONDICAO);
+    VlFrete->Value(core::ArredondaCurr(q.vQPlacaFrete, 2));
+    edDesconto->Value(core::ArredondaCurr(q.vQPlacaDESCONTO - q.vQPlacaFrete, 2));
+    if (pForm_TipoTela == cTipoTela_LocacaoLocacao) {
+        vPedi01Data = q.vQPlacaData;
+        vPedi01IsEmpty = q.vQplacaIsEmpty;
+        EdtEntrKm->Value(q.vQPlacaEntrKm);
+        EdtEntrTaxaEntrega->Value(q.vQPlacaEntrTaxaEntrega);
+        EdtEntrEndereco->Text(q.vQPlacaEntrEndereco);
+        EdtEntrContato->Text(q.vQPlacaEntrContato);
+        EdtEntrFone->Text(q.vQPlacaEntrFone);
+    }
+    if (!Trim(CodCondicao->Text()).empty())
+        CondicaoSelecionar(this, CodCondicao->Text());
+    ClienteResolver(this);
+    CodVendedorExit(this);
+    Totais_Recalcular();
+}
+
+void TfrmFecharVenda::Padroes_Carregar()
+{
+    const vendas::TQPlaca* q = vendas::frmVendas ? &vendas::frmVendas->QPlaca : nullptr;
+    TFecharVendaPadroesEntrada e;
+    e.PreVendaLigada = shell::vLojaMod_frmEncomendas;
+    e.FixarVendedor0001 = shell::vPar_FixarVendedor0001;
+    e.PerfilWQY = shell::FecharVenda_PerfilWQY();
+    e.Vendedor = CodVendedor->Text();
+    e.Cliente = edCodClie->Text();
+    e.Condicao = CodCondicao->Text();
+    e.Documento = cbxFormaDePagto->Text();
+    if (q) {
+        e.PreVendaVendedor = q->vQPlacaVENDEDOR;
+        e.PreVendaCliente = q->vQPlacaCODFORN;
+        e.PreVendaCondicao = q->vQPlacaCONDICAO;
+        e.PreVendaDocumento = q->vQPlacaDESCRICAO;
+    }
+    e.ClientePadrao = shell::vCfg_Venda_CliPadrao;
+    const TFecharVendaPadroes p = Abertura_Padroes(e);
+    CodVendedor->Text(p.Vendedor);
+    CodVendedor->Enabled(p.VendedorHabilitado);
+    if (!p.Vendedor.empty())
+        CodVendedorExit(this);
+    edCodClie->Text(p.Cliente);
+    if (!p.Cliente.empty())
+        ClienteResolver(this);
+    CodCondicao->Text(p.Condicao);
+    if (!p.Condicao.empty())
+        CondicaoSelecionar(this, p.Condicao);
+    if (!p.Documento.empty())
+        cbxFormaDePagto->ItemIndex(cbxFormaDePagto->Items().IndexOf(p.Documento));
+    vFormaDePagtoIndex_Old = cbxFormaDePagto->ItemIndex();
+    Totais_Recalcular();
+    if (shell::FecharVenda_PerfilWQY()) {
+        VrPago->Value(Valor(TotalLiquido));
+        Troco_Calcular();
+    }
+}
+
+void TfrmFecharVenda::PrimeiroCampo_Focar()
+{
     if (shell::vPar_NaoMostraFormaPgtoNoFecha && !shell::Empresa_Perfil("ZKX"))
         cbxFormaDePagto->ItemIndex(-1);
     Condicao_PreencherUnica();
@@ -714,8 +750,6 @@ void TfrmFecharVenda::FormShow(TObject*)
     const TFecharVendaCampo primeiro = Abertura_PrimeiroCampo(usaveis, shell::FecharVenda_PerfilWQY());
     if (TWinControl* c = Campo(primeiro))
         ActiveControl(c);
-    vFrmEncomendas_CalcDesconto = true;
-    m_abrindo = false;
 }
 
 // ---- fields
@@ -1820,7 +1854,10 @@ TFecharVendaCabecalho TfrmFecharVenda::CabecalhoDaTela()
     }
     c.RespTecnico = Trim(EdtRespTecnico->Text());
     c.CodUsuarioDesconto = vCodUsuario_Desconto;
-    c.ChamadoPeloForm = this;
+    c.ValesPresente_Salvar = [this](TIBCTransaction& tr, const std::string& p) {
+        return vendas::TFrmVendaValePresente::ECF_ValePresenteVirtual_Venda(this, p, tr) &&
+               vendas::TFrmVendaValePresente::ECF_ValePresenteVirtual_Devolve(this, p, tr);
+    };
     c.PreVendaTela = vendas::frmVendas && shell::vLojaMod_frmEncomendas ? &vendas::frmVendas->PreVenda : nullptr;
     c.FidelidadeBonusUsado_Salvar = [this](TIBCQuery& q, const std::string& p) {
         return FidelidadeBonusUsado_Salvar(q, p);
@@ -1886,6 +1923,8 @@ bool TfrmFecharVenda::GravaOuAlteraPedido(bool pPedidoExistente)
 {
     SessaoLer();
     Sessao.OK.PedidoExistente = pPedidoExistente;
+    if (frmParcelasDaVenda)
+        Sessao.Parcelas = frmParcelasDaVenda->Parcelas();
     core::TPerguntasCaixas perguntas(this);
     TFecharVendaTelaDoOK tela(*this);
     TResultadoFechamento r;

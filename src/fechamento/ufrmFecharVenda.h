@@ -149,6 +149,10 @@ public:
 
     // ---- opening and closing
     void FormShow(TObject* Sender);
+    // The fields of the opening: the sales screen's pre-sale, or the defaults; then the first usable field.
+    void PreVenda_Carregar();
+    void Padroes_Carregar();
+    void PrimeiroCampo_Focar();
     // A showing for the sale whose order an earlier OK saved: its owed document issued, the screen closed (mrOk
     // when the sale owes nothing more, mrAbort while it does). False when there is no such order.
     bool VendaGravada_Retomar();
@@ -491,6 +495,9 @@ public:
 
 private:
     void Montar();
+    void MontarCliente(TPage* pagina);
+    void MontarRodape(TPage* pagina);
+    void MontarEventos();
     // The frame's look and the message panel's, from the opening.
     void Aparencia();
     void TefCriar();

@@ -14,12 +14,17 @@ class TelaDeTeste : public TFecharVendaSessaoTela {
 public:
     std::vector<std::string> passos;
     int parcelasResultado = 1;
+    int parcelasTpDoc = 0;  // the installments' document kind, when not the cash of the fixture
     bool documento = true;
 
     TFecharVendaParcelasResposta ParcelasMostrar(bool) override
     {
         passos.push_back("parcelas");
-        return {parcelasResultado, VendaDeTeste::Parcelas()};
+        TFecharVendaParcelasResposta r{parcelasResultado, VendaDeTeste::Parcelas()};
+        for (TFecharVendaParcela& p : r.Parcelas)
+            if (parcelasTpDoc)
+                p.TpDoc = parcelasTpDoc;
+        return r;
     }
     TFecharVendaCabecalho CabecalhoDaGravacao() override { return VendaDeTeste::Cabecalho(); }
     std::vector<TFecharVendaItem> ItensDaGravacao(bool) override { return VendaDeTeste::Itens(); }
@@ -39,6 +44,21 @@ public:
         passos.push_back("convenios");
         return true;
     }
+    // The fiscal printer's road.
+    bool cupom = true;
+    bool CupomAbrirEVender() override
+    {
+        passos.push_back("cupom");
+        return cupom;
+    }
+    bool VendaCancelarPeloTef() override
+    {
+        passos.push_back("cancelada");
+        return true;
+    }
+    void Comprovantes_AposPagamentos() override { passos.push_back("comprovantes"); }
+    void FecharEncomenda() override { passos.push_back("encomenda"); }
+    void ValeImprimir() override { passos.push_back("vale"); }
 };
 
 class Sessao : public VendaDeTeste::Venda {
@@ -93,7 +113,7 @@ TEST_F(Sessao, VendaGravadaPagaEFechada)
     EXPECT_TRUE(r.Mensagem.empty());
     EXPECT_TRUE(s.OK.OKJaClicado);
     EXPECT_EQ(s.OK.Etapa, fetConcluida);
-    EXPECT_EQ(tela.passos, (std::vector<std::string>{"parcelas", "gravado", "pagamentos", "convenios"}));
+    EXPECT_EQ(tela.passos, (std::vector<std::string>{"parcelas", "gravado", "pagamentos", "convenios", "encomenda"}));
     EXPECT_EQ(Linhas("select BRUTO, DESCONTO, TPG, CODFORN from PEDI01 where PEDIDO = '" + r.Pedido + "'"),
               (std::vector<std::string>{"30|2|1|000123"}));
     EXPECT_EQ(Linhas("select VL_DEVI from RECE01 where PEDIDO = '" + r.Pedido + "'"),
@@ -207,6 +227,42 @@ TEST_F(Sessao, CommitRecusadoLidoDeVoltaPelaChave)
     EXPECT_EQ(gravador.Textos(), (std::vector<std::string>{"Essa venda pode não ter sido salva!"}));
     EXPECT_EQ(Pedidos(), "0");
     EXPECT_FALSE(s.OK.OKJaClicado);
+}
+
+// On a fiscal-printer station the saved sale takes the coupon's road: opened and sold, paid, its slips; a coupon
+// the printer refuses cancels the saved sale and closes; installments all of employee withdrawal print the voucher
+// slip and no coupon.
+TEST_F(Sessao, CaminhoDaImpressoraFiscal)
+{
+    shell::vCfg_POSSUI_IF = "S";
+    shell::vCfg_POSSUI_GAVETA = false;
+    const struct {
+        const char* nome;
+        bool cupom;
+        bool vale;
+        std::vector<std::string> passos;
+        TFecharVendaEtapa etapa;
+    } casos[] = {
+        {"cupom vendido e pago", true, false,
+         {"parcelas", "gravado", "cupom", "pagamentos", "comprovantes", "encomenda"}, fetConcluida},
+        {"cupom recusado", false, false, {"parcelas", "gravado", "cupom", "cancelada"}, fetCancelada},
+        {"vale sem cupom", true, true, {"parcelas", "gravado", "vale"}, fetConcluida},
+    };
+    const TFecharVendaSessao base = s;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        s = base;
+        vFecharVenda = {};
+        tela.passos.clear();
+        tela.cupom = c.cupom;
+        shell::vPar_Venda_ValeSemCupom = c.vale;
+        tela.parcelasTpDoc = c.vale ? 5 : 0;
+        const TResultadoFechamento r = Confirmar();
+        EXPECT_EQ(r.Estado, TResultadoFechamento::Gravada);
+        EXPECT_EQ(r.Fim, TResultadoFechamento::Fechar);
+        EXPECT_EQ(tela.passos, c.passos);
+        EXPECT_EQ(s.OK.Etapa, c.etapa);
+    }
 }
 
 } // namespace uFecharVendaSessao_teste
