@@ -2,6 +2,7 @@
 // the payments' receipts (the customer copies gathered for the fiscal document), then the sale's printouts.
 #include "core/bibliotecaFormsDialogs.h"
 #include "core/bibliotecaMensagens.h"
+#include "fechamento/uFecharVendaRapidoPagamentos.h"
 #include "fechamento/uFecharVendaRecibos.h"
 #include "fechamento/uFrmFecharVendaRapido.h"
 #include "fidelidade/bibliotecaFidelidade.h"
@@ -20,18 +21,6 @@
 namespace fechamento {
 
 namespace {
-
-// The payments whose receipts the store keeps: cards by TEF, digital wallet, PIX, links and the desk's terminal.
-const char* const kFiltroTef =
-    "(StsCancel=False) and ( (lkTipoDocTpDoc=4) or (lkTipoDocTpDoc=110) or (lkTipoDocTpDoc=111) or "
-    "(lkTipoDocTpDoc=112) or (lkTipoDocTpDoc=101) or (lkTipoDocTpDoc=102) or (lkTipoDocTpDoc=103) or "
-    "(lkTipoDocTpDoc=104) or (lkTipoDocTpDoc=121) )";
-
-// Kinds printed once whatever the station's TEF copies, and whose store copy carries the order's markers.
-bool CopiaUnica(int pTpDoc)
-{
-    return pTpDoc == 110 || pTpDoc == 111 || (pTpDoc >= 101 && pTpDoc <= 104) || pTpDoc == 121;
-}
 
 bool RapidoEstacaoComEcf() { return shell::vCfg_IF != 0 && shell::vCfg_IF != 2; }
 
@@ -69,7 +58,7 @@ bool TFrmFecharVendaRapido::TefComprovantesImprimir(TForm* pChamadoPeloForm, std
     } restaurar{t, marca, filtro, filtrado, ecf};
 
     t.Filtered(false);
-    t.Filter(kFiltroTef);
+    t.Filter(FormaPagamento_FiltroComprovantes());
     t.Filtered(true);
     pQt = t.RecordCount();
     // The receipts' printer errors are shown to the cashier, whatever an earlier road left the switch at.
@@ -84,9 +73,9 @@ bool TFrmFecharVendaRapido::TefComprovantesImprimir(TForm* pChamadoPeloForm, std
     const std::string separador = fiscal::ImpTexto_Tracejado(condensado);
     for (t.First(); !t.Eof(); t.Next()) {
         const int tpDoc = t.FieldByName("lkTipoDocTpDoc").AsInteger();
-        const int copias = CopiaUnica(tpDoc) ? 1 : shell::vCfg_COPIAS_TEF;
+        const int copias = FormaPagamento_CopiaUnica(tpDoc) ? 1 : shell::vCfg_COPIAS_TEF;
         std::string loja = t.FieldByName("TefCupomLoja").AsString();
-        if (CopiaUnica(tpDoc)) {
+        if (FormaPagamento_CopiaUnica(tpDoc)) {
             loja = FormaPagamento_CupomCortar(pagamentos::TFrmVendas_PixAuto::getCupomComprovanteDePagtoText_Replace(
                 FPedido, t.FieldByName("NroItem").AsString(), loja));
             t.Edit();
@@ -151,9 +140,7 @@ bool TFrmFecharVendaRapido::ECF_CupomVlConcedido(TForm* pChamadoPeloForm, const 
 
 bool TFrmFecharVendaRapido::ECF_CupomCrediario(TForm* pChamadoPeloForm)
 {
-    int i = -1;
-    const bool devido = TpDocTotais_Indice(vTotTipoDoc_TpDoc, "13", i) && size_t(i) < vTotTipoDoc_TpDocVl.size() &&
-                        vTotTipoDoc_TpDocVl[size_t(i)] > Currency();
+    const bool devido = TpDocTotais_Valor(vTotTipoDoc_TpDoc, vTotTipoDoc_TpDocVl, "13") > Currency();
     core::TPerguntasCaixas perguntas(pChamadoPeloForm ? pChamadoPeloForm : this);
     return Recibos_Crediario(pChamadoPeloForm ? pChamadoPeloForm : this, perguntas, FPedido, devido);
 }

@@ -17,6 +17,7 @@
 #include "fechamento/uFrmVendasClie01Promo.h"
 #include "fechamento/uFecharVendaSAT.h"
 #include "fechamento/uFecharVendaRecibos.h"
+#include "fechamento/uFecharVendaTabelas.h"
 #include "cadastros/Biblioteca.Classes.Clie01.h"
 #include "cadastros/ufrmPesquisaDeClientes.h"
 #include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
@@ -291,13 +292,7 @@ TfrmFecharVenda::TfrmFecharVenda(TComponent* AOwner) : TForm(AOwner)
     KeyPreview(true);
     Montar();
     TefCriar();
-    cdsClie01Promo_TipoM.CriarComCampos({{"Id", ftInteger},
-                                         {"Nome", ftString, 80},
-                                         {"VlVendaMin", ftCurrency},
-                                         {"Tipo", ftString, 2},
-                                         {"lkTipoDesc", ftString, 1},
-                                         {"Desconto", ftCurrency},
-                                         {"lkDesconto", ftString, 8}});
+    CampanhasMarketing_CriarTabela(cdsClie01Promo_TipoM);
     DescontoMontar();
     vendas::CupomTabelas_CriarMovi01(vTmpMovi01);
     Movi01List_Criar(cdsMovi01);
@@ -1739,7 +1734,9 @@ void TfrmFecharVenda::CrmBonus_Consultar(bool pSilencioso)
     if (!shell::vCrmBonusConfigurado || !vCrmBonus)
         return;
     CrmBonus_Limpar();
-    const fidelidade::TCrmBonusConsulta c = fidelidade::CrmBonus_Consultar(*vCrmBonus, this, pSilencioso, CrmBonus_Venda());
+    core::TPerguntasCaixas perguntas(this);
+    const fidelidade::TCrmBonusConsulta c =
+        fidelidade::CrmBonus_Consultar(*vCrmBonus, perguntas, pSilencioso, CrmBonus_Venda());
     if (!c.Aplicar)
         return;
     edCrmBonus_Valor->Value(c.Bonus);
@@ -1766,7 +1763,8 @@ bool TfrmFecharVenda::CrmBonus_Finalizar()
 {
     if (!shell::vCrmBonusConfigurado || !vCrmBonus)
         return true;
-    return fidelidade::CrmBonus_AposGravar(*vCrmBonus, this, CrmBonus_Venda());
+    core::TPerguntasCaixas perguntas(this);
+    return fidelidade::CrmBonus_AposGravar(*vCrmBonus, perguntas, CrmBonus_Venda());
 }
 
 // ---- OK

@@ -266,8 +266,9 @@ bool TfrmFecharVenda::MobileAvaliador_Avalaliar(TForm* pChamadoPeloForm)
     // Rated at the till itself, or no device: nothing to send.
     if (!fidelidade::MobileAvaliador_Ativado() || fidelidade::MobileAvaliador_ModoLocal() == 1)
         return true;
-    return fidelidade::MobileAvaliador_EnviarVenda(pChamadoPeloForm ? pChamadoPeloForm : this, FPedido,
-                                                   edCliente->Text(), TotalLiquido->Value().ToDouble(),
+    core::TPerguntasCaixas perguntas(pChamadoPeloForm ? pChamadoPeloForm : this);
+    return fidelidade::MobileAvaliador_EnviarVenda(perguntas, FPedido,
+                                                   edCliente->Text(), TotalLiquido->Value(),
                                                    Vendedor->Text());
 }
 
