@@ -177,7 +177,8 @@ void TFrmFecharVendaRapido::cdsClie01Promo_TipoMAfterScroll(TDataSet& DataSet)
     if (Campanha_PedeCartao(DataSet.FieldByName("Tipo").AsString())) {
         if (!vendas::frmVendas)
             return;
-        if (!Campanha_CartaoPedir(this, TotalBruto->Value(), vClie01PromoCart_PromoId, vClie01PromoCart_CartNro)) {
+        if (!Campanha_CartaoPedir(this, &vendas::frmVendas->vFrmVendas_Clie01PromoCart, TotalBruto->Value(),
+                                  vClie01PromoCart_PromoId, vClie01PromoCart_CartNro)) {
             // No card: the row gives no discount, nor does the row left before it.
             vClie01PromoCart_PromoId = -1;
             vClie01PromoCart_CartNro.clear();

@@ -107,7 +107,7 @@ bool TFrmFecharVendaRapido::ComprovantesImprimir(TForm* pChamadoPeloForm, std::s
 
     ValeFuncionario_Imprimir(dono, FPedido, shell::vCfg_LOJA, edCliente->Text(), vTmpClie01.CnpjCpf(), "",
                              vTotTipoDoc_TpDoc, vTotTipoDoc_TpDocQt, vTotTipoDoc_TpDocVl, vTotTipoDoc_TpDocQtTotal,
-                             vTotTipoDoc_TpDocVlTotal);
+                             vTotTipoDoc_TpDocVlTotal, vendas::frmVendas ? &vendas::frmVendas->Cupom : nullptr);
     ECF_CupomDevolucaoConsignadoImprimir(dono);
     ECF_CupomTroca(dono, vNumDocumentoVenda, vTroca_Vlr);
     ECF_CupomVlConcedido(dono, vNumDocumentoVenda);
@@ -123,7 +123,7 @@ bool TFrmFecharVendaRapido::ComprovantesImprimir(TForm* pChamadoPeloForm, std::s
         vFormVendasCupomPresente->Imprimir(dono, FPedido, edCodClie->Text(), edCliente->Text(), CodVendedor->Text(),
                                            Vendedor->Text());
     // The vouchers sold were recorded with the sale; now that it is committed they print.
-    Recibos_ValesPresente(dono, FPedido);
+    Recibos_ValesPresente(dono, FPedido, vendas::frmVendas ? &vendas::frmVendas->Cupom : nullptr);
 
     BringToFront();
     Screen->Cursor(crDefault);
@@ -141,7 +141,8 @@ bool TFrmFecharVendaRapido::ECF_CupomVlConcedido(TForm* pChamadoPeloForm, const 
 bool TFrmFecharVendaRapido::ECF_CupomCrediario(TForm* pChamadoPeloForm)
 {
     const bool devido = TpDocTotais_Valor(vTotTipoDoc_TpDoc, vTotTipoDoc_TpDocVl, "13") > Currency();
-    return Recibos_Crediario(pChamadoPeloForm ? pChamadoPeloForm : this, FPedido, devido);
+    core::TPerguntasCaixas perguntas(pChamadoPeloForm ? pChamadoPeloForm : this);
+    return Recibos_Crediario(pChamadoPeloForm ? pChamadoPeloForm : this, perguntas, FPedido, devido);
 }
 
 bool TFrmFecharVendaRapido::ECF_CupomFidelidadeBonusUsado(TForm* pChamadoPeloForm)
@@ -156,7 +157,8 @@ bool TFrmFecharVendaRapido::TipoDoc_LinkComprovante(TForm* pChamadoPeloForm, con
                                                     const std::string& pPedido, const std::string& pParcela,
                                                     const std::string& pTipoDoc, Currency pValor, std::string& pTexto)
 {
-    return fechamento::TipoDoc_LinkComprovante(pChamadoPeloForm, pLoja, pPedido, pParcela, pTipoDoc, pValor, pTexto);
+    core::TPerguntasCaixas perguntas(pChamadoPeloForm);
+    return fechamento::TipoDoc_LinkComprovante(pChamadoPeloForm, perguntas, pLoja, pPedido, pParcela, pTipoDoc, pValor, pTexto);
 }
 
 } // namespace fechamento

@@ -659,7 +659,7 @@ void TfrmFecharDevolucao::spOKClick(TObject*)
         FrmFecharVendaRapido->FPedido = vPedido;
     // After the commit: the slips and receipts of the saved return.
     CupomTrocaImprimir();
-    Recibos_ValesPresente(this, vPedido);
+    Recibos_ValesPresente(this, vPedido, vendas::frmVendas ? &vendas::frmVendas->Cupom : nullptr);
     ComprovantesImprimir();
     if (vendas::frmVendas)
         vendas::frmVendas->lblUltimaVenda->Caption(vPedido);

@@ -8,6 +8,7 @@
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "fechamento/uFecharVendaAutorizacao.h"
 #include "fechamento/uFecharVendaTelaValores.h"
+#include "fechamento/uFecharVendaCondicao.h"
 #include "fechamento/uFecharVendaCupom.h"
 #include "fechamento/uFecharVendaItens.h"
 #include "fechamento/uFecharVendaPedido.h"
@@ -1052,16 +1053,16 @@ void TfrmFecharVenda::CodCondicaoEnter(TObject*)
 
 void TfrmFecharVenda::CodCondicaoExit(TObject* s)
 {
-    const std::string codigo = Trim(CodCondicao->Text());
-    if (codigo == Trim(vEdtCodCondicaoOld))
+    const TCondicaoCodigo saida = Condicao_CodigoSaida(CodCondicao->Text(), vEdtCodCondicaoOld);
+    if (saida.Acao == TCondicaoCodigo::Mesma)
         return;
-    if (codigo.empty()) {
+    if (saida.Acao == TCondicaoCodigo::Limpar) {
         Condicao->Text("");
         vEdtCodCondicaoOld.clear();
         CondicaoRecalcular();
         return;
     }
-    CodCondicao->Text(core::ZerosEsquerda(codigo, 2));
+    CodCondicao->Text(saida.Codigo);
     // The selection applies the condition to the totals.
     if (!CondicaoSelecionar(s, CodCondicao->Text()))
         return;
@@ -2057,7 +2058,10 @@ bool TfrmFecharVenda::NFSe_Gravar(TForm*, const std::string&)
 }
 bool TfrmFecharVenda::ECF_CupomDevolucaoConsignadoImprimir(TForm* pChamadoPeloForm)
 {
-    return ConsignadoDevolucao_ImprimirDaVenda(pChamadoPeloForm);
+    if (!vendas::frmVendas)
+        return true;
+    return ConsignadoDevolucao_ImprimirDaVenda(pChamadoPeloForm, vendas::frmVendas->vPedidoConsignadoDelvolver,
+                                               vendas::frmVendas->vConsignadoDelvol);
 }
 void TfrmFecharVenda::Orcamento_ImprimirLocal()
 {
@@ -2267,8 +2271,9 @@ bool TfrmFecharVenda::AbrirCupom(TForm* pChamadoPeloForm)
     p.ClienteNome = edCliente->Text();
     p.TotalLiquido = Valor(TotalLiquido);
     p.MostrarErros = fiscal::Ecf_MostrarErro;
-    return FecharVendaCupom_Abrir(pChamadoPeloForm, shell::DMMaster->executa, shell::DMMaster->IBCTransaction_Venda, p,
-                                  vNumDocFiscal) == fcaAberto;
+    core::TPerguntasCaixas perguntas(pChamadoPeloForm);
+    return FecharVendaCupom_Abrir(pChamadoPeloForm, perguntas, shell::DMMaster->executa,
+                                  shell::DMMaster->IBCTransaction_Venda, p, vNumDocFiscal) == fcaAberto;
 }
 
 bool TfrmFecharVenda::VenderItens(TForm* pChamadoPeloForm)
@@ -2283,8 +2288,9 @@ bool TfrmFecharVenda::VenderItens(TForm* pChamadoPeloForm)
     TFecharVendaCupomVenda v;
     v.PromocaoDesconto = vendas::Ganchos_PromocaoDesconto();
     v.ConvenioConsultado = farmacia::DmTrnCentre && farmacia::DmTrnCentre->ConsultaFeita(nullptr, false);
-    return FecharVendaCupom_VenderItens(pChamadoPeloForm, shell::DMMaster->executa, vendas::frmVendas->Cupom.Linhas(),
-                                        v, vTrocaNoCupom);
+    core::TPerguntasCaixas perguntas(pChamadoPeloForm);
+    return FecharVendaCupom_VenderItens(pChamadoPeloForm, perguntas, shell::DMMaster->executa,
+                                        vendas::frmVendas->Cupom.Linhas(), v, vTrocaNoCupom);
 }
 
 bool TfrmFecharVenda::Ecf_CupomFechar(TForm* pChamadoPeloForm)
@@ -2300,7 +2306,7 @@ bool TfrmFecharVenda::Ecf_CupomFechar(TForm* pChamadoPeloForm)
 
 void TfrmFecharVenda::ValesPresente_Imprimir()
 {
-    Recibos_ValesPresente(this, FPedido);
+    Recibos_ValesPresente(this, FPedido, vendas::frmVendas ? &vendas::frmVendas->Cupom : nullptr);
 }
 
 // ---- the item table, the gift receipt and the exchange list

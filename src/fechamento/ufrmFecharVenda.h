@@ -35,11 +35,16 @@
 #include "plataforma/vcl/StdCtrls.h"
 #include "vendas/uFrmVendasCupomPresente.h"
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 class QImage;
+
+namespace fidelidade {
+class TfrmVendasFidelidade;
+}
 
 namespace fechamento {
 
@@ -258,6 +263,8 @@ public:
     void Btn_CadastroClienteClick(TObject* Sender);
     void btnTefObtemCpfClick(TObject* Sender);
     void TbFidelidadeClick(TObject* Sender);
+    // The loyalty screen of the sale: the sales screen's, else the resident one.
+    static fidelidade::TfrmVendasFidelidade* FidelidadeDaVenda();
     // The condition of the code, or the one picked in the search without a code; true when it was applied.
     bool CondicaoSelecionar(TObject* Sender, const std::string& pCondicao);
     void BtnCondicaoClick(TObject* Sender);
@@ -313,6 +320,8 @@ public:
     bool TefRespCancelar(TForm* pChamadoPeloForm, pagamentos::TTefResp& pResp);
     bool TefConfirmarTodos(TForm* pChamadoPeloForm, const pagamentos::TListaTefResp& pLista);
     bool TefCancelarTodos(TForm* pChamadoPeloForm, const pagamentos::TListaTefResp& pLista);
+    // One of the four above on a payments road of its own, its questions over pChamadoPeloForm.
+    bool TefAcao(TForm* pChamadoPeloForm, const std::function<bool(TFecharVendaPagamentos&)>& pAcao);
     // The benefit-program sales of the order confirmed; true when none was queried.
     bool ConveniosVendaConfirmar(TForm* pChamadoPeloForm);
     // The station's and the screen's values the payments read.

@@ -154,7 +154,8 @@ void TfrmFecharVenda::cdsClie01Promo_TipoMAfterScroll(TDataSet& DataSet)
     vClie01PromoCart_PromoId = -1;
     vClie01PromoCart_CartNro.clear();
     if (Campanha_PedeCartao(DataSet.FieldByName("Tipo").AsString()) &&
-        !Campanha_CartaoPedir(this, TotalBruto->Value(), vClie01PromoCart_PromoId, vClie01PromoCart_CartNro)) {
+        !Campanha_CartaoPedir(this, vendas::frmVendas ? &vendas::frmVendas->vFrmVendas_Clie01PromoCart : nullptr,
+                              TotalBruto->Value(), vClie01PromoCart_PromoId, vClie01PromoCart_CartNro)) {
         // No card: the discount and the totals stay as they were.
         vClie01PromoCart_PromoId = -1;
         vClie01PromoCart_CartNro.clear();
