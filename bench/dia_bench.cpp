@@ -4,6 +4,7 @@
 // DANFCe's bytes for the receipt printer made. Beside each, the bare work of the same sale in the same program: the
 // same statements through the bare client interface (the save, the builder's reads and write-back, a commit after
 // each) and the same signature by the bare signature library. The ratio of each sale is printed at the end.
+#include "core/bibliotecaPerguntas.h"
 #include "AssinaturaDireta.h"
 #include "ComandoDireto.h"
 #include "EstacaoDeBench.h"
@@ -28,6 +29,9 @@
 #include <vector>
 
 namespace {
+
+// The document road tells the user through the screen's boxes, as on the till; the bench's sales raise none.
+core::TPerguntasCaixas perguntas;
 
 constexpr const char* kSenha = "senha-do-bench-dia";
 constexpr const char* kDia = "2026-03-14";
@@ -200,7 +204,7 @@ size_t PelaEstrada(Caixa& c, Venda& v)
     const fechamento::TNFCeRapidoVenda n = ParaNFCe(v, r.Pedido, itens);
     dfe::TNFe nfe;
     if (!fechamento::FecharVendaRapido_NFCeMontar(shell::DMMaster->IBCTransaction_Venda, n, itens, v.parcelas,
-                                                  std::to_string(++c.numero), nfe))
+                                                  std::to_string(++c.numero), nfe, perguntas))
         throw std::runtime_error(std::string(v.nome) + ": the document was not built");
     c.componente.NotasFiscais.Clear();
     c.componente.NotasFiscais.Add().NFe = nfe;

@@ -5,6 +5,7 @@
 // As at the till, the document is built inside the document's step of the sale transaction: the figures written
 // back join it and are committed with the stored document, by the store's commit, which is outside the measure
 // (made here after each document and timed apart).
+#include "core/bibliotecaPerguntas.h"
 #include "AssinaturaDireta.h"
 #include "EstacaoDeBench.h"
 #include "NFCeDeBench.h"
@@ -32,6 +33,9 @@
 #include <vector>
 
 namespace {
+
+// The document road tells the user through the screen's boxes, as on the till; the bench's sales raise none.
+core::TPerguntasCaixas perguntas;
 
 constexpr int kItens = 20;
 constexpr const char* kSenha = "senha-do-bench-rapido";
@@ -97,7 +101,7 @@ bool MontarEAssinar(Cenario& c)
     const double cpu = CpuDaThread();
     const auto inicio = std::chrono::steady_clock::now();
     if (!fechamento::FecharVendaRapido_NFCeMontar(shell::DMMaster->IBCTransaction_Venda, c.venda, c.itens, c.parcelas,
-                                                  std::to_string(++c.numero), n))
+                                                  std::to_string(++c.numero), n, perguntas))
         return false;
     c.montagem += std::chrono::steady_clock::now() - inicio;
     c.montagemCpu += CpuDaThread() - cpu;
@@ -152,7 +156,7 @@ void SoMontar(benchmark::State& st, Cenario* c)
         st.ResumeTiming();
         dfe::TNFe n;
         if (!fechamento::FecharVendaRapido_NFCeMontar(shell::DMMaster->IBCTransaction_Venda, c->venda, c->itens,
-                                                      c->parcelas, std::to_string(++c->numero), n)) {
+                                                      c->parcelas, std::to_string(++c->numero), n, perguntas)) {
             st.SkipWithError("the document was not built");
             return;
         }

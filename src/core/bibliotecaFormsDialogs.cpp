@@ -148,7 +148,7 @@ void Aguarde_Exibir(bool exibir, const std::string& texto, int posicao, int maxi
     if (!exibir) {
         Cursor_Espera(false);
         frmAguarde->Animate1->Active(false);
-        if (frmAguarde->Showing()) {
+        if (frmAguarde->Visible()) {
             frmAguarde->Close();
             Aguarde_DevolverFoco();
         }

@@ -412,6 +412,25 @@ std::vector<Currency> Valor_Ratear(Currency pTotal, const std::vector<Currency>&
     return partes;
 }
 
+std::vector<Currency> Valor_Ratear(Currency pTotal, const std::vector<Currency>& pPesos, Currency pBase,
+                                   TRateioResto pResto, TRateioLimite pLimite)
+{
+    const bool semNegativo = pLimite == TRateioLimite::RestanteSemNegativo;
+    if (pTotal == Currency() || (semNegativo && pTotal < Currency()))
+        return std::vector<Currency>(pPesos.size());
+    Currency resta = pTotal;
+    return Valor_Ratear(pTotal, pPesos, pBase, pResto, [&](size_t, Currency bruta) {
+        Currency p = ArredondaCurr(bruta, 2);
+        // What is left bounds the share on the total's side: a negative total is shared out as its mirror.
+        if (pTotal > Currency() ? p > resta : p < resta)
+            p = resta;
+        if (semNegativo && p < Currency())
+            p = Currency();
+        resta -= p;
+        return p;
+    });
+}
+
 std::vector<Currency> Valor_Ratear(Currency pTotal, const std::vector<Currency>& pPercentuais, bool pRestoNoUltimo,
                                    const std::function<Currency(size_t, Currency)>& pAjustar)
 {

@@ -114,6 +114,15 @@ enum class TRateioResto {
 std::vector<Currency> Valor_Ratear(Currency pTotal, const std::vector<Currency>& pPesos, Currency pBase,
                                    TRateioResto pResto,
                                    const std::function<Currency(size_t, Currency)>& pAjustar = nullptr);
+// How far each share may go once brought to cents (a half to even): the capped mode of the apportionment.
+enum class TRateioLimite {
+    Restante,            // never past what the shares before it left (on the total's side of 0)
+    RestanteSemNegativo  // and never below 0; a total of 0 or less shares nothing out
+};
+// The same apportionment with each share to cents and capped by pLimite; with NoUltimo the last share is what the
+// others left, to cents and capped too. A total of 0 shares nothing out.
+std::vector<Currency> Valor_Ratear(Currency pTotal, const std::vector<Currency>& pPesos, Currency pBase,
+                                   TRateioResto pResto, TRateioLimite pLimite);
 // By percentages: weights over a base of 100, the rest in the last share with pRestoNoUltimo, else nowhere.
 std::vector<Currency> Valor_Ratear(Currency pTotal, const std::vector<Currency>& pPercentuais, bool pRestoNoUltimo,
                                    const std::function<Currency(size_t, Currency)>& pAjustar);

@@ -229,14 +229,14 @@ void TConsignadoAcerto::Fim()
         p.Delete();
 }
 
-int ConsignadoAcerto_ReciboLargura(TForm* pForm)
+int ConsignadoAcerto_ReciboLargura()
 {
     if (shell::vCfg_NFCe || shell::vCfg_SAT || shell::Empresa_Perfil("ZQK"))
-        return fiscal::NFCePrint_Colunas(pForm, 48);
+        return fiscal::NFCePrint_Colunas(nullptr, 48);
     return 40;
 }
 
-std::vector<std::string> ConsignadoAcerto_ReciboLinhas(TForm* pForm, const TConsignadoRecibo& pRecibo, int pLargura)
+std::vector<std::string> ConsignadoAcerto_ReciboLinhas(const TConsignadoRecibo& pRecibo, int pLargura)
 {
     using fiscal::ImpTexto_Centralizar;
     using fiscal::ImpTexto_Negrito;
@@ -245,7 +245,7 @@ std::vector<std::string> ConsignadoAcerto_ReciboLinhas(TForm* pForm, const TCons
     const bool recibo = EstacaoDeImpressoraDeRecibo();
     if (recibo) {
         std::string cabecalho;
-        fiscal::ImpTexto_Cabecalho(pForm, pRecibo.Loja.empty() ? shell::vCfg_LOJA : pRecibo.Loja, cTitulo, cabecalho,
+        fiscal::ImpTexto_Cabecalho(nullptr, pRecibo.Loja.empty() ? shell::vCfg_LOJA : pRecibo.Loja, cTitulo, cabecalho,
                                    false, false, pLargura, "");
         l.push_back(cabecalho);
         l.push_back("Pedido : " + pRecibo.Pedido);

@@ -63,10 +63,10 @@ struct TConsignadoRecibo {
 
 // The receipt's line width: the receipt printer's (48 by default) on an NFC-e or SAT station or for the profile
 // ZQK, else 40.
-int ConsignadoAcerto_ReciboLargura(TForm* pForm);
+int ConsignadoAcerto_ReciboLargura();
 // The receipt as lines of the receipt markup at pLargura columns; a header or footer block of the text-printing
 // routines is one entry with "\r\n" between its lines.
-std::vector<std::string> ConsignadoAcerto_ReciboLinhas(TForm* pForm, const TConsignadoRecibo& pRecibo, int pLargura);
+std::vector<std::string> ConsignadoAcerto_ReciboLinhas(const TConsignadoRecibo& pRecibo, int pLargura);
 // The consignment order's NF-e on the NF-e road (model 55 only while it runs): the recipient pCodForn checked, the
 // number and NOTA01 row given, the document built, sent and recorded. True only when the document was issued.
 bool ConsignadoAcerto_NFeEmitir(TForm* pForm, const std::string& pPedido, const std::string& pCodForn);

@@ -1,5 +1,6 @@
 // uFecharDevolucao.cpp
 #include "fechamento/uFecharDevolucao.h"
+#include "fechamento/uFecharVendaRapidoGravacao.h"
 #include "cadastros/Biblioteca.Classes.Clie01.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDocumentos.h"
@@ -58,7 +59,7 @@ TDevolucaoAviso Devolucao_Validar(const TDevolucaoCampos& c)
     return {};
 }
 
-TDevolucaoCliente Devolucao_ClienteLocalizar(TIBCQuery& q, const std::string& pDigitado, bool pMostrar)
+TDevolucaoCliente Devolucao_ClienteLocalizar(TIBCQuery& q, const std::string& pDigitado)
 {
     TDevolucaoCliente r;
     std::string e = Trim(pDigitado);
@@ -68,7 +69,7 @@ TDevolucaoCliente Devolucao_ClienteLocalizar(TIBCQuery& q, const std::string& pD
     if (tam <= 6)
         e = core::ZerosEsquerda(e, 6);
     r.Entrada = e;
-    if (tam > 6 && !core::CnpjCpfValido(nullptr, e, pMostrar)) {
+    if (tam > 6 && !core::CnpjCpfValido(nullptr, e, false)) {
         r.Resultado = TDevolucaoCliente::DocumentoInvalido;
         return r;
     }
@@ -97,7 +98,7 @@ TDevolucaoCliente Devolucao_ClienteLocalizar(TIBCQuery& q, const std::string& pD
     return r;
 }
 
-TDevolucaoCadastro Devolucao_CadastroArgumento(const std::string& pDigitado, bool pMostrar)
+TDevolucaoCadastro Devolucao_CadastroArgumento(const std::string& pDigitado)
 {
     TDevolucaoCadastro r;
     std::string e = Trim(pDigitado);
@@ -113,13 +114,17 @@ TDevolucaoCadastro Devolucao_CadastroArgumento(const std::string& pDigitado, boo
         r.Campo = "CODCLIE";
         r.Argumento = e.empty() ? "-1" : e;
     } else if (tam <= 13) {
-        if (!core::CpfValido(nullptr, e, pMostrar))
+        if (!core::CpfValido(nullptr, e, false)) {
+            r.DocumentoRecusado = TDevolucaoCadastro::Cpf;
             return r;
+        }
         r.Campo = "CPF";
         r.Argumento = e;
     } else if (tam == 14) {
-        if (!core::CnpjValido(nullptr, e, pMostrar))
+        if (!core::CnpjValido(nullptr, e, false)) {
+            r.DocumentoRecusado = TDevolucaoCadastro::Cnpj;
             return r;
+        }
         r.Campo = "CNPJ";
         r.Argumento = e;
     } else {
@@ -205,6 +210,26 @@ bool Devolucao_ItensDevolvidos(const std::vector<vendas::TCupomLinha>& pLinhas, 
     } catch (const std::exception&) {
         return false;
     }
+}
+
+void DescontoTipoMontar(vendas::TFrmVendasTabelas& pTabelas, TFecharVendaItem& pItem)
+{
+    VendaRapida_DescontoTipo(pTabelas, pItem.CodProd, pItem.Numero, pItem.DescontoTipo, pItem.DescontoTipoTexto,
+                             pItem.PromoIni, pItem.PromoFim);
+}
+
+TDevolucaoCampos Devolucao_CamposDaSessao(const TFecharVendaSessao& s, TDevolucaoValorFim pEscolha,
+                                          const std::string& pEscolhaCaption)
+{
+    TDevolucaoCampos c;
+    c.CondicaoDescr = s.Cabecalho.CondicaoDescricao;
+    c.ClienteNome = s.Cabecalho.ClienteNome;
+    c.VendedorNome = s.Cabecalho.VendedorNome;
+    c.FormaDePagto = s.Cabecalho.TipoDocDescricao;
+    c.Escolha = pEscolha;
+    c.EscolhaCaption = pEscolhaCaption;
+    c.QuantidadeVendida = Devolucao_QuantidadeVendida(s.Itens);
+    return c;
 }
 
 } // namespace fechamento

@@ -6,6 +6,7 @@
 #include "cadastros/Biblioteca.Classes.Movi01.h"
 #include "core/bibliotecaMoldura.h"
 #include "fechamento/uFecharVendaGravacao.h"
+#include "fechamento/uFecharVendaSessao.h"
 #include "plataforma/dados/ibc.h"
 #include "vendas/uCupomFiscal.h"
 #include "plataforma/sistema/Currency.h"
@@ -14,6 +15,10 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace vendas {
+class TFrmVendasTabelas;
+}
 
 namespace fechamento {
 
@@ -44,6 +49,9 @@ struct TDevolucaoCampos {
     Currency QuantidadeVendida;        // positive quantities of the coupon
 };
 TDevolucaoAviso Devolucao_Validar(const TDevolucaoCampos& pCampos);
+// The fields of the checks as the closing's model holds them (the sold quantity from its items).
+TDevolucaoCampos Devolucao_CamposDaSessao(const TFecharVendaSessao& pSessao, TDevolucaoValorFim pEscolha,
+                                          const std::string& pEscolhaCaption);
 // The sum of the positive quantities of the items.
 Currency Devolucao_QuantidadeVendida(const std::vector<TFecharVendaItem>& pItens);
 
@@ -54,18 +62,21 @@ struct TDevolucaoCliente {
     std::string CodClie, Nome;
     bool Funcionario = false;
 };
-// An entry longer than 6 characters must be a valid CPF or CNPJ (checked with its own message when pMostrar).
-TDevolucaoCliente Devolucao_ClienteLocalizar(TIBCQuery& pQuery, const std::string& pDigitado, bool pMostrar);
+// An entry longer than 6 characters must be a valid CPF or CNPJ (DocumentoInvalido: the screen tells it with the
+// check's own message).
+TDevolucaoCliente Devolucao_ClienteLocalizar(TIBCQuery& pQuery, const std::string& pDigitado);
 
 // The quick registration's field and argument for the entry, or its refusal.
 struct TDevolucaoCadastro {
     bool Abrir = false;
     std::string Entrada;  // the entry as the field keeps it
     std::string Campo, Argumento;
-    std::string Recusa;   // a message to show; empty when a check showed its own
+    std::string Recusa;   // a message to show
     bool Erro = false;
+    // The CPF or CNPJ check refused the entry: the screen tells it with that check's own message.
+    enum TDocumentoRecusado { Nenhum, Cpf, Cnpj } DocumentoRecusado = Nenhum;
 };
-TDevolucaoCadastro Devolucao_CadastroArgumento(const std::string& pDigitado, bool pMostrar);
+TDevolucaoCadastro Devolucao_CadastroArgumento(const std::string& pDigitado);
 
 // ---- payment documents
 // Every TIPO_DOC row (code, description) in the order the database gives them.
@@ -89,5 +100,11 @@ std::vector<TDevolucaoParcela> Devolucao_Parcelas(Currency pLiquido, int pPagto,
 // One item per returned coupon item (negative quantity), numbered from 1, type "5", quantity made positive.
 bool Devolucao_ItensDevolvidos(const std::vector<vendas::TCupomLinha>& pLinhas, const std::string& pPedido,
                                TDateTime pHoje, cadastros::TListaMovi01& pLista);
+
+// ---- items
+// The discount kind an item is stored with, from the sales screen's promotion and campaign tables (their filters
+// put back afterwards): the kind's letter, "C:<campaign>;<tier reached>" for a campaign, "k:..." for a kit; the
+// promotion's or campaign's period, 0 when none.
+void DescontoTipoMontar(vendas::TFrmVendasTabelas& pTabelas, TFecharVendaItem& pItem);
 
 } // namespace fechamento

@@ -4,6 +4,7 @@
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaNumeros.h"
+#include "fechamento/uFecharVendaItens.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uDmPedido.h"
@@ -32,6 +33,23 @@ const char* const cDevolucaoObsp2 = "Devolucao=Versão Fc";
 } // namespace
 
 Currency Devolucao_Desconto(const TDevolucao& d) { return d.TotalDoCupom - d.TotalLiquido; }
+
+shell::TMovi01Item Devolucao_Movi01(const TFecharVendaItem& pItem, const std::string& pPedido, int pNroItem,
+                                    TDateTime pHoje)
+{
+    // The sale's mapping with what a return writes otherwise: prices to four places, no origin, environment, tax
+    // codes, discount or rate; a returned line is type '5', any other '1'.
+    const auto quatro = [](Currency c) { return core::ArredondaCurr(c, 4); };
+    TFecharVendaItem item = pItem;
+    item.Venda = quatro(item.Venda);
+    item.Custo = quatro(item.Custo);
+    item.Ambiente.clear();
+    TMovi01ItemValores v;
+    v.Tipo = pItem.Qtdade < Currency() ? "5" : "1";
+    v.Qtdade = pItem.Qtdade < Currency() ? -pItem.Qtdade : pItem.Qtdade;
+    v.Preco = quatro(pItem.Preco);
+    return FecharVendaItens_Movi01(pPedido, pNroItem, std::floor(pHoje), item, v);
+}
 
 void GravaVenda(core::TTransacaoEscopo& t, const TDevolucao& d, const std::string& pedido)
 {
@@ -82,34 +100,8 @@ void GravaItensDaVenda(core::TTransacaoEscopo& t, const TDevolucao& d, const std
     if (d.PreVenda)
         DevolucaoExigir(core::Sql_Executar(q, "delete from MOVI01 where PEDIDO = :PEDIDO and TIPO = 'B'", {{"PEDIDO", pedido}},
                                   true, true));
-    const auto quatro = [](Currency c) { return core::ArredondaCurr(c, 4); };
     for (size_t i = 0; i < d.Itens.size(); ++i) {
-        const TFecharVendaItem& it = d.Itens[i];
-        shell::TMovi01Item m;
-        m.Pedido = pedido;
-        m.Loja = shell::vCfg_LOJA;
-        m.Tipo = it.Qtdade < Currency() ? '5' : '1';
-        m.NroItem = int(i) + 1;
-        m.CodProd = it.CodProd;
-        m.Numero = it.Numero;
-        m.Dta_Ped = std::floor(shell::vDataHoje);
-        m.Qtdade = m.QtdadeSol = it.Qtdade < Currency() ? -it.Qtdade : it.Qtdade;
-        m.Preco = quatro(it.Preco);
-        m.Preco_Bruto = quatro(it.Venda);
-        m.PCusto = quatro(it.Custo);
-        m.Custo = it.CustoEstoque;
-        m.CodUsr_EstAut = it.CodUsr_EstAut;
-        m.IdLote = it.IdLote;
-        m.IdPrescritor = it.Prescritor;
-        m.Cid = it.Cid;
-        m.NNotifMed = it.NNotifMed;
-        m.DPrescrMed = it.DPrescrMed;
-        m.UsoProlongado = it.UsoProlongado;
-        m.PedidoTroca = it.PedidoTroca;
-        m.ProdPai = it.ProdPai;
-        m.DescontoTipo = it.DescontoTipoTexto.empty() ? it.DescontoTipo : it.DescontoTipoTexto;
-        m.PromoIni = it.PromoIni;
-        m.PromoFim = it.PromoFim;
+        const shell::TMovi01Item m = Devolucao_Movi01(d.Itens[i], pedido, int(i) + 1, shell::vDataHoje);
         DevolucaoExigir(shell::Movi01_Incluir(q, m, true));
     }
 }
@@ -226,6 +218,41 @@ TDevolucaoResultado Devolucao_Gravar(TIBCTransaction& pTransacao, const TDevoluc
     }
     r.Gravada = true;
     r.Pedido = pedido;
+    return r;
+}
+
+TDevolucao Devolucao_DaSessao(const TFecharVendaSessao& s, const TDevolucaoEscolhas& e)
+{
+    TDevolucao d;
+    static_cast<TDevolucaoEscolhas&>(d) = e;
+    d.Pedido = s.Cabecalho.Pedido;
+    d.TotalBruto = s.Cabecalho.Bruto;
+    d.TotalLiquido = s.Cabecalho.Liquido;
+    d.TipoDoc = s.Cabecalho.TipoDocCodigo;
+    d.Condicao = s.Cabecalho.Condicao;
+    d.Vendedor = s.Cabecalho.Vendedor;
+    d.CodClie = s.Cabecalho.CodClie;
+    d.Itens = s.Itens;
+    return d;
+}
+
+TResultadoFechamento Devolucao_Confirmar(TIBCTransaction& pTransacao, TFecharVendaSessao& s,
+                                         const TDevolucaoEscolhas& e)
+{
+    const TDevolucaoResultado g = Devolucao_Gravar(pTransacao, Devolucao_DaSessao(s, e));
+    TResultadoFechamento r;
+    r.Pedido = g.Pedido;
+    if (!g.Gravada) {
+        r.Estado = g.Incerto ? TResultadoFechamento::Incerta : TResultadoFechamento::NaoGravada;
+        r.Mensagem = g.Mensagem;
+        r.Caixa = {500, 220};
+        r.Erro = true;
+        return r;
+    }
+    r.Estado = TResultadoFechamento::Gravada;
+    r.Fim = TResultadoFechamento::Fechar;
+    s.Cabecalho.Pedido = g.Pedido;
+    s.OK.Etapa = fetGravada;
     return r;
 }
 

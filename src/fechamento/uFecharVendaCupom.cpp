@@ -3,7 +3,6 @@
 #include "cadastros/uDmMasterProd01Qtda01.h"
 #include "core/biblioteca.h"
 #include "core/bibliotecaDB.h"
-#include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaMoldura.h"
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
@@ -36,9 +35,9 @@ std::string CupomTextosDaImpressora(TForm* pForm)
     return texto + fiscal::Ecf_StatusTexto(false, false, false);
 }
 
-bool CupomTentarNovamente(TForm* pForm, const std::string& pTexto)
+bool CupomTentarNovamente(core::TPerguntas& pPerguntas, const std::string& pTexto)
 {
-    return core::Msg_Confirmacao(pForm, pTexto.empty() ? std::string(fiscal::vEcf_MsgNaoResponde)
+    return pPerguntas.Confirmacao(pTexto.empty() ? std::string(fiscal::vEcf_MsgNaoResponde)
                                                        : pTexto + "\r\n" + fiscal::vEcf_MsgNaoResponde,
                                  core::cCaixaMedia);
 }
@@ -101,7 +100,7 @@ void CupomPedidoRegistrar(TIBCTransaction& tr, const TFecharVendaCupomPedido& p,
 
 } // namespace
 
-TFecharVendaCupomAbertura FecharVendaCupom_Abrir(TForm* pForm, TIBCQuery& pQuery, TIBCTransaction& pTransacao,
+TFecharVendaCupomAbertura FecharVendaCupom_Abrir(TForm* pForm, core::TPerguntas& pPerguntas, TIBCQuery& pQuery, TIBCTransaction& pTransacao,
                                                  const TFecharVendaCupomPedido& pPedido, std::string& pNumDocFiscal)
 {
     // Starting over without asking is bounded: a printer that answers its paper state but never its counters, or
@@ -109,12 +108,12 @@ TFecharVendaCupomAbertura FecharVendaCupom_Abrir(TForm* pForm, TIBCQuery& pQuery
     int recomecos = 0;
     for (;; ++recomecos) {
         if (recomecos >= kCupomRecomecosSemPerguntar) {
-            if (!CupomTentarNovamente(pForm, ""))
+            if (!CupomTentarNovamente(pPerguntas, ""))
                 return fcaDesistiu;
             recomecos = 0;
         }
         while ((fiscal::vEcf_Retorno = fiscal::Ecf_StatusPapel()) != 1)
-            if (!CupomTentarNovamente(pForm, ""))
+            if (!CupomTentarNovamente(pPerguntas, ""))
                 return fcaDesistiu;
         fiscal::vEcf_Retorno = fiscal::Ecf_ProximoCOO();
         pNumDocFiscal = fiscal::vEcf_COO;
@@ -132,7 +131,7 @@ TFecharVendaCupomAbertura FecharVendaCupom_Abrir(TForm* pForm, TIBCQuery& pQuery
             fiscal::DmEcf = NovoForm<fiscal::TDmEcf>(Application);
         if (!fiscal::DmEcf->DbEcfCupomFiscal_CancelaOUltimo(pForm, pQuery, pPedido.MostrarErros, shell::vCodUsr,
                                                             pTransacao)) {
-            core::Msg_Erro(kCupomCancelamentoFalhou, core::cCaixaPadrao);
+            pPerguntas.Erro(kCupomCancelamentoFalhou, core::cCaixaPadrao);
             Abort();
         }
     }
@@ -146,7 +145,7 @@ TFecharVendaCupomAbertura FecharVendaCupom_Abrir(TForm* pForm, TIBCQuery& pQuery
         return fcaNaoAbriu;
     }
     const std::string textos = CupomTextosDaImpressora(pForm);
-    if (!textos.empty() && !CupomTentarNovamente(pForm, textos))
+    if (!textos.empty() && !CupomTentarNovamente(pPerguntas, textos))
         return fcaDesistiu;
     const std::string coo = pNumDocFiscal;
     if (!CupomPedidoMarcar(pTransacao, pPedido.Pedido, coo))
@@ -210,7 +209,7 @@ TFecharVendaCupomItem FecharVendaCupom_Item(const vendas::TCupomLinha& pLinha, b
     return item;
 }
 
-bool FecharVendaCupom_VenderItens(TForm* pForm, TIBCQuery& pQuery, const std::vector<vendas::TCupomLinha>& pLinhas,
+bool FecharVendaCupom_VenderItens(TForm* pForm, core::TPerguntas& pPerguntas, TIBCQuery& pQuery, const std::vector<vendas::TCupomLinha>& pLinhas,
                                   const TFecharVendaCupomVenda& pVenda, Currency& pTrocaNoCupom)
 {
     pTrocaNoCupom = Currency();
@@ -236,7 +235,7 @@ bool FecharVendaCupom_VenderItens(TForm* pForm, TIBCQuery& pQuery, const std::ve
             const std::string textos = CupomTextosDaImpressora(pForm);
             if (textos.empty())
                 break;
-            if (!CupomTentarNovamente(pForm, textos))
+            if (!CupomTentarNovamente(pPerguntas, textos))
                 return false;
             fiscal::PafEcf_ArqRegistroAtualizar();
             int ultimo = -1;

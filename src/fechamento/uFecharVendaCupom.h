@@ -1,8 +1,10 @@
 // uFecharVendaCupom.h - the fiscal-printer coupon of a saved till sale: opened for the customer once the printer
 // answers (a coupon left open by a crash cancelled first, with its sale), the order marked by the coupon's number,
 // date and time so that the coupon and its sale are found again by either, and the sale's items sold on it with
-// their prices, discounts and tax-rate codes. The cashier's questions are the standard confirmations over pForm.
+// their prices, discounts and tax-rate codes. The cashier is asked through pPerguntas; pForm owns the printer's
+// own dialogs.
 #pragma once
+#include "core/bibliotecaPerguntas.h"
 #include "fechamento/uFecharVendaCampos.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/Currency.h"
@@ -38,7 +40,8 @@ enum TFecharVendaCupomAbertura {
 // kCupomCancelamentoFalhou and aborts silently), the coupon opened, the printer's texts confirmed, then the order
 // row marked in a step of pTransacao and, in the PAF-ECF homologation mode, the coupon recorded for the order.
 // pNumDocFiscal: the COO.
-TFecharVendaCupomAbertura FecharVendaCupom_Abrir(TForm* pForm, TIBCQuery& pQuery, TIBCTransaction& pTransacao,
+TFecharVendaCupomAbertura FecharVendaCupom_Abrir(TForm* pForm, core::TPerguntas& pPerguntas, TIBCQuery& pQuery,
+                                                 TIBCTransaction& pTransacao,
                                                  const TFecharVendaCupomPedido& pPedido, std::string& pNumDocFiscal);
 
 // The product's rate code on the printer: the rate (PROD01.IcmI with the station's ALIQUOTA set, else ProdIcm)
@@ -66,7 +69,8 @@ struct TFecharVendaCupomVenda {
 // The lines sold on the open coupon in order: returned lines (negative quantity) summed into pTrocaNoCupom and not
 // printed, lines of quantity 0 skipped. A printer text after an item is confirmed by the cashier: No gives false;
 // Yes refreshes the PAF-ECF registration and sends the item again only when the printer did not register it.
-bool FecharVendaCupom_VenderItens(TForm* pForm, TIBCQuery& pQuery, const std::vector<vendas::TCupomLinha>& pLinhas,
+bool FecharVendaCupom_VenderItens(TForm* pForm, core::TPerguntas& pPerguntas, TIBCQuery& pQuery,
+                                  const std::vector<vendas::TCupomLinha>& pLinhas,
                                   const TFecharVendaCupomVenda& pVenda, Currency& pTrocaNoCupom);
 
 // The item's CFOP by the sale area, the reference text (the fiscal-printer mark), the two states (in-state code

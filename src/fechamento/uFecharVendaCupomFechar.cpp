@@ -1,6 +1,5 @@
 // uFecharVendaCupomFechar.cpp
 #include "fechamento/uFecharVendaCupomFechar.h"
-#include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
@@ -22,9 +21,9 @@ std::string TextosDaImpressora()
     return texto + fiscal::Ecf_StatusTexto(false, false, false);
 }
 
-bool TentarNovamente(TForm* pForm, const std::string& pTexto)
+bool TentarNovamente(core::TPerguntas& pPerguntas, const std::string& pTexto)
 {
-    return core::Msg_Confirmacao(pForm, pTexto + fiscal::vEcf_MsgNaoResponde, core::cCaixaMedia);
+    return pPerguntas.Confirmacao(pTexto + fiscal::vEcf_MsgNaoResponde, core::cCaixaMedia);
 }
 
 // The printer's texts of a command, with the line break that precedes the question; empty when it passed.
@@ -57,12 +56,12 @@ std::string DescontoOuAcrescimo(const TFecharVendaCupomDesconto& p)
     return d >= t ? "D" : "A";
 }
 
-bool FecharVendaCupom_Subtotalizar(TForm* pForm, const TFecharVendaCupomDesconto& pDesconto, bool pItensRegistrados)
+bool FecharVendaCupom_Subtotalizar(core::TPerguntas& pPerguntas, const TFecharVendaCupomDesconto& pDesconto, bool pItensRegistrados)
 {
     const Currency valor = DescontoDoCupomCalcular(pDesconto);
     const std::string tipo = DescontoOuAcrescimo(pDesconto);
     while (fiscal::Ecf_StatusPapel() != 1)
-        if (!TentarNovamente(pForm, ""))
+        if (!TentarNovamente(pPerguntas, ""))
             return false;
     if (fiscal::Ecf_SubtotalizarCupom(tipo, valor) == 1)
         return true;
@@ -74,7 +73,7 @@ bool FecharVendaCupom_Subtotalizar(TForm* pForm, const TFecharVendaCupomDesconto
     texto += fiscal::Ecf_StatusTexto(false, false, false);
     if (texto.empty())
         return true;
-    return TentarNovamente(pForm, texto + "\r\n");
+    return TentarNovamente(pPerguntas, texto + "\r\n");
 }
 
 void RodapeLinhaAcrescentar(const std::string& pTexto, const std::string& pLinha, std::string& pResultado)
@@ -104,14 +103,14 @@ std::string RodapeMontar(const TFecharVendaCupomRodape& p)
     return r;
 }
 
-bool FecharVendaCupom_Pagar(TForm* pForm, const TFecharVendaCupomPagamento& p)
+bool FecharVendaCupom_Pagar(core::TPerguntas& pPerguntas, const TFecharVendaCupomPagamento& p)
 {
     for (;;) {
         const int codigo = fiscal::Ecf_StatusPapel();
         const std::string texto = TextosDaImpressora();
         if (codigo == 1 && texto.empty())
             break;
-        if (!TentarNovamente(pForm, texto))
+        if (!TentarNovamente(pPerguntas, texto))
             return false;
     }
     std::string texto;
@@ -127,7 +126,7 @@ bool FecharVendaCupom_Pagar(TForm* pForm, const TFecharVendaCupomPagamento& p)
             texto = TextoDoComando();
         }
     }
-    return texto.empty() || TentarNovamente(pForm, texto);
+    return texto.empty() || TentarNovamente(pPerguntas, texto);
 }
 
 } // namespace fechamento

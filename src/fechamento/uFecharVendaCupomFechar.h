@@ -4,7 +4,7 @@
 // again over pForm ("Impressora não responde. Tentar novamente?").
 #pragma once
 #include "plataforma/sistema/Currency.h"
-#include "plataforma/vcl/Forms.h"
+#include "core/bibliotecaPerguntas.h"
 #include <string>
 
 namespace fechamento {
@@ -31,7 +31,7 @@ std::string DescontoOuAcrescimo(const TFecharVendaCupomDesconto& p);
 // The paper state until the printer answers (No gives false), then the subtotal. A refused subtotal is accepted
 // at once when the coupon's items were not registered here; otherwise the cashier is asked over the printer's
 // texts, Yes accepting it without sending it again.
-bool FecharVendaCupom_Subtotalizar(TForm* pForm, const TFecharVendaCupomDesconto& pDesconto,
+bool FecharVendaCupom_Subtotalizar(core::TPerguntas& pPerguntas, const TFecharVendaCupomDesconto& pDesconto,
                                    bool pItensRegistrados);
 
 // What the coupon's footer is made of.
@@ -61,6 +61,6 @@ struct TFecharVendaCupomPagamento {
 // The printer looked at until it answers (No gives false), the payment (and on the last one "TROCA" and the
 // closing; a command the printer refuses stops the ones after it), then the printer's texts: none gives true,
 // otherwise the cashier's answer to the question (nothing is sent again).
-bool FecharVendaCupom_Pagar(TForm* pForm, const TFecharVendaCupomPagamento& p);
+bool FecharVendaCupom_Pagar(core::TPerguntas& pPerguntas, const TFecharVendaCupomPagamento& p);
 
 } // namespace fechamento

@@ -14,7 +14,6 @@
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
-#include "vendas/uFrmVendas.h"
 #include <algorithm>
 
 namespace fechamento {
@@ -153,9 +152,7 @@ bool ConsignadoDeclaracao_Imprimir(TForm* pForm, const std::vector<std::string>&
 {
     const int copias = std::max(1, shell::vCfg_COPIAS_ORCAMENTO);
     if (EstacaoFiscal()) {
-        if (!fiscal::FBibliotecaEcf)
-            fiscal::FBibliotecaEcf = NovoForm<fiscal::TFBibliotecaEcf>(Application);
-        fiscal::TFBibliotecaEcf& ecf = *fiscal::FBibliotecaEcf;
+        fiscal::TFBibliotecaEcf& ecf = *fiscal::BibliotecaEcf();
         if (!ecf.Ecf_RG_Ini())
             Abort();
         for (const std::string& linha : pLinhas)
@@ -174,13 +171,13 @@ bool ConsignadoDeclaracao_Imprimir(TForm* pForm, const std::vector<std::string>&
 TConsignadoDeclaracao ConsignadoDeclaracao_DaVenda(TDeclaracaoColunas pColunas, const std::string& pNome,
                                                    const TFecharVendaCliente& pCliente, Currency pDesconto,
                                                    Currency pLiquido, const std::string& pPedido,
-                                                   const std::string& pVendedor)
+                                                   const std::string& pVendedor, const vendas::TCupomFiscal* pCupom)
 {
     TConsignadoDeclaracao d;
     d.Colunas = pColunas;
     d.Cliente = Declaracao_Cliente(pNome, pCliente);
-    if (vendas::frmVendas)
-        d.Itens = ConsignadoDeclaracao_ItensDoCupom(vendas::frmVendas->Cupom.Linhas());
+    if (pCupom)
+        d.Itens = ConsignadoDeclaracao_ItensDoCupom(pCupom->Linhas());
     d.Desconto = pDesconto;
     d.Liquido = pLiquido;
     d.Pedido = pPedido;
@@ -196,11 +193,11 @@ bool ConsignadoDeclaracao_Emitir(TForm* pForm, const TConsignadoDeclaracao& pDec
         pForm, ConsignadoDeclaracao_Linhas(pForm, pDeclaracao, Declaracao_Largura(pForm)));
 }
 
-bool ConsignadoDevolucao_ImprimirDaVenda(TForm* pForm)
+bool ConsignadoDevolucao_ImprimirDaVenda(TForm* pForm, const std::string& pPedidoDelvolver, TForm* pConsignado)
 {
-    if (!vendas::frmVendas || vendas::frmVendas->vPedidoConsignadoDelvolver.empty())
+    if (pPedidoDelvolver.empty())
         return true;
-    auto* consignado = dynamic_cast<TFrmVendasConsignadoDelvol*>(vendas::frmVendas->vConsignadoDelvol);
+    auto* consignado = dynamic_cast<TFrmVendasConsignadoDelvol*>(pConsignado);
     return !consignado || consignado->ConsignadoConcluirImprimir(pForm);
 }
 

@@ -55,19 +55,20 @@ std::vector<std::string> ConsignadoDeclaracao_Linhas(TForm* pForm, const TConsig
 // Printed COPIAS_ORCAMENTO times, at least once: a management report on a fiscal-printer station (a report that
 // cannot be started aborts silently), else one text on the receipt printer. True when printed.
 bool ConsignadoDeclaracao_Imprimir(TForm* pForm, const std::vector<std::string>& pLinhas);
-// The consigned sale of a closing screen: the customer named pNome with his record, the sales screen's coupon lines,
-// the screen's discount, net total, order and seller.
+// The consigned sale of a closing screen: the customer named pNome with his record, the sales screen's coupon lines
+// (pCupom: none when that screen is closed), the screen's discount, net total, order and seller.
 TConsignadoDeclaracao ConsignadoDeclaracao_DaVenda(TDeclaracaoColunas pColunas, const std::string& pNome,
                                                    const TFecharVendaCliente& pCliente, Currency pDesconto,
                                                    Currency pLiquido, const std::string& pPedido,
-                                                   const std::string& pVendedor);
+                                                   const std::string& pVendedor, const vendas::TCupomFiscal* pCupom);
 // The declaration of a consigned sale, or the order's NF-e in its place when the store's parameter asks for one
 // (the customer pCodClie its recipient; true only when it was issued, the NF-e routines showing their own
 // messages). False stops the closing's confirmation; the sale stays saved.
 bool ConsignadoDeclaracao_Emitir(TForm* pForm, const TConsignadoDeclaracao& pDeclaracao, const std::string& pCodClie);
 
-// The settlement receipt (or NF-e) of the consignment the sales screen returns with this sale; true with none.
-bool ConsignadoDevolucao_ImprimirDaVenda(TForm* pForm);
+// The settlement receipt (or NF-e) of the consignment the sales screen returns with this sale (its order
+// pPedidoDelvolver, its settlement screen pConsignado); true with none.
+bool ConsignadoDevolucao_ImprimirDaVenda(TForm* pForm, const std::string& pPedidoDelvolver, TForm* pConsignado);
 
 // The customer-return declaration of a sale with returned items.
 struct TTrocaDeclaracao {

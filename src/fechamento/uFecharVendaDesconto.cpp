@@ -8,7 +8,6 @@
 #include "fechamento/uFecharVendaRapidoBonus.h"
 #include "fidelidade/uFrmVendas_Clie01PromoCart.h"
 #include "plataforma/sistema/SysUtils.h"
-#include "vendas/uFrmVendas.h"
 #include "vendas/uFrmVendasPercParaValor.h"
 
 namespace fechamento {
@@ -130,16 +129,16 @@ TEntregaDados EntregaDados_Ler(TIBCQuery& pConsulta, const std::string& pCodClie
     return d;
 }
 
-bool Campanha_CartaoPedir(TForm* pTela, Currency pBruto, int& pPromoId, std::string& pCartNro)
+bool Campanha_CartaoPedir(TForm* pTela, std::unique_ptr<fidelidade::TFrmVendas_Clie01PromoCart>* pDialogo,
+                          Currency pBruto, int& pPromoId, std::string& pCartNro)
 {
     pPromoId = -1;
     pCartNro.clear();
-    vendas::TfrmVendas* vendasTela = vendas::frmVendas;
-    if (!vendasTela)
+    if (!pDialogo)
         return false;
-    if (!vendasTela->vFrmVendas_Clie01PromoCart)
-        vendasTela->vFrmVendas_Clie01PromoCart.reset(NovoForm<fidelidade::TFrmVendas_Clie01PromoCart>(nullptr));
-    fidelidade::TFrmVendas_Clie01PromoCart* cartao = vendasTela->vFrmVendas_Clie01PromoCart.get();
+    if (!*pDialogo)
+        pDialogo->reset(NovoForm<fidelidade::TFrmVendas_Clie01PromoCart>(nullptr));
+    fidelidade::TFrmVendas_Clie01PromoCart* cartao = pDialogo->get();
     cartao->vVlVenda = pBruto;
     if (core::MostraModal(pTela, cartao, true) != mrOk)
         return false;

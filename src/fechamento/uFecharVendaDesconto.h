@@ -6,7 +6,12 @@
 #include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/vcl/Forms.h"
+#include <memory>
 #include <string>
+
+namespace fidelidade {
+class TFrmVendas_Clie01PromoCart;
+}
 
 namespace fechamento {
 
@@ -56,8 +61,10 @@ std::string EntregaEndereco_Montar(const std::string& pEnde, const std::string& 
 // The customer's address, name and phone (formatted); a code not in CLIE01 gives the separators alone.
 TEntregaDados EntregaDados_Ler(TIBCQuery& pConsulta, const std::string& pCodClie);
 
-// The sales screen's promotion-card dialog for a card campaign, over pTela with the gross as the sale value:
-// true when it was confirmed with a card number, which then comes back with its campaign id (-1 when none).
-bool Campanha_CartaoPedir(TForm* pTela, Currency pBruto, int& pPromoId, std::string& pCartNro);
+// The sales screen's promotion-card dialog (pDialogo, made on first use; none when that screen is closed) for a
+// card campaign, over pTela with the gross as the sale value: true when it was confirmed with a card number, which
+// then comes back with its campaign id (-1 when none).
+bool Campanha_CartaoPedir(TForm* pTela, std::unique_ptr<fidelidade::TFrmVendas_Clie01PromoCart>* pDialogo,
+                          Currency pBruto, int& pPromoId, std::string& pCartNro);
 
 } // namespace fechamento

@@ -1,14 +1,13 @@
 // uFecharVendaGravacao.cpp
 #include "fechamento/uFecharVendaGravacao.h"
 #include "core/bibliotecaDB.h"
-#include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTransacao.h"
 #include "fechamento/uFecharVendaDocumentoDevido.h"
 #include "fechamento/uFecharVendaItens.h"
 #include "fechamento/uFecharVendaPedido.h"
-#include "fechamento/uFrmVendasConsignadoDelvol.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "fiscal/uDmEcf.h"
+#include "fechamento/uFrmVendasConsignadoDelvol.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uSessao.h"
@@ -16,7 +15,6 @@
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uParametros.h"
 #include "vendas/uArqAutoSave.h"
-#include "vendas/uFrmVendaValePresente.h"
 #include "vendas/uFrmVendasPreVenda.h"
 #include <functional>
 #include <memory>
@@ -29,7 +27,7 @@ const char* const kMsgNaoSalva = "Essa venda pode não ter sido salva!";
 
 TFecharVendaResultado VendaNaoGravada(const std::string& pedido = {})
 {
-    return {false, pedido, kMsgNaoSalva};
+    return {false, false, pedido, kMsgNaoSalva};
 }
 
 // Header, complements, items, installments, bonus, consignment and vouchers; false at the first that fails.
@@ -62,54 +60,20 @@ bool VendaGravarPassos(TIBCTransaction& tr, TIBCQuery& q, const TFecharVendaCabe
     if (c.ConsignadoDevolvendo && FrmVendasConsignadoDelvol &&
         !FrmVendasConsignadoDelvol->ConsignadoConcluirSalvar(q, pedido))
         return false;
-    if (c.ValesPresente &&
-        (!vendas::TFrmVendaValePresente::ECF_ValePresenteVirtual_Venda(c.ChamadoPeloForm, pedido, tr) ||
-         !vendas::TFrmVendaValePresente::ECF_ValePresenteVirtual_Devolve(c.ChamadoPeloForm, pedido, tr)))
+    if (c.ValesPresente && c.ValesPresente_Salvar && !c.ValesPresente_Salvar(tr, pedido))
         return false;
     return true;
 }
 
-// After a commit whose answer failed: the order read back by its key on a link of its own. A new order exists
-// only when the commit landed (its number was drawn inside); an existing one carries the values just written.
-TFecharVendaResultado VendaResolverIncerta(TIBCTransaction& tr, const TFecharVendaCabecalho& c, bool altera,
-                               const std::string& pedido)
-{
-    TIBCConnection* conexao = tr.DefaultConnection();
-    if (!conexao || pedido.empty())
-        return VendaNaoGravada(pedido);
-    try {
-        if (!conexao->Connected())
-            conexao->Connect();
-        core::TTransacaoEscopo leitura(*conexao);
-        if (!leitura.Iniciada())
-            return VendaNaoGravada(pedido);
-        TIBCQuery& q = leitura.Query();
-        std::string sql = "select count(*) as N from PEDI01 where PEDIDO=:PEDIDO";
-        core::TSqlParametros p{{"PEDIDO", pedido}};
-        if (altera) {
-            sql += " and TIPO='1' and BRUTO=:BRUTO and CODFORN=:CODFORN and OPERADOR=:OPERADOR and TPG=:TPG";
-            p.insert(p.end(), {{"BRUTO", c.Bruto},
-                               {"CODFORN", c.CodClie},
-                               {"OPERADOR", std::to_string(c.Operador)},
-                               {"TPG", c.TipoDoc}});
-        }
-        if (!core::Sql_Abrir(q, sql, p, false, true))
-            return VendaNaoGravada(pedido);
-        const bool existe = q.FieldByName("N").AsInteger() > 0;
-        q.Close();
-        if (existe)
-            return {true, pedido, {}};
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception&) {
-        // Still no link: nobody can say; the sale may or may not be there.
-    }
-    return VendaNaoGravada(pedido);
-}
-
 } // namespace
 
-void FecharVenda_NaoSalvaAvisar() { core::Msg_Erro(kMsgNaoSalva, {500, 220}); }
+void FecharVenda_NaoSalvaAvisar()
+{
+    core::TPerguntasCaixas caixas;
+    FecharVenda_NaoSalvaAvisar(caixas);
+}
+
+void FecharVenda_NaoSalvaAvisar(core::TPerguntas& pPerguntas) { pPerguntas.Erro(kMsgNaoSalva, {500, 220}); }
 
 bool Gravacao_Existe(TIBCConnection* conexao, const std::string& sql, const core::TSqlParametros& p, bool& sabido)
 {
@@ -142,6 +106,34 @@ bool Gravacao_PedidoExiste(TIBCConnection* pConexao, const std::string& pPedido,
     return Gravacao_Existe(pConexao, "select count(*) as N from PEDI01 where PEDIDO = :PEDIDO and LOJA = :LOJA",
                            {{"PEDIDO", pPedido}, {"LOJA", pLoja}}, pSabido);
 }
+
+namespace {
+
+// After a commit whose answer failed: the order read back by its key on a link of its own. A new order exists
+// only when the commit landed (its number was drawn inside); an existing one carries the values just written.
+TFecharVendaResultado VendaResolverIncerta(TIBCTransaction& tr, const TFecharVendaCabecalho& c, bool altera,
+                                           const std::string& pedido)
+{
+    if (pedido.empty())
+        return VendaNaoGravada(pedido);
+    std::string sql = "select count(*) as N from PEDI01 where PEDIDO=:PEDIDO";
+    core::TSqlParametros p{{"PEDIDO", pedido}};
+    if (altera) {
+        sql += " and TIPO='1' and BRUTO=:BRUTO and CODFORN=:CODFORN and OPERADOR=:OPERADOR and TPG=:TPG";
+        p.insert(p.end(), {{"BRUTO", c.Bruto},
+                           {"CODFORN", c.CodClie},
+                           {"OPERADOR", std::to_string(c.Operador)},
+                           {"TPG", c.TipoDoc}});
+    }
+    bool sabido = false;
+    if (Gravacao_Existe(tr.DefaultConnection(), sql, p, sabido))
+        return {true, false, pedido, {}};
+    TFecharVendaResultado r = VendaNaoGravada(pedido);
+    r.Incerto = !sabido;  // still no link: the sale may or may not be there
+    return r;
+}
+
+} // namespace
 
 bool Gravacao_VendaRetomar(std::string& pPedido, int pVenda, int pVendaAtual, const std::string& pLoja,
                            bool& pExiste)
@@ -205,7 +197,7 @@ TFecharVendaResultado FecharVenda_Gravar(TIBCTransaction& pTransacao, const TFec
             preVenda.reset();
             return VendaResolverIncerta(pTransacao, c, altera, pedido);
         }
-        return {true, pedido, {}};
+        return {true, false, pedido, {}};
     } catch (const EAbort&) {
         throw;  // the write routine has shown its message; everything was rolled back on the way out
     } catch (const std::exception&) {
@@ -224,7 +216,7 @@ TFecharVendaResultado FecharVenda_ParcelasDaPreVendaGravar(TIBCTransaction& pTra
             !Pedido_ClienteAtualizar(t.Query(), pedido, c.CodClie, c.FecharNoErro))
             return VendaNaoGravada(pedido);
         t.Confirmar();
-        return {true, pedido, {}};
+        return {true, false, pedido, {}};
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception&) {

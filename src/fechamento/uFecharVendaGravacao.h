@@ -8,6 +8,7 @@
 //     if (!r.Gravada) Msg_Erro(r.Mensagem, 500, 220); else FPedido = r.Pedido;
 #pragma once
 #include "core/bibliotecaDB.h"
+#include "core/bibliotecaPerguntas.h"
 #include "core/bibliotecaTransacao.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/Currency.h"
@@ -84,9 +85,10 @@ struct TFecharVendaCabecalho {
 
     bool ParcelasNecessarias = true;  // the installments-needed flag of the OK road
     std::string ParcelasCondicao;     // the installments window's condition code (PEDI01.CONDICAO)
-    // Till sale: mark the virtual gift vouchers sold and taken back, inside the save (printed after it).
+    // Till sale: mark the virtual gift vouchers sold and taken back, inside the save (printed after it), through
+    // ValesPresente_Salvar (unset: none); false stops the save.
     bool ValesPresente = false;
-    TForm* ChamadoPeloForm = nullptr;
+    std::function<bool(TIBCTransaction& pTransacao, const std::string& pPedido)> ValesPresente_Salvar;
     // Pre-sale mode with the sales screen: the save joins its transaction of several changes.
     vendas::TFrmVendasPreVenda* PreVendaTela = nullptr;
     // The write routines' option: a failing statement other than a lost link ends the program after its
@@ -138,6 +140,8 @@ struct TFecharVendaParcela {
 
 struct TFecharVendaResultado {
     bool Gravada = false;
+    // Not saved as far as anyone can tell: the commit's answer was lost and the order could not be read back.
+    bool Incerto = false;
     std::string Pedido;    // the order number (drawn by INCLUIR_PEDIDO, or the existing order)
     std::string Mensagem;  // not saved: the text to show
 };
@@ -160,8 +164,10 @@ bool Gravacao_PedidoExiste(TIBCConnection* pConexao, const std::string& pPedido,
 // it); pExiste says it is known to be there. pPedido is cleared once it is another sale or the order is gone.
 bool Gravacao_VendaRetomar(std::string& pPedido, int pVenda, int pVendaAtual, const std::string& pLoja,
                            bool& pExiste);
-// The box of a sale that may not have been saved (its save failed or its commit's answer was lost).
+// The box of a sale that may not have been saved (its save failed or its commit's answer was lost); the first
+// through the boxes of the active window.
 void FecharVenda_NaoSalvaAvisar();
+void FecharVenda_NaoSalvaAvisar(core::TPerguntas& pPerguntas);
 
 // The whole save in pTransacao (the sale transaction; in pre-sale mode through the sales screen's transaction of
 // changes): header (a new order from INCLUIR_PEDIDO, or the existing order updated), complements, participation,

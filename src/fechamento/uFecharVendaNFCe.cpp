@@ -6,12 +6,14 @@
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
+#include "core/bibliotecaPerguntas.h"
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"
 #include "fiscal/uDmEcf.h"
+#include "nfe/uDocumentoFiscal.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
-#include "nfe/ufrmEmissaoDeNotas.h"
+#include "nfe/uEmissaoDeNotas.h"
 #include "nfe/ufrmPedidosDeVenda_NFe_Integracao.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
@@ -53,23 +55,21 @@ bool NFCe_RecusadaGravada(TIBCQuery& q, const std::string& pPedido, const std::s
 
 // The five components of one call, released on every way out, and the pending count refreshed.
 struct TNFCeFimComum {
-    std::unique_ptr<nfe::TAcbr_NFe> comp = std::make_unique<nfe::TAcbr_NFe>(nullptr);
+    std::unique_ptr<nfe::TAcbr_NFe> comp = fiscal::NFCePrint_ComponentesCriar();
     ~TNFCeFimComum()
     {
-        comp.reset();
+        fiscal::NFCePrint_ComponentesLiberar(comp);
         PendentesAtualizar();
     }
 };
 
-// The NF-e road's two forms, made for the call when missing and released only when made here; the resolver's
-// switches back to both models in every case.
+// The NF-e road's integration form, made for the call when missing and released only when made here; the
+// resolver's switches back to both models in every case.
 struct TNFeFormas {
-    bool emissao = false, integracao = false;
+    bool integracao = false;
     TNFeFormas()
     {
-        emissao = !nfe::frmEmissaoDeNotas;
         integracao = !nfe::frmPedidosDeVenda_NFe_Integracao;
-        core::Form_CriarSeNil(nfe::frmEmissaoDeNotas, 3);
         core::Form_CriarSeNil(nfe::frmPedidosDeVenda_NFe_Integracao, 3);
         if (nfe::FBibliotecaACBrNFe) {
             nfe::FBibliotecaACBrNFe->parResolver55 = true;
@@ -80,10 +80,6 @@ struct TNFeFormas {
     {
         if (nfe::FBibliotecaACBrNFe)
             nfe::FBibliotecaACBrNFe->parResolver55 = nfe::FBibliotecaACBrNFe->parResolver65 = true;
-        if (emissao) {
-            delete nfe::frmEmissaoDeNotas;
-            nfe::frmEmissaoDeNotas = nullptr;
-        }
         if (integracao) {
             delete nfe::frmPedidosDeVenda_NFe_Integracao;
             nfe::frmPedidosDeVenda_NFe_Integracao = nullptr;
@@ -91,21 +87,31 @@ struct TNFeFormas {
     }
 };
 
+// The note's number drawn and its NOTA01 row written for the order, the refusal told; the number given back.
+bool NFeNota_Gravar(TForm* pForm, const std::string& pPedido, std::string& pNumero)
+{
+    nfe::TEmissaoDeNotas notas;
+    notas.NovoNumero(pPedido, false);
+    core::TPerguntasCaixas caixas(pForm);
+    if (!nfe::EmissaoDeNotas_Gravar(caixas, notas, pPedido, false))
+        return false;
+    pNumero = notas.c_numero;
+    return true;
+}
+
 bool NFCeRoad_NFe(TForm* pForm, TNFCeEmissao& e, const std::string& pRecibo)
 {
     TNFCeFimComum fim;
     TNFeFormas formas;
-    if (!nfe::frmEmissaoDeNotas || !nfe::frmPedidosDeVenda_NFe_Integracao)
+    if (!nfe::frmPedidosDeVenda_NFe_Integracao)
         return false;
     const std::string pedido = e.Venda.Pedido, loja = e.Venda.Loja.empty() ? shell::vCfg_LOJA : e.Venda.Loja;
     if (!nfe::frmPedidosDeVenda_NFe_Integracao->NFeInteg_Movi01ImpostosGravar(pForm, pedido, "1"))
         return false;
     if (!nfe::TfrmPedidosDeVenda_NFe_Integracao::NFeInteg_ClienteConferir(pForm, Trim(e.Venda.CodClie), false))
         return false;
-    nfe::frmEmissaoDeNotas->NovoNumero(pedido, false);
-    if (!nfe::frmEmissaoDeNotas->GravarNota01(pedido, false))
+    if (!NFeNota_Gravar(pForm, pedido, e.Numero))
         return false;
-    e.Numero = nfe::frmEmissaoDeNotas->c_numero;
     return nfe::TfrmPedidosDeVenda_NFe_Integracao::NFeInteg_Gerar(pForm, loja, pedido, false, false, pRecibo, true);
 }
 
@@ -134,12 +140,12 @@ bool FecharVenda_NFeDoPedido(TForm* pForm, const std::string& pPedido, const std
         }
     } pendentes{pPendentesAtualizar};
     TNFeFormas formas;
-    if (!nfe::frmEmissaoDeNotas || !nfe::frmPedidosDeVenda_NFe_Integracao)
+    if (!nfe::frmPedidosDeVenda_NFe_Integracao)
         return false;
     if (!nfe::TfrmPedidosDeVenda_NFe_Integracao::NFeInteg_ClienteConferir(pForm, Trim(pCodClie), true))
         return false;
-    nfe::frmEmissaoDeNotas->NovoNumero(pPedido, false);
-    if (!nfe::frmEmissaoDeNotas->GravarNota01(pPedido, false))
+    std::string numero;
+    if (!NFeNota_Gravar(pForm, pPedido, numero))
         return false;
     // A document that was not issued is a failed document step, not one that went out.
     return nfe::TfrmPedidosDeVenda_NFe_Integracao::NFeInteg_Gerar(pForm, pLoja, pPedido, false, false, "", pImprimir);
@@ -165,7 +171,7 @@ bool CpfNaNota_Incluir(TForm* pForm, const std::string& pCpf, Currency pTotal, s
     if (pCpfNaNota == shell::VCpfNaNotaSim)
         return true;
     const std::string texto = "Deseja colocar o\r\n\"CPF\" na nota?";
-    const bool sim = pPerguntar ? pPerguntar(pForm, texto) : core::Msg_Confirmacao(pForm, texto, core::cCaixaMedia);
+    const bool sim = pPerguntar ? pPerguntar(pForm, texto) : core::TPerguntasCaixas(pForm).Confirmacao(texto, core::cCaixaMedia);
     pCpfNaNota = sim ? shell::VCpfNaNotaSim : shell::VCpfNaNotaNao;
     return sim;
 }
@@ -265,11 +271,17 @@ bool NFCeRoad_NFCe(TForm* pForm, TNFCeEmissao& e, std::string& pRecibo, shell::T
         bool marcada = false;
         if (!DocumentoDevido_Limpar(documento.Query(), e.Venda.Pedido, marcada) || (e.Reenvio && !marcada))
             return false;
-        c.fACBrNFe->NotasFiscais.Clear();
-        c.fACBrNFe->NotasFiscais.Add().NFe = std::move(nfe);
-        // Its commit takes the figures along: the step is left with nothing pending.
-        if (!host->Xml_DbPedidoAtualizar(*c.fACBrNFe, executa, venda, e.Venda.Pedido, "5102", 1, nfe::tpXml, false))
+        TIBCConnection* conexao = venda.DefaultConnection();
+        if (!conexao)
             return false;
+        nfe::TDocumentoFiscal fiscal(*conexao, {loja, e.Venda.Pedido}, *c.fACBrNFe);
+        fiscal.Montar(std::move(nfe));
+        fiscal.Assinar();
+        // Its commit takes the figures along: the step is left with nothing pending.
+        if (!fiscal.Guardar(venda, "5102", nfe::tpXml))
+            return false;
+        // The send records its answer on the same document.
+        host->NotaDefinir(fiscal.Nota());
     }
 
     const nfe::TNFeImpressao impressao =

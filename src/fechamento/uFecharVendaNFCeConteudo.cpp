@@ -33,33 +33,18 @@ Currency NFCeConteudo_Abs(Currency c) { return c < Currency() ? Currency() - c :
 
 Currency NFCeConteudo_Cent(double v) { return Currency::DeDouble(core::Arredonda(v, 2)); }
 
-// Shares of a pool over weights, each rounded to cents and never past what is left; the last takes the rest.
-std::vector<Currency> NFCeConteudo_Partes(Currency pTotal, const std::vector<Currency>& pPesos, Currency pBase)
-{
-    if (pTotal == Currency() || pPesos.empty())
-        return std::vector<Currency>(pPesos.size());
-    Currency resta = pTotal;
-    return core::Valor_Ratear(pTotal, pPesos, pBase, core::TRateioResto::NoUltimo, [&](size_t, Currency bruta) {
-        Currency p = core::ArredondaCurr(bruta, 2);
-        if (p > resta)
-            p = resta;
-        resta -= p;
-        return p;
-    });
-}
-
 } // namespace
 
 bool NFCe_LojaLer(TIBCQuery& q, const std::string& pLoja, TNFCeLoja& l)
 {
     if (!core::Sql_Abrir(q, "select CNPJ, INSCR, RAZAO_SOCIAL, TELEFONE, CEP, ENDERECO, NUMERO, BAIRRO, COD_CIDA, "
-                            "CIDADE, UF, OBSECF from LOJA01 where CODLOJA = :LOJA",
+                            "CIDADE, UF, OBSECF, COD_UF from LOJA01 where CODLOJA = :LOJA",
                          {{"LOJA", TValor(pLoja)}}))
         return false;
     if (!q.Eof()) {
         auto c = [&](const char* n) { return Trim(q.FieldByName(n).AsString()); };
         l = {c("CNPJ"), c("INSCR"), c("RAZAO_SOCIAL"), c("TELEFONE"), c("CEP"), c("ENDERECO"), c("NUMERO"),
-             c("BAIRRO"), c("COD_CIDA"), c("CIDADE"), c("UF"), c("OBSECF")};
+             c("BAIRRO"), c("COD_CIDA"), c("CIDADE"), c("UF"), c("OBSECF"), c("COD_UF")};
     }
     q.Close();
     return true;
@@ -74,46 +59,70 @@ dfe::TpcnCRT NFCe_Crt(int pRegime)
     return dfe::crtRegimeNormal;
 }
 
-bool NFCe_DestPreencher(TIBCQuery& q, const TNFCeVenda& v, const TNFCeLoja& loja, dfe::TDest& d)
+bool NFCe_DestinatarioCarregar(TIBCQuery& q, const TNFCeVenda& v, const TNFCeLoja& loja, TNFCeDestinatario& r)
 {
+    r = TNFCeDestinatario();
     if (!NFCe_ClienteAbrir(q, v.CodClie))
         return false;
     auto c = [&](const char* n) { return q.Eof() ? std::string() : Trim(q.FieldByName(n).AsString()); };
-    const std::string cnpj = core::LimpaCnpj(c("Cgc"));
-    std::string documento = cnpj;
-    if (documento.empty()) {
+    r.Nome = c("Nome");
+    r.Documento = core::LimpaCnpj(c("Cgc"));
+    r.Empresa = !r.Documento.empty();
+    if (!r.Empresa) {
         const std::string cpf = core::LimpaCpf(c("Cpf"));
         if (!cpf.empty() && v.CpfIncluir && v.CpfIncluir(cpf, v.TotalLiquido))
-            documento = cpf;
+            r.Documento = cpf;
     }
+    const std::string uf = c("Uf"), cida = c("Cida"), bairro = c("Bairro"), ende = c("Ende");
+    r.EnderecoDoCliente = SameText(uf, loja.UF) && !uf.empty() && !cida.empty() && !bairro.empty() && !ende.empty();
+    if (r.EnderecoDoCliente) {
+        r.Cep = core::LimpaCep(c("Cep"));
+        r.CodUf = c("Cod_Uf");
+        r.CodCida = c("Cod_Cida");
+        r.UF = uf;
+        r.Cidade = cida;
+        r.Bairro = bairro;
+        r.Endereco = ende;
+    } else {
+        r.CodUf = loja.CodUf;
+        r.CodCida = loja.CodCida;
+        r.UF = loja.UF;
+        r.Cidade = loja.Cidade;
+    }
+    r.Fone = core::LimpaTelefone(c("Tele"), false);
+    q.Close();
+    return true;
+}
+
+bool NFCe_DestPreencher(TIBCQuery& q, const TNFCeVenda& v, const TNFCeLoja& loja, dfe::TDest& d)
+{
+    TNFCeDestinatario r;
+    if (!NFCe_DestinatarioCarregar(q, v, loja, r))
+        return false;
+    std::string documento = r.Documento;
     if (documento.size() == 11 && !core::CnpjCpfValido(nullptr, documento, false))
         documento.clear();
-    const std::string uf = c("Uf"), cida = c("Cida"), bairro = c("Bairro"), ende = c("Ende");
-    const std::string nome = c("Nome"), fone = core::LimpaTelefone(c("Tele"), false), cep = core::LimpaCep(c("Cep"));
-    const std::string codUf = c("Cod_Uf"), codCida = c("Cod_Cida");
-    q.Close();
     if (documento.empty())
         return true;  // an anonymous buyer: no recipient
     if (documento.size() == 14)
         d.CNPJ = documento;
     else
         d.CPF = documento;
-    d.xNome = nome;
+    d.xNome = r.Nome;
     d.indIEDest = dfe::inNaoContribuinte;
     dfe::TEndereco& e = d.enderDest;
-    e.fone = fone;
-    // An address only when complete in the store's state; the layout asks a street of every address it carries.
-    d.ComEndereco = SameText(uf, loja.UF) && !uf.empty() && !cida.empty() && !bairro.empty() && !ende.empty();
+    e.fone = r.Fone;
+    // The store's municipality alone is no address: the layout asks a street of every address it carries.
+    d.ComEndereco = r.EnderecoDoCliente;
     if (d.ComEndereco) {
-        e.CEP = cep.size() == 8 ? cep : std::string();
-        e.UF = uf;
-        e.cMun = core::StrParaInteiroPadrao(codCida, 0);
-        e.xMun = cida;
-        e.xBairro = bairro;
-        e.xLgr = ende;
+        e.CEP = r.Cep.size() == 8 ? r.Cep : std::string();
+        e.UF = r.UF;
+        e.cMun = core::StrParaInteiroPadrao(r.CodCida, 0);
+        e.xMun = r.Cidade;
+        e.xBairro = r.Bairro;
+        e.xLgr = r.Endereco;
         e.nro = "SN";
     }
-    (void)codUf;
     return true;
 }
 
@@ -422,6 +431,10 @@ bool NFCe_Montar(TIBCTransaction& pTransacao, const TNFCeVenda& v, const std::ve
             l.brinde = l.vProd;
         linhas.push_back(l);
     }
+    // A pool's shares over the lines, each to cents and never past what is left; the last takes the rest.
+    const auto Partes = [](Currency pPool, const std::vector<Currency>& pPesos, Currency pBase) {
+        return core::Valor_Ratear(pPool, pPesos, pBase, core::TRateioResto::NoUltimo, core::TRateioLimite::Restante);
+    };
     std::vector<Currency> desconto(linhas.size());
     {
         std::vector<size_t> precificadas, normais;
@@ -442,14 +455,14 @@ bool NFCe_Montar(TIBCTransaction& pTransacao, const TNFCeVenda& v, const std::ve
             return p;
         };
         if (!shell::vPar_NaoPermitirDescontoEmPromocao) {
-            const auto partes = NFCeConteudo_Partes(f.Desconto, pesos(precificadas), f.TotalItens);
+            const auto partes = Partes(f.Desconto, pesos(precificadas), f.TotalItens);
             for (size_t j = 0; j < precificadas.size(); ++j)
                 desconto[precificadas[j]] = partes[j];
         } else {
-            const auto trocas = NFCeConteudo_Partes(f.TotalTrocas, pesos(precificadas), totalCupom + f.TotalTrocas);
+            const auto trocas = Partes(f.TotalTrocas, pesos(precificadas), totalCupom + f.TotalTrocas);
             for (size_t j = 0; j < precificadas.size(); ++j)
                 desconto[precificadas[j]] += trocas[j];
-            const auto descontos = NFCeConteudo_Partes(f.DescontoSemTrocas, pesos(normais), totalNormais + f.TotalTrocas);
+            const auto descontos = Partes(f.DescontoSemTrocas, pesos(normais), totalNormais + f.TotalTrocas);
             for (size_t j = 0; j < normais.size(); ++j)
                 desconto[normais[j]] += descontos[j];
         }
@@ -457,8 +470,8 @@ bool NFCe_Montar(TIBCTransaction& pTransacao, const TNFCeVenda& v, const std::ve
     std::vector<Currency> pesosTodos;
     for (const Linha& l : linhas)
         pesosTodos.push_back(l.liquido);
-    const std::vector<Currency> frete = NFCeConteudo_Partes(f.Frete, pesosTodos, f.TotalItens);
-    const std::vector<Currency> acrescimo = NFCeConteudo_Partes(f.Acrescimo, pesosTodos, f.TotalItens);
+    const std::vector<Currency> frete = Partes(f.Frete, pesosTodos, f.TotalItens);
+    const std::vector<Currency> acrescimo = Partes(f.Acrescimo, pesosTodos, f.TotalItens);
 
     nfe::TFBibliotecaMovDeOlhoNoImposto* olho = nfe::FBibliotecaMovDeOlhoNoImposto;
     if (olho)

@@ -72,12 +72,24 @@ std::string NFCe_ItemCst(const std::string& pSitTrib, bool pIsento, const std::s
 
 // The groups both closings share.
 struct TNFCeLoja {
-    std::string Cnpj, IE, Razao, Fone, Cep, Endereco, Numero, Bairro, CodCida, Cidade, UF, ObsEcf;
+    std::string Cnpj, IE, Razao, Fone, Cep, Endereco, Numero, Bairro, CodCida, Cidade, UF, ObsEcf, CodUf;
 };
 bool NFCe_LojaLer(TIBCQuery& pQuery, const std::string& pLoja, TNFCeLoja& pLojaDados);
 dfe::TpcnCRT NFCe_Crt(int pRegime);
 // A new document with identification (cNF left 0) and issuer for the store and number.
 void NFCe_Cabecalho(const TNFCeLoja& pLoja, int pRegime, const std::string& pNumero, dfe::TNFe& pNFe);
+// The recipient record of a sale's customer.
+struct TNFCeDestinatario {
+    std::string Nome, Documento;  // CNPJ, else the CPF when it goes on the document (digits)
+    bool Empresa = false;
+    // The customer's address when complete in the store's state; else the store's municipality, no street.
+    bool EnderecoDoCliente = false;
+    std::string Cep, CodUf, CodCida, UF, Cidade, Bairro, Endereco, Fone;
+};
+// The record of the sale's customer (pVenda.CodClie), read on pQuery; the CPF question through CpfIncluir. False
+// when the customer could not be read; empty values when there is no such customer.
+bool NFCe_DestinatarioCarregar(TIBCQuery& pQuery, const TNFCeVenda& pVenda, const TNFCeLoja& pLoja,
+                               TNFCeDestinatario& pDestinatario);
 // The recipient of the typed customer (the CPF question through CpfIncluir); no document: no recipient. False when
 // the customer could not be read.
 bool NFCe_DestPreencher(TIBCQuery& pQuery, const TNFCeVenda& pVenda, const TNFCeLoja& pLoja, dfe::TDest& pDest);

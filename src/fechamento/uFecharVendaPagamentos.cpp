@@ -1,9 +1,9 @@
 // uFecharVendaPagamentos.cpp - the payments of a saved sale (see the header).
 #include "fechamento/uFecharVendaPagamentos.h"
-#include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTransacao.h"
 #include "fechamento/uParcelasDaVendaRegras.h"
-#include "fechamento/ufrmFecharVenda.h"
+#include "fechamento/uFecharVendaCupomFechar.h"
+#include "fechamento/uFecharVendaTefComprovantes.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
 #include "fiscal/bibliotecaEcf.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"
@@ -11,7 +11,6 @@
 #include "pagamentos/bibliotecaTEF.h"
 #include "pagamentos/uFrmFuncoesTEF.h"
 #include "pagamentos/uFrmVendas_PixAuto.h"
-#include "pagamentos/ufrmMensagemTEF.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uDMMaster.h"
@@ -42,9 +41,38 @@ std::string CupomTexto(const std::vector<std::string>& pLinhas)
 
 } // namespace
 
-TFecharVendaPagamentos::TFecharVendaPagamentos(TForm* pChamadoPeloForm, pagamentos::TTefDedicado* pTef,
-                                               TFecharVendaPagamentosDados pDados)
-    : m_form(pChamadoPeloForm), m_tef(pTef), m_dados(std::move(pDados)),
+bool Rece01_Regravar(TIBCTransaction& pTransacao, const TFecharVendaCabecalho& pCab, const std::string& pPedido,
+                     const std::vector<TFecharVendaParcela>& pParcelas)
+{
+    try {
+        core::TTransacaoEscopo t(pTransacao, core::Retendo);
+        return t.Iniciada() && Grava_Rece01(t.Query(), pCab, pPedido, pParcelas) && t.Confirmar();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void CupomRece01_TefAtualizar(TVirtualTable& c, const TParcelaLinha& l)
+{
+    if (!c.Active())
+        return;
+    const int marca = c.GetBookmark();
+    for (c.First(); !c.Eof(); c.Next()) {
+        if (c.FieldByName("Parcela").AsString() != l.Parcela)
+            continue;
+        c.Edit();
+        c.FieldByName("TefNomeBandeiraCartao").AsString(l.TefNomeBandeiraCartao);
+        c.FieldByName("TefTipoDaTransacao").AsString(l.TefTipoDaTransacao);
+        c.FieldByName("Retorno30").AsString(l.Retorno30);
+        c.Post();
+    }
+    if (marca >= 0)
+        c.GotoBookmark(marca);
+}
+
+TFecharVendaPagamentos::TFecharVendaPagamentos(TForm* pChamadoPeloForm, core::TPerguntas& pPerguntas,
+                                               pagamentos::TTefDedicado* pTef, TFecharVendaPagamentosDados pDados)
+    : m_form(pChamadoPeloForm), m_perguntas(pPerguntas), m_tef(pTef), m_dados(std::move(pDados)),
       m_lista(std::make_unique<pagamentos::TListaTefResp>())
 {
 }
@@ -53,26 +81,20 @@ TFecharVendaPagamentos::TFecharVendaPagamentos(TForm* pChamadoPeloForm, pagament
 
 bool TFecharVendaPagamentos::Perguntar(const std::string& pTexto, int pLargura, int pAltura)
 {
-    return core::Msg_Confirmacao(m_form, pTexto, {pLargura, pAltura});
+    return m_perguntas.Confirmacao(pTexto, {pLargura, pAltura});
 }
 
 void TFecharVendaPagamentos::Informar(const std::string& pTexto, int pLargura, int pAltura)
 {
-    core::Msg_Informacao(pTexto, {pLargura, pAltura});
+    m_perguntas.Informacao(pTexto, {pLargura, pAltura});
 }
 
 void TFecharVendaPagamentos::Erro(const std::string& pTexto, int pLargura, int pAltura)
 {
-    core::Msg_Erro(pTexto, {pLargura, pAltura});
+    m_perguntas.Erro(pTexto, {pLargura, pAltura});
 }
 
 bool TFecharVendaPagamentos::ParcelasMostrarDeNovo(const std::string&) { return false; }
-
-void TFecharVendaPagamentos::MensagemTefFechar()
-{
-    if (pagamentos::frmMensagemTEF && pagamentos::frmMensagemTEF->Visible())
-        pagamentos::MensagemTEF_Exibir(m_form, "");
-}
 
 TRece01Venda TFecharVendaPagamentos::Rece01Venda()
 {
@@ -127,9 +149,9 @@ std::string TFecharVendaPagamentos::FormaPgtoDescricao(const std::string& pDescr
 
 void TFecharVendaPagamentos::TipoDocResolver(const std::string& pDescricao, std::string& pCodigo, int& pTpDoc)
 {
-    if (frmParcelasDaVenda && frmParcelasDaVenda->vTiposDoc.PorDescricao(pDescricao)) {
-        pCodigo = frmParcelasDaVenda->vTiposDoc.Codigo(pDescricao);
-        pTpDoc = frmParcelasDaVenda->vTiposDoc.TpDoc(pDescricao);
+    if (m_dados.TiposDoc.PorDescricao(pDescricao)) {
+        pCodigo = m_dados.TiposDoc.Codigo(pDescricao);
+        pTpDoc = m_dados.TiposDoc.TpDoc(pDescricao);
     }
 }
 
@@ -267,8 +289,7 @@ void TFecharVendaPagamentos::RespostasApagar(int pCartao)
 
 TFecharVendaPagamentos::TPergunta TFecharVendaPagamentos::PerguntaDesistencia(const std::string& pParcela)
 {
-    if (frmParcelasDaVenda)
-        frmParcelasDaVenda->Pnl_UltimaParcela2->Caption(pParcela);
+    ParcelaMarcar(pParcela);
     if (Perguntar("Deseja continuar nessa venda?", 400, 220))
         return TPergunta::Continuar;
     Desistir();
@@ -345,8 +366,7 @@ bool TFecharVendaPagamentos::Executar(std::string& pReciboCompactado)
         const bool descCartao = Comeca(FormaPgtoDescricao(p.NomeTipoDoc), "CART");
         if (p.TpDoc == 112) {
             if (m_dados.TipoTef != 0 || !m_dados.ACBrTipoTEF) {
-                core::Msg_InformacaoForm(m_form, "Essa opção de PIX não é habilitado para esse terminal!",
-                                         {500, 220});
+                m_perguntas.Informacao("Essa opção de PIX não é habilitado para esse terminal!", {500, 220});
                 return false;
             }
             cartao = true;

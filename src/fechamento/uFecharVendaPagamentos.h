@@ -5,10 +5,12 @@
 // benefit-program confirmation. The screen's part (questions, showing the installments again, prints, the
 // cancellation of the sale) are virtual, so that the form and the tests each give their own.
 #pragma once
+#include "core/bibliotecaPerguntas.h"
 #include "fechamento/uParcelasDaVendaRegras.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "pagamentos/TefDedicado.h"
 #include "pagamentos/bibliotecaTEF.Classes.h"
+#include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/vcl/Forms.h"
 #include <memory>
@@ -34,14 +36,25 @@ struct TFecharVendaPagamentosDados {
     std::string Loja, Pedido, CondPagto, UltimaVenda, NumeroCupom, TipoDocTroca;
     Currency TotalLiquido, Troco;
     int Usuario = 0;
+    TTiposDoc TiposDoc;  // the installments screen's documents, by which a payment's description finds its code
 };
+
+// The installments as the cashier left them on the screen shown again, written in one step of pTransacao; false
+// (nothing kept) when any write failed.
+bool Rece01_Regravar(TIBCTransaction& pTransacao, const TFecharVendaCabecalho& pCab, const std::string& pPedido,
+                     const std::vector<TFecharVendaParcela>& pParcelas);
+// The sales screen's coupon installments take the card data of the answered row (brand, kind, return code); the
+// row the list stood on is kept.
+void CupomRece01_TefAtualizar(TVirtualTable& pCupomRece01, const TParcelaLinha& pLinha);
 
 // Why the routine ended without going on: the silent abort the OK flow lets pass.
 enum class TFecharVendaPagamentosFim { Nenhum, Abortado };
 
 class TFecharVendaPagamentos {
 public:
-    TFecharVendaPagamentos(TForm* pChamadoPeloForm, pagamentos::TTefDedicado* pTef, TFecharVendaPagamentosDados pDados);
+    // pChamadoPeloForm owns the TEF and print dialogs; pPerguntas asks and tells the cashier.
+    TFecharVendaPagamentos(TForm* pChamadoPeloForm, core::TPerguntas& pPerguntas, pagamentos::TTefDedicado* pTef,
+                           TFecharVendaPagamentosDados pDados);
     virtual ~TFecharVendaPagamentos() = default;
     TFecharVendaPagamentos(const TFecharVendaPagamentos&) = delete;
     TFecharVendaPagamentos& operator=(const TFecharVendaPagamentos&) = delete;
@@ -81,13 +94,14 @@ protected:
     virtual void CancelarClicar() {}
     virtual void AguardeFechar() {}
     virtual void MensagemPainel(const std::string&) {}
-    virtual void MensagemTefFechar();
+    virtual void MensagemTefFechar() {}
     virtual void HabilitaFechaVenda(bool) {}
     virtual void TelaFrente() {}
     // The sales screen's coupon installments take the card data of the row.
     virtual void CupomRece01Atualizar(const TParcelaLinha&) {}
-    // The installments screen's row closed.
+    // The installments screen's row closed; the row the give-up question is about.
     virtual void ParcelaFechar(const std::string&) {}
+    virtual void ParcelaMarcar(const std::string&) {}
 
     // ---- the saved sale and its installments
     // The writer's view of the sale (customer, condition, totals).
@@ -127,6 +141,7 @@ protected:
     virtual bool ConveniosRecibos() { return true; }
 
     TForm* m_form;
+    core::TPerguntas& m_perguntas;
     pagamentos::TTefDedicado* m_tef;
     TFecharVendaPagamentosDados m_dados;
 

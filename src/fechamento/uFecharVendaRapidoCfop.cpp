@@ -1,6 +1,5 @@
 // uFecharVendaRapidoCfop.cpp
 #include "fechamento/uFecharVendaRapidoCfop.h"
-#include "core/bibliotecaMensagens.h"
 #include "fechamento/uFecharVendaNFCe.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uEmpresaPerfil.h"
@@ -64,16 +63,15 @@ std::string RetornaCfop(const std::string& pArea, const std::string& pMarcaEcf, 
 
 std::string RetornaCfop_MarcaEcf() { return shell::vCfg_POSSUI_IF == "S" ? "-" : ""; }
 
-TNFCePergunta CpfNaNota_Pergunta(TWinControl* pDono)
+TNFCePergunta CpfNaNota_Pergunta(core::TPerguntas& pPerguntas)
 {
-    return [pDono](TForm*, const std::string& pTexto) {
-        return core::Msg_ConfirmacaoObj(pDono, pTexto, false, true, {300, 220});
-    };
+    return [&pPerguntas](TForm*, const std::string& pTexto) { return pPerguntas.Confirmacao(pTexto, {300, 220}); };
 }
 
-bool CpfNaNota(TWinControl* pDono, const std::string& pCnpjCpf, shell::TFrmVenda_CpfNaNota& pModo, Currency pValor)
+bool CpfNaNota(core::TPerguntas& pPerguntas, const std::string& pCnpjCpf, shell::TFrmVenda_CpfNaNota& pModo,
+               Currency pValor)
 {
-    return CpfNaNota_Incluir(nullptr, pCnpjCpf, pValor, pModo, CpfNaNota_Pergunta(pDono));
+    return CpfNaNota_Incluir(nullptr, pCnpjCpf, pValor, pModo, CpfNaNota_Pergunta(pPerguntas));
 }
 
 } // namespace fechamento

@@ -4,7 +4,7 @@
 #pragma once
 #include "fechamento/uFecharVendaNFCe.h"
 #include "plataforma/sistema/Currency.h"
-#include "plataforma/vcl/Controls.h"
+#include "core/bibliotecaPerguntas.h"
 #include "shell/uDmPedido.h"
 #include <string>
 
@@ -17,9 +17,10 @@ std::string RetornaCfop(const std::string& pArea, const std::string& pMarcaEcf, 
 // The mark the save passes: "-" when the station drives a fiscal printer (POSSUI_IF "S").
 std::string RetornaCfop_MarcaEcf();
 
-// Whether the CPF goes on the document, asking once per sale through pModo (300 by 220 over pDono's form).
-// The quick closing's CPF question, 300 by 220 over pDono.
-TNFCePergunta CpfNaNota_Pergunta(TWinControl* pDono);
-bool CpfNaNota(TWinControl* pDono, const std::string& pCnpjCpf, shell::TFrmVenda_CpfNaNota& pModo, Currency pValor);
+// The quick closing's CPF question, 300 by 220, asked through pPerguntas (which must outlive the answer).
+TNFCePergunta CpfNaNota_Pergunta(core::TPerguntas& pPerguntas);
+// Whether the CPF goes on the document, asking once per sale through pModo.
+bool CpfNaNota(core::TPerguntas& pPerguntas, const std::string& pCnpjCpf, shell::TFrmVenda_CpfNaNota& pModo,
+               Currency pValor);
 
 } // namespace fechamento

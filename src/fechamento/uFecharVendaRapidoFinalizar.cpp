@@ -1,5 +1,6 @@
 // uFecharVendaRapidoFinalizar.cpp - the finishing of a fully paid quick closing.
 #include "fechamento/uFecharVendaRapidoFinalizar.h"
+#include "plataforma/sistema/SysUtils.h"
 #include "shell/uParametros.h"
 
 namespace fechamento {
@@ -57,7 +58,7 @@ TFinalizarRapidoFim FinalizarRapido_Executar(const TFinalizarRapidoDados& d, TFi
     p.Bloquear(true);
     std::string recibo;
     if (!d.Gravada) {
-        if (!p.Gravar())
+        if (p.Gravar() != TResultadoFechamento::Gravada)
             return frfParado;
         p.AutoSaveLimpar();
         p.StatusLimpar();
@@ -130,6 +131,124 @@ bool FinalizarRapido_NFCeDevida(const TFinalizarRapidoDados& d) { return d.NFCe 
 bool FinalizarRapido_DocumentoDoPedido(const TFinalizarRapidoDados& d)
 {
     return d.Gravada && (d.NFCe || d.SAT) && DocumentoFiscalDevido(d);
+}
+
+TFinalizarRapidoDados FinalizarRapido_DaSessao(const TFecharVendaSessao& s, TFinalizarRapidoDados pTela)
+{
+    pTela.CreditoTroca = s.Cabecalho.CreditoTrocaDesconto;
+    pTela.Troco = s.Cabecalho.Troco;
+    pTela.CnpjCpf = s.Cabecalho.CnpjCpf;
+    pTela.Consignado = s.OK.Consignado;
+    pTela.Gravada = s.OK.OKJaClicado;
+    return pTela;
+}
+
+namespace {
+
+// The screen's steps with the session following the road: the save's answer and where it stands.
+class TPassosNaSessao final : public TFinalizarRapidoPassos {
+public:
+    TPassosNaSessao(TFecharVendaSessao& s, TFinalizarRapidoPassos& p) : s(s), p(p) {}
+    TResultadoFechamento::TEstado Estado = TResultadoFechamento::NaoGravada;
+
+    bool ValorPagoConferir() override
+    {
+        const bool ok = p.ValorPagoConferir();
+        if (ok && s.OK.Etapa == fetAberta)
+            s.OK.Etapa = fetValidada;
+        return ok;
+    }
+    void CupomPresenteZerar() override { p.CupomPresenteZerar(); }
+    void BonusAplicar() override { p.BonusAplicar(); }
+    void Bloquear(bool b) override { p.Bloquear(b); }
+    void Aguarde(bool e, const std::string& t) override { p.Aguarde(e, t); }
+    TResultadoFechamento::TEstado Gravar() override
+    {
+        Estado = p.Gravar();
+        if (Estado == TResultadoFechamento::Gravada)
+            s.OK.Etapa = fetGravada;
+        return Estado;
+    }
+    void AutoSaveLimpar() override { p.AutoSaveLimpar(); }
+    void StatusLimpar() override { p.StatusLimpar(); }
+    bool Comprovantes(std::string& r) override
+    {
+        const bool ok = p.Comprovantes(r);
+        s.OK.Recibo = r;
+        if (ok)
+            s.OK.Etapa = fetPaga;
+        return ok;
+    }
+    void DocumentoLimpar(bool n) override { p.DocumentoLimpar(n); }
+    bool ItensCopiar() override { return p.ItensCopiar(); }
+    void PdfLimpar() override { p.PdfLimpar(); }
+    bool Consignacao() override { return p.Consignacao(); }
+    bool PreVendaDistribuidora() override { return p.PreVendaDistribuidora(); }
+    bool NFCe(std::string& r, shell::TFrmVenda_CpfNaNota& m) override { return p.NFCe(r, m); }
+    bool DocumentoDevido(std::string& r, shell::TFrmVenda_CpfNaNota& m) override { return p.DocumentoDevido(r, m); }
+    bool SAT(std::string& r, shell::TFrmVenda_CpfNaNota& m) override { return p.SAT(r, m); }
+    void CrmBonusFinalizar() override { p.CrmBonusFinalizar(); }
+    void Avaliacao() override { p.Avaliacao(); }
+    void TefFim() override { p.TefFim(); }
+    void Mensagem(const std::string& t, core::TCaixa c) override { p.Mensagem(t, c); }
+
+private:
+    TFecharVendaSessao& s;
+    TFinalizarRapidoPassos& p;
+};
+
+} // namespace
+
+TResultadoFechamento FinalizarRapido_Confirmar(TFecharVendaSessao& s, const TFinalizarRapidoDados& d,
+                                               TFinalizarRapidoPassos& p)
+{
+    TPassosNaSessao passos(s, p);
+    if (d.Gravada) {
+        // Taken up at its document: saved and paid by the earlier OK.
+        passos.Estado = TResultadoFechamento::Gravada;
+        s.OK.Etapa = fetPaga;
+    }
+    const TFinalizarRapidoFim fim = FinalizarRapido_Executar(d, passos);
+    TResultadoFechamento r;
+    r.Estado = passos.Estado;
+    r.Pedido = s.Cabecalho.Pedido;
+    switch (fim) {
+    case frfOk:
+        s.OK.Etapa = fetConcluida;
+        r.Fim = TResultadoFechamento::Fechar;
+        r.Documento = DocumentoFiscalDevido(d) && (d.NFCe || d.SAT) ? TResultadoFechamento::DocumentoEmitido
+                                                                    : TResultadoFechamento::DocumentoNenhum;
+        break;
+    case frfAbort:
+        r.Fim = TResultadoFechamento::Abortar;
+        r.Documento = TResultadoFechamento::DocumentoDevido;
+        break;
+    case frfParado:
+        r.Fim = TResultadoFechamento::Ficar;
+        break;
+    }
+    return r;
+}
+
+TNFCeVenda DocumentoFiscal_DaSessao(const TFecharVendaSessao& s, Currency pTrocaVlr)
+{
+    const TFecharVendaSessaoCabecalho& c = s.Cabecalho;
+    TNFCeVenda v;
+    v.Pedido = c.Pedido;
+    v.Loja = c.Loja;
+    v.CodClie = c.CodClie;
+    v.Vendedor = Trim(c.VendedorNome);
+    v.Area = s.OK.Area;
+    v.Desconto = c.Desconto;  // negative: a surcharge
+    v.CreditoTroca = c.CreditoTrocaDesconto;
+    v.MarketingDesconto = c.DescontoMarketing;
+    v.Frete = c.Frete;
+    v.VrPago = c.VrPago;
+    v.Troco = c.Troco;
+    v.TotalLiquido = c.Liquido;
+    v.TrocaVlr = pTrocaVlr;
+    v.ClienteIsento = Trim(c.ClienteInscr) == "ISENTO";
+    return v;
 }
 
 } // namespace fechamento

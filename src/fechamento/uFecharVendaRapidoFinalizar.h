@@ -3,6 +3,8 @@
 // switch given back on every way out. The screen hands its steps in; the order and the stops live here.
 #pragma once
 #include "core/bibliotecaMensagens.h"
+#include "fechamento/uFecharVendaNFCeConteudo.h"
+#include "fechamento/uFecharVendaSessao.h"
 #include "plataforma/sistema/Currency.h"
 #include "shell/uDmPedido.h"
 #include <string>
@@ -42,7 +44,8 @@ public:
     virtual void BonusAplicar() = 0;
     virtual void Bloquear(bool pBloquear) = 0;
     virtual void Aguarde(bool pExibir, const std::string& pTexto) = 0;
-    virtual bool Gravar() = 0;
+    // The sale's save: saved, not saved, or not known (the commit's answer was lost and could not be read back).
+    virtual TResultadoFechamento::TEstado Gravar() = 0;
     virtual void AutoSaveLimpar() = 0;
     virtual void StatusLimpar() = 0;
     virtual bool Comprovantes(std::string& pRecibo) = 0;
@@ -80,5 +83,16 @@ bool FinalizarRapido_ValorPagoSuficiente(Currency pVrPago, Currency pTotalLiquid
 // The finishing in its order. NaoPermitirDescontoEmPromocao, the input block and the wait panel are given back
 // however it ends.
 TFinalizarRapidoFim FinalizarRapido_Executar(const TFinalizarRapidoDados& d, TFinalizarRapidoPassos& p);
+
+// ---- the quick closing over the sale's session
+// What the finishing reads of the session: the credit, change and customer of its header, the consignment, and
+// whether an earlier OK saved it already; the rest as the screen gave it in pTela.
+TFinalizarRapidoDados FinalizarRapido_DaSessao(const TFecharVendaSessao& s, TFinalizarRapidoDados pTela);
+// The press of OK: the finishing's road with the session following it (saved, paid, concluded; the order's key
+// in Cabecalho.Pedido, written by the save step) and its end as the closing's one result.
+TResultadoFechamento FinalizarRapido_Confirmar(TFecharVendaSessao& s, const TFinalizarRapidoDados& d,
+                                               TFinalizarRapidoPassos& p);
+// The figures both fiscal documents read, from the session's header; pTrocaVlr is the exchange value.
+TNFCeVenda DocumentoFiscal_DaSessao(const TFecharVendaSessao& s, Currency pTrocaVlr);
 
 } // namespace fechamento

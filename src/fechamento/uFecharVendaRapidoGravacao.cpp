@@ -20,6 +20,7 @@
 #include "cadastros/Biblioteca.Classes.Movi01.Variaveis.h"
 #include "fechamento/uFecharVendaDocumentoDevido.h"
 #include "vendas/uArqAutoSave.h"
+#include "vendas/uVendasCupomTabelas.h"
 #include "vendas/uFrmVendasPreVenda.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
@@ -534,6 +535,86 @@ TVendaRapidaResultado VendaRapida_Gravar(TIBCTransaction& pTransacao, TVendaRapi
     r.Pedido = pedido;
     r.Gravada = true;
     return r;
+}
+
+void VendaRapida_DaSessao(const TFecharVendaSessao& s, TVendaRapida& v)
+{
+    const TFecharVendaSessaoCabecalho& c = s.Cabecalho;
+    v.Pedido = c.Pedido;
+    v.Operador = c.Operador;
+    v.TipoTela = c.TipoTela;
+    v.Area = s.OK.Area;
+    v.Consignado = s.OK.Consignado;
+    v.TotalVlBonusPoProd01Liquido = s.OK.BonusPorProdutoLiquido;
+    v.CodClie = c.CodClie;
+    v.ClienteNome = c.ClienteNome;
+    v.Condicao = c.Condicao;
+    v.Vendedor = c.Vendedor;
+    v.Frete = c.Frete;
+    v.Desconto = c.Desconto;
+    v.CreditoTroca = c.CreditoTrocaDesconto;
+    v.CreditoTrocaNF = c.CreditoTrocaDocumento;
+    v.DescontoMarketing = c.DescontoMarketing;
+    v.Bruto = c.Bruto;
+    v.Liquido = c.Liquido;
+    v.Troco = c.Troco;
+    v.ClienteIsento = UpperCase(Trim(c.ClienteInscr)) == "ISENTO";
+}
+
+std::vector<TVendaRapidaPagamento> VendaRapida_Pagamentos(TVirtualTable& t, std::string& pTpg)
+{
+    std::vector<TVendaRapidaPagamento> r;
+    if (!t.Active())
+        return r;
+    const int marca = t.RecNo();
+    pTpg = t.IsEmpty() ? std::string() : t.FieldByName("lkTipoDocCodigo").AsString();
+    for (t.First(); !t.Eof(); t.Next()) {
+        TVendaRapidaPagamento p;
+        p.NroItem = t.FieldByName("NroItem").AsInteger();
+        p.PgtoCodigo = t.FieldByName("PgtoCodigo").AsString();
+        p.lkIdOrder = t.FieldByName("lkIdOrder").AsInteger();
+        p.lkTipoDocCodigo = t.FieldByName("lkTipoDocCodigo").AsString();
+        p.lkTipoDocDescricao = t.FieldByName("lkTipoDocDescricao").AsString();
+        p.TpDoc = t.FieldByName("lkTipoDocTpDoc").AsInteger();
+        p.TipoCartao = t.FieldByName("lkTipoCartao").AsInteger();
+        p.Valor = t.FieldByName("Valor").AsCurrency();
+        p.ValorComDesc = t.FieldByName("ValorComDesc").AsCurrency();
+        p.QtParcelas = t.FieldByName("QtParcelas").AsInteger();
+        p.NSU = t.FieldByName("NSU").AsString();
+        p.NrCartao = t.FieldByName("NrCartao").AsString();
+        p.Rede = t.FieldByName("Rede").AsString();
+        p.CredenciadoraCNPJ = t.FieldByName("CredenciadoraCNPJ").AsString();
+        p.TefCupomLoja = t.FieldByName("TefCupomLoja").AsString();
+        p.StsCancel = t.FieldByName("StsCancel").AsBoolean();
+        if (!p.StsCancel)
+            r.push_back(std::move(p));
+    }
+    if (marca >= 1 && marca <= t.RecordCount())
+        t.RecNo(marca);
+    std::stable_sort(r.begin(), r.end(), [](const TVendaRapidaPagamento& a, const TVendaRapidaPagamento& b) {
+        return a.lkIdOrder != b.lkIdOrder ? a.lkIdOrder < b.lkIdOrder : a.NroItem < b.NroItem;
+    });
+    return r;
+}
+
+void VendaRapida_ResumoTabela(TVirtualTable& pTabela, const std::vector<TVendaRapidaResumo>& pResumo)
+{
+    if (!pTabela.Active())
+        vendas::CupomTabelas_CriarRece01(pTabela);
+    pTabela.EmptyDataSet();
+    for (const TVendaRapidaResumo& s : pResumo) {
+        pTabela.Append();
+        pTabela.FieldByName("Pedido").AsString(s.Pedido);
+        pTabela.FieldByName("Parcela").AsString(s.Parcela);
+        pTabela.FieldByName("Dta_Venci").AsDateTime(s.Dta_Venci);
+        pTabela.FieldByName("TefNomeBandeiraCartao").AsString(s.TefNomeBandeiraCartao);
+        pTabela.FieldByName("TefTipoDaTransacao").AsString(s.TefTipoDaTransacao);
+        pTabela.FieldByName("lkTipoDoc_Descricao").AsString(s.lkTipoDoc_Descricao);
+        pTabela.FieldByName("Retorno30").AsString(s.Retorno30);
+        pTabela.FieldByName("lkCredenciadoraCNPJ").AsString(s.lkCredenciadoraCNPJ);
+        pTabela.FieldByName("Vl_Devi").AsCurrency(s.Vl_Devi);
+        pTabela.Post();
+    }
 }
 
 } // namespace fechamento

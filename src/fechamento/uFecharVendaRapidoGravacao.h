@@ -10,8 +10,10 @@
 #pragma once
 #include "core/bibliotecaTransacao.h"
 #include "fechamento/uFecharVendaGravacao.h"
+#include "fechamento/uFecharVendaSessao.h"
 #include "plataforma/dados/fd.h"
 #include "plataforma/dados/ibc.h"
+#include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/sistema/DataHora.h"
 #include <array>
@@ -83,6 +85,10 @@ struct TVendaRapida {
     bool DocumentoDevido = false;
 };
 
+// The save's header from the sale's session: order, operator, screen kind and area, customer, seller, condition
+// and the sale's figures; the rest of v as the screen gave it.
+void VendaRapida_DaSessao(const TFecharVendaSessao& s, TVendaRapida& v);
+
 // One summary row of the payments (vTmpRece01), per distinct document description and NSU.
 struct TVendaRapidaResumo {
     std::string Pedido, Parcela;  // running count, without leading zeros
@@ -100,6 +106,12 @@ struct TVendaRapidaResultado {
     bool GravarRece01 = false;  // receivables were written (not a consignment)
     std::vector<TVendaRapidaResumo> Resumo;
 };
+
+// The payment rows not cancelled in "lkIdOrder; NroItem" order, and the document code of the current row (pTpg);
+// the table is left on the row it was on.
+std::vector<TVendaRapidaPagamento> VendaRapida_Pagamentos(TVirtualTable& pPagamentos, std::string& pTpg);
+// The saved sale's payment summary into the table the prints after the save read (vTmpRece01), made when absent.
+void VendaRapida_ResumoTabela(TVirtualTable& pTabela, const std::vector<TVendaRapidaResumo>& pResumo);
 
 // One receivable row of a payment's installment, before it is written.
 struct TVendaRapidaParcela {

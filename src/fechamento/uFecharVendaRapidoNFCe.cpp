@@ -45,7 +45,7 @@ TNFCeRapidoItensEntrada FecharVendaRapido_NFCeEntrada(const TNFCeRapidoVenda& r,
 
 bool FecharVendaRapido_NFCeMontar(TIBCTransaction& pTransacao, const TNFCeRapidoVenda& r,
                                   const std::vector<TNFCeItem>& pItens, const std::vector<TNFCeParcela>& pParcelas,
-                                  const std::string& pNumero, dfe::TNFe& n)
+                                  const std::string& pNumero, dfe::TNFe& n, core::TPerguntas& pPerguntas)
 {
     const TNFCeVenda& v = r.Venda;
     const std::string lojaCod = v.Loja.empty() ? shell::vCfg_LOJA : v.Loja;
@@ -65,7 +65,7 @@ bool FecharVendaRapido_NFCeMontar(TIBCTransaction& pTransacao, const TNFCeRapido
     if (!NFCe_DestPreencher(*consulta, v, loja, n.dest))
         return false;
     TNFCeRapidoItensTotais totais;
-    if (!NFCeRapido_ItensMontar(pTransacao, FecharVendaRapido_NFCeEntrada(r, loja, pItens), pItens, n, totais))
+    if (!NFCeRapido_ItensMontar(pTransacao, FecharVendaRapido_NFCeEntrada(r, loja, pItens), pItens, n, totais, pPerguntas))
         return false;
 
     // Every total from the items' values as the XML rounds them; vNFTot only with the IBS/CBS groups.
@@ -82,10 +82,11 @@ bool FecharVendaRapido_NFCeGravar(TForm* pForm, const TNFCeRapidoVenda& r, TNFCe
 {
     e.RecusadaNaoEmitida = true;
     e.Venda = r.Venda;
+    core::TPerguntasCaixas caixas(pForm);
     e.Montar = [&](TIBCTransaction& tr, const std::string& numero, dfe::TNFe& nfe) {
         TNFCeRapidoVenda comCpf = r;
         comCpf.Venda = e.Venda;  // with the road's CPF question and receipts
-        return FecharVendaRapido_NFCeMontar(tr, comCpf, e.Itens, e.Parcelas, numero, nfe);
+        return FecharVendaRapido_NFCeMontar(tr, comCpf, e.Itens, e.Parcelas, numero, nfe, caixas);
     };
     return FecharVendaNFCe_Gravar(pForm, e, pRecibo, pCpfNaNota);
 }

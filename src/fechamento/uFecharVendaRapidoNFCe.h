@@ -32,7 +32,7 @@ TNFCeRapidoItensEntrada FecharVendaRapido_NFCeEntrada(const TNFCeRapidoVenda& pV
 // pass failed (rolled back).
 bool FecharVendaRapido_NFCeMontar(TIBCTransaction& pTransacao, const TNFCeRapidoVenda& pVenda,
                                   const std::vector<TNFCeItem>& pItens, const std::vector<TNFCeParcela>& pParcelas,
-                                  const std::string& pNumero, dfe::TNFe& pNFe);
+                                  const std::string& pNumero, dfe::TNFe& pNFe, core::TPerguntas& pPerguntas);
 
 // The road of the quick closing: FecharVendaNFCe_Gravar with this closing's builder; a document the authority
 // refused is told and answers false.

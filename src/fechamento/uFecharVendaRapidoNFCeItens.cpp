@@ -72,16 +72,9 @@ std::vector<Currency> NFCeRapido_Ratear(Currency pPool, const std::vector<Curren
     const size_t ultima = size_t(std::max(pUltima, 1));
     const bool comResto = ultima <= pPesos.size();
     const std::vector<Currency> pesos(pPesos.begin(), pPesos.begin() + std::min(ultima, pPesos.size()));
-    Currency resta = pPool;
-    const std::vector<Currency> partes = core::Valor_Ratear(
-        pPool, pesos, pBase, comResto ? core::TRateioResto::NoUltimo : core::TRateioResto::Nenhum,
-        [&](size_t, Currency bruta) {
-            Currency p = core::ArredondaCurr(bruta, 2);
-            if (p > resta)
-                p = resta;
-            resta -= p;
-            return p;
-        });
+    const std::vector<Currency> partes =
+        core::Valor_Ratear(pPool, pesos, pBase, comResto ? core::TRateioResto::NoUltimo : core::TRateioResto::Nenhum,
+                           core::TRateioLimite::Restante);
     std::copy(partes.begin(), partes.end(), r.begin());
     return r;
 }
@@ -301,7 +294,7 @@ std::string Movi01_ImpostosSql()
 }
 
 // The line's CFOP and taxes on its own MOVI01 row; exactly one row must change.
-bool Movi01_ImpostosGravar(TIBCQuery& q, const std::string& sql, const TNFCeRapidoItensEntrada& e,
+bool Movi01_ImpostosGravar(core::TPerguntas& pPerguntas, TIBCQuery& q, const std::string& sql, const TNFCeRapidoItensEntrada& e,
                            const std::string& loja, const TNFCeItem& i, const TLinhaNFCe& l)
 {
     const TNFCeRapidoItemValores& v = l.v;
@@ -331,11 +324,11 @@ bool Movi01_ImpostosGravar(TIBCQuery& q, const std::string& sql, const TNFCeRapi
         // The link went before the row count came back: the pass is lost with it, and told so.
         std::string texto = "connection lost to database";
         core::ErroTraduz_ConexaoPerdida(texto);
-        core::Msg_Erro(texto, {450, 220});
+        pPerguntas.Erro(texto, {450, 220});
         return false;
     }
     if (linhas != 1) {
-        core::Msg_Erro("Não foi possível gravar os impostos do item " + std::to_string(i.NroItem) + " (" +
+        pPerguntas.Erro("Não foi possível gravar os impostos do item " + std::to_string(i.NroItem) + " (" +
                            i.CodProd + ") do pedido " + e.Pedido + ": o item não foi encontrado na venda.",
                        {450, 220});
         return false;
@@ -397,7 +390,8 @@ void Totais_Somar(TNFCeRapidoItensTotais& t, const TLinhaNFCe& l)
 } // namespace
 
 bool NFCeRapido_ItensMontar(TIBCTransaction& pTransacao, const TNFCeRapidoItensEntrada& e,
-                            const std::vector<TNFCeItem>& pItens, dfe::TNFe& pNFe, TNFCeRapidoItensTotais& pTotais)
+                            const std::vector<TNFCeItem>& pItens, dfe::TNFe& pNFe, TNFCeRapidoItensTotais& pTotais,
+                            core::TPerguntas& pPerguntas)
 {
     pTotais = {};
     // Inside the document's step the figures are committed with the stored document.
@@ -425,7 +419,7 @@ bool NFCeRapido_ItensMontar(TIBCTransaction& pTransacao, const TNFCeRapidoItensE
         TLinhaNFCe l =
             Linha_Montar(e, loja, regime, *itens[k], vendas[k], fretes[k], acrescimos[k], fcpLigado, pisCofins);
         l.d.nItem = int(pNFe.det.size()) + 1;
-        if (!Movi01_ImpostosGravar(q, sql, e, loja, *itens[k], l))
+        if (!Movi01_ImpostosGravar(pPerguntas, q, sql, e, loja, *itens[k], l))
             return false;  // the step rolls back
         Totais_Somar(pTotais, l);
         pNFe.det.push_back(std::move(l.d));
@@ -436,7 +430,7 @@ bool NFCeRapido_ItensMontar(TIBCTransaction& pTransacao, const TNFCeRapidoItensE
         if (erro.ResultadoIncerto() &&
             Movi01_ImpostosGravados(pTransacao.DefaultConnection(), e, loja, itens, pNFe, primeiro))
             return true;
-        core::Msg_Erro(core::Erro_TraduzirAparado(erro.what()), core::cCaixaPadrao);
+        pPerguntas.Erro(core::Erro_TraduzirAparado(erro.what()), core::cCaixaPadrao);
         return false;
     }
 }

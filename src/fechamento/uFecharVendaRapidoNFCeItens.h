@@ -2,6 +2,7 @@
 // share of the sale's discount, exchange, freight and surcharge (exact to the cent, the last line taking what is
 // left), its ICMS, FCP, PIS, COFINS and IBS/CBS, written back to its own MOVI01 row in the sale transaction.
 #pragma once
+#include "core/bibliotecaPerguntas.h"
 #include "fechamento/uFecharVendaNFCeConteudo.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/dfe/NFe.h"
@@ -60,10 +61,11 @@ std::vector<Currency> NFCeRapido_PartesVenda(const TNFCeRapidoItensEntrada& pEnt
 // The item pass: fills pNFe.det (numbered from 1) with the sold lines (Tipo "1") of pItens, writes each line's
 // CFOP and taxes to its MOVI01 row (Pedido, Loja, Tipo, NroItem) in a step of pTransacao committed with retention
 // after the last (inside the document's open step, joined to it: committed with the stored document), and sums
-// pTotais. False when a line's write failed or changed no row or more than one (shown, the step rolled back or
-// left to the document's step to roll back, pNFe.det up to the line before): the document must not be recorded
-// or sent.
+// pTotais. False when a line's write failed or changed no row or more than one (told through pPerguntas, the step
+// rolled back or left to the document's step to roll back, pNFe.det up to the line before): the document must not
+// be recorded or sent.
 bool NFCeRapido_ItensMontar(TIBCTransaction& pTransacao, const TNFCeRapidoItensEntrada& pEntrada,
-                            const std::vector<TNFCeItem>& pItens, dfe::TNFe& pNFe, TNFCeRapidoItensTotais& pTotais);
+                            const std::vector<TNFCeItem>& pItens, dfe::TNFe& pNFe, TNFCeRapidoItensTotais& pTotais,
+                            core::TPerguntas& pPerguntas);
 
 } // namespace fechamento

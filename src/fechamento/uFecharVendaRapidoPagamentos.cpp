@@ -1,6 +1,5 @@
 // uFecharVendaRapidoPagamentos.cpp
 #include "fechamento/uFecharVendaRapidoPagamentos.h"
-#include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaMoldura.h"
 #include "pagamentos/bibliotecaTEF.h"
 #include "plataforma/sistema/Excecoes.h"
@@ -48,12 +47,12 @@ bool TpDocTotais_Indice(const std::vector<std::string>& pTpDoc, const std::strin
     return false;
 }
 
-void TpDocTotais_Somar(std::vector<std::string>& pTpDoc, std::vector<int>& pTpDocQt, std::vector<Currency>& pTpDocVl,
-                       Currency pValor, int pQt, const std::string& pKind, char pSinal, Currency& pTpDocVlTotal,
-                       int& pTpDocQtTotal)
+void TpDocTotais_Somar(core::TPerguntas& pPerguntas, std::vector<std::string>& pTpDoc, std::vector<int>& pTpDocQt,
+                       std::vector<Currency>& pTpDocVl, Currency pValor, int pQt, const std::string& pKind, char pSinal,
+                       Currency& pTpDocVlTotal, int& pTpDocQtTotal)
 {
     if (pSinal != '+' && pSinal != '-') {
-        core::Msg_Informacao("Parametro incorreto,\r\n“Sinal” somente poderá ser \"-\" ou \"+\"!", core::cCaixaPadrao);
+        pPerguntas.Informacao("Parametro incorreto,\r\n“Sinal” somente poderá ser \"-\" ou \"+\"!", core::cCaixaPadrao);
         Abort();
     }
     const int s = pSinal == '+' ? 1 : -1;
@@ -117,20 +116,20 @@ std::string FormaPagamento_CupomCortar(const std::string& pTexto)
     return pTexto;
 }
 
-std::string PixComprovante_Montar(TForm* pForm, Currency pValor, const std::string& pTexto)
+std::string PixComprovante_Montar(Currency pValor, const std::string& pTexto)
 {
-    return pagamentos::Tef_CupomPix(pForm, pValor, pTexto);
+    return pagamentos::Tef_CupomPix(nullptr, pValor, pTexto);
 }
 
-std::string TefCupomLoja_Montar(TForm* pForm, int pTpDoc, Currency pValor, const std::vector<std::string>& pVia1,
+std::string TefCupomLoja_Montar(int pTpDoc, Currency pValor, const std::vector<std::string>& pVia1,
                                 const std::vector<std::string>& pVia2)
 {
     const std::string texto = Juntar(pVia2.empty() ? pVia1 : pVia2);
-    return pTpDoc == 112 ? PixComprovante_Montar(pForm, pValor, texto) : texto;
+    return pTpDoc == 112 ? PixComprovante_Montar(pValor, texto) : texto;
 }
 
-TFormaPagamentoEfeito FormaPagamento_AntesDeGravar(TForm* pForm, TDataSet& pRow, const TFormaPagamentoTela& pTela,
-                                                   int pLinhasAntes, int pRestaurados)
+TFormaPagamentoEfeito FormaPagamento_AntesDeGravar(TDataSet& pRow, const TFormaPagamentoTela& pTela, int pLinhasAntes,
+                                                   int pRestaurados)
 {
     TFormaPagamentoEfeito e;
     e.Novo = pRow.State() == dsInsert;
@@ -151,7 +150,7 @@ TFormaPagamentoEfeito FormaPagamento_AntesDeGravar(TForm* pForm, TDataSet& pRow,
         }
         if (pTela.TemTEF) {
             campo("TefCupomCliente").AsString(Juntar(pTela.Via1));
-            campo("TefCupomLoja").AsString(TefCupomLoja_Montar(pForm, k, campo("Valor").AsCurrency(), pTela.Via1,
+            campo("TefCupomLoja").AsString(TefCupomLoja_Montar(k, campo("Valor").AsCurrency(), pTela.Via1,
                                                                pTela.Via2));
         }
         switch (k) {
@@ -337,6 +336,173 @@ TParcelasResposta FecharVendaRapido_ParcelasLer(const std::string& pResposta, in
         return prZero;
     pQt = n;
     return prAceita;
+}
+
+void FecharVendaRapido_TipoDocCarregar(TIBCQuery& q, const std::string& pRestricao, TVirtualTable& pTipoDoc)
+{
+    q.Close();
+    q.SQL("select        case when (tp_doc=999) then 999 else case when (tp_doc=1) then 1 else case when "
+          "(tp_doc=4) then 2 else case when (tp_doc=3) then 3 else case when (tp_doc=2) then 4 else 10 end end "
+          "end end end as lkIdOrder,\r\n       t.Codigo, t.Descricao, \r\n       t.Bandeira, \r\n       t.Tp_Doc, "
+          "t.Limite_Credito,\r\n       t.Cartao\r\nfrom Tipo_Doc t\r\nwhere (1=1)\r\n  and (t.Ver_Venda='S') and "
+          "(t.Ativo='A')\r\n and (" + pRestricao + ")\r\norder by lkIdOrder, descricao, codigo");
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+        pTipoDoc.Append();
+        pTipoDoc.FieldByName("lkIdOrder").AsInteger(q.FieldByName("LKIDORDER").AsInteger());
+        pTipoDoc.FieldByName("Codigo").AsString(Trim(q.FieldByName("CODIGO").AsString()));
+        pTipoDoc.FieldByName("Descricao").AsString(q.FieldByName("DESCRICAO").AsString());
+        pTipoDoc.FieldByName("Bandeira").AsString(q.FieldByName("BANDEIRA").AsString());
+        pTipoDoc.FieldByName("Tp_Doc").AsInteger(q.FieldByName("TP_DOC").AsInteger());
+        // A text column: blank on the documents that are not cards.
+        pTipoDoc.FieldByName("Cartao").AsInteger(StrToIntDef(Trim(q.FieldByName("CARTAO").AsString()), 0));
+        pTipoDoc.FieldByName("Limite_Credito").AsString(q.FieldByName("LIMITE_CREDITO").AsString());
+        pTipoDoc.Post();
+    }
+    q.Close();
+}
+
+std::string FecharVendaRapido_ACBrPagId(int pTpDoc, int pCartao)
+{
+    switch (pTpDoc) {
+    case 1: return "01";
+    case 2: return "02";
+    case 4: return pCartao == 1 ? "04" : pCartao == 2 ? "03" : "";
+    case 112: return "05";
+    default: return "99";
+    }
+}
+
+std::string FecharVendaRapido_PermutaConferir(double pAutomatico, Currency pPago, int pTpDoc, Currency pValor)
+{
+    if (pAutomatico <= 0 || pPago != Currency())
+        return {};
+    const Currency automatico = Currency::DeDouble(pAutomatico);
+    if (pTpDoc != 11)
+        return "É necessário selecionar documento Permuta";
+    if (pValor != automatico)
+        return "O valor deverá ser R$ " + automatico.Formatar(2);
+    return {};
+}
+
+std::vector<TFecharVendaPagamentoFeito> FecharVendaRapido_PagamentosFeitos(TDataSet& pPagamentos)
+{
+    std::vector<TFecharVendaPagamentoFeito> r;
+    if (!pPagamentos.Active())
+        return r;
+    const int marca = pPagamentos.RecNo();
+    for (pPagamentos.First(); !pPagamentos.Eof(); pPagamentos.Next()) {
+        const auto campo = [&](const char* nome) -> TField& { return pPagamentos.FieldByName(nome); };
+        if (campo("StsCancel").AsBoolean())
+            continue;
+        TFecharVendaPagamentoFeito p;
+        p.TipoDocCodigo = campo("lkTipoDocCodigo").AsString();
+        p.TipoDocDescricao = campo("lkTipoDocDescricao").AsString();
+        p.TpDoc = campo("lkTipoDocTpDoc").AsInteger();
+        p.Valor = campo("Valor").AsCurrency();
+        p.QtParcelas = campo("QtParcelas").AsInteger();
+        p.NSU = campo("NSU").AsString();
+        p.NrCartao = campo("NrCartao").AsString();
+        p.Rede = campo("Rede").AsString();
+        p.CredenciadoraCNPJ = campo("CredenciadoraCNPJ").AsString();
+        p.Tef = !p.NSU.empty();
+        r.push_back(std::move(p));
+    }
+    if (marca >= 1 && marca <= pPagamentos.RecordCount())
+        pPagamentos.RecNo(marca);
+    return r;
+}
+
+void FormaPagamento_Linha(TDataSet& t, TDataSet& d, const TFormaPagamentoLinha& l)
+{
+    if (t.Locate("NroItem", TValor(l.NroItem))) {
+        t.Edit();
+    } else {
+        t.Append();
+        t.FieldByName("NroItem").AsInteger(l.NroItem);
+        t.FieldByName("PgtoCodigo").AsString(l.PgtoCodigo);
+        t.FieldByName("PgtoDescricao").AsString(l.PgtoDescricao);
+        t.FieldByName("Valor").AsCurrency(l.Valor);
+        t.FieldByName("ValorComDesc").AsCurrency(l.ValorComDesc);
+        if (l.QtParcelas > 0)
+            t.FieldByName("QtParcelas").AsInteger(l.QtParcelas);
+        t.FieldByName("NSU").AsString(l.NSU);
+        t.FieldByName("Rede").AsString(l.Rede);
+        t.FieldByName("CredenciadoraCNPJ").AsString(l.CredenciadoraCNPJ);
+        t.FieldByName("NrCartao").AsString(l.NrCartao);
+        // The document being added.
+        if (!d.IsEmpty()) {
+            t.FieldByName("lkIdOrder").AsInteger(d.FieldByName("lkIdOrder").AsInteger());
+            t.FieldByName("lkTipoDocCodigo").AsString(d.FieldByName("Codigo").AsString());
+            t.FieldByName("lkTipoDocDescricao").AsString(d.FieldByName("Descricao").AsString());
+            t.FieldByName("lkTipoDocTpDoc").AsString(d.FieldByName("Tp_Doc").AsString());
+            t.FieldByName("lkTipoCartao").AsString(d.FieldByName("Cartao").AsString());
+            t.FieldByName("lkTipoDocLimiteCredito").AsString(d.FieldByName("Limite_Credito").AsString());
+        }
+    }
+    t.FieldByName("StsCancel").AsBoolean(l.StsCancel);
+    t.FieldByName("StsConfir").AsBoolean(l.StsConfir);
+    t.FieldByName("StsPend").AsBoolean(l.StsPend);
+    t.FieldByName("StsDescr").AsString(l.StsDescr);
+    t.Post();
+}
+
+void FormaPagamento_Documento(TDataSet& pTipoDoc, TFormaPagamentoTela& pTela)
+{
+    pTela.DocumentoEscolhido = true;
+    pTela.lkIdOrder = pTipoDoc.FieldByName("lkIdOrder").AsInteger();
+    pTela.Codigo = pTipoDoc.FieldByName("Codigo").AsString();
+    pTela.Descricao = pTipoDoc.FieldByName("Descricao").AsString();
+    pTela.TpDoc = pTipoDoc.FieldByName("Tp_Doc").AsInteger();
+    pTela.Cartao = pTipoDoc.FieldByName("Cartao").AsInteger();
+    pTela.LimiteCredito = pTipoDoc.FieldByName("Limite_Credito").AsString();
+}
+
+void FormaPagamento_Cancelar(TDataSet& pPagamentos)
+{
+    pPagamentos.Edit();
+    pPagamentos.FieldByName("StsCancel").AsBoolean(true);
+    pPagamentos.FieldByName("StsConfir").AsBoolean(false);
+    pPagamentos.FieldByName("StsPend").AsBoolean(false);
+    pPagamentos.FieldByName("StsDescr").AsString("Cancelada");
+    pPagamentos.Post();
+}
+
+void FormaPagamento_Terminal(TDataSet& pPagamentos, int pNroItem, const std::string& pTipoDoc, int pTpDoc,
+                             Currency pValor, int pQtParcelas, const std::string& pTxId)
+{
+    pPagamentos.Append();
+    pPagamentos.FieldByName("NroItem").AsInteger(pNroItem);
+    pPagamentos.FieldByName("PgtoCodigo").AsString(pTipoDoc);
+    pPagamentos.FieldByName("lkTipoDocCodigo").AsString(pTipoDoc);
+    pPagamentos.FieldByName("lkTipoDocTpDoc").AsInteger(pTpDoc);
+    pPagamentos.FieldByName("Valor").AsCurrency(pValor);
+    pPagamentos.FieldByName("ValorComDesc").AsCurrency(pValor);
+    pPagamentos.FieldByName("QtParcelas").AsInteger(pQtParcelas);
+    pPagamentos.FieldByName("NSU").AsString(pTxId);
+    pPagamentos.FieldByName("StsConfir").AsBoolean(true);
+    pPagamentos.Post();
+}
+
+const char* FormaPagamento_FiltroComprovantes()
+{
+    return "(StsCancel=False) and ( (lkTipoDocTpDoc=4) or (lkTipoDocTpDoc=110) or (lkTipoDocTpDoc=111) or "
+           "(lkTipoDocTpDoc=112) or (lkTipoDocTpDoc=101) or (lkTipoDocTpDoc=102) or (lkTipoDocTpDoc=103) or "
+           "(lkTipoDocTpDoc=104) or (lkTipoDocTpDoc=121) )";
+}
+
+bool FormaPagamento_CopiaUnica(int pTpDoc)
+{
+    return pTpDoc == 110 || pTpDoc == 111 || (pTpDoc >= 101 && pTpDoc <= 104) || pTpDoc == 121;
+}
+
+Currency TpDocTotais_Valor(const std::vector<std::string>& pTpDoc, const std::vector<Currency>& pTpDocVl,
+                           const std::string& pKind)
+{
+    int i = -1;
+    if (TpDocTotais_Indice(pTpDoc, pKind, i) && size_t(i) < pTpDocVl.size())
+        return pTpDocVl[size_t(i)];
+    return {};
 }
 
 } // namespace fechamento

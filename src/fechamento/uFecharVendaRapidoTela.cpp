@@ -1,6 +1,9 @@
 // uFecharVendaRapidoTela.cpp
 #include "fechamento/uFecharVendaRapidoTela.h"
 #include "core/bibliotecaNumeros.h"
+#include "fechamento/uFecharVendaTabelas.h"
+#include "vendas/uArqAutoSave.h"
+#include <algorithm>
 #include <cmath>
 
 namespace fechamento {
@@ -96,6 +99,75 @@ Currency FecharVendaRapido_Pago(TDataSet& pPagamentos)
     if (marca >= 0)
         pPagamentos.GotoBookmark(marca);
     return total;
+}
+
+void FecharVendaRapido_TabelasCriar(TVirtualTable& pPagamentos, TVirtualTable& pTipoDoc, TVirtualTable& pCampanhas)
+{
+    // The fields of its recovery line, with the grid's own in grid order: the withdraw button first, the
+    // credit-limit mark after the document kind, the status text after the flags.
+    std::vector<TFieldDef> campos = vendas::ArqAutoSave_Rece01Campos();
+    const auto depoisDe = [&](const char* nome) {
+        return std::find_if(campos.begin(), campos.end(), [&](const TFieldDef& c) { return c.Name == nome; }) + 1;
+    };
+    campos.insert(campos.begin(), {"BtnExcluir", ftString, 10});
+    campos.insert(depoisDe("lkTipoDocTpDoc"), {"lkTipoDocLimiteCredito", ftString, 1});
+    campos.insert(depoisDe("StsPend"), {"StsDescr", ftString, 50});
+    for (const TFieldDef& campo : campos)
+        pPagamentos.AddField(campo.Name, campo.DataType, campo.Size);
+    pPagamentos.CreateDataSet();
+    pPagamentos.FieldByName("NroItem").DisplayFormat("000");
+    for (const char* c : {"Valor", "ValorComDesc", "ValorCancel"})
+        pPagamentos.FieldByName(c).DisplayFormat(",0.00");
+    pTipoDoc.CriarComCampos({{"lkIdOrder", ftInteger},
+                               {"Codigo", ftString, 2},
+                               {"Descricao", ftString, 60},
+                               {"Bandeira", ftString, 40},
+                               {"Tp_Doc", ftInteger},
+                               {"Cartao", ftInteger},
+                               {"ACBrPagId", ftString, 2},
+                               {"Limite_Credito", ftString, 1}});
+    CampanhasMarketing_CriarTabela(pCampanhas);
+}
+
+void FecharVendaRapido_ReposicaoLinha(TDataSet& pPagamentos, TDataSet& pReopen, int pNroItem)
+{
+    if (!pPagamentos.Locate("NroItem", TValor(pNroItem)) || pReopen.RecNo() != pPagamentos.RecNo())
+        return;
+    pPagamentos.Edit();
+    for (const char* c : {"NSU", "NrCartao", "Rede", "CredenciadoraCNPJ", "StsCancel", "StsConfir", "StsPend",
+                          "TefCupomCliente", "TefCupomLoja", "QtParcelas"})
+        pPagamentos.FieldByName(c).Value(pReopen.FieldByName(c).Value());
+    pPagamentos.FieldByName("StsDescr").AsString(pPagamentos.FieldByName("StsCancel").AsBoolean()   ? "Cancelada"
+                                                 : pPagamentos.FieldByName("StsConfir").AsBoolean() ? "Confirmada"
+                                                                                                    : "Pendente");
+    pPagamentos.Post();
+}
+
+vendas::TArqAutoSaveRece01 FormaPagamento_Rece01(TDataSet& pTabela)
+{
+    vendas::TArqAutoSaveRece01 p;
+    p.NroItem = pTabela.FieldByName("NroItem").AsInteger();
+    p.PgtoCodigo = pTabela.FieldByName("PgtoCodigo").AsString();
+    p.PgtoDescricao = pTabela.FieldByName("PgtoDescricao").AsString();
+    p.lkIdOrder = pTabela.FieldByName("lkIdOrder").AsInteger();
+    p.lkTipoDocCodigo = pTabela.FieldByName("lkTipoDocCodigo").AsString();
+    p.lkTipoDocDescricao = pTabela.FieldByName("lkTipoDocDescricao").AsString();
+    p.lkTipoDocTpDoc = pTabela.FieldByName("lkTipoDocTpDoc").AsString();
+    p.lkTipoCartao = pTabela.FieldByName("lkTipoCartao").AsString();
+    p.Valor = pTabela.FieldByName("Valor").AsCurrency();
+    p.ValorComDesc = pTabela.FieldByName("ValorComDesc").AsCurrency();
+    p.ValorCancel = pTabela.FieldByName("ValorCancel").AsCurrency();
+    p.QtParcelas = pTabela.FieldByName("QtParcelas").AsInteger();
+    p.NSU = pTabela.FieldByName("NSU").AsString();
+    p.NrCartao = pTabela.FieldByName("NrCartao").AsString();
+    p.Rede = pTabela.FieldByName("Rede").AsString();
+    p.CredenciadoraCNPJ = pTabela.FieldByName("CredenciadoraCNPJ").AsString();
+    p.StsCancel = pTabela.FieldByName("StsCancel").AsBoolean();
+    p.StsConfir = pTabela.FieldByName("StsConfir").AsBoolean();
+    p.StsPend = pTabela.FieldByName("StsPend").AsBoolean();
+    p.TefCupomCliente = pTabela.FieldByName("TefCupomCliente").AsString();
+    p.TefCupomLoja = pTabela.FieldByName("TefCupomLoja").AsString();
+    return p;
 }
 
 } // namespace fechamento

@@ -5,6 +5,7 @@
 #include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/sistema/DataHora.h"
+#include "vendas/uArqAutoSave.h"
 #include <string>
 #include <vector>
 
@@ -73,7 +74,18 @@ std::vector<TFecharVendaRapidoReposicao> FecharVendaRapido_Reposicao(TDataSet& p
 // OK is offered after a replay only when payments were restored and they cover the net.
 bool FecharVendaRapido_OKAposReposicao(int pRestaurados, Currency pPago, Currency pLiquido);
 
+// A replayed payment takes back what the recovery file kept of it: the row pNroItem, when the file stands on the
+// same record.
+void FecharVendaRapido_ReposicaoLinha(TDataSet& pPagamentos, TDataSet& pReopen, int pNroItem);
+
+// The recovery line of the payment row where the table stands.
+vendas::TArqAutoSaveRece01 FormaPagamento_Rece01(TDataSet& pTabela);
+
 // The paid total of the payment rows: every row not cancelled.
 Currency FecharVendaRapido_Pago(TDataSet& pPagamentos);
+
+// The screen's tables: the payment rows (the recovery line's fields with the grid's own), the documents offered
+// and the marketing campaigns.
+void FecharVendaRapido_TabelasCriar(TVirtualTable& pPagamentos, TVirtualTable& pTipoDoc, TVirtualTable& pCampanhas);
 
 } // namespace fechamento

@@ -5,7 +5,6 @@
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaErroTraduz.h"
-#include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaMoldura.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
@@ -18,7 +17,6 @@
 #include "shell/uDMMaster.h"
 #include "vendas/uCupomFiscal.h"
 #include "vendas/uFrmVendaValePresente.h"
-#include "vendas/uFrmVendas.h"
 #include "vendas/uVendasComprovantes.h"
 #include "vendas/uVendasRecibos.h"
 #include <algorithm>
@@ -299,7 +297,7 @@ bool ECF_CupomVale_Imprimir(TForm* pChamadoPeloForm, const TReciboVenda& pVenda,
 bool ValeFuncionario_Imprimir(TForm* pChamadoPeloForm, const std::string& pPedido, const std::string& pLoja,
                               const std::string& pFuncionario, const std::string& pCnpjCpf, const std::string& pCoo,
                               std::vector<std::string>& pTpDoc, std::vector<int>& pTpDocQt, std::vector<Currency>&,
-                              int&, Currency&)
+                              int&, Currency&, const vendas::TCupomFiscal* pItens)
 {
     if (!Recibos_TpDocDevido(pTpDoc, pTpDocQt, "5"))
         return true;
@@ -307,9 +305,8 @@ bool ValeFuncionario_Imprimir(TForm* pChamadoPeloForm, const std::string& pPedid
     if (!Recibos_ValeParcelas(pPedido, true, parcelas) || parcelas.empty())
         return false;
     const TReciboVenda v = ReciboVenda_Montar(pPedido, pCoo, "", pFuncionario, pCnpjCpf);
-    const vendas::TCupomFiscal* itens = vendas::frmVendas ? &vendas::frmVendas->Cupom : nullptr;
     return Recibos_Imprimir(pChamadoPeloForm,
-                            ValeFuncionario_LinhasRapido(pChamadoPeloForm, pLoja, v, parcelas, itens,
+                            ValeFuncionario_LinhasRapido(pChamadoPeloForm, pLoja, v, parcelas, pItens,
                                                          Recibos_Largura(pChamadoPeloForm)));
 }
 
@@ -326,15 +323,14 @@ bool ECF_CupomVlConcedido_Imprimir(TForm* pChamadoPeloForm, const TReciboVenda& 
                                                                  Recibos_Largura(pChamadoPeloForm)));
 }
 
-bool TipoDoc_LinkComprovante(TForm* pChamadoPeloForm, const std::string& pLoja, const std::string&,
+bool TipoDoc_LinkComprovante(TForm* pChamadoPeloForm, core::TPerguntas& pPerguntas, const std::string& pLoja, const std::string&,
                              const std::string&, const std::string& pTipoDoc, Currency pValor, std::string& pTexto)
 {
     shell::TDMMaster* dm = shell::DMMaster;
     if (dm && !dm->cdsTipo_Doc.Active())
         dm->cdsTipo_DocAbrir();
     if (!dm || !dm->cdsTipo_Doc.Active() || !dm->cdsTipo_Doc.Locate("CODIGO", TValor(pTipoDoc))) {
-        core::Msg_InformacaoForm(pChamadoPeloForm, "Documento \"" + pTipoDoc + "\" não foi encontrado!",
-                                 core::cCaixaPadrao);
+        pPerguntas.Informacao("Documento \"" + pTipoDoc + "\" não foi encontrado!", core::cCaixaPadrao);
         return false;
     }
     const int tpDoc = dm->cdsTipo_Doc.FieldByName("TP_DOC").AsInteger();
@@ -347,7 +343,7 @@ bool TipoDoc_LinkComprovante(TForm* pChamadoPeloForm, const std::string& pLoja, 
     return true;
 }
 
-bool Recibos_Crediario(TForm* pChamadoPeloForm, const std::string& pPedido, bool pDevido)
+bool Recibos_Crediario(TForm* pChamadoPeloForm, core::TPerguntas& pPerguntas, const std::string& pPedido, bool pDevido)
 {
     if (!pDevido)
         return false;
@@ -356,18 +352,18 @@ bool Recibos_Crediario(TForm* pChamadoPeloForm, const std::string& pPedido, bool
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        core::Msg_ErroForm(pChamadoPeloForm, core::Erro_TraduzirAparado(e.what()), core::cCaixaPadrao);
+        pPerguntas.Erro(core::Erro_TraduzirAparado(e.what()), core::cCaixaPadrao);
         return false;
     }
 }
 
-bool Recibos_ValesPresente(TForm* pChamadoPeloForm, const std::string& pPedido)
+bool Recibos_ValesPresente(TForm* pChamadoPeloForm, const std::string& pPedido, const vendas::TCupomFiscal* pCupom)
 {
-    if (!vendas::frmVendas || pPedido.empty())
+    if (!pCupom || pPedido.empty())
         return true;
     std::vector<std::string> numeros;
     std::vector<Currency> valores;
-    for (const vendas::TValePresenteVendido& v : vendas::ValePresenteVirtual_Vendidos(vendas::frmVendas->Cupom)) {
+    for (const vendas::TValePresenteVendido& v : vendas::ValePresenteVirtual_Vendidos(*pCupom)) {
         numeros.push_back(v.Numero);
         valores.push_back(v.Valor);
     }

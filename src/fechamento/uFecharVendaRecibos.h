@@ -4,6 +4,8 @@
 // here without widgets; printed on the receipt printer of an NFC-e or SAT station, else as a management report of
 // the fiscal printer.
 #pragma once
+#include "core/bibliotecaPerguntas.h"
+#include "vendas/uCupomFiscal.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/sistema/DataHora.h"
 #include "plataforma/vcl/Forms.h"
@@ -87,24 +89,27 @@ bool Recibos_TpDocDevido(const std::vector<std::string>& pTpDoc, const std::vect
 bool ECF_CupomVale_Imprimir(TForm* pChamadoPeloForm, const TReciboVenda& pVenda,
                             const std::vector<std::string>& pTpDoc, const std::vector<int>& pTpDocQt);
 // The quick closing's: true when printed or not due; false without installments or when not printed. The items
-// come from the sales screen's coupon when it is open.
+// come from the sales screen's coupon (pItens) when it is open.
 bool ValeFuncionario_Imprimir(TForm* pChamadoPeloForm, const std::string& pPedido, const std::string& pLoja,
                               const std::string& pFuncionario, const std::string& pCnpjCpf, const std::string& pCoo,
                               std::vector<std::string>& pTpDoc, std::vector<int>& pTpDocQt,
-                              std::vector<Currency>& pTpDocVl, int& pTpDocQtTotal, Currency& pTpDocVlTotal);
+                              std::vector<Currency>& pTpDocVl, int& pTpDocQtTotal, Currency& pTpDocVlTotal,
+                              const vendas::TCupomFiscal* pItens = nullptr);
 // The granted credit: true when printed; false when not due, with nothing granted or not printed.
 bool ECF_CupomVlConcedido_Imprimir(TForm* pChamadoPeloForm, const TReciboVenda& pVenda,
                                    const std::vector<std::string>& pTpDoc, const std::vector<int>& pTpDocQt);
 // The payment-link receipt of a link document (TP_DOC 101 to 104) into pTexto, its "<pPedido>" and "<pParcela>"
-// left for the print; other documents leave pTexto alone. False, told, when the document is not registered.
-bool TipoDoc_LinkComprovante(TForm* pChamadoPeloForm, const std::string& pLoja, const std::string& pPedido,
+// left for the print; other documents leave pTexto alone. False, told through pPerguntas, when the document is not
+// registered.
+bool TipoDoc_LinkComprovante(TForm* pChamadoPeloForm, core::TPerguntas& pPerguntas, const std::string& pLoja, const std::string& pPedido,
                              const std::string& pParcela, const std::string& pTipoDoc, Currency pValor,
                              std::string& pTexto);
 // The store-credit documents when due (pDevido), else false. A printout that fails (no printer) is told and
 // answers false: the sale, saved already, goes on to its document.
-bool Recibos_Crediario(TForm* pChamadoPeloForm, const std::string& pPedido, bool pDevido);
-// The gift vouchers sold on the sales screen's coupon, printed once the sale is committed; true with none.
-bool Recibos_ValesPresente(TForm* pChamadoPeloForm, const std::string& pPedido);
+bool Recibos_Crediario(TForm* pChamadoPeloForm, core::TPerguntas& pPerguntas, const std::string& pPedido, bool pDevido);
+// The gift vouchers sold on the sales screen's coupon (pCupom: none when that screen is closed), printed once the
+// sale is committed; true with none.
+bool Recibos_ValesPresente(TForm* pChamadoPeloForm, const std::string& pPedido, const vendas::TCupomFiscal* pCupom);
 // The order's boletos when the kinds hold 6 or 15 (the operator picks the account); true when none is due.
 bool Recibos_Boleto(TForm* pChamadoPeloForm, const std::string& pPedido, const std::vector<std::string>& pTpDoc);
 

@@ -31,20 +31,6 @@ Currency SatPositivo(Currency c) { return c > Currency() ? c : Currency(); }
 // Quantity x price, exactly to the ten-thousandth.
 Currency SatTotalDaLinha(const TNFCeItem& i) { return core::MultiplicaCurr(i.Preco, i.Qtdade, 4); }
 
-// The pool's shares over the written lines' totals against the items total: to cents (a half to even), never
-// negative nor past what is left; the last written line takes what is left, so the shares add up to the pool.
-std::vector<Currency> SatPartes(Currency pTotal, const std::vector<Currency>& pPesos, Currency pBase)
-{
-    if (pTotal <= Currency() || pPesos.empty())
-        return std::vector<Currency>(pPesos.size());
-    Currency resta = pTotal;
-    return core::Valor_Ratear(pTotal, pPesos, pBase, core::TRateioResto::NoUltimo, [&](size_t, Currency bruta) {
-        Currency p = std::clamp(core::ArredondaCurr(bruta, 2), Currency(), resta);
-        resta -= p;
-        return p;
-    });
-}
-
 bool SatNaLista(const std::string& pCodigo, std::initializer_list<const char*> pLista)
 {
     return std::any_of(pLista.begin(), pLista.end(), [&](const char* c) { return pCodigo == c; });
@@ -210,8 +196,14 @@ bool SAT_Montar(TForm* pForm, fiscal::TAcbr_Sat& s, const TNFCeVenda& v, const s
             linhas.push_back(&i);
             pesos.push_back(SatTotalDaLinha(i));
         }
-    const std::vector<Currency> descontos = SatPartes(f.Desconto, pesos, f.TotalItens);
-    const std::vector<Currency> outros = SatPartes(f.Outros, pesos, f.TotalItens);
+    // The pool's shares over the written lines' totals, to cents, never negative nor past what is left; the last
+    // written line takes what is left.
+    const auto partes = [&](Currency pPool) {
+        return core::Valor_Ratear(pPool, pesos, f.TotalItens, core::TRateioResto::NoUltimo,
+                                  core::TRateioLimite::RestanteSemNegativo);
+    };
+    const std::vector<Currency> descontos = partes(f.Desconto);
+    const std::vector<Currency> outros = partes(f.Outros);
 
     Currency lei12741;
     for (size_t k = 0; k < linhas.size(); ++k) {

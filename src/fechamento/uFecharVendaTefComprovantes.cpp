@@ -2,7 +2,6 @@
 #include "fechamento/uFecharVendaTefComprovantes.h"
 #include "core/biblioteca.h"
 #include "core/bibliotecaFormsDialogs.h"
-#include "core/bibliotecaMensagens.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
 #include "fiscal/bibliotecaEcf.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"
@@ -88,12 +87,12 @@ std::string ComprovanteTef_Separador(TForm* pForm)
     return fiscal::ImpTexto_Tracejado(condensado);
 }
 
-bool ImpressoraNaoRespondePerguntar(TForm* pForm, const std::string& pStatus)
+bool ImpressoraNaoRespondePerguntar(TForm* pForm, core::TPerguntas& pPerguntas, const std::string& pStatus)
 {
     Frente(pForm);
     const std::string texto = pStatus.empty() ? std::string(fiscal::vEcf_MsgNaoResponde)
                                               : pStatus + "\r\n\r\n" + fiscal::vEcf_MsgNaoResponde;
-    if (core::Msg_Confirmacao(pForm, texto, core::cCaixaMedia))
+    if (pPerguntas.Confirmacao(texto, core::cCaixaMedia))
         return true;
     Frente(pForm);
     TefImpressaoCancelada = true;
@@ -116,6 +115,7 @@ enum class TCopiasFim { Seguir, Parar, SemRegistro };
 
 struct TImpressaoTef {
     TForm* Form;
+    core::TPerguntas& Perguntas;
     const TFecharVendaTefVenda& Venda;
     bool& UsaRelatorioGerencial;
     int& Tipo;
@@ -140,7 +140,7 @@ TCopiasFim CopiasImprimir(TImpressaoTef& s, TComprovanteTefBloco& b, const std::
             if (!status.empty()) {
                 core::Cursor_Espera(false);
                 Frente(s.Form);
-                if (!ImpressoraNaoRespondePerguntar(s.Form, status)) {
+                if (!ImpressoraNaoRespondePerguntar(s.Form, s.Perguntas, status)) {
                     fiscal::Ecf_MostrarErro = false;
                     fim = true;
                     s.Resultado = false;
@@ -189,7 +189,7 @@ TCopiasFim CopiasImprimir(TImpressaoTef& s, TComprovanteTefBloco& b, const std::
         s.Resultado = false;
         return TCopiasFim::Seguir;
     }
-    if (ImpressoraNaoRespondePerguntar(s.Form, fiscal::vEcf_UltimoErro)) {
+    if (ImpressoraNaoRespondePerguntar(s.Form, s.Perguntas, fiscal::vEcf_UltimoErro)) {
         if (fiscal::Ecf_ComprovanteFechar(s.Form, s.Tipo, true)) {
             s.Tipo = 1;
             s.UsaRelatorioGerencial = true;
@@ -222,7 +222,7 @@ void ReciboRegistrar(const TFecharVendaTefVenda& pVenda, const pagamentos::TTefR
 
 } // namespace
 
-bool FecharVendaTef_ComprovantesImprimir(TForm* pForm, const pagamentos::TListaTefResp& pLista,
+bool FecharVendaTef_ComprovantesImprimir(TForm* pForm, core::TPerguntas& pPerguntas, const pagamentos::TListaTefResp& pLista,
                                          const TFecharVendaTefVenda& pVenda, bool& pUsaRelatorioGerencial,
                                          std::string& pReciboCompactado)
 {
@@ -245,7 +245,7 @@ bool FecharVendaTef_ComprovantesImprimir(TForm* pForm, const pagamentos::TListaT
     const bool ecf = shell::vCfg_POSSUI_IF == "S";
     const bool recibo = shell::vCfg_NFCe || shell::vCfg_SAT;
     const std::string separador = ComprovanteTef_Separador(pForm);
-    TImpressaoTef s{pForm, pVenda, pUsaRelatorioGerencial, tipo, resultado};
+    TImpressaoTef s{pForm, pPerguntas, pVenda, pUsaRelatorioGerencial, tipo, resultado};
     core::Cursor_Espera(true);
     for (const auto& r : pLista.Lista()) {
         const pagamentos::TTefResp& resp = *r;
@@ -258,9 +258,9 @@ bool FecharVendaTef_ComprovantesImprimir(TForm* pForm, const pagamentos::TListaT
         if (ecf) {
             if (shell::vCfg_IF == 2 && tipo == 0) {
                 if (shell::Loja_TefApiCappta()) {
-                    core::Msg_InformacaoForm(pForm, kComprovanteTef_NaoImprimiu, core::cCaixaPadrao);
+                    pPerguntas.Informacao(kComprovanteTef_NaoImprimiu, core::cCaixaPadrao);
                 } else {
-                    core::Msg_Informacao(fiscal::kEcf_RemovidaIf2, core::cCaixaPadrao);
+                    pPerguntas.Informacao(fiscal::kEcf_RemovidaIf2, core::cCaixaPadrao);
                     resultado = false;
                 }
                 semImpressora = true;

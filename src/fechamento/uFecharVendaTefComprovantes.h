@@ -4,6 +4,7 @@
 // copy, with a paper feed before it so that the customer copy can be torn off, in the station's copies. The
 // compacted receipts are gathered for the fiscal document.
 #pragma once
+#include "core/bibliotecaPerguntas.h"
 #include "pagamentos/bibliotecaTEF.Classes.h"
 #include "plataforma/vcl/Forms.h"
 #include <string>
@@ -39,7 +40,7 @@ std::string ComprovanteTef_Separador(TForm* pForm);
 
 // The printer's status (when any), two line breaks and "Impressora não responde. Tentar novamente?"; No sets
 // TefImpressaoCancelada and answers false. pForm comes to the front before and after.
-bool ImpressoraNaoRespondePerguntar(TForm* pForm, const std::string& pStatus);
+bool ImpressoraNaoRespondePerguntar(TForm* pForm, core::TPerguntas& pPerguntas, const std::string& pStatus);
 // The paper fed as one line of the open document (management report or linked receipt); the result check, which
 // offers a retry.
 bool PapelAvancar(TForm* pForm, bool pUsaRelatorioGerencial);
@@ -52,8 +53,9 @@ struct TFecharVendaTefVenda {
 };
 // Every answer in list order; true when all were handled (a give-up of one leaves TefImpressaoCancelada set and
 // goes on), false when it stopped early: a linked receipt not opened, the receipt printer failing. The wait window
-// is closed and the printer's low-paper warning put back however it ends.
-bool FecharVendaTef_ComprovantesImprimir(TForm* pForm, const pagamentos::TListaTefResp& pLista,
+// is closed and the printer's low-paper warning put back however it ends. pForm owns the printer's dialogs,
+// pPerguntas asks and tells the cashier.
+bool FecharVendaTef_ComprovantesImprimir(TForm* pForm, core::TPerguntas& pPerguntas, const pagamentos::TListaTefResp& pLista,
                                          const TFecharVendaTefVenda& pVenda, bool& pUsaRelatorioGerencial,
                                          std::string& pReciboCompactado);
 

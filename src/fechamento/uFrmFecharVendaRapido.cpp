@@ -41,8 +41,6 @@ TFrmFecharVendaRapido* FrmFecharVendaRapido = nullptr;
 
 namespace {
 
-constexpr int kRapidoLargura = 980;
-
 bool RapidoTeclaDigito(Char c) { return c >= u'0' && c <= u'9'; }
 
 // A control that cannot take the focus now (hidden, disabled, or its panel disabled) is left alone.
@@ -65,37 +63,11 @@ TFrmFecharVendaRapido::TFrmFecharVendaRapido(TComponent* AOwner) : TForm(AOwner)
     KeyPreview(true);
     Montar();
 
-    // The fields of its recovery line, with the grid's own in grid order: the withdraw button first, the
-    // credit-limit mark after the document kind, the status text after the flags.
-    std::vector<TFieldDef> campos = vendas::ArqAutoSave_Rece01Campos();
-    const auto depoisDe = [&](const char* nome) {
-        return std::find_if(campos.begin(), campos.end(), [&](const TFieldDef& c) { return c.Name == nome; }) + 1;
-    };
-    campos.insert(campos.begin(), {"BtnExcluir", ftString, 10});
-    campos.insert(depoisDe("lkTipoDocTpDoc"), {"lkTipoDocLimiteCredito", ftString, 1});
-    campos.insert(depoisDe("StsPend"), {"StsDescr", ftString, 50});
-    for (const TFieldDef& campo : campos)
-        cdsFormaPagamento.AddField(campo.Name, campo.DataType, campo.Size);
-    cdsFormaPagamento.CreateDataSet();
+    FecharVendaRapido_TabelasCriar(cdsFormaPagamento, cdsTipoDoc, cdsClie01Promo_TipoM);
     cdsFormaPagamento.BeforePost = [this](TDataSet& ds) { cdsFormaPagamentoBeforePost(ds); };
     vendas::ArqAutoSave_Rece01ReopenCriar(cdsRece01Reopen);
     vendas::ArqAutoSave_Rece01ReopenDefinir(&cdsRece01Reopen);
-    cdsTipoDoc.CriarComCampos({{"lkIdOrder", ftInteger},
-                               {"Codigo", ftString, 2},
-                               {"Descricao", ftString, 60},
-                               {"Bandeira", ftString, 40},
-                               {"Tp_Doc", ftInteger},
-                               {"Cartao", ftInteger},
-                               {"ACBrPagId", ftString, 2},
-                               {"Limite_Credito", ftString, 1}});
     cdsTipoDoc.BeforePost = [this](TDataSet& ds) { cdsTipoDocBeforePost(ds); };
-    cdsClie01Promo_TipoM.CriarComCampos({{"Id", ftInteger},
-                                         {"Nome", ftString, 80},
-                                         {"VlVendaMin", ftCurrency},
-                                         {"Tipo", ftString, 2},
-                                         {"lkTipoDesc", ftString, 1},
-                                         {"Desconto", ftCurrency},
-                                         {"lkDesconto", ftString, 8}});
     m_modeloPagamentos = std::make_unique<TDataSetModel>(&cdsFormaPagamento);
     DBGrid1->Modelo(m_modeloPagamentos.get());
     m_modeloCampanhas = std::make_unique<TDataSetModel>(&cdsClie01Promo_TipoM);
@@ -130,7 +102,6 @@ TFrmFecharVendaRapido::TFrmFecharVendaRapido(TComponent* AOwner) : TForm(AOwner)
             cdsTipoDoc.Locate("Codigo", TValor(m_tipoDocCodigos[size_t(i)]));
         Pagamento_AtualizarEntrada();
     };
-    TefCriar();
     TotaisCriar();
     PagamentosLigar();
     ClienteEventosLigar();
@@ -147,260 +118,20 @@ TFrmFecharVendaRapido::~TFrmFecharVendaRapido()
         FrmFecharVendaRapido = nullptr;
 }
 
-TCurrencyEdit* TFrmFecharVendaRapido::Valor(TWinControl* pai, const char* nome, int x, int y, int l, bool soLeitura)
-{
-    auto* e = core::Controle_NaTela<TCurrencyEdit>(pai, x, y, l, 24);
-    e->Name(nome);
-    if (soLeitura) {
-        e->ReadOnly(true);
-        e->TabStop(false);
-        e->Enabled(false);
-    }
-    return e;
-}
-
 void TFrmFecharVendaRapido::Montar()
 {
     // Borderless before the first showing: changing it on a shown window makes a new one, which loses the focus.
     BorderStyle(bsNone);
     BorderWidth(2);
-    Moldura.Montar(this, {.Largura = kRapidoLargura, .Altura = 700, .DentroDaTela = true});
+    Moldura.Montar(this, {.Largura = cFecharVendaRapido_Largura, .Altura = 700, .DentroDaTela = true});
     std::tie(pnlForm, pnlCaption, lblPnlCaption, pnlBotoes) = Moldura.Partes();
     lblPnlCaption->Caption(Caption());
-    btnClose = core::Controle_NaTela<TSpeedButton>(pnlCaption, kRapidoLargura - 26, 1, 24, 22);
+    btnClose = core::Controle_NaTela<TSpeedButton>(pnlCaption, cFecharVendaRapido_Largura - 26, 1, 24, 22);
     btnClose->Name("btnClose");
     btnClose->Caption("X");
     btnClose->Visible(false);
     TPanel* conteudo = Moldura.CriarConteudo("pnlConteudo");
-
-    const auto rotulo = [](TWinControl* pai, const char* nome, const std::string& texto, int x, int y, int l = 120) {
-        auto* r = core::Controle_NaTela<TLabel>(pai, x, y, l, 16);
-        r->Name(nome);
-        r->Caption(texto);
-        return r;
-    };
-    const auto edit = [](TWinControl* pai, const char* nome, int x, int y, int l, bool soLeitura = false) {
-        return core::Controle_Caixa<TEdit>(pai, nome, x, y, l, 24, soLeitura);
-    };
-    const auto botao = [](TWinControl* pai, const char* nome, const std::string& texto, int x, int y, int l = 24) {
-        auto* b = core::Controle_NaTela<TSpeedButton>(pai, x, y, l, 24);
-        b->Name(nome);
-        b->Caption(texto);
-        return b;
-    };
-    const auto painel = [](TWinControl* pai, const char* nome, int x, int y, int l, int a) {
-        auto* p = core::Controle_NaTela<TPanel>(pai, x, y, l, a);
-        p->Name(nome);
-        p->Caption("");
-        p->BevelOuter(bvNone);
-        return p;
-    };
-
-    // Header: seller, customer, condition and totals at the left; credits, ticket and notebook at the right.
-    pnlPedi01 = painel(conteudo, "pnlPedi01", 0, 0, kRapidoLargura, 372);
-    pnlPedi01->Align(alTop);
-    TWinControl* h = pnlPedi01;
-    lblVendedor = rotulo(h, "lblVendedor", "Vendedor", 10, 4);
-    CodVendedor = edit(h, "CodVendedor", 10, 20, 70);
-    btnPesqVend = botao(h, "btnPesqVend", "...", 82, 20);
-    Vendedor = edit(h, "Vendedor", 108, 20, 440, true);
-    lblCliente = rotulo(h, "lblCliente", "Cliente (informe: Codigo, CPF/CNPJ ou Telefone)", 10, 50, 400);
-    edCodClie = edit(h, "edCodClie", 10, 66, 120);
-    edCodClie->MaxLength(14);
-    btnPesquisar = botao(h, "btnPesquisar", "...", 132, 66);
-    Btn_CadastroCliente = botao(h, "Btn_CadastroCliente", "+", 158, 66);
-    btnTefObtemCpf = botao(h, "btnTefObtemCpf", "P", 184, 66);
-    TbFidelidade = botao(h, "TbFidelidade", "F", 210, 66);
-    btnGiverConsultaSaldo = botao(h, "btnGiverConsultaSaldo", "$", 236, 66);
-    pnlClienteNome = painel(h, "pnlClienteNome", 262, 66, 286, 24);
-    edCliente = edit(pnlClienteNome, "edCliente", 0, 0, 286, true);
-    edCliente->Align(alClient);
-    cbPrimeiraCompra = core::Controle_NaTela<TCheckBox>(h, 10, 94, 150, 20);
-    cbPrimeiraCompra->Name("cbPrimeiraCompra");
-    cbPrimeiraCompra->Caption("Primeira compra?");
-    // The address takes two lines (district and city on the second): the state registration and the employee mark
-    // beside it, the e-mail and the phone under it.
-    lblClie01Nasc = rotulo(h, "lblClie01Nasc", "", 170, 96, 130);
-    lblClie01CnpjCpf = rotulo(h, "lblClie01CnpjCpf", "", 300, 96, 248);
-    lblClie01Endereco = rotulo(h, "lblClie01Endereco", "", 10, 114, 416);
-    Lbl_IE = rotulo(h, "Lbl_IE", "", 430, 114, 118);
-    lblClie01_Funcionario = rotulo(h, "lblClie01_Funcionario", "", 430, 132, 118);
-    lblClie01Email = rotulo(h, "lblClie01Email", "", 10, 150, 286);
-    lblClie01Telefone = rotulo(h, "lblClie01Telefone", "", 300, 150, 248);
-    lblCondicao = rotulo(h, "lblCondicao", "Condição de pagto", 10, 170);
-    CodCondicao = edit(h, "CodCondicao", 10, 186, 50);
-    CodCondicao->MaxLength(2);
-    BtnCondicao = botao(h, "BtnCondicao", "...", 62, 186);
-    Condicao = edit(h, "Condicao", 88, 186, 460, true);
-    rotulo(h, "lblTotalBruto", "Vr Bruto", 10, 218);
-    TotalBruto = Valor(h, "TotalBruto", 10, 234, 120, true);
-    Lbl_AcrecDesc = rotulo(h, "Lbl_AcrecDesc", vLblAcrecDesc, 140, 218, 140);
-    edDesconto = Valor(h, "edDesconto", 140, 234, 110);
-    BtnDescPercParaValor = botao(h, "BtnDescPercParaValor", "%", 252, 234);
-    rotulo(h, "lblVlFrete", "Frete / Outras desp.", 284, 218, 130);
-    VlFrete = Valor(h, "VlFrete", 284, 234, 120);
-    rotulo(h, "lblTotalLiquido", "Vr Líquido", 418, 218);
-    TotalLiquido = Valor(h, "TotalLiquido", 418, 234, 130, true);
-    TotalBrutoBcDesc = Valor(h, "TotalBrutoBcDesc", 10, 234, 10, true);
-    TotalBrutoBcDesc->Visible(false);
-    edTotalCupomTmp = Valor(h, "TotalCupomTmp", 10, 234, 10, true);
-    edTotalCupomTmp->Visible(false);
-
-    // Quick payments.
-    pnlFormLegPgtoFX = painel(h, "pnlFormLegPgtoFX", 10, 268, 538, 34);
-    btnAdicionarPgtoDinheiro = botao(pnlFormLegPgtoFX, "btnAdicionarPgtoDinheiro", "[F2] Dinheiro", 0, 4, 170);
-    btnAdicionarPgtoCartaoDebito = botao(pnlFormLegPgtoFX, "btnAdicionarPgtoCartaoDebito", "[F4] Débito", 180, 4, 170);
-    BevelPgtoFX = core::Controle_NaTela<TBevel>(pnlFormLegPgtoFX, 354, 4, 2, 24);
-    BevelPgtoFX->Name("BevelPgtoFX");
-    btnAdicionarPgtoCartaoCredito = botao(pnlFormLegPgtoFX, "btnAdicionarPgtoCartaoCredito", "[F5] Credito", 360, 4, 170);
-
-    // Credits applied to the sale.
-    const int xc = 570, xv = 730;
-    rotulo(h, "lblTroca_CreditoDisponivel", "Credito devolução", xc, 24, 150);
-    edTroca_CreditoDisponivel_Valor = Valor(h, "edTroca_CreditoDisponivel_Valor", xv, 20, 110, true);
-    edTroca_CreditoDisponivelNF_Valor = Valor(h, "edTroca_CreditoDisponivelNF_Valor", xv, 20, 110, true);
-    rotulo(h, "lblMarketingDesconto", "Desc. por Marketing", xc, 52, 150);
-    edMarketingDesconto = Valor(h, "edMarketingDesconto", xv, 48, 110, true);
-    rotulo(h, "lblVlConcedidoDisponivel", "Vl. concedido disp.", xc, 80, 150);
-    edVlConcedidoDisponivel_ValorMax = Valor(h, "edVlConcedidoDisponivel_ValorMax", xv, 76, 110, true);
-    edVlConcedidoDisponivel_Valor = Valor(h, "edVlConcedidoDisponivel_Valor", xv + 115, 76, 110, true);
-    rotulo(h, "lblCrmBonus", "Bônus CRM", xc, 108, 150);
-    edCrmBonus_Valor = Valor(h, "edCrmBonus_Valor", xv, 104, 110, true);
-    rotulo(h, "lblClie01VlConcedido", "Vl. concedido", xc, 136, 150);
-    edtClie01VlConcedido = Valor(h, "edtClie01VlConcedido", xv, 132, 110, true);
-    rotulo(h, "lblVlBonus", "Bônus", xc, 164, 150);
-    edVlBonus = Valor(h, "edVlBonus", xv, 160, 110, true);
-    Pnl_Boleto = painel(h, "Pnl_Boleto", xc, 190, 400, 28);
-    rotulo(Pnl_Boleto, "lblNumNota", "Nº do Boleto", 0, 4, 150);
-    Edt_NumNota = edit(Pnl_Boleto, "Edt_NumNota", 160, 2, 110);
-    Edt_NumNota->MaxLength(9);
-
-    // Marketing, credits and the PIX QR code.
-    Notebook1 = core::Controle_NaTela<TNotebook>(h, xc, 222, 400, 146);
-    Notebook1->Name("Notebook1");
-    Notebook1->Pages().Add("Markeiing");
-    Notebook1->Pages().Add("QrCode");
-    TPage* mk = Notebook1->Page(0);
-    pnlRetornoPelaCampanha = painel(mk, "pnlRetornoPelaCampanha", 0, 0, 250, 146);
-    rotulo(pnlRetornoPelaCampanha, "lblRetornoPelaCampanha", "Qual canal de \"Marketing\" \r\ntrouxe o cliente até a loja?",
-           0, 0, 250)
-        ->Height(30);
-    DBGrid2 = core::Controle_NaTela<TDBGrid>(pnlRetornoPelaCampanha, 0, 32, 250, 70);
-    DBGrid2->Name("DBGrid2");
-    core::DBGrid_AdicionaColuna(DBGrid2, "Nome", "Canal de Marketing", 220, true);
-    rotulo(pnlRetornoPelaCampanha, "lblCampanhaVlVendaMin", "Venda mínima", 0, 104, 120);
-    edCampanhaVlVendaMin = Valor(pnlRetornoPelaCampanha, "edCampanhaVlVendaMin", 0, 120, 120, true);
-    rotulo(pnlRetornoPelaCampanha, "lblCampanhaDesconto", "Desconto", 126, 104, 120);
-    edCampanhaDesconto = Valor(pnlRetornoPelaCampanha, "edCampanhaDesconto", 126, 120, 120, true);
-    rotulo(mk, "lblTroca_CreditoDisponivelMax", "Cred.dev.disponível", 256, 0, 140);
-    edTroca_CreditoDisponivel_ValorMax = Valor(mk, "edTroca_CreditoDisponivel_ValorMax", 256, 16, 140, true);
-    const auto conv = [&](const char* nomePainel, const char* nome, const char* texto, int y, TPanel*& p) {
-        p = painel(mk, nomePainel, 256, y, 140, 40);
-        rotulo(p, (std::string("lbl") + nome).c_str(), texto, 0, 0, 140);
-        return Valor(p, nome, 0, 16, 140, true);
-    };
-    EdtDescontoConv = conv("pnlDescontoConv", "EdtDescontoConv", "Desc. Conv", 42, pnlDescontoConv);
-    EdtSubsidio = conv("pnlSubsidio", "EdtSubsidio", "Subsidio", 42, pnlSubsidio);
-    EdtReembolso = conv("pnlReembolso", "EdtReembolso", "Reembolso", 84, pnlReembolso);
-    VlReceComLimite = Valor(mk, "VlReceComLimite", 256, 120, 140, true);
-    VlReceComLimite->Visible(false);
-    TPage* qr = Notebook1->Page(1);
-    imgQRCode = core::Controle_NaTela<TImage>(qr, 0, 0, 146, 146);
-    imgQRCode->Name("imgQRCode");
-    DBMemo1 = core::Controle_NaTela<TMemo>(qr, 150, 0, 250, 146);
-    DBMemo1->Name("DBMemo1");
-    DBMemo1->ReadOnly(true);
-    Notebook1->PageIndex(0);
-
-    // Payments: the entry row, the rows taken and the totals.
-    pnlFormaPgto = painel(conteudo, "pnlFormaPgto", 0, 372, kRapidoLargura, 300);
-    pnlFormaPgto->Align(alClient);
-    pnlFormaPgto_Add = painel(pnlFormaPgto, "pnlFormaPgto_Add", 0, 0, kRapidoLargura, 52);
-    pnlFormaPgto_Add->Align(alTop);
-    TWinControl* a = pnlFormaPgto_Add;
-    rotulo(a, "lblTipoDoc", "Forma de Pagamento", 10, 4, 220);
-    cbTipoDoc = core::Controle_NaTela<TComboBox>(a, 10, 22, 240, 24);
-    cbTipoDoc->Name("cbTipoDoc");
-    cbTipoDoc->Style(csDropDownList);
-    rotulo(a, "lblValorPago", "Valor Pago", 256, 4, 110);
-    seValorPago = edit(a, "seValorPago", 256, 22, 110);
-    rotulo(a, "lblQtParcelas", "Parcelas", 372, 4, 60);
-    seQtParcelas = core::Controle_NaTela<TSpinEdit>(a, 372, 22, 60, 24);
-    seQtParcelas->Name("seQtParcelas");
-    seQtParcelas->MinValue(1);
-    seQtParcelas->MaxValue(12);
-    seQtParcelas->Value(1);
-    rotulo(a, "lblTefNomeBandeiraCartao", "Bandeira do cartão", 438, 4, 170);
-    cbTefNomeBandeiraCartao = core::Controle_NaTela<TComboBox>(a, 438, 22, 170, 24);
-    cbTefNomeBandeiraCartao->Name("cbTefNomeBandeiraCartao");
-    cbTefNomeBandeiraCartao->Style(csDropDownList);
-    lblNSU = rotulo(a, "lblNSU", "NSU", 614, 4, 110);
-    edtNSU = edit(a, "edtNSU", 614, 22, 110);
-    edtNSU->CharCase(ecUpperCase);
-    edtNSU->MaxLength(10);
-    lblDocumento = rotulo(a, "lblDocumento", "Nº Doc (Cartão)", 730, 4, 110);
-    edtDocumento = edit(a, "edtDocumento", 730, 22, 110);
-    edtDocumento->CharCase(ecUpperCase);
-    edtDocumento->MaxLength(6);
-    btGravar = core::Controle_NaTela<TButton>(a, 846, 22, 90, 24);
-    btGravar->Name("btGravar");
-    btGravar->Caption("Adicionar");
-    btGravar->Visible(false);
-
-    pnlFormaPgto_Total = painel(pnlFormaPgto, "pnlFormaPgto_Total", 0, 230, kRapidoLargura, 70);
-    pnlFormaPgto_Total->Align(alBottom);
-    rotulo(pnlFormaPgto_Total, "lblVrPago", "Valor Recebido", 10, 4, 140);
-    VrPago = Valor(pnlFormaPgto_Total, "VrPago", 10, 22, 140, true);
-    rotulo(pnlFormaPgto_Total, "lblTroco", "Troco", 160, 4, 140);
-    Troco = Valor(pnlFormaPgto_Total, "Troco", 160, 22, 140, true);
-
-    pnlFormaPgto_Grid = painel(pnlFormaPgto, "pnlFormaPgto_Grid", 0, 52, kRapidoLargura, 178);
-    pnlFormaPgto_Grid->Align(alClient);
-    // The legend under the grid: the colour of a cancelled row in a small mark, its name beside it.
-    pnlLegendas = painel(pnlFormaPgto_Grid, "pnlLegendas", 0, 158, kRapidoLargura, 20);
-    pnlLegendas->Align(alBottom);
-    pnlLegendas->Caption("");
-    pnlLegPgtoCancelado = core::Controle_NaTela<TShape>(pnlLegendas, 6, 3, 14, 14);
-    pnlLegPgtoCancelado->Name("pnlLegPgtoCancelado");
-    pnlLegPgtoCancelado->Shape(stRoundSquare);
-    pnlLegPgtoCancelado->Brush().Color(TColor(0x8080FF));
-    lblLegPgtoCancelado = core::Controle_NaTela<TLabel>(pnlLegendas, 24, 2, 200, 16);
-    lblLegPgtoCancelado->Name("lblLegPgtoCancelado");
-    lblLegPgtoCancelado->Caption("Pagamento cancelado");
-    DBGrid1 = core::Controle_NaTela<TDBGrid>(pnlFormaPgto_Grid, 0, 0, kRapidoLargura, 158);
-    DBGrid1->Name("DBGrid1");
-    DBGrid1->Align(alClient);
-    DBGrid1->Options(dgTitles | dgColLines | dgRowLines | dgRowSelect | dgAlwaysShowSelection);
-    const struct {
-        const char* campo;
-        const char* titulo;
-        int largura;
-    } colunas[] = {
-        {"BtnExcluir", " ", 24},
-        {"NroItem", "Item", 40},          {"PgtoCodigo", "Código", 50},      {"PgtoDescricao", "Pagamento", 120},
-        {"lkTipoDocDescricao", "Forma de Pagamento", 180}, {"lkTipoDocTpDoc", "Tipo", 40},
-        {"lkTipoCartao", "Cartão", 50},   {"Valor", "Valor", 90},            {"ValorCancel", "Cancelado", 80},
-        {"QtParcelas", "Parcelas", 60},   {"NSU", "NSU", 90},                {"Rede", "Rede", 90},
-        {"CredenciadoraCNPJ", "CNPJ Credenciadora", 130}, {"StsDescr", "Status", 90},
-        {"StsCancel", "Cancelada", 50},   {"StsConfir", "Confirmada", 50},   {"StsPend", "Pendente", 50},
-    };
-    for (const auto& c : colunas)
-        core::DBGrid_AdicionaColuna(DBGrid1, c.campo, c.titulo, c.largura, true);
-
-    // Buttons.
-    spOK = core::Controle_NaTela<TBitBtn>(pnlBotoes, kRapidoLargura - 240, 6, 110, 26);
-    spOK->Name("spOK");
-    spOK->Caption("OK");
-    spOK->Visible(false);
-    BitBtnCancelar = core::Controle_NaTela<TBitBtn>(pnlBotoes, kRapidoLargura - 120, 6, 110, 26);
-    BitBtnCancelar->Name("BitBtnCancelar");
-    BitBtnCancelar->Caption("Cancelar");
-    BitBtnCancelar->Cancel(true);
-    cbCupomPresente = core::Controle_NaTela<TCheckBox>(pnlBotoes, 10, 8, 220, 20);
-    cbCupomPresente->Name("cbCupomPresente");
-    cbCupomPresente->Caption("Imprimir cupom de presente");
-
-    // The caption bar and its label drag the window (the frame's own drag).
+    FecharVendaRapido_Montar(*this, conteudo, vLblAcrecDesc);
 }
 
 void TFrmFecharVendaRapido::FormCreate(TObject*)
@@ -414,44 +145,22 @@ void TFrmFecharVendaRapido::FormCreate(TObject*)
     vFrenteDeCaixaDescCampEmProm_Tipo_Desconto = {};
     vClie01PromoCart_CartNro.clear();
     vGravarRece01 = vFecharVendaSemNfe = false;
-    edCrmBonus_Valor->Visible(false);
-    // Without the TEF's QR code the cards are passed on a stand-alone terminal: only cash stays quick.
-    if (shell::vLojaPar_FrenteDeCaixaFechamentoRapido && !shell::vCfg_ACBrTefQRCode) {
-        btnAdicionarPgtoCartaoDebito->Visible(false);
-        btnAdicionarPgtoCartaoCredito->Visible(false);
-        BevelPgtoFX->Visible(false);
-    }
     vCodCondicaoHab = vVlFreteHab = true;
     vPedi01IdTab = 0;
 
-    // The exchange credit with NF stands exactly over the exchange credit.
-    edTroca_CreditoDisponivelNF_Valor->SetBounds(edTroca_CreditoDisponivel_Valor->Left(),
-                                                 edTroca_CreditoDisponivel_Valor->Top(),
-                                                 edTroca_CreditoDisponivel_Valor->Width(),
-                                                 edTroca_CreditoDisponivel_Valor->Height());
-    for (const char* c : {"PgtoCodigo", "PgtoDescricao", "lkTipoDocTpDoc", "lkTipoCartao", "ValorCancel", "StsDescr",
-                          "StsCancel", "StsConfir", "StsPend"})
-        core::DBGrid_MostraColuna(DBGrid1, c, false);
-    core::DBGrid_MostraColuna(DBGrid1, "CredenciadoraCNPJ", true);
-
-    btnPesqVend->Hint("Pesquisar Vendedor");
-    btnPesquisar->Hint("Pesquisar Cliente");
-    btnTefObtemCpf->Hint("Digite o CPF ou Telefone no Pin Pad.");
-    Btn_CadastroCliente->Hint("Cadastro de Cliente");
-    TbFidelidade->Hint("Consultar pontuação do cartão fidelidade do Cliente");
-    BtnCondicao->Hint("Pesquisar Condição de pagto");
-    btnGiverConsultaSaldo->Hint(FecharVendaRapido_DicaSaldo(shell::vCrmBonusConfigurado));
-    for (TControl* b : std::initializer_list<TControl*>{btnPesqVend, btnPesquisar, btnTefObtemCpf, Btn_CadastroCliente,
-                                                        TbFidelidade, BtnCondicao, btnGiverConsultaSaldo})
-        b->ShowHint(true);
-
-    cbTefNomeBandeiraCartao->Items().Clear();
+    TFecharVendaRapidoPreparo p;
+    // Without the TEF's QR code the cards are passed on a stand-alone terminal: only cash stays quick.
+    p.SoDinheiroRapido = shell::vLojaPar_FrenteDeCaixaFechamentoRapido && !shell::vCfg_ACBrTefQRCode;
+    p.CrmBonus = shell::vCrmBonusConfigurado;
+    p.TefCpf = shell::vCfg_ACBrTipoTEF && pagamentos::TFBibliotecaACBrTEFD::GP() == gpCliSiTef;
+    p.Fidelidade = shell::Acesso_Modulo("frmCadastroDeClientesFidelidade") && !shell::Empresa_Perfil("WQY");
     if (shell::DmMasterCadGerais) {
         TVirtualTable& b = shell::DmMasterCadGerais->cdsBandeira;
         if (b.Active())
             for (b.First(); !b.Eof(); b.Next())
-                cbTefNomeBandeiraCartao->Items().Add(b.FieldByName("Nome").AsString());
+                p.Bandeiras.push_back(b.FieldByName("Nome").AsString());
     }
+    FecharVendaRapido_Preparar(*this, p);
 
     cdsTipoDoc.EmptyDataSet();
     Cliente_Limpar(true);
@@ -461,23 +170,6 @@ void TFrmFecharVendaRapido::FormCreate(TObject*)
         vendas::CupomTabelas_CriarMovi01(vTmpMovi01);
         vendas::CupomTabelas_CriarRece01(vTmpRece01);
     }
-
-    for (TSpeedButton* b : {btnClose, btnPesqVend, btnPesquisar, Btn_CadastroCliente, btnTefObtemCpf, TbFidelidade,
-                            btnGiverConsultaSaldo, BtnCondicao, BtnDescPercParaValor, btnAdicionarPgtoDinheiro,
-                            btnAdicionarPgtoCartaoDebito, btnAdicionarPgtoCartaoCredito})
-        b->Flat(true);
-
-    btnTefObtemCpf->Visible(shell::vCfg_ACBrTipoTEF && pagamentos::TFBibliotecaACBrTEFD::GP() == gpCliSiTef);
-    TbFidelidade->Visible(shell::Acesso_Modulo("frmCadastroDeClientesFidelidade") && !shell::Empresa_Perfil("WQY"));
-    btnGiverConsultaSaldo->Visible(shell::vCrmBonusConfigurado);
-    const TClienteBotoesLinha l = FecharVendaRapido_ClienteBotoes(
-        btnTefObtemCpf->Left(), {btnTefObtemCpf->Visible(), btnTefObtemCpf->Width()},
-        {TbFidelidade->Visible(), TbFidelidade->Width()},
-        {btnGiverConsultaSaldo->Visible(), btnGiverConsultaSaldo->Width()}, pnlClienteNome->Width());
-    btnTefObtemCpf->Left(l.Esquerdas[0]);
-    TbFidelidade->Left(l.Esquerdas[1]);
-    btnGiverConsultaSaldo->Left(l.Esquerdas[2]);
-    pnlClienteNome->SetBounds(l.NomeEsquerda, pnlClienteNome->Top(), l.NomeLargura, pnlClienteNome->Height());
 }
 
 void TFrmFecharVendaRapido::FormShow(TObject*)
@@ -488,33 +180,7 @@ void TFrmFecharVendaRapido::FormShow(TObject*)
         return;
     m_campanhaHabilitada = pnlRetornoPelaCampanha->Enabled();
 
-    vCliePromoId = vCliePromoCampanhaId = vClie01PromoCart_PromoId = -1;
-    vCliePromoCampanhaDesc = {};
-    vClie01PromoCart_CartNro.clear();
-    vNumDocumentoVenda.clear();
-    CrmBonus_Criar();
-    vFecharVendaSemNfe = false;
-    pMensagem->Visible(false);
-    cbCupomPresente->Checked(false);
-
-    if (pagamentos::FBibliotecaACBrTEFD)
-        pagamentos::FBibliotecaACBrTEFD->ResetNew(this);
-
-    Cliente_Habilitar(true);
-    TbFidelidade->Visible(shell::Acesso_Modulo("frmCadastroDeClientesFidelidade") &&
-                          !(shell::vLojaMod_frmEncomendas && vendas::vPedidosCarregados.size() > 1));
-
-    VlConcedido_Limpar(true);
-    CreditoTroca_Limpar(true);
-    Pagamentos_Limpar();
-
-    if (!shell::vLojaMod_frmEncomendas)
-        FPedido.clear();
-    edCrmBonus_Valor->Value({});
-    vFidelidadeBonusRecuperado = false;
-    if (!shell::vLojaMod_FrenteDeCaixa_DescontoNoItem)
-        vCodUsuario_Desconto.clear();
-
+    Exibicao_Limpar();
     if (!Movi01List(this)) {
         // The sale cannot be paid as it is: the screen closes itself.
         ModalResult(mrCancel);
@@ -533,51 +199,8 @@ void TFrmFecharVendaRapido::FormShow(TObject*)
         nfe::FBibliotecaACBrNFe)
         nfe::FBibliotecaACBrNFe->CertificadoConferido(this, shell::vCfg_LOJA, true);
 
-    EdtDescontoConv->Value(vConv_TDesconto);
-    EdtSubsidio->Value(vConv_TSubsidio);
-    EdtReembolso->Value(vConv_TReenbolso);
-    pnlDescontoConv->Visible(false);
-    pnlSubsidio->Visible(false);
-    pnlReembolso->Visible(false);
-
-    vNFeChave.clear();
-    if (shell::DMMaster)
-        shell::DMMaster->TestarConecxao();
-
-    Edt_NumNota->Text(vNumNota);
-    Pnl_Boleto->Visible(Abertura_BoletoVisivel(shell::vPar_Venda_HabilitarTelaSimplificada));
-
-    vTmpCartFidel.clear();
-    vTmpLimCred = vTmpVlConcedido = {};
-    Cliente_Limpar(true);
-    for (TEdit* e : {CodVendedor, Vendedor, edCodClie, edCliente, CodCondicao, Condicao})
-        e->Text("");
-    for (TCurrencyEdit* e : {TotalBruto, edDesconto, VlFrete, TotalLiquido, VrPago, Troco, edVlBonus})
-        e->Value({});
-    LblAcrecDescAtualizar();
-    vDesconto_Old = {};
-    edMarketingDesconto->Value({});
-    CrmBonusValor_Limpar();
-
-    pnlRetornoPelaCampanha->Visible(true);
-    cdsTipoDocAbrir();
-
-    edDesconto->Value(vFrenteDeCaixaDescCampEmProm_Tipo_Desconto > Currency() ? vFrenteDeCaixaDescCampEmProm_Tipo_Desconto
-                                                                              : vendas::vPedidosCarregadosDesconto);
-    LblAcrecDescAtualizar();
-    vDesconto_Old = edDesconto->Value();
-    VlFrete->Value(vendas::vPedidosCarregadosFrete);
-
     const vendas::TQPlaca* q = vendas::frmVendas ? &vendas::frmVendas->QPlaca : nullptr;
-    if (q && !q->vQplacaIsEmpty) {
-        edCodClie->Text(q->vQPlacaCODFORN);
-        edCliente->Text(q->vQPlacaNOME);
-        CodVendedor->Text(q->vQPlacaVENDEDOR);
-        Vendedor->Text(q->vQPlacaNOMEVEND);
-        vedCliente_atual = edCliente->Text();
-        vEdtCodClieOld = edCodClie->Text();
-    }
-
+    Exibicao_Campos(q);
     vCodCondicao_Old.clear();
     vEdtCodCondicaoOld.clear();
     if (!shell::vLojaMod_frmEncomendas) {
@@ -597,37 +220,7 @@ void TFrmFecharVendaRapido::FormShow(TObject*)
         CamposDaVenda_Habilitar();
     }
 
-    TFecharVendaPadroesEntrada e;
-    e.PreVendaLigada = shell::vLojaMod_frmEncomendas;
-    e.FixarVendedor0001 = shell::vPar_FixarVendedor0001;
-    e.PerfilWQY = shell::FecharVenda_PerfilWQY();
-    e.Vendedor = CodVendedor->Text();
-    e.Cliente = edCodClie->Text();
-    e.Condicao = CodCondicao->Text();
-    if (q && !q->vQplacaIsEmpty) {
-        e.PreVendaVendedor = q->vQPlacaVENDEDOR;
-        e.PreVendaCliente = q->vQPlacaCODFORN;
-        e.PreVendaCondicao = q->vQPlacaCONDICAO;
-    }
-    e.ClientePadrao = shell::vCfg_Venda_CliPadrao;
-    const TFecharVendaPadroes p = Abertura_Padroes(e);
-    CodVendedor->Text(p.Vendedor);
-    if (!p.Vendedor.empty())
-        CodVendedorExit(this);
-    CodVendedor->Enabled(Trim(CodVendedor->Text()).empty());
-    btnPesqVend->Enabled(CodVendedor->Enabled());
-    if (edCodClie->Text().empty()) {
-        edCodClie->Text(p.Cliente);
-        vEdtCodClieOld = edCodClie->Text();
-        if (!p.Cliente.empty()) {
-            edCodClieExit(this);
-            m_campanhaHabilitada = pnlRetornoPelaCampanha->Enabled();
-        }
-    }
-    if (CodCondicao->Text().empty() && !p.Condicao.empty()) {
-        CodCondicao->Text(p.Condicao);
-        CodCondicaoExit(this);
-    }
+    Exibicao_Padroes(q);
 
     TotaisCalcular();
     if (shell::Empresa_Perfil("WZK") && shell::vLojaMod_frmEncomendas)
@@ -665,6 +258,118 @@ void TFrmFecharVendaRapido::FormShow(TObject*)
     BringToFront();
     vFrmEncomendas_CalcDesconto = true;
     Foco_Aplicar();
+}
+
+void TFrmFecharVendaRapido::Exibicao_Limpar()
+{
+    vCliePromoId = vCliePromoCampanhaId = vClie01PromoCart_PromoId = -1;
+    vCliePromoCampanhaDesc = {};
+    vClie01PromoCart_CartNro.clear();
+    vNumDocumentoVenda.clear();
+    CrmBonus_Criar();
+    vFecharVendaSemNfe = false;
+    pMensagem->Visible(false);
+    cbCupomPresente->Checked(false);
+
+    if (pagamentos::FBibliotecaACBrTEFD)
+        pagamentos::FBibliotecaACBrTEFD->ResetNew(this);
+
+    Cliente_Habilitar(true);
+    TbFidelidade->Visible(shell::Acesso_Modulo("frmCadastroDeClientesFidelidade") &&
+                          !(shell::vLojaMod_frmEncomendas && vendas::vPedidosCarregados.size() > 1));
+
+    VlConcedido_Limpar(true);
+    CreditoTroca_Limpar(true);
+    Pagamentos_Limpar();
+
+    if (!shell::vLojaMod_frmEncomendas)
+        FPedido.clear();
+    edCrmBonus_Valor->Value({});
+    vFidelidadeBonusRecuperado = false;
+    if (!shell::vLojaMod_FrenteDeCaixa_DescontoNoItem)
+        vCodUsuario_Desconto.clear();
+}
+
+void TFrmFecharVendaRapido::Exibicao_Campos(const vendas::TQPlaca* q)
+{
+    EdtDescontoConv->Value(vConv_TDesconto);
+    EdtSubsidio->Value(vConv_TSubsidio);
+    EdtReembolso->Value(vConv_TReenbolso);
+    pnlDescontoConv->Visible(false);
+    pnlSubsidio->Visible(false);
+    pnlReembolso->Visible(false);
+
+    vNFeChave.clear();
+    if (shell::DMMaster)
+        shell::DMMaster->TestarConecxao();
+
+    Edt_NumNota->Text(vNumNota);
+    Pnl_Boleto->Visible(Abertura_BoletoVisivel(shell::vPar_Venda_HabilitarTelaSimplificada));
+
+    vTmpCartFidel.clear();
+    vTmpLimCred = vTmpVlConcedido = {};
+    Cliente_Limpar(true);
+    for (TEdit* e : {CodVendedor, Vendedor, edCodClie, edCliente, CodCondicao, Condicao})
+        e->Text("");
+    for (TCurrencyEdit* e : {TotalBruto, edDesconto, VlFrete, TotalLiquido, VrPago, Troco, edVlBonus})
+        e->Value({});
+    LblAcrecDescAtualizar();
+    vDesconto_Old = {};
+    edMarketingDesconto->Value({});
+    CrmBonusValor_Limpar();
+
+    pnlRetornoPelaCampanha->Visible(true);
+    cdsTipoDocAbrir();
+
+    edDesconto->Value(vFrenteDeCaixaDescCampEmProm_Tipo_Desconto > Currency() ? vFrenteDeCaixaDescCampEmProm_Tipo_Desconto
+                                                                              : vendas::vPedidosCarregadosDesconto);
+    LblAcrecDescAtualizar();
+    vDesconto_Old = edDesconto->Value();
+    VlFrete->Value(vendas::vPedidosCarregadosFrete);
+
+    if (q && !q->vQplacaIsEmpty) {
+        edCodClie->Text(q->vQPlacaCODFORN);
+        edCliente->Text(q->vQPlacaNOME);
+        CodVendedor->Text(q->vQPlacaVENDEDOR);
+        Vendedor->Text(q->vQPlacaNOMEVEND);
+        vedCliente_atual = edCliente->Text();
+        vEdtCodClieOld = edCodClie->Text();
+    }
+}
+
+void TFrmFecharVendaRapido::Exibicao_Padroes(const vendas::TQPlaca* q)
+{
+    TFecharVendaPadroesEntrada e;
+    e.PreVendaLigada = shell::vLojaMod_frmEncomendas;
+    e.FixarVendedor0001 = shell::vPar_FixarVendedor0001;
+    e.PerfilWQY = shell::FecharVenda_PerfilWQY();
+    e.Vendedor = CodVendedor->Text();
+    e.Cliente = edCodClie->Text();
+    e.Condicao = CodCondicao->Text();
+    if (q && !q->vQplacaIsEmpty) {
+        e.PreVendaVendedor = q->vQPlacaVENDEDOR;
+        e.PreVendaCliente = q->vQPlacaCODFORN;
+        e.PreVendaCondicao = q->vQPlacaCONDICAO;
+    }
+    e.ClientePadrao = shell::vCfg_Venda_CliPadrao;
+    const TFecharVendaPadroes p = Abertura_Padroes(e);
+    CodVendedor->Text(p.Vendedor);
+    if (!p.Vendedor.empty())
+        CodVendedorExit(this);
+    CodVendedor->Enabled(Trim(CodVendedor->Text()).empty());
+    btnPesqVend->Enabled(CodVendedor->Enabled());
+    if (edCodClie->Text().empty()) {
+        edCodClie->Text(p.Cliente);
+        vEdtCodClieOld = edCodClie->Text();
+        if (!p.Cliente.empty()) {
+            edCodClieExit(this);
+            m_campanhaHabilitada = pnlRetornoPelaCampanha->Enabled();
+        }
+    }
+    if (CodCondicao->Text().empty() && !p.Condicao.empty()) {
+        CodCondicao->Text(p.Condicao);
+        CodCondicaoExit(this);
+    }
 }
 
 bool TFrmFecharVendaRapido::VendaGravada_Retomar()
@@ -885,33 +590,6 @@ void TFrmFecharVendaRapido::FormClose(TObject*, TCloseAction&)
 
 // ---- payment rows
 
-vendas::TArqAutoSaveRece01 FormaPagamento_Rece01(TDataSet& pTabela)
-{
-    vendas::TArqAutoSaveRece01 p;
-    p.NroItem = pTabela.FieldByName("NroItem").AsInteger();
-    p.PgtoCodigo = pTabela.FieldByName("PgtoCodigo").AsString();
-    p.PgtoDescricao = pTabela.FieldByName("PgtoDescricao").AsString();
-    p.lkIdOrder = pTabela.FieldByName("lkIdOrder").AsInteger();
-    p.lkTipoDocCodigo = pTabela.FieldByName("lkTipoDocCodigo").AsString();
-    p.lkTipoDocDescricao = pTabela.FieldByName("lkTipoDocDescricao").AsString();
-    p.lkTipoDocTpDoc = pTabela.FieldByName("lkTipoDocTpDoc").AsString();
-    p.lkTipoCartao = pTabela.FieldByName("lkTipoCartao").AsString();
-    p.Valor = pTabela.FieldByName("Valor").AsCurrency();
-    p.ValorComDesc = pTabela.FieldByName("ValorComDesc").AsCurrency();
-    p.ValorCancel = pTabela.FieldByName("ValorCancel").AsCurrency();
-    p.QtParcelas = pTabela.FieldByName("QtParcelas").AsInteger();
-    p.NSU = pTabela.FieldByName("NSU").AsString();
-    p.NrCartao = pTabela.FieldByName("NrCartao").AsString();
-    p.Rede = pTabela.FieldByName("Rede").AsString();
-    p.CredenciadoraCNPJ = pTabela.FieldByName("CredenciadoraCNPJ").AsString();
-    p.StsCancel = pTabela.FieldByName("StsCancel").AsBoolean();
-    p.StsConfir = pTabela.FieldByName("StsConfir").AsBoolean();
-    p.StsPend = pTabela.FieldByName("StsPend").AsBoolean();
-    p.TefCupomCliente = pTabela.FieldByName("TefCupomCliente").AsString();
-    p.TefCupomLoja = pTabela.FieldByName("TefCupomLoja").AsString();
-    return p;
-}
-
 void TFrmFecharVendaRapido::VendaSalva_ArqAutoSaveLimpar()
 {
     vendas::ArqAutoSave_Limpar(vArqAutoSave);
@@ -924,67 +602,12 @@ void TFrmFecharVendaRapido::FormaPagamento_TefLinha(int pNroItem, const std::str
                                                     const std::string& pNrCartao, bool pStsCancel, bool pStsConfir,
                                                     bool pStsPend, const std::string& pStsDescr)
 {
-    TVirtualTable& t = cdsFormaPagamento;
-    if (t.Locate("NroItem", TValor(pNroItem))) {
-        t.Edit();
-    } else {
-        t.Append();
-        t.FieldByName("NroItem").AsInteger(pNroItem);
-        t.FieldByName("PgtoCodigo").AsString(pPgtoCodigo);
-        t.FieldByName("PgtoDescricao").AsString(pPgtoDescricao);
-        t.FieldByName("Valor").AsCurrency(pValor);
-        t.FieldByName("ValorComDesc").AsCurrency(pValorComDesc);
-        if (pQtParcelas > 0)
-            t.FieldByName("QtParcelas").AsInteger(pQtParcelas);
-        t.FieldByName("NSU").AsString(pNSU);
-        t.FieldByName("Rede").AsString(pRede);
-        t.FieldByName("CredenciadoraCNPJ").AsString(pCredenciadoraCNPJ);
-        t.FieldByName("NrCartao").AsString(pNrCartao);
-        // The document being added.
-        if (!cdsTipoDoc.IsEmpty()) {
-            t.FieldByName("lkIdOrder").AsInteger(cdsTipoDoc.FieldByName("lkIdOrder").AsInteger());
-            t.FieldByName("lkTipoDocCodigo").AsString(cdsTipoDoc.FieldByName("Codigo").AsString());
-            t.FieldByName("lkTipoDocDescricao").AsString(cdsTipoDoc.FieldByName("Descricao").AsString());
-            t.FieldByName("lkTipoDocTpDoc").AsString(cdsTipoDoc.FieldByName("Tp_Doc").AsString());
-            t.FieldByName("lkTipoCartao").AsString(cdsTipoDoc.FieldByName("Cartao").AsString());
-            t.FieldByName("lkTipoDocLimiteCredito").AsString(cdsTipoDoc.FieldByName("Limite_Credito").AsString());
-        }
-    }
-    t.FieldByName("StsCancel").AsBoolean(pStsCancel);
-    t.FieldByName("StsConfir").AsBoolean(pStsConfir);
-    t.FieldByName("StsPend").AsBoolean(pStsPend);
-    t.FieldByName("StsDescr").AsString(pStsDescr);
-    t.Post();
+    FormaPagamento_Linha(cdsFormaPagamento, cdsTipoDoc,
+                         {pNroItem, pPgtoCodigo, pPgtoDescricao, pValor, pValorComDesc, pQtParcelas, pNSU, pRede,
+                          pCredenciadoraCNPJ, pNrCartao, pStsCancel, pStsConfir, pStsPend, pStsDescr});
 }
 
 // TEF
-
-void TFrmFecharVendaRapido::TefCriar()
-{
-    pMensagem = new TPanel(pnlFormaPgto_Total);
-    pMensagem->Parent(pnlFormaPgto_Total);
-    pMensagem->Name("pMensagem");
-    pMensagem->SetBounds(320, 2, kRapidoLargura - 340, 64);
-    pMensagem->Visible(false);
-    lTituloMsgOperador = new TLabel(pMensagem);
-    lTituloMsgOperador->Parent(pMensagem);
-    lTituloMsgOperador->Name("lTituloMsgOperador");
-    lTituloMsgOperador->Caption("Mensagem Operador");
-    lTituloMsgOperador->Align(alTop);
-    pMensagemOperador = new TPanel(pMensagem);
-    pMensagemOperador->Parent(pMensagem);
-    pMensagemOperador->Name("pMensagemOperador");
-    pMensagemOperador->Align(alClient);
-    pMensagemOperador->Visible(false);
-    lMensagemOperador = new TLabel(pMensagemOperador);
-    lMensagemOperador->Parent(pMensagemOperador);
-    lMensagemOperador->Name("lMensagemOperador");
-    lMensagemOperador->AutoSize(false);
-    lMensagemOperador->WordWrap(true);
-    lMensagemOperador->Alignment(taCenter);
-    lMensagemOperador->Layout(tlCenter);
-    lMensagemOperador->Align(alClient);
-}
 
 // Card on the terminal
 
@@ -1000,17 +623,8 @@ bool TFrmFecharVendaRapido::FormaPagamento_MaquinaCartao(int pNroItem, const std
     vPix_TxId = txId;
     vPix_CupomComprovanteDePagtoText = cupom;
     seQtParcelas->Value(pQtParcelas);
-    cdsFormaPagamento.Append();
-    cdsFormaPagamento.FieldByName("NroItem").AsInteger(pNroItem);
-    cdsFormaPagamento.FieldByName("PgtoCodigo").AsString(pTipoDoc);
-    cdsFormaPagamento.FieldByName("lkTipoDocCodigo").AsString(pTipoDoc);
-    cdsFormaPagamento.FieldByName("lkTipoDocTpDoc").AsInteger(pagamentos::cTpDoc_MercadoPago);
-    cdsFormaPagamento.FieldByName("Valor").AsCurrency(pValor);
-    cdsFormaPagamento.FieldByName("ValorComDesc").AsCurrency(pValor);
-    cdsFormaPagamento.FieldByName("QtParcelas").AsInteger(pQtParcelas);
-    cdsFormaPagamento.FieldByName("NSU").AsString(txId);
-    cdsFormaPagamento.FieldByName("StsConfir").AsBoolean(true);
-    cdsFormaPagamento.Post();
+    FormaPagamento_Terminal(cdsFormaPagamento, pNroItem, pTipoDoc, pagamentos::cTpDoc_MercadoPago, pValor, pQtParcelas,
+                            txId);
     return true;
 }
 
@@ -1030,30 +644,9 @@ void TFrmFecharVendaRapido::cdsTipoDocAbrir()
     cdsTipoDoc.EmptyDataSet();
     cbTipoDoc->Items().Clear();
     m_tipoDocCodigos.clear();
-    if (shell::DMMaster) {
-        TIBCQuery& q = shell::DMMaster->Consulta;
-        q.Close();
-        q.SQL("select        case when (tp_doc=999) then 999 else case when (tp_doc=1) then 1 else case when "
-              "(tp_doc=4) then 2 else case when (tp_doc=3) then 3 else case when (tp_doc=2) then 4 else 10 end end "
-              "end end end as lkIdOrder,\r\n       t.Codigo, t.Descricao, \r\n       t.Bandeira, \r\n       t.Tp_Doc, "
-              "t.Limite_Credito,\r\n       t.Cartao\r\nfrom Tipo_Doc t\r\nwhere (1=1)\r\n  and (t.Ver_Venda='S') and "
-              "(t.Ativo='A')\r\n and (" +
-              Abertura_TipoDocRestricao(Abertura_ConvenioDaVenda()) + ")\r\norder by lkIdOrder, descricao, codigo");
-        q.Open();
-        for (; !q.Eof(); q.Next()) {
-            cdsTipoDoc.Append();
-            cdsTipoDoc.FieldByName("lkIdOrder").AsInteger(q.FieldByName("LKIDORDER").AsInteger());
-            cdsTipoDoc.FieldByName("Codigo").AsString(Trim(q.FieldByName("CODIGO").AsString()));
-            cdsTipoDoc.FieldByName("Descricao").AsString(q.FieldByName("DESCRICAO").AsString());
-            cdsTipoDoc.FieldByName("Bandeira").AsString(q.FieldByName("BANDEIRA").AsString());
-            cdsTipoDoc.FieldByName("Tp_Doc").AsInteger(q.FieldByName("TP_DOC").AsInteger());
-            // A text column: blank on the documents that are not cards.
-            cdsTipoDoc.FieldByName("Cartao").AsInteger(StrToIntDef(Trim(q.FieldByName("CARTAO").AsString()), 0));
-            cdsTipoDoc.FieldByName("Limite_Credito").AsString(q.FieldByName("LIMITE_CREDITO").AsString());
-            cdsTipoDoc.Post();
-        }
-        q.Close();
-    }
+    if (shell::DMMaster)
+        FecharVendaRapido_TipoDocCarregar(shell::DMMaster->Consulta, Abertura_TipoDocRestricao(Abertura_ConvenioDaVenda()),
+                                          cdsTipoDoc);
     for (cdsTipoDoc.First(); !cdsTipoDoc.Eof(); cdsTipoDoc.Next()) {
         cbTipoDoc->Items().Add(cdsTipoDoc.FieldByName("Descricao").AsString());
         m_tipoDocCodigos.push_back(cdsTipoDoc.FieldByName("Codigo").AsString());
@@ -1075,19 +668,8 @@ void TFrmFecharVendaRapido::cdsTipoDocBeforePost(TDataSet& DataSet)
         tp.AsInteger(3);
     if (cadastros::TipoDoc_TpDocToTipo(DataSet.FieldByName("Descricao").AsString(), tp.AsInteger()) == 0)
         vTipoDocTrocaCodigo = DataSet.FieldByName("Codigo").AsString();
-    std::string id;
-    switch (tp.AsInteger()) {
-    case 1: id = "01"; break;
-    case 2: id = "02"; break;
-    case 4: {
-        const int cartao = DataSet.FieldByName("Cartao").AsInteger();
-        id = cartao == 1 ? "04" : cartao == 2 ? "03" : "";
-        break;
-    }
-    case 112: id = "05"; break;
-    default: id = "99"; break;
-    }
-    DataSet.FieldByName("ACBrPagId").AsString(id);
+    DataSet.FieldByName("ACBrPagId")
+        .AsString(FecharVendaRapido_ACBrPagId(tp.AsInteger(), DataSet.FieldByName("Cartao").AsInteger()));
 }
 
 bool TFrmFecharVendaRapido::TipoDoc_Selecionar(const std::string& pCodigo)
@@ -1119,11 +701,6 @@ struct TAdicionarSaida {
     }
 };
 
-TControl* Rotulo(TWinControl* pPainel, const char* pNome)
-{
-    return dynamic_cast<TControl*>(pPainel->FindComponent(pNome));
-}
-
 void FocarSelecionado(TEdit* e)
 {
     if (e->CanFocus()) {
@@ -1136,9 +713,6 @@ void FocarSelecionado(TEdit* e)
 
 void TFrmFecharVendaRapido::PagamentosLigar()
 {
-    cdsFormaPagamento.FieldByName("NroItem").DisplayFormat("000");
-    for (const char* c : {"Valor", "ValorComDesc", "ValorCancel"})
-        cdsFormaPagamento.FieldByName(c).DisplayFormat(",0.00");
     cdsFormaPagamento.BeforeDelete = [this](TDataSet& ds) { cdsFormaPagamentoAfterDelete(ds); };
     DBGrid1->OnCellClick = [this](TColumn* c) { DBGrid1CellClick(c); };
     DBGrid1->OnDrawColumnCell = [this](TObject* s, const TRect& r, int col, TColumn* c, TGridDrawState st) {
@@ -1162,15 +736,8 @@ void TFrmFecharVendaRapido::cdsFormaPagamentoBeforePost(TDataSet& DataSet)
 {
     TFormaPagamentoTela t;
     const std::string codigo = TipoDoc_Escolhido();
-    if (DataSet.State() == dsInsert && !codigo.empty() && cdsTipoDoc.Locate("Codigo", TValor(codigo))) {
-        t.DocumentoEscolhido = true;
-        t.lkIdOrder = cdsTipoDoc.FieldByName("lkIdOrder").AsInteger();
-        t.Codigo = codigo;
-        t.Descricao = cdsTipoDoc.FieldByName("Descricao").AsString();
-        t.TpDoc = cdsTipoDoc.FieldByName("Tp_Doc").AsInteger();
-        t.Cartao = cdsTipoDoc.FieldByName("Cartao").AsInteger();
-        t.LimiteCredito = cdsTipoDoc.FieldByName("Limite_Credito").AsString();
-    }
+    if (DataSet.State() == dsInsert && !codigo.empty() && cdsTipoDoc.Locate("Codigo", TValor(codigo)))
+        FormaPagamento_Documento(cdsTipoDoc, t);
     t.QtParcelas = seQtParcelas->Value();
     t.Bandeira = cbTefNomeBandeiraCartao->ItemIndex() >= 0 ? cbTefNomeBandeiraCartao->Text() : std::string();
     t.NSU = edtNSU->Text();
@@ -1184,16 +751,16 @@ void TFrmFecharVendaRapido::cdsFormaPagamentoBeforePost(TDataSet& DataSet)
         t.Via2 = pagamentos::FBibliotecaACBrTEFD->getResp().ImagemComprovante2aVia.Linhas();
     }
     const TFormaPagamentoEfeito e =
-        FormaPagamento_AntesDeGravar(this, DataSet, t, DataSet.RecordCount(), cdsRece01Reopen.RecordCount());
+        FormaPagamento_AntesDeGravar(DataSet, t, DataSet.RecordCount(), cdsRece01Reopen.RecordCount());
     VrPago->Value(VrPago->Value() + e.Pago);
     TrocoCalcular();
     if (e.ComLimite)
         VlReceComLimite->Value(VlReceComLimite->Value() + e.Pago);
-    TpDocTotais_Somar(vTotTipoDoc_TpDoc, vTotTipoDoc_TpDocQt, vTotTipoDoc_TpDocVl, e.Valor, e.QtValor, e.Kind, '+',
-                      vTotTipoDoc_TpDocVlTotal, vTotTipoDoc_TpDocQtTotal);
+    TpDocTotais_Somar(m_perguntas, vTotTipoDoc_TpDoc, vTotTipoDoc_TpDocQt, vTotTipoDoc_TpDocVl, e.Valor, e.QtValor,
+                      e.Kind, '+', vTotTipoDoc_TpDocVlTotal, vTotTipoDoc_TpDocQtTotal);
     if (e.Cancelado > Currency())
-        TpDocTotais_Somar(vTotTipoDoc_TpDoc, vTotTipoDoc_TpDocQt, vTotTipoDoc_TpDocVl, e.Cancelado, 1, e.Kind, '-',
-                          vTotTipoDoc_TpDocVlTotal, vTotTipoDoc_TpDocQtTotal);
+        TpDocTotais_Somar(m_perguntas, vTotTipoDoc_TpDoc, vTotTipoDoc_TpDocQt, vTotTipoDoc_TpDocVl, e.Cancelado, 1,
+                          e.Kind, '-', vTotTipoDoc_TpDocVlTotal, vTotTipoDoc_TpDocQtTotal);
     // A failed write of the recovery line never stops the post: the payment is taken all the same.
     try {
         if (e.GravarLinha)
@@ -1215,7 +782,7 @@ void TFrmFecharVendaRapido::cdsFormaPagamentoAfterDelete(TDataSet& DataSet)
         if (DataSet.FieldByName("lkTipoDocLimiteCredito").AsString() == "S")
             VlReceComLimite->Value(VlReceComLimite->Value() - valor);
     }
-    TpDocTotais_Somar(vTotTipoDoc_TpDoc, vTotTipoDoc_TpDocQt, vTotTipoDoc_TpDocVl, valor, 1,
+    TpDocTotais_Somar(m_perguntas, vTotTipoDoc_TpDoc, vTotTipoDoc_TpDocQt, vTotTipoDoc_TpDocVl, valor, 1,
                       DataSet.FieldByName("lkTipoDocTpDoc").AsString(), '-', vTotTipoDoc_TpDocVlTotal,
                       vTotTipoDoc_TpDocQtTotal);
 }
@@ -1264,12 +831,7 @@ bool TFrmFecharVendaRapido::Pagamento_Excluir()
         pagamentos::FBibliotecaACBrTEFD->ApagarPagamento(nro - 1);
     } else {
         // Without the TEF host the screen cancels its own row.
-        cdsFormaPagamento.Edit();
-        cdsFormaPagamento.FieldByName("StsCancel").AsBoolean(true);
-        cdsFormaPagamento.FieldByName("StsConfir").AsBoolean(false);
-        cdsFormaPagamento.FieldByName("StsPend").AsBoolean(false);
-        cdsFormaPagamento.FieldByName("StsDescr").AsString("Cancelada");
-        cdsFormaPagamento.Post();
+        FormaPagamento_Cancelar(cdsFormaPagamento);
     }
     FocarSelecionado(seValorPago);
     return true;
@@ -1384,18 +946,7 @@ void TFrmFecharVendaRapido::Pagamento_AtualizarEntrada()
     e.Troco = Troco->Value();
     e.Valor = FecharVendaRapido_ValorPagoLer(seValorPago->Text());
     const TPagamentoEntradaEstado r = FecharVendaRapido_EntradaEstado(e);
-    if (!r.ParcelasEditaveis)
-        seQtParcelas->Value(1);
-    seQtParcelas->Enabled(r.ParcelasEditaveis);
-    if (TControl* l = Rotulo(pnlFormaPgto_Add, "lblQtParcelas"))
-        l->Enabled(r.ParcelasEditaveis);
-    for (TControl* c : std::initializer_list<TControl*>{cbTefNomeBandeiraCartao, edtNSU, edtDocumento, lblNSU,
-                                                        lblDocumento,
-                                                        Rotulo(pnlFormaPgto_Add, "lblTefNomeBandeiraCartao")})
-        if (c)
-            c->Enabled(r.PosHabilitado);
-    if (TControl* l = Rotulo(pnlFormaPgto_Total, "lblTroco"))
-        l->Visible(r.TrocoVisivel);
+    FecharVendaRapido_EntradaAplicar(*this, r);
     // The amount as money, the caret at the end.
     const std::string texto = FecharVendaRapido_ValorTexto(e.Valor);
     if (seValorPago->Text() != texto) {
@@ -1434,7 +985,7 @@ void TFrmFecharVendaRapido::CamposDaVenda_Habilitar()
     lblCondicao->Enabled(CodCondicao->Enabled());
     core::EstadoCampo(CodCondicao, CodCondicao->Enabled(), 0);
     VlFrete->Enabled(vVlFreteHab && semPagamentos);
-    if (TControl* l = Rotulo(pnlPedi01, "lblVlFrete"))
+    if (TControl* l = FecharVendaRapido_Rotulo(pnlPedi01, "lblVlFrete"))
         l->Enabled(VlFrete->Enabled());
     core::EstadoCampo(VlFrete, VlFrete->Enabled(), 0);
 }
@@ -1469,9 +1020,7 @@ bool TFrmFecharVendaRapido::PagamentoConferir()
     e.ClienteFuncionario = vTmpClie01.Funcionario;
     e.ConsumidorFinal = cadastros::Clie01_EhConsumidorFinal(edCliente->Text());
     e.TrocaVolumes = vTroca_Qt_Volumes;
-    int i = -1;
-    if (TpDocTotais_Indice(vTotTipoDoc_TpDoc, "11", i))
-        e.PermutaPaga = vTotTipoDoc_TpDocVl[size_t(i)];
+    e.PermutaPaga = TpDocTotais_Valor(vTotTipoDoc_TpDoc, vTotTipoDoc_TpDocVl, "11");
     e.VlConcedido = edtClie01VlConcedido->Value();
 
     TPagamentoConferirConsultas c;
@@ -1509,19 +1058,7 @@ bool TFrmFecharVendaRapido::PagamentoConferir()
     if (!r.Mensagem.empty())
         core::Msg_Informacao(r.Mensagem, r.Largura == 400 ? core::cCaixaMedia : core::cCaixaPadrao);
     EntradaHabilitar(true);
-    TWinControl* foco = nullptr;
-    switch (r.Campo) {
-    case pcVendedor: foco = CodVendedor; break;
-    case pcCliente: foco = edCodClie; break;
-    case pcCondicao: foco = CodCondicao; break;
-    case pcTipoDoc: foco = cbTipoDoc; break;
-    case pcValorPago: foco = seValorPago; break;
-    case pcBandeira: foco = cbTefNomeBandeiraCartao; break;
-    case pcNSU: foco = edtNSU; break;
-    case pcDocumento: foco = edtDocumento; break;
-    case pcNenhum: break;
-    }
-    if (foco)
+    if (TWinControl* foco = FecharVendaRapido_Campo(*this, r.Campo))
         RapidoFocar(foco);
     return false;
 }
@@ -1540,17 +1077,11 @@ void TFrmFecharVendaRapido::btGravarClick(TObject*)
         !shell::TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcesso(
             this, "cbGerente", "Para esse documento é\r\nnecessário autorização do gerente!", true))
         return;
-    // The automatic granted credit is taken first, whole, as "Permuta".
-    if (vVlConcedidoDisponivel_ValorAuto > 0 && VrPago->Value() == Currency()) {
-        const Currency auto_ = Currency::DeDouble(vVlConcedidoDisponivel_ValorAuto);
-        if (tpDoc != 11) {
-            core::Msg_Informacao("É necessário selecionar documento Permuta", core::cCaixaMedia);
-            return;
-        }
-        if (valor != auto_) {
-            core::Msg_Informacao("O valor deverá ser R$ " + auto_.Formatar(2), core::cCaixaMedia);
-            return;
-        }
+    const std::string permuta =
+        FecharVendaRapido_PermutaConferir(vVlConcedidoDisponivel_ValorAuto, VrPago->Value(), tpDoc, valor);
+    if (!permuta.empty()) {
+        core::Msg_Informacao(permuta, core::cCaixaMedia);
+        return;
     }
     m_pagamentoEmCurso = true;
     struct Fim {
@@ -1573,24 +1104,9 @@ void TFrmFecharVendaRapido::btGravarClick(TObject*)
     if (!(trocaNF && valor <= Currency())) {
         const TPagamentoOperacao op =
             FecharVendaRapido_Operacao(m_conferirACBrPagId, m_conferirTpDoc, seQtParcelas->Value());
-        vPix_TxId.clear();
-        vPix_CupomComprovanteDePagtoText.clear();
         bool escrita = false;  // the row is written by the payment's own taker
-        if (!reposicao && (tpDoc == 110 || tpDoc == 111)) {
-            if (!pagamentos::TFrmVendas_PixAuto::Abrir(this, shell::vCfg_LOJA, FPedido, std::to_string(nroItem),
-                                                       m_conferirCodigo, valor, vPix_TxId,
-                                                       vPix_CupomComprovanteDePagtoText))
-                return;
-        } else if (!reposicao && tpDoc >= 101 && tpDoc <= 104) {
-            if (!TipoDoc_LinkComprovante(this, shell::vCfg_LOJA, FPedido, std::to_string(nroItem), m_conferirCodigo,
-                                         valor, vPix_CupomComprovanteDePagtoText))
-                return;
-        } else if (!reposicao && tpDoc == pagamentos::cTpDoc_MercadoPago) {
-            if (!FormaPagamento_MaquinaCartao(nroItem, m_conferirCodigo, edCliente->Text(), valor,
-                                              seQtParcelas->Value()))
-                return;
-            escrita = true;
-        }
+        if (!reposicao && !Pagamento_Proprio(tpDoc, nroItem, valor, escrita))
+            return;
         bool ok = true;
         if (tef) {
             // The card kind already chosen (debit "04", credit "03") is not asked again by the manager.
@@ -1616,18 +1132,8 @@ void TFrmFecharVendaRapido::btGravarClick(TObject*)
         Pagamento_LimparEntrada();
         Cliente_Habilitar(false);
         DescontoHabilitar(false);
-        // A replayed payment takes back what the recovery file kept of it.
-        TVirtualTable& t = cdsFormaPagamento;
-        if (reposicao && t.Locate("NroItem", TValor(nroItem)) && cdsRece01Reopen.RecNo() == t.RecNo()) {
-            t.Edit();
-            for (const char* c : {"NSU", "NrCartao", "Rede", "CredenciadoraCNPJ", "StsCancel", "StsConfir",
-                                  "StsPend", "TefCupomCliente", "TefCupomLoja", "QtParcelas"})
-                t.FieldByName(c).Value(cdsRece01Reopen.FieldByName(c).Value());
-            t.FieldByName("StsDescr").AsString(t.FieldByName("StsCancel").AsBoolean()   ? "Cancelada"
-                                               : t.FieldByName("StsConfir").AsBoolean() ? "Confirmada"
-                                                                                        : "Pendente");
-            t.Post();
-        }
+        if (reposicao)
+            FecharVendaRapido_ReposicaoLinha(cdsFormaPagamento, cdsRece01Reopen, nroItem);
     }
     const bool pago = TotalLiquido->Value() <= VrPago->Value();
     if (!pago || ((!trocaNF || valor != Currency()) && cdsRece01Reopen.RecordCount() >= cdsFormaPagamento.RecordCount())) {
@@ -1651,6 +1157,25 @@ void TFrmFecharVendaRapido::btGravarClick(TObject*)
         Troco->Value(Troco->Value() - credito);
     }
     spOKClick(this);
+}
+
+bool TFrmFecharVendaRapido::Pagamento_Proprio(int pTpDoc, int pNroItem, Currency pValor, bool& pEscrita)
+{
+    vPix_TxId.clear();
+    vPix_CupomComprovanteDePagtoText.clear();
+    if (pTpDoc == 110 || pTpDoc == 111)
+        return pagamentos::TFrmVendas_PixAuto::Abrir(this, shell::vCfg_LOJA, FPedido, std::to_string(pNroItem),
+                                                     m_conferirCodigo, pValor, vPix_TxId,
+                                                     vPix_CupomComprovanteDePagtoText);
+    if (pTpDoc >= 101 && pTpDoc <= 104)
+        return TipoDoc_LinkComprovante(this, shell::vCfg_LOJA, FPedido, std::to_string(pNroItem), m_conferirCodigo,
+                                       pValor, vPix_CupomComprovanteDePagtoText);
+    if (pTpDoc == pagamentos::cTpDoc_MercadoPago) {
+        pEscrita = true;
+        return FormaPagamento_MaquinaCartao(pNroItem, m_conferirCodigo, edCliente->Text(), pValor,
+                                            seQtParcelas->Value());
+    }
+    return true;
 }
 
 void TFrmFecharVendaRapido::PagamentoRapidoAdicionar(int pTpDoc, int pCartao)

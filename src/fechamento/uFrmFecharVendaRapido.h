@@ -9,6 +9,7 @@
 #include "fidelidade/uCrmBonusVenda.h"
 #include "fechamento/uFecharVendaCampos.h"
 #include "fechamento/uFecharVendaListas.h"
+#include "fechamento/uFecharVendaRapidoControles.h"
 #include "fechamento/uFecharVendaRapidoBonus.h"
 #include "fechamento/uFecharVendaRapidoFinalizar.h"
 #include "fechamento/uFecharVendaRapidoGravacao.h"
@@ -17,17 +18,9 @@
 #include "fechamento/uFecharVendaRapidoTela.h"
 #include "fechamento/uFecharVendaTotais.h"
 #include "fiscal/bibliotecaACBrSAT.h"
-#include "plataforma/dados/grade.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Currency.h"
-#include "plataforma/vcl/Buttons.h"
-#include "plataforma/vcl/ComCtrls.h"
-#include "plataforma/vcl/DBCtrls.h"
-#include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Forms.h"
-#include "plataforma/vcl/Grids.h"
-#include "plataforma/vcl/Mask.h"
-#include "plataforma/vcl/StdCtrls.h"
 #include "shell/uDmPedido.h"
 #include "vendas/uArqAutoSave.h"
 #include "vendas/uFrmVendasCupomPresente.h"
@@ -36,9 +29,13 @@
 #include <string>
 #include <vector>
 
+namespace vendas {
+struct TQPlaca;
+}
+
 namespace fechamento {
 
-class TFrmFecharVendaRapido : public TForm {
+class TFrmFecharVendaRapido : public TForm, public TFecharVendaRapidoControles {
 public:
     explicit TFrmFecharVendaRapido(TComponent* AOwner);
     ~TFrmFecharVendaRapido() override;
@@ -112,56 +109,7 @@ public:
     int vTotTipoDoc_TpDocQtTotal = 0;
     Currency vTotTipoDoc_TpDocVlTotal;
 
-    // ---- controls: frame
     core::TMoldura Moldura;
-    TPanel *pnlForm = nullptr, *pnlCaption = nullptr, *pnlBotoes = nullptr;
-    TLabel* lblPnlCaption = nullptr;
-    TSpeedButton* btnClose = nullptr;
-    // header
-    TPanel* pnlPedi01 = nullptr;
-    TEdit *CodVendedor, *Vendedor, *edCodClie, *edCliente, *CodCondicao, *Condicao;
-    TSpeedButton *btnPesqVend, *btnPesquisar, *Btn_CadastroCliente, *btnTefObtemCpf, *TbFidelidade,
-        *btnGiverConsultaSaldo, *BtnCondicao, *BtnDescPercParaValor;
-    TPanel* pnlClienteNome = nullptr;  // the customer-name frame
-    TLabel *lblVendedor, *lblCliente, *lblCondicao;
-    TCheckBox* cbPrimeiraCompra;
-    TLabel *lblClie01Nasc, *lblClie01CnpjCpf, *lblClie01Telefone, *lblClie01Endereco, *lblClie01Email, *Lbl_IE,
-        *lblClie01_Funcionario;
-    TCurrencyEdit *TotalBruto, *edDesconto, *VlFrete, *TotalLiquido;
-    TLabel* Lbl_AcrecDesc;
-    TCurrencyEdit *edTroca_CreditoDisponivel_Valor, *edTroca_CreditoDisponivelNF_Valor, *edMarketingDesconto,
-        *edVlConcedidoDisponivel_ValorMax, *edVlConcedidoDisponivel_Valor, *edCrmBonus_Valor, *edtClie01VlConcedido,
-        *edVlBonus, *TotalBrutoBcDesc, *edTotalCupomTmp;
-    TPanel* Pnl_Boleto;
-    TEdit* Edt_NumNota;
-    TPanel* pnlFormLegPgtoFX;
-    TSpeedButton *btnAdicionarPgtoDinheiro, *btnAdicionarPgtoCartaoDebito, *btnAdicionarPgtoCartaoCredito;
-    TBevel* BevelPgtoFX;
-    TNotebook* Notebook1;
-    TPanel* pnlRetornoPelaCampanha;
-    TDBGrid* DBGrid2;
-    TCurrencyEdit *edCampanhaVlVendaMin, *edCampanhaDesconto, *edTroca_CreditoDisponivel_ValorMax, *EdtDescontoConv,
-        *EdtSubsidio, *EdtReembolso, *VlReceComLimite;
-    TPanel *pnlDescontoConv, *pnlSubsidio, *pnlReembolso;
-    TImage* imgQRCode;
-    TMemo* DBMemo1;
-    // payment entry, grid and totals
-    TPanel *pnlFormaPgto, *pnlFormaPgto_Add, *pnlFormaPgto_Grid, *pnlFormaPgto_Total;
-    TComboBox* cbTipoDoc;
-    TEdit* seValorPago;
-    TSpinEdit* seQtParcelas;
-    TComboBox* cbTefNomeBandeiraCartao;
-    TEdit *edtNSU, *edtDocumento;
-    TLabel *lblNSU, *lblDocumento;
-    TButton* btGravar;
-    TDBGrid* DBGrid1;
-    TPanel* pnlLegendas;
-    TShape* pnlLegPgtoCancelado;
-    TLabel* lblLegPgtoCancelado;
-    TCurrencyEdit *VrPago, *Troco;
-    // buttons
-    TBitBtn *spOK, *BitBtnCancelar;
-    TCheckBox* cbCupomPresente;
 
     // One row per payment taken, posted by whoever takes the payment.
     TVirtualTable cdsFormaPagamento;
@@ -198,13 +146,6 @@ public:
                                  const std::string& pNrCartao, bool pStsCancel, bool pStsConfir, bool pStsPend,
                                  const std::string& pStsDescr);
 
-    // TEF
-    // The operator's message of the TEF: its label, its panel and the message area around it.
-    TPanel* pMensagem = nullptr;
-    TPanel* pMensagemOperador = nullptr;
-    TLabel* lMensagemOperador = nullptr;
-    TLabel* lTituloMsgOperador = nullptr;
-
     // Card on the cash desk's terminal (payment document kind 121): its payment dialog, and once the payment was
     // approved or confirmed a payment row numbered pNroItem with the intent's id as NSU. True when taken.
     bool FormaPagamento_MaquinaCartao(int pNroItem, const std::string& pTipoDoc, const std::string& pNomeCliente,
@@ -223,6 +164,9 @@ public:
     bool TipoDoc_Selecionar(const std::string& pCodigo);
     void btGravarClick(TObject* Sender);
     void PagamentoRapidoAdicionar(int pTpDoc, int pCartao);
+    // A payment taken by its own dialog (PIX, payment link, the desk's terminal, which writes its row: pEscrita);
+    // false when it was not taken.
+    bool Pagamento_Proprio(int pTpDoc, int pNroItem, Currency pValor, bool& pEscrita);
     void PagamentoRestanteSemNFe();
     // ---- CRM bonus, loyalty bonus and marketing campaigns (uFrmFecharVendaRapido_Bonus.cpp); every CRM bonus
     // step does nothing when the store does not use CRM bonus.
@@ -363,12 +307,15 @@ private:
     bool m_clienteOcupado = false;  // a lookup or the registration runs
 
     void Montar();
-    void TefCriar();
+    // The showing's three parts: the state of the last sale emptied; the fields as the sales screen hands them
+    // (its plate q, when there is one); the seller, customer and condition the store fixes.
+    void Exibicao_Limpar();
+    void Exibicao_Campos(const vendas::TQPlaca* q);
+    void Exibicao_Padroes(const vendas::TQPlaca* q);
     void Foco_Aplicar();
     // Enter elsewhere: the next field of the screen that can take the focus.
     void ProximoControle(TWinControl* pAtual);
     void Reposicao_Executar();
-    TCurrencyEdit* Valor(TWinControl* pai, const char* nome, int x, int y, int l = 110, bool soLeitura = false);
     std::unique_ptr<TDataSetModel> m_modeloPagamentos, m_modeloCampanhas;
     std::vector<std::string> m_tipoDocCodigos;  // cbTipoDoc's items' codes
     bool m_campanhaHabilitada = true;
@@ -433,6 +380,8 @@ public:
     // The rating message to the customer's first phone, with the document's PDF when there is one.
     void AvaliacaoWhatsAppEnviar(const std::string& pArquivoPdf);
     TFinalizarRapidoDados FinalizarRapido_Dados();
+    // The sale's session as the screen holds it now: header, payments taken and where its OK stands.
+    TFecharVendaSessao Sessao_Ler();
 
     // ---- the CF-e of the saved sale on a SAT station (uFrmFecharVendaRapido_SAT.cpp)
     // True when the unit accepted the CF-e (stored in the order and NOTA01, its PDF in vArqDFePdf); false when the
@@ -457,6 +406,8 @@ public:
     TNFCeVenda DocumentoFiscal_Venda();
 
 private:
+    // The boxes of the plain units' questions, over this screen.
+    core::TPerguntasCaixas m_perguntas{this};
     void PagamentosLigar();
     bool m_finalizando = false;  // the finishing runs: a second OK is ignored
     bool m_pagamentoEmCurso = false;
@@ -466,8 +417,5 @@ private:
 };
 
 extern TFrmFecharVendaRapido* FrmFecharVendaRapido;
-
-// The recovery line of the payment row where the table stands.
-vendas::TArqAutoSaveRece01 FormaPagamento_Rece01(TDataSet& pTabela);
 
 } // namespace fechamento

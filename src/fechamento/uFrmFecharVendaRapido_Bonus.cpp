@@ -61,7 +61,8 @@ bool TFrmFecharVendaRapido::CrmBonus_Iniciar(bool pSoDados)
     if (!shell::vCrmBonusConfigurado || !vCrmBonus)
         return false;
     CrmBonusValor_Limpar();
-    return fidelidade::CrmBonus_Iniciar(*vCrmBonus, this, CrmBonus_Venda(), pSoDados);
+    core::TPerguntasCaixas perguntas(this);
+    return fidelidade::CrmBonus_Iniciar(*vCrmBonus, perguntas, CrmBonus_Venda(), pSoDados);
 }
 
 void TFrmFecharVendaRapido::CrmBonus_ConsultarAuto()
@@ -78,7 +79,8 @@ void TFrmFecharVendaRapido::CrmBonus_Consultar(bool pAutomatico)
     if (pAutomatico && (Trim(venda.CodClie).empty() || Trim(venda.ClienteFone).empty()))
         return;
     CrmBonusValor_Limpar();
-    const fidelidade::TCrmBonusConsulta c = fidelidade::CrmBonus_Consultar(*vCrmBonus, this, pAutomatico, venda);
+    core::TPerguntasCaixas perguntas(this);
+    const fidelidade::TCrmBonusConsulta c = fidelidade::CrmBonus_Consultar(*vCrmBonus, perguntas, pAutomatico, venda);
     if (!pAutomatico && Trim(venda.CodClie).empty()) {
         // Told by the lookup: the labels go, the code stays.
         Cliente_Limpar(false);
@@ -100,7 +102,8 @@ bool TFrmFecharVendaRapido::CrmBonus_FinalizarCompra()
 {
     if (!shell::vCrmBonusConfigurado || !vCrmBonus)
         return true;
-    return fidelidade::CrmBonus_AposGravar(*vCrmBonus, this, CrmBonus_Venda());
+    core::TPerguntasCaixas perguntas(this);
+    return fidelidade::CrmBonus_AposGravar(*vCrmBonus, perguntas, CrmBonus_Venda());
 }
 
 void TFrmFecharVendaRapido::CrmBonusValor_Ocultar()
@@ -174,7 +177,8 @@ void TFrmFecharVendaRapido::cdsClie01Promo_TipoMAfterScroll(TDataSet& DataSet)
     if (Campanha_PedeCartao(DataSet.FieldByName("Tipo").AsString())) {
         if (!vendas::frmVendas)
             return;
-        if (!Campanha_CartaoPedir(this, TotalBruto->Value(), vClie01PromoCart_PromoId, vClie01PromoCart_CartNro)) {
+        if (!Campanha_CartaoPedir(this, &vendas::frmVendas->vFrmVendas_Clie01PromoCart, TotalBruto->Value(),
+                                  vClie01PromoCart_PromoId, vClie01PromoCart_CartNro)) {
             // No card: the row gives no discount, nor does the row left before it.
             vClie01PromoCart_PromoId = -1;
             vClie01PromoCart_CartNro.clear();

@@ -280,18 +280,17 @@ void TFrmFecharVendaRapido::CodCondicaoEnter(TObject*)
 
 void TFrmFecharVendaRapido::CodCondicaoExit(TObject* Sender)
 {
-    const std::string codigo = Trim(CodCondicao->Text());
-    if (codigo == Trim(vEdtCodCondicaoOld))
+    const TCondicaoCodigo saida = Condicao_CodigoSaida(CodCondicao->Text(), vEdtCodCondicaoOld);
+    if (saida.Acao == TCondicaoCodigo::Mesma)
         return;
-    if (codigo.empty()) {
+    if (saida.Acao == TCondicaoCodigo::Limpar) {
         Condicao->Text("");
         vEdtCodCondicaoOld.clear();
         Cond01Aplicar();
         return;
     }
-    const std::string completo = core::ZerosEsquerda(codigo, 2);
-    CodCondicao->Text(completo);
-    if (Cond01Selecionar(vTmpArea, completo) && Sender != this)
+    CodCondicao->Text(saida.Codigo);
+    if (Cond01Selecionar(vTmpArea, saida.Codigo) && Sender != this)
         Campo_Focar(edDesconto);
 }
 
@@ -304,47 +303,41 @@ void TFrmFecharVendaRapido::BtnCondicaoClick(TObject*)
 
 bool TFrmFecharVendaRapido::Cond01Selecionar(const std::string& pArea, const std::string& pCodigo)
 {
-    if (!pCodigo.empty() && pCodigo == vEdtCodCondicaoOld)
-        return true;
     if (!shell::DMMaster)
+        return !pCodigo.empty() && pCodigo == vEdtCodCondicaoOld;
+    const TCondicaoDialogos dialogos = Condicao_Dialogos(this);
+    TCondicaoEscolha r = Condicao_Escolher({pArea, pCodigo, pCodigo, vEdtCodCondicaoOld,
+                                            shell::vLojaPar_VendaCond01Promocao},
+                                           shell::DMMaster->cdsCOND01, Condicao_Abrir, dialogos);
+    if (r.Resultado == TCondicaoEscolha::Mantida)
+        return true;
+    if (r.Resultado == TCondicaoEscolha::NaoEncontrada) {
+        Condicao->Text("");
+        core::TrazJanelaParaFrente(this);
+        core::Msg_InformacaoForm(this, kCondicaoNaoEncontrada, {400, 220});
+        CodCondicao->Text("");
+        vEdtCodCondicaoOld.clear();
+        Campo_Focar(CodCondicao);
         return false;
-    TClientDataSet& condicoes = shell::DMMaster->cdsCOND01;
-    // A code longer than the column is no condition: asked for, the engine would answer with its own text.
-    const bool abriu =
-        Trim(pCodigo).size() <= cCondicaoTamanho && shell::DMMaster->cdsCond01Abrir(pArea, pCodigo, true, "1");
-    if (!pCodigo.empty()) {
-        if (!abriu || condicoes.IsEmpty()) {
-            Condicao->Text("");
-            core::TrazJanelaParaFrente(this);
-            core::Msg_InformacaoForm(this, "Condição não encontrada!", {400, 220});
-            CodCondicao->Text("");
-            vEdtCodCondicaoOld.clear();
-            Campo_Focar(CodCondicao);
-            return false;
-        }
-    } else {
-        if (!Condicao_Pesquisar(this, condicoes))
-            return false;
     }
-    cadastros::TCond01 c;
-    if (!c.Preenche(condicoes))
+    if (r.Resultado == TCondicaoEscolha::Desistiu)
         return false;
-    vTmpCond01 = c;
-    CodCondicao->Text(c.fCondicao);
-    Condicao->Text(c.fDescr);
-    shell::vDescontoMaxCondicao = Condicao_MaximoPercentualTexto(c.fPrimeira);
-    vCond01Percentual = c.fPercentual;
-    vCond01Pagto = c.fPagto;
+    vTmpCond01 = r.Cond;
+    CodCondicao->Text(r.Cond.fCondicao);
+    Condicao->Text(r.Cond.fDescr);
+    shell::vDescontoMaxCondicao = r.DescontoMaximo;
+    vCond01Percentual = r.Percentual;
+    vCond01Pagto = r.Cond.fPagto;
     for (size_t i = 0; i < vCond01Int.size(); ++i)
-        vCond01Int[i] = c.fInt[i + 1];
-    vEdtCodCondicaoOld = c.fCondicao;
-    if (shell::vLojaPar_VendaCond01Promocao && c.fPagtoTipo() == cadastros::cptMultiplo) {
-        if (!Condicao_AcrescimoPerguntar(this, TotalBruto->Value(), vCond01Percentual)) {
-            if (!pCodigo.empty())
-                Campo_Focar(CodCondicao);
-            vEdtCodCondicaoOld.clear();
-            return false;
-        }
+        vCond01Int[i] = r.Cond.fInt[i + 1];
+    vEdtCodCondicaoOld = r.Cond.fCondicao;
+    const bool aceito = Condicao_AcrescimoConfirmar(r, TotalBruto->Value(), dialogos);
+    vCond01Percentual = r.Percentual;
+    if (!aceito) {
+        if (!pCodigo.empty())
+            Campo_Focar(CodCondicao);
+        vEdtCodCondicaoOld.clear();
+        return false;
     }
     Cond01Aplicar();
     return true;

@@ -2,6 +2,7 @@
 // the payments' receipts (the customer copies gathered for the fiscal document), then the sale's printouts.
 #include "core/bibliotecaFormsDialogs.h"
 #include "core/bibliotecaMensagens.h"
+#include "fechamento/uFecharVendaRapidoPagamentos.h"
 #include "fechamento/uFecharVendaRecibos.h"
 #include "fechamento/uFrmFecharVendaRapido.h"
 #include "fidelidade/bibliotecaFidelidade.h"
@@ -20,18 +21,6 @@
 namespace fechamento {
 
 namespace {
-
-// The payments whose receipts the store keeps: cards by TEF, digital wallet, PIX, links and the desk's terminal.
-const char* const kFiltroTef =
-    "(StsCancel=False) and ( (lkTipoDocTpDoc=4) or (lkTipoDocTpDoc=110) or (lkTipoDocTpDoc=111) or "
-    "(lkTipoDocTpDoc=112) or (lkTipoDocTpDoc=101) or (lkTipoDocTpDoc=102) or (lkTipoDocTpDoc=103) or "
-    "(lkTipoDocTpDoc=104) or (lkTipoDocTpDoc=121) )";
-
-// Kinds printed once whatever the station's TEF copies, and whose store copy carries the order's markers.
-bool CopiaUnica(int pTpDoc)
-{
-    return pTpDoc == 110 || pTpDoc == 111 || (pTpDoc >= 101 && pTpDoc <= 104) || pTpDoc == 121;
-}
 
 bool RapidoEstacaoComEcf() { return shell::vCfg_IF != 0 && shell::vCfg_IF != 2; }
 
@@ -69,7 +58,7 @@ bool TFrmFecharVendaRapido::TefComprovantesImprimir(TForm* pChamadoPeloForm, std
     } restaurar{t, marca, filtro, filtrado, ecf};
 
     t.Filtered(false);
-    t.Filter(kFiltroTef);
+    t.Filter(FormaPagamento_FiltroComprovantes());
     t.Filtered(true);
     pQt = t.RecordCount();
     // The receipts' printer errors are shown to the cashier, whatever an earlier road left the switch at.
@@ -84,9 +73,9 @@ bool TFrmFecharVendaRapido::TefComprovantesImprimir(TForm* pChamadoPeloForm, std
     const std::string separador = fiscal::ImpTexto_Tracejado(condensado);
     for (t.First(); !t.Eof(); t.Next()) {
         const int tpDoc = t.FieldByName("lkTipoDocTpDoc").AsInteger();
-        const int copias = CopiaUnica(tpDoc) ? 1 : shell::vCfg_COPIAS_TEF;
+        const int copias = FormaPagamento_CopiaUnica(tpDoc) ? 1 : shell::vCfg_COPIAS_TEF;
         std::string loja = t.FieldByName("TefCupomLoja").AsString();
-        if (CopiaUnica(tpDoc)) {
+        if (FormaPagamento_CopiaUnica(tpDoc)) {
             loja = FormaPagamento_CupomCortar(pagamentos::TFrmVendas_PixAuto::getCupomComprovanteDePagtoText_Replace(
                 FPedido, t.FieldByName("NroItem").AsString(), loja));
             t.Edit();
@@ -118,7 +107,7 @@ bool TFrmFecharVendaRapido::ComprovantesImprimir(TForm* pChamadoPeloForm, std::s
 
     ValeFuncionario_Imprimir(dono, FPedido, shell::vCfg_LOJA, edCliente->Text(), vTmpClie01.CnpjCpf(), "",
                              vTotTipoDoc_TpDoc, vTotTipoDoc_TpDocQt, vTotTipoDoc_TpDocVl, vTotTipoDoc_TpDocQtTotal,
-                             vTotTipoDoc_TpDocVlTotal);
+                             vTotTipoDoc_TpDocVlTotal, vendas::frmVendas ? &vendas::frmVendas->Cupom : nullptr);
     ECF_CupomDevolucaoConsignadoImprimir(dono);
     ECF_CupomTroca(dono, vNumDocumentoVenda, vTroca_Vlr);
     ECF_CupomVlConcedido(dono, vNumDocumentoVenda);
@@ -134,7 +123,7 @@ bool TFrmFecharVendaRapido::ComprovantesImprimir(TForm* pChamadoPeloForm, std::s
         vFormVendasCupomPresente->Imprimir(dono, FPedido, edCodClie->Text(), edCliente->Text(), CodVendedor->Text(),
                                            Vendedor->Text());
     // The vouchers sold were recorded with the sale; now that it is committed they print.
-    Recibos_ValesPresente(dono, FPedido);
+    Recibos_ValesPresente(dono, FPedido, vendas::frmVendas ? &vendas::frmVendas->Cupom : nullptr);
 
     BringToFront();
     Screen->Cursor(crDefault);
@@ -151,10 +140,9 @@ bool TFrmFecharVendaRapido::ECF_CupomVlConcedido(TForm* pChamadoPeloForm, const 
 
 bool TFrmFecharVendaRapido::ECF_CupomCrediario(TForm* pChamadoPeloForm)
 {
-    int i = -1;
-    const bool devido = TpDocTotais_Indice(vTotTipoDoc_TpDoc, "13", i) && size_t(i) < vTotTipoDoc_TpDocVl.size() &&
-                        vTotTipoDoc_TpDocVl[size_t(i)] > Currency();
-    return Recibos_Crediario(pChamadoPeloForm ? pChamadoPeloForm : this, FPedido, devido);
+    const bool devido = TpDocTotais_Valor(vTotTipoDoc_TpDoc, vTotTipoDoc_TpDocVl, "13") > Currency();
+    core::TPerguntasCaixas perguntas(pChamadoPeloForm ? pChamadoPeloForm : this);
+    return Recibos_Crediario(pChamadoPeloForm ? pChamadoPeloForm : this, perguntas, FPedido, devido);
 }
 
 bool TFrmFecharVendaRapido::ECF_CupomFidelidadeBonusUsado(TForm* pChamadoPeloForm)
@@ -169,7 +157,8 @@ bool TFrmFecharVendaRapido::TipoDoc_LinkComprovante(TForm* pChamadoPeloForm, con
                                                     const std::string& pPedido, const std::string& pParcela,
                                                     const std::string& pTipoDoc, Currency pValor, std::string& pTexto)
 {
-    return fechamento::TipoDoc_LinkComprovante(pChamadoPeloForm, pLoja, pPedido, pParcela, pTipoDoc, pValor, pTexto);
+    core::TPerguntasCaixas perguntas(pChamadoPeloForm);
+    return fechamento::TipoDoc_LinkComprovante(pChamadoPeloForm, perguntas, pLoja, pPedido, pParcela, pTipoDoc, pValor, pTexto);
 }
 
 } // namespace fechamento

@@ -2,6 +2,7 @@
 // uFecharVendaDeclaracoes.
 #include "fechamento/uFrmFecharVendaRapido.h"
 #include "fechamento/uFecharVendaDeclaracoes.h"
+#include "vendas/uFrmVendas.h"
 
 namespace fechamento {
 
@@ -10,13 +11,18 @@ bool TFrmFecharVendaRapido::ECF_CupomConsignado(TForm* pChamadoPeloForm)
     return ConsignadoDeclaracao_Emitir(pChamadoPeloForm,
                                        ConsignadoDeclaracao_DaVenda(dcRapido, edCliente->Text(), vTmpClie01,
                                                                     edDesconto->Value(), TotalLiquido->Value(),
-                                                                    FPedido, Vendedor->Text()),
+                                                                    FPedido, Vendedor->Text(),
+                                                                    vendas::frmVendas ? &vendas::frmVendas->Cupom
+                                                                                      : nullptr),
                                        edCodClie->Text());
 }
 
 bool TFrmFecharVendaRapido::ECF_CupomDevolucaoConsignadoImprimir(TForm* pChamadoPeloForm)
 {
-    return ConsignadoDevolucao_ImprimirDaVenda(pChamadoPeloForm);
+    if (!vendas::frmVendas)
+        return true;
+    return ConsignadoDevolucao_ImprimirDaVenda(pChamadoPeloForm, vendas::frmVendas->vPedidoConsignadoDelvolver,
+                                               vendas::frmVendas->vConsignadoDelvol);
 }
 
 bool TFrmFecharVendaRapido::ECF_CupomTroca(TForm* pChamadoPeloForm, const std::string& pNumeroCupom,

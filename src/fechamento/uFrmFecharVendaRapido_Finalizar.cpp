@@ -8,6 +8,7 @@
 #include "fechamento/uFrmFecharVendaRapido.h"
 #include "fidelidade/Biblioteca.WhatsApp.Free.Php.h"
 #include "pagamentos/BibliotecaACBrTEFD.h"
+#include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uEmpresaPerfil.h"
@@ -22,7 +23,7 @@ namespace {
 
 class TPassosDoRapido : public TFinalizarRapidoPassos {
 public:
-    explicit TPassosDoRapido(TFrmFecharVendaRapido& f) : f(f) {}
+    TPassosDoRapido(TFrmFecharVendaRapido& f, TFecharVendaSessao& s) : f(f), s(s) {}
 
     bool ValorPagoConferir() override { return f.ValorPagoConferir(); }
     void CupomPresenteZerar() override
@@ -44,7 +45,15 @@ public:
     }
     void Bloquear(bool pBloquear) override { core::Entrada_Bloquear(pBloquear); }
     void Aguarde(bool pExibir, const std::string& pTexto) override { core::Aguarde_Exibir(pExibir, pTexto); }
-    bool Gravar() override { return f.GravaVendaRapida(); }
+    TResultadoFechamento::TEstado Gravar() override
+    {
+        if (f.GravaVendaRapida()) {
+            s.Cabecalho.Pedido = f.FPedido;
+            return TResultadoFechamento::Gravada;
+        }
+        s.Cabecalho.Pedido = f.vPedidoIncerto;
+        return f.vPedidoIncerto.empty() ? TResultadoFechamento::NaoGravada : TResultadoFechamento::Incerta;
+    }
     void AutoSaveLimpar() override { f.VendaSalva_ArqAutoSaveLimpar(); }
     void StatusLimpar() override { f.lMensagemOperador->Caption(""); }
     bool Comprovantes(std::string& pRecibo) override { return f.ComprovantesImprimir(&f, pRecibo); }
@@ -91,16 +100,8 @@ public:
 
 private:
     TFrmFecharVendaRapido& f;
+    TFecharVendaSessao& s;
 };
-
-// Paid by employee withdrawal (document kind 5).
-Currency PagoRetirada(const TFrmFecharVendaRapido& f)
-{
-    int i = -1;
-    if (TpDocTotais_Indice(f.vTotTipoDoc_TpDoc, "5", i) && size_t(i) < f.vTotTipoDoc_TpDocVl.size())
-        return f.vTotTipoDoc_TpDocVl[size_t(i)];
-    return {};
-}
 
 } // namespace
 
@@ -112,26 +113,65 @@ bool TFrmFecharVendaRapido::ValorPagoConferir()
     return false;
 }
 
+TFecharVendaSessao TFrmFecharVendaRapido::Sessao_Ler()
+{
+    TFecharVendaSessao s;
+    TFecharVendaSessaoCabecalho& c = s.Cabecalho;
+    c.Loja = shell::vCfg_LOJA;
+    c.LojaUF = shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum));
+    c.Pedido = Trim(FPedido);
+    c.TipoTela = pForm_TipoTela;
+    c.Operador = vOperador_Tmp;
+    c.CodClie = Trim(edCodClie->Text());
+    c.ClienteNome = edCliente->Text();
+    c.CnpjCpf = vTmpClie01.CnpjCpf();
+    c.ClienteFone = vTmpClie01.Fone;
+    c.ClienteUF = vTmpClie01.UF;
+    c.ClienteInscr = Lbl_IE->Caption();
+    c.Vendedor = Trim(CodVendedor->Text());
+    c.VendedorNome = Vendedor->Text();
+    c.Condicao = Trim(CodCondicao->Text());
+    c.CondicaoDescricao = Condicao->Text();
+    c.Bruto = TotalBruto->Value();
+    c.Desconto = edDesconto->Value();
+    c.Frete = VlFrete->Value();
+    c.Liquido = TotalLiquido->Value();
+    c.VrPago = VrPago->Value();
+    c.Troco = Troco->Value();
+    c.DescontoMarketing = edMarketingDesconto->Value();
+    c.CreditoTrocaDesconto = edTroca_CreditoDisponivel_Valor->Value();
+    c.CreditoTrocaDocumento = edTroca_CreditoDisponivelNF_Valor->Value();
+    c.BonusPorProduto = vTotalVlBonusPoProd01;
+    c.Pedi01IsEmpty = vPedi01IsEmpty;
+    c.TelaVendasAberta = vendas::frmVendas != nullptr;
+    c.CrediarioPodeVender = vCrediarioPodeVender;
+    c.CrediarioCamposEmBranco = vCrediariolistCampoBranco;
+    s.OK.Area = vTmpArea;
+    s.OK.Consignado = vTmpConsignado;
+    s.OK.OKJaClicado = !vPedidoGravado.empty() && vPedidoGravado == FPedido;
+    s.OK.BonusPorProdutoLiquido = vTotalVlBonusPoProd01Liquido;
+    s.OK.NFeChave = vNFeChave;
+    s.OK.ArqDFePdf = vArqDFePdf;
+    s.Pagamentos = FecharVendaRapido_PagamentosFeitos(cdsFormaPagamento);
+    return s;
+}
+
 TFinalizarRapidoDados TFrmFecharVendaRapido::FinalizarRapido_Dados()
 {
     TFinalizarRapidoDados d;
-    d.CreditoTroca = edTroca_CreditoDisponivel_Valor->Value();
-    d.Troco = Troco->Value();
     d.PagamentosTotal = vTotTipoDoc_TpDocVlTotal;
-    d.PagoRetirada = PagoRetirada(*this);
+    // Paid by employee withdrawal (document kind 5).
+    d.PagoRetirada = TpDocTotais_Valor(vTotTipoDoc_TpDoc, vTotTipoDoc_TpDocVl, "5");
     d.CupomPresente = cbCupomPresente->Checked();
     d.RetiradasPrintNFCe = shell::vPar_FrenteDeCaixa_RetiradasPrintNFCe;
     d.AutoEscola = shell::vPar_TpNegAutoEscola;
     d.NFCe = shell::vCfg_NFCe;
     d.SAT = shell::vCfg_SAT;
-    d.Consignado = vTmpConsignado;
     d.SemNfe = vFecharVendaSemNfe;
     d.EmitirNFe = vEmitirNFe;
     d.GradeComLinhas = cdsFormaPagamento.Active() && !cdsFormaPagamento.IsEmpty();
-    d.CnpjCpf = vTmpClie01.CnpjCpf();
     d.PerfilWQY = shell::Empresa_Perfil("WQY");
-    d.Gravada = !vPedidoGravado.empty() && vPedidoGravado == FPedido;
-    return d;
+    return FinalizarRapido_DaSessao(Sessao_Ler(), d);
 }
 
 void TFrmFecharVendaRapido::spOKClick(TObject*)
@@ -142,20 +182,22 @@ void TFrmFecharVendaRapido::spOKClick(TObject*)
         bool& b;
         ~TVolta() { b = false; }
     } volta{m_finalizando = true};
-    TPassosDoRapido passos(*this);
-    switch (FinalizarRapido_Executar(FinalizarRapido_Dados(), passos)) {
-    case frfOk:
+    TFecharVendaSessao sessao = Sessao_Ler();
+    TPassosDoRapido passos(*this, sessao);
+    const TResultadoFechamento r = FinalizarRapido_Confirmar(sessao, FinalizarRapido_Dados(), passos);
+    switch (r.Fim) {
+    case TResultadoFechamento::Fechar:
         vPedidoGravado.clear();
         vEdtCodClieOld.clear();
         ModalResult(mrOk);
         break;
-    case frfAbort:
+    case TResultadoFechamento::Abortar:
         // Saved, its payments taken: the next closing of this sale goes on from its document.
-        vPedidoGravado = FPedido;
+        vPedidoGravado = r.Pedido;
         vPedidoGravadoVenda = vVendaSerie;
         ModalResult(mrAbort);
         break;
-    case frfParado:
+    case TResultadoFechamento::Ficar:
         // The payments stay; OK finishes again.
         spOK->Visible(true);
         break;
@@ -170,9 +212,9 @@ void TFrmFecharVendaRapido::AvaliacaoWhatsAppEnviar(const std::string& pArquivoP
         fidelidade::vWhatsAppMsgAvaliacao, FPedido, shell::vLoja01_CNPJ.at(size_t(shell::vCfg_LojaNum)),
         Vendedor->Text(), edCliente->Text());
     if (pArquivoPdf.empty())
-        fidelidade::WhatsApp_EnviarMensagem(this, vTmpClie01.Fone, texto);
+        fidelidade::WhatsApp_EnviarMensagem(vTmpClie01.Fone, texto);
     else
-        fidelidade::WhatsApp_EnviarMsgComArquivo(this, vTmpClie01.Fone, texto, pArquivoPdf);
+        fidelidade::WhatsApp_EnviarMsgComArquivo(vTmpClie01.Fone, texto, pArquivoPdf);
 }
 
 } // namespace fechamento

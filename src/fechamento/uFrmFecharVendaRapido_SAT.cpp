@@ -2,6 +2,7 @@
 // CF-e of uFecharVendaSAT.
 #include "fechamento/uFecharVendaNFCeConteudo.h"
 #include "fechamento/uFecharVendaRapidoCfop.h"
+#include "fechamento/uFecharVendaRapidoFinalizar.h"
 #include "fechamento/uFecharVendaSAT.h"
 #include "fechamento/uFrmFecharVendaRapido.h"
 #include "plataforma/sistema/SysUtils.h"
@@ -10,8 +11,6 @@
 namespace fechamento {
 
 namespace {
-
-Currency SatValor(const TCurrencyEdit* e) { return e ? e->Value() : Currency(); }
 
 // The screen's fields with the receipts' text; the CPF question is the screen's own, its answer kept in
 // pCpfNaNota.
@@ -28,25 +27,7 @@ TNFCeVenda SatVendaDaTela(TFrmFecharVendaRapido& f, const std::string& pRecibo,
 
 } // namespace
 
-TNFCeVenda TFrmFecharVendaRapido::DocumentoFiscal_Venda()
-{
-    TNFCeVenda v;
-    v.Pedido = Trim(FPedido);
-    v.Loja = shell::vCfg_LOJA;
-    v.CodClie = edCodClie ? Trim(edCodClie->Text()) : std::string();
-    v.Vendedor = Vendedor ? Trim(Vendedor->Text()) : std::string();
-    v.Area = vTmpArea;
-    v.Desconto = SatValor(edDesconto);  // negative: a surcharge
-    v.CreditoTroca = SatValor(edTroca_CreditoDisponivel_Valor);
-    v.MarketingDesconto = SatValor(edMarketingDesconto);
-    v.Frete = SatValor(VlFrete);
-    v.VrPago = SatValor(VrPago);
-    v.Troco = SatValor(Troco);
-    v.TotalLiquido = SatValor(TotalLiquido);
-    v.TrocaVlr = vTroca_Vlr;
-    v.ClienteIsento = Lbl_IE && Trim(Lbl_IE->Caption()) == "ISENTO";
-    return v;
-}
+TNFCeVenda TFrmFecharVendaRapido::DocumentoFiscal_Venda() { return DocumentoFiscal_DaSessao(Sessao_Ler(), vTroca_Vlr); }
 
 bool TFrmFecharVendaRapido::SAT_Gravar(TForm* pChamadoPeloForm, TMemDataSet& Itens, TMemDataSet& pRece01,
                                        TIBCQuery& Consulta, std::string& pReciboCompactado,
@@ -58,7 +39,7 @@ bool TFrmFecharVendaRapido::SAT_Gravar(TForm* pChamadoPeloForm, TMemDataSet& Ite
     e.Itens = NFCeItens_DaTabela(Itens);
     e.Parcelas = NFCeParcelas_DaTabela(pRece01);
     e.Consulta = &Consulta;
-    e.Perguntar = CpfNaNota_Pergunta(this);
+    e.Perguntar = CpfNaNota_Pergunta(m_perguntas);
     const bool r = FecharVendaSAT_Gravar(pChamadoPeloForm, e, pReciboCompactado, pCpfNaNota);
     vArqDFePdf = e.ArqDFePdf;
     return r;

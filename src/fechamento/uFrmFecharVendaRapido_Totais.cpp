@@ -161,7 +161,8 @@ std::string TFrmFecharVendaRapido::RetornaCfop(const std::string& pArea, const s
 bool TFrmFecharVendaRapido::CpfNaNota(TWinControl* pDono, const std::string& pCnpjCpf,
                                       shell::TFrmVenda_CpfNaNota& pModo, Currency pValor)
 {
-    return fechamento::CpfNaNota(pDono, pCnpjCpf, pModo, pValor);
+    core::TPerguntasCaixas perguntas(dynamic_cast<TForm*>(pDono));
+    return fechamento::CpfNaNota(perguntas, pCnpjCpf, pModo, pValor);
 }
 
 // ---- totals

@@ -356,21 +356,11 @@ TFrmVendasConsignadoDelvol::TFrmVendasConsignadoDelvol(TComponent* AOwner) : TFo
     DBGrid1->OnTitleClick = [this](TColumn* c) { core::DBGrid_OrdenaPelaColuna(DBGrid1, c); };
     DBGrid2->OnTitleClick = [this](TColumn* c) { core::DBGrid_OrdenaPelaColuna(DBGrid2, c); };
     DBGrid2->OnDblClick = [this](TObject* s) { DBGrid2DblClick(s); };
-    DBGrid1->OnCoresCelula = [this](TObject*, int linha, TColumn* c, TGridDrawState, TColor& fundo, TColor& fonte) {
-        fundo = clWhite;
-        fonte = clBlack;
-        if (linha < 0 || linha >= cdsPedi01.RecordCount() || !c || c->FieldName() != "lkConfStatusLeg")
-            return;
-        const bool devolvido = cdsPedi01.ValorNaLinha(linha, cdsPedi01.FieldByName("CodAces").Index()).AsString() == "F";
-        fundo = devolvido ? shpLegDevolvido->Brush().Color() : shpLegPendente->Brush().Color();
+    DBGrid1->OnCoresCelula = [this](TObject* s, int l, TColumn* c, TGridDrawState e, TColor& fundo, TColor& fonte) {
+        DBGrid1DrawColumnCell(s, l, c, e, fundo, fonte);
     };
-    DBGrid4->OnCoresCelula = [this](TObject*, int, TColumn* c, TGridDrawState, TColor& fundo, TColor& fonte) {
-        fundo = clWhite;
-        fonte = clBlack;
-        if (!c || (c->FieldName() != "ConsQtdadeDevolvido" && c->FieldName() != "ConsQtdadeSol") || cdsPedi01.IsEmpty())
-            return;
-        fundo = cdsPedi01.FieldByName("CodAces").AsString() == "F" ? shpLegDevolvido->Brush().Color()
-                                                                   : shpLegPendente->Brush().Color();
+    DBGrid4->OnCoresCelula = [this](TObject* s, int l, TColumn* c, TGridDrawState e, TColor& fundo, TColor& fonte) {
+        DBGrid4DrawColumnCell(s, l, c, e, fundo, fonte);
     };
     DBGrid2->OnCoresCelula = [](TObject*, int, TColumn* c, TGridDrawState, TColor& fundo, TColor&) {
         fundo = c && c->FieldName() == "QtdadeDevolvido" ? clWhite : clBtnFace;
@@ -591,6 +581,30 @@ void TFrmVendasConsignadoDelvol::btnOKClick(TObject*)
     dbPedi01Desconto->Text(cdsPedi01.FieldByName("Desconto").AsCurrency().Formatar(2));
     dbPedi01Liquido->Text(cdsPedi01.FieldByName("Liquido").AsCurrency().Formatar(2));
     Tamanho();
+}
+
+void TFrmVendasConsignadoDelvol::DBGrid1DrawColumnCell(TObject*, int Row, TColumn* Column, TGridDrawState,
+                                                       TColor& Fundo, TColor& Fonte)
+{
+    Fundo = clWhite;
+    Fonte = clBlack;
+    if (Row < 0 || Row >= cdsPedi01.RecordCount() || !Column || Column->FieldName() != "lkConfStatusLeg")
+        return;
+    const bool devolvido = cdsPedi01.ValorNaLinha(Row, cdsPedi01.FieldByName("CodAces").Index()).AsString() == "F";
+    Fundo = devolvido ? shpLegDevolvido->Brush().Color() : shpLegPendente->Brush().Color();
+}
+
+void TFrmVendasConsignadoDelvol::DBGrid4DrawColumnCell(TObject*, int, TColumn* Column, TGridDrawState,
+                                                       TColor& Fundo, TColor& Fonte)
+{
+    Fundo = clWhite;
+    Fonte = clBlack;
+    if (!Column || (Column->FieldName() != "ConsQtdadeDevolvido" && Column->FieldName() != "ConsQtdadeSol") ||
+        cdsPedi01.IsEmpty())
+        return;
+    // The items shown are the current consignment's: its status colours their quantities.
+    Fundo = cdsPedi01.FieldByName("CodAces").AsString() == "F" ? shpLegDevolvido->Brush().Color()
+                                                               : shpLegPendente->Brush().Color();
 }
 
 void TFrmVendasConsignadoDelvol::DBGrid1DblClick(TObject* s)
@@ -1000,7 +1014,7 @@ bool TFrmVendasConsignadoDelvol::ConsignadoConcluirImprimir(TForm* pChamadoPeloF
                                           cdsPedi01.IsEmpty() ? std::string() : cdsPedi01.FieldByName("CodForn").AsString());
 
     const std::vector<std::string> linhas = ConsignadoAcerto_ReciboLinhas(
-        pChamadoPeloForm, acerto.Recibo(shell::vDataHoje, Time()), ConsignadoAcerto_ReciboLargura(pChamadoPeloForm));
+        acerto.Recibo(shell::vDataHoje, Time()), ConsignadoAcerto_ReciboLargura());
     if (shell::vPar_FrenteDeCaixa_ConsgnadoDevolucaoNaoImprimir)
         return true;
     if (shell::vCfg_POSSUI_IF == "S")

@@ -91,6 +91,12 @@ public:
     void btnImprimirClick(TObject* Sender);
     void btnCloseClick(TObject* Sender);
     void DBGrid1DblClick(TObject* Sender);
+    // The cells' colours: white, the status column of the list (DBGrid1) and the returned and sold quantities of
+    // the items (DBGrid4) in the colour of the consignment's status legend.
+    void DBGrid1DrawColumnCell(TObject* Sender, int Row, TColumn* Column, TGridDrawState State, TColor& Fundo,
+                               TColor& Fonte);
+    void DBGrid4DrawColumnCell(TObject* Sender, int Row, TColumn* Column, TGridDrawState State, TColor& Fundo,
+                               TColor& Fonte);
     void cdsPedi01AfterScroll(TDataSet& DataSet);
     void cdsPedi01BeforePost(TDataSet& DataSet);
     void cdsMovi01BeforePost(TDataSet& DataSet);

@@ -5,11 +5,13 @@
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
-#include "farmacia/uDmEPharmaWeb.h"
-#include "farmacia/uDmFuncional.h"
-#include "farmacia/uDmTrnCentre.h"
-#include "farmacia/uDmVidaLink.h"
 #include "financeiro/uDmRece01.h"
+#include "fidelidade/bibliotecaFidelidade.h"
+#include "pagamentos/bibliotecaTEF.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include "shell/uLojaParametros.h"
+#include "shell/uParametros.h"
+#include "shell/uSessao.h"
 #include "plataforma/sistema/SysUtils.h"
 #include <algorithm>
 #include <cmath>
@@ -486,29 +488,61 @@ std::vector<TParcelaLinha> Parcelas_ParaPagamento(const std::vector<TParcelaLinh
     return r;
 }
 
-TBeneficio Beneficio_DaVenda(TForm* pForm)
-{
-    using namespace farmacia;
-    if (DmVidaLink && DmVidaLink->ConsultaFeita(false))
-        return {TProgramaBeneficio::Vidalink, DmVidaLink->getVendaSoma_PrecoConvVidalink(),
-                Trim(DmVidaLink->CdsConsultaAutorizao().AsString())};
-    if (DmTrnCentre && DmTrnCentre->ConsultaFeita(pForm, false))
-        return {TProgramaBeneficio::TrnCentre, DmTrnCentre->GetVendaSoma_Subsidio(), ""};
-    if (DmFuncional && DmFuncional->ConsultaFeita(pForm, false))
-        return {TProgramaBeneficio::Funcional, DmFuncional->getValorCartao(), ""};
-    if (DmEPharmaWeb && DmEPharmaWeb->ConsultaFeita(pForm, false))
-        return {TProgramaBeneficio::EPharma, DmEPharmaWeb->GetVendaSoma_Subsidio(), ""};
-    return {};
-}
 
 // ---------------------------------------------------------------- database
 
 bool Rece01Pix_CupomGravar(TIBCTransaction& pTransacao, const std::string& pPedido, const std::string& pParcela,
                            const std::string& pCupom)
 {
-    const std::string sql = financeiro::Rece01Cpl_SqlSalvar(true, pPedido, pParcela, financeiro::rcPix, "Cupom", pCupom);
     core::TTransacaoEscopo t(pTransacao);
-    return t.Iniciada() && financeiro::Rece01Cpl_Executar(t.Query(), sql);  // the payment's scope commits it
+    // The payment's scope commits it.
+    return t.Iniciada() && Rece01CplModulo_Salvar(t.Query(), pPedido, pParcela, financeiro::rcPix, "Cupom", pCupom);
+}
+
+bool Rece01CplModulo_Salvar(TIBCQuery& q, const std::string& pPedido, const std::string& pParcela,
+                            financeiro::TRece01Cpl_Modulo pModulo, const std::string& pCampo,
+                            const std::string& pValor)
+{
+    return financeiro::Rece01Cpl_Executar(q, financeiro::Rece01Cpl_SqlSalvar(true, pPedido, pParcela, pModulo,
+                                                                             pCampo, pValor));
+}
+
+bool Rece01CplModulo_Add(TIBCQuery& q, std::vector<TRece01Complemento>& pComplementos, const std::string& pPedido,
+                         const std::string& pParcela, financeiro::TRece01Cpl_Modulo pModulo,
+                         const std::string& pCampo, const std::string& pValor)
+{
+    pComplementos.push_back({pParcela, pParcela, pModulo, pCampo, pValor});
+    return Rece01CplModulo_Salvar(q, pPedido, pParcela, pModulo, pCampo, pValor);
+}
+
+bool Rece01Cpl_TefCupom_Add(TIBCQuery& q, std::vector<TRece01Complemento>& pComplementos,
+                            const std::string& pPedido, const std::string& pParcela,
+                            const std::vector<std::string>& pValor)
+{
+    if (pValor.empty())
+        return true;
+    std::string texto;
+    for (const std::string& l : pValor) {
+        if (!texto.empty())
+            texto += "\r\n";
+        texto += TrimRight(l);
+    }
+    return Rece01CplModulo_Add(q, pComplementos, pPedido, pParcela, financeiro::rcTef, "Cupom", texto);
+}
+
+std::string Adquirente_Padrao(int pTpDoc, const std::string& pAtual, const std::vector<std::string>& pLista)
+{
+    if (pTpDoc == 3)
+        return Trim(pAtual).empty() && !pLista.empty() ? pLista.front() : pAtual;
+    return pTpDoc == 4 ? pAtual : std::string();
+}
+
+Currency CalculaSobra(const std::vector<TParcelaLinha>& pLinhas)
+{
+    Currency soma;
+    for (const TParcelaLinha& l : pLinhas)
+        soma += l.Valor;
+    return soma;
 }
 
 std::vector<TParcelaGravada> Rece01_DoPedido(TIBCQuery& q, const std::string& pPedido)
@@ -556,6 +590,364 @@ bool Pedi01_CondicaoGravar(TIBCTransaction& pTransacao, const std::string& pPedi
     const bool ok = core::Sql_Executar(t.Query(), "update pedi01 set condicao=:CONDICAO where Pedido=:PEDIDO",
                                        {{"CONDICAO", pCondicao}, {"PEDIDO", pPedido}}, true, false);
     return ok;  // stored by the save that owns the transaction
+}
+
+
+// ---------------------------------------------------------------- installments written
+
+namespace {
+
+TValor DiaParcela(TDateTime d)
+{
+    return TValor::Data(std::floor(d));
+}
+
+bool ComecaComPix(const std::string& descricao)
+{
+    return UpperCase(Trim(descricao)).rfind("PIX", 0) == 0;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- rules
+
+std::vector<TFecharVendaParcela> ParcelasDaCondicao(Currency pTotal, int pPagto,
+                                                    const std::array<int, 17>& pInt, TDateTime pHoje,
+                                                    const std::string& pCodigo, const std::string& pNomeTipoDoc,
+                                                    int pTpDoc)
+{
+    TGeracaoEntrada e;
+    e.Total = pTotal;
+    e.Pagto = pPagto;
+    e.Int = pInt;
+    e.Hoje = pHoje;
+    e.CodigoDoc = pCodigo;
+    std::vector<TFecharVendaParcela> parcelas;
+    for (const TParcelaGerada& g : Parcelas_DaCondicao(e)) {
+        TFecharVendaParcela p;
+        p.Parcela = g.Parcela;
+        p.Codigo = g.Codigo;
+        p.NomeTipoDoc = pNomeTipoDoc;
+        p.TpDoc = pTpDoc;
+        p.Valor = g.Valor;
+        p.Vencimento = g.Vencimento;
+        parcelas.push_back(std::move(p));
+    }
+    return parcelas;
+}
+
+TRece01Quitacao Rece01_Quitacao(const TFecharVendaParcela& p, TDateTime pHoje, const std::string& pPedido,
+                                const std::string& pPixConta)
+{
+    TRece01Quitacao q;
+    const TDateTime hoje = std::floor(pHoje);
+    const bool venceHoje = std::floor(p.Vencimento) == hoje;
+    if (p.TpDoc == 1 || (venceHoje && p.TpDoc == 2) || (p.TpDoc == 0 && !ComecaComPix(p.NomeTipoDoc))) {
+        q.Pago = true;
+        q.Vencimento = hoje;
+        return q;
+    }
+    if (((p.TpDoc == 110 || p.TpDoc == 111) && !Trim(p.Retorno30).empty()) || p.TpDoc == 112) {
+        // The PIX was confirmed by its service: the money is the store's, with or without an account to book it
+        // on; only the bank move needs the account.
+        q.Vencimento = hoje;
+        q.Pago = true;
+        if (!Trim(pPixConta).empty())
+            q.Retorno20 = pPedido;
+        return q;
+    }
+    q.Vencimento = std::floor(p.Vencimento);
+    return q;
+}
+
+// ---------------------------------------------------------------- writer
+
+namespace {
+
+
+const char* const kRece01Insert =
+    "insert into RECE01 (Pedido, Parcela, Loja, BANCO, CodClie, TIPODOC, TipoDoc_TpDoc, TefNomeAdquirente,"
+    " TefNomeBandeiraCartao, TefTipoDaTransacao, TefNumeroControle, Documento, Retorno30, DATA, VL_DEVI, Vl_Desc,"
+    " VL_PAGO, DTA_PAGTO, DTA_VENCI, retorno20, OBS, Devi_Real, Usuario_Incl) values (:PEDIDO, :PARCELA, :LOJA,"
+    " :BANCO, :CODCLIE, :TIPODOC, :TPDOC, :ADQ, :BANDEIRA, :KIND, :CONTROLE, :DOCUMENTO, :RETORNO30, :DATA, :VALOR,"
+    " :DESCONTO, :PAGO, :DTPAGTO, :VENCI, :RETORNO20, :OBS, :DEVIREAL, :USUARIO)";
+
+std::string Rece01_Conta(TIBCQuery& q, bool& pOk)
+{
+    pOk = core::Sql_Abrir(q, "select first 1 CONTA from PARAM01", false, true);
+    if (!pOk)
+        return {};
+    const std::string conta = q.Eof() ? std::string() : q.FieldByName("CONTA").AsString();
+    q.Close();
+    return conta;
+}
+
+bool Rece01_Cabecalho(TIBCQuery& q, const TRece01Venda& v, const std::string& pPedido)
+{
+    return core::Sql_Executar(q, "update pedi01 set Condicao=:CONDICAO, TPG=:TPG where pedido=:PEDIDO",
+                              {{"CONDICAO", v.Condicao}, {"TPG", v.TipoDoc}, {"PEDIDO", pPedido}}, true,
+                              v.FecharNoErro);
+}
+
+void Rece01_MarcarTipo(TParcelaLinha& l, const std::string& pTipo)
+{
+    l.TipoTransacao = pagamentos::Tef_CartaoTipoCodigo(pTipo);
+    l.TefTipoDaTransacao = pTipo;
+}
+
+} // namespace
+
+std::vector<std::string> Rece01_TiposDeTransacao(const std::vector<TParcelaLinha>& pLinhas, TDateTime pHoje)
+{
+    auto contada = [](const TParcelaLinha& l) {
+        return l.TpDoc == 3 && !Trim(l.Documento).empty() && !Trim(l.Retorno30).empty();
+    };
+    auto chave = [](const TParcelaLinha& l) {
+        return l.NomeTipoDoc + "|" + l.TefNomeAdquirente + "|" + l.TefNomeBandeiraCartao + "|" + l.Documento + "|" +
+               l.Retorno30;
+    };
+    std::map<std::string, int> contagem;
+    for (const TParcelaLinha& l : pLinhas)
+        if (contada(l))
+            ++contagem[chave(l)];
+    std::vector<std::string> tipos;
+    for (const TParcelaLinha& l : pLinhas) {
+        if (!contada(l) || !Trim(l.TefTipoDaTransacao).empty())
+            tipos.push_back(l.TefTipoDaTransacao);
+        else if (contagem[chave(l)] > 1)
+            tipos.push_back("CP");
+        else
+            tipos.push_back(std::floor(pHoje) + 2 >= std::floor(l.Vencimento) ? "D" : "CV");
+    }
+    return tipos;
+}
+
+std::vector<std::vector<Currency>> Rece01_RepartirAgrupado(const std::vector<TParcelaLinha>& pLinhas,
+                                                          std::vector<TRece01PedidoAgrupado>& pPedidos,
+                                                          Currency pTotalLiquido, Currency pCreditoTroca)
+{
+    const Currency base = pTotalLiquido + pCreditoTroca;
+    std::vector<std::vector<Currency>> partes;
+    for (size_t i = 0; i < pLinhas.size(); ++i) {
+        const bool ultimaLinha = i + 1 == pLinhas.size();
+        Currency resto = pLinhas[i].Valor;
+        std::vector<Currency> linha;
+        for (size_t j = 0; j < pPedidos.size(); ++j) {
+            Currency parte;
+            if (ultimaLinha)
+                parte = pPedidos[j].Rece01Resto;
+            else if (j + 1 < pPedidos.size()) {
+                const Currency percentual = core::ProporcaoCurr(Currency(100), pPedidos[j].ValorLiguido, base, 4);
+                parte = core::ProporcaoCurr(pLinhas[i].Valor, percentual, Currency(100), 2, true);
+            } else
+                parte = resto;
+            resto -= parte;
+            pPedidos[j].Rece01Resto -= parte;
+            linha.push_back(parte);
+        }
+        partes.push_back(std::move(linha));
+    }
+    return partes;
+}
+
+Currency Rece01_BonusDaParcela(Currency pValor, Currency pBonus, Currency pTotalLiquido)
+{
+    return core::ProporcaoCurr(pValor, pBonus, pTotalLiquido, 4);
+}
+
+bool Grava_MBco01(TIBCQuery& q, const std::string& pConta, const std::string& pHistorico, Currency pValor,
+                  TDateTime pData, const std::string& pPedido)
+{
+    if (pValor == Currency())
+        return true;
+    const std::string hist = UpperCase("REC - " + pHistorico);
+    const TValor data = DiaParcela(pData);
+    return core::Sql_Executar(q,
+                              "delete from MBco01 where CONTA=:CONTA and DATA=:DATA and HIST=:HIST and DEBCRED='C'"
+                              " and CHAVE=:CHAVE",
+                              {{"CONTA", pConta}, {"DATA", data}, {"HIST", hist}, {"CHAVE", pPedido}}, true, false) &&
+           core::Sql_Executar(q,
+                              "insert into MBco01 (CONTA, DATA, DOC, HIST, VALOR, DEBCRED, CHAVE) values (:CONTA,"
+                              " :DATA, :DOC, :HIST, :VALOR, 'C', :CHAVE)",
+                              {{"CONTA", pConta},
+                               {"DATA", data},
+                               {"DOC", std::to_string(shell::vCodUsr)},
+                               {"HIST", hist},
+                               {"VALOR", pValor},
+                               {"CHAVE", pPedido}},
+                              true, false);
+}
+
+bool Grava_Rece01Linha(TIBCQuery& q, const TRece01Venda& v, const std::string& pPedido, const std::string& pCodClie,
+                       const std::string& pConta, const TParcelaLinha& p, const std::string& pTipoDaTransacao,
+                       Currency pDeviReal, Currency pDesconto, Currency& pMBco01Valor)
+{
+    const TDateTime hoje = shell::vDataHoje;
+    const std::string pix = shell::vLojaPar_PixApiCC;
+    const TRece01Quitacao quit = Rece01_Quitacao(p, hoje, pPedido, pix);
+    const core::TSqlParametros valores{
+        {"PEDIDO", pPedido},
+        {"PARCELA", p.Parcela},
+        {"LOJA", shell::vCfg_LOJA},
+        {"BANCO", pConta},
+        {"CODCLIE", pCodClie},
+        {"TIPODOC", p.Codigo},
+        {"TPDOC", p.TpDoc},
+        {"ADQ", p.TefNomeAdquirente},
+        {"BANDEIRA", UpperCase(p.TefNomeBandeiraCartao)},
+        {"KIND", UpperCase(pTipoDaTransacao)},
+        {"CONTROLE", p.TefNumeroControle},
+        {"DOCUMENTO", p.Documento},
+        {"RETORNO30", p.Retorno30},
+        {"DATA", DiaParcela(hoje)},
+        {"VALOR", p.Valor},
+        {"DESCONTO", pDesconto},
+        {"PAGO", quit.Pago ? TValor(p.Valor) : TValor::Null()},
+        {"DTPAGTO", quit.Pago ? DiaParcela(hoje) : TValor::Null()},
+        {"VENCI", DiaParcela(quit.Vencimento)},
+        {"RETORNO20", quit.Retorno20.empty() ? TValor::Null() : TValor(quit.Retorno20)},
+        {"OBS", p.Obs},
+        {"DEVIREAL", pDeviReal},
+        {"USUARIO", v.Operador != 0 ? v.Operador : shell::vCodUsr}};
+    if (!core::Sql_Executar(q, kRece01Insert, valores, true, v.FecharNoErro))
+        return false;
+    // A PIX paid into the store's account: the order's bank move holds its receipts so far.
+    if (!quit.Pago || quit.Retorno20.empty())
+        return true;
+    pMBco01Valor += p.Valor;
+    return Grava_MBco01(q, pix, "Venda CX. " + UpperCase(pPedido), pMBco01Valor, hoje, pPedido);
+}
+
+bool Rece01_Gravar(TIBCQuery& q, const TRece01Venda& v, std::vector<TParcelaLinha>& pLinhas)
+{
+    bool ok = false;
+    const std::string conta = Rece01_Conta(q, ok);
+    if (!ok || !Rece01_Cabecalho(q, v, v.Pedido))
+        return false;
+    const std::vector<std::string> tipos = Rece01_TiposDeTransacao(pLinhas, shell::vDataHoje);
+
+    if (v.Agrupados.size() > 1) {
+        std::vector<TRece01PedidoAgrupado> pedidos = v.Agrupados;
+        for (TRece01PedidoAgrupado& a : pedidos) {
+            // A grouped order's old installments must go, or they would stay beside the new ones.
+            if (!ExcluiRece01DoPedido(q, a.Pedido, v.FecharNoErro))
+                return false;
+            a.Rece01Resto = a.ValorLiguido;
+        }
+        for (const TRece01PedidoAgrupado& a : pedidos)
+            if (!Rece01_Cabecalho(q, v, a.Pedido))
+                return false;
+        const auto partes = Rece01_RepartirAgrupado(pLinhas, pedidos, v.TotalLiquido, v.CreditoTrocaNF);
+        // Each order's bank move holds only its own PIX receipts.
+        std::vector<Currency> mbco(pedidos.size());
+        for (size_t i = 0; i < pLinhas.size(); ++i) {
+            for (size_t j = 0; j < pedidos.size(); ++j) {
+                TParcelaLinha parte = pLinhas[i];
+                parte.Valor = partes[i][j];
+                bool ganha = false;
+                const Currency devi = fidelidade::Fidelidade_CalculaBonus(
+                    ganha, v.ClienteNome, v.ClieFuncionario,
+                    Rece01_BonusDaParcela(parte.Valor, v.TotalVlBonusPoProd01, v.TotalLiquido), parte.Valor);
+                if (!Grava_Rece01Linha(q, v, pedidos[j].Pedido, pedidos[j].CodForn, conta, parte, tipos[i], devi,
+                                       Currency(), mbco[j]))
+                    return false;
+            }
+            Rece01_MarcarTipo(pLinhas[i], tipos[i]);
+        }
+        return true;
+    }
+
+    if (!ExcluiRece01DoPedido(q, v.Pedido, v.FecharNoErro))
+        return false;
+    Currency mbco;
+    for (size_t i = 0; i < pLinhas.size(); ++i) {
+        const TParcelaLinha& p = pLinhas[i];
+        bool ganha = false;
+        const Currency devi = fidelidade::Fidelidade_CalculaBonus(
+            ganha, v.ClienteNome, v.ClieFuncionario,
+            Rece01_BonusDaParcela(p.Valor, v.TotalVlBonusPoProd01, v.TotalLiquido), p.Valor);
+        if (!Grava_Rece01Linha(q, v, v.Pedido, v.CodClie, conta, p, tipos[i], devi, Currency(), mbco))
+            return false;
+        Rece01_MarcarTipo(pLinhas[i], tipos[i]);
+    }
+    // The complements again, under their current installments; the card flow stored them already.
+    for (const TRece01Complemento& c : v.Complementos) {
+        if (!Rece01CplModulo_Salvar(q, v.Pedido, c.Parcela, c.Modulo, c.Campo, c.Valor))
+            return false;
+    }
+    return true;
+}
+
+void Rece01_TefParcelas(TRece01Venda& v, std::vector<TParcelaLinha>& pLinhas, const std::string& pCodigoTroca)
+{
+    const TDateTime hoje = std::floor(shell::vDataHoje);
+    auto aberta = [&](const TParcelaLinha& l) {
+        return v.CondicaoMultipla ||
+               (l.Habilitado && !(!Trim(pCodigoTroca).empty() && Trim(l.Codigo) == Trim(pCodigoTroca)));
+    };
+    std::vector<TParcelaLinha> mantidas, cartao;
+    for (const TParcelaLinha& l : pLinhas)
+        (aberta(l) ? cartao : mantidas).push_back(l);
+    if (!v.CondicaoMultipla && !cartao.empty()) {
+        // One card payment: the sum of the open rows with the card data of its last row.
+        TParcelaLinha soma = cartao.back();
+        soma.Parcela = cartao.front().Parcela;
+        soma.Valor = Currency();
+        for (const TParcelaLinha& l : cartao)
+            soma.Valor += l.Valor;
+        cartao = {soma};
+    }
+    std::vector<TParcelaLinha> novas;
+    int numero = 0;
+    auto mover = [&](const std::string& pAntiga, const std::string& pNova, bool pSoTef) {
+        if (pAntiga == pNova)
+            return;
+        for (TRece01Complemento& c : v.Complementos)
+            if (c.ParcelaIni == pAntiga && (!pSoTef || c.Modulo == financeiro::rcTef))
+                c.Parcela = pNova;
+    };
+    for (TParcelaLinha l : mantidas) {
+        const std::string nova = Parcela_Numero(++numero);
+        mover(l.Parcela, nova, true);
+        l.Parcela = nova;
+        novas.push_back(std::move(l));
+    }
+    for (const TParcelaLinha& base : cartao) {
+        const int n = std::max(1, base.QtParcela);
+        const auto valores = core::Valor_Ratear(base.Valor, std::vector<Currency>(size_t(n), Currency(1)),
+                                                Currency(n), core::TRateioResto::NoUltimo,
+                                                [](size_t, Currency c) { return core::ProporcaoCurr(c, Currency(1), Currency(1), 2); });
+        const std::string tipo = Trim(base.TefTipoDaTransacao);
+        TDateTime vence = tipo.empty() ? std::floor(base.Vencimento)
+                          : tipo[0] == 'C' ? core::Data_SomarMeses(1, hoje)
+                                           : hoje + 1;
+        mover(base.Parcela, Parcela_Numero(numero + 1), true);
+        for (int i = 0; i < n; ++i) {
+            TParcelaLinha l = base;
+            l.Parcela = Parcela_Numero(++numero);
+            l.Valor = valores[size_t(i)];
+            l.Vencimento = vence;
+            l.QtParcela = 1;
+            vence += 30;
+            novas.push_back(std::move(l));
+        }
+    }
+    pLinhas = std::move(novas);
+}
+
+std::vector<TRece01PedidoAgrupado> Rece01_PedidosAgrupados(TDataSet& pPedi01Sel)
+{
+    std::vector<TRece01PedidoAgrupado> r;
+    if (!pPedi01Sel.Active())
+        return r;
+    const int marca = pPedi01Sel.RecNo();
+    for (pPedi01Sel.First(); !pPedi01Sel.Eof(); pPedi01Sel.Next())
+        r.push_back({pPedi01Sel.FieldByName("Pedido").AsString(), pPedi01Sel.FieldByName("CodForn").AsString(),
+                     pPedi01Sel.FieldByName("ValorLiguido").AsCurrency(),
+                     pPedi01Sel.FieldByName("Rece01Resto").AsCurrency()});
+    if (marca > 0)
+        pPedi01Sel.RecNo(marca);
+    return r;
 }
 
 } // namespace fechamento

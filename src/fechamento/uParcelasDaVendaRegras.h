@@ -3,6 +3,7 @@
 // before the rows leave the screen, their renumbering and the payments handed to the card and PIX flow.
 #pragma once
 #include "fechamento/uFecharVendaGravacao.h"
+#include "financeiro/uDmRece01.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/vcl/Forms.h"
 #include <array>
@@ -74,6 +75,10 @@ bool Parcela_CartaoEditavel(int pTpDoc, int pTipoTef, bool pCondicaoMultipla);
 bool TpDoc_EhPix(int pTpDoc);
 // "CV" credit in one payment, "CP" credit in installments, "D" debit, empty without a transaction.
 std::string TefTipoDaTransacao_De(const std::string& pTipoTransacao, int pQtParcela);
+
+// The acquirer a row or the document panel takes for its document: the first of pLista for a stand-alone
+// terminal card (TP_DOC 3) without one, the one it has for a TEF card (4), none for any other document.
+std::string Adquirente_Padrao(int pTpDoc, const std::string& pAtual, const std::vector<std::string>& pLista);
 
 // ---------------------------------------------------------------- rows made
 
@@ -149,6 +154,9 @@ public:
 std::optional<std::string> Concedido_Conferir(Currency pJaLancado, Currency pNovo, Currency pMaximo,
                                               Currency& pCorrigido);
 
+// What the rows already cover of the sale: the sum of their values.
+Currency CalculaSobra(const std::vector<TParcelaLinha>& pLinhas);
+
 // ---------------------------------------------------------------- checks
 
 struct TVerificacaoEntrada {
@@ -212,9 +220,6 @@ std::string MsgNsuNDoc_Texto(const std::string& pParcela, const TFaltaCartao& f)
 std::vector<TParcelaLinha> Parcelas_ParaPagamento(const std::vector<TParcelaLinha>& pLinhas, bool pCondicaoMultipla,
                                                   const std::string& pCodigoTroca);
 
-// The first program with an authorisation for the current sale, in the order Vidalink, TrnCentre, Funcional,
-// ePharma, with what it pays; none when no module is loaded or none answered.
-TBeneficio Beneficio_DaVenda(TForm* pChamadoPeloForm);
 
 // ---------------------------------------------------------------- database
 
@@ -237,5 +242,117 @@ bool ExcluiRece01DoPedido(TIBCQuery& pQuery, const std::string& pPedido, bool pF
 bool Parcelas_ExcluirDoPedido(TIBCTransaction& pTransacao, const std::string& pPedido);
 // The order's condition, only for a condition found, inside the sale transaction (joined; no commit here).
 bool Pedi01_CondicaoGravar(TIBCTransaction& pTransacao, const std::string& pPedido, const std::string& pCondicao);
+
+// ---------------------------------------------------------------- installments written
+
+// The rows of a sale from its condition: n = PAGTO (above 16 counts as 1) installments of the net total, each
+// to whole cents but the last, which takes the rest; installment i due pInt[i] days after pHoje.
+std::vector<TFecharVendaParcela> ParcelasDaCondicao(Currency pTotal, int pPagto,
+                                                    const std::array<int, 17>& pInt, TDateTime pHoje,
+                                                    const std::string& pCodigo, const std::string& pNomeTipoDoc,
+                                                    int pTpDoc);
+
+// RECE01 rows of the settlement rule: what a row is written with.
+struct TRece01Quitacao {
+    bool Pago = false;     // VL_PAGO = value and DTA_PAGTO = the business date
+    bool OmitirPagamento = false;  // PIX without the store's PIX account: VL_PAGO and DTA_PAGTO left out
+    TDateTime Vencimento = 0;
+    std::string Retorno20;  // PIX paid: the order number
+};
+TRece01Quitacao Rece01_Quitacao(const TFecharVendaParcela& pParcela, TDateTime pHoje, const std::string& pPedido,
+                                const std::string& pPixConta);
+
+// One order of a grouped pre-sale (the sales screen's cdsPedi01Sel).
+struct TRece01PedidoAgrupado {
+    std::string Pedido, CodForn;  // the order and its customer
+    Currency ValorLiguido;        // its net value
+    Currency Rece01Resto;         // what is not yet assigned to it
+};
+
+// A complement of an installment (Rece01_Cpl) collected by the card and PIX flow: the installment it was made
+// for, the one it is stored under (moved when card installments are renumbered), module, key and value.
+struct TRece01Complemento {
+    std::string ParcelaIni, Parcela;
+    financeiro::TRece01Cpl_Modulo Modulo = financeiro::rcTef;
+    std::string Campo, Valor;
+};
+
+// ---- complements of the installments (Rece01_Cpl): collected while the sale is paid, stored at once and again by
+// the writer after it rewrote the order's installments
+
+// One complement of pPedido's installment stored on pQuery, in its transaction (update or insert of the
+// order, installment, module and field); false when the database refused it.
+bool Rece01CplModulo_Salvar(TIBCQuery& pQuery, const std::string& pPedido, const std::string& pParcela,
+                            financeiro::TRece01Cpl_Modulo pModulo, const std::string& pCampo,
+                            const std::string& pValor);
+// The complement appended to pComplementos (made for and stored under pParcela) and stored at once; the entry
+// stays when the database refused it.
+bool Rece01CplModulo_Add(TIBCQuery& pQuery, std::vector<TRece01Complemento>& pComplementos,
+                         const std::string& pPedido, const std::string& pParcela,
+                         financeiro::TRece01Cpl_Modulo pModulo, const std::string& pCampo, const std::string& pValor);
+// A card receipt as the installment's TEF complement "Cupom", its lines trimmed on the right; a receipt without
+// lines adds nothing and answers true.
+bool Rece01Cpl_TefCupom_Add(TIBCQuery& pQuery, std::vector<TRece01Complemento>& pComplementos,
+                            const std::string& pPedido, const std::string& pParcela,
+                            const std::vector<std::string>& pValor);
+
+
+// What the writer of a sale's installments reads of the closing and the sales screen.
+struct TRece01Venda {
+    std::string Pedido;          // the closing's order
+    std::string Condicao;        // PEDI01.CONDICAO: the installments window's condition code
+    std::string TipoDoc;         // PEDI01.TPG: the code of the sale's document
+    std::string CodClie, ClienteNome;
+    std::string ClieFuncionario;  // the employee mark of the customer, empty for others
+    Currency TotalLiquido;
+    Currency CreditoTrocaNF;      // exchange credit with invoice used in the sale
+    Currency TotalVlBonusPoProd01;
+    int Operador = 0;             // the sale's operator; 0: the logged-in user
+    bool CondicaoMultipla = false;
+    // The grouped orders of a pre-sale; with more than one the rows are split over them.
+    std::vector<TRece01PedidoAgrupado> Agrupados;
+    std::vector<TRece01Complemento> Complementos;
+    // The write routines' option: a failing statement abandons the action after its message. Off (false answered)
+    // unless the caller asks: the card and PIX flow writes after a card was approved.
+    bool FecharNoErro = false;
+};
+
+// "D", "CV" or "CP" of the POS card rows (TP_DOC 3) with a document number and an answer and no kind of their
+// own: "CP" when another such row has the same document, acquirer, brand, number and answer, else "D" when due
+// within two days of pHoje, else "CV". Other rows keep theirs. One per row.
+std::vector<std::string> Rece01_TiposDeTransacao(const std::vector<TParcelaLinha>& pLinhas, TDateTime pHoje);
+
+// The share of each grouped order in each row: row i, order j. Rows but the last give each order but the last
+// its percentage of the sale (net value over net total plus exchange credit, to four decimals) cut to the cent,
+// the last order the rest; the last row gives each order what is left of its Rece01Resto. pPedidos' Rece01Resto
+// are lowered as the shares are given.
+std::vector<std::vector<Currency>> Rece01_RepartirAgrupado(const std::vector<TParcelaLinha>& pLinhas,
+                                                          std::vector<TRece01PedidoAgrupado>& pPedidos,
+                                                          Currency pTotalLiquido, Currency pCreditoTroca);
+
+// The installment's share of the sale's bonus: value x bonus / net total to four decimals, 0 for a net of 0.
+Currency Rece01_BonusDaParcela(Currency pValor, Currency pBonus, Currency pTotalLiquido);
+
+// One RECE01 row of pPedido for customer pCodClie with its settlement and DEVI_REAL pDeviReal; a PIX row paid into
+// the store's account adds its value to pMBco01Valor and books the order's bank move with it.
+bool Grava_Rece01Linha(TIBCQuery& pQuery, const TRece01Venda& pVenda, const std::string& pPedido,
+                       const std::string& pCodClie, const std::string& pConta, const TParcelaLinha& pLinha,
+                       const std::string& pTipoDaTransacao, Currency pDeviReal, Currency pDesconto,
+                       Currency& pMBco01Valor);
+// The order's one bank move of the day on pConta: "REC - " + pHistorico upper-cased, credit, keyed by the order;
+// the older one replaced. A value of 0 writes nothing.
+bool Grava_MBco01(TIBCQuery& pQuery, const std::string& pConta, const std::string& pHistorico, Currency pValor,
+                  TDateTime pData, const std::string& pPedido);
+// The orders of the sales screen's cdsPedi01Sel, in its order.
+std::vector<TRece01PedidoAgrupado> Rece01_PedidosAgrupados(TDataSet& pPedi01Sel);
+
+// The rows of a TEF card payment, one per card installment (numbered from 1; unless the condition is multiple the
+// open rows are summed into one card payment, the exchange-credit and locked rows kept as they are; the first due a
+// month on for credit, a day on for another kind, then 30 days apart; the card complements follow their
+// installment).
+void Rece01_TefParcelas(TRece01Venda& pVenda, std::vector<TParcelaLinha>& pLinhas, const std::string& pCodigoTroca);
+// The writing of Grava_Rece01 itself: false at the first failure (shown by the SQL routines); any other error
+// thrown.
+bool Rece01_Gravar(TIBCQuery& pQuery, const TRece01Venda& pVenda, std::vector<TParcelaLinha>& pLinhas);
 
 } // namespace fechamento

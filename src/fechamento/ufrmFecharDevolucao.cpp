@@ -5,6 +5,7 @@
 #include "cadastros/ufrmPesquisaDeClientes.h"
 #include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
 #include "cadastros/ufrmPesquisaGeral.h"
+#include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
@@ -155,6 +156,12 @@ TfrmFecharDevolucao::TfrmFecharDevolucao(TComponent* AOwner) : TForm(AOwner)
     BitBtnCancelar->Cancel(true);
     BitBtnCancelar->ModalResult(mrCancel);
 
+    EventosLigar();
+    FormCreate(this);
+}
+
+void TfrmFecharDevolucao::EventosLigar()
+{
     OnShow = [this](TObject* s) { FormShow(s); };
     spOK->OnClick = [this](TObject* s) { spOKClick(s); };
     btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
@@ -176,7 +183,6 @@ TfrmFecharDevolucao::TfrmFecharDevolucao(TComponent* AOwner) : TForm(AOwner)
     cbxFormaDePagto->OnKeyPress = [this](TObject* s, Char& k) { TotalBrutoKeyPress(s, k); };
     TotalLiquido->OnKeyPress = [this](TObject* s, Char& k) { TotalLiquidoKeyPress(s, k); };
     Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
-    FormCreate(this);
 }
 
 TfrmFecharDevolucao::~TfrmFecharDevolucao()
@@ -322,13 +328,14 @@ void TfrmFecharDevolucao::edCodClieExit(TObject*)
     edtClie01Nome->Text("");
     if (!shell::DMMaster || Trim(edCodClie->Text()).empty())
         return;
-    const TDevolucaoCliente c = Devolucao_ClienteLocalizar(shell::DMMaster->Consulta, edCodClie->Text(), true);
+    const TDevolucaoCliente c = Devolucao_ClienteLocalizar(shell::DMMaster->Consulta, edCodClie->Text());
     switch (c.Resultado) {
     case TDevolucaoCliente::Achado:
         edCodClie->Text(c.CodClie);
         edtClie01Nome->Text(c.Nome);
         return;
     case TDevolucaoCliente::DocumentoInvalido:
+        core::CnpjCpfValido(nullptr, c.Entrada, true);  // its own message
         edCodClie->Text("");
         Focar(edCodClie);
         return;
@@ -389,7 +396,11 @@ void TfrmFecharDevolucao::btnPesquisarClick(TObject*)
 
 void TfrmFecharDevolucao::Btn_CadastroClienteClick(TObject*)
 {
-    const TDevolucaoCadastro a = Devolucao_CadastroArgumento(edCodClie->Text(), true);
+    const TDevolucaoCadastro a = Devolucao_CadastroArgumento(edCodClie->Text());
+    if (a.DocumentoRecusado == TDevolucaoCadastro::Cpf)
+        core::CpfValido(nullptr, a.Entrada, true);  // the check's own message
+    else if (a.DocumentoRecusado == TDevolucaoCadastro::Cnpj)
+        core::CnpjValido(nullptr, a.Entrada, true);
     if (Trim(edCodClie->Text()).empty())
         edtClie01Nome->Text("");
     edCodClie->Text(a.Entrada);
@@ -539,20 +550,33 @@ std::string TfrmFecharDevolucao::TipoDocCodigoLer()
     return fechamento::TipoDocCodigoLer(shell::DMMaster->Consulta, cbxFormaDePagto->Text());
 }
 
+void TfrmFecharDevolucao::SessaoLer()
+{
+    TFecharVendaSessaoCabecalho& c = Sessao.Cabecalho;
+    c.Pedido = vPedido;
+    c.TelaVendasAberta = vendas::frmVendas != nullptr;
+    c.Condicao.clear();
+    cadastros::TCond01 cond;
+    if (shell::DMMaster && shell::DMMaster->cdsCOND01.Active() && cond.Preenche(shell::DMMaster->cdsCOND01))
+        c.Condicao = cond.fCondicao;
+    c.CondicaoDescricao = edtCond01Descr->Text();
+    c.CodClie = Trim(edCodClie->Text());
+    c.ClienteNome = edtClie01Nome->Text();
+    c.Vendedor = Trim(CodVendedor->Text());
+    c.VendedorNome = edtVend01Nome->Text();
+    c.TipoDocDescricao = cbxFormaDePagto->ItemIndex() >= 0 ? cbxFormaDePagto->Text() : std::string();
+    c.TipoDocCodigo = vFormaDePagto;
+    c.Bruto = TotalBruto->Value();
+    c.Liquido = TotalLiquido->Value();
+    Sessao.Itens = FecharVendaItens_DaTelaDeVendas();
+}
+
 bool TfrmFecharDevolucao::ValidarCampos()
 {
     edtPedi01Obs->Text(Trim(edtPedi01Obs->Text()));
-    TDevolucaoCampos c;
-    c.CondicaoDescr = edtCond01Descr->Text();
-    c.ClienteNome = edtClie01Nome->Text();
-    c.VendedorNome = edtVend01Nome->Text();
-    c.FormaDePagto = cbxFormaDePagto->ItemIndex() >= 0 ? cbxFormaDePagto->Text() : std::string();
-    c.Escolha = m_escolha;
+    SessaoLer();
     TRadioButton* botoes[] = {rbValorFimDevolver, rbValorFimSem, rbValorFimCredito, rbValorFimEnviarParaAnalise};
-    c.EscolhaCaption = botoes[m_escolha]->Caption();
-    if (vendas::frmVendas)
-        c.QuantidadeVendida = Devolucao_QuantidadeVendida(FecharVendaItens_DoCupom(vendas::frmVendas->Cupom));
-    const TDevolucaoAviso a = Devolucao_Validar(c);
+    const TDevolucaoAviso a = Devolucao_Validar(Devolucao_CamposDaSessao(Sessao, m_escolha, botoes[m_escolha]->Caption()));
     if (!a)
         return true;
     core::Msg_InformacaoForm(this, a.Texto, a.Caixa);
@@ -566,36 +590,28 @@ bool TfrmFecharDevolucao::ValidarCampos()
     return false;
 }
 
-TDevolucao TfrmFecharDevolucao::Devolucao_Dados()
+TDevolucaoEscolhas TfrmFecharDevolucao::Devolucao_Escolhas()
 {
-    TDevolucao d;
-    d.Pedido = vPedido;
-    d.PreVenda = shell::vLojaMod_frmEncomendas;
-    d.Escolha = m_escolha;
-    d.TotalBruto = TotalBruto->Value();
-    d.TotalLiquido = TotalLiquido->Value();
-    d.TotalDoCupom = vendas::frmVendas ? core::ArredondaCurr(vendas::frmVendas->Cupom.Totais.TotalDoCupom, 2)
-                                       : d.TotalBruto;
-    d.TipoDoc = vFormaDePagto;
+    TDevolucaoEscolhas e;
+    e.PreVenda = shell::vLojaMod_frmEncomendas;
+    e.Escolha = m_escolha;
+    e.TotalDoCupom = vendas::frmVendas ? core::ArredondaCurr(vendas::frmVendas->Cupom.Totais.TotalDoCupom, 2)
+                                       : TotalBruto->Value();
     cadastros::TCond01 cond;
     if (shell::DMMaster && shell::DMMaster->cdsCOND01.Active() && cond.Preenche(shell::DMMaster->cdsCOND01)) {
-        d.Condicao = cond.fCondicao;
-        d.PercComis = cond.fPerc_Comis;
-        d.Pagto = cond.fPagto;
-        d.Int = cond.fInt;
+        e.PercComis = cond.fPerc_Comis;
+        e.Pagto = cond.fPagto;
+        e.Int = cond.fInt;
     }
-    d.Vendedor = Trim(CodVendedor->Text());
-    d.CodClie = Trim(edCodClie->Text());
-    d.Obs = Trim(edtPedi01Obs->Text());
-    d.NumNota = Pnl_Boleto->Visible() ? Trim(Edt_NumNota->Text()) : std::string();
-    d.Itens = FecharVendaItens_DaTelaDeVendas();
+    e.Obs = Trim(edtPedi01Obs->Text());
+    e.NumNota = Pnl_Boleto->Visible() ? Trim(Edt_NumNota->Text()) : std::string();
     if (vendas::frmVendas)
-        d.ValesPresente = [this](TIBCTransaction& tr, const std::string& pPedido) {
+        e.ValesPresente = [this](TIBCTransaction& tr, const std::string& pPedido) {
             return vendas::TFrmVendaValePresente::ECF_ValePresenteVirtual_Venda(this, pPedido, tr) &&
                    vendas::TFrmVendaValePresente::ECF_ValePresenteVirtual_Devolve(this, pPedido, tr);
         };
-    d.PedidoIncerto = m_pedidoIncerto;
-    return d;
+    e.PedidoIncerto = m_pedidoIncerto;
+    return e;
 }
 
 void TfrmFecharDevolucao::EntradaHabilitar(bool pSim)
@@ -620,18 +636,19 @@ void TfrmFecharDevolucao::spOKClick(TObject*)
     if (!ValidarCampos() || !shell::DMMaster)
         return;
     vFormaDePagto = TipoDocCodigoLer();
+    Sessao.Cabecalho.TipoDocCodigo = vFormaDePagto;
     EntradaHabilitar(false);
-    TDevolucaoResultado r;
+    TResultadoFechamento r;
     try {
-        r = Devolucao_Gravar(shell::DMMaster->IBCTransaction_Venda, Devolucao_Dados());
+        r = Devolucao_Confirmar(shell::DMMaster->IBCTransaction_Venda, Sessao, Devolucao_Escolhas());
     } catch (...) {
         EntradaHabilitar(true);
         throw;  // a write routine ended the program after its message
     }
-    m_pedidoIncerto = r.Incerto ? r.Pedido : std::string();
-    if (!r.Gravada) {
+    m_pedidoIncerto = r.Estado == TResultadoFechamento::Incerta ? r.Pedido : std::string();
+    if (r.Estado != TResultadoFechamento::Gravada) {
         EntradaHabilitar(true);
-        core::Msg_ErroForm(this, r.Mensagem, {500, 220});
+        core::Msg_ErroForm(this, r.Mensagem, r.Caixa);
         Focar(CodCondicao);
         return;
     }
@@ -642,7 +659,7 @@ void TfrmFecharDevolucao::spOKClick(TObject*)
         FrmFecharVendaRapido->FPedido = vPedido;
     // After the commit: the slips and receipts of the saved return.
     CupomTrocaImprimir();
-    Recibos_ValesPresente(this, vPedido);
+    Recibos_ValesPresente(this, vPedido, vendas::frmVendas ? &vendas::frmVendas->Cupom : nullptr);
     ComprovantesImprimir();
     if (vendas::frmVendas)
         vendas::frmVendas->lblUltimaVenda->Caption(vPedido);

@@ -66,8 +66,11 @@ public:
     void CupomTrocaImprimir();
     void ComprovantesImprimir();
     bool ValidarCampos();
-    // What the save reads of the form and the sales screen.
-    TDevolucao Devolucao_Dados();
+    // The closing's model of this return: the controls and the sales screen's items read into it.
+    TFecharVendaSessao Sessao;
+    void SessaoLer();
+    // What the return's save takes beside the model.
+    TDevolucaoEscolhas Devolucao_Escolhas();
 
 private:
     TDevolucaoValorFim m_escolha = vfZerar;
@@ -75,6 +78,7 @@ private:
     bool m_piscar = false;
     void Focar(TWinControl* c);
     void EntradaHabilitar(bool pSim);
+    void EventosLigar();
 };
 
 extern TfrmFecharDevolucao* frmFecharDevolucao;

@@ -8,6 +8,7 @@
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "fechamento/uFecharVendaAutorizacao.h"
 #include "fechamento/uFecharVendaTelaValores.h"
+#include "fechamento/uFecharVendaCondicao.h"
 #include "fechamento/uFecharVendaCupom.h"
 #include "fechamento/uFecharVendaItens.h"
 #include "fechamento/uFecharVendaPedido.h"
@@ -16,6 +17,7 @@
 #include "fechamento/uFrmVendasClie01Promo.h"
 #include "fechamento/uFecharVendaSAT.h"
 #include "fechamento/uFecharVendaRecibos.h"
+#include "fechamento/uFecharVendaTabelas.h"
 #include "cadastros/Biblioteca.Classes.Clie01.h"
 #include "cadastros/ufrmPesquisaDeClientes.h"
 #include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
@@ -80,16 +82,8 @@
 namespace fechamento {
 
 TfrmFecharVenda* frmFecharVenda = nullptr;
-TFecharVendaEstado vFecharVenda;
-std::string vNumDocFiscal;
-Currency vTrocaNoCupom;
 
 namespace {
-
-bool PerfilDistribuidor()
-{
-    return shell::Empresa_PerfilEntre({"KZQ", "ZQK", "QOJ", "KXZ", "YUX", "YIQ", "YQZ"});
-}
 
 bool TelaDeVendasComPreVenda()
 {
@@ -102,7 +96,191 @@ constexpr int kRecuoMoldura = 4;
 // A money field's text as a value; an empty text is zero.
 Currency Valor(const TCurrencyEdit* e) { return e->Value(); }
 
+// The screen's label, text box and money box at their places.
+TLabel* Rotulo(TWinControl* pai, const char* nome, const char* texto, int x, int y, int l = 130)
+{
+    auto* r = core::Controle_NaTela<TLabel>(pai, x, y + 4, l, 16);
+    r->Name(nome);
+    r->Caption(texto);
+    return r;
+}
+
+TEdit* Caixa(TWinControl* pai, const char* nome, int x, int y, int l, bool soLeitura = false)
+{
+    return core::Controle_Caixa<TEdit>(pai, nome, x, y, l, 24, soLeitura);
+}
+
+TCurrencyEdit* CampoValor(TWinControl* pai, const char* nome, int x, int y, bool soLeitura = false)
+{
+    return core::Controle_Caixa<TCurrencyEdit>(pai, nome, x, y, 120, 24, soLeitura);
+}
+
 } // namespace
+
+// The screen's side of the OK road: each step the session asks of it, on the closing's widgets, devices and the
+// screens around it.
+class TFecharVendaTelaDoOK final : public TFecharVendaSessaoTela {
+public:
+    explicit TFecharVendaTelaDoOK(TfrmFecharVenda& f) : f(f) {}
+
+    bool ClienteConferir(const std::string& pCodClie) override
+    {
+        return nfe::TfrmPedidosDeVenda_NFe_Integracao::NFeInteg_ClienteConferir(&f, pCodClie, true);
+    }
+    bool PafEcfPronto() override
+    {
+        return fiscal::PafEcf_Inicializar(&f, vendas::Ganchos_PafEcfHomologado()) &&
+               !fiscal::Ecf_ReducaoZJaEmitida(&f, true) &&
+               fiscal::Ecf_RetornoVerificar(&f, true, vendas::Ganchos_TefHomologado(), false);
+    }
+    bool CamposValidar() override
+    {
+        const bool ok = f.ValidarCampos(&f);
+        f.SessaoLer();
+        return ok;
+    }
+    void CupomPresenteDesmarcar() override
+    {
+        if (!f.cbCupomPresente->Checked() && f.frmCupomPresente)
+            f.frmCupomPresente->ListDesmarcar();
+    }
+    int ConsignacoesAbertas(const std::string& pCodClie) override
+    {
+        return Confirmar_ConsignacoesAbertas(
+            shell::DMMaster->Consulta, pCodClie,
+            vendas::frmVendas ? vendas::frmVendas->vPedidoConsignadoDelvolver : std::string());
+    }
+    bool CondicaoInvalida(const std::string& pTipoDoc, const std::string& pCondicao) override
+    {
+        return shell::DMMaster->CondicaoInvalidaQdoLimiteCredito(&f, shell::DMMaster->Consulta, pTipoDoc, pCondicao);
+    }
+    bool ClienteComRestricao(Currency pLiquido, const std::string& pTipoDoc, const std::string& pCodClie) override
+    {
+        return shell::DMMaster->ClienteComRestricao(&f, shell::DMMaster->Consulta, pLiquido, pTipoDoc, pCodClie,
+                                                    false);
+    }
+    void PaginaBranca() override
+    {
+        f.Notebook1->PageIndex(1);
+        f.Repaint();
+    }
+    bool PedidoAindaExiste() override { return vendas::frmVendas->PreVenda.ExitePedi01All(shell::DMMaster->Consulta); }
+    TFecharVendaParcelasResposta ParcelasMostrar(bool pPedidoExistente) override
+    {
+        TFecharVendaParcelasResposta r = f.ParcelasMostrar(pPedidoExistente);
+        f.SessaoLer();  // the window may have changed the condition
+        return r;
+    }
+    bool ParcelasValidar() override { return frmParcelasDaVenda->ValidaTpDoc13List(&f); }
+    bool SatPronto() override { return fiscal::Sat_StatusOperacionalOk(&f, shell::vCfg_LOJA); }
+    TFecharVendaCabecalho CabecalhoDaGravacao() override { return f.CabecalhoDaTela(); }
+    void GravacaoIniciar() override
+    {
+        if (shell::vLojaMod_frmEncomendas && vendas::frmVendas)
+            vendas::frmVendas->pnOperador->Visible(true);
+    }
+    std::vector<TFecharVendaItem> ItensDaGravacao(bool pPedidoExistente) override
+    {
+        return f.ItensDaTela(pPedidoExistente);
+    }
+    void PedidoGravado(const std::string& pPedido) override
+    {
+        // Committed with the sale: the card is let go.
+        if (!Trim(f.vClie01PromoCart_CartNro).empty() && vendas::frmVendas &&
+            vendas::frmVendas->vFrmVendas_Clie01PromoCart)
+            vendas::frmVendas->vFrmVendas_Clie01PromoCart->Limpar();
+        // The calling screen's label: the sales screen may stay open behind the manual sale.
+        if (f.pForm_TipoTela == cTipoTela_VendaManual && vendas::FrmVendaManual)
+            vendas::FrmVendaManual->lblUltimaVenda->Caption(pPedido);
+        else if (vendas::frmVendas)
+            vendas::frmVendas->lblUltimaVenda->Caption(pPedido);
+    }
+    bool Abortada() override { return f.ModalResult() == mrAbort; }
+    bool Pedi01AposGravar() override { return f.Pedi01AposGravar(); }
+    void PapeisDoOrcamento() override
+    {
+        f.ECF_GerarBoleto();
+        fiscal::NFCePrint_AbrirGaveta(&f, shell::vCfg_LOJA);
+        f.CrmBonus_Finalizar();
+        f.WhatsAppPosVenda("");
+    }
+    void LocacaoImprimir() override
+    {
+        if (f.cbImprimirContrato->Checked())
+            vendas::Ganchos_Locacao_ImprimirContrato(f.FPedido);
+        vendas::Ganchos_Locacao_ImprimirTermoDeVistoria(f.FPedido, true);
+    }
+    void OrcamentoImprimir() override
+    {
+        f.OrcamentoImprimir(vendas::frmVendas ? vendas::frmVendas->Cupom.Linhas() : std::vector<vendas::TCupomLinha>{});
+    }
+    bool FidelidadeBonusUsadoImprimir() override { return f.ECF_CupomFidelidadeBonusUsado(); }
+    bool Pagamentos(std::string& pRecibo) override { return f.ProcessaPagamentos(pRecibo); }
+    void DesfazVendaFalhaPagamento() override { f.DesfazVendaFalhaPagamento(); }
+    bool SoPermuta() override
+    {
+        return frmParcelasDaVenda && Confirmar_SoPermuta(frmParcelasDaVenda->vTotTipoDoc_TpDoc,
+                                                         frmParcelasDaVenda->vTotTipoDoc_TpDocVl,
+                                                         frmParcelasDaVenda->vTotTipoDoc_TpDocVlTotal);
+    }
+    bool DocumentoEmitir(TFecharVendaDocumentoFiscal pDocumento, std::string& pRecibo) override
+    {
+        switch (pDocumento) {
+        case fdfNFSe: return f.NFSe_Gravar(&f, vNumDocFiscal);
+        case fdfNFCe: return f.NFCe_Gravar(&f, vNumDocFiscal, pRecibo);
+        case fdfSAT: return f.SAT_Gravar(&f, f.vTmpMovi01, nullptr, pRecibo, f.vCpfNaNota);
+        case fdfNenhum: break;
+        }
+        return true;
+    }
+    void AposDocumento() override
+    {
+        f.CrmBonus_Finalizar();
+        f.WhatsAppPosVenda(f.vArqDFePdf);
+    }
+    bool ConveniosConfirmar() override { return f.ConveniosVendaConfirmar(&f); }
+    void FecharEncomenda() override { f.FecharEncomenda(); }
+    void ValeImprimir() override { f.ECF_CupomVale(&f, vNumDocFiscal); }
+    bool ConsignadoImprimir() override
+    {
+        if (!f.ECF_CupomConsignado(&f))
+            return false;
+        f.ECF_CupomDevolucaoConsignadoImprimir(&f);
+        return true;
+    }
+    void MensagemMostrar(const std::string& pTexto) override { f.pnlFormMsgShow(pTexto); }
+    bool CartaoValePresente() override
+    {
+        if (!fiscal::FBibliotecaEcf)
+            fiscal::FBibliotecaEcf = NovoForm<fiscal::TFBibliotecaEcf>(Application);
+        return fiscal::FBibliotecaEcf->Ecf_CartaoValePresente(&f, shell::DMMaster->executa, f.FPedido);
+    }
+    void PapeisAntesDoCupom() override
+    {
+        // The loyalty slip's printing failures were told; the sale goes on.
+        fidelidade::Fidelidade_ImprimirBonus(&f, f.FPedido, vNumDocFiscal, f.edCliente->Text(),
+                                             f.vTmpClie01.CnpjCpf(), f.lblClie01_Funcionario->Caption(),
+                                             f.vTotalVlBonusPoProd01Liquido, Valor(f.TotalLiquido));
+        f.ECF_GerarBoleto();
+        f.ValesPresente_Imprimir();
+    }
+    bool CupomAbrirEVender() override { return f.Ecf_CupomAbrirEVender(&f); }
+    bool CupomFechar() override { return !fiscal::Ecf_CupomFiscalAberto(&f) || f.Ecf_CupomFechar(&f); }
+    bool VendaCancelarPeloTef() override
+    {
+        if (!FecharVenda_CancelarVendaTotal(&f, f.FPedido, "CANCELADO PELO TEF", fiscal::Ecf_MostrarErro))
+            return false;
+        if (fiscal::Ecf_CupomFiscalAberto(&f))
+            fiscal::Ecf_CancelarCupom();
+        return true;
+    }
+    void Comprovantes_AposPagamentos() override { f.Comprovantes_AposPagamentos(); }
+    void PafEcfAtualizaEstoque() override { fiscal::TFrmMenuFiscal::PafEcfAtualizaEstoque(&f); }
+    void HabilitaFechaVenda(bool pStatus) override { f.HabilitaFechaVenda(pStatus); }
+
+private:
+    TfrmFecharVenda& f;
+};
 
 TfrmFecharVenda::TfrmFecharVenda(TComponent* AOwner) : TForm(AOwner)
 {
@@ -114,13 +292,7 @@ TfrmFecharVenda::TfrmFecharVenda(TComponent* AOwner) : TForm(AOwner)
     KeyPreview(true);
     Montar();
     TefCriar();
-    cdsClie01Promo_TipoM.CriarComCampos({{"Id", ftInteger},
-                                         {"Nome", ftString, 80},
-                                         {"VlVendaMin", ftCurrency},
-                                         {"Tipo", ftString, 2},
-                                         {"lkTipoDesc", ftString, 1},
-                                         {"Desconto", ftCurrency},
-                                         {"lkDesconto", ftString, 8}});
+    CampanhasMarketing_CriarTabela(cdsClie01Promo_TipoM);
     DescontoMontar();
     vendas::CupomTabelas_CriarMovi01(vTmpMovi01);
     Movi01List_Criar(cdsMovi01);
@@ -167,57 +339,45 @@ void TfrmFecharVenda::Montar()
     GroupBox1 = core::Controle_NaTela<TPanel>(pagina, 0, 0, 540, 430);
     GroupBox1->Name("GroupBox1");
     GroupBox1->BevelOuter(bvNone);
-    const auto rotulo = [&](TWinControl* pai, const char* nome, const char* texto, int x, int y, int l = 130) {
-        auto* r = core::Controle_NaTela<TLabel>(pai, x, y + 4, l, 16);
-        r->Name(nome);
-        r->Caption(texto);
-        return r;
-    };
-    const auto edit = [&](TWinControl* pai, const char* nome, int x, int y, int l, bool soLeitura = false) {
-        return core::Controle_Caixa<TEdit>(pai, nome, x, y, l, 24, soLeitura);
-    };
-    const auto valor = [&](TWinControl* pai, const char* nome, int x, int y, bool soLeitura = false) {
-        return core::Controle_Caixa<TCurrencyEdit>(pai, nome, x, y, 120, 24, soLeitura);
-    };
     TWinControl* g = GroupBox1;
-    lblVendedor = rotulo(g, "lblVendedor", "Vendedor", 10, 10);
-    CodVendedor = edit(g, "CodVendedor", 150, 10, 80);
-    Vendedor = edit(g, "Vendedor", 240, 10, 280, true);
-    lblRespTecnico = rotulo(g, "lblRespTecnico", "Responsável técnico", 10, 40);
-    EdtRespTecnico = edit(g, "EdtRespTecnico", 150, 40, 80);
-    EdtRespTecnicoNome = edit(g, "EdtRespTecnicoNome", 240, 40, 280, true);
-    rotulo(g, "lblCliente", "Cliente", 10, 70);
-    edCodClie = edit(g, "edCodClie", 150, 70, 62);
+    lblVendedor = Rotulo(g, "lblVendedor", "Vendedor", 10, 10);
+    CodVendedor = Caixa(g, "CodVendedor", 150, 10, 80);
+    Vendedor = Caixa(g, "Vendedor", 240, 10, 280, true);
+    lblRespTecnico = Rotulo(g, "lblRespTecnico", "Responsável técnico", 10, 40);
+    EdtRespTecnico = Caixa(g, "EdtRespTecnico", 150, 40, 80);
+    EdtRespTecnicoNome = Caixa(g, "EdtRespTecnicoNome", 240, 40, 280, true);
+    Rotulo(g, "lblCliente", "Cliente", 10, 70);
+    edCodClie = Caixa(g, "edCodClie", 150, 70, 62);
     btnPesquisar = core::Controle_NaTela<TBitBtn>(g, 214, 70, 24, 24);
     btnPesquisar->Name("btnPesquisar");
     btnPesquisar->Caption("...");
     btnPesquisar->TabStop(false);
-    edCliente = edit(g, "edCliente", 240, 70, 280, true);
-    rotulo(g, "lblCondicao", "Condição", 10, 100);
-    CodCondicao = edit(g, "CodCondicao", 150, 100, 80);
-    Condicao = edit(g, "Condicao", 240, 100, 280, true);
-    rotulo(g, "lblFormaDePagto", "Forma de pagamento", 10, 130);
-    Lbl_AcrecDesc = rotulo(g, "Lbl_AcrecDesc", "Desconto", 10, 160);
+    edCliente = Caixa(g, "edCliente", 240, 70, 280, true);
+    Rotulo(g, "lblCondicao", "Condição", 10, 100);
+    CodCondicao = Caixa(g, "CodCondicao", 150, 100, 80);
+    Condicao = Caixa(g, "Condicao", 240, 100, 280, true);
+    Rotulo(g, "lblFormaDePagto", "Forma de pagamento", 10, 130);
+    Lbl_AcrecDesc = Rotulo(g, "Lbl_AcrecDesc", "Desconto", 10, 160);
     pnlEdDesconto = core::Controle_NaTela<TPanel>(g, 150, 160, 120, 24);
     pnlEdDesconto->Name("pnlEdDesconto");
     pnlEdDesconto->BevelOuter(bvNone);
-    edDesconto = valor(pnlEdDesconto, "edDesconto", 0, 0);
+    edDesconto = CampoValor(pnlEdDesconto, "edDesconto", 0, 0);
     edDesconto->Align(alClient);
-    lblFrete = rotulo(g, "lblFrete", "Frete", 290, 160, 80);
-    VlFrete = valor(g, "VlFrete", 400, 160);
-    rotulo(g, "lblTotalBruto", "Total bruto", 10, 190);
-    TotalBruto = valor(g, "TotalBruto", 150, 190, true);
-    Lbl_VlLiguido = rotulo(g, "lblTotalLiquido", "Vr Líquido", 290, 190, 100);
-    TotalLiquido = valor(g, "TotalLiquido", 400, 190, true);
-    lblVrPago = lblPago = rotulo(g, "lblVrPago", "Valor Recebido", 10, 220);
-    VrPago = valor(g, "VrPago", 150, 220);
-    lblTroco = rotulo(g, "lblTroco", "Troco", 290, 220, 100);
-    Troco = valor(g, "Troco", 400, 220, true);
+    lblFrete = Rotulo(g, "lblFrete", "Frete", 290, 160, 80);
+    VlFrete = CampoValor(g, "VlFrete", 400, 160);
+    Rotulo(g, "lblTotalBruto", "Total bruto", 10, 190);
+    TotalBruto = CampoValor(g, "TotalBruto", 150, 190, true);
+    Lbl_VlLiguido = Rotulo(g, "lblTotalLiquido", "Vr Líquido", 290, 190, 100);
+    TotalLiquido = CampoValor(g, "TotalLiquido", 400, 190, true);
+    lblVrPago = lblPago = Rotulo(g, "lblVrPago", "Valor Recebido", 10, 220);
+    VrPago = CampoValor(g, "VrPago", 150, 220);
+    lblTroco = Rotulo(g, "lblTroco", "Troco", 290, 220, 100);
+    Troco = CampoValor(g, "Troco", 400, 220, true);
     pnlBoleto = core::Controle_NaTela<TPanel>(g, 0, 250, 540, 30);
     pnlBoleto->Name("pnlBoleto");
     pnlBoleto->BevelOuter(bvNone);
-    rotulo(pnlBoleto, "lblNumNota", "Boleto", 10, 0);
-    Edt_NumNota = edit(pnlBoleto, "Edt_NumNota", 150, 0, 120);
+    Rotulo(pnlBoleto, "lblNumNota", "Boleto", 10, 0);
+    Edt_NumNota = Caixa(pnlBoleto, "Edt_NumNota", 150, 0, 120);
     // Made after the boleto so that Tab, as Enter, reaches the document last.
     cbxFormaDePagto = core::Controle_NaTela<TComboBox>(g, 150, 130, 240, 24);
     cbxFormaDePagto->Name("cbxFormaDePagto");
@@ -232,6 +392,14 @@ void TfrmFecharVenda::Montar()
     pnlCampanha->Name("pnlRetornoPelaCampanha");
     pnlCampanha->BevelOuter(bvNone);
     pnlRetornoPelaCampanha = pnlCampanha;
+    MontarCliente(pagina);
+    MontarRodape(pagina);
+    MontarEventos();
+    CamposMontar();
+}
+
+void TfrmFecharVenda::MontarCliente(TPage* pagina)
+{
     // The customer's data, credits and campaign discount, to the right of the fields.
     auto* direita = core::Controle_NaTela<TPanel>(pagina, 540, 0, 220, 430);
     direita->Name("pnlClienteDados");
@@ -261,8 +429,8 @@ void TfrmFecharVenda::Montar()
     auto* mkt = core::Controle_NaTela<TPanel>(direita, 0, y, 220, 24);
     mkt->Name("pnlMarketingDesconto");
     mkt->BevelOuter(bvNone);
-    lblMarketingDesconto = rotulo(mkt, "lblMarketingDesconto", "Desc. Marketing", 4, 0, 110);
-    edMarketingDesconto = valor(mkt, "edMarketingDesconto", 114, 0, true);
+    lblMarketingDesconto = Rotulo(mkt, "lblMarketingDesconto", "Desc. Marketing", 4, 0, 110);
+    edMarketingDesconto = CampoValor(mkt, "edMarketingDesconto", 114, 0, true);
     edMarketingDesconto->Width(100);
     y += 26;
     // Shown as they apply: the return credit in its plain or NF field (never both), the CRM bonus; the granted
@@ -272,8 +440,8 @@ void TfrmFecharVenda::Montar()
         p->Name(painel);
         p->BevelOuter(bvNone);
         p->Visible(false);
-        rotulo(p, (std::string("lbl") + nome).c_str(), texto, 4, 0, 110);
-        TCurrencyEdit* e = valor(p, nome, 114, 0, true);
+        Rotulo(p, (std::string("lbl") + nome).c_str(), texto, 4, 0, 110);
+        TCurrencyEdit* e = CampoValor(p, nome, 114, 0, true);
         e->Width(100);
         return e;
     };
@@ -288,7 +456,7 @@ void TfrmFecharVenda::Montar()
                                                "Vl. concedido disp.", y + 72, pnlVlConcedidoDisponivel);
     edVlConcedidoDisponivel_Valor =
         credito("pnlVlConcedidoValor", "edVlConcedidoDisponivel_Valor", "Vl. concedido", y + 72, pnlVlConcedidoValor);
-    TotalBrutoBcDesc = valor(direita, "TotalBrutoBcDesc", 114, y, true);
+    TotalBrutoBcDesc = CampoValor(direita, "TotalBrutoBcDesc", 114, y, true);
     TotalBrutoBcDesc->Visible(false);
     Btn_CadastroCliente = core::Controle_NaTela<TBitBtn>(direita, 4, 330, 104, 30);
     Btn_CadastroCliente->Name("Btn_CadastroCliente");
@@ -300,22 +468,27 @@ void TfrmFecharVenda::Montar()
     btnGiverConsultaSaldo->Caption("CRM Bônus");
     btnGiverConsultaSaldo->TabStop(false);
     btnGiverConsultaSaldo->Visible(false);
+}
+
+void TfrmFecharVenda::MontarRodape(TPage* pagina)
+{
+    TWinControl* g = GroupBox1;
     pnlLocacao = core::Controle_NaTela<TPanel>(pagina, 0, 430, 540, 110);
     pnlLocacao->Name("pnlLocacao");
     pnlLocacao->BevelOuter(bvNone);
-    rotulo(pnlLocacao, "lblEvento", "Evento", 10, 0);
+    Rotulo(pnlLocacao, "lblEvento", "Evento", 10, 0);
     EdtDataEventoIni = core::Controle_NaTela<TDateEdit>(pnlLocacao, 150, 0, 110, 24);
     EdtDataEventoIni->Name("EdtDataEventoIni");
     EdtDataEventoFim = core::Controle_NaTela<TDateEdit>(pnlLocacao, 270, 0, 110, 24);
     EdtDataEventoFim->Name("EdtDataEventoFim");
-    rotulo(pnlLocacao, "lblEntrKm", "Km / taxa de entrega", 10, 28);
-    EdtEntrKm = valor(pnlLocacao, "EdtEntrKm", 150, 28);
-    EdtEntrTaxaEntrega = valor(pnlLocacao, "EdtEntrTaxaEntrega", 280, 28);
-    rotulo(pnlLocacao, "lblEntrEndereco", "Endereço", 10, 56);
-    EdtEntrEndereco = edit(pnlLocacao, "EdtEntrEndereco", 150, 56, 370);
-    rotulo(pnlLocacao, "lblEntrContato", "Contato / fone", 10, 84);
-    EdtEntrContato = edit(pnlLocacao, "EdtEntrContato", 150, 84, 220);
-    EdtEntrFone = edit(pnlLocacao, "EdtEntrFone", 380, 84, 140);
+    Rotulo(pnlLocacao, "lblEntrKm", "Km / taxa de entrega", 10, 28);
+    EdtEntrKm = CampoValor(pnlLocacao, "EdtEntrKm", 150, 28);
+    EdtEntrTaxaEntrega = CampoValor(pnlLocacao, "EdtEntrTaxaEntrega", 280, 28);
+    Rotulo(pnlLocacao, "lblEntrEndereco", "Endereço", 10, 56);
+    EdtEntrEndereco = Caixa(pnlLocacao, "EdtEntrEndereco", 150, 56, 370);
+    Rotulo(pnlLocacao, "lblEntrContato", "Contato / fone", 10, 84);
+    EdtEntrContato = Caixa(pnlLocacao, "EdtEntrContato", 150, 84, 220);
+    EdtEntrFone = Caixa(pnlLocacao, "EdtEntrFone", 380, 84, 140);
     auto* botoes = pnlBotoes = core::Controle_NaTela<TPanel>(pagina, 0, 370, 540, 50);
     botoes->Name("pnlBotoes");
     botoes->Align(alBottom);
@@ -350,13 +523,16 @@ void TfrmFecharVenda::Montar()
     btnPesquisarVendedor->TabStop(false);
     CodVendedor->Width(62);
     CodCondicao->Width(62);
-    TaxaEntrega = valor(pnlLocacao, "TaxaEntrega", 410, 28, true);
+    TaxaEntrega = CampoValor(pnlLocacao, "TaxaEntrega", 410, 28, true);
     TaxaEntrega->Visible(false);
     btnPixTeste = core::Controle_NaTela<TBitBtn>(botoes, 10, 8, 130, 34);
     btnPixTeste->Name("btnPixTeste");
     btnPixTeste->Caption("Testar PixAuto");
     btnPixTeste->Visible(false);
+}
 
+void TfrmFecharVenda::MontarEventos()
+{
     spOK->OnClick = [this](TObject* s) { spOKClick(s); };
     cbCupomPresente->OnClick = [this](TObject* s) { cbCupomPresenteClick(s); };
     btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
@@ -385,7 +561,6 @@ void TfrmFecharVenda::Montar()
                                                               cbxFormaDePagto, edDesconto, VlFrete, VrPago,
                                                               Edt_NumNota, cbPrimeiraCompra})
         c->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { GeralKeyDown(s, k, sh); };
-    CamposMontar();
 }
 
 // ---- opening and closing
@@ -482,69 +657,83 @@ void TfrmFecharVenda::FormShow(TObject*)
     vPedi01IsEmpty = true;
 
     // The orders screen is not built: a pre-sale comes only from the sales screen.
-    if (TelaDeVendasComPreVenda() && (shell::vLojaMod_frmEncomendas || pForm_TipoTela == cTipoTela_LocacaoLocacao)) {
-        const vendas::TQPlaca& q = vendas::frmVendas->QPlaca;
-        cbImprimirContrato->Checked(false);
-        Caption("Fechamento de venda");
-        CodVendedor->Text(q.vQPlacaVENDEDOR);
-        Vendedor->Text(q.vQPlacaNOMEVEND);
-        edCodClie->Text(q.vQPlacaCODFORN);
-        CodCondicao->Text(q.vQPlacaCONDICAO);
-        VlFrete->Value(core::ArredondaCurr(q.vQPlacaFrete, 2));
-        edDesconto->Value(core::ArredondaCurr(q.vQPlacaDESCONTO - q.vQPlacaFrete, 2));
-        if (pForm_TipoTela == cTipoTela_LocacaoLocacao) {
-            vPedi01Data = q.vQPlacaData;
-            vPedi01IsEmpty = q.vQplacaIsEmpty;
-            EdtEntrKm->Value(q.vQPlacaEntrKm);
-            EdtEntrTaxaEntrega->Value(q.vQPlacaEntrTaxaEntrega);
-            EdtEntrEndereco->Text(q.vQPlacaEntrEndereco);
-            EdtEntrContato->Text(q.vQPlacaEntrContato);
-            EdtEntrFone->Text(q.vQPlacaEntrFone);
-        }
-        if (!Trim(CodCondicao->Text()).empty())
-            CondicaoSelecionar(this, CodCondicao->Text());
-        ClienteResolver(this);
-        CodVendedorExit(this);
-        Totais_Recalcular();
-    } else {
-        const vendas::TQPlaca* q = vendas::frmVendas ? &vendas::frmVendas->QPlaca : nullptr;
-        TFecharVendaPadroesEntrada e;
-        e.PreVendaLigada = shell::vLojaMod_frmEncomendas;
-        e.FixarVendedor0001 = shell::vPar_FixarVendedor0001;
-        e.PerfilWQY = shell::FecharVenda_PerfilWQY();
-        e.Vendedor = CodVendedor->Text();
-        e.Cliente = edCodClie->Text();
-        e.Condicao = CodCondicao->Text();
-        e.Documento = cbxFormaDePagto->Text();
-        if (q) {
-            e.PreVendaVendedor = q->vQPlacaVENDEDOR;
-            e.PreVendaCliente = q->vQPlacaCODFORN;
-            e.PreVendaCondicao = q->vQPlacaCONDICAO;
-            e.PreVendaDocumento = q->vQPlacaDESCRICAO;
-        }
-        e.ClientePadrao = shell::vCfg_Venda_CliPadrao;
-        const TFecharVendaPadroes p = Abertura_Padroes(e);
-        CodVendedor->Text(p.Vendedor);
-        CodVendedor->Enabled(p.VendedorHabilitado);
-        if (!p.Vendedor.empty())
-            CodVendedorExit(this);
-        edCodClie->Text(p.Cliente);
-        if (!p.Cliente.empty())
-            ClienteResolver(this);
-        CodCondicao->Text(p.Condicao);
-        if (!p.Condicao.empty())
-            CondicaoSelecionar(this, p.Condicao);
-        if (!p.Documento.empty())
-            cbxFormaDePagto->ItemIndex(cbxFormaDePagto->Items().IndexOf(p.Documento));
-        vFormaDePagtoIndex_Old = cbxFormaDePagto->ItemIndex();
-        Totais_Recalcular();
-        if (shell::FecharVenda_PerfilWQY()) {
-            VrPago->Value(Valor(TotalLiquido));
-            Troco_Calcular();
-        }
-    }
+    if (TelaDeVendasComPreVenda() && (shell::vLojaMod_frmEncomendas || pForm_TipoTela == cTipoTela_LocacaoLocacao))
+        PreVenda_Carregar();
+    else
+        Padroes_Carregar();
+    PrimeiroCampo_Focar();
+    vFrmEncomendas_CalcDesconto = true;
+    m_abrindo = false;
+}
 
-    // Common end.
+void TfrmFecharVenda::PreVenda_Carregar()
+{
+    const vendas::TQPlaca& q = vendas::frmVendas->QPlaca;
+    cbImprimirContrato->Checked(false);
+    Caption("Fechamento de venda");
+    CodVendedor->Text(q.vQPlacaVENDEDOR);
+    Vendedor->Text(q.vQPlacaNOMEVEND);
+    edCodClie->Text(q.vQPlacaCODFORN);
+    CodCondicao->Text(q.vQPlacaCONDICAO);
+    VlFrete->Value(core::ArredondaCurr(q.vQPlacaFrete, 2));
+    edDesconto->Value(core::ArredondaCurr(q.vQPlacaDESCONTO - q.vQPlacaFrete, 2));
+    if (pForm_TipoTela == cTipoTela_LocacaoLocacao) {
+        vPedi01Data = q.vQPlacaData;
+        vPedi01IsEmpty = q.vQplacaIsEmpty;
+        EdtEntrKm->Value(q.vQPlacaEntrKm);
+        EdtEntrTaxaEntrega->Value(q.vQPlacaEntrTaxaEntrega);
+        EdtEntrEndereco->Text(q.vQPlacaEntrEndereco);
+        EdtEntrContato->Text(q.vQPlacaEntrContato);
+        EdtEntrFone->Text(q.vQPlacaEntrFone);
+    }
+    if (!Trim(CodCondicao->Text()).empty())
+        CondicaoSelecionar(this, CodCondicao->Text());
+    ClienteResolver(this);
+    CodVendedorExit(this);
+    Totais_Recalcular();
+}
+
+void TfrmFecharVenda::Padroes_Carregar()
+{
+    const vendas::TQPlaca* q = vendas::frmVendas ? &vendas::frmVendas->QPlaca : nullptr;
+    TFecharVendaPadroesEntrada e;
+    e.PreVendaLigada = shell::vLojaMod_frmEncomendas;
+    e.FixarVendedor0001 = shell::vPar_FixarVendedor0001;
+    e.PerfilWQY = shell::FecharVenda_PerfilWQY();
+    e.Vendedor = CodVendedor->Text();
+    e.Cliente = edCodClie->Text();
+    e.Condicao = CodCondicao->Text();
+    e.Documento = cbxFormaDePagto->Text();
+    if (q) {
+        e.PreVendaVendedor = q->vQPlacaVENDEDOR;
+        e.PreVendaCliente = q->vQPlacaCODFORN;
+        e.PreVendaCondicao = q->vQPlacaCONDICAO;
+        e.PreVendaDocumento = q->vQPlacaDESCRICAO;
+    }
+    e.ClientePadrao = shell::vCfg_Venda_CliPadrao;
+    const TFecharVendaPadroes p = Abertura_Padroes(e);
+    CodVendedor->Text(p.Vendedor);
+    CodVendedor->Enabled(p.VendedorHabilitado);
+    if (!p.Vendedor.empty())
+        CodVendedorExit(this);
+    edCodClie->Text(p.Cliente);
+    if (!p.Cliente.empty())
+        ClienteResolver(this);
+    CodCondicao->Text(p.Condicao);
+    if (!p.Condicao.empty())
+        CondicaoSelecionar(this, p.Condicao);
+    if (!p.Documento.empty())
+        cbxFormaDePagto->ItemIndex(cbxFormaDePagto->Items().IndexOf(p.Documento));
+    vFormaDePagtoIndex_Old = cbxFormaDePagto->ItemIndex();
+    Totais_Recalcular();
+    if (shell::FecharVenda_PerfilWQY()) {
+        VrPago->Value(Valor(TotalLiquido));
+        Troco_Calcular();
+    }
+}
+
+void TfrmFecharVenda::PrimeiroCampo_Focar()
+{
     if (shell::vPar_NaoMostraFormaPgtoNoFecha && !shell::Empresa_Perfil("ZKX"))
         cbxFormaDePagto->ItemIndex(-1);
     Condicao_PreencherUnica();
@@ -556,8 +745,6 @@ void TfrmFecharVenda::FormShow(TObject*)
     const TFecharVendaCampo primeiro = Abertura_PrimeiroCampo(usaveis, shell::FecharVenda_PerfilWQY());
     if (TWinControl* c = Campo(primeiro))
         ActiveControl(c);
-    vFrmEncomendas_CalcDesconto = true;
-    m_abrindo = false;
 }
 
 // ---- fields
@@ -866,16 +1053,16 @@ void TfrmFecharVenda::CodCondicaoEnter(TObject*)
 
 void TfrmFecharVenda::CodCondicaoExit(TObject* s)
 {
-    const std::string codigo = Trim(CodCondicao->Text());
-    if (codigo == Trim(vEdtCodCondicaoOld))
+    const TCondicaoCodigo saida = Condicao_CodigoSaida(CodCondicao->Text(), vEdtCodCondicaoOld);
+    if (saida.Acao == TCondicaoCodigo::Mesma)
         return;
-    if (codigo.empty()) {
+    if (saida.Acao == TCondicaoCodigo::Limpar) {
         Condicao->Text("");
         vEdtCodCondicaoOld.clear();
         CondicaoRecalcular();
         return;
     }
-    CodCondicao->Text(core::ZerosEsquerda(codigo, 2));
+    CodCondicao->Text(saida.Codigo);
     // The selection applies the condition to the totals.
     if (!CondicaoSelecionar(s, CodCondicao->Text()))
         return;
@@ -1547,7 +1734,9 @@ void TfrmFecharVenda::CrmBonus_Consultar(bool pSilencioso)
     if (!shell::vCrmBonusConfigurado || !vCrmBonus)
         return;
     CrmBonus_Limpar();
-    const fidelidade::TCrmBonusConsulta c = fidelidade::CrmBonus_Consultar(*vCrmBonus, this, pSilencioso, CrmBonus_Venda());
+    core::TPerguntasCaixas perguntas(this);
+    const fidelidade::TCrmBonusConsulta c =
+        fidelidade::CrmBonus_Consultar(*vCrmBonus, perguntas, pSilencioso, CrmBonus_Venda());
     if (!c.Aplicar)
         return;
     edCrmBonus_Valor->Value(c.Bonus);
@@ -1574,54 +1763,69 @@ bool TfrmFecharVenda::CrmBonus_Finalizar()
 {
     if (!shell::vCrmBonusConfigurado || !vCrmBonus)
         return true;
-    return fidelidade::CrmBonus_AposGravar(*vCrmBonus, this, CrmBonus_Venda());
+    core::TPerguntasCaixas perguntas(this);
+    return fidelidade::CrmBonus_AposGravar(*vCrmBonus, perguntas, CrmBonus_Venda());
 }
 
 // ---- OK
 
 bool TfrmFecharVenda::ValidaTpDoc13(TForm*, int pTipodocTp_Doc)
 {
-    TFecharVendaDocumentoChecagem c;
-    c.TpDoc = pTipodocTp_Doc;
-    c.CrediarioPodeVender = vCrediarioPodeVender;
-    c.CrediarioCamposEmBranco = vCrediariolistCampoBranco;
-    c.PagtoTipo = cadastros::cptMultiplo;
-    const TFecharVendaAviso a = Confirmar_Documento(c);
-    if (a)
-        core::Msg_Informacao(a.Texto, a.Caixa);
-    return !a;
+    SessaoLer();
+    core::TPerguntasCaixas perguntas(this);
+    return Sessao.ValidaTpDoc13(perguntas, pTipodocTp_Doc);
 }
 
-TFecharVendaCabecalho TfrmFecharVenda::Cabecalho(bool pPedidoExistente, bool pParcelasNecessarias)
+void TfrmFecharVenda::SessaoLer()
 {
-    TFecharVendaCabecalho c;
+    TFecharVendaSessaoCabecalho& c = Sessao.Cabecalho;
+    c.Loja = shell::vCfg_LOJA;
+    c.LojaUF = shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum));
     c.TipoTela = pForm_TipoTela;
     c.TipoTelaChamador = vendas::frmVendas ? vendas::frmVendas->pForm_TipoTela : pForm_TipoTela;
     c.TelaVendasAberta = vendas::frmVendas != nullptr;
-    c.PreVenda = shell::vLojaMod_frmEncomendas;
-    c.Consignado = vTmpConsignado;
-    c.ConsignadoDevolvendo = vendas::frmVendas && !vendas::frmVendas->vPedidoConsignadoDelvolver.empty();
-    c.PedidoExistente = pPedidoExistente ? FPedido : std::string();
-    c.PedidoExistenteEncontrado = pPedidoExistente;
-    c.Vendedor = Trim(CodVendedor->Text());
+    c.Pedi01IsEmpty = vPedi01IsEmpty;
+    c.Operador = vOperador_Tmp;
     c.CodClie = Trim(edCodClie->Text());
+    c.ClienteNome = edCliente->Text();
+    c.CnpjCpf = vTmpClie01.CnpjCpf();
+    c.ClienteFone = vTmpClie01.Fone;
+    c.ClienteUF = vTmpClie01.UF;
+    c.ClienteInscr = vTmpClie01.Inscr;
+    c.Vendedor = Trim(CodVendedor->Text());
+    c.VendedorNome = Vendedor->Text();
     c.Condicao = Trim(CodCondicao->Text());
-    if (const TFecharVendaDocumento* d = Documento())
-        c.TipoDoc = d->Codigo;
+    c.CondicaoDescricao = Condicao->Text();
+    c.PagtoTipo = vFecharVenda.PagtoTipo;
+    const TFecharVendaDocumento* d = Documento();
+    c.TipoDocCodigo = d ? d->Codigo : std::string();
+    c.TipoDocDescricao = DocumentoEscolhido();
+    c.TpDoc = d ? d->TpDoc : 0;
+    c.Acrescimo = vLblAcrecDesc == "Acrescimo";
     c.Bruto = Valor(TotalBruto);
+    c.Desconto = Valor(edDesconto);
+    c.Frete = Valor(VlFrete);
     c.Liquido = Valor(TotalLiquido);
-    c.Desconto = vFecharVenda.DescontoNoOK;
-    c.Conv_SomaDesc = vConv_SomaDesc;
+    c.VrPago = Valor(VrPago);
+    c.Troco = Valor(Troco);
+    c.DescontoMarketing = Valor(edMarketingDesconto);
     c.CreditoTrocaDesconto = vCreditoTrocaDesconto;
     c.CreditoTrocaDocumento = vCreditoTrocaDocumento;
-    c.DescontoMarketing = Valor(edMarketingDesconto);
-    c.Frete = vFecharVenda.FreteNoOK;
+    c.VlConcedidoAuto = vVlConcedidoDisponivel_ValorAuto;
+    c.BonusPorProduto = vTotalVlBonusPoProd01;
+    c.DescontoHabilitado = edDesconto->Enabled();
+    c.CrediarioPodeVender = vCrediarioPodeVender;
+    c.CrediarioCamposEmBranco = vCrediariolistCampoBranco;
+}
+
+TFecharVendaCabecalho TfrmFecharVenda::CabecalhoDaTela()
+{
+    TFecharVendaCabecalho c;
+    c.ConsignadoDevolvendo = vendas::frmVendas && !vendas::frmVendas->vPedidoConsignadoDelvolver.empty();
+    c.Conv_SomaDesc = vConv_SomaDesc;
     c.FidelidadeVlBonus = Valor(edVlBonus);
-    c.Troco = Valor(Troco);
-    c.Acrescimo = vLblAcrecDesc == "Acrescimo";
     c.Cond01PercComis = vTmpCond01.fPerc_Comis;
     c.Vend01ComissaoVe = vVend01Comissao;
-    c.ClienteUF = vTmpClie01.UF;
     c.ForaDoEstado = shell::vCfg_NFCe && vTmpClie01.CnpjCpf().size() == 14 && !vTmpClie01.UF.empty() &&
                      vTmpClie01.UF != shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum));
     c.ClienteIsento = UpperCase(Trim(vTmpClie01.Inscr)) == "ISENTO";
@@ -1648,11 +1852,10 @@ TFecharVendaCabecalho TfrmFecharVenda::Cabecalho(bool pPedidoExistente, bool pPa
     }
     c.RespTecnico = Trim(EdtRespTecnico->Text());
     c.CodUsuarioDesconto = vCodUsuario_Desconto;
-    c.Operador = vOperador_Tmp;
-    c.ParcelasNecessarias = pParcelasNecessarias;
-    c.ParcelasCondicao = c.Condicao;
-    c.ValesPresente = pForm_TipoTela == cTipoTela_VendaFrenteCaixa;
-    c.ChamadoPeloForm = this;
+    c.ValesPresente_Salvar = [this](TIBCTransaction& tr, const std::string& p) {
+        return vendas::TFrmVendaValePresente::ECF_ValePresenteVirtual_Venda(this, p, tr) &&
+               vendas::TFrmVendaValePresente::ECF_ValePresenteVirtual_Devolve(this, p, tr);
+    };
     c.PreVendaTela = vendas::frmVendas && shell::vLojaMod_frmEncomendas ? &vendas::frmVendas->PreVenda : nullptr;
     c.FidelidadeBonusUsado_Salvar = [this](TIBCQuery& q, const std::string& p) {
         return FidelidadeBonusUsado_Salvar(q, p);
@@ -1716,54 +1919,19 @@ bool TfrmFecharVenda::GravaItensDaVendaManual(TIBCQuery& pQuery, TIBCTransaction
 
 bool TfrmFecharVenda::GravaOuAlteraPedido(bool pPedidoExistente)
 {
-    if (shell::vLojaMod_frmEncomendas && vendas::frmVendas)
-        vendas::frmVendas->pnOperador->Visible(true);
-    return pPedidoExistente && pForm_TipoTela != cTipoTela_VendaManual ? AlteraPedido() : GravaVenda();
+    SessaoLer();
+    Sessao.OK.PedidoExistente = pPedidoExistente;
+    if (frmParcelasDaVenda)
+        Sessao.Parcelas = frmParcelasDaVenda->Parcelas();
+    core::TPerguntasCaixas perguntas(this);
+    TFecharVendaTelaDoOK tela(*this);
+    TResultadoFechamento r;
+    return Sessao.GravaOuAlteraPedido(perguntas, tela, r);
 }
 
-namespace {
+bool TfrmFecharVenda::GravaVenda() { return GravaOuAlteraPedido(false); }
 
-// The save of the screen's sale; the items by the screen's kind.
-struct TFecharVendaSalvar {
-    TfrmFecharVenda& f;
-    bool existente;
-    bool Executar()
-    {
-        std::vector<TFecharVendaItem> itens = f.ItensDaTela(existente);
-        const bool parcelas = Confirmar_ParcelasNecessarias(f.pForm_TipoTela, f.vPedi01IsEmpty) && !f.vTmpConsignado;
-        TFecharVendaCabecalho cab = f.Cabecalho(existente, parcelas);
-        // The sale the document road takes after its save owes its NFC-e from the save on.
-        cab.DocumentoDevido =
-            f.pForm_TipoTela == cTipoTela_VendaFrenteCaixa &&
-            Confirmar_DocumentoFiscal(shell::vPar_TpNegAutoEscola, shell::vCfg_NFCe, shell::vCfg_SAT) == fdfNFCe &&
-            !(frmParcelasDaVenda && Confirmar_SoPermuta(frmParcelasDaVenda->vTotTipoDoc_TpDoc,
-                                                        frmParcelasDaVenda->vTotTipoDoc_TpDocVl,
-                                                        frmParcelasDaVenda->vTotTipoDoc_TpDocVlTotal));
-        std::vector<TFecharVendaParcela> rece01;
-        if (parcelas && frmParcelasDaVenda)
-            rece01 = frmParcelasDaVenda->Parcelas();
-        core::Aguarde_Mensagem("Salvando");
-        const TFecharVendaResultado r =
-            FecharVenda_Gravar(shell::DMMaster->IBCTransaction_Venda, cab, itens, rece01);
-        core::Aguarde_Exibir(false);
-        if (!r.Gravada) {
-            if (!r.Mensagem.empty())
-                core::Msg_Erro(r.Mensagem, {500, 220});
-            return false;
-        }
-        f.FPedido = r.Pedido;
-        // Committed with the sale: the card is let go.
-        if (cab.PromoCart_Salvar)
-            vendas::frmVendas->vFrmVendas_Clie01PromoCart->Limpar();
-        return true;
-    }
-};
-
-} // namespace
-
-bool TfrmFecharVenda::GravaVenda() { return TFecharVendaSalvar{*this, false}.Executar(); }
-
-bool TfrmFecharVenda::AlteraPedido() { return TFecharVendaSalvar{*this, true}.Executar(); }
+bool TfrmFecharVenda::AlteraPedido() { return GravaOuAlteraPedido(true); }
 
 bool TfrmFecharVenda::Pedi01AposGravar()
 {
@@ -1890,7 +2058,10 @@ bool TfrmFecharVenda::NFSe_Gravar(TForm*, const std::string&)
 }
 bool TfrmFecharVenda::ECF_CupomDevolucaoConsignadoImprimir(TForm* pChamadoPeloForm)
 {
-    return ConsignadoDevolucao_ImprimirDaVenda(pChamadoPeloForm);
+    if (!vendas::frmVendas)
+        return true;
+    return ConsignadoDevolucao_ImprimirDaVenda(pChamadoPeloForm, vendas::frmVendas->vPedidoConsignadoDelvolver,
+                                               vendas::frmVendas->vConsignadoDelvol);
 }
 void TfrmFecharVenda::Orcamento_ImprimirLocal()
 {
@@ -1989,413 +2160,99 @@ void TfrmFecharVenda::FimComum(bool pECF)
     TelaHabilitar(true);
 }
 
+TFecharVendaCabecalho TfrmFecharVenda::Cabecalho(bool pPedidoExistente, bool pParcelasNecessarias)
+{
+    SessaoLer();
+    TFecharVendaTelaDoOK tela(*this);
+    TFecharVendaCabecalho c = Sessao.CabecalhoDaGravacao(tela);
+    c.PedidoExistente = pPedidoExistente ? FPedido : std::string();
+    c.PedidoExistenteEncontrado = pPedidoExistente;
+    c.ParcelasNecessarias = pParcelasNecessarias;
+    return c;
+}
+
 void TfrmFecharVenda::OKExecutar()
 {
-    // Customer identity.
-    TFecharVendaAviso aviso;
-    const std::string cnpjCpf = vTmpClie01.CnpjCpf();
-    const Currency liquido = Valor(TotalLiquido);
-    const std::string ufLoja = shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum));
-    if (Confirmar_ClienteIdentidade(cnpjCpf, liquido, ufLoja, aviso) == fiConferirDestinatario &&
-        !nfe::TfrmPedidosDeVenda_NFe_Integracao::NFeInteg_ClienteConferir(this, Trim(edCodClie->Text()), true)) {
-        TelaHabilitar(true);
-        Campo_Focar(edCodClie, true);
-        return;
-    }
-    if (aviso) {
-        Avisar(aviso);
-        return;
-    }
-    const TFecharVendaDocumento* doc = Documento();
-    TFecharVendaPreChecagem pre;
-    pre.OKJaClicado = vBtnOKClicou;
-    pre.CreditoTrocaDocumento = vCreditoTrocaDocumento;
-    pre.ExisteDocumentoTroca = !vFecharVenda.TrocaCodigo.empty();
-    pre.Liquido = liquido;
-    pre.VlConcedidoAuto = vVlConcedidoDisponivel_ValorAuto;
-    pre.TpDocEscolhido = doc ? doc->TpDoc : 0;
-    if ((aviso = Confirmar_PreChecagens(pre))) {
-        Avisar(aviso);
-        return;
-    }
-    if (!cbCupomPresente->Checked() && frmCupomPresente)
-        frmCupomPresente->ListDesmarcar();
+    SessaoLer();
+    core::TPerguntasCaixas perguntas(this);
+    TFecharVendaTelaDoOK tela(*this);
+    ResultadoMostrar(Sessao.Confirmar(perguntas, tela));
+}
 
-    // Fiscal-printer readiness.
-    if (pForm_TipoTela == cTipoTela_VendaFrenteCaixa && shell::vCfg_POSSUI_IF == "S") {
-        if (!fiscal::PafEcf_Inicializar(this, vendas::Ganchos_PafEcfHomologado()) ||
-            fiscal::Ecf_ReducaoZJaEmitida(this, true) ||
-            !fiscal::Ecf_RetornoVerificar(this, true, vendas::Ganchos_TefHomologado(), false))
-            return;
+void TfrmFecharVenda::ResultadoMostrar(const TResultadoFechamento& r)
+{
+    if (!r.Mensagem.empty() || r.Foco != fcNenhum)
+        Avisar(Aviso(r.Mensagem, r.Caixa, r.Foco, r.Erro));
+    switch (r.Fim) {
+    case TResultadoFechamento::Fechar: ModalResult(mrOk); break;
+    case TResultadoFechamento::Abortar:
+        // Saved and paid: shown again for this sale, the closing only issues its document.
+        vPedidoGravado = FPedido;
+        vPedidoGravadoVenda = vVendaSerie;
+        ModalResult(mrAbort);
+        break;
+    case TResultadoFechamento::Ficar: break;
     }
+}
 
-    TFecharVendaBonus b;
-    b.FidelidadeCnpjCpf = shell::vPar_Fidelidade_CnpjCpf;
-    b.SemBonusComDesconto = shell::vPar_Fidelidade_BonusPorProdutoSemBonusVndComDesc;
-    b.ClienteTemCnpjCpfOuFone = !cnpjCpf.empty() || !vTmpClie01.Fone.empty();
-    b.Desconto = Valor(edDesconto);
-    b.Bruto = Valor(TotalBruto);
-    b.Liquido = liquido;
-    b.BonusPorProduto = vTotalVlBonusPoProd01;
-    vTotalVlBonusPoProd01Liquido = Confirmar_BonusLiquido(b);
-    bool parcelasNecessarias = Confirmar_ParcelasNecessarias(pForm_TipoTela, vPedi01IsEmpty);
-
-    if (!ValidarCampos(this))
-        return;
-    vFecharVenda.DescontoNoOK = Valor(edDesconto);
-    vFecharVenda.FreteNoOK = Valor(VlFrete);
-
-    // Document and condition.
-    doc = Documento();
-    vTmpArea = "001";
-    TFecharVendaDocumentoChecagem dc;
-    dc.Descricao = DocumentoEscolhido();
-    dc.TpDoc = doc ? doc->TpDoc : 0;
-    dc.TipoTef = shell::vCfg_TIPO_TEF;
-    dc.ACBrTipoTEF = shell::vCfg_ACBrTipoTEF;
-    dc.PagtoTipo = vFecharVenda.PagtoTipo;
-    dc.CreditoTrocaDocumento = vCreditoTrocaDocumento;
-    dc.CrediarioPodeVender = true;
-    if ((aviso = Confirmar_Documento(dc))) {
-        Avisar(aviso);
-        return;
-    }
-    vTmpValeSemCupomNF = false;
-    vTmpConsignado = false;
-    if (pForm_TipoTela == cTipoTela_VendaFrenteCaixa && dc.TpDoc == 8) {
-        vTmpConsignado = true;
-        parcelasNecessarias = false;
-        if (shell::vPar_FrenteDeCaixa_BloquearClientesComConsignadoPendente &&
-            (aviso = Confirmar_ConsignacaoAviso(Confirmar_ConsignacoesAbertas(
-                 shell::DMMaster->Consulta, Trim(edCodClie->Text()),
-                 vendas::frmVendas ? vendas::frmVendas->vPedidoConsignadoDelvolver : std::string())))) {
-            Avisar(aviso);
-            return;
-        }
-    }
-    if (!ValidaTpDoc13(this, dc.TpDoc))
-        return;
-
-    // Credit rules.
-    const std::string codDoc = doc ? doc->Codigo : std::string();
-    if (shell::DMMaster->CondicaoInvalidaQdoLimiteCredito(this, shell::DMMaster->Consulta, codDoc,
-                                                          Trim(CodCondicao->Text()))) {
-        Notebook1->PageIndex(0);
-        TelaHabilitar(true);
-        Campo_Focar(CodCondicao, true);
-        return;
-    }
-    if (shell::DMMaster->ClienteComRestricao(this, shell::DMMaster->Consulta, liquido, codDoc,
-                                             Trim(edCodClie->Text()), false)) {
-        Notebook1->PageIndex(0);
-        TelaHabilitar(true);
-        Campo_Focar(edCodClie, true);
-        return;
-    }
-
-    Notebook1->PageIndex(1);
-    Repaint();
-
-    // The orders screen is not built; a quote or order never comes this way.
-    if (Valor(VrPago) < Currency()) {
-        Notebook1->PageIndex(0);
-        TelaHabilitar(true);
-        core::Msg_Informacao("Não pode ter vendas com valor menor que 0!", {500, 220});
-        Campo_Focar(edDesconto->Enabled() ? static_cast<TWinControl*>(edDesconto) : VrPago, true);
-        return;
-    }
-
-    // An order already in PEDI01.
-    bool existente = false;
-    if ((shell::vLojaMod_frmEncomendas &&
-         (pForm_TipoTela == cTipoTela_VendaFrenteCaixa || pForm_TipoTela == cTipoTela_LocacaoLocacao)) ||
-        (!FPedido.empty() && pForm_TipoTela == cTipoTela_LocacaoLocacao)) {
-        if (vendas::frmVendas && !FPedido.empty()) {
-            if (!vendas::frmVendas->PreVenda.ExitePedi01All(shell::DMMaster->Consulta)) {
-                core::Msg_Erro("Pedido foi apagado por outro terminal.", {500, 220});
-                Abort();
-            }
-            existente = true;
-        }
-    }
-
-    if (vFecharVenda.CupomAbrir) {
-        bool parcelasConfirmadas = true;
-        vNumDocFiscal.clear();
-        vNFeChave.clear();
-        if (vendas::Ganchos_TefHomologado() && shell::vCfg_POSSUI_IF == "S")
-            vNumDocFiscal = std::to_string(fiscal::Ecf_COO());
-        try {
-            if (parcelasNecessarias) {
-                fiscal::NFCePrint_AbrirGaveta(this, shell::vCfg_LOJA);
-                core::Form_CriarSeNil(frmParcelasDaVenda, 3);
-                TfrmParcelasDaVenda& p = *frmParcelasDaVenda;
-                const int indice = cbxFormaDePagto->ItemIndex();
-                p.vrecalcularcontareceber = indice != vFormaDePagtoIndex_Old ||
-                                            Trim(CodCondicao->Text()) != vCodCondicao_Old ||
-                                            Valor(edDesconto) != vDesconto_Old || p.cdsRece01.IsEmpty();
-                vFormaDePagtoIndex_Old = indice;
-                vCodCondicao_Old = Trim(CodCondicao->Text());
-                vDesconto_Old = Valor(edDesconto);
-                p.BlocRece01Limpar();
-                // Each showing of a closing fills the grid from this sale: the card road's showing again keeps
-                // the rows as they were and must not leave that to the next sale.
-                p.setGridPreencher(true);
-                p.vPedido = FPedido;
-                p.vCodClie = Trim(edCodClie->Text());
-                p.vCodCondicao = Trim(CodCondicao->Text());
-                p.vTipoDocCodigo = codDoc;
-                p.vTipoDocDescricao = DocumentoEscolhido();
-                p.vTipoDocTpDoc = dc.TpDoc;
-                p.vTotalLiquido = liquido;
-                p.vCreditoTroca = vCreditoTrocaDocumento;
-                p.vConcedidoAuto = vVlConcedidoDisponivel_ValorAuto;
-                p.vClie01VlConcedido = Valor(edtClie01VlConcedido);
-                p.vCond01Pagto = vTmpCond01.fPagto;
-                p.vCond01Int = vTmpCond01.fInt;
-                p.vCondicaoDescricao = Condicao->Text();
-                p.vTipoTela = pForm_TipoTela;
-                p.vDocIndice = indice;
-                p.vTipoDocTroca_Codigo = vDocumentos.CodigoTroca;
-                p.vPickListDocumentos = vDocumentos.PickList;
-                {
-                    std::vector<TTipoDocItem> docs;
-                    for (const TFecharVendaDocumento& d : vDocumentos.Lista)
-                        docs.push_back({d.Codigo, d.Descricao, d.TpDoc, StrToIntDef(d.Cartao, 0)});
-                    p.vTiposDoc = TTiposDoc(std::move(docs));
-                }
-                p.AoMudarCondicao = [this](const std::string& c, const std::string& d) {
-                    CodCondicao->Text(c);
-                    Condicao->Text(d);
-                };
-                p.setTotalVlBonusPoProd01(vTotalVlBonusPoProd01Liquido);
-                p.setQtCartaoPodeAlterar(!vendas::Ganchos_TefHomologado());
-                p.setCrediarioPodeVender(vCrediarioPodeVender);
-                p.vCrediariolistCampoBranco = vCrediariolistCampoBranco;
-                p.btnVoltar->Visible(true);
-                const bool preVenda = shell::vLojaMod_frmEncomendas;
-                struct Volta {
-                    bool v;
-                    ~Volta() { shell::vLojaMod_frmEncomendas = v; }
-                } volta{preVenda};
-                if (!(existente && vendas::frmVendas && vendas::frmVendas->CdsPedi01SelApenasUmPedido(false)))
-                    shell::vLojaMod_frmEncomendas = false;
-                HabilitaFechaVenda(false);
-                const int resultado = core::MostraModal(this, &p, true);
-                HabilitaFechaVenda(true);
-                parcelasConfirmadas = resultado == mrOk;
-                const std::vector<TFecharVendaParcela> parcelas = p.Parcelas();
-                vTmpValeSemCupomNF = shell::vPar_Venda_ValeSemCupom && !parcelas.empty() &&
-                                     std::all_of(parcelas.begin(), parcelas.end(),
-                                                 [](const TFecharVendaParcela& x) { return x.TpDoc == 5; });
-                if (resultado == 4) {
-                    Notebook1->PageIndex(0);
-                    TelaHabilitar(true);
-                    if (spOK->CanFocus())
-                        spOK->SetFocus();
-                    return;
-                }
-                if (resultado != mrOk && preVenda && !PerfilDistribuidor() && existente) {
-                    core::Aguarde_Mensagem("Salvando parcelas");
-                    const TFecharVendaResultado r = FecharVenda_ParcelasDaPreVendaGravar(
-                        shell::DMMaster->IBCTransaction_Venda, Cabecalho(true, true), parcelas);
-                    core::Aguarde_Exibir(false);
-                    if (!r.Gravada && !r.Mensagem.empty())
-                        core::Msg_Erro(r.Mensagem, {500, 220});
-                    Notebook1->PageIndex(0);
-                    TelaHabilitar(true);
-                    if (spOK->CanFocus())
-                        spOK->SetFocus();
-                    return;
-                }
-                if ((PerfilDistribuidor() && resultado != mrOk && !vTmpConsignado) ||
-                    (vendas::frmVendas && vendas::frmVendas->pForm_TipoTela == cTipoTela_Orcamento)) {
-                    core::Aguarde_Mensagem("Validando documento");
-                    const bool ok = p.ValidaTpDoc13List(this);
-                    core::Aguarde_Exibir(false);
-                    if (!ok) {
-                        Notebook1->PageIndex(0);
-                        return;
-                    }
-                }
-            }
-            if (pForm_TipoTela == cTipoTela_VendaFrenteCaixa && shell::vCfg_SAT && !vTmpConsignado &&
-                !fiscal::Sat_StatusOperacionalOk(this, shell::vCfg_LOJA))
-                return;
-            if (!GravaOuAlteraPedido(existente))
-                return;
-        } catch (const EAbort&) {
-            throw;
-        } catch (const std::exception&) {
-            FecharVenda_NaoSalvaAvisar();
-            return;
-        }
-        // The calling screen's label: the sales screen may stay open behind the manual sale.
-        if (pForm_TipoTela == cTipoTela_VendaManual && vendas::FrmVendaManual)
-            vendas::FrmVendaManual->lblUltimaVenda->Caption(FPedido);
-        else if (vendas::frmVendas)
-            vendas::frmVendas->lblUltimaVenda->Caption(FPedido);
-        if (!Confirmar_SegueAposGravar(parcelasConfirmadas, PerfilDistribuidor(), vTmpConsignado,
-                                       vendas::frmVendas ? vendas::frmVendas->pForm_TipoTela : pForm_TipoTela)) {
-            // A quote, or a distributor's pre-sale left open: its papers, and the screen closes.
-            core::Aguarde_Mensagem("Salvando documento");
-            Pedi01AposGravar();
-            core::Aguarde_Exibir(false);
-            ECF_GerarBoleto();
-            fiscal::NFCePrint_AbrirGaveta(this, shell::vCfg_LOJA);
-            CrmBonus_Finalizar();
-            WhatsAppPosVenda("");
-            ModalResult(mrOk);
-            return;
-        }
-        vBtnOKClicou = true;
-    }
-
-    // After the save.
-    if (ModalResult() == mrAbort)
-        return;
-    if (Confirmar_Caminho(shell::vCfg_POSSUI_IF != "N", pForm_TipoTela, vTmpConsignado, vTmpValeSemCupomNF) ==
-        fcmDocumento) {
-        core::Aguarde_Mensagem("Salvando documento");
-        Pedi01AposGravar();
-        core::Aguarde_Exibir(false);
-        if (pForm_TipoTela == cTipoTela_LocacaoLocacao) {
-            if (cbImprimirContrato->Checked())
-                vendas::Ganchos_Locacao_ImprimirContrato(FPedido);
-            vendas::Ganchos_Locacao_ImprimirTermoDeVistoria(FPedido, true);
-            ModalResult(mrOk);
-            return;
-        }
-        if (pForm_TipoTela == cTipoTela_VendaManual) {
-            ModalResult(mrOk);
-            return;
-        }
-        if (pForm_TipoTela != cTipoTela_VendaFrenteCaixa) {
-            if (shell::vCfg_IMPRIME_ORCAMENTO)
-                OrcamentoImprimir(vendas::frmVendas ? vendas::frmVendas->Cupom.Linhas()
-                                                    : std::vector<vendas::TCupomLinha>{});
-            if (ECF_CupomFidelidadeBonusUsado())
-                ModalResult(mrOk);
-            return;
-        }
-        HabilitaFechaVenda(false);
-        std::string recibo;
-        if (!ProcessaPagamentos(recibo)) {
-            DesfazVendaFalhaPagamento();
-            HabilitaFechaVenda(true);
-            return;
-        }
-        const bool soPermuta =
-            frmParcelasDaVenda && Confirmar_SoPermuta(frmParcelasDaVenda->vTotTipoDoc_TpDoc,
-                                                      frmParcelasDaVenda->vTotTipoDoc_TpDocVl,
-                                                      frmParcelasDaVenda->vTotTipoDoc_TpDocVlTotal);
-        if (!soPermuta) {
-            vArqDFePdf.clear();
-            bool documento = true;
-            switch (Confirmar_DocumentoFiscal(shell::vPar_TpNegAutoEscola, shell::vCfg_NFCe, shell::vCfg_SAT)) {
-            case fdfNFSe: documento = NFSe_Gravar(this, vNumDocFiscal); break;
-            case fdfNFCe: documento = NFCe_Gravar(this, vNumDocFiscal, recibo); break;
-            case fdfSAT: documento = SAT_Gravar(this, vTmpMovi01, nullptr, recibo, vCpfNaNota); break;
-            case fdfNenhum: break;
-            }
-            if (!documento) {
-                // Saved and paid: closed again, the sale only owes its document.
-                vPedidoGravado = FPedido;
-                vPedidoGravadoVenda = vVendaSerie;
-                ModalResult(mrAbort);
-                HabilitaFechaVenda(true);
-                return;
-            }
-            CrmBonus_Finalizar();
-            WhatsAppPosVenda(vArqDFePdf);
-        }
-        const bool confirmado = ConveniosVendaConfirmar(this);
-        HabilitaFechaVenda(true);
-        if (confirmado) {
-            // The open orders loaded into the sale end with it on every station kind, as on the printer road.
-            if (!shell::Empresa_PerfilEntre({"WZK", "ZWJ", "KZX"}))
-                FecharEncomenda();
-            ModalResult(mrOk);
-        }
-        return;
-    }
-
-    // Fiscal-printer road.
-    if (vTmpValeSemCupomNF) {
-        Pedi01AposGravar();
-        ECF_CupomVale(this, vNumDocFiscal);
-        ModalResult(mrOk);
-        return;
-    }
-    if (vTmpConsignado) {
-        Pedi01AposGravar();
-        if (ECF_CupomConsignado(this)) {
-            ECF_CupomDevolucaoConsignadoImprimir(this);
-            ModalResult(mrOk);
-        }
-        return;
-    }
-    if (pForm_TipoTela != cTipoTela_VendaFrenteCaixa) {
-        ModalResult(mrOk);
-        return;
-    }
-    vMsgECF = Confirmar_MsgECF(edCodClie->Text(), edCliente->Text(), vTmpClie01.CnpjCpf(), CodVendedor->Text(),
-                               Vendedor->Text());
-    pnlFormMsgShow("Aguarde. Imprimindo Cupom...");
-    core::TCursorEspera espera;
-    // Any failure from here on cancels the saved sale, then its coupon: left to the common end, the coupon's
-    // cancellation would mark the sale again and lose its reason.
-    const auto cancelarPeloTef = [this] {
-        if (!FecharVenda_CancelarVendaTotal(this, FPedido, "CANCELADO PELO TEF", fiscal::Ecf_MostrarErro)) {
-            core::Msg_Erro("Ocorreu um erro durante o cancelamento da venda!", {500, 220});
-            Abort();
-        }
-        if (fiscal::Ecf_CupomFiscalAberto(this))
-            fiscal::Ecf_CancelarCupom();
-        HabilitaFechaVenda(true);
-        ModalResult(mrOk);
+TFecharVendaParcelasResposta TfrmFecharVenda::ParcelasMostrar(bool pPedidoExistente)
+{
+    fiscal::NFCePrint_AbrirGaveta(this, shell::vCfg_LOJA);
+    core::Form_CriarSeNil(frmParcelasDaVenda, 3);
+    TfrmParcelasDaVenda& p = *frmParcelasDaVenda;
+    const int indice = cbxFormaDePagto->ItemIndex();
+    p.vrecalcularcontareceber = indice != vFormaDePagtoIndex_Old || Trim(CodCondicao->Text()) != vCodCondicao_Old ||
+                                Valor(edDesconto) != vDesconto_Old || p.cdsRece01.IsEmpty();
+    vFormaDePagtoIndex_Old = indice;
+    vCodCondicao_Old = Trim(CodCondicao->Text());
+    vDesconto_Old = Valor(edDesconto);
+    p.BlocRece01Limpar();
+    // Each showing of a closing fills the grid from this sale: the card road's showing again keeps the rows as
+    // they were and must not leave that to the next sale.
+    p.setGridPreencher(true);
+    const TFecharVendaSessaoCabecalho& c = Sessao.Cabecalho;
+    p.vPedido = FPedido;
+    p.vCodClie = c.CodClie;
+    p.vCodCondicao = c.Condicao;
+    p.vTipoDocCodigo = c.TipoDocCodigo;
+    p.vTipoDocDescricao = c.TipoDocDescricao;
+    p.vTipoDocTpDoc = c.TpDoc;
+    p.vTotalLiquido = c.Liquido;
+    p.vCreditoTroca = vCreditoTrocaDocumento;
+    p.vConcedidoAuto = vVlConcedidoDisponivel_ValorAuto;
+    p.vClie01VlConcedido = Valor(edtClie01VlConcedido);
+    p.vCond01Pagto = vTmpCond01.fPagto;
+    p.vCond01Int = vTmpCond01.fInt;
+    p.vCondicaoDescricao = Condicao->Text();
+    p.vTipoTela = pForm_TipoTela;
+    p.vDocIndice = indice;
+    p.vTipoDocTroca_Codigo = vDocumentos.CodigoTroca;
+    p.vPickListDocumentos = vDocumentos.PickList;
+    std::vector<TTipoDocItem> docs;
+    for (const TFecharVendaDocumento& d : vDocumentos.Lista)
+        docs.push_back({d.Codigo, d.Descricao, d.TpDoc, StrToIntDef(d.Cartao, 0)});
+    p.vTiposDoc = TTiposDoc(std::move(docs));
+    p.AoMudarCondicao = [this](const std::string& cod, const std::string& descr) {
+        CodCondicao->Text(cod);
+        Condicao->Text(descr);
     };
-    if (!vFecharVenda.CupomAbrir) {
-        vFecharVenda.CupomAbertoAgora = false;
-    } else {
-        if (!fiscal::FBibliotecaEcf)
-            fiscal::FBibliotecaEcf = NovoForm<fiscal::TFBibliotecaEcf>(Application);
-        if (!fiscal::FBibliotecaEcf->Ecf_CartaoValePresente(this, shell::DMMaster->executa, FPedido))
-            return;
-        // The loyalty slip's printing failures were told; the sale goes on.
-        fidelidade::Fidelidade_ImprimirBonus(this, FPedido, vNumDocFiscal, edCliente->Text(), vTmpClie01.CnpjCpf(),
-                                             lblClie01_Funcionario->Caption(), vTotalVlBonusPoProd01Liquido,
-                                             Valor(TotalLiquido));
-        ECF_GerarBoleto();
-        ValesPresente_Imprimir();
-        if (!Ecf_CupomAbrirEVender(this)) {
-            cancelarPeloTef();
-            return;
-        }
-        vFecharVenda.CupomAbrir = false;
-        vFecharVenda.CupomAbertoAgora = true;
-        CupomItensRegistrados = true;
-    }
+    p.setTotalVlBonusPoProd01(vTotalVlBonusPoProd01Liquido);
+    p.setQtCartaoPodeAlterar(!vendas::Ganchos_TefHomologado());
+    p.setCrediarioPodeVender(vCrediarioPodeVender);
+    p.vCrediariolistCampoBranco = vCrediariolistCampoBranco;
+    p.btnVoltar->Visible(true);
+    struct Volta {
+        bool v;
+        ~Volta() { shell::vLojaMod_frmEncomendas = v; }
+    } volta{shell::vLojaMod_frmEncomendas};
+    if (!(pPedidoExistente && vendas::frmVendas && vendas::frmVendas->CdsPedi01SelApenasUmPedido(false)))
+        shell::vLojaMod_frmEncomendas = false;
     HabilitaFechaVenda(false);
-    std::string recibo;
-    if (!ProcessaPagamentos(recibo)) {
-        DesfazVendaFalhaPagamento();
-        return;
-    }
-    // The payments close the coupon with their last payment; one still open is closed here.
-    if (fiscal::Ecf_CupomFiscalAberto(this) && !Ecf_CupomFechar(this)) {
-        cancelarPeloTef();
-        return;
-    }
-    Comprovantes_AposPagamentos();
-    fiscal::TFrmMenuFiscal::PafEcfAtualizaEstoque(this);
-    Pedi01AposGravar();
+    TFecharVendaParcelasResposta r;
+    r.Resultado = core::MostraModal(this, &p, true);
     HabilitaFechaVenda(true);
-    if (shell::vCfg_POSSUI_GAVETA)
-        fiscal::Ecf_AbrirGaveta();
-    if (!shell::Empresa_PerfilEntre({"WZK", "ZWJ", "KZX"}))
-        FecharEncomenda();
-    ModalResult(mrOk);
+    r.Parcelas = p.Parcelas();
+    return r;
 }
 
 bool TfrmFecharVenda::Ecf_CupomAbrirEVender(TForm* pChamadoPeloForm)
@@ -2414,8 +2271,9 @@ bool TfrmFecharVenda::AbrirCupom(TForm* pChamadoPeloForm)
     p.ClienteNome = edCliente->Text();
     p.TotalLiquido = Valor(TotalLiquido);
     p.MostrarErros = fiscal::Ecf_MostrarErro;
-    return FecharVendaCupom_Abrir(pChamadoPeloForm, shell::DMMaster->executa, shell::DMMaster->IBCTransaction_Venda, p,
-                                  vNumDocFiscal) == fcaAberto;
+    core::TPerguntasCaixas perguntas(pChamadoPeloForm);
+    return FecharVendaCupom_Abrir(pChamadoPeloForm, perguntas, shell::DMMaster->executa,
+                                  shell::DMMaster->IBCTransaction_Venda, p, vNumDocFiscal) == fcaAberto;
 }
 
 bool TfrmFecharVenda::VenderItens(TForm* pChamadoPeloForm)
@@ -2430,8 +2288,9 @@ bool TfrmFecharVenda::VenderItens(TForm* pChamadoPeloForm)
     TFecharVendaCupomVenda v;
     v.PromocaoDesconto = vendas::Ganchos_PromocaoDesconto();
     v.ConvenioConsultado = farmacia::DmTrnCentre && farmacia::DmTrnCentre->ConsultaFeita(nullptr, false);
-    return FecharVendaCupom_VenderItens(pChamadoPeloForm, shell::DMMaster->executa, vendas::frmVendas->Cupom.Linhas(),
-                                        v, vTrocaNoCupom);
+    core::TPerguntasCaixas perguntas(pChamadoPeloForm);
+    return FecharVendaCupom_VenderItens(pChamadoPeloForm, perguntas, shell::DMMaster->executa,
+                                        vendas::frmVendas->Cupom.Linhas(), v, vTrocaNoCupom);
 }
 
 bool TfrmFecharVenda::Ecf_CupomFechar(TForm* pChamadoPeloForm)
@@ -2447,7 +2306,7 @@ bool TfrmFecharVenda::Ecf_CupomFechar(TForm* pChamadoPeloForm)
 
 void TfrmFecharVenda::ValesPresente_Imprimir()
 {
-    Recibos_ValesPresente(this, FPedido);
+    Recibos_ValesPresente(this, FPedido, vendas::frmVendas ? &vendas::frmVendas->Cupom : nullptr);
 }
 
 // ---- the item table, the gift receipt and the exchange list

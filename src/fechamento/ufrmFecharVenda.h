@@ -16,6 +16,7 @@
 #include "fechamento/uFecharVendaListas.h"
 #include "fechamento/uFecharVendaNFCe.h"
 #include "fechamento/uFecharVendaPagamentos.h"
+#include "fechamento/uFecharVendaSessao.h"
 #include "fechamento/uFecharVendaTotais.h"
 #include "fechamento/uFecharVendaVida.h"
 #include "fidelidade/WebServ.CrmBonus.h"
@@ -34,39 +35,33 @@
 #include "plataforma/vcl/StdCtrls.h"
 #include "vendas/uFrmVendasCupomPresente.h"
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 class QImage;
 
+namespace fidelidade {
+class TfrmVendasFidelidade;
+}
+
 namespace fechamento {
 
 class TfrmParcelasDaVenda;
-
-// The closing's process-wide state, kept between presses of OK and openings.
-struct TFecharVendaEstado {
-    bool CupomAbrir = true;              // the fiscal-printer coupon is still to be opened (set on opening)
-    bool CupomAbertoAgora = false;       // opened by this press (read by the payments)
-    bool ImpressoraFalhouNosComprovantes = false;
-    bool CartaoNaoEfetuado = false;
-    cadastros::TCond01_PagtoTipo PagtoTipo = cadastros::cptOutro;
-    std::string TrocaCodigo;             // the exchange document's code
-    Currency DescontoNoOK, FreteNoOK;    // captured when OK was pressed
-};
-extern TFecharVendaEstado vFecharVenda;
-// The sale's fiscal document number (the coupon's COO; the NFC-e's number request).
-extern std::string vNumDocFiscal;
-// The returned lines of the fiscal-printer coupon (negative quantities x unit price), summed as its items are sold.
-extern Currency vTrocaNoCupom;
 
 class TfrmFecharVenda : public TForm {
 public:
     explicit TfrmFecharVenda(TComponent* AOwner);
     ~TfrmFecharVenda() override;
 
+    // The sale being closed: the controls are read into it at OK, whose road it runs; the members below that
+    // name its values are its values.
+    TFecharVendaSessao Sessao;
+
     // ---- handed in by the callers
-    std::string pForm_TipoTela, vNF, FPedido;
+    std::string pForm_TipoTela, vNF;
+    std::string& FPedido = Sessao.Cabecalho.Pedido;
     int vOperador_Tmp = 0;
     Currency TotalCupomTmp;
     std::string vCodUsuario_Desconto, vNumNota;
@@ -82,11 +77,11 @@ public:
     Currency vTotalVlBonusPoProd01;
 
     // ---- read by the callers after the modal result
-    std::string vNFeChave, vArqDFePdf;
+    std::string &vNFeChave = Sessao.OK.NFeChave, &vArqDFePdf = Sessao.OK.ArqDFePdf;
 
     // ---- state of one opening
     bool vFrmEncomendas_CalcDesconto = false;
-    bool vBtnOKClicou = false;
+    bool& vBtnOKClicou = Sessao.OK.OKJaClicado;
     std::string vLblAcrecDesc = "Desconto";
     int vCliePromoCampanhaId = -1, vCliePromoId = -1, vClie01PromoCart_PromoId = -1;
     Currency vCliePromoCampanhaDesc;
@@ -98,17 +93,18 @@ public:
     bool vCrediarioPodeVender = true;
     std::string vCrediariolistCampoBranco;
     bool vFidelidadeBonusRecuperado = false;
-    Currency vTotalVlBonusPoProd01Liquido;
+    Currency& vTotalVlBonusPoProd01Liquido = Sessao.OK.BonusPorProdutoLiquido;
     TDateTime vPedi01Data = 0;
     bool vPedi01IsEmpty = true;
     bool vRespTecnicoObrigatorio = false;
     Currency vVlConcedidoDisponivel_ValorAuto, vCreditoTrocaDesconto, vCreditoTrocaDocumento, vTmpVlConcedido;
-    std::string sTipoDoc, vMsgECF, vMsgECF_MovDeOlhoNoImposto, vedCliente_atual;
+    std::string sTipoDoc, vMsgECF_MovDeOlhoNoImposto, vedCliente_atual;
+    std::string& vMsgECF = Sessao.OK.MsgECF;
     int vFormaDePagtoIndex_Old = -1;
     std::string vCodCondicao_Old;
     Currency vDesconto_Old;
-    bool vTmpValeSemCupomNF = false, vTmpConsignado = false;
-    std::string vTmpArea;
+    bool &vTmpValeSemCupomNF = Sessao.OK.ValeSemCupom, &vTmpConsignado = Sessao.OK.Consignado;
+    std::string& vTmpArea = Sessao.OK.Area;
     TFecharVendaCliente vTmpClie01;
     Currency vVend01Comissao;
     TFecharVendaDocumentos vDocumentos;
@@ -153,6 +149,10 @@ public:
 
     // ---- opening and closing
     void FormShow(TObject* Sender);
+    // The fields of the opening: the sales screen's pre-sale, or the defaults; then the first usable field.
+    void PreVenda_Carregar();
+    void Padroes_Carregar();
+    void PrimeiroCampo_Focar();
     // A showing for the sale whose order an earlier OK saved: its owed document issued, the screen closed (mrOk
     // when the sale owes nothing more, mrAbort while it does). False when there is no such order.
     bool VendaGravada_Retomar();
@@ -263,6 +263,8 @@ public:
     void Btn_CadastroClienteClick(TObject* Sender);
     void btnTefObtemCpfClick(TObject* Sender);
     void TbFidelidadeClick(TObject* Sender);
+    // The loyalty screen of the sale: the sales screen's, else the resident one.
+    static fidelidade::TfrmVendasFidelidade* FidelidadeDaVenda();
     // The condition of the code, or the one picked in the search without a code; true when it was applied.
     bool CondicaoSelecionar(TObject* Sender, const std::string& pCondicao);
     void BtnCondicaoClick(TObject* Sender);
@@ -295,6 +297,12 @@ public:
     bool Pedi01AposGravar();
     // The save's header from the screen.
     TFecharVendaCabecalho Cabecalho(bool pPedidoExistente, bool pParcelasNecessarias);
+    // The save's values that are the screen's own (rental, commission, the bonus's and the card's writers).
+    TFecharVendaCabecalho CabecalhoDaTela();
+    // The controls read into the session's header.
+    void SessaoLer();
+    // The installments window shown for the sale; its answer and rows.
+    TFecharVendaParcelasResposta ParcelasMostrar(bool pPedidoExistente);
     // The writers of the items, in the caller's transaction (never ended here): the sales screen's open sale, the
     // single pre-sale order's items replaced, the orders screen's list, the manual sale's table.
     bool GravaItensDaVenda(TIBCQuery& pQuery, TIBCTransaction& pTransaction);
@@ -312,6 +320,8 @@ public:
     bool TefRespCancelar(TForm* pChamadoPeloForm, pagamentos::TTefResp& pResp);
     bool TefConfirmarTodos(TForm* pChamadoPeloForm, const pagamentos::TListaTefResp& pLista);
     bool TefCancelarTodos(TForm* pChamadoPeloForm, const pagamentos::TListaTefResp& pLista);
+    // One of the four above on a payments road of its own, its questions over pChamadoPeloForm.
+    bool TefAcao(TForm* pChamadoPeloForm, const std::function<bool(TFecharVendaPagamentos&)>& pAcao);
     // The benefit-program sales of the order confirmed; true when none was queried.
     bool ConveniosVendaConfirmar(TForm* pChamadoPeloForm);
     // The station's and the screen's values the payments read.
@@ -485,6 +495,9 @@ public:
 
 private:
     void Montar();
+    void MontarCliente(TPage* pagina);
+    void MontarRodape(TPage* pagina);
+    void MontarEventos();
     // The frame's look and the message panel's, from the opening.
     void Aparencia();
     void TefCriar();
@@ -492,8 +505,10 @@ private:
     void Avisar(const TFecharVendaAviso& pAviso, TForm* pChamadoPeloForm = nullptr);
     std::string DocumentoEscolhido() const;
     const TFecharVendaDocumento* Documento() const;
-    // The press of OK after the checks: saving and the road; false when it stopped.
+    // The press of OK after the checks: the controls read into the session, its road run, its answer shown.
     void OKExecutar();
+    void ResultadoMostrar(const TResultadoFechamento& r);
+    friend class TFecharVendaTelaDoOK;
     void FimComum(bool pECF);
     // The loyalty and installments forms this screen made (and so destroys).
     bool m_fidelidadeCriada = false, m_parcelasCriadas = false;

@@ -49,15 +49,14 @@ struct SaidaUnica {
     }
 };
 
-// The loyalty screen of the sale: the sales screen's, else the resident one.
-fidelidade::TfrmVendasFidelidade* Fidelidade()
+} // namespace
+
+fidelidade::TfrmVendasFidelidade* TfrmFecharVenda::FidelidadeDaVenda()
 {
     if (vendas::frmVendas && vendas::frmVendas->vFormVendasFidelidade)
         return vendas::frmVendas->vFormVendasFidelidade.get();
     return fidelidade::frmVendasFidelidade;
 }
-
-} // namespace
 
 void TfrmFecharVenda::CamposMontar()
 {
@@ -328,7 +327,7 @@ void TfrmFecharVenda::TbFidelidadeClick(TObject* Sender)
         Campo_Focar(edCodClie, true);
     if (edCodClie->Focused() && !ClienteResolver(Sender))
         return;
-    fidelidade::TfrmVendasFidelidade* f = Fidelidade();
+    fidelidade::TfrmVendasFidelidade* f = FidelidadeDaVenda();
     if (!f)
         return;
     f->vpCodClie = edCodClie->Text();
@@ -352,52 +351,50 @@ void TfrmFecharVenda::TbFidelidadeClick(TObject* Sender)
 
 bool TfrmFecharVenda::CondicaoSelecionar(TObject*, const std::string& pCondicao)
 {
-    const std::string codigo = Trim(pCondicao);
-    if (!codigo.empty() && CodCondicao->Text() == vEdtCodCondicaoOld)
-        return true;
     if (!shell::DMMaster)
         return false;
-    TClientDataSet& condicoes = shell::DMMaster->cdsCOND01;
-    // A code longer than the column is no condition: asked for, the engine would answer with its own text.
-    const bool abriu = codigo.size() <= cCondicaoTamanho &&
-                       shell::DMMaster->cdsCond01Abrir(vTmpArea.empty() ? "001" : vTmpArea, codigo, true, "1");
-    if (!codigo.empty()) {
-        if (!abriu || condicoes.IsEmpty()) {
-            Condicao->Text("");
-            vEdtCodCondicaoOld.clear();
-            if (!m_abrindo) {
-                core::TrazJanelaParaFrente(this);
-                core::Msg_InformacaoForm(this, "Condição não encontrada!", {400, 220});
-            }
-            CodCondicao->Text("");
-            if (!m_abrindo)
-                Campo_Focar(CodCondicao, true);
-            return false;
+    TCondicaoPedido p;
+    p.Area = vTmpArea.empty() ? "001" : vTmpArea;
+    p.Codigo = pCondicao;
+    p.Atual = CodCondicao->Text();
+    p.Anterior = vEdtCodCondicaoOld;
+    p.PromocaoMultipla = shell::vLojaPar_VendaCond01Promocao;
+    const TCondicaoDialogos dialogos = Condicao_Dialogos(this);
+    TCondicaoEscolha r = Condicao_Escolher(p, shell::DMMaster->cdsCOND01, Condicao_Abrir, dialogos);
+    if (r.Resultado == TCondicaoEscolha::Mantida)
+        return true;
+    if (r.Resultado == TCondicaoEscolha::NaoEncontrada) {
+        Condicao->Text("");
+        vEdtCodCondicaoOld.clear();
+        if (!m_abrindo) {
+            core::TrazJanelaParaFrente(this);
+            core::Msg_InformacaoForm(this, kCondicaoNaoEncontrada, {400, 220});
         }
-    } else {
-        if (!Condicao_Pesquisar(this, condicoes))
-            return false;
-    }
-    cadastros::TCond01 c;
-    if (!c.Preenche(condicoes))
+        CodCondicao->Text("");
+        if (!m_abrindo)
+            Campo_Focar(CodCondicao, true);
         return false;
+    }
+    if (r.Resultado == TCondicaoEscolha::Desistiu)
+        return false;
+    const cadastros::TCond01& c = r.Cond;
     vTmpCond01 = c;
     CodCondicao->Text(c.fCondicao);
     Condicao->Text(c.fDescr);
-    shell::vCond01_PercDescontoMax = Condicao_MaximoPercentualTexto(c.fPrimeira);
-    vCond01Percentual = c.fPercentual;
+    shell::vCond01_PercDescontoMax = r.DescontoMaximo;
+    vCond01Percentual = r.Percentual;
     vCond01Pagto = c.fPagto;
     for (size_t i = 0; i < vCond01Int.size(); ++i)
         vCond01Int[i] = c.fInt[i + 1];
     vFecharVenda.PagtoTipo = c.fPagtoTipo();
     vEdtCodCondicaoOld = c.fCondicao;
-    if (shell::vLojaPar_VendaCond01Promocao && c.fPagtoTipo() == cadastros::cptMultiplo) {
-        if (!Condicao_AcrescimoPerguntar(this, TotalBruto->Value(), vCond01Percentual)) {
-            if (!codigo.empty())
-                Campo_Focar(CodCondicao, true);
-            vEdtCodCondicaoOld.clear();
-            return false;
-        }
+    const bool aceito = Condicao_AcrescimoConfirmar(r, TotalBruto->Value(), dialogos);
+    vCond01Percentual = r.Percentual;
+    if (!aceito) {
+        if (!Trim(pCondicao).empty())
+            Campo_Focar(CodCondicao, true);
+        vEdtCodCondicaoOld.clear();
+        return false;
     }
     CondicaoRecalcular();
     return true;

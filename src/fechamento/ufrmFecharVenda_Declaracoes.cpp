@@ -2,6 +2,7 @@
 // the customer return's; built and printed by uFecharVendaDeclaracoes.
 #include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/uFecharVendaDeclaracoes.h"
+#include "vendas/uFrmVendas.h"
 
 namespace fechamento {
 
@@ -10,7 +11,9 @@ bool TfrmFecharVenda::ECF_CupomConsignado(TForm* pChamadoPeloForm)
     return ConsignadoDeclaracao_Emitir(pChamadoPeloForm,
                                        ConsignadoDeclaracao_DaVenda(dcFechamento, edCliente->Text(), vTmpClie01,
                                                                     edDesconto->Value(), TotalLiquido->Value(),
-                                                                    FPedido, Vendedor->Text()),
+                                                                    FPedido, Vendedor->Text(),
+                                                                    vendas::frmVendas ? &vendas::frmVendas->Cupom
+                                                                                      : nullptr),
                                        edCodClie->Text());
 }
 

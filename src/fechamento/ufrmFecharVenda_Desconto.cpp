@@ -154,7 +154,8 @@ void TfrmFecharVenda::cdsClie01Promo_TipoMAfterScroll(TDataSet& DataSet)
     vClie01PromoCart_PromoId = -1;
     vClie01PromoCart_CartNro.clear();
     if (Campanha_PedeCartao(DataSet.FieldByName("Tipo").AsString()) &&
-        !Campanha_CartaoPedir(this, TotalBruto->Value(), vClie01PromoCart_PromoId, vClie01PromoCart_CartNro)) {
+        !Campanha_CartaoPedir(this, vendas::frmVendas ? &vendas::frmVendas->vFrmVendas_Clie01PromoCart : nullptr,
+                              TotalBruto->Value(), vClie01PromoCart_PromoId, vClie01PromoCart_CartNro)) {
         // No card: the discount and the totals stay as they were.
         vClie01PromoCart_PromoId = -1;
         vClie01PromoCart_CartNro.clear();
@@ -265,8 +266,9 @@ bool TfrmFecharVenda::MobileAvaliador_Avalaliar(TForm* pChamadoPeloForm)
     // Rated at the till itself, or no device: nothing to send.
     if (!fidelidade::MobileAvaliador_Ativado() || fidelidade::MobileAvaliador_ModoLocal() == 1)
         return true;
-    return fidelidade::MobileAvaliador_EnviarVenda(pChamadoPeloForm ? pChamadoPeloForm : this, FPedido,
-                                                   edCliente->Text(), TotalLiquido->Value().ToDouble(),
+    core::TPerguntasCaixas perguntas(pChamadoPeloForm ? pChamadoPeloForm : this);
+    return fidelidade::MobileAvaliador_EnviarVenda(perguntas, FPedido,
+                                                   edCliente->Text(), TotalLiquido->Value(),
                                                    Vendedor->Text());
 }
 

@@ -6,12 +6,14 @@
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaFormsDialogs.h"
 #include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaPerguntas.h"
 #include "core/bibliotecaTransacao.h"
 #include "fidelidade/bibliotecaFidelidade.h"
 #include "fiscal/bibliotecaEcf.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
 #include "fiscal/uDmEcf.h"
 #include "pagamentos/uFrmFuncoesTEF.h"
+#include "pagamentos/ufrmMensagemTEF.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
@@ -25,10 +27,17 @@ namespace fechamento {
 
 namespace {
 
-class TPagamentosDaTela : public TFecharVendaPagamentos {
+// The screen's boxes, made before the road that asks through them.
+struct PerguntasDaTela {
+    core::TPerguntasCaixas Perguntas;
+    explicit PerguntasDaTela(TForm* pDono) : Perguntas(pDono) {}
+};
+
+class TPagamentosDaTela : private PerguntasDaTela, public TFecharVendaPagamentos {
 public:
     TPagamentosDaTela(TfrmFecharVenda& f, TForm* pChamadoPeloForm)
-        : TFecharVendaPagamentos(pChamadoPeloForm, f.TefDedicado, f.PagamentosDados()), m_f(f)
+        : PerguntasDaTela(&f), TFecharVendaPagamentos(pChamadoPeloForm, Perguntas, f.TefDedicado, f.PagamentosDados()),
+          m_f(f)
     {
         Ler();
     }
@@ -56,21 +65,24 @@ protected:
         } volta{m_f};
         core::MostraModal(&m_f, frmParcelasDaVenda, true);
         // The rows as the cashier left them, in one step.
-        const std::vector<TFecharVendaParcela> parcelas = frmParcelasDaVenda->Parcelas();
-        try {
-            core::TTransacaoEscopo t(shell::DMMaster->IBCTransaction_Venda, core::Retendo);
-            if (!t.Iniciada() || !Grava_Rece01(t.Query(), m_f.Cabecalho(!m_f.vPedi01IsEmpty, true), m_f.FPedido,
-                                               parcelas) ||
-                !t.Confirmar())
-                return false;
-        } catch (const std::exception&) {
+        if (!Rece01_Regravar(shell::DMMaster->IBCTransaction_Venda, m_f.Cabecalho(!m_f.vPedi01IsEmpty, true),
+                             m_f.FPedido, frmParcelasDaVenda->Parcelas()))
             return false;
-        }
         frmParcelasDaVenda->PreparaParcVenda();
         Ler();
         return true;
     }
 
+    void MensagemTefFechar() override
+    {
+        if (pagamentos::frmMensagemTEF && pagamentos::frmMensagemTEF->Visible())
+            pagamentos::MensagemTEF_Exibir(m_form, "");
+    }
+    void ParcelaMarcar(const std::string& pParcela) override
+    {
+        if (frmParcelasDaVenda)
+            frmParcelasDaVenda->Pnl_UltimaParcela2->Caption(pParcela);
+    }
     void CancelarClicar() override { m_f.BitBtnCancelar->Click(); }
     void AguardeFechar() override { core::Aguarde_Exibir(false); }
     void MensagemPainel(const std::string& t) override { m_f.pnlFormMsgShow(t); }
@@ -95,23 +107,8 @@ protected:
 
     void CupomRece01Atualizar(const TParcelaLinha& l) override
     {
-        if (!vendas::frmVendas)
-            return;
-        TVirtualTable& c = vendas::frmVendas->cdsCupomRece01;
-        if (!c.Active())
-            return;
-        const int marca = c.GetBookmark();
-        for (c.First(); !c.Eof(); c.Next()) {
-            if (c.FieldByName("Parcela").AsString() != l.Parcela)
-                continue;
-            c.Edit();
-            c.FieldByName("TefNomeBandeiraCartao").AsString(l.TefNomeBandeiraCartao);
-            c.FieldByName("TefTipoDaTransacao").AsString(l.TefTipoDaTransacao);
-            c.FieldByName("Retorno30").AsString(l.Retorno30);
-            c.Post();
-        }
-        if (marca >= 0)
-            c.GotoBookmark(marca);
+        if (vendas::frmVendas)
+            CupomRece01_TefAtualizar(vendas::frmVendas->cdsCupomRece01, l);
     }
 
     TRece01Venda Rece01Venda() override
@@ -216,6 +213,13 @@ private:
 
 } // namespace
 
+bool TfrmFecharVenda::TefAcao(TForm* pChamadoPeloForm, const std::function<bool(TFecharVendaPagamentos&)>& pAcao)
+{
+    core::TPerguntasCaixas perguntas(pChamadoPeloForm);
+    TFecharVendaPagamentos p(pChamadoPeloForm, perguntas, TefDedicado, PagamentosDados());
+    return pAcao(p);
+}
+
 TFecharVendaPagamentosDados TfrmFecharVenda::PagamentosDados()
 {
     TFecharVendaPagamentosDados d;
@@ -232,8 +236,10 @@ TFecharVendaPagamentosDados TfrmFecharVenda::PagamentosDados()
     d.Pedido = FPedido;
     d.CondPagto = CodCondicao->Text();
     d.NumeroCupom = vNumDocFiscal;
-    if (frmParcelasDaVenda)
+    if (frmParcelasDaVenda) {
         d.TipoDocTroca = frmParcelasDaVenda->vTipoDocTroca_Codigo;
+        d.TiposDoc = frmParcelasDaVenda->vTiposDoc;
+    }
     d.TotalLiquido = TotalLiquido->Value();
     d.Troco = Troco->Value();
     d.Usuario = shell::vCodUsr;
@@ -264,26 +270,22 @@ bool TfrmFecharVenda::ProcessaPagamentos(TForm* pChamadoPeloForm, std::string& p
 
 bool TfrmFecharVenda::TefRespConfirmar(TForm* pChamadoPeloForm, pagamentos::TTefResp& pResp)
 {
-    TFecharVendaPagamentos p(pChamadoPeloForm, TefDedicado, PagamentosDados());
-    return p.TefRespConfirmar(pResp);
+    return TefAcao(pChamadoPeloForm, [&](TFecharVendaPagamentos& p) { return p.TefRespConfirmar(pResp); });
 }
 
 bool TfrmFecharVenda::TefRespCancelar(TForm* pChamadoPeloForm, pagamentos::TTefResp& pResp)
 {
-    TFecharVendaPagamentos p(pChamadoPeloForm, TefDedicado, PagamentosDados());
-    return p.TefRespCancelar(pResp);
+    return TefAcao(pChamadoPeloForm, [&](TFecharVendaPagamentos& p) { return p.TefRespCancelar(pResp); });
 }
 
 bool TfrmFecharVenda::TefConfirmarTodos(TForm* pChamadoPeloForm, const pagamentos::TListaTefResp& pLista)
 {
-    TFecharVendaPagamentos p(pChamadoPeloForm, TefDedicado, PagamentosDados());
-    return p.TefConfirmarTodos(pLista);
+    return TefAcao(pChamadoPeloForm, [&](TFecharVendaPagamentos& p) { return p.TefConfirmarTodos(pLista); });
 }
 
 bool TfrmFecharVenda::TefCancelarTodos(TForm* pChamadoPeloForm, const pagamentos::TListaTefResp& pLista)
 {
-    TFecharVendaPagamentos p(pChamadoPeloForm, TefDedicado, PagamentosDados());
-    return p.TefCancelarTodos(pLista);
+    return TefAcao(pChamadoPeloForm, [&](TFecharVendaPagamentos& p) { return p.TefCancelarTodos(pLista); });
 }
 
 bool TfrmFecharVenda::ConveniosVendaConfirmar(TForm*)

@@ -23,21 +23,13 @@ const std::vector<int>& ParcelasTpDocQt()
     return frmParcelasDaVenda ? frmParcelasDaVenda->vTotTipoDoc_TpDocQt : kReciboSemQt;
 }
 
-// The loyalty screen of the sale: the sales screen's, else the resident one.
-fidelidade::TfrmVendasFidelidade* FecharVendaFidelidade()
-{
-    if (vendas::frmVendas && vendas::frmVendas->vFormVendasFidelidade)
-        return vendas::frmVendas->vFormVendasFidelidade.get();
-    return fidelidade::frmVendasFidelidade;
-}
-
 } // namespace
 
 bool TfrmFecharVenda::FidelidadeBonusUsado_Salvar(TIBCQuery& pQuery, const std::string&)
 {
     if (!vFidelidadeBonusRecuperado)
         return true;
-    fidelidade::TfrmVendasFidelidade* f = FecharVendaFidelidade();
+    fidelidade::TfrmVendasFidelidade* f = FidelidadeDaVenda();
     return !f || f->ProcessaBonusRecibo(this, pQuery);
 }
 
@@ -45,7 +37,7 @@ bool TfrmFecharVenda::ECF_CupomFidelidadeBonusUsado(TForm* pChamadoPeloForm)
 {
     if (!vFidelidadeBonusRecuperado)
         return true;
-    fidelidade::TfrmVendasFidelidade* f = FecharVendaFidelidade();
+    fidelidade::TfrmVendasFidelidade* f = FidelidadeDaVenda();
     return !f || f->ImprimirRecibo(pChamadoPeloForm ? pChamadoPeloForm : this);
 }
 
@@ -65,7 +57,8 @@ bool TfrmFecharVenda::ECF_CupomVlConcedido(TForm* pChamadoPeloForm, const std::s
 
 bool TfrmFecharVenda::ECF_CupomCrediario(TForm* pChamadoPeloForm)
 {
-    return Recibos_Crediario(pChamadoPeloForm ? pChamadoPeloForm : this, FPedido,
+    core::TPerguntasCaixas perguntas(pChamadoPeloForm ? pChamadoPeloForm : this);
+    return Recibos_Crediario(pChamadoPeloForm ? pChamadoPeloForm : this, perguntas, FPedido,
                              Recibos_TpDocDevido(ParcelasTpDoc(), ParcelasTpDocQt(), "13"));
 }
 
@@ -78,7 +71,8 @@ bool TfrmFecharVenda::TipoDoc_LinkComprovante(TForm* pChamadoPeloForm, const std
                                               const std::string& pPedido, const std::string& pParcela,
                                               const std::string& pTipoDoc, Currency pValor, std::string& pTexto)
 {
-    return fechamento::TipoDoc_LinkComprovante(pChamadoPeloForm, pLoja, pPedido, pParcela, pTipoDoc, pValor, pTexto);
+    core::TPerguntasCaixas perguntas(pChamadoPeloForm);
+    return fechamento::TipoDoc_LinkComprovante(pChamadoPeloForm, perguntas, pLoja, pPedido, pParcela, pTipoDoc, pValor, pTexto);
 }
 
 } // namespace fechamento

@@ -1,6 +1,7 @@
 // ufrmFecharVenda_Tef.cpp - the closing screen's TEF receipts and the closing of its fiscal-printer coupon: the
 // screen's fields read and handed to uFecharVendaTefComprovantes and uFecharVendaCupomFechar.
 #include "fechamento/ufrmFecharVenda.h"
+#include "core/bibliotecaPerguntas.h"
 #include "farmacia/uDmTrnCentre.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
 #include "fiscal/bibliotecaEcf.h"
@@ -18,7 +19,8 @@ bool TfrmFecharVenda::ComprovantesTefImprimir(const pagamentos::TListaTefResp& p
     v.Pedido = FPedido;
     v.NumeroCupom = vNumDocFiscal;
     v.PafEcfHomologado = vendas::Ganchos_PafEcfHomologado();
-    return FecharVendaTef_ComprovantesImprimir(this, pLista, v, UsaRelatorioGerencial, pReciboCompactado);
+    core::TPerguntasCaixas perguntas(this);
+    return FecharVendaTef_ComprovantesImprimir(this, perguntas, pLista, v, UsaRelatorioGerencial, pReciboCompactado);
 }
 
 bool TfrmFecharVenda::IniciaFechaCupom(TForm*)
@@ -30,7 +32,8 @@ bool TfrmFecharVenda::IniciaFechaCupom(TForm*)
     d.TrocaNoCupom = vTrocaNoCupom;
     d.TrocaNoDesconto = shell::vCfg_TROCANODESCONTO;
     d.TrnCentreConsultada = farmacia::DmTrnCentre && farmacia::DmTrnCentre->ConsultaFeita(nullptr, false);
-    return FecharVendaCupom_Subtotalizar(this, d, CupomItensRegistrados);
+    core::TPerguntasCaixas perguntas(this);
+    return FecharVendaCupom_Subtotalizar(perguntas, d, CupomItensRegistrados);
 }
 
 bool TfrmFecharVenda::FechaCupomNovo(TForm*, const std::string& sForma, Currency sValor)
@@ -57,7 +60,8 @@ bool TfrmFecharVenda::FechaCupomNovo(TForm*, const std::string& sForma, Currency
     p.TrocaNoDesconto = shell::vCfg_TROCANODESCONTO;
     p.TrocaValor = vTroca_Vlr;
     p.Rodape = RodapeMontar(r);
-    return FecharVendaCupom_Pagar(this, p);
+    core::TPerguntasCaixas perguntas(this);
+    return FecharVendaCupom_Pagar(perguntas, p);
 }
 
 } // namespace fechamento

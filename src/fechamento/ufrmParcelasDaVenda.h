@@ -18,74 +18,6 @@
 
 namespace fechamento {
 
-// The rows of a sale from its condition: n = PAGTO (above 16 counts as 1) installments of the net total, each
-// to whole cents but the last, which takes the rest; installment i due pInt[i] days after pHoje.
-std::vector<TFecharVendaParcela> ParcelasDaCondicao(Currency pTotal, int pPagto,
-                                                    const std::array<int, 17>& pInt, TDateTime pHoje,
-                                                    const std::string& pCodigo, const std::string& pNomeTipoDoc,
-                                                    int pTpDoc);
-
-// RECE01 rows of the settlement rule: what a row is written with.
-struct TRece01Quitacao {
-    bool Pago = false;     // VL_PAGO = value and DTA_PAGTO = the business date
-    bool OmitirPagamento = false;  // PIX without the store's PIX account: VL_PAGO and DTA_PAGTO left out
-    TDateTime Vencimento = 0;
-    std::string Retorno20;  // PIX paid: the order number
-};
-TRece01Quitacao Rece01_Quitacao(const TFecharVendaParcela& pParcela, TDateTime pHoje, const std::string& pPedido,
-                                const std::string& pPixConta);
-
-// One order of a grouped pre-sale (the sales screen's cdsPedi01Sel).
-struct TRece01PedidoAgrupado {
-    std::string Pedido, CodForn;  // the order and its customer
-    Currency ValorLiguido;        // its net value
-    Currency Rece01Resto;         // what is not yet assigned to it
-};
-
-// A complement of an installment (Rece01_Cpl) collected by the card and PIX flow: the installment it was made
-// for, the one it is stored under (moved when card installments are renumbered), module, key and value.
-struct TRece01Complemento {
-    std::string ParcelaIni, Parcela;
-    financeiro::TRece01Cpl_Modulo Modulo = financeiro::rcTef;
-    std::string Campo, Valor;
-};
-
-// What the writer of a sale's installments reads of the closing and the sales screen.
-struct TRece01Venda {
-    std::string Pedido;          // the closing's order
-    std::string Condicao;        // PEDI01.CONDICAO: the installments window's condition code
-    std::string TipoDoc;         // PEDI01.TPG: the code of the sale's document
-    std::string CodClie, ClienteNome;
-    std::string ClieFuncionario;  // the employee mark of the customer, empty for others
-    Currency TotalLiquido;
-    Currency CreditoTrocaNF;      // exchange credit with invoice used in the sale
-    Currency TotalVlBonusPoProd01;
-    int Operador = 0;             // the sale's operator; 0: the logged-in user
-    bool CondicaoMultipla = false;
-    // The grouped orders of a pre-sale; with more than one the rows are split over them.
-    std::vector<TRece01PedidoAgrupado> Agrupados;
-    std::vector<TRece01Complemento> Complementos;
-    // The write routines' option: a failing statement abandons the action after its message. Off (false answered)
-    // unless the caller asks: the card and PIX flow writes after a card was approved.
-    bool FecharNoErro = false;
-};
-
-// "D", "CV" or "CP" of the POS card rows (TP_DOC 3) with a document number and an answer and no kind of their
-// own: "CP" when another such row has the same document, acquirer, brand, number and answer, else "D" when due
-// within two days of pHoje, else "CV". Other rows keep theirs. One per row.
-std::vector<std::string> Rece01_TiposDeTransacao(const std::vector<TParcelaLinha>& pLinhas, TDateTime pHoje);
-
-// The share of each grouped order in each row: row i, order j. Rows but the last give each order but the last
-// its percentage of the sale (net value over net total plus exchange credit, to four decimals) cut to the cent,
-// the last order the rest; the last row gives each order what is left of its Rece01Resto. pPedidos' Rece01Resto
-// are lowered as the shares are given.
-std::vector<std::vector<Currency>> Rece01_RepartirAgrupado(const std::vector<TParcelaLinha>& pLinhas,
-                                                          std::vector<TRece01PedidoAgrupado>& pPedidos,
-                                                          Currency pTotalLiquido, Currency pCreditoTroca);
-
-// The installment's share of the sale's bonus: value x bonus / net total to four decimals, 0 for a net of 0.
-Currency Rece01_BonusDaParcela(Currency pValor, Currency pBonus, Currency pTotalLiquido);
-
 // The sale's installments replaced in the caller's transaction, which it never ends: PEDI01.CONDICAO and TPG of
 // the order(s), their old RECE01 and Historico_Rece01 rows deleted, one RECE01 row per installment (per order and
 // installment in a grouped pre-sale), the PIX receipts of a store with a PIX account as one MBco01 credit per
@@ -98,24 +30,9 @@ TRece01Venda Rece01Venda_DoCabecalho(const TFecharVendaCabecalho& pCab, const st
 // The closing's OK road: the rows of the window, a single order.
 bool Grava_Rece01(TIBCQuery& pQuery, const TFecharVendaCabecalho& pCab, const std::string& pPedido,
                   const std::vector<TFecharVendaParcela>& pParcelas);
-// One RECE01 row of pPedido for customer pCodClie with its settlement and DEVI_REAL pDeviReal; a PIX row paid into
-// the store's account adds its value to pMBco01Valor and books the order's bank move with it.
-bool Grava_Rece01Linha(TIBCQuery& pQuery, const TRece01Venda& pVenda, const std::string& pPedido,
-                       const std::string& pCodClie, const std::string& pConta, const TParcelaLinha& pLinha,
-                       const std::string& pTipoDaTransacao, Currency pDeviReal, Currency pDesconto,
-                       Currency& pMBco01Valor);
-// The order's one bank move of the day on pConta: "REC - " + pHistorico upper-cased, credit, keyed by the order;
-// the older one replaced. A value of 0 writes nothing.
-bool Grava_MBco01(TIBCQuery& pQuery, const std::string& pConta, const std::string& pHistorico, Currency pValor,
-                  TDateTime pData, const std::string& pPedido);
-// A TEF card payment turned into one row per card installment (numbered from 1; unless the condition is multiple
-// the open rows are summed into one card payment, the exchange-credit and locked rows kept as they are; the
-// first due a month on for credit, a day on for another kind, then 30 days apart; the card complements follow
-// their installment), then Grava_Rece01.
+// A TEF card payment turned into one row per card installment (Rece01_TefParcelas), then Grava_Rece01.
 bool Grava_Rece01TefParcela(TIBCQuery& pQuery, TRece01Venda& pVenda, std::vector<TParcelaLinha>& pLinhas,
                             const std::string& pCodigoTroca);
-// The orders of the sales screen's cdsPedi01Sel, in its order.
-std::vector<TRece01PedidoAgrupado> Rece01_PedidosAgrupados(TDataSet& pPedi01Sel);
 
 class TfrmParcelasDaVenda : public TForm {
 public:
@@ -236,14 +153,24 @@ public:
     bool ConfereNsuNDoc(const std::string& pParcela, const std::string& pDescricao, const std::string& pNsu,
                         const std::string& pNDoc, const std::string& pBandeira);
     void BlocRece01Limpar();
+    // The snapshot grown (empty number, enabled) until position pPosicao (from 1) exists, the pair stored at it.
+    void BlocRece01Add(int pPosicao, const std::string& pParcela, bool pHabilitado);
     void BlocRece01Upd(const std::string& pParcela, bool pHabilita);
     const std::vector<std::string>& BlocRece01Parc() const { return vBlocRece01Parc; }
     bool ParcelaPodeAlterar();
+    // The code of the document of that description, "1" when none.
+    std::string TipoDoc_Codigo(const std::string& pTipoDoc_Descricao) const;
+    // The default acquirer of the current row, and of the document panel by its chosen document.
+    void AdquirentePadraoLinha();
+    void AdquirentePadraoPainel();
+    // The per-document totals: pSinal "+" or "-" (another sign: its message and a silent abort).
+    void TotTipoDoc_Somar(const std::string& pSinal, const std::string& pTpDoc, Currency pValor, int pQt);
     // False, after the message, when a row uses store credit (TP_DOC 13) for a customer who may not buy on it.
     bool ValidaTpDoc13List(TForm* pChamadoPeloForm);
 
 private:
     void TotTipoDoc_Limpar();
+    std::vector<std::string> Adquirentes() const;
     void cdsRece01BeforePost(TDataSet& d);
     void cdsRece01BeforeEdit(TDataSet& d);
     void cdsRece01BeforeDelete(TDataSet& d);

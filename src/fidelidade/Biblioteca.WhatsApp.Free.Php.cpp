@@ -4,7 +4,6 @@
 #include "core/bibliotecaForms.h"
 #include "core/uBibliotecaImagens.h"
 #include "fidelidade/WebServ.WhatsApp.Free.Php.h"
-#include "fidelidade/uFrmWhatsAppFreePhp_Teste.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/StdCtrls.h"
@@ -34,16 +33,15 @@ std::vector<std::string> WhatsApp_GerentesSeparar(const std::string& pLista)
 
 namespace {
 
-TForm* vPrincipal = nullptr;
 std::unique_ptr<TWhatsAppFreePhp_Tela> vTela;
 TWhatsAppFreePhp* vCliente = nullptr;
 TWhatsAppPainel vPainel;
 
-bool Sessao(TForm* pForm, TWhatsAppFreePhp_TipoReq pTipo)
+bool SessaoPedir(TWhatsAppFreePhp_TipoReq pTipo)
 {
     if (!vWhatsAppAtivo || !vCliente)
         return true;
-    return vCliente->Executa(pForm, pTipo, "", "", "", 3);
+    return vCliente->Executa(pTipo, "", "", "", 3);
 }
 
 // A control of the panel, named, on the main form.
@@ -53,37 +51,16 @@ const TWhatsAppPainel& WhatsApp_Painel() { return vPainel; }
 
 void TWhatsAppFreePhp_Tela::AbrirTeste(TObject*)
 {
-    core::Form_CriarSeNil(FrmWhatsAppFreePhp_Teste, 3);
-    if (!FrmWhatsAppFreePhp_Teste)
-        return;
-    // The answers go to the screen while it is open, and come back with those it received.
-    struct Volta {
-        ~Volta()
-        {
-            if (vPainel.Retorno)
-                vPainel.Retorno->Lines().Assign(FrmWhatsAppFreePhp_Teste->edtJsonRetorno->Lines().Linhas());
-            if (vCliente)
-                vCliente->vJsonRetorno = vPainel.Retorno;
-            delete FrmWhatsAppFreePhp_Teste;
-            FrmWhatsAppFreePhp_Teste = nullptr;
-        }
-    } volta;
-    if (vPainel.Retorno) {
-        FrmWhatsAppFreePhp_Teste->edtJsonRetorno->Lines().Assign(vPainel.Retorno->Lines().Linhas());
-        vPainel.Retorno->Lines().Clear();
-    }
-    if (vCliente)
-        vCliente->vJsonRetorno = FrmWhatsAppFreePhp_Teste->edtJsonRetorno;
-    FrmWhatsAppFreePhp_Teste->ShowModal();
+    if (vWhatsAppAbrirTeste)
+        vWhatsAppAbrirTeste();
 }
 
-void TWhatsAppFreePhp_Tela::TimerStatus(TObject*) { WhatsApp_VerificarStatus(vPrincipal); }
+void TWhatsAppFreePhp_Tela::TimerStatus(TObject*) { WhatsApp_VerificarStatus(); }
 
 void WhatsApp_Iniciar(TForm* pPrincipal)
 {
     if (!vWhatsAppAtivo || vCliente || !pPrincipal)
         return;
-    vPrincipal = pPrincipal;
     vTela = std::make_unique<TWhatsAppFreePhp_Tela>();
     vCliente = new TWhatsAppFreePhp(pPrincipal);
 
@@ -127,10 +104,10 @@ void WhatsApp_Iniciar(TForm* pPrincipal)
     vCliente->vQrCode = vPainel.QrCodeTexto;
     vCliente->vJsonRetorno = vPainel.Retorno;
     vCliente->vTimerStatus = vPainel.Timer;
-    WhatsApp_VerificarStatus(pPrincipal);
+    WhatsApp_VerificarStatus();
 }
 
-void WhatsApp_Finalizar(TForm*)
+void WhatsApp_Finalizar()
 {
     if (!vCliente)
         return;
@@ -141,38 +118,37 @@ void WhatsApp_Finalizar(TForm*)
         vPainel.Timer->Enabled(false);
     vPainel = {};
     vTela.reset();
-    vPrincipal = nullptr;
 }
 
 TWhatsAppFreePhp* WhatsApp_Cliente() { return vCliente; }
 
-void WhatsApp_VerificarStatus(TForm* pChamadoPeloForm)
+void WhatsApp_VerificarStatus()
 {
     if (!vWhatsAppAtivo || !vCliente)
         return;
     if (vCliente->vResp.Status == ZapStClosed)
-        vCliente->Executa(pChamadoPeloForm, ZapStart, "", "", "", 3);
+        vCliente->Executa(ZapStart, "", "", "", 3);
     else if (vCliente->vResp.Status == ZapStQrCodeGerado)
-        vCliente->Executa(pChamadoPeloForm, ZapGeraQrcode, "", "", "", 3);
+        vCliente->Executa(ZapGeraQrcode, "", "", "", 3);
 }
 
-bool WhatsApp_Conectar(TForm* pChamadoPeloForm) { return Sessao(pChamadoPeloForm, ZapStart); }
-bool WhatsApp_GerarQrCode(TForm* pChamadoPeloForm) { return Sessao(pChamadoPeloForm, ZapGeraQrcode); }
-bool WhatsApp_Desconectar(TForm* pChamadoPeloForm) { return Sessao(pChamadoPeloForm, ZapClose); }
+bool WhatsApp_Conectar() { return SessaoPedir(ZapStart); }
+bool WhatsApp_GerarQrCode() { return SessaoPedir(ZapGeraQrcode); }
+bool WhatsApp_Desconectar() { return SessaoPedir(ZapClose); }
 
-bool WhatsApp_EnviarMensagem(TForm* pChamadoPeloForm, const std::string& pTelefone, const std::string& pTexto)
+bool WhatsApp_EnviarMensagem(const std::string& pTelefone, const std::string& pTexto)
 {
     if (!vWhatsAppAtivo || !vCliente || Trim(pTelefone).empty() || Trim(pTexto).empty())
         return true;
-    return vCliente->Executa(pChamadoPeloForm, ZapEviarMensagem, pTelefone, pTexto, "", 0);
+    return vCliente->Executa(ZapEviarMensagem, pTelefone, pTexto, "", 0);
 }
 
-bool WhatsApp_EnviarMsgComArquivo(TForm* pChamadoPeloForm, const std::string& pTelefone, const std::string& pTexto,
+bool WhatsApp_EnviarMsgComArquivo(const std::string& pTelefone, const std::string& pTexto,
                                   const std::string& pArquivoPath)
 {
     if (!vWhatsAppAtivo || !vCliente || Trim(pTelefone).empty())
         return true;
-    return vCliente->Executa(pChamadoPeloForm, ZapEviarMsgComArquivo, pTelefone, pTexto, pArquivoPath, 0);
+    return vCliente->Executa(ZapEviarMsgComArquivo, pTelefone, pTexto, pArquivoPath, 0);
 }
 
 } // namespace fidelidade

@@ -4,6 +4,7 @@
 #pragma once
 #include "fidelidade/Biblioteca.WhatsApp.Free.Php.Formatacao.h"
 #include "plataforma/vcl/Forms.h"
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,12 +29,16 @@ extern std::vector<std::string> vWhatsAppGerentesFones;
 // The phones of a managers' list: one per entry, blanks around it dropped, empty entries left out.
 std::vector<std::string> WhatsApp_GerentesSeparar(const std::string& pLista);
 
+// The gateway's test screen, opened by a click on the panel's icon; bound by the subsystem's wiring
+// (RegistroFidelidade.cpp).
+extern std::function<void()> vWhatsAppAbrirTeste;
+
 // The panel's event handlers.
 class TWhatsAppFreePhp_Tela {
 public:
     // A click on the WhatsApp icon: the test screen, with the answers of the gateway while it is open.
     void AbrirTeste(TObject* Sender);
-    // Every 5 seconds: WhatsApp_VerificarStatus with the main form.
+    // Every 5 seconds: WhatsApp_VerificarStatus.
     void TimerStatus(TObject* Sender);
 };
 
@@ -51,24 +56,24 @@ const TWhatsAppPainel& WhatsApp_Painel();
 // With vWhatsAppAtivo: the client owned by the main form, the panel on it and the session's start.
 void WhatsApp_Iniciar(TForm* pPrincipal);
 // With vWhatsAppAtivo, releases the client; the panel goes with the main form.
-void WhatsApp_Finalizar(TForm* pPrincipal);
+void WhatsApp_Finalizar();
 // The gateway client while it exists, else nullptr.
 TWhatsAppFreePhp* WhatsApp_Cliente();
 
 // With notification on: a start when the session is closed, a fresh QR code while one waits to be read.
-void WhatsApp_VerificarStatus(TForm* pChamadoPeloForm);
+void WhatsApp_VerificarStatus();
 // Session requests: true with notification off, else whether the gateway answered.
-bool WhatsApp_Conectar(TForm* pChamadoPeloForm);
-bool WhatsApp_GerarQrCode(TForm* pChamadoPeloForm);
-bool WhatsApp_Desconectar(TForm* pChamadoPeloForm);
+bool WhatsApp_Conectar();
+bool WhatsApp_GerarQrCode();
+bool WhatsApp_Desconectar();
 
 // True without a request when notification is off or the phone or the text is blank; otherwise whether the
 // gateway was reached and answered (the client's vResp.ZapEviado tells whether the message went out). Never
 // repeated.
-bool WhatsApp_EnviarMensagem(TForm* pChamadoPeloForm, const std::string& pTelefone, const std::string& pTexto);
+bool WhatsApp_EnviarMensagem(const std::string& pTelefone, const std::string& pTexto);
 // As WhatsApp_EnviarMensagem, with the file attached; only notification off or a blank phone skip the
 // request (a blank text or file is refused by the gateway client with its message).
-bool WhatsApp_EnviarMsgComArquivo(TForm* pChamadoPeloForm, const std::string& pTelefone, const std::string& pTexto,
+bool WhatsApp_EnviarMsgComArquivo(const std::string& pTelefone, const std::string& pTexto,
                                   const std::string& pArquivoPath);
 
 } // namespace fidelidade

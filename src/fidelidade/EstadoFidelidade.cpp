@@ -1,5 +1,6 @@
 // The loyalty subsystem's state: its forms and whether the messaging service is
 // on.
+#include "fidelidade/WebServ.CrmBonus.h"
 #include "fidelidade/WebServMobileAvaliador.h"
 #include "fidelidade/uFrmCadCirculacaoClientes.h"
 #include "fidelidade/uFrmCadastroDeClientesFidelidade.h"
@@ -18,5 +19,7 @@ ESTADO_REGISTRAR("fidelidade: residentes", FrmCadCirculacaoClientes,
 ESTADO_REGISTRAR("fidelidade: valores", vWhatsAppAtivo, vWhatsAppMsgAvaliacao,
                  vWhatsAppGerentesFones, vMobileAvaliador_Ativar,
                  vMobileAvaliador_Local, vMobileAvaliador_Porta);
+
+ESTADO_REGISTRAR("fidelidade: telas", vCrmBonusTelas, vWhatsAppAbrirTeste);
 
 } // namespace fidelidade

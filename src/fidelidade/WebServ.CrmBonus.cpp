@@ -9,16 +9,12 @@
 #include "core/bibliotecaDisco.h"
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaData.h"
-#include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
-#include "core/uFrmMensagens.h"
-#include "fidelidade/uFrmVendas_CrmBonus.h"
 #include "plataforma/sistema/Base64.h"
 #include "plataforma/sistema/Cp1252.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/sistema/SysUtils.h"
-#include "plataforma/vcl/Dialogs.h"
 #include "plataforma/web/Http.h"
 #include "plataforma/web/Json.h"
 #include "shell/GanchosShell.h"
@@ -139,15 +135,6 @@ const json& Membro(const json& j, const char* membro, bool lista)
 }
 
 // The input box of the PIN, its field masked: the PIN is never shown.
-bool PinPedir(std::string& pPin)
-{
-    std::unique_ptr<TCaixaDeEntrada> caixa(NovoForm<TCaixaDeEntrada>(nullptr, "PIN", "Entre com o PIN:", ""));
-    caixa->edtValor->PasswordChar('*');
-    if (caixa->ShowModal() != mrOk)
-        return false;
-    pPin = caixa->edtValor->Text();
-    return true;
-}
 
 } // namespace
 
@@ -188,8 +175,8 @@ void TWsCrmBonusApi::LimparRespostas()
     vCrmRespVendasTotais = {};
 }
 
-void TWsCrmBonusApi::SetInicio(TForm*, const std::string& pClieNome, const std::string& pClieCpf,
-                               const std::string& pClieCel, const std::string& pClieEmail, TDateTime pClieNasc)
+void TWsCrmBonusApi::SetInicio(const std::string& pClieNome, const std::string& pClieCpf, const std::string& pClieCel,
+                               const std::string& pClieEmail, TDateTime pClieNasc)
 {
     vVend01Nome.clear();
     if (pClieNome == "CONSUMIDOR FINAL") {
@@ -211,24 +198,24 @@ void TWsCrmBonusApi::SetInicio(TForm*, const std::string& pClieNome, const std::
     vTicket.clear();
 }
 
-bool TWsCrmBonusApi::Inicio(TForm* pChamadoPeloForm, const std::string& pClieNome, const std::string& pClieCpf,
+bool TWsCrmBonusApi::Inicio(core::TPerguntas& pPerguntas, const std::string& pClieNome, const std::string& pClieCpf,
                             const std::string& pClieCel, const std::string& pClieEmail, TDateTime pClieNasc)
 {
-    SetInicio(pChamadoPeloForm, pClieNome, pClieCpf, pClieCel, pClieEmail, pClieNasc);
+    SetInicio(pClieNome, pClieCpf, pClieCel, pClieEmail, pClieNasc);
     if (Requisitar(CrmBonus_Inicio))
         return true;
-    core::Msg_Informacao(vCrmResp.Mensagem, cCaixaFalha);
+    pPerguntas.Informacao(vCrmResp.Mensagem, cCaixaFalha);
     return false;
 }
 
-bool TWsCrmBonusApi::ValidarPin(TForm*)
+bool TWsCrmBonusApi::ValidarPin(core::TPerguntas& pPerguntas)
 {
     if (!vCrmRespInicio.SolicitaPin)
         return true;
     for (;;) {
         std::string pin;
         do {
-            if (!PinPedir(pin)) {
+            if (!vCrmBonusTelas.PedirPin || !vCrmBonusTelas.PedirPin(pin)) {
                 LimparRespostas();
                 return false;
             }
@@ -240,16 +227,16 @@ bool TWsCrmBonusApi::ValidarPin(TForm*)
         vNf.clear();
         vTicket.clear();
         if (!Requisitar(CrmBonus_ValidarPin)) {
-            core::Msg_Informacao(vCrmResp.Mensagem, cCaixaFalha);
+            pPerguntas.Informacao(vCrmResp.Mensagem, cCaixaFalha);
             return false;
         }
         if (vCrmRespValidarPin.ValidPin)
             return true;
-        core::Msg_Informacao("O \"PIN\" digitado não é válido!", {350, 220});
+        pPerguntas.Informacao("O \"PIN\" digitado não é válido!", {350, 220});
     }
 }
 
-bool TWsCrmBonusApi::BonusDisponivel(TForm* pChamadoPeloForm, Currency pVlBruto)
+bool TWsCrmBonusApi::BonusDisponivel(core::TPerguntas& pPerguntas, Currency pVlBruto)
 {
     vValorBruto = pVlBruto;
     vTotalLiquido = Currency();
@@ -257,7 +244,7 @@ bool TWsCrmBonusApi::BonusDisponivel(TForm* pChamadoPeloForm, Currency pVlBruto)
     vNf.clear();
     vTicket.clear();
     if (!Requisitar(CrmBonus_BonusDisponivel)) {
-        core::Msg_Informacao(vCrmResp.Mensagem, cCaixaFalha);
+        pPerguntas.Informacao(vCrmResp.Mensagem, cCaixaFalha);
         return false;
     }
     if (!vCrmRespBonusDisponivel.TemBonus)
@@ -267,14 +254,14 @@ bool TWsCrmBonusApi::BonusDisponivel(TForm* pChamadoPeloForm, Currency pVlBruto)
         return false;
     }
     if (vCrmRespBonusDisponivel.FlagAcumularBonus &&
-        !core::Msg_Confirmacao(pChamadoPeloForm, vCrmRespBonusDisponivel.QuestionAcumularBonus, {400, 220})) {
+        !pPerguntas.Confirmacao(vCrmRespBonusDisponivel.QuestionAcumularBonus, {400, 220})) {
         vCrmRespBonusDisponivel.TemBonus = false;
         vCrmRespBonusDisponivel.SaldoBonus = Currency();
     }
     return true;
 }
 
-bool TWsCrmBonusApi::CampanhaDisponivel(TForm* pChamadoPeloForm, Currency pTotalLiquido)
+bool TWsCrmBonusApi::CampanhaDisponivel(core::TPerguntas& pPerguntas, Currency pTotalLiquido)
 {
     vCrmSelectCampanhaDisponivelId = -1;
     vTotalLiquido = pTotalLiquido;
@@ -282,17 +269,17 @@ bool TWsCrmBonusApi::CampanhaDisponivel(TForm* pChamadoPeloForm, Currency pTotal
     vNf.clear();
     vTicket.clear();
     if (!Requisitar(CrmBonus_CampanhaDisponivel)) {
-        core::Msg_Informacao(vCrmResp.Mensagem, cCaixaFalha);
+        pPerguntas.Informacao(vCrmResp.Mensagem, cCaixaFalha);
         return false;
     }
-    std::unique_ptr<TFrmVendas_CrmBonus> tela(new TFrmVendas_CrmBonus(nullptr));
-    if (!tela->AbrirCampanhaDisponivel(pChamadoPeloForm, vCrmRespCampanhaDisponivel))
+    int id = -1;
+    if (!vCrmBonusTelas.EscolherCampanha || !vCrmBonusTelas.EscolherCampanha(vCrmRespCampanhaDisponivel, id))
         return false;
-    vCrmSelectCampanhaDisponivelId = tela->CampanhaEscolhida();
+    vCrmSelectCampanhaDisponivelId = id;
     return true;
 }
 
-bool TWsCrmBonusApi::FinalizaCompra(TForm*, const std::string& pPedido, const std::string& pNf,
+bool TWsCrmBonusApi::FinalizaCompra(core::TPerguntas& pPerguntas, const std::string& pPedido, const std::string& pNf,
                                     const std::string& pVend01Nome)
 {
     vPedido = pPedido;
@@ -300,37 +287,37 @@ bool TWsCrmBonusApi::FinalizaCompra(TForm*, const std::string& pPedido, const st
     vTicket = pPedido;
     vVend01Nome = pVend01Nome;
     if (!Requisitar(CrmBonus_FinalizaCompra)) {
-        core::Msg_Informacao(vCrmResp.Mensagem, cCaixaFalha);
+        pPerguntas.Informacao(vCrmResp.Mensagem, cCaixaFalha);
         return false;
     }
     return GravarLinhas(false);
 }
 
-bool TWsCrmBonusApi::CancelarBonus(TForm*, const std::string& pPedido, const std::string& pClieCel,
-                                   const std::string& pCustomerId, int pBonusId)
+bool TWsCrmBonusApi::CancelarBonus(core::TPerguntas& pPerguntas, const std::string& pPedido,
+                                   const std::string& pClieCel, const std::string& pCustomerId, int pBonusId)
 {
     vPedido = pPedido;
     vClie01Cel = pClieCel;
     vCrmRespInicio.CustomerId = pCustomerId;
     vCrmRespFinalizaCompra.BonusId = pBonusId;
     if (!Requisitar(CrmBonus_CancelarBonus)) {
-        core::Msg_Informacao(vCrmResp.Mensagem, cCaixaFalha);
+        pPerguntas.Informacao(vCrmResp.Mensagem, cCaixaFalha);
         return false;
     }
     return GravarLinhas(true);
 }
 
-bool TWsCrmBonusApi::VendasTotais(TForm*, const std::string& pVend01Nome, int pQtdTotalItens)
+bool TWsCrmBonusApi::VendasTotais(core::TPerguntas& pPerguntas, const std::string& pVend01Nome, int pQtdTotalItens)
 {
     vVend01Nome = pVend01Nome;
     vQtdTotalItens = pQtdTotalItens;
     if (Requisitar(CrmBonus_VendasTotais))
         return true;
     if (vCrmResp.Mensagem.find("html") != std::string::npos)
-        core::Msg_Informacao(core::TfrmMensagens::TextoHtml(core::SubstituiTexto(vCrmResp.Mensagem, "\r\n", "<br>")),
-                             {450, 300});
+        pPerguntas.Informacao(core::TfrmMensagens::TextoHtml(core::SubstituiTexto(vCrmResp.Mensagem, "\r\n", "<br>")),
+                              {450, 300});
     else
-        core::Msg_Informacao(vCrmResp.Mensagem, cCaixaFalha);
+        pPerguntas.Informacao(vCrmResp.Mensagem, cCaixaFalha);
     return false;
 }
 
@@ -664,7 +651,7 @@ bool TWsCrmBonusApi::GravarLinhas(bool pCancelamento)
     return gravado;
 }
 
-bool CrmBonus_CancelarDoPedido(TForm* pChamadoPeloForm, const std::string& pPedido)
+bool CrmBonus_CancelarDoPedido(core::TPerguntas& pPerguntas, const std::string& pPedido)
 {
     if (!shell::vCrmBonusConfigurado || !shell::DMMaster)
         return true;
@@ -691,7 +678,7 @@ bool CrmBonus_CancelarDoPedido(TForm* pChamadoPeloForm, const std::string& pPedi
     if (cliente.empty() && bonus.empty() && telefone.empty() && status == "C")
         return true;
     TWsCrmBonusApi api(nullptr);
-    return api.CancelarBonus(pChamadoPeloForm, pPedido, telefone, cliente, StrToIntDef(bonus, 0));
+    return api.CancelarBonus(pPerguntas, pPedido, telefone, cliente, StrToIntDef(bonus, 0));
 }
 
 } // namespace fidelidade

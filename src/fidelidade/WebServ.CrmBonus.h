@@ -3,10 +3,11 @@
 // request and answer goes to the day's log "Log\YYYY-MM\YYYY-MM-DD_CrmBonus.LOG" of the work root, with the
 // Authorization header and the PIN masked; a finished purchase leaves the order's CRM rows in Pedi01_Cpl.
 #pragma once
+#include "core/bibliotecaPerguntas.h"
 #include "fidelidade/WebServ.CrmBonus.Variaveis.h"
 #include "plataforma/sistema/DataHora.h"
 #include "plataforma/vcl/Classes.h"
-#include "plataforma/vcl/Forms.h"
+#include <functional>
 #include <string>
 
 namespace fidelidade {
@@ -21,31 +22,40 @@ TCrmBonusConfig CrmBonus_ConfigDaLoja();
 // The day's log file (a Windows path under the work root), by the working date.
 std::string CrmBonus_ArquivoLog();
 
+// The two screens of the exchange, bound by the subsystem's wiring (RegistroFidelidade.cpp): the PIN typed in
+// its masked input box, false when cancelled; the campaign chosen on the campaign screen, false when there is
+// none or it was not confirmed.
+struct TCrmBonusTelas {
+    std::function<bool(std::string& pPin)> PedirPin;
+    std::function<bool(const TWsCrmBonusResp_CampanhaDisponivel& pResp, int& pCampanhaId)> EscolherCampanha;
+};
+extern TCrmBonusTelas vCrmBonusTelas;
+
 class TWsCrmBonusApi : public TComponent {
 public:
     explicit TWsCrmBonusApi(TComponent* AOwner, TCrmBonusConfig pConfig = CrmBonus_ConfigDaLoja());
 
-    void SetInicio(TForm* pChamadoPeloForm, const std::string& pClieNome, const std::string& pClieCpf,
-                   const std::string& pClieCel, const std::string& pClieEmail, TDateTime pClieNasc);
+    void SetInicio(const std::string& pClieNome, const std::string& pClieCpf, const std::string& pClieCel,
+                   const std::string& pClieEmail, TDateTime pClieNasc);
     // SetInicio and the session's start; a failure is shown.
-    bool Inicio(TForm* pChamadoPeloForm, const std::string& pClieNome, const std::string& pClieCpf,
+    bool Inicio(core::TPerguntas& pPerguntas, const std::string& pClieNome, const std::string& pClieCpf,
                 const std::string& pClieCel, const std::string& pClieEmail, TDateTime pClieNasc);
     // Asks the PIN until the service takes it, when the start asked for one; false when the box was cancelled.
-    bool ValidarPin(TForm* pChamadoPeloForm);
+    bool ValidarPin(core::TPerguntas& pPerguntas);
     void SetValorBruto(Currency pVlBruto) { vValorBruto = pVlBruto; }
     void SetTotalLiquido(Currency pTotalLiquido) { vTotalLiquido = pTotalLiquido; }
     void SetPedido(const std::string& pPedido) { vPedido = pPedido; }
     // False also when the customer's balance is 0 ("O cliente não possui bônus!" in Resp, not shown).
-    bool BonusDisponivel(TForm* pChamadoPeloForm, Currency pVlBruto);
+    bool BonusDisponivel(core::TPerguntas& pPerguntas, Currency pVlBruto);
     // The campaigns for the net total on the campaign screen; true when the operator confirmed one.
-    bool CampanhaDisponivel(TForm* pChamadoPeloForm, Currency pTotalLiquido);
+    bool CampanhaDisponivel(core::TPerguntas& pPerguntas, Currency pTotalLiquido);
     // The purchase at the service, then the order's six CRM rows (status "I"); false when either failed.
-    bool FinalizaCompra(TForm* pChamadoPeloForm, const std::string& pPedido, const std::string& pNf,
+    bool FinalizaCompra(core::TPerguntas& pPerguntas, const std::string& pPedido, const std::string& pNf,
                         const std::string& pVend01Nome);
     // The purchase's bonus given back, then the order's status "C".
-    bool CancelarBonus(TForm* pChamadoPeloForm, const std::string& pPedido, const std::string& pClieCel,
+    bool CancelarBonus(core::TPerguntas& pPerguntas, const std::string& pPedido, const std::string& pClieCel,
                        const std::string& pCustomerId, int pBonusId);
-    bool VendasTotais(TForm* pChamadoPeloForm, const std::string& pVend01Nome, int pQtdTotalItens);
+    bool VendasTotais(core::TPerguntas& pPerguntas, const std::string& pVend01Nome, int pQtdTotalItens);
 
     // One request of the kind with the values kept; true when sent and accepted. Nothing raises.
     bool Requisitar(TCrmBonus_TipoReq pTipoReq);
@@ -92,6 +102,6 @@ private:
 // The CRM bonus of a cancelled order given back: true at once when the store does not use CRM bonus, when the
 // order has no CRM record or its record is empty and already cancelled ("C"); otherwise whether the service
 // accepted and the status "C" was written.
-bool CrmBonus_CancelarDoPedido(TForm* pChamadoPeloForm, const std::string& pPedido);
+bool CrmBonus_CancelarDoPedido(core::TPerguntas& pPerguntas, const std::string& pPedido);
 
 } // namespace fidelidade

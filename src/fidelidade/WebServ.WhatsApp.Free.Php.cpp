@@ -154,9 +154,9 @@ void TWhatsAppFreePhp::Registrar(TWhatsAppFreePhp_TipoReq pTipoReq, bool pErro, 
         vMenssage->Caption(Rotulo(pTipoReq, pMensagem));
 }
 
-bool TWhatsAppFreePhp::Executa(TForm* pChamadoPeloForm, TWhatsAppFreePhp_TipoReq pTipoReq,
-                               const std::string& pSendTelefone, const std::string& pSendTexto,
-                               const std::string& pSendArquivoPath, int pQtTentativas)
+bool TWhatsAppFreePhp::Executa(TWhatsAppFreePhp_TipoReq pTipoReq, const std::string& pSendTelefone,
+                               const std::string& pSendTexto, const std::string& pSendArquivoPath,
+                               int pQtTentativas)
 {
     TPainelSuspenso painel(vTimerStatus);
     std::string espera;
@@ -293,9 +293,9 @@ bool TWhatsAppFreePhp::Executa(TForm* pChamadoPeloForm, TWhatsAppFreePhp_TipoReq
             return false;
         Sleep(2000);
         if (Sessao(pTipoReq))
-            return Executa(pChamadoPeloForm, ZapStart, "", "", "", pQtTentativas - 1);
+            return Executa(ZapStart, "", "", "", pQtTentativas - 1);
         Sleep(5000);
-        return Executa(pChamadoPeloForm, pTipoReq, pSendTelefone, pSendTexto, pSendArquivoPath, pQtTentativas - 1);
+        return Executa(pTipoReq, pSendTelefone, pSendTexto, pSendArquivoPath, pQtTentativas - 1);
     }
 
     if (mensagem == "PAIRING") {
@@ -303,20 +303,20 @@ bool TWhatsAppFreePhp::Executa(TForm* pChamadoPeloForm, TWhatsAppFreePhp_TipoReq
         if (pQtTentativas < 1)
             return false;
         Sleep(2000);
-        Executa(pChamadoPeloForm, ZapClose, "", "", "", 3);
+        Executa(ZapClose, "", "", "", 3);
         Sleep(2000);
-        return Executa(pChamadoPeloForm, ZapStart, "", "", "", pQtTentativas - 1);
+        return Executa(ZapStart, "", "", "", pQtTentativas - 1);
     }
     if (!vResp.Erro) {
         if (mensagem == "CONNECTED" && vImgQrCode)
             vImgQrCode->Picture().Clear();
         if (pTipoReq == ZapStart && mensagem == "STARTING" && pQtTentativas - 1 >= 1) {
             Sleep(5000);
-            if (!Executa(pChamadoPeloForm, ZapStart, "", "", "", pQtTentativas - 1))
+            if (!Executa(ZapStart, "", "", "", pQtTentativas - 1))
                 return false;
         } else if (pTipoReq == ZapStart && mensagem == "QRCODE") {
             Sleep(5000);
-            Executa(pChamadoPeloForm, ZapGeraQrcode, "", "", "", 3);
+            Executa(ZapGeraQrcode, "", "", "", 3);
         }
     }
     return true;

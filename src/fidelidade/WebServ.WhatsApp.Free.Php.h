@@ -42,8 +42,8 @@ public:
     explicit TWhatsAppFreePhp(TComponent* AOwner, const std::string& pBaseURL = "");
 
     // True when the request reached the gateway and its answer was read; vResp tells the outcome.
-    bool Executa(TForm* pChamadoPeloForm, TWhatsAppFreePhp_TipoReq pTipoReq, const std::string& pSendTelefone,
-                 const std::string& pSendTexto, const std::string& pSendArquivoPath, int pQtTentativas);
+    bool Executa(TWhatsAppFreePhp_TipoReq pTipoReq, const std::string& pSendTelefone, const std::string& pSendTexto,
+                 const std::string& pSendArquivoPath, int pQtTentativas);
 
     std::string vBaseURL;
     std::string vSessionName;

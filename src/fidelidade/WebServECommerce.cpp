@@ -50,22 +50,22 @@ TWSECommerce::TWSECommerce(TComponent* AOwner) : TComponent(AOwner)
     vSmsResp = {};
 }
 
-bool TWSECommerce::Teste(TForm*, const std::string& pTipo_Ecommerce)
+bool TWSECommerce::Teste(const std::string& pTipo_Ecommerce)
 {
     return Executa(TEcTeste, pTipo_Ecommerce, "", 0);
 }
 
-bool TWSECommerce::InserirItemEcommerce(TForm*, const std::string& pTipo_Ecommerce, const std::string& pCodProd)
+bool TWSECommerce::InserirItemEcommerce(const std::string& pTipo_Ecommerce, const std::string& pCodProd)
 {
     return Executa(TEcInserirItemEcommerce, pTipo_Ecommerce, pCodProd, 0);
 }
 
-bool TWSECommerce::InserirItemEcommerceNovo(TForm*, const std::string& pTipo_Ecommerce, int pProdPaiId)
+bool TWSECommerce::InserirItemEcommerceNovo(const std::string& pTipo_Ecommerce, int pProdPaiId)
 {
     return Executa(TEcInserirItemEcommerceNovo, pTipo_Ecommerce, "", pProdPaiId);
 }
 
-bool TWSECommerce::AtualizarEstoqueEcommerce(TForm*, const std::string& pTipo_Ecommerce, const std::string& pCodProd)
+bool TWSECommerce::AtualizarEstoqueEcommerce(const std::string& pTipo_Ecommerce, const std::string& pCodProd)
 {
     return Executa(TEcAtualizarEstoqueEcommerce, pTipo_Ecommerce, pCodProd, 0);
 }
@@ -143,7 +143,7 @@ std::vector<std::string> ECommerce_ProdutosDoPedido(const std::string& pPedido)
     return produtos;
 }
 
-bool ECommerce_AtualizarEstoqueDoPedido(TForm* pChamadoPeloForm, const std::string& pPedido, int pRepeticoes)
+bool ECommerce_AtualizarEstoqueDoPedido(core::TPerguntas& pPerguntas, const std::string& pPedido, int pRepeticoes)
 {
     // Every pass reads the order again and resends all of its products.
     for (;;) {
@@ -155,14 +155,14 @@ bool ECommerce_AtualizarEstoqueDoPedido(TForm* pChamadoPeloForm, const std::stri
         TWSECommerce ws(nullptr);
         bool enviado = true;
         for (const std::string& codProd : produtos)
-            if (!ws.AtualizarEstoqueEcommerce(pChamadoPeloForm, "1", codProd)) {
+            if (!ws.AtualizarEstoqueEcommerce("1", codProd)) {
                 enviado = false;
                 break;
             }
         if (enviado)
             return true;
         if (--pRepeticoes < 0) {
-            core::Msg_Informacao(ws.vSmsResp.Mensagem, {350, 220});
+            pPerguntas.Informacao(ws.vSmsResp.Mensagem, {350, 220});
             return false;
         }
     }

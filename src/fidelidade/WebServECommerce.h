@@ -1,8 +1,8 @@
 // WebServECommerce.h - the client of the store's e-commerce rules server, and the online shop's stock after a
 // sale: the products of an order that the shop publishes (ECommerce_Prod01) are sent to that server.
 #pragma once
+#include "core/bibliotecaPerguntas.h"
 #include "plataforma/vcl/Classes.h"
-#include "plataforma/vcl/Forms.h"
 #include "plataforma/web/Http.h"
 #include <string>
 #include <vector>
@@ -23,11 +23,10 @@ class TWSECommerce : public TComponent {
 public:
     explicit TWSECommerce(TComponent* AOwner);
 
-    bool Teste(TForm* pChamadoPeloForm, const std::string& pTipo_Ecommerce);
-    bool InserirItemEcommerce(TForm* pChamadoPeloForm, const std::string& pTipo_Ecommerce, const std::string& pCodProd);
-    bool InserirItemEcommerceNovo(TForm* pChamadoPeloForm, const std::string& pTipo_Ecommerce, int pProdPaiId);
-    bool AtualizarEstoqueEcommerce(TForm* pChamadoPeloForm, const std::string& pTipo_Ecommerce,
-                                   const std::string& pCodProd);
+    bool Teste(const std::string& pTipo_Ecommerce);
+    bool InserirItemEcommerce(const std::string& pTipo_Ecommerce, const std::string& pCodProd);
+    bool InserirItemEcommerceNovo(const std::string& pTipo_Ecommerce, int pProdPaiId);
+    bool AtualizarEstoqueEcommerce(const std::string& pTipo_Ecommerce, const std::string& pCodProd);
 
     web::ClienteHttp vClient;
     TWSECommerceResposta vSmsResp;
@@ -42,8 +41,8 @@ private:
 std::vector<std::string> ECommerce_ProdutosDoPedido(const std::string& pPedido);
 
 // True with e-commerce off, without an order, when none of its products is published or when every one was
-// sent. A failed product runs the whole order again while repeats are left; then the server's message is shown
-// and the answer is false.
-bool ECommerce_AtualizarEstoqueDoPedido(TForm* pChamadoPeloForm, const std::string& pPedido, int pRepeticoes);
+// sent. A failed product runs the whole order again while repeats are left; then the server's message is told
+// through pPerguntas and the answer is false.
+bool ECommerce_AtualizarEstoqueDoPedido(core::TPerguntas& pPerguntas, const std::string& pPedido, int pRepeticoes);
 
 } // namespace fidelidade

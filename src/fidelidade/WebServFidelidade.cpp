@@ -40,9 +40,14 @@ std::string WsConv_DataToStr(TDateTime pData)
     return t;
 }
 
-std::string WsConv_FloatToStr(double pValor)
+std::string WsConv_FloatToStr(Currency pValor)
 {
-    return core::SubstituiTexto(core::FloatParaTexto(pValor), ",", ".");
+    std::string t = pValor.Formatar(2, false);
+    while (t.back() == '0')
+        t.pop_back();
+    if (t.back() == ',')
+        t.pop_back();
+    return core::SubstituiTexto(t, ",", ".");
 }
 
 Currency WsConv_StrToCurr(const std::string& pTexto)
@@ -129,7 +134,7 @@ bool TWebServFidelidade::Executar()
     return true;
 }
 
-bool TWebServFidelidade::consultarFidelidadeCliente(TForm*, const std::string& pClie01CnpjCpf, TDateTime pData)
+bool TWebServFidelidade::consultarFidelidadeCliente(const std::string& pClie01CnpjCpf, TDateTime pData)
 {
     if (Trim(pClie01CnpjCpf).empty()) {
         pMsgErro = "CPF/CNPJ do cliente não está preenchido";
@@ -144,7 +149,7 @@ bool TWebServFidelidade::consultarFidelidadeCliente(TForm*, const std::string& p
     return Executar();
 }
 
-bool TWebServFidelidade::salvarFidelidadeCliente(TForm*, const Json& pJsonRece01)
+bool TWebServFidelidade::salvarFidelidadeCliente(const Json& pJsonRece01)
 {
     if (!pJsonRece01.is_array() || pJsonRece01.empty()) {
         pMsgErro = "Não foi informada uma lista de contas a receber a ser baixada!";

@@ -23,8 +23,8 @@ bool WsConv_TemValor(const std::string& pTexto);
 TDateTime WsConv_StrToData(const std::string& pTexto);
 // "dd.mm.yyyy".
 std::string WsConv_DataToStr(TDateTime pData);
-// The shortest decimal text of the number, "." as the decimal separator.
-std::string WsConv_FloatToStr(double pValor);
+// The amount to the cent in its shortest text, "." as the decimal separator: 12.5, 1500, -0.01.
+std::string WsConv_FloatToStr(Currency pValor);
 // A number of an answer, written with the station's decimal separator (SeparadorDecimal) and no thousands
 // separator; raises EConvertError for any other text, so that "12.5" is never read as 125.
 Currency WsConv_StrToCurr(const std::string& pTexto);
@@ -35,9 +35,9 @@ public:
     ~TWebServFidelidade() override;
 
     // The customer's instalments with balance from pData on; true with a non-empty list in pRetorno.
-    bool consultarFidelidadeCliente(TForm* pChamadoPeloForm, const std::string& pClie01CnpjCpf, TDateTime pData);
+    bool consultarFidelidadeCliente(const std::string& pClie01CnpjCpf, TDateTime pData);
     // Records the consumption (objects PEDIDO, PARCELA, DEVI_REAL); true when the service answered "true".
-    bool salvarFidelidadeCliente(TForm* pChamadoPeloForm, const nlohmann::ordered_json& pJsonRece01);
+    bool salvarFidelidadeCliente(const nlohmann::ordered_json& pJsonRece01);
 
     // The REST client: its time limits and trusted authorities; peer and host always verified.
     web::ClienteHttp vClient;

@@ -1,5 +1,6 @@
 // WebServMobileAvaliador.cpp
 #include "fidelidade/WebServMobileAvaliador.h"
+#include "fidelidade/WebServFidelidade.h"
 #include "core/biblioteca.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaFormsDialogs.h"
@@ -20,23 +21,11 @@ namespace {
 
 TMobileAvaliador* vAvaliador = nullptr;
 
-// The shortest decimal text of the value, "." as separator: 10.5, not 10.50.
-std::string ValorCurto(double v)
-{
-    char t[64];
-    for (int casas = 0; casas <= 15; ++casas) {
-        std::snprintf(t, sizeof t, "%.*f", casas, v);
-        if (std::stod(t) == v)
-            break;
-    }
-    return t;
-}
-
 } // namespace
 
 int vMobileAvaliador_Porta = 8080;
 
-TMobileAvaliador::TMobileAvaliador(TComponent* AOwner) : TComponent(AOwner)
+TMobileAvaliador::TMobileAvaliador(TComponent* AOwner, core::TPerguntas* pAvisar) : TComponent(AOwner)
 {
     vClient.ConexaoMs = 30000;
     vClient.TotalMs = 30000;
@@ -47,10 +36,10 @@ TMobileAvaliador::TMobileAvaliador(TComponent* AOwner) : TComponent(AOwner)
         return true;
     };
     vResp.Status = ZapStClosed;
-    CelularLocalizar(true);
+    CelularLocalizar(pAvisar);
 }
 
-bool TMobileAvaliador::CelularLocalizar(bool pAvisar)
+bool TMobileAvaliador::CelularLocalizar(core::TPerguntas* pAvisar)
 {
     vCelularIP.clear();
     vBaseURL.clear();
@@ -68,20 +57,20 @@ bool TMobileAvaliador::CelularLocalizar(bool pAvisar)
     }
     if (!vCelularExist) {
         if (pAvisar)
-            core::Msg_Erro("Não existe dispositivo cadastrado no \r\nbanco de dados para realizar avaliação,\r\n"
-                           "é necessário registrar um dispositivo!",
-                           {500, 220});
+            pAvisar->Erro("Não existe dispositivo cadastrado no \r\nbanco de dados para realizar avaliação,\r\n"
+                          "é necessário registrar um dispositivo!",
+                          {500, 220});
         return false;
     }
     vBaseURL = "http://" + vCelularIP + ":" + std::to_string(vMobileAvaliador_Porta);
     return true;
 }
 
-bool TMobileAvaliador::Executa(TForm* pForm, TMobileAvaliador_TipoReq pTipoReq, const std::string& pPedido,
-                               const std::string& pCliente, const std::string& pVendedor, double pValor,
+bool TMobileAvaliador::Executa(core::TPerguntas& pPerguntas, TMobileAvaliador_TipoReq pTipoReq, const std::string& pPedido,
+                               const std::string& pCliente, const std::string& pVendedor, Currency pValor,
                                int pQtTentativas)
 {
-    if (vBaseURL.empty() && !CelularLocalizar(false))
+    if (vBaseURL.empty() && !CelularLocalizar(nullptr))
         return false;
     auto registrar = [this](bool erro, const std::string& m) {
         vResp.Erro = erro;
@@ -92,7 +81,7 @@ bool TMobileAvaliador::Executa(TForm* pForm, TMobileAvaliador_TipoReq pTipoReq, 
     const nlohmann::json corpo = {{"pedidoVenda", pPedido},
                                   {"nomeCliente", pCliente},
                                   {"nomeVendedor", pVendedor},
-                                  {"valorVenda", ValorCurto(pValor)},
+                                  {"valorVenda", WsConv_FloatToStr(pValor)},
                                   {"status", pTipoReq == MobAval_AvaliarVenda ? "avaliar" : "teste"}};
     web::RespostaHttp r;
     try {
@@ -102,7 +91,7 @@ bool TMobileAvaliador::Executa(TForm* pForm, TMobileAvaliador_TipoReq pTipoReq, 
             throw web::EHttpStatus(r.status, Trim(r.linhaDeStatus));
     } catch (const std::exception& e) {
         registrar(true, pTipoReq == MobAval_AvaliarVenda ? "Mensagem não foi enviada" : "Não foi possível gerar conectar");
-        core::Msg_Erro(e.what(), {500, 220});
+        pPerguntas.Erro(e.what(), {500, 220});
         return false;
     }
     if (Application)
@@ -122,9 +111,9 @@ bool TMobileAvaliador::Executa(TForm* pForm, TMobileAvaliador_TipoReq pTipoReq, 
     if (pQtTentativas <= 0)
         return false;
     Sleep(2000);
-    if (!CelularLocalizar(true))
+    if (!CelularLocalizar(&pPerguntas))
         return false;
-    return Executa(pForm, pTipoReq, pPedido, pCliente, pVendedor, pValor, pQtTentativas - 1);
+    return Executa(pPerguntas, pTipoReq, pPedido, pCliente, pVendedor, pValor, pQtTentativas - 1);
 }
 
 bool vMobileAvaliador_Ativar = false;
@@ -147,48 +136,49 @@ int MobileAvaliador_ModoLocal()
     return vMobileAvaliador_Local;
 }
 
-void MobileAvaliador_Iniciar(TForm*)
+void MobileAvaliador_Iniciar(core::TPerguntas& pPerguntas)
 {
     // Kept by the unit, not by the form: Finalizar frees it whatever became of the form.
     if (MobileAvaliador_Ativado() && !vAvaliador)
-        vAvaliador = new TMobileAvaliador(nullptr);
+        vAvaliador = new TMobileAvaliador(nullptr, &pPerguntas);
 }
 
-void MobileAvaliador_Finalizar(TForm*)
+void MobileAvaliador_Finalizar()
 {
     delete vAvaliador;
     vAvaliador = nullptr;
 }
 
-bool MobileAvaliador_AvaliarVenda(TForm* pForm, const std::string& pPedido, const std::string& pClienteNome,
-                                  double pValorLiquido, const std::string& pVendedorNome)
+bool MobileAvaliador_AvaliarVenda(core::TPerguntas& pPerguntas, const std::string& pPedido,
+                                  const std::string& pClienteNome, Currency pValorLiquido,
+                                  const std::string& pVendedorNome)
 {
     if (!MobileAvaliador_Ativado())
         return true;
     if (!vAvaliador)
         return false;
-    return vAvaliador->Executa(pForm, MobAval_AvaliarVenda, pPedido, pClienteNome, pVendedorNome, pValorLiquido, 3);
+    return vAvaliador->Executa(pPerguntas, MobAval_AvaliarVenda, pPedido, pClienteNome, pVendedorNome, pValorLiquido, 3);
 }
 
-bool MobileAvaliador_EnviarVenda(TForm* pForm, const std::string& pPedido, const std::string& pClienteNome,
-                                 double pValorLiquido, const std::string& pVendedorNome)
+bool MobileAvaliador_EnviarVenda(core::TPerguntas& pPerguntas, const std::string& pPedido,
+                                 const std::string& pClienteNome, Currency pValorLiquido,
+                                 const std::string& pVendedorNome)
 {
     if (!MobileAvaliador_Ativado())
         return true;
     // The wait panel closed and the client freed on every way out.
     struct TFim {
-        TForm* form;
         ~TFim()
         {
             core::Aguarde_Exibir(false);
-            MobileAvaliador_Finalizar(form);
+            MobileAvaliador_Finalizar();
         }
-    } fim{pForm};
+    } fim;
     core::Aguarde_Mensagem("Pedido de avaliação\r\nfoi enviada.");
-    MobileAvaliador_Iniciar(pForm);
-    if (MobileAvaliador_AvaliarVenda(pForm, pPedido, pClienteNome, pValorLiquido, pVendedorNome))
+    MobileAvaliador_Iniciar(pPerguntas);
+    if (MobileAvaliador_AvaliarVenda(pPerguntas, pPedido, pClienteNome, pValorLiquido, pVendedorNome))
         return true;
-    core::Msg_Informacao("Não foi possível comunicar com o dispositivo Mobile!", {500, 220});
+    pPerguntas.Informacao("Não foi possível comunicar com o dispositivo Mobile!", {500, 220});
     return false;
 }
 

@@ -26,13 +26,14 @@ Currency CrmBonus_ValorBruto(const TCrmBonusVenda& pVenda);
 TDateTime CrmBonus_Nascimento(const std::string& pNasc);
 // The customer's data for the service (name, first phone, birth): kept only with pSoDados, else the exchange
 // is started and its answer given.
-bool CrmBonus_Iniciar(TWsCrmBonusApi& pApi, TForm* pTela, const TCrmBonusVenda& pVenda, bool pSoDados);
+bool CrmBonus_Iniciar(TWsCrmBonusApi& pApi, core::TPerguntas& pPerguntas, const TCrmBonusVenda& pVenda,
+                      bool pSoDados);
 // The lookup (start, PIN, bonus, campaign). pAutomatico: run on leaving the customer field, which does
 // nothing without a customer code and phone and says nothing for a sale under the minimum.
-TCrmBonusConsulta CrmBonus_Consultar(TWsCrmBonusApi& pApi, TForm* pTela, bool pAutomatico,
+TCrmBonusConsulta CrmBonus_Consultar(TWsCrmBonusApi& pApi, core::TPerguntas& pPerguntas, bool pAutomatico,
                                      const TCrmBonusVenda& pVenda);
 // After the sale was saved: the purchase when a lookup identified the customer (false when it failed, the
 // totals then not sent), then the totals.
-bool CrmBonus_AposGravar(TWsCrmBonusApi& pApi, TForm* pTela, const TCrmBonusVenda& pVenda);
+bool CrmBonus_AposGravar(TWsCrmBonusApi& pApi, core::TPerguntas& pPerguntas, const TCrmBonusVenda& pVenda);
 
 } // namespace fidelidade

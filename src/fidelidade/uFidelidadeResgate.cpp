@@ -190,7 +190,7 @@ nlohmann::ordered_json Fidelidade_ConsumoJson(const std::vector<TFidelidadeParce
         const TFidelidadeParcela& p = pParcelas.at(i);
         lista.push_back({{"PEDIDO", p.Pedido},
                          {"PARCELA", p.Parcela},
-                         {"DEVI_REAL", WsConv_FloatToStr(p.Devi_Real.ToDouble())}});
+                         {"DEVI_REAL", WsConv_FloatToStr(p.Devi_Real)}});
     }
     return lista;
 }

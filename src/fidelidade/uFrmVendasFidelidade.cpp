@@ -282,7 +282,7 @@ void TfrmVendasFidelidade::AjustarBotoes()
 bool TfrmVendasFidelidade::CarregarDoServico(const TFidelidadeCliente& pCliente, TDateTime pInicio)
 {
     TWebServFidelidade ws(this);
-    if (!ws.consultarFidelidadeCliente(this, core::LimpaCnpjCpf(pCliente.lkCpfCnpj()), pInicio)) {
+    if (!ws.consultarFidelidadeCliente(core::LimpaCnpjCpf(pCliente.lkCpfCnpj()), pInicio)) {
         if (!ws.pMsgErro.empty())
             core::Msg_Informacao(ws.pMsgErro, core::cCaixaPadrao);
         return false;
@@ -487,7 +487,7 @@ bool TfrmVendasFidelidade::ProcessaBonusRecibo(TForm* pChamadoPeloForm, TIBCQuer
     const std::vector<size_t> tocadas = Fidelidade_Consumir(consumo, qt, vPrograma.VlVndPorBonus, shell::vDataHoje);
     if (shell::vCfg_UsaBancoOffLine) {
         TWebServFidelidade ws(pChamadoPeloForm);
-        if (!ws.salvarFidelidadeCliente(pChamadoPeloForm, Fidelidade_ConsumoJson(consumo, tocadas))) {
+        if (!ws.salvarFidelidadeCliente(Fidelidade_ConsumoJson(consumo, tocadas))) {
             if (!ws.pMsgErro.empty())
                 core::Msg_Informacao(ws.pMsgErro, core::cCaixaPadrao);
             return false;

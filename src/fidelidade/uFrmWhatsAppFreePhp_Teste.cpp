@@ -1,9 +1,11 @@
 // uFrmWhatsAppFreePhp_Teste.cpp
 #include "fidelidade/uFrmWhatsAppFreePhp_Teste.h"
 #include "core/bibliotecaControles.h"
+#include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/uBibliotecaImagens.h"
 #include "fidelidade/Biblioteca.WhatsApp.Free.Php.h"
+#include "fidelidade/WebServ.WhatsApp.Free.Php.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Dialogs.h"
 #include "plataforma/windows/Pastas.h"
@@ -137,9 +139,9 @@ void TFrmWhatsAppFreePhp_Teste::btnAbrirArquivoClick(TObject*)
 
 void TFrmWhatsAppFreePhp_Teste::btnAbrirArquivoLimparClick(TObject*) { edtNomeArq->Text(""); }
 
-void TFrmWhatsAppFreePhp_Teste::SpeedButton1Click(TObject*) { WhatsApp_Conectar(this); }
-void TFrmWhatsAppFreePhp_Teste::SpeedButton2Click(TObject*) { WhatsApp_GerarQrCode(this); }
-void TFrmWhatsAppFreePhp_Teste::SpeedButton4Click(TObject*) { WhatsApp_Desconectar(this); }
+void TFrmWhatsAppFreePhp_Teste::SpeedButton1Click(TObject*) { WhatsApp_Conectar(); }
+void TFrmWhatsAppFreePhp_Teste::SpeedButton2Click(TObject*) { WhatsApp_GerarQrCode(); }
+void TFrmWhatsAppFreePhp_Teste::SpeedButton4Click(TObject*) { WhatsApp_Desconectar(); }
 
 void TFrmWhatsAppFreePhp_Teste::SpeedButton3Click(TObject*)
 {
@@ -155,11 +157,38 @@ void TFrmWhatsAppFreePhp_Teste::SpeedButton3Click(TObject*)
         return;
     }
     if (!Trim(edtNomeArq->Text()).empty())
-        WhatsApp_EnviarMsgComArquivo(this, edtTelefone->Text(), edtMensagem->Text(), edtNomeArq->Text());
+        WhatsApp_EnviarMsgComArquivo(edtTelefone->Text(), edtMensagem->Text(), edtNomeArq->Text());
     else
-        WhatsApp_EnviarMensagem(this, edtTelefone->Text(), edtMensagem->Text());
+        WhatsApp_EnviarMensagem(edtTelefone->Text(), edtMensagem->Text());
 }
 
 void TFrmWhatsAppFreePhp_Teste::SbSairClick(TObject*) { Close(); }
+
+void TFrmWhatsAppFreePhp_Teste::AbrirDoPainel()
+{
+    core::Form_CriarSeNil(FrmWhatsAppFreePhp_Teste, 3);
+    if (!FrmWhatsAppFreePhp_Teste)
+        return;
+    const TWhatsAppPainel& painel = WhatsApp_Painel();
+    struct Volta {
+        const TWhatsAppPainel& painel;
+        ~Volta()
+        {
+            if (painel.Retorno)
+                painel.Retorno->Lines().Assign(FrmWhatsAppFreePhp_Teste->edtJsonRetorno->Lines().Linhas());
+            if (TWhatsAppFreePhp* cliente = WhatsApp_Cliente())
+                cliente->vJsonRetorno = painel.Retorno;
+            delete FrmWhatsAppFreePhp_Teste;
+            FrmWhatsAppFreePhp_Teste = nullptr;
+        }
+    } volta{painel};
+    if (painel.Retorno) {
+        FrmWhatsAppFreePhp_Teste->edtJsonRetorno->Lines().Assign(painel.Retorno->Lines().Linhas());
+        painel.Retorno->Lines().Clear();
+    }
+    if (TWhatsAppFreePhp* cliente = WhatsApp_Cliente())
+        cliente->vJsonRetorno = FrmWhatsAppFreePhp_Teste->edtJsonRetorno;
+    FrmWhatsAppFreePhp_Teste->ShowModal();
+}
 
 } // namespace fidelidade

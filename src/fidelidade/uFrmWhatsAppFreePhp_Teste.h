@@ -31,6 +31,10 @@ public:
     void SpeedButton4Click(TObject* Sender);
     void SpeedButton3Click(TObject* Sender);
     void SbSairClick(TObject* Sender);
+
+    // From the panel's icon: the gateway's answers go to this screen while it is open and come back to the
+    // panel, with those it received, when it closes.
+    static void AbrirDoPainel();
 };
 
 extern TFrmWhatsAppFreePhp_Teste* FrmWhatsAppFreePhp_Teste;

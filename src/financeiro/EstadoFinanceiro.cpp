@@ -10,6 +10,7 @@
 #include "financeiro/uFrmDespesasLoja.h"
 #include "financeiro/uFrmFechaDiaTessio.h"
 #include "financeiro/uFrmFechaValores.h"
+#include "financeiro/uFrmFechaValoresRegras.h"
 #include "financeiro/uFrmFundoDeCaixa.h"
 #include "financeiro/uFrmVales.h"
 #include "financeiro/uFrmVendas_ConfZuv.h"
@@ -27,6 +28,7 @@ ESTADO_REGISTRAR("financeiro: residentes", DmACBrBoleto, DmRece01, frmBaixaDeCon
     frmFundoDeCaixa, frmVales, frmVendas_ConfZuv, ConfZuv_NovoDialogo, frmVendas_Crediario, FrmConsultaPlano,
     frmPesquisaDeCadDeposito, frmPesquisaDeContasApagar, frmPesquisaDeContasAreceber, RelatFechaValores);
 
-ESTADO_REGISTRAR("financeiro: ganchos", FechaValores_EPharmaFechamentoDoDia);
+ESTADO_REGISTRAR("financeiro: ganchos", FechaValores_EPharmaFechamentoDoDia, vFechaValoresAutorizar,
+                 vFechaValoresFecharDia);
 
 } // namespace financeiro

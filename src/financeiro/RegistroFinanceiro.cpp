@@ -10,13 +10,39 @@
 #include "financeiro/uFrmDespesasLoja.h"
 #include "financeiro/uFrmFechaDiaTessio.h"
 #include "financeiro/uFrmFechaValores.h"
+#include "financeiro/uFrmFechaValoresRegras.h"
 #include "financeiro/uFrmFundoDeCaixa.h"
 #include "financeiro/uFrmVales.h"
 #include "financeiro/uFrmVendas_ConfZuv.h"
 #include "plataforma/vcl/Forms.h"
+#include "shell/uFrmCadastroDeSenhaDeNivelPersonalizado.h"
 #include "shell/uRegistro.h"
 
 namespace financeiro {
+
+// The manager form's outcome is read: a refused check is no consent.
+TFechaValoresAutorizar vFechaValoresAutorizar = [](TForm* pForm, const std::string& pTexto, std::string& pUsuario) {
+    using shell::TfrmCadastroDeSenhaDeNivelPersonalizado;
+    const bool ok = TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaGerente(pForm, pTexto);
+    const auto* f = shell::frmCadastroDeSenhaDeNivelPersonalizado;
+    if (!ok || !f || f->vNegado)
+        return false;
+    pUsuario = f->V_Usuario;
+    return true;
+};
+
+TFechaValoresFecharDia vFechaValoresFecharDia = [](TForm*, TDateTime pData) {
+    core::Form_CriarSeNil(FrmFechaDiaTessio, 3);
+    TFrmFechaDiaTessio* f = FrmFechaDiaTessio;
+    if (!f)
+        return false;
+    f->Caption("Fecha dia");
+    f->vData = pData;
+    const bool ok = f->ShowModal() == mrOk;
+    f->Release();
+    FrmFechaDiaTessio = nullptr;
+    return ok;
+};
 
 void Registrar()
 {

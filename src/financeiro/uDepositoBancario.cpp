@@ -426,6 +426,7 @@ std::vector<std::string> TDepositoRegras::LinhasEsperadas(const TDeposito& d, in
 
 bool TDepositoRegras::Gravar(TDeposito& pDeposito, bool pNovo, const std::vector<TDepositoDocumento>& pDocumentos)
 {
+    vErroConfirmar.clear();
     if (!m_transacao)
         return false;
     // A save that does not land leaves the screen as it was typed; a new deposit draws its number again.
@@ -452,7 +453,7 @@ bool TDepositoRegras::Gravar(TDeposito& pDeposito, bool pNovo, const std::vector
                 volta.gravado = Linhas(pDeposito.Pedido, lidas) &&
                                 lidas == LinhasEsperadas(pDeposito, Deposito_TpDoc(pDocumentos, pDeposito.TipoDoc));
             if (!volta.gravado)
-                core::Msg_Erro(e.Message(), core::cCaixaPadrao);
+                vErroConfirmar = e.Message();
         }
     }
     if (volta.gravado) {
@@ -469,6 +470,7 @@ bool TDepositoRegras::Gravar(TDeposito& pDeposito, bool pNovo, const std::vector
 
 bool TDepositoRegras::Excluir(const TDeposito& pDeposito)
 {
+    vErroConfirmar.clear();
     if (!m_transacao || pDeposito.Pedido.empty())
         return false;
     TIBCQuery& q = *m_executa;
@@ -485,7 +487,7 @@ bool TDepositoRegras::Excluir(const TDeposito& pDeposito)
         std::vector<std::string> lidas;
         if (e.ResultadoIncerto() && Linhas(pDeposito.Pedido, lidas) && lidas.empty())
             return true;
-        core::Msg_Erro(e.Message(), core::cCaixaPadrao);
+        vErroConfirmar = e.Message();
         return false;
     }
 }

@@ -135,6 +135,9 @@ public:
 
     // The deposit's rows deleted with their audit rows, in a step of the sale transaction.
     bool Excluir(const TDeposito& pDeposito);
+    // Why the last Gravar or Excluir was refused at its commit, for the screen to show; empty otherwise (the
+    // statements' own refusals are reported where they run).
+    std::string vErroConfirmar;
 
     // The deposits whose key column starts with the text (a text as long as the key is the whole value); an
     // empty text lists all; oldest date first, then by number.

@@ -23,6 +23,7 @@
 #include "shell/uSessao.h"
 #include "core/bibliotecaForms.h"
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -212,6 +213,28 @@ bool Boleto_NovoNossoNumero(TIBCConnection& pBanco, int pIdConta, const std::str
             return false;
     }
     pNumero = numero;
+    return true;
+}
+
+bool Boleto_NossoNumero(TIBCConnection& pBanco, TTipoCobranca pTipo, int pTamanhoMaximo, int pIdConta,
+                        const std::string& pPedido, const std::string& pParcela, TDateTime pData,
+                        const std::string& pCandidato, std::string& pNossoNumero)
+{
+    std::string candidato = Trim(pCandidato);
+    if (pTipo == cobBancoDoBrasilAPI && candidato.size() > 5)
+        candidato = candidato.substr(candidato.size() - 5);
+    if (candidato.empty())
+        return Boleto_NovoNossoNumero(pBanco, pIdConta, pPedido, pParcela, pData,
+                                      pTipo == cobBancoob ? 8 : pTamanhoMaximo, pNossoNumero);
+    const size_t max = size_t(std::max(pTamanhoMaximo, 0));
+    if (candidato.size() > max && pTipo != cobBancoDoBrasilAPI) {
+        // The stored number carries its check digit, which the component computes again.
+        candidato.pop_back();
+        candidato = candidato.substr(candidato.size() > max ? candidato.size() - max : 0);
+    } else if (pTipo == cobSantander) {
+        candidato = Zeros(std::to_string(std::atoll(candidato.c_str())), max);
+    }
+    pNossoNumero = candidato;
     return true;
 }
 
@@ -525,22 +548,9 @@ bool TDmACBrBoleto::Boleto_AdicionarPedido(TForm* pForm, const std::string& pPed
         t.DataProcessamento = Now();
         t.Carteira = vBoletoCarteira;
 
-        // The own number: the stored one, or a new one from the account's counter.
-        std::string candidato = Trim(q.FieldByName("Retorno30").AsString());
         const TTipoCobranca tipo = ACBrBoleto.Banco.TipoCobranca;
-        if (tipo == cobBancoDoBrasilAPI && candidato.size() > 5)
-            candidato = candidato.substr(candidato.size() - 5);
-        const size_t max = size_t(m_tamanhoNossoNum);
-        if (!candidato.empty()) {
-            if (candidato.size() > max && tipo != cobBancoDoBrasilAPI) {
-                candidato.pop_back();
-                candidato = candidato.substr(candidato.size() > max ? candidato.size() - max : 0);
-            } else if (tipo == cobSantander) {
-                candidato = Zeros(std::to_string(std::atoll(candidato.c_str())), max);
-            }
-            t.NossoNumero = candidato;
-        } else if (!Boleto_NovoNossoNumero(*banco, vBoletoContaId, pedido, parcela, t.DataProcessamento,
-                                           tipo == cobBancoob ? 8 : int(max), t.NossoNumero)) {
+        if (!Boleto_NossoNumero(*banco, tipo, m_tamanhoNossoNum, vBoletoContaId, pedido, parcela, t.DataProcessamento,
+                                q.FieldByName("Retorno30").AsString(), t.NossoNumero)) {
             core::Msg_InformacaoForm(pForm, "Não foi possível gerar o Nosso Número da parcela " + parcela +
                                                 " do pedido " + pedido + "!",
                                      cCaixaLarga);
@@ -787,8 +797,16 @@ bool Boleto_EstornarLocal(TIBCConnection& pBanco, const std::string& pPedido, co
                             pedido, false, false) ||
         !core::Sql_Executar(q, "delete from rece01_boleto rb where (rb.Pedido = :PEDIDO)", pedido, false, false))
         return false;
+    if (!Boleto_RemessaRemoverPedido(q, pPedido, pParcelas))
+        return false;
+    return t.Confirmar();
+}
+
+bool Boleto_RemessaRemoverPedido(TIBCQuery& pQry, const std::string& pPedido, const std::vector<std::string>& pParcelas)
+{
+    TIBCQuery& q = pQry;
     if (!core::Sql_Abrir(q, "select List(distinct reI.Nr_Rem, ';') as ListNrRem from remessa_item reI where (reI.Pedido = :PEDIDO)",
-                         pedido, true))
+                         {{"PEDIDO", TValor(pPedido)}}, true))
         return false;
     std::vector<std::string> remessas;
     if (!q.Eof())
@@ -810,7 +828,7 @@ bool Boleto_EstornarLocal(TIBCConnection& pBanco, const std::string& pPedido, co
         if (vazia && !core::Sql_Executar(q, "delete from remessa re where (re.nr_rem = :NR)", rem, false, false))
             return false;
     }
-    return t.Confirmar();
+    return true;
 }
 
 namespace {
@@ -822,23 +840,26 @@ bool ContaEnviaPorApi(int pIdConta)
            shell::DMMaster->CdsLoja01Cc.FieldByName("CedenteWS_EnvPorAPI").AsString() == "S";
 }
 
-enum class TDecisao { Emitir, Reimprimir, Parar };
+} // namespace
 
-TDecisao ReimprimirOuEstornar(TForm* pForm, const std::string& pPedido, int pIdConta,
-                              const std::vector<std::string>& pParcelas)
+bool Boleto_PedidoReimprimirOuEstornar(TForm* pForm, const std::string& pPedido, int pIdConta,
+                                       const std::vector<std::string>& pParcelas, bool& pOnline)
 {
     TDmACBrBoleto& dm = *DmACBrBoleto;
     // A confirmation box must carry its Sim and Não: "&Estornar" is the Não button.
     const core::TMyButtons r = core::Msg_Personalizada(pForm, core::cmtConfirmation, "O boleto já foi impresso", core::tmbSim,
                                                  {core::tmbSim, core::tmbNao, core::tmbCancel}, {"&Reimprimir", "&Estornar", "&Cancelar"},
                                                  cCaixaLarga);
-    if (r == core::tmbSim)
-        return TDecisao::Reimprimir;
+    if (r == core::tmbSim) {
+        // Printed again with the stored numbers, never registered a second time.
+        pOnline = false;
+        return true;
+    }
     if (r != core::tmbNao)
-        return TDecisao::Parar;
+        return false;
     if (!shell::TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaGerente(
             pForm, "Confirma o estorno de impressão?\r\nApenas o gerente tem autorização!"))
-        return TDecisao::Parar;
+        return false;
     dm.vBoletoPorAPI = ContaEnviaPorApi(pIdConta);
     if (dm.vBoletoPorAPI) {
         const bool ok = dm.Boleto_Configurar(pForm, pIdConta) && dm.Boleto_AdicionarPedido(pForm, pPedido);
@@ -846,14 +867,50 @@ TDecisao ReimprimirOuEstornar(TForm* pForm, const std::string& pPedido, int pIdC
             dm.Boleto_Enviar(pForm, tpBaixa);
         dm.vBoletoPorAPI = false;
         if (!ok)
-            return TDecisao::Parar;
+            return false;
     }
     if (TIBCConnection* banco = Principal())
         Boleto_EstornarLocal(*banco, pPedido, pParcelas);
-    return TDecisao::Parar;
+    return false;
 }
 
-} // namespace
+bool Boleto_PedidoContaDefinir(TForm* pForm, const std::string& pPedido, const std::vector<std::string>& pParcelas,
+                               int& pIdConta, bool& pOnline)
+{
+    TIBCConnection* banco = Principal();
+    if (!banco)
+        return false;
+    TIBCQuery q(*banco);
+    if (!core::Sql_Abrir(q,
+                         "select ContaBancP from rece01 r\r\n"
+                         "where (r.Pedido = :PEDIDO) and (coalesce(r.vl_pago, 0)=0) and (r.ContaBancP is not null)\r\n"
+                         "group by ContaBancP",
+                         {{"PEDIDO", TValor(pPedido)}}, true))
+        return false;
+    if (!q.Eof()) {
+        pIdConta = q.FieldByName("ContaBancP").AsInteger();
+        q.Close();
+        return Boleto_PedidoReimprimirOuEstornar(pForm, pPedido, pIdConta, pParcelas, pOnline);
+    }
+    q.Close();
+    if (!core::Sql_Abrir(q,
+                         "select lc.Id from Loja01_Cc lc\r\n"
+                         "where (lc.loja = :LOJA) and (lc.Ativo='S') and (lc.Banco<>'CL')",
+                         {{"LOJA", TValor(shell::vCfg_LOJA)}}, true))
+        return false;
+    std::vector<int> contas;
+    for (; !q.Eof(); q.Next())
+        contas.push_back(q.FieldByName("Id").AsInteger());
+    if (contas.empty()) {
+        core::Msg_InformacaoForm(pForm, "Essa loja não possui conta cadastrada!", cCaixaLarga);
+        return false;
+    }
+    if (contas.size() == 1) {
+        pIdConta = contas[0];
+        return true;
+    }
+    return Boleto_EscolherConta(pForm, shell::vCfg_LOJA, pIdConta);
+}
 
 bool Boleto_GerarPedido(TForm* pChamadoPeloForm, const std::string& pPedido, int pIdConta, bool pImprimir, bool pPdf,
                         bool pOnline)
@@ -882,43 +939,8 @@ bool Boleto_GerarPedido(TForm* pChamadoPeloForm, const std::string& pPedido, int
 
     int conta = pIdConta;
     bool online = pOnline;
-    if (conta < 0) {
-        TIBCQuery q(*banco);
-        if (!core::Sql_Abrir(q,
-                             "select ContaBancP from rece01 r\r\n"
-                             "where (r.Pedido = :PEDIDO) and (coalesce(r.vl_pago, 0)=0) and (r.ContaBancP is not null)\r\n"
-                             "group by ContaBancP",
-                             {{"PEDIDO", TValor(pPedido)}}, true))
-            return false;
-        if (!q.Eof()) {
-            conta = q.FieldByName("ContaBancP").AsInteger();
-            switch (ReimprimirOuEstornar(pChamadoPeloForm, pPedido, conta, resumo.Parcelas)) {
-            case TDecisao::Reimprimir:
-                online = false;
-                break;
-            default:
-                return false;
-            }
-        } else {
-            q.Close();
-            if (!core::Sql_Abrir(q,
-                                 "select lc.Id from Loja01_Cc lc\r\n"
-                                 "where (lc.loja = :LOJA) and (lc.Ativo='S') and (lc.Banco<>'CL')",
-                                 {{"LOJA", TValor(shell::vCfg_LOJA)}}, true))
-                return false;
-            std::vector<int> contas;
-            for (; !q.Eof(); q.Next())
-                contas.push_back(q.FieldByName("Id").AsInteger());
-            if (contas.empty()) {
-                core::Msg_InformacaoForm(pChamadoPeloForm, "Essa loja não possui conta cadastrada!", cCaixaLarga);
-                return false;
-            }
-            if (contas.size() == 1)
-                conta = contas[0];
-            else if (!Boleto_EscolherConta(pChamadoPeloForm, shell::vCfg_LOJA, conta))
-                return false;
-        }
-    }
+    if (conta < 0 && !Boleto_PedidoContaDefinir(pChamadoPeloForm, pPedido, resumo.Parcelas, conta, online))
+        return false;
     dm.vBoletoPorAPI = online && ContaEnviaPorApi(conta);
     if (!dm.Boleto_Configurar(pChamadoPeloForm, conta) || !dm.Boleto_AdicionarPedido(pChamadoPeloForm, pPedido))
         return false;

@@ -33,6 +33,13 @@ std::string Boleto_LimpaEndereco(const std::string& pTexto);
 bool Boleto_NovoNossoNumero(TIBCConnection& pBanco, int pIdConta, const std::string& pPedido,
                             const std::string& pParcela, TDateTime pData, int pTamanho, std::string& pNumero);
 
+// The own number of an instalment's title from its stored text (pCandidato: the bank's stored number, else
+// RECE01.Retorno30) under the bank's rules for pTipo and its maximum length; a blank one draws a new number
+// (Boleto_NovoNossoNumero; 8 digits for Bancoob). False only when a new number could not be drawn.
+bool Boleto_NossoNumero(TIBCConnection& pBanco, boleto::TTipoCobranca pTipo, int pTamanhoMaximo, int pIdConta,
+                        const std::string& pPedido, const std::string& pParcela, TDateTime pData,
+                        const std::string& pCandidato, std::string& pNossoNumero);
+
 // One Rece01_Boleto row, update-or-insert matching NossoNumero, inside the caller's transaction.
 bool GravaRece01Boleto(TIBCQuery& pQry, const std::string& pPedido, const std::string& pParcela,
                        const std::string& pPix, const std::string& pLinhaDigitavel, const std::string& pCodigoBarras,
@@ -48,7 +55,7 @@ public:
     explicit TDmACBrBoleto(TComponent* AOwner);
     ~TDmACBrBoleto() override;
 
-    boleto::TComponenteBoleto ACBrBoleto;
+    boleto::TACBrBoleto ACBrBoleto;
 
     // The batch's state (one batch at a time).
     bool vBoletoPorAPI = false;
@@ -98,6 +105,22 @@ bool Boleto_EscolherConta(TForm* pForm, const std::string& pLoja, int& pIdConta)
 // instalments taken out of their remittances and a remittance left empty deleted.
 bool Boleto_EstornarLocal(TIBCConnection& pBanco, const std::string& pPedido,
                           const std::vector<std::string>& pParcelas);
+
+// The order's open instalments taken out of their remittances, a remittance left without items deleted; joins
+// the transaction of pQry and never ends it. False when a statement failed.
+bool Boleto_RemessaRemoverPedido(TIBCQuery& pQry, const std::string& pPedido, const std::vector<std::string>& pParcelas);
+
+// "O boleto já foi impresso": Reimprimir answers true with pOnline off (the stored numbers printed again, never
+// registered twice); Estornar writes the boletos off at the bank when the account registers online, then reverses
+// them here once the manager allows it, and answers false like Cancelar.
+bool Boleto_PedidoReimprimirOuEstornar(TForm* pForm, const std::string& pPedido, int pIdConta,
+                                       const std::vector<std::string>& pParcelas, bool& pOnline);
+
+// The account of an order given none: the one its open instalments are already bound to (then the reprint or
+// reversal question), else the store's only active bank account or the one picked among several. False when the
+// flow stops there.
+bool Boleto_PedidoContaDefinir(TForm* pForm, const std::string& pPedido, const std::vector<std::string>& pParcelas,
+                               int& pIdConta, bool& pOnline);
 
 // The order's boletos on the store account pIdConta (-1: the routine decides), registered online when pOnline
 // and the account asks for it, printed (pImprimir) and written to a PDF (pPdf; its name stays in

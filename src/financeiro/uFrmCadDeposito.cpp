@@ -436,8 +436,12 @@ void TFrmCadDeposito::btnExcluirClick(TObject*)
     }
     if (!core::Msg_Confirmacao(this, "Deseja excluir o registro ?", core::cCaixaMedia))
         return;
-    if (!TDepositoRegras().Excluir(vDeposito))
+    TDepositoRegras regras;
+    if (!regras.Excluir(vDeposito)) {
+        if (!regras.vErroConfirmar.empty())
+            core::Msg_ErroForm(this, regras.vErroConfirmar, core::cCaixaPadrao);
         return;
+    }
     Limpar();
     Editar(false);
 }
@@ -460,7 +464,10 @@ void TFrmCadDeposito::btnGravarClick(TObject*)
     TipoDocAtualizar();
     if (!DepositoValidar())
         return;
-    if (!TDepositoRegras().Gravar(vDeposito, vCadDeposito_DbState == cdInsert, vDocumentos)) {
+    TDepositoRegras regras;
+    if (!regras.Gravar(vDeposito, vCadDeposito_DbState == cdInsert, vDocumentos)) {
+        if (!regras.vErroConfirmar.empty())
+            core::Msg_ErroForm(this, regras.vErroConfirmar, core::cCaixaPadrao);
         Mostrar();
         return;
     }

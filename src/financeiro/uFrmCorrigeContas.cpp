@@ -383,7 +383,10 @@ void TFrmCorrigeContas::Mostrar(const TCorrigeRecusa& pRecusa)
 {
     if (pRecusa.Mensagem.empty())
         return;
-    core::Msg_InformacaoForm(this, pRecusa.Mensagem, core::TCaixa{pRecusa.Largura, pRecusa.Altura});
+    if (pRecusa.Erro)
+        core::Msg_ErroForm(this, pRecusa.Mensagem, core::TCaixa{pRecusa.Largura, pRecusa.Altura});
+    else
+        core::Msg_InformacaoForm(this, pRecusa.Mensagem, core::TCaixa{pRecusa.Largura, pRecusa.Altura});
     TWinControl* foco = nullptr;
     switch (pRecusa.Campo) {
     case TCorrigeCampo::Pedido: foco = edtPedidoLocate; break;
@@ -731,7 +734,7 @@ bool TFrmCorrigeContas::ParcelaPostar()
         p.RETORNO30 == velha.RETORNO30)
         return true;
     TCorrigeRecusa r;
-    if (!Conta.Postar(m_atual, p, false, r)) {
+    if (!Conta.csContasReceberBeforePost(m_atual, p, false, r)) {
         Mostrar(r);
         return false;
     }

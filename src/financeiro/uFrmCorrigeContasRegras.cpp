@@ -336,7 +336,7 @@ bool TCorrigeContas::Rece01Abrir(const std::string& pPedido, int pTentativas, TC
             TotalParcelas = Currency();
             for (; !q.Eof(); q.Next()) {
                 TCorrigeRecusa r;
-                Postar(static_cast<int>(csContasReceber.size()), ParcelaDaLinha(q), true, r);
+                csContasReceberBeforePost(static_cast<int>(csContasReceber.size()), ParcelaDaLinha(q), true, r);
             }
             return true;
         }
@@ -510,7 +510,7 @@ bool TCorrigeContas::DocumentoEscolher(const std::string& pCodigo, TCorrigeRecus
         TCorrigeParcela p = csContasReceber[i];
         p.DESCRICAO = d->DESCRICAO;
         TCorrigeRecusa r;
-        Postar(i, p, false, r);
+        csContasReceberBeforePost(i, p, false, r);
     }
     return true;
 }
@@ -528,7 +528,8 @@ TCorrigeCamposParcela TCorrigeContas::Campos(int pIndice) const
     return c;
 }
 
-bool TCorrigeContas::Postar(int pIndice, TCorrigeParcela p, bool pCarregando, TCorrigeRecusa& pRecusa)
+bool TCorrigeContas::csContasReceberBeforePost(int pIndice, TCorrigeParcela p, bool pCarregando,
+                                               TCorrigeRecusa& pRecusa)
 {
     const bool nova = pIndice >= static_cast<int>(csContasReceber.size());
     if (pCarregando)
@@ -597,7 +598,7 @@ bool TCorrigeContas::DocParcelaSair(int pIndice, const std::string& pDescricao, 
                          500, TCorrigeCampo::DocParcela);
     else {
         p.DESCRICAO = dNovo->DESCRICAO;
-        return Postar(pIndice, p, false, pRecusa);
+        return csContasReceberBeforePost(pIndice, p, false, pRecusa);
     }
     return false;
 }
@@ -634,7 +635,7 @@ bool TCorrigeContas::Rece01Incluir(int& pNovo, TCorrigeRecusa& pRecusa)
         p.DESCRICAO = d->DESCRICAO;
         p.TIPODOC = d->CODIGO;
     }
-    if (!Postar(n, p, false, pRecusa))
+    if (!csContasReceberBeforePost(n, p, false, pRecusa))
         return false;
     pNovo = n;
     return true;
@@ -663,7 +664,7 @@ void TCorrigeContas::Rece01Renumerar()
             TCorrigeParcela p = csContasReceber[i];
             p.PARCELA = numero;
             TCorrigeRecusa r;
-            Postar(i, p, false, r);
+            csContasReceberBeforePost(i, p, false, r);
         }
     }
 }
@@ -699,7 +700,7 @@ int TCorrigeContas::Rece01SubirParcela(int pIndice)
     csContasReceber.erase(csContasReceber.begin() + (pIndice - 1), csContasReceber.end());
     for (auto& c : copia) {
         TCorrigeRecusa r;
-        Postar(static_cast<int>(csContasReceber.size()), c, false, r);
+        csContasReceberBeforePost(static_cast<int>(csContasReceber.size()), c, false, r);
     }
     for (auto& c : resto)
         csContasReceber.push_back(std::move(c));
@@ -953,7 +954,7 @@ bool TCorrigeContas::Gravar(TIBCTransaction& pVenda, TCorrigeRecusa& pRecusa)
                 return false;
         } catch (const EDatabaseError& e) {
             if (!(e.ResultadoIncerto() && GravacaoConferida(codClie))) {
-                core::Msg_Erro(core::Erro_Traduzir(e.what()), core::cCaixaPadrao);
+                pRecusa = TCorrigeRecusa{.Mensagem = core::Erro_Traduzir(e.what()), .Erro = true};
                 return false;
             }
         }

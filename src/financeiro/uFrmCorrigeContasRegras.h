@@ -101,6 +101,7 @@ struct TCorrigeRecusa {
     std::string Mensagem;
     int Largura = 500, Altura = 220;
     TCorrigeCampo Campo = TCorrigeCampo::Nenhum;
+    bool Erro = false;  // an error box, not an information one
 };
 
 enum class TCorrigeCarga { Carregada, Recusada, Varias, Silencio };
@@ -169,7 +170,7 @@ public:
     const TCorrigeDocumento* DocumentoPorDescricao(const std::string& pDescricao) const;
     TCorrigeCamposParcela Campos(int pIndice) const;
     // Posts pNova in place of row pIndice (pIndice == size(): a new row); false with the refusal.
-    bool Postar(int pIndice, TCorrigeParcela pNova, bool pCarregando, TCorrigeRecusa& pRecusa);
+    bool csContasReceberBeforePost(int pIndice, TCorrigeParcela pNova, bool pCarregando, TCorrigeRecusa& pRecusa);
     void DocParcelaEntrar(int pIndice);
     // The row's document chosen by description; refused with the remembered one put back.
     bool DocParcelaSair(int pIndice, const std::string& pDescricao, TCorrigeRecusa& pRecusa);

@@ -8,7 +8,6 @@
 #include "core/bibliotecaTransacao.h"
 #include "core/bibliotecaForms.h"
 #include "financeiro/GanchosFinanceiro.h"
-#include "financeiro/uFrmFechaDiaTessio.h"
 #include "fiscal/GanchosFiscal.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/windows/Pastas.h"
@@ -16,7 +15,6 @@
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uEmpresaPerfil.h"
-#include "shell/uFrmCadastroDeSenhaDeNivelPersonalizado.h"
 #include "shell/uParametros.h"
 #include "shell/uPastasSistema.h"
 #include "shell/uSessao.h"
@@ -120,30 +118,9 @@ void TFechaValoresTotais::Postar(const TFechaValoresLinha& l, const TFechaValore
 
 // ---------------------------------------------------------------- loading the day
 
-TFechaValoresRegras::TFechaValoresRegras(TIBCConnection& pBanco) : m_banco(pBanco)
+TFechaValoresRegras::TFechaValoresRegras(TIBCConnection& pBanco)
+    : Autorizar(vFechaValoresAutorizar), FecharDia(vFechaValoresFecharDia), m_banco(pBanco)
 {
-    // The manager form's outcome is read: a refused check is no consent.
-    Autorizar = [](TForm* pForm, const std::string& pTexto, std::string& pUsuario) {
-        using shell::TfrmCadastroDeSenhaDeNivelPersonalizado;
-        const bool ok = TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaGerente(pForm, pTexto);
-        const auto* f = shell::frmCadastroDeSenhaDeNivelPersonalizado;
-        if (!ok || !f || f->vNegado)
-            return false;
-        pUsuario = f->V_Usuario;
-        return true;
-    };
-    FecharDia = [](TForm*, TDateTime pData) {
-        core::Form_CriarSeNil(FrmFechaDiaTessio, 3);
-        TFrmFechaDiaTessio* f = FrmFechaDiaTessio;
-        if (!f)
-            return false;
-        f->Caption("Fecha dia");
-        f->vData = pData;
-        const bool ok = f->ShowModal() == mrOk;
-        f->Release();
-        FrmFechaDiaTessio = nullptr;
-        return ok;
-    };
 }
 
 bool TFechaValoresRegras::FundoValores(const TFechaValoresSelecao& pSel, TFechaValoresDia& pDia)

@@ -97,6 +97,11 @@ using TFechaValoresAutorizar = std::function<bool(TForm* pForm, const std::strin
 // The day closing screen for the day: true when it ended with OK.
 using TFechaValoresFecharDia = std::function<bool(TForm* pForm, TDateTime pData)>;
 
+// The two screens by default: the manager form (its outcome read, a refusal is none) and "Fecha dia"; bound by
+// the subsystem's wiring (RegistroFinanceiro.cpp).
+extern TFechaValoresAutorizar vFechaValoresAutorizar;
+extern TFechaValoresFecharDia vFechaValoresFecharDia;
+
 class TFechaValoresRegras {
 public:
     explicit TFechaValoresRegras(TIBCConnection& pBanco);

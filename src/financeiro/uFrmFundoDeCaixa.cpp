@@ -104,7 +104,7 @@ bool TFundoDeCaixaRegras::Carregar(const std::string& pPedido, TFundoDeCaixa& pF
     return achou;
 }
 
-std::string TFundoDeCaixaRegras::Localizar(TDateTime pData, const std::string& pLoja, const std::string& pOperador)
+std::string TFundoDeCaixaRegras::FundoDeCaixa_Localizar(TDateTime pData, const std::string& pLoja, const std::string& pOperador)
 {
     core::TTransacaoEscopo t(m_banco);
     if (!t.Iniciada())
@@ -122,8 +122,9 @@ std::string TFundoDeCaixaRegras::Localizar(TDateTime pData, const std::string& p
     return pedido;
 }
 
-std::optional<TFundoDeCaixaAviso> TFundoDeCaixaRegras::DiaFechado(TDateTime pData, const std::string& pLoja,
-                                                                  const std::string& pOperador)
+std::optional<TFundoDeCaixaAviso> TFundoDeCaixaRegras::FundoDeCaixa_DiaFechado(TDateTime pData,
+                                                                               const std::string& pLoja,
+                                                                               const std::string& pOperador)
 {
     if (!RegraDeReserva())
         return std::nullopt;
@@ -148,9 +149,9 @@ std::optional<TFundoDeCaixaAviso> TFundoDeCaixaRegras::DiaFechado(TDateTime pDat
                               core::cCaixaPadrao};
 }
 
-Currency TFundoDeCaixaRegras::ValorTransportado(TDateTime pData, const std::string& pLoja,
-                                                const std::string& pOperador,
-                                                std::optional<TFundoDeCaixaAviso>& pAviso)
+Currency TFundoDeCaixaRegras::FundoDeCaixa_ValorTransportado(TDateTime pData, const std::string& pLoja,
+                                                             const std::string& pOperador,
+                                                             std::optional<TFundoDeCaixaAviso>& pAviso)
 {
     pAviso.reset();
     if (!RegraDeReserva())
@@ -201,7 +202,7 @@ std::string TFundoDeCaixaRegras::OperadorDaLoja(TDateTime pData, const std::stri
     return operador;
 }
 
-TFundoDeCaixaPreparo TFundoDeCaixaRegras::PrepararNovo(TForm* pForm)
+TFundoDeCaixaPreparo TFundoDeCaixaRegras::FundoDeCaixa_PrepararNovo(TForm* pForm)
 {
     // The receipt printer's drawer opens however the preparation ends.
     struct Gaveta {
@@ -218,15 +219,15 @@ TFundoDeCaixaPreparo TFundoDeCaixaRegras::PrepararNovo(TForm* pForm)
         if (!daLoja.empty())
             r.Operador = daLoja;
     }
-    if (auto aviso = DiaFechado(dia, loja, r.Operador)) {
+    if (auto aviso = FundoDeCaixa_DiaFechado(dia, loja, r.Operador)) {
         r.Avisos.push_back(*aviso);
         return r;
     }
-    r.Existente = Localizar(dia, loja, r.Operador);
+    r.Existente = FundoDeCaixa_Localizar(dia, loja, r.Operador);
     if (!r.Existente.empty())
         return r;
     std::optional<TFundoDeCaixaAviso> aviso;
-    r.Transportado = ValorTransportado(dia, loja, std::to_string(shell::vCodUsr), aviso);
+    r.Transportado = FundoDeCaixa_ValorTransportado(dia, loja, std::to_string(shell::vCodUsr), aviso);
     if (aviso)
         r.Avisos.push_back(*aviso);
     r.Permitido = true;
@@ -290,7 +291,7 @@ bool TFundoDeCaixaRegras::Escrever(TFundoDeCaixa& pFundo, std::string& pMensagem
         return false;
     }
     // A commit whose answer was lost is asked of the database: the float of its date, store and operator.
-    if (!t.Confirmar() && Localizar(pFundo.Data, pFundo.Loja, pFundo.Operador) != numero)
+    if (!t.Confirmar() && FundoDeCaixa_Localizar(pFundo.Data, pFundo.Loja, pFundo.Operador) != numero)
         return false;
     pFundo.Pedido = numero;
     pFundo.DtaFatu = dtaFatu;
@@ -508,7 +509,7 @@ void TfrmFundoDeCaixa::TbNovoClick(TObject*)
     if (!shell::DMMaster)
         return;
     TFundoDeCaixaRegras regras(shell::DMMaster->IBServer);
-    const TFundoDeCaixaPreparo p = regras.PrepararNovo(this);
+    const TFundoDeCaixaPreparo p = regras.FundoDeCaixa_PrepararNovo(this);
     if (!p.Existente.empty()) {
         FundoDeCaixa_Carregar(p.Existente);
         core::Msg_InformacaoForm(this, kFundoDeCaixaJaCadastrado, cFundoDeCaixaJaCadastrado);
@@ -555,7 +556,7 @@ void TfrmFundoDeCaixa::TbGravarClick(TObject*)
         FundoDeCaixa_Carregar(vFundo.Pedido);
         break;
     case TFundoDeCaixaGravacao::JaCadastrado: {
-        const std::string existente = regras.Localizar(vFundo.Data, vFundo.Loja, vFundo.Operador);
+        const std::string existente = regras.FundoDeCaixa_Localizar(vFundo.Data, vFundo.Loja, vFundo.Operador);
         FundoDeCaixa_Carregar(existente.empty() ? "-1" : existente);
         core::Msg_InformacaoForm(this, kFundoDeCaixaJaCadastrado, cFundoDeCaixaJaCadastrado);
         break;

@@ -82,18 +82,18 @@ public:
     // The "G" row of the order number; false without one.
     bool Carregar(const std::string& pPedido, TFundoDeCaixa& pFundo);
     // The order number of the float of the date, store and operator; empty without one.
-    std::string Localizar(TDateTime pData, const std::string& pLoja, const std::string& pOperador);
+    std::string FundoDeCaixa_Localizar(TDateTime pData, const std::string& pLoja, const std::string& pOperador);
     // Under the reserve rule, the message of a float of that date, store and operator already closed.
-    std::optional<TFundoDeCaixaAviso> DiaFechado(TDateTime pData, const std::string& pLoja,
-                                                 const std::string& pOperador);
+    std::optional<TFundoDeCaixaAviso> FundoDeCaixa_DiaFechado(TDateTime pData, const std::string& pLoja,
+                                                              const std::string& pOperador);
     // Under the reserve rule, what the store's latest earlier day kept for today; pAviso when none was closed.
-    Currency ValorTransportado(TDateTime pData, const std::string& pLoja, const std::string& pOperador,
-                               std::optional<TFundoDeCaixaAviso>& pAviso);
+    Currency FundoDeCaixa_ValorTransportado(TDateTime pData, const std::string& pLoja, const std::string& pOperador,
+                                            std::optional<TFundoDeCaixaAviso>& pAviso);
     // The operator of any float of the store on that day; empty without one.
     std::string OperadorDaLoja(TDateTime pData, const std::string& pLoja);
     // The checks before a new float of the business date at the station's store; the receipt printer's drawer
     // opens in every outcome.
-    TFundoDeCaixaPreparo PrepararNovo(TForm* pForm);
+    TFundoDeCaixaPreparo FundoDeCaixa_PrepararNovo(TForm* pForm);
     // The new row the preparation allows, started now.
     static TFundoDeCaixa Novo(const TFundoDeCaixaPreparo& pPreparo);
     // Writes the row (a new one draws its number; a second save updates it) and registers the money: X reading

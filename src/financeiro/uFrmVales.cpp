@@ -656,6 +656,10 @@ void TfrmVales::Gravar()
     DBGrid1->Modelo(nullptr);
     const bool gravou = Vales_Gravar(this, *TransVale, Vales_Entrada(), codigo, r);
     DBGrid1->Modelo(m_modeloLista.get());
+    if (r.Erro) {
+        core::Msg_ErroForm(this, r.Mensagem, core::cCaixaPadrao);
+        r = {};
+    }
     if (!gravou && (!r.Mensagem.empty() || r.Campo != TValeCampo::Nenhum)) {
         if (!r.Mensagem.empty())
             core::Msg_InformacaoForm(this, r.Mensagem, core::cCaixaPadrao);
@@ -698,8 +702,11 @@ void TfrmVales::btnExcluirClick(TObject*)
     if (!core::Msg_Confirmacao(this, "Confirma exclusão do vale?", core::cCaixaMedia))
         return;
     std::string msg;
-    if (!Vales_Excluir(*TransVale, dstVales.FieldByName("COD_VALE").AsInteger(), msg)) {
-        if (!msg.empty())
+    bool erro = false;
+    if (!Vales_Excluir(*TransVale, dstVales.FieldByName("COD_VALE").AsInteger(), msg, &erro)) {
+        if (erro)
+            core::Msg_ErroForm(this, msg, core::cCaixaPadrao);
+        else if (!msg.empty())
             core::Msg_InformacaoForm(this, msg, core::cCaixaPadrao);
         if (DBGrid1->CanFocus())
             DBGrid1->SetFocus();

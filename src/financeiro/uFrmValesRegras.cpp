@@ -287,9 +287,11 @@ bool Vale_Existe(TIBCConnection& pConexao, int64_t pCodVale, bool& pExiste)
     }
 }
 
-// Commits the step; a lost answer is settled by reading the advance back.
-bool Confirmar(core::TTransacaoEscopo& pT, TIBCConnection& pConexao, int64_t pCodVale, bool pDeveExistir)
+// Commits the step; a lost answer is settled by reading the advance back. pErro: the database's refusal.
+bool Confirmar(core::TTransacaoEscopo& pT, TIBCConnection& pConexao, int64_t pCodVale, bool pDeveExistir,
+               std::string& pErro)
 {
+    pErro.clear();
     try {
         return pT.Confirmar();
     } catch (const EDatabaseError& e) {
@@ -297,7 +299,7 @@ bool Confirmar(core::TTransacaoEscopo& pT, TIBCConnection& pConexao, int64_t pCo
         bool existe = false;
         if (e.ResultadoIncerto() && Vale_Existe(pConexao, pCodVale, existe) && existe == pDeveExistir)
             return true;
-        core::Msg_Erro(erro, core::cCaixaPadrao);
+        pErro = erro;
         return false;
     }
 }
@@ -331,15 +333,21 @@ bool Vales_Gravar(TForm* pForm, TIBCTransaction& pTransVale, const TValeEntrada&
         return false;
     if (shell::vPar_FrmVales_GerarParcRece01 && !Parcelas_Gravar(t.Query(), codigo, pEntrada))
         return false;
-    if (!Confirmar(t, *pTransVale.DefaultConnection(), codigo, true))
+    std::string erro;
+    if (!Confirmar(t, *pTransVale.DefaultConnection(), codigo, true, erro)) {
+        if (!erro.empty())
+            pRecusa = {erro, TValeCampo::Nenhum, true};
         return false;
+    }
     pCodVale = codigo;
     return true;
 }
 
-bool Vales_Excluir(TIBCTransaction& pTransVale, int64_t pCodVale, std::string& pMensagem)
+bool Vales_Excluir(TIBCTransaction& pTransVale, int64_t pCodVale, std::string& pMensagem, bool* pErro)
 {
     pMensagem.clear();
+    if (pErro)
+        *pErro = false;
     core::TTransacaoEscopo t(pTransVale, core::Retendo);
     if (!t.Iniciada())
         return false;
@@ -362,7 +370,11 @@ bool Vales_Excluir(TIBCTransaction& pTransVale, int64_t pCodVale, std::string& p
     if (!core::Sql_Executar(q, "delete from VALES where COD_VALE = :COD_VALE",
                             {{"COD_VALE", TValor(static_cast<long long>(pCodVale))}}, false, true))
         return false;
-    return Confirmar(t, *pTransVale.DefaultConnection(), pCodVale, false);
+    if (Confirmar(t, *pTransVale.DefaultConnection(), pCodVale, false, pMensagem))
+        return true;
+    if (pErro)
+        *pErro = !pMensagem.empty();
+    return false;
 }
 
 std::string Vales_SqlLista(const TValesFiltro& pFiltro, core::TSqlParametros& pParametros)

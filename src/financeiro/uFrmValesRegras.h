@@ -44,6 +44,7 @@ enum class TValeCampo { Nenhum, Data, Vendedor, Valor, Parcelas };
 struct TValeRecusa {
     std::string Mensagem;
     TValeCampo Campo = TValeCampo::Nenhum;
+    bool Erro = false;  // the database refused the commit: an error box, the screen goes on as after a save
 };
 
 // The days of the month on which advances may be made: true, or false with the refusal for the server's date.
@@ -84,13 +85,14 @@ int64_t Vales_NovoCodigo(TIBCQuery& pQuery);
 // The VALES row and its audit row, in the caller's step of pTransVale; false when the insert was refused.
 bool Vales_GravarVale(TIBCQuery& pQuery, int64_t pCodVale, const TValeEntrada& pEntrada);
 // The whole save: the checks, then the row, its audit row and its instalments in one step of pTransVale, committed
-// only when all were written. pCodVale gets the code; false with pRecusa for a refused check (nothing stored) or an
-// empty one for a refused write (rolled back, already told).
+// only when all were written. pCodVale gets the code; false with pRecusa for a refused check (nothing stored), an
+// empty one for a refused write (rolled back, already told) or one with Erro for a refused commit (rolled back).
 bool Vales_Gravar(TForm* pForm, TIBCTransaction& pTransVale, const TValeEntrada& pEntrada, int64_t& pCodVale,
                   TValeRecusa& pRecusa);
 // Deletes the advance with its instalments and an audit row in one step of pTransVale; an advance with a settled
-// instalment is refused with pMensagem.
-bool Vales_Excluir(TIBCTransaction& pTransVale, int64_t pCodVale, std::string& pMensagem);
+// instalment is refused with pMensagem. A refused commit puts the database's text in pMensagem too, and sets
+// *pErro when given (an error box, not a refusal of the rule).
+bool Vales_Excluir(TIBCTransaction& pTransVale, int64_t pCodVale, std::string& pMensagem, bool* pErro = nullptr);
 
 // The list's filters: stores and sellers as codes (empty sellers: all).
 struct TValesFiltro {

@@ -124,9 +124,14 @@ std::optional<std::string> ContasApagar_ValidaFiltro(const TContasApagarFiltro& 
     return std::string(kContasApagarSemFiltro);
 }
 
-std::string ContasApagar_MontaSql(const TContasApagarFiltro& f, core::TSqlParametros& par)
+std::string ContasApagar_SqlInicial()
 {
-    std::string sql = kSqlBase;
+    return kSqlBase;
+}
+
+std::string ContasApagar_MontaSql(const TContasApagarFiltro& f, core::TSqlParametros& par, const std::string& pBase)
+{
+    std::string sql = pBase;
     if (f.DespesaLoja)
         sql += " and ( (AMREFE is not null and AMREFE='L') and (p.tipo='D') )";
     if (!f.SemFiltroDeData && f.Data1 > 0 && f.Data2 > 0) {
@@ -161,11 +166,11 @@ std::string ContasApagar_MontaSql(const TContasApagarFiltro& f, core::TSqlParame
 }
 
 bool ContasApagar_Pesquisar(TIBCConnection& pBanco, const TContasApagarFiltro& pFiltro,
-                            std::vector<TContaApagarLinha>& pLinhas)
+                            std::vector<TContaApagarLinha>& pLinhas, const std::string& pBase)
 {
     pLinhas.clear();
     core::TSqlParametros par;
-    const std::string sql = ContasApagar_MontaSql(pFiltro, par) + " order by p.Data, p.Pedido, p.Parcela";
+    const std::string sql = ContasApagar_MontaSql(pFiltro, par, pBase) + " order by p.Data, p.Pedido, p.Parcela";
     return Consulta_Linhas(pBanco, sql, par, [&](TIBCQuery& q) {
         TContaApagarLinha l;
         l.Pedido = Trim(q.FieldByName("PEDIDO").AsString());
@@ -537,7 +542,7 @@ void TfrmPesquisaDeContasApagar::Pesquisar(bool pDoCalendario)
     const bool ok = Lista.Preencher([&](TDataSet& ds) {
         auto& cds = static_cast<TClientDataSet&>(ds);
         cds.EmptyDataSet();
-        if (!ContasApagar_Pesquisar(shell::DMMaster->IBServer, filtro, linhas))
+        if (!ContasApagar_Pesquisar(shell::DMMaster->IBServer, filtro, linhas, vQryInicial_QContasApagar))
             return false;
         for (const TContaApagarLinha& l : linhas) {
             cds.Append();

@@ -40,10 +40,14 @@ inline constexpr const char* kContasApagarSemFiltro =
 
 // Without dates some other filter must be given: the refusal's text, or none.
 std::optional<std::string> ContasApagar_ValidaFiltro(const TContasApagarFiltro& pFiltro);
-// The statement of the filter, its values in pParametros.
-std::string ContasApagar_MontaSql(const TContasApagarFiltro& pFiltro, core::TSqlParametros& pParametros);
+// The base statement of the search ("where (1=1)"), which every filter is appended to.
+std::string ContasApagar_SqlInicial();
+// The statement of the filter on pBase, its values in pParametros.
+std::string ContasApagar_MontaSql(const TContasApagarFiltro& pFiltro, core::TSqlParametros& pParametros,
+                                  const std::string& pBase = ContasApagar_SqlInicial());
 bool ContasApagar_Pesquisar(TIBCConnection& pBanco, const TContasApagarFiltro& pFiltro,
-                            std::vector<TContaApagarLinha>& pLinhas);
+                            std::vector<TContaApagarLinha>& pLinhas,
+                            const std::string& pBase = ContasApagar_SqlInicial());
 // "MMYY" as "MM/YY"; empty for a store expense ("L") or no competence.
 std::string ContasApagar_Competencia(const std::string& pAmRefe);
 
@@ -62,6 +66,8 @@ public:
 
     bool vDespesaLoja = false;
     bool vHabilitarPagar = false;
+    // The search's base statement, kept when the form is made; each search appends its filters to it.
+    const std::string vQryInicial_QContasApagar = ContasApagar_SqlInicial();
     int vHeightMax = 0, vWidthMax = 0;
 
     TLabel* lblLoja;

@@ -588,6 +588,10 @@ bool NFCePrint_CarregarXml(TForm* pForm, nfe::TACBrNFe& pACBrNFe, const std::str
     return true;
 }
 
+std::unique_ptr<nfe::TAcbr_NFe> NFCePrint_ComponentesCriar() { return std::make_unique<nfe::TAcbr_NFe>(nullptr); }
+
+void NFCePrint_ComponentesLiberar(std::unique_ptr<nfe::TAcbr_NFe>& pComponentes) { pComponentes.reset(); }
+
 bool NFCePrint_ImprimirDanfe(TForm* pForm, const std::string& pLoja, const std::string& pXml, Currency pTroco)
 {
     return NFCePrint_ImprimirDanfeTentar(pForm, pLoja, pXml, 3, pTroco);

@@ -8,11 +8,13 @@
 #include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/vcl/StdCtrls.h"
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace nfe {
 class TACBrNFe;
+class TAcbr_NFe;
 }
 
 namespace fiscal {
@@ -120,6 +122,11 @@ void NFCePrint_AguardarImpressao(TACBrPosPrinter& pPosPrinter);
 // Each copy: the reset, the stored logo, the list in blocks of 100 lines; four empty lines and the cut are added to
 // the list first.
 void NFCePrint_ImprimirCopias(std::vector<std::string>& pLista, int pCopias, TACBrPosPrinter& pPosPrinter);
+// The temporary component set of one print or one document, without owner: the NF-e component with the roll's
+// ESC/POS DANFCe attached, the A4 and the 80 mm DANFCe and the thermal printer.
+std::unique_ptr<nfe::TAcbr_NFe> NFCePrint_ComponentesCriar();
+// The set freed and its reference cleared.
+void NFCePrint_ComponentesLiberar(std::unique_ptr<nfe::TAcbr_NFe>& pComponentes);
 // Loads the XML into the component: false (told) without a document or for a document that is no NFC-e.
 bool NFCePrint_CarregarXml(TForm* pForm, nfe::TACBrNFe& pACBrNFe, const std::string& pXml);
 // The DANFCe of the NFC-e XML with its QR code, pTroco its change when positive; 3 attempts.

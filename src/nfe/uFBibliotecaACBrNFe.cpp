@@ -647,46 +647,50 @@ bool TFBibliotecaACBrNFe::Xml_RecuperaCampos(TACBrNFe& pACBrNFe)
     vXmlCStat = 0;
     vXmlXMotivo.clear();
     vXmlStatus.clear();
-    auto& notas = pACBrNFe.NotasFiscais;
-    if (notas.Count() == 0)
+    if (pACBrNFe.NotasFiscais.Count() == 0)
         return true;
-    // Signed once: a document signed (or loaded signed) keeps its bytes.
-    if (vXml.empty() && notas[0].XMLAssinado.empty())
-        notas.Assinar();
-    const dfe::TNotaFiscal& nota = notas[0];
-    const dfe::TNFe& nfe = nota.NFe;
-    vNumNota = std::to_string(nfe.ide.nNF);
-    vChaveNFe = NFeConv_Chave(pACBrNFe);
-    vModelo = NFeConv_ModeloDaChave(pACBrNFe);
-    vData = core::Data_SoData(nfe.ide.dhEmi);
-    vHora = core::Data_SoHora(nfe.ide.dhEmi) != 0 || nfe.ide.dhSaiEnt == 0 ? core::Data_SoHora(nfe.ide.dhEmi)
-                                                                           : core::Data_SoHora(nfe.ide.dhSaiEnt);
-    const dfe::TICMSTot& t = nfe.total.ICMSTot;
-    vBc = t.vBC;
-    vIcms = t.vICMS;
-    vBc_St = t.vBCST;
-    vIcms_St = t.vST;
-    vNf = t.vNF;
-    if (vXml.empty())
-        vXml = nota.XMLAssinado.empty() ? nota.XML() : nota.XMLAssinado;
-    // Only an XML that carries the protocol is the recipient's.
-    if (vXmlDest.empty())
-        vXmlDest = nota.XMLProcessado();
-
-    int cStat = nota.cStat();
-    std::string xMotivo = nota.xMotivo();
-    const auto& consulta = pACBrNFe.WebServices.Consulta;
-    if (cStat == 101 || consulta.cStat == 101) {
-        // A cancellation takes the query's answer as status; the authorised XML stays as it was signed.
-        cStat = consulta.cStat;
-        xMotivo = consulta.xMotivo;
-    }
-    if (!vXmlDest.empty() && cStat >= 201 && cStat <= 635)
-        vXmlDest.clear();
-    vXmlCStat = cStat;
-    vXmlXMotivo = xMotivo;
-    vXmlStatus = xMotivo.empty() ? "" : core::TextoCopia(std::to_string(cStat) + " - " + xMotivo, 1, 120);
+    NotaDefinir(Nota01_DoDocumento(pACBrNFe, vXml, vXmlDest));
     return true;
+}
+
+TNota01Documento TFBibliotecaACBrNFe::Nota() const
+{
+    TNota01Documento d;
+    d.Numero = vNumNota;
+    d.Modelo = vModelo;
+    d.Chave = vChaveNFe;
+    d.Data = vData;
+    d.Hora = vHora;
+    d.BaseIcms = vBc;
+    d.Icms = vIcms;
+    d.BaseSt = vBc_St;
+    d.IcmsSt = vIcms_St;
+    d.VrVenda = vNf;
+    d.Xml = vXml;
+    d.XmlDest = vXmlDest;
+    d.CStat = vXmlCStat;
+    d.XMotivo = vXmlXMotivo;
+    d.XmlStatus = vXmlStatus;
+    return d;
+}
+
+void TFBibliotecaACBrNFe::NotaDefinir(const TNota01Documento& d)
+{
+    vNumNota = d.Numero;
+    vModelo = d.Modelo;
+    vChaveNFe = d.Chave;
+    vData = d.Data;
+    vHora = d.Hora;
+    vBc = d.BaseIcms;
+    vIcms = d.Icms;
+    vBc_St = d.BaseSt;
+    vIcms_St = d.IcmsSt;
+    vNf = d.VrVenda;
+    vXml = d.Xml;
+    vXmlDest = d.XmlDest;
+    vXmlCStat = d.CStat;
+    vXmlXMotivo = d.XMotivo;
+    vXmlStatus = d.XmlStatus;
 }
 
 bool TFBibliotecaACBrNFe::Xml_DbStatusAtualizar(TACBrNFe& pACBrNFe, TIBCQuery& pQuery, const std::string& pPedido)
@@ -710,17 +714,7 @@ bool TFBibliotecaACBrNFe::Xml_DbNota01Status_PodeAtualizar() const
 
 bool TFBibliotecaACBrNFe::Xml_DbNota01Status_AtualizarQ(TIBCQuery& pQuery, const std::string& pPedido)
 {
-    if (!Xml_DbNota01Status_PodeAtualizar())
-        return true;
-    core::TSqlComando c;
-    c.Campo("Pedido", TValor(pPedido))
-        .Campo("Numero", TValor(Numero6(vNumNota)))
-        .Campo("Modelo", TValor(vModelo))
-        .Campo("IdStatus", TValor(vXmlCStat))
-        .Campo("Descricao", TValor(core::TextoCopia(vXmlXMotivo, 1, 150)))
-        .Campo("DataHora", TValor::Data(Now()))
-        .Campo("CodUsr", TValor(shell::vCodUsr));
-    return c.Executar(pQuery, core::TSqlOperacao::UpdateOrInsert, "Nota01_Status", "Pedido,Numero,Modelo,IdStatus");
+    return Nota01_StatusGravar(pQuery, pPedido, Nota());
 }
 
 bool TFBibliotecaACBrNFe::Xml_DbNota01Status_Atualizar(const std::string& pPedido)
@@ -760,40 +754,7 @@ bool TFBibliotecaACBrNFe::Xml_DbPedidoAtualizar(TACBrNFe& pACBrNFe, TIBCQuery&, 
     // The document's row, its status row and the order's totals end the caller's transaction together, with
     // retention: the signed state is saved before anything is sent.
     core::TTransacaoEscopo t(pTransaction, core::Retendo);
-    if (!t.Iniciada())
-        return false;
-    core::TSqlComando nota;
-    nota.Campo("Pedido", TValor(pPedido))
-        .Campo("Numero", TValor(Numero6(vNumNota)))
-        .Campo("Modelo", TValor(vModelo))
-        .Campo("Chave", TValor(vChaveNFe))
-        .Campo("Data", TValor::Data(core::Data_SoData(vData)))
-        .Campo("Hora", TValor(HoraTexto(vHora)));
-    if (!Trim(pCfop).empty())
-        nota.Campo("Cfop", TValor(pCfop));
-    nota.Campo("BaseIcms", TValor(vBc))
-        .Campo("Icms", TValor(vIcms))
-        .Campo("Base_SubTrib", TValor(vBc_St))
-        .Campo("Icms_SubTrib", TValor(vIcms_St))
-        .Campo("Vr_Venda", TValor(vNf));
-    // The XML's bytes as they were signed.
-    if (pXmlGravar == tpXml && !vXml.empty())
-        nota.Campo("Xml", TValor::Binario(vXml));
-    if (pXmlGravar == tpXmlDest && !vXmlDest.empty())
-        nota.Campo("XmlDest", TValor::Binario(vXmlDest));
-    nota.Campo("XmlStatus", vXmlStatus.empty() ? TValor::Null() : TValor(vXmlStatus));
-    if (!nota.Executar(t.Query(), core::TSqlOperacao::UpdateOrInsert, "Nota01", "Pedido, Numero"))
-        return false;
-    if (!Xml_DbNota01Status_AtualizarQ(t.Query(), pPedido))
-        return false;
-    core::TSqlComando pedido;
-    pedido.Campo("PedidoImp", TValor(vModelo))
-        .Campo("Nfe_Chave", TValor(vChaveNFe))
-        .Campo("Vl_Icms", TValor(vIcms))
-        .Campo("Vl_Bc_Icms_St", TValor(vBc_St))
-        .Campo("Vl_Icms_St", TValor(vIcms_St))
-        .Condicao("Pedido", TValor(pPedido));
-    if (!pedido.Executar(t.Query(), core::TSqlOperacao::Update, "Pedi01"))
+    if (!t.Iniciada() || !Nota01_DocumentoGravar(t.Query(), pPedido, pCfop, Nota(), pXmlGravar))
         return false;
     try {
         return t.Confirmar();
@@ -808,24 +769,7 @@ bool TFBibliotecaACBrNFe::Xml_DbPedidoAtualizar(TACBrNFe& pACBrNFe, TIBCQuery&, 
 bool TFBibliotecaACBrNFe::Xml_DbPedidoGravado(TIBCConnection* pConexao, const std::string& pPedido,
                                               TNFeTipoXml pXmlGravar) const
 {
-    if (!pConexao)
-        return false;
-    core::TTransacaoEscopo leitura(*pConexao);
-    if (!leitura.Iniciada())
-        return false;
-    TIBCQuery& q = leitura.Query();
-    if (!core::Sql_Abrir(q, "select CHAVE, XML, XMLDEST, XMLSTATUS from NOTA01 where PEDIDO = :PEDIDO and "
-                            "NUMERO = :NUMERO",
-                         {{"PEDIDO", TValor(pPedido)}, {"NUMERO", TValor(Numero6(vNumNota))}}))
-        return false;
-    if (q.Eof() || Trim(q.FieldByName("CHAVE").AsString()) != Trim(vChaveNFe) ||
-        q.FieldByName("XMLSTATUS").AsString() != vXmlStatus)
-        return false;
-    if (pXmlGravar == tpXml && !vXml.empty())
-        return q.FieldByName("XML").AsString() == vXml;
-    if (pXmlGravar == tpXmlDest && !vXmlDest.empty())
-        return q.FieldByName("XMLDEST").AsString() == vXmlDest;
-    return true;
+    return pConexao && Nota01_DocumentoGravado(*pConexao, pPedido, Nota(), pXmlGravar);
 }
 
 bool TFBibliotecaACBrNFe::NF_Consulta(TACBrNFe& pACBrNFe, TIBCQuery& pQuery, const std::string& pPedido,

@@ -12,6 +12,7 @@
 // "65_NFeAutorizacao4", "65_QRCode" ...) for an address of the tax authority's services.
 #pragma once
 #include "core/bibliotecaMoldura.h"
+#include "nfe/uDocumentoFiscal.h"
 #include "nfe/uNFeConversoes.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/dfe/ComponenteNFe.h"
@@ -26,8 +27,6 @@
 
 namespace nfe {
 
-// Which stored XML is meant: the signed XML as sent (Xml) or the XML with the authorisation protocol (XmlDest).
-enum TNFeTipoXml { tpXml, tpXmlDest };
 // Full DANFE on a page, or the simplified DANFE on a receipt or label printer.
 enum TNFeImpressao { NFePrintA4, NFePrintSimplificado };
 
@@ -224,6 +223,9 @@ public:
                 TNFeImpressao pImpressao);
     bool Enviar_ImprimirNFCe(TForm* pChamadoPeloForm);
     bool Xml_RecuperaCampos(TACBrNFe& pACBrNFe);
+    // The document's figures above as NOTA01 keeps them, and set from them.
+    TNota01Documento Nota() const;
+    void NotaDefinir(const TNota01Documento& pNota);
     bool Xml_DbStatusAtualizar(TACBrNFe& pACBrNFe, TIBCQuery& pQuery, const std::string& pPedido);
     bool Xml_DbNota01Status_PodeAtualizar() const;
     bool Xml_DbNota01Status_AtualizarQ(TIBCQuery& pQuery, const std::string& pPedido);

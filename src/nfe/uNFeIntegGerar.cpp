@@ -1,5 +1,6 @@
 // uNFeIntegGerar.cpp
 #include "nfe/uNFeIntegGerar.h"
+#include "nfe/uDocumentoFiscal.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaDocumentos.h"
@@ -200,8 +201,20 @@ bool NFeInteg_Emitir(TForm* pForm, TNFeIntegPedido& pEstado, const std::string& 
     TIBCQuery& executa = DMMaster->executa;
     const int tipoNumero = StrToIntDef(tipo, 0);
     core::TTransacaoEscopo::Manter(venda);
-    if (!host->Xml_DbPedidoAtualizar(nfe, executa, venda, pPedido, "", tipoNumero, tpXml, pPrevia))
-        return false;
+    if (pPrevia) {
+        // A preview stores nothing: only the figures the DANFE prints.
+        if (!host->Xml_DbPedidoAtualizar(nfe, executa, venda, pPedido, "", tipoNumero, tpXml, true))
+            return false;
+    } else {
+        TIBCConnection* conexao = venda.DefaultConnection();
+        if (!conexao)
+            return false;
+        TDocumentoFiscal documento(*conexao, {pLoja, pPedido}, nfe);
+        if (!documento.Guardar(venda, "", tpXml))
+            return false;
+        // The send records its answer on the same document.
+        host->NotaDefinir(documento.Nota());
+    }
     core::TTransacaoEscopo::Manter(venda);
 
     const auto imprimir = [&] {

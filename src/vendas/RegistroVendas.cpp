@@ -38,7 +38,10 @@ void Registrar()
     cadastros::ConsultaPedidos_CupomPresente = &CupomPresenteDoPedido;
     financeiro::ConfZuv_NovoDialogo = &frmVendas_Conf_ZUV_Conferencia;
     // A cancelled sale gives its CRM bonus back.
-    VendasCancelamentoGanchos().CrmBonus_CancelarDoPedido = &fidelidade::CrmBonus_CancelarDoPedido;
+    VendasCancelamentoGanchos().CrmBonus_CancelarDoPedido = [](TForm* pDono, const std::string& pPedido) {
+        core::TPerguntasCaixas perguntas(pDono);
+        return fidelidade::CrmBonus_CancelarDoPedido(perguntas, pPedido);
+    };
     // A document a protocol query finds cancelled at the authority cancels its sale here too.
     nfe::vNFeCancelamentoCompletar = &Cancelamento_CompletarDaAutoridade;
     r.Residente("FrmVendasImportPedido", [] { Application->CreateForm(FrmVendasImportPedido); });

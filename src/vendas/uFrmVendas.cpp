@@ -1558,8 +1558,10 @@ void TfrmVendas::TbNovoClick(TObject*)
     const int resultado =
         VendasFechamento().Fechar(rapido, this, Fechamento_Entrega(venda, shell::vCodUsr), escolhas);
 
-    if (Fechamento_AtualizarECommerce(resultado, encomendas))
-        fidelidade::ECommerce_AtualizarEstoqueDoPedido(this, Trim(lblUltimaVenda->Caption()), 3);
+    if (Fechamento_AtualizarECommerce(resultado, encomendas)) {
+        core::TPerguntasCaixas perguntas(this);
+        fidelidade::ECommerce_AtualizarEstoqueDoPedido(perguntas, Trim(lblUltimaVenda->Caption()), 3);
+    }
     Application->ProcessMessages();
     BringToFront();
     Repaint();

@@ -292,7 +292,8 @@ void TbCancelar_DaVenda(TfrmVendas& v)
     }
     if (const auto& crm = VendasCancelamentoGanchos().CrmBonus_CancelarDoPedido)
         crm(&v, venda.Pedido);
-    fidelidade::ECommerce_AtualizarEstoqueDoPedido(&v, venda.Pedido, 3);
+    core::TPerguntasCaixas perguntas(&v);
+    fidelidade::ECommerce_AtualizarEstoqueDoPedido(perguntas, venda.Pedido, 3);
 }
 
 void Cancelacupom_DaVenda(TfrmVendas& v)

@@ -297,7 +297,7 @@ struct TEstacao {
             ~NFCeDesligada() { shell::vCfg_NFCe = antes; }
         } desligada;
         financeiro::TFundoDeCaixaRegras regras(shell::DMMaster->IBServer);
-        const financeiro::TFundoDeCaixaPreparo p = regras.PrepararNovo(nullptr);
+        const financeiro::TFundoDeCaixaPreparo p = regras.FundoDeCaixa_PrepararNovo(nullptr);
         if (!p.Existente.empty())
             return true;
         if (!p.Permitido) {

@@ -338,3 +338,59 @@ TEST(Valor_Ratear, PesosBaseERestoDeCadaChamador)
         EXPECT_EQ(obtido, esperado);
     }
 }
+
+// Shares as texts of four decimals, to compare a table's row at a glance.
+std::vector<std::string> Partes(const std::vector<Currency>& pPartes)
+{
+    std::vector<std::string> r;
+    for (Currency v : pPartes)
+        r.push_back(v.Formatar(4, false));
+    return r;
+}
+std::vector<std::string> Partes(const std::vector<const char*>& pPartes)
+{
+    std::vector<Currency> r;
+    for (const char* t : pPartes)
+        r.push_back(Currency::Ler(t));
+    return Partes(r);
+}
+
+// The capped mode of the documents' discount, freight and exchange pools: shares to cents that add up to the pool
+// and never pass what is left, whatever the weights say.
+TEST(Valor_Ratear, LimitadoAoQueResta)
+{
+    const auto M = [](const char* t) { return Currency::Ler(t); };
+    const auto R = [&](const char* total, std::vector<const char*> pesos, const char* base, TRateioResto resto,
+                       TRateioLimite limite) {
+        std::vector<Currency> p;
+        for (const char* w : pesos)
+            p.push_back(M(w));
+        return Valor_Ratear(M(total), p, M(base), resto, limite);
+    };
+    const auto U = TRateioResto::NoUltimo;
+    const auto N = TRateioResto::Nenhum;
+    const auto L = TRateioLimite::Restante;
+    const auto S = TRateioLimite::RestanteSemNegativo;
+    const struct {
+        const char* nome;
+        std::vector<Currency> obtido;
+        std::vector<const char*> esperado;
+    } casos[] = {
+        {"terços fecham no centavo", R("10,00", {"1", "1", "1"}, "3", U, L), {"3,33", "3,33", "3,34"}},
+        {"meio centavo ao par", R("0,05", {"1", "1"}, "2", U, L), {"0,02", "0,03"}},
+        // Weights past the base (lines worth more than the total shared by): the cap stops the sum at the pool.
+        {"teto no segundo", R("10,00", {"10", "10", "10"}, "10", U, L), {"10,00", "0,00", "0,00"}},
+        {"teto sem resto", R("10,00", {"6", "6"}, "10", N, L), {"6,00", "4,00"}},
+        {"pesos zero", R("5,00", {"0", "0"}, "0", U, L), {"0,00", "5,00"}},
+        {"pesos zero com base", R("5,00", {"0", "0"}, "10", U, S), {"0,00", "5,00"}},
+        {"total zero", R("0,00", {"1", "1"}, "2", U, L), {"0,00", "0,00"}},
+        {"total negativo", R("-10,00", {"1", "1"}, "2", U, L), {"-5,00", "-5,00"}},
+        {"total negativo sem negativo", R("-10,00", {"1", "1"}, "2", U, S), {"0,00", "0,00"}},
+        {"peso negativo fica em zero", R("10,00", {"-5", "15"}, "10", U, S), {"0,00", "10,00"}},
+        {"sem pesos", R("10,00", {}, "10", U, S), {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(Partes(c.obtido), Partes(c.esperado));
+    }
+}

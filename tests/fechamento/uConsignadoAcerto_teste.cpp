@@ -422,8 +422,9 @@ TEST_F(Acerto, NoEscopoDoChamadorNadaEConfirmadoAntes)
             EXPECT_TRUE(Venda_().Active());
             EXPECT_EQ(Cabecalho(), "-|-|-|");  // another attachment sees nothing yet
             EXPECT_EQ(Itens(), std::vector<std::string>{"1|-1|-"});
-            if (confirmar)
+            if (confirmar) {
                 ASSERT_TRUE(venda.Confirmar());
+            }
         }
         EXPECT_EQ(Cabecalho(), confirmar ? "F|0100000777|5|2026-03-14" : "-|-|-|");
         EXPECT_EQ(Itens(), std::vector<std::string>{confirmar ? "1|1|0100000777" : "1|-1|-"});
@@ -445,7 +446,7 @@ protected:
     {
         TConsignadoAcerto acerto({form->vPedido, form->vPedidoVenda, form->cdsPedi01, form->cdsMovi01,
                                   form->cdsMovi01Vender});
-        return ConsignadoAcerto_ReciboLinhas(nullptr, acerto.Recibo(EncodeDate(2026, 3, 14), EncodeTime(9, 5, 7)),
+        return ConsignadoAcerto_ReciboLinhas(acerto.Recibo(EncodeDate(2026, 3, 14), EncodeTime(9, 5, 7)),
                                              largura);
     }
 };
@@ -475,7 +476,7 @@ TEST_F(Recibo, LarguraEColunasDosItens)
         shell::vCfg_NFCe = c.nfce;
         shell::vCfg_SAT = c.sat;
         estado::empresa.vEmpresaIni = c.perfil;
-        const int largura = ConsignadoAcerto_ReciboLargura(nullptr);
+        const int largura = ConsignadoAcerto_ReciboLargura();
         EXPECT_EQ(largura, c.largura);
         const std::vector<std::string> l = Recibo_Linhas(Montar(largura));
         for (const std::string& linha : {std::string(c.item1), std::string(c.item2)}) {

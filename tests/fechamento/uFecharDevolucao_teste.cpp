@@ -1,5 +1,6 @@
 #include "fechamento/uFecharDevolucao.h"
 #include "fechamento/uFecharDevolucaoGravar.h"
+#include "vendas/uFrmVendasPreVenda.h"
 #include "apoio/BancoDeTeste.h"
 #include "apoio/ProxyDeTeste.h"
 #include "plataforma/sistema/Excecoes.h"
@@ -128,12 +129,116 @@ TEST(Devolucao_CadastroArgumento, CampoPeloTamanho)
         };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.digitado);
-        const TDevolucaoCadastro r = Devolucao_CadastroArgumento(c.digitado, false);
+        const TDevolucaoCadastro r = Devolucao_CadastroArgumento(c.digitado);
         EXPECT_EQ(r.Abrir, c.abrir);
         EXPECT_EQ(r.Campo, c.campo);
         EXPECT_EQ(r.Argumento, c.argumento);
         EXPECT_EQ(r.Recusa, c.recusa);
     }
+    // A refused CPF or CNPJ is told by the screen with that check's own message.
+    EXPECT_EQ(Devolucao_CadastroArgumento("11111111112").DocumentoRecusado, TDevolucaoCadastro::Cpf);
+    EXPECT_EQ(Devolucao_CadastroArgumento("11444777000162").DocumentoRecusado, TDevolucaoCadastro::Cnpj);
+    EXPECT_EQ(Devolucao_CadastroArgumento("52998224725").DocumentoRecusado, TDevolucaoCadastro::Nenhum);
+}
+
+// A returned item goes through the sale's MOVI01 mapping but keeps what a return writes: its prices as they are,
+// the day without its time, type '5' for a returned line and '1' for any other, and none of the sale's tax codes,
+// environment or discount.
+TEST(Devolucao_Movi01, MapeamentoDaVendaComOQueADevolucaoGrava)
+{
+    TFecharVendaItem it;
+    it.CodProd = "00002";
+    it.Numero = "001";
+    it.Qtdade = M("-2");
+    it.Preco = Currency::DeBruto(123456);  // 12.3456, already four places
+    it.Venda = M("13.4568");
+    it.Custo = M("7.0001");
+    it.Ambiente = "SALA";
+    it.Cst = "060";
+    it.ProdIcm = 18;
+    it.ConvPmc = 20;
+    it.ConvPrecoLiq = 10;
+    it.IdLote = "L1";
+    it.PedidoTroca = "0100009";
+    it.DescontoTipo = "P";
+    it.PromoIni = 46000;
+    const TDateTime hoje = 46095.75;
+    shell::TMovi01Item m = Devolucao_Movi01(it, "0100001", 3, hoje);
+    EXPECT_EQ(m.Pedido, "0100001");
+    EXPECT_EQ(m.Tipo, "5");
+    EXPECT_EQ(m.NroItem, 3);
+    EXPECT_EQ(m.Dta_Ped, 46095);
+    EXPECT_EQ(m.Qtdade, M("2"));
+    EXPECT_EQ(m.QtdadeSol, M("2"));
+    EXPECT_EQ(m.Preco, Currency::DeBruto(123456));
+    EXPECT_EQ(m.Preco_Bruto, M("13.4568"));
+    EXPECT_EQ(m.PCusto, M("7.0001"));
+    EXPECT_EQ(m.Desconto, Currency());
+    EXPECT_EQ(m.Aliq_Icms, Currency());
+    EXPECT_EQ(m.Ambiente, "");
+    EXPECT_EQ(m.CST, "");
+    EXPECT_EQ(m.Cfop, "");
+    EXPECT_EQ(m.PedidoOrigem, "");
+    EXPECT_EQ(m.IdLote, "L1");
+    EXPECT_EQ(m.PedidoTroca, "0100009");
+    EXPECT_EQ(m.DescontoTipo, "P");
+    EXPECT_EQ(m.PromoIni, 46000);
+    it.Qtdade = Currency();
+    EXPECT_EQ(Devolucao_Movi01(it, "0100001", 1, hoje).Tipo, "1");
+}
+
+// The discount kind a returned item is stored with: the promotion's period from the products on sale, a campaign
+// as "C:<id>;<tier reached by the quantity bought>" with the campaign's period, a kit in lower case, a plain
+// discount its letter without dates.
+TEST(DescontoTipoMontar, PromocaoCampanhaKitEDesconto)
+{
+    vendas::TFrmVendasTabelas tb;
+    tb.cdsProd01NP.Append();
+    tb.cdsProd01NP.FieldByName("CodProd").AsString("00001");
+    tb.cdsProd01NP.FieldByName("IniProm").AsDateTime(46000);
+    tb.cdsProd01NP.FieldByName("FimProm").AsDateTime(46010);
+    tb.cdsProd01NP.Post();
+    tb.cdsMovi01.Append();
+    tb.cdsMovi01.FieldByName("CodProd").AsString("00002");
+    tb.cdsMovi01.FieldByName("Numero").AsString("001");
+    tb.cdsMovi01.FieldByName("PromoId").AsInteger(12);
+    tb.cdsMovi01.Post();
+    tb.CdsProd01PromoTmp.Append();
+    tb.CdsProd01PromoTmp.FieldByName("Id").AsInteger(12);
+    tb.CdsProd01PromoTmp.FieldByName("Qtdade").AsFloat(6);
+    tb.CdsProd01PromoTmp.Post();
+    for (int faixa : {3, 5, 10}) {
+        tb.cdsProd01_PromoDesc.Append();
+        tb.cdsProd01_PromoDesc.FieldByName("PromoId").AsInteger(12);
+        tb.cdsProd01_PromoDesc.FieldByName("Qtdade").AsInteger(faixa);
+        tb.cdsProd01_PromoDesc.Post();
+    }
+    tb.cdsProd01_Promo.Append();
+    tb.cdsProd01_Promo.FieldByName("Id").AsInteger(12);
+    tb.cdsProd01_Promo.FieldByName("DataIni").AsDateTime(45990);
+    tb.cdsProd01_Promo.FieldByName("DataFim").AsDateTime(46020);
+    tb.cdsProd01_Promo.Post();
+    const struct { const char* codProd; const char* tipo; const char* texto; TDateTime ini, fim; } casos[] = {
+        {"00001", "P", "P", 46000, 46010},
+        {"00002", "C", "C:12;5", 45990, 46020},
+        {"00003", "KXKIT-ABCDEFGHIJ", "k:kit-abcdefgh", 0, 0},
+        {"00001", "D", "D", 0, 0},
+        {"00001", "", "", 0, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        TFecharVendaItem it;
+        it.CodProd = c.codProd;
+        it.Numero = "001";
+        it.DescontoTipo = c.tipo;
+        it.PromoIni = it.PromoFim = 1;
+        DescontoTipoMontar(tb, it);
+        EXPECT_EQ(it.DescontoTipoTexto, c.texto);
+        EXPECT_EQ(it.PromoIni, c.ini);
+        EXPECT_EQ(it.PromoFim, c.fim);
+    }
+    EXPECT_FALSE(tb.cdsProd01_PromoDesc.Filtered());
+    EXPECT_EQ(tb.cdsProd01_PromoDesc.RecordCount(), 3);
 }
 
 // ---------------------------------------------------------------- on an embedded database
@@ -312,6 +417,43 @@ TEST_F(DevolucaoGravar, FalhaEmCadaComandoNaoDeixaNada)
     EXPECT_EQ(Ler("select count(*) from PARAM01 where EMPRESA = '" + ok.Pedido + "'"), "1");
 }
 
+// The return closing on the closing's model: the session's header and items with the return's choices are what
+// the save writes; saved, the result and the session carry the order; refused, the result is the error to show and
+// the closing stays.
+TEST_F(DevolucaoGravar, ConfirmarPeloModeloDoFechamento)
+{
+    const TDevolucao d = DevolucaoDeTeste(vfCredito);
+    TFecharVendaSessao s;
+    s.Cabecalho.Bruto = d.TotalBruto;
+    s.Cabecalho.Liquido = d.TotalLiquido;
+    s.Cabecalho.TipoDocCodigo = d.TipoDoc;
+    s.Cabecalho.Condicao = d.Condicao;
+    s.Cabecalho.Vendedor = d.Vendedor;
+    s.Cabecalho.CodClie = d.CodClie;
+    s.Itens = d.Itens;
+    TDevolucaoEscolhas e = d;
+
+    TDevolucaoEscolhas recusa = e;
+    recusa.ValesPresente = [](TIBCTransaction&, const std::string&) { return false; };
+    const TResultadoFechamento nao = Devolucao_Confirmar(Venda_(), s, recusa);
+    EXPECT_EQ(nao.Estado, TResultadoFechamento::NaoGravada);
+    EXPECT_EQ(nao.Mensagem, "Houve uma falha no processo de gravação tente novamente, verifique!");
+    EXPECT_TRUE(nao.Erro);
+    EXPECT_EQ(nao.Fim, TResultadoFechamento::Ficar);
+    EXPECT_EQ(s.OK.Etapa, fetAberta);
+    EXPECT_EQ(Ler("select count(*) from PEDI01"), "0");
+
+    const TResultadoFechamento r = Devolucao_Confirmar(Venda_(), s, e);
+    ASSERT_EQ(r.Estado, TResultadoFechamento::Gravada) << r.Mensagem;
+    EXPECT_EQ(r.Fim, TResultadoFechamento::Fechar);
+    EXPECT_EQ(s.Cabecalho.Pedido, r.Pedido);
+    EXPECT_EQ(s.OK.Etapa, fetGravada);
+    EXPECT_EQ(Linhas("select PEDIDO, TIPO, TPG, CONDICAO, VENDEDOR, CODFORN, BRUTO from PEDI01"),
+              (std::vector<std::string>{r.Pedido + "|1|1|01|0007|000123|-50"}));
+    EXPECT_EQ(Linhas("select NROITEM, TIPO, CODPROD from MOVI01"), (std::vector<std::string>{"1|5|00002"}));
+    EXPECT_EQ(Ler("select count(*) from PEDI01_CPL"), "1");  // the credit's complement, a choice of the return
+}
+
 // Typed texts reach SQL bound: a quote or a semicolon is a value like any other.
 TEST_F(DevolucaoGravar, ClienteEDocumentoPorParametros)
 {
@@ -328,13 +470,13 @@ TEST_F(DevolucaoGravar, ClienteEDocumentoPorParametros)
         };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.digitado);
-        const TDevolucaoCliente r = Devolucao_ClienteLocalizar(q, c.digitado, false);
+        const TDevolucaoCliente r = Devolucao_ClienteLocalizar(q, c.digitado);
         EXPECT_EQ(r.Resultado, c.r);
         EXPECT_EQ(r.CodClie, c.codigo);
         EXPECT_EQ(r.Entrada, c.entrada);
     }
-    EXPECT_TRUE(Devolucao_ClienteLocalizar(q, "200", false).Funcionario);  // an active seller with her CPF
-    EXPECT_FALSE(Devolucao_ClienteLocalizar(q, "123", false).Funcionario);
+    EXPECT_TRUE(Devolucao_ClienteLocalizar(q, "200").Funcionario);  // an active seller with her CPF
+    EXPECT_FALSE(Devolucao_ClienteLocalizar(q, "123").Funcionario);
     EXPECT_EQ(TipoDocCodigoLer(q, "VALE D'OURO"), "8");
     EXPECT_EQ(TipoDocCodigoLer(q, "X' or '1'='1"), "");
     const auto tipos = Devolucao_TiposDoc(q);

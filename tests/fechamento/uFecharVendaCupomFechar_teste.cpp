@@ -81,6 +81,7 @@ protected:
         ecf.EsquecerComandos();
     }
     GravadorMensagens gravador;
+    core::TPerguntasCaixas perguntas;
     EstacaoComEcf estacao;
     TImpressoraFiscalEmulador& ecf = estacao.ecf;
 };
@@ -89,7 +90,7 @@ TEST_F(CupomFecharNaImpressora, SubtotalComTipoEValor)
 {
     TFecharVendaCupomDesconto d;
     d.Desconto = Dinheiro("-5");
-    ASSERT_TRUE(FecharVendaCupom_Subtotalizar(nullptr, d, true));
+    ASSERT_TRUE(FecharVendaCupom_Subtotalizar(perguntas, d, true));
     EXPECT_EQ(EcfArgumentos(ecf, "SubtotalizaCupom"), (std::vector<std::vector<std::string>>{{"5,00", ""}}));
     EXPECT_EQ(ecf.CuponsDoDia().back().Acrescimo, 500);
     EXPECT_TRUE(gravador.Caixas().empty());
@@ -109,7 +110,7 @@ TEST_F(CupomFecharNaImpressora, SubtotalRecusado)
         const size_t antes = gravador.Caixas().size();
         if (c.caixas)
             gravador.Responder(c.resposta);
-        EXPECT_EQ(FecharVendaCupom_Subtotalizar(nullptr, {}, c.itens), c.resultado);
+        EXPECT_EQ(FecharVendaCupom_Subtotalizar(perguntas, {}, c.itens), c.resultado);
         EXPECT_EQ(EcfVezes(ecf, "SubtotalizaCupom"), 1);  // never sent again
         ASSERT_EQ(gravador.Caixas().size(), antes + c.caixas);
         if (c.caixas)
@@ -121,31 +122,31 @@ TEST_F(CupomFecharNaImpressora, ImpressoraAntesDoSubtotal)
 {
     ecf.Falhar("PoucoPapel", kImpressoraFiscal_NaoEmLinha);
     gravador.Responder(core::tmbSim);
-    EXPECT_TRUE(FecharVendaCupom_Subtotalizar(nullptr, {}, true));
+    EXPECT_TRUE(FecharVendaCupom_Subtotalizar(perguntas, {}, true));
     EXPECT_EQ(EcfVezes(ecf, "PoucoPapel"), 2);
     ecf.Falhar("PoucoPapel", kImpressoraFiscal_NaoEmLinha);
     gravador.Responder(core::tmbNao);
-    EXPECT_FALSE(FecharVendaCupom_Subtotalizar(nullptr, {}, true));
+    EXPECT_FALSE(FecharVendaCupom_Subtotalizar(perguntas, {}, true));
     EXPECT_EQ(EcfVezes(ecf, "SubtotalizaCupom"), 1);
 }
 
 TEST_F(CupomFecharNaImpressora, PagamentosTrocaNoUltimoEFechamentoComRodape)
 {
-    ASSERT_TRUE(FecharVendaCupom_Subtotalizar(nullptr, {}, true));
+    ASSERT_TRUE(FecharVendaCupom_Subtotalizar(perguntas, {}, true));
     TFecharVendaCupomPagamento p;
     p.TrocaValor = Dinheiro("10");
     p.Rodape = "PV0100001\r\nVOLTE SEMPRE";
     p.Forma = "CARTAO";
     p.Valor = Dinheiro("50");
-    ASSERT_TRUE(FecharVendaCupom_Pagar(nullptr, p));
+    ASSERT_TRUE(FecharVendaCupom_Pagar(perguntas, p));
     p.Valor = Dinheiro("20");
-    ASSERT_TRUE(FecharVendaCupom_Pagar(nullptr, p));
+    ASSERT_TRUE(FecharVendaCupom_Pagar(perguntas, p));
     EXPECT_TRUE(ecf.CupomAberto());
     EXPECT_EQ(EcfVezes(ecf, "FechaCupom"), 0);
     p.Forma = "DINHEIRO";
     p.Valor = Dinheiro("20");
     p.Ultimo = true;
-    ASSERT_TRUE(FecharVendaCupom_Pagar(nullptr, p));
+    ASSERT_TRUE(FecharVendaCupom_Pagar(perguntas, p));
     EXPECT_FALSE(ecf.CupomAberto());
     const TCupomEmulado& c = ecf.CuponsDoDia().back();
     EXPECT_EQ(c.Pagamentos, (std::vector<std::pair<std::string, int64_t>>{
@@ -156,27 +157,27 @@ TEST_F(CupomFecharNaImpressora, PagamentosTrocaNoUltimoEFechamentoComRodape)
 
 TEST_F(CupomFecharNaImpressora, TrocaComoDescontoNaoEPaga)
 {
-    ASSERT_TRUE(FecharVendaCupom_Subtotalizar(nullptr, {}, true));
+    ASSERT_TRUE(FecharVendaCupom_Subtotalizar(perguntas, {}, true));
     TFecharVendaCupomPagamento p{"DINHEIRO", Dinheiro("100"), true, true, Dinheiro("10"), "PV1"};
-    ASSERT_TRUE(FecharVendaCupom_Pagar(nullptr, p));
+    ASSERT_TRUE(FecharVendaCupom_Pagar(perguntas, p));
     EXPECT_EQ(ecf.CuponsDoDia().back().Pagamentos.size(), 1u);
     EXPECT_FALSE(ecf.CupomAberto());
 }
 
 TEST_F(CupomFecharNaImpressora, PagamentoRecusadoNaoFechaOCupom)
 {
-    ASSERT_TRUE(FecharVendaCupom_Subtotalizar(nullptr, {}, true));
+    ASSERT_TRUE(FecharVendaCupom_Subtotalizar(perguntas, {}, true));
     ecf.Falhar("EfetuaPagamento", "falha de teste");
     gravador.Responder(core::tmbNao);
     TFecharVendaCupomPagamento p{"DINHEIRO", Dinheiro("100"), true, false, Dinheiro("10"), "PV1"};
-    EXPECT_FALSE(FecharVendaCupom_Pagar(nullptr, p));
+    EXPECT_FALSE(FecharVendaCupom_Pagar(perguntas, p));
     EXPECT_EQ(EcfVezes(ecf, "EfetuaPagamento"), 1);
     EXPECT_EQ(EcfVezes(ecf, "FechaCupom"), 0);
     EXPECT_TRUE(ecf.CupomAberto());
     // The printer not answering before a payment: asked until it answers or the cashier gives up.
     ecf.Falhar("PoucoPapel", kImpressoraFiscal_NaoEmLinha, 2);
     gravador.Responder(core::tmbSim).Responder(core::tmbNao);
-    EXPECT_FALSE(FecharVendaCupom_Pagar(nullptr, p));
+    EXPECT_FALSE(FecharVendaCupom_Pagar(perguntas, p));
     EXPECT_EQ(EcfVezes(ecf, "EfetuaPagamento"), 1);
 }
 

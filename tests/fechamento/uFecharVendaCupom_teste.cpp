@@ -57,6 +57,7 @@ vendas::TCupomLinha Linha(const char* codigo, const char* qt, const char* preco,
 
 class CupomNaImpressora : public VendaDeTeste::Venda {
 protected:
+    core::TPerguntasCaixas perguntas;
     void SetUp() override
     {
         VendaDeTeste::Venda::SetUp();
@@ -80,7 +81,7 @@ protected:
     }
     TFecharVendaCupomAbertura Abrir(std::string& coo)
     {
-        return FecharVendaCupom_Abrir(nullptr, shell::DMMaster->executa, Venda_(), pedido, coo);
+        return FecharVendaCupom_Abrir(nullptr, perguntas, shell::DMMaster->executa, Venda_(), pedido, coo);
     }
     int Vezes(const std::string& comando)
     {
@@ -288,7 +289,7 @@ TEST_F(CupomNaImpressora, ItensVendidosDevolvidosSomadosZeradosPulados)
                                                   Linha("00002001", "-1", "10"), Linha("00002001", "0", "10"),
                                                   longa};
     Currency troca = M("99");
-    ASSERT_TRUE(FecharVendaCupom_VenderItens(nullptr, shell::DMMaster->executa, linhas, {}, troca));
+    ASSERT_TRUE(FecharVendaCupom_VenderItens(nullptr, perguntas, shell::DMMaster->executa, linhas, {}, troca));
     EXPECT_EQ(troca, M("-10"));
     ASSERT_EQ(ecf.CuponsDoDia().size(), 1u);
     const auto& itens = ecf.CuponsDoDia().back().Itens;
@@ -322,7 +323,7 @@ TEST_F(CupomNaImpressora, ItemReenviadoSoQuandoNaoRegistrado)
         gravador.Responder(core::tmbSim);
         gravador.Esquecer();
         Currency troca;
-        ASSERT_TRUE(FecharVendaCupom_VenderItens(nullptr, shell::DMMaster->executa, linhas, {}, troca));
+        ASSERT_TRUE(FecharVendaCupom_VenderItens(nullptr, perguntas, shell::DMMaster->executa, linhas, {}, troca));
         EXPECT_EQ(size_t(Vezes("VendeItem")), c.enviados);
         // The result's text and its line end (no status bits here), then the question (400 by 220).
         ASSERT_EQ(gravador.Caixas().size(), 1u);
@@ -342,7 +343,7 @@ TEST_F(CupomNaImpressora, ItemReenviadoSoQuandoNaoRegistrado)
     ecf.Falhar("VendeItem", kImpressoraFiscal_NaoEmLinha);
     gravador.Responder(core::tmbNao);
     Currency troca;
-    EXPECT_FALSE(FecharVendaCupom_VenderItens(nullptr, shell::DMMaster->executa, linhas, {}, troca));
+    EXPECT_FALSE(FecharVendaCupom_VenderItens(nullptr, perguntas, shell::DMMaster->executa, linhas, {}, troca));
     EXPECT_TRUE(ecf.CuponsDoDia().back().Itens.empty());
 }
 

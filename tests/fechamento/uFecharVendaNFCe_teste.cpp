@@ -655,4 +655,50 @@ TEST_F(NFCeDaVenda, ConsignadoDeclaradoPorNFe)
     shell::vPar_FrenteDeCaixa_ConsgnadoImprimirNFe = false;
 }
 
+
+// The recipient record: the customer's address only when complete in the store's state, else the store's
+// municipality with no street; a company's CNPJ without the CPF question; a CPF only when it is to go on.
+TEST_F(NFCeDaVenda, DestinatarioDoClienteOuMunicipioDaLoja)
+{
+    TIBCQuery q(shell::DMMaster->IBServer);
+    TNFCeLoja loja;
+    ASSERT_TRUE(NFCe_LojaLer(q, "01", loja));
+    const struct {
+        const char* nome;
+        const char* ajuste;
+        bool cpfSim;
+        const char *documento, *bairro, *endereco, *cep;
+        bool doCliente, perguntado;
+    } casos[] = {
+        {"completo no estado", "", true, "12345678909", "MOOCA", "RUA A", "03101000", true, true},
+        {"cpf recusado", "", false, "", "MOOCA", "RUA A", "03101000", true, true},
+        {"sem rua", "update CLIE01 set ENDE = null", true, "12345678909", "", "", "", false, true},
+        {"empresa", "update CLIE01 set CPF = null, CGC = '11.444.777/0001-61'", true, "11444777000161", "MOOCA",
+         "RUA A", "03101000", true, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        mestre->Escrever("update CLIE01 set CPF = '12345678909', CGC = null, ENDE = 'RUA A' where CODCLIE = '000123'");
+        if (*c.ajuste)
+            mestre->Escrever(std::string(c.ajuste) + " where CODCLIE = '000123'");
+        TNFCeVenda v;
+        v.CodClie = "000123";
+        bool perguntado = false;
+        v.CpfIncluir = [&](const std::string&, Currency) {
+            perguntado = true;
+            return c.cpfSim;
+        };
+        TNFCeDestinatario d;
+        ASSERT_TRUE(NFCe_DestinatarioCarregar(q, v, loja, d));
+        EXPECT_EQ(d.Documento, c.documento);
+        EXPECT_EQ(d.Empresa, std::string(c.documento).size() == 14);
+        EXPECT_EQ(d.EnderecoDoCliente, c.doCliente);
+        EXPECT_EQ(d.Bairro, c.bairro);
+        EXPECT_EQ(d.Endereco, c.endereco);
+        EXPECT_EQ(d.Cep, c.cep);
+        EXPECT_EQ(d.CodUf + "|" + d.UF + "|" + d.CodCida + "|" + d.Cidade, "35|SP|3550308|SÃO PAULO");
+        EXPECT_EQ(perguntado, c.perguntado);
+    }
+}
+
 } // namespace uFecharVendaNFCe_teste

@@ -194,7 +194,7 @@ protected:
         gerenciador = std::make_unique<GerenciadorTefFalso>(pasta);
         gerenciador->Ligar(relogio);
         tef->Tag(dados.TipoTef);
-        auto p = std::make_unique<PagamentosDeTeste>(form.get(), tef, dados);
+        auto p = std::make_unique<PagamentosDeTeste>(form.get(), perguntas, tef, dados);
         p->Pagamentos = parcelas;
         p->Parcelas = parcelas;
         return p;
@@ -218,6 +218,7 @@ protected:
     }
 
     std::unique_ptr<TForm> form;
+    core::TPerguntasCaixas perguntas;
     pagamentos::TTefDedicado* tef = nullptr;
     std::unique_ptr<GerenciadorTefFalso> gerenciador;
     TFecharVendaPagamentosDados dados;

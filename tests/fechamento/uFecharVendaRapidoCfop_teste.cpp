@@ -10,7 +10,10 @@ using namespace fechamento;
 
 namespace uFecharVendaRapidoCfop_teste {
 
-class Cfop : public AmbienteWindows {};
+class Cfop : public AmbienteWindows {
+protected:
+    core::TPerguntasCaixas perguntas;
+};
 
 TEST_F(Cfop, PrimeiraRegraQueValePeloEstado)
 {
@@ -55,17 +58,17 @@ TEST_F(Cfop, CpfNaNotaPerguntaUmaVezNaCaixaDaTela)
     GravadorMensagens gravador;
     gravador.Responder(core::tmbSim);
     shell::TFrmVenda_CpfNaNota modo = shell::VCpfNaNotaPerguntar;
-    EXPECT_TRUE(CpfNaNota(nullptr, "12345678909", modo, Currency::Ler("9999,98")));
+    EXPECT_TRUE(CpfNaNota(perguntas, "12345678909", modo, Currency::Ler("9999,98")));
     ASSERT_EQ(gravador.Caixas().size(), 1u);
     EXPECT_EQ(gravador.Ultima().texto, "Deseja colocar o\r\n\"CPF\" na nota?");
     EXPECT_EQ(gravador.Ultima().largura, 300);
     EXPECT_EQ(gravador.Ultima().altura, 220);
     EXPECT_EQ(modo, shell::VCpfNaNotaSim);
     // The same sale does not ask again; from 9,999.99 it never asks.
-    EXPECT_TRUE(CpfNaNota(nullptr, "12345678909", modo, Currency::Ler("10")));
+    EXPECT_TRUE(CpfNaNota(perguntas, "12345678909", modo, Currency::Ler("10")));
     shell::TFrmVenda_CpfNaNota outra = shell::VCpfNaNotaPerguntar;
-    EXPECT_TRUE(CpfNaNota(nullptr, "12345678909", outra, Currency::Ler("9999,99")));
-    EXPECT_FALSE(CpfNaNota(nullptr, "   ", outra, Currency::Ler("10")));
+    EXPECT_TRUE(CpfNaNota(perguntas, "12345678909", outra, Currency::Ler("9999,99")));
+    EXPECT_FALSE(CpfNaNota(perguntas, "   ", outra, Currency::Ler("10")));
     EXPECT_EQ(gravador.Caixas().size(), 1u);
 }
 

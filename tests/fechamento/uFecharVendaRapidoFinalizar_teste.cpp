@@ -22,6 +22,10 @@ public:
     bool naoPermitirNaGravacao = true;
     shell::TFrmVenda_CpfNaNota modo = shell::VCpfNaNotaPerguntar;
 
+    // The save step's key and answer when it is not refused (the screen writes the key into the session).
+    TFecharVendaSessao* sessao = nullptr;
+    TResultadoFechamento::TEstado gravacao = TResultadoFechamento::Gravada;
+
     bool Passo(const std::string& n)
     {
         log.push_back(n);
@@ -37,11 +41,15 @@ public:
         if (e && !t.empty())
             Passo("Aguarde:" + t);
     }
-    bool Gravar() override
+    TResultadoFechamento::TEstado Gravar() override
     {
         naoPermitirNaGravacao = shell::vPar_NaoPermitirDescontoEmPromocao;
         EXPECT_GT(bloqueios, 0);
-        return Passo("Gravar");
+        if (!Passo("Gravar"))
+            return TResultadoFechamento::NaoGravada;
+        if (sessao)
+            sessao->Cabecalho.Pedido = "150010007";
+        return gravacao;
     }
     void AutoSaveLimpar() override { Passo("AutoSave"); }
     void StatusLimpar() override { Passo("Status"); }
@@ -255,13 +263,69 @@ TEST_F(FinalizarRapido, DescontoEmPromocaoDevolvidoEmTodaSaida)
     EXPECT_TRUE(p.naoPermitirNaGravacao);
 
     struct Lanca : Passos {
-        bool Gravar() override { throw std::runtime_error("falha"); }
+        TResultadoFechamento::TEstado Gravar() override { throw std::runtime_error("falha"); }
     } l;
     TFinalizarRapidoDados d = Dinheiro();
     d.CreditoTroca = M("7");
     EXPECT_THROW(FinalizarRapido_Executar(d, l), std::runtime_error);
     EXPECT_TRUE(shell::vPar_NaoPermitirDescontoEmPromocao);
     EXPECT_EQ(l.bloqueios, 0);
+}
+
+// The session follows the road and the end is the closing's one result: a stop before the save leaves it unsaved,
+// a lost commit answer is neither saved nor refused, a refused document leaves it saved with its document owed.
+TEST_F(FinalizarRapido, SessaoSegueOCaminhoEOResultadoDizOFim)
+{
+    using R = TResultadoFechamento;
+    const struct {
+        const char* nome;
+        bool gravada, nfce;
+        const char* falha;
+        R::TEstado gravacao;
+        R::TEstado estado;
+        R::TFim fim;
+        R::TDocumento documento;
+        TFecharVendaEtapa etapa;
+        const char* pedido;
+    } casos[] = {
+        {"cash, no document", false, false, "", R::Gravada, R::Gravada, R::Fechar, R::DocumentoNenhum, fetConcluida,
+         "150010007"},
+        {"nfce issued", false, true, "", R::Gravada, R::Gravada, R::Fechar, R::DocumentoEmitido, fetConcluida,
+         "150010007"},
+        {"nfce refused", false, true, "NFCe", R::Gravada, R::Gravada, R::Abortar, R::DocumentoDevido, fetPaga,
+         "150010007"},
+        {"paid short", false, false, "ValorPago", R::Gravada, R::NaoGravada, R::Ficar, R::DocumentoNenhum,
+         fetAberta, ""},
+        {"save refused", false, false, "Gravar", R::Gravada, R::NaoGravada, R::Ficar, R::DocumentoNenhum,
+         fetValidada, ""},
+        {"commit answer lost", false, false, "", R::Incerta, R::Incerta, R::Ficar, R::DocumentoNenhum, fetValidada,
+         "150010007"},
+        {"receipts failed", false, false, "Comprovantes", R::Gravada, R::Gravada, R::Ficar, R::DocumentoNenhum,
+         fetGravada, "150010007"},
+        {"taken up at its nfce", true, true, "", R::Gravada, R::Gravada, R::Fechar, R::DocumentoEmitido,
+         fetConcluida, "150010003"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TFecharVendaSessao s;
+        s.Cabecalho.Pedido = c.gravada ? "150010003" : "";
+        s.OK.OKJaClicado = c.gravada;
+        TFinalizarRapidoDados d = FinalizarRapido_DaSessao(s, Dinheiro());
+        d.NFCe = c.nfce;
+        Passos p;
+        p.falha = c.falha;
+        p.sessao = &s;
+        p.gravacao = c.gravacao;
+        const R r = FinalizarRapido_Confirmar(s, d, p);
+        EXPECT_EQ(r.Estado, c.estado);
+        EXPECT_EQ(r.Fim, c.fim);
+        EXPECT_EQ(r.Documento, c.documento);
+        EXPECT_EQ(r.Pedido, c.pedido);
+        EXPECT_EQ(s.OK.Etapa, c.etapa);
+        // saved once, never again when taken up
+        const bool salva = !c.gravada && std::string(c.falha) != "ValorPago";
+        EXPECT_EQ(std::count(p.log.begin(), p.log.end(), "Gravar"), salva ? 1 : 0);
+    }
 }
 
 TEST_F(FinalizarRapido, IdentificacaoDoClienteNoDocumento)

@@ -12,12 +12,16 @@
 #include "plataforma/dfe/NotasDeTeste.h"
 #include "plataforma/sistema/Relogio.h"
 #include <atomic>
+#include "core/bibliotecaPerguntas.h"
 #include <gtest/gtest.h>
 
 using namespace fechamento;
 using VendaDeTeste::M;
 
 namespace uFecharVendaRapidoNFCeItens_teste {
+
+// The pass tells its failures as the screen's boxes do (the recorder sees them).
+core::TPerguntasCaixas caixas;
 
 std::vector<Currency> Ms(std::initializer_list<const char*> l)
 {
@@ -170,7 +174,7 @@ protected:
         entrada.TotalItens = bruto;
     }
 
-    bool Montar() { return NFCeRapido_ItensMontar(Venda_(), entrada, itens, nfe, totais); }
+    bool Montar() { return NFCeRapido_ItensMontar(Venda_(), entrada, itens, nfe, totais, caixas); }
 
     std::vector<std::string> Gravados(const std::string& colunas)
     {
@@ -484,7 +488,7 @@ TEST(ItensDaNFCeNoServidor, CommitSemRespostaResolvidoPelaLeituraDasLinhas)
     proxy.CortarQuandoSalvo([&] { return escritas() == 2; });
     dfe::TNFe n;
     TNFCeRapidoItensTotais totais;
-    EXPECT_TRUE(NFCeRapido_ItensMontar(tr, e, linhas, n, totais));
+    EXPECT_TRUE(NFCeRapido_ItensMontar(tr, e, linhas, n, totais, caixas));
     EXPECT_EQ(proxy.Cortes(), 1);
     EXPECT_EQ(escritas(), 2);
     EXPECT_EQ(n.det.size(), 2u);
@@ -536,7 +540,7 @@ TEST(ItensDaNFCeNoServidor, LigacaoCortadaEmCadaRespostaNaoDizItemFaltando)
         TNFCeRapidoItensTotais totais;
         bool r = false;
         try {
-            r = NFCeRapido_ItensMontar(tr, e, linhas, n, totais);
+            r = NFCeRapido_ItensMontar(tr, e, linhas, n, totais, caixas);
         } catch (const EAbort&) {
         }
         EXPECT_EQ(proxy.Cortes(), 1);

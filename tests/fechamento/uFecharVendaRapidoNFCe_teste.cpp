@@ -16,6 +16,7 @@
 #include "apoio/ProxyDeTeste.h"
 #include <algorithm>
 #include <cstdlib>
+#include "core/bibliotecaPerguntas.h"
 #include <gtest/gtest.h>
 
 using namespace fechamento;
@@ -83,7 +84,8 @@ protected:
 
     bool Montar(dfe::TNFe& n, const std::string& numero = "815")
     {
-        return FecharVendaRapido_NFCeMontar(Venda_(), venda, emissao.Itens, emissao.Parcelas, numero, n);
+        core::TPerguntasCaixas caixas;
+        return FecharVendaRapido_NFCeMontar(Venda_(), venda, emissao.Itens, emissao.Parcelas, numero, n, caixas);
     }
 
     bool Gravar(shell::TFrmVenda_CpfNaNota cpf = shell::VCpfNaNotaNao)

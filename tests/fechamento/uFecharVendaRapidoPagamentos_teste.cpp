@@ -19,9 +19,10 @@ struct Totais {
     std::vector<Currency> vls;
     Currency vlTotal;
     int qtTotal = 0;
+    core::TPerguntasCaixas perguntas;
     void Somar(const char* valor, int qt, const char* kind, char sinal)
     {
-        TpDocTotais_Somar(kinds, qts, vls, C(valor), qt, kind, sinal, vlTotal, qtTotal);
+        TpDocTotais_Somar(perguntas, kinds, qts, vls, C(valor), qt, kind, sinal, vlTotal, qtTotal);
     }
 };
 
@@ -47,6 +48,9 @@ TEST(TpDocTotais, PorTipoNaOrdemDoPrimeiroPagamento)
     EXPECT_TRUE(TpDocTotais_Indice(t.kinds, "aB", i));
     EXPECT_EQ(i, 2);
     EXPECT_FALSE(TpDocTotais_Indice(t.kinds, "5", i));
+    EXPECT_EQ(TpDocTotais_Valor(t.kinds, t.vls, "4"), C("20"));
+    EXPECT_EQ(TpDocTotais_Valor(t.kinds, t.vls, "5"), Currency());
+    EXPECT_EQ(TpDocTotais_Valor(t.kinds, t.vls, "ab"), Currency());  // listed, its amount not yet
     EXPECT_TRUE(mensagens.Caixas().empty());
 
     // Any other sign: the message, and the action stops there.
@@ -165,10 +169,10 @@ TEST_F(ComprovantePix, CarteiraDigitalGuardaOComprovanteEmVoltaDaSegundaVia)
 {
     const std::vector<std::string> via1{"VIA CLIENTE"}, via2{"VIA LOJA", "NSU 42"};
     // Other kinds keep the TEF receipt as it came: the store copy, or the customer's when there is none.
-    EXPECT_EQ(TefCupomLoja_Montar(nullptr, 4, C("10"), via1, via2), "VIA LOJA\r\nNSU 42");
-    EXPECT_EQ(TefCupomLoja_Montar(nullptr, 4, C("10"), via1, {}), "VIA CLIENTE");
-    const std::string pix = TefCupomLoja_Montar(nullptr, 112, C("1234,5"), via1, via2);
-    EXPECT_EQ(pix, PixComprovante_Montar(nullptr, C("1234,5"), "VIA LOJA\r\nNSU 42"));
+    EXPECT_EQ(TefCupomLoja_Montar(4, C("10"), via1, via2), "VIA LOJA\r\nNSU 42");
+    EXPECT_EQ(TefCupomLoja_Montar(4, C("10"), via1, {}), "VIA CLIENTE");
+    const std::string pix = TefCupomLoja_Montar(112, C("1234,5"), via1, via2);
+    EXPECT_EQ(pix, PixComprovante_Montar(C("1234,5"), "VIA LOJA\r\nNSU 42"));
     std::vector<std::string> linhas;
     for (size_t i = 0, j; i <= pix.size(); i = j + 2) {
         j = pix.find("\r\n", i);

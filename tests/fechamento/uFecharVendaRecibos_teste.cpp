@@ -308,11 +308,12 @@ TEST_F(Recibos, ComprovanteDeLink)
          })
         mestre->Escrever(sql);
     shell::DMMaster->cdsTipo_DocAbrir();
+    core::TPerguntasCaixas perguntas;
     std::string primeiro;
     for (const char* codigo : {"41", "42", "43", "44"}) {
         SCOPED_TRACE(codigo);
         std::string texto = "antes";
-        ASSERT_TRUE(TipoDoc_LinkComprovante(nullptr, "01", "0100000900", "002", codigo, C("1234,5"), texto));
+        ASSERT_TRUE(TipoDoc_LinkComprovante(nullptr, perguntas, "01", "0100000900", "002", codigo, C("1234,5"), texto));
         const std::vector<std::string> l = Recibo_Linhas({texto});
         EXPECT_TRUE(Recibo_Contem(l, "COMPROVANTE DE LINK"));
         EXPECT_NE(std::find(l.begin(), l.end(), "Pedido : <pPedido>"), l.end());
@@ -323,11 +324,11 @@ TEST_F(Recibos, ComprovanteDeLink)
         EXPECT_EQ(texto, primeiro);
     }
     std::string texto = "antes";
-    EXPECT_TRUE(TipoDoc_LinkComprovante(nullptr, "01", "0100000900", "002", "45", C("10"), texto));
-    EXPECT_TRUE(TipoDoc_LinkComprovante(nullptr, "01", "0100000900", "002", "1", C("10"), texto));
+    EXPECT_TRUE(TipoDoc_LinkComprovante(nullptr, perguntas, "01", "0100000900", "002", "45", C("10"), texto));
+    EXPECT_TRUE(TipoDoc_LinkComprovante(nullptr, perguntas, "01", "0100000900", "002", "1", C("10"), texto));
     EXPECT_EQ(texto, "antes");
     EXPECT_TRUE(gravador.Caixas().empty());
-    EXPECT_FALSE(TipoDoc_LinkComprovante(nullptr, "01", "0100000900", "002", "77", C("10"), texto));
+    EXPECT_FALSE(TipoDoc_LinkComprovante(nullptr, perguntas, "01", "0100000900", "002", "77", C("10"), texto));
     EXPECT_EQ(texto, "antes");
     ASSERT_EQ(gravador.Caixas().size(), 1u);
     EXPECT_EQ(gravador.Caixas()[0].texto, "Documento \"77\" não foi encontrado!");

@@ -64,7 +64,7 @@ protected:
         lista.Adicionar(std::move(r));
         return ref;
     }
-    bool Imprimir() { return FecharVendaTef_ComprovantesImprimir(nullptr, lista, venda, usaRelatorio, recibo); }
+    bool Imprimir() { return FecharVendaTef_ComprovantesImprimir(nullptr, perguntas, lista, venda, usaRelatorio, recibo); }
     // The documents' commands as the printer received them: "AbreCupomVinculado", "CV:" + a block, "RG:" + a
     // block, "AbreRelatorioGerencial", "FechaRelatorio".
     std::vector<std::string> Documento() const
@@ -86,6 +86,7 @@ protected:
     EstacaoComEcf estacao;
     TImpressoraFiscalEmulador& ecf = estacao.ecf;
     pagamentos::TListaTefResp lista;
+    core::TPerguntasCaixas perguntas;
     TFecharVendaTefVenda venda;
     bool usaRelatorio = false;
     std::string recibo;
@@ -313,6 +314,7 @@ TEST_F(ComprovantesTefHomologados, CadaReciboImpressoRegistradoComOsContadores)
     ecf.COO(41);
     fiscal::vFiscalGanchos.PafEcfHomologado = [] { return true; };
     pagamentos::TListaTefResp lista;
+    core::TPerguntasCaixas perguntas;
     for (const char* parcela : {"001", "002"}) {
         auto r = std::make_unique<pagamentos::TTefResp>();
         r->setTipoDocDescricao("CARTAO");
@@ -324,7 +326,7 @@ TEST_F(ComprovantesTefHomologados, CadaReciboImpressoRegistradoComOsContadores)
     TFecharVendaTefVenda venda{"0100001", "000041", true};
     bool usaRelatorio = false;
     std::string recibo;
-    ASSERT_TRUE(FecharVendaTef_ComprovantesImprimir(nullptr, lista, venda, usaRelatorio, recibo));
+    ASSERT_TRUE(FecharVendaTef_ComprovantesImprimir(nullptr, perguntas, lista, venda, usaRelatorio, recibo));
     EXPECT_EQ(Linhas("select PEDIDO, PARCELA, COO, CDC, DENOMINACAO from AC_ECF_RECE01 order by PARCELA"),
               (std::vector<std::string>{"0100001|001|000042|0001|CC", "0100001|002|000043|0002|CC"}));
 }

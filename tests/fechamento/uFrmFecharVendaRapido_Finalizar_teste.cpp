@@ -45,7 +45,7 @@ protected:
     }
     void TearDown() override
     {
-        fidelidade::WhatsApp_Finalizar(&principal);
+        fidelidade::WhatsApp_Finalizar();
         fidelidade::vWhatsAppAtivo = false;
         VendaRapidaDeTeste::TearDown();
     }

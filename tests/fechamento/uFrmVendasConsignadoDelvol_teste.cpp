@@ -83,4 +83,34 @@ TEST_F(ConsignadoDelvol, CanceladoNaoEntregaNada)
     EXPECT_EQ(ModalTeste::Mostrados().size(), 1u);
 }
 
+// The items' returned and sold quantities take the colour of the consignment's status, every other cell white;
+// the list's status column the same legend colours by row.
+TEST_F(ConsignadoDelvol, CoresDoStatusNasGrades)
+{
+    auto& f = static_cast<TFrmVendasConsignadoDelvol&>(*dialogo);
+    f.cdsPedi01.EmptyTable();
+    for (const char* codAces : {"F", ""}) {
+        f.cdsPedi01.Append();
+        f.cdsPedi01.FieldByName("CodAces").AsString(codAces);
+        f.cdsPedi01.Post();
+    }
+    const auto coluna = [](TDBGrid* g, const char* campo) { return g->Columns()[g->Columns().IndexOf(campo)]; };
+    const auto cor = [&](auto metodo, TDBGrid* g, int linha, const char* campo) {
+        TColor fundo = clNone, fonte = clNone;
+        (f.*metodo)(g, linha, coluna(g, campo), TGridDrawState(), fundo, fonte);
+        EXPECT_EQ(fonte, clBlack);
+        return fundo;
+    };
+    const TColor devolvido = TColor(9240460), pendente = TColor(8421631);
+    f.cdsPedi01.First();
+    EXPECT_EQ(cor(&TFrmVendasConsignadoDelvol::DBGrid4DrawColumnCell, f.DBGrid4, 0, "ConsQtdadeSol"), devolvido);
+    EXPECT_EQ(cor(&TFrmVendasConsignadoDelvol::DBGrid4DrawColumnCell, f.DBGrid4, 0, "ConsQtdadeDevolvido"), devolvido);
+    EXPECT_EQ(cor(&TFrmVendasConsignadoDelvol::DBGrid4DrawColumnCell, f.DBGrid4, 0, "Preco"), clWhite);
+    f.cdsPedi01.Last();
+    EXPECT_EQ(cor(&TFrmVendasConsignadoDelvol::DBGrid4DrawColumnCell, f.DBGrid4, 0, "ConsQtdadeSol"), pendente);
+    EXPECT_EQ(cor(&TFrmVendasConsignadoDelvol::DBGrid1DrawColumnCell, f.DBGrid1, 0, "lkConfStatusLeg"), devolvido);
+    EXPECT_EQ(cor(&TFrmVendasConsignadoDelvol::DBGrid1DrawColumnCell, f.DBGrid1, 1, "lkConfStatusLeg"), pendente);
+    EXPECT_EQ(cor(&TFrmVendasConsignadoDelvol::DBGrid1DrawColumnCell, f.DBGrid1, 1, "Pedido"), clWhite);
+}
+
 } // namespace

@@ -400,4 +400,83 @@ TEST_F(ParcelasBanco, CarregaExcluiNaTransacaoDaVendaECondicaoSoAchada)
     EXPECT_EQ(Ler("select count(*) from RECE01"), "2");
 }
 
+TEST(ParcelasDaCondicao, CentavosInteirosOUltimoLevaOResto)
+{
+    const TDateTime hoje = EncodeDate(2026, 3, 14);
+    std::array<int, 17> dias{};
+    for (int i = 1; i <= 16; ++i)
+        dias[size_t(i)] = 30 * i;
+    const struct { const char* total; int pagto; std::vector<const char*> valores; } casos[] = {
+        {"100", 3, {"33,33", "33,33", "33,34"}},
+        {"10", 6, {"1,67", "1,67", "1,67", "1,67", "1,67", "1,65"}},
+        {"50", 99, {"50"}},  // the multiple condition: one row
+        {"0,01", 2, {"0", "0,01"}},  // half a cent to even: the last takes it
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.total);
+        const auto p = ParcelasDaCondicao(M(c.total), c.pagto, dias, hoje, "1", "DINHEIRO", 1);
+        ASSERT_EQ(p.size(), c.valores.size());
+        Currency soma;
+        for (size_t i = 0; i < p.size(); ++i) {
+            EXPECT_EQ(p[i].Valor, M(c.valores[i])) << i;
+            EXPECT_EQ(p[i].Vencimento, hoje + dias[i + 1]);
+            soma += p[i].Valor;
+        }
+        EXPECT_EQ(soma, M(c.total));
+        EXPECT_EQ(p.back().Parcela, c.valores.size() == 1 ? "001" : p.back().Parcela);
+    }
+    EXPECT_EQ(ParcelasDaCondicao(M("100"), 3, dias, hoje, "1", "D", 1)[2].Parcela, "003");
+}
+
+TEST(Rece01_Quitacao, PagoNaHoraPixEAberto)
+{
+    const TDateTime hoje = EncodeDate(2026, 3, 14);
+    const struct { int tpDoc; const char* descr; const char* retorno30; int dias; const char* pix; bool pago, omitir;
+                   int venceEm; const char* retorno20; } casos[] = {
+        {1, "DINHEIRO", "", 30, "", true, false, 0, ""},          // cash: paid today whatever its date
+        {2, "CHEQUE", "", 0, "", true, false, 0, ""},             // cheque due today
+        {2, "CHEQUE", "", 30, "", false, false, 30, ""},          // ... due later: open
+        {0, "PIX LOJA", "", 0, "", false, false, 0, ""},          // kind 0 named PIX: open
+        {0, "VALE", "", 5, "", true, false, 0, ""},
+        {110, "PIX", "", 5, "", false, false, 5, ""},             // manual PIX without its answer: open
+        {110, "PIX", "E123", 5, "", true, false, 0, ""},          // answered, no PIX account: paid, no bank move
+        {112, "CARTEIRA", "", 5, "CC1", true, false, 0, "0100001"},
+        {13, "CREDIARIO", "", 30, "", false, false, 30, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.descr) + " " + std::to_string(c.dias));
+        TFecharVendaParcela p;
+        p.TpDoc = c.tpDoc;
+        p.NomeTipoDoc = c.descr;
+        p.Retorno30 = c.retorno30;
+        p.Vencimento = hoje + c.dias;
+        const TRece01Quitacao q = Rece01_Quitacao(p, hoje, "0100001", c.pix);
+        EXPECT_EQ(q.Pago, c.pago);
+        EXPECT_EQ(q.OmitirPagamento, c.omitir);
+        EXPECT_EQ(q.Vencimento, hoje + c.venceEm);
+        EXPECT_EQ(q.Retorno20, c.retorno20);
+    }
+}
+
+// The default acquirer of a row or of the document panel: the first of the list for a stand-alone terminal card
+// that has none, a TEF card keeps its own, any other document none.
+TEST(Adquirente_Padrao, PorTipoDeDocumento)
+{
+    const std::vector<std::string> lista{"REDE", "CIELO"};
+    const struct { int tpDoc; const char* atual; std::vector<std::string> lista; const char* esperado; } casos[] = {
+        {3, "", lista, "REDE"},
+        {3, "  ", lista, "REDE"},
+        {3, "CIELO", lista, "CIELO"},
+        {3, "", {}, ""},
+        {4, "CIELO", lista, "CIELO"},
+        {4, "", lista, ""},
+        {1, "CIELO", lista, ""},
+        {110, "REDE", lista, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.tpDoc) + " '" + c.atual + "'");
+        EXPECT_EQ(Adquirente_Padrao(c.tpDoc, c.atual, c.lista), c.esperado);
+    }
+}
+
 } // namespace uParcelasDaVendaRegras_teste

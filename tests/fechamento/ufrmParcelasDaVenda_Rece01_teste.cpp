@@ -333,4 +333,21 @@ TEST_F(Rece01, FidelidadeParteQueNaoContaPorParcela)
     }
 }
 
+// A card receipt is kept as its installment's TEF complement, each line trimmed on the right, and stored at once;
+// a receipt without lines adds nothing and answers true.
+TEST_F(Rece01, CupomTefComoComplementoDaParcela)
+{
+    std::vector<TRece01Complemento> cpl;
+    ASSERT_TRUE(NaVenda([&](TIBCQuery& q) { return Rece01Cpl_TefCupom_Add(q, cpl, "0100001", "002", {}); }));
+    EXPECT_TRUE(cpl.empty());
+    ASSERT_TRUE(NaVenda([&](TIBCQuery& q) {
+        return Rece01Cpl_TefCupom_Add(q, cpl, "0100001", "002", {"VIA DA LOJA  ", "  APROVADO "});
+    }));
+    ASSERT_EQ(cpl.size(), 1u);
+    EXPECT_EQ(cpl[0].ParcelaIni + "|" + cpl[0].Parcela + "|" + cpl[0].Campo, "002|002|Cupom");
+    EXPECT_EQ(cpl[0].Modulo, financeiro::rcTef);
+    EXPECT_EQ(Linhas("select PEDIDO, PARCELA, MODULO, CAMPO, VALOR from RECE01_CPL"),
+              (std::vector<std::string>{"0100001|002|TEF|CUPOM|VIA DA LOJA\r\n  APROVADO"}));
+}
+
 } // namespace ufrmParcelasDaVenda_Rece01_teste

@@ -36,7 +36,7 @@ protected:
     }
     void TearDown() override
     {
-        WhatsApp_Finalizar(&principal);
+        WhatsApp_Finalizar();
         Relogio::Definir(nullptr);
     }
     // The gateway client made at start-up; its session start answered by the fake.
@@ -55,16 +55,16 @@ TEST_F(WhatsApp, DesligadoOuSemTelefoneNadaEnvia)
     EXPECT_EQ(WhatsApp_Painel().Icone, nullptr);
     EXPECT_EQ(WhatsApp_Painel().Timer, nullptr);
     EXPECT_EQ(principal.ComponentCount(), 0);
-    EXPECT_TRUE(WhatsApp_EnviarMensagem(&principal, "13 98888-7777", "Olá"));
-    EXPECT_TRUE(WhatsApp_EnviarMsgComArquivo(&principal, "13 98888-7777", "Olá", "/x.pdf"));
+    EXPECT_TRUE(WhatsApp_EnviarMensagem("13 98888-7777", "Olá"));
+    EXPECT_TRUE(WhatsApp_EnviarMsgComArquivo("13 98888-7777", "Olá", "/x.pdf"));
     EXPECT_TRUE(zap.Caminhos().empty());
 
     vWhatsAppAtivo = true;
     Iniciar();
     ASSERT_EQ(zap.Caminhos().size(), 1u);  // the session's start
-    EXPECT_TRUE(WhatsApp_EnviarMensagem(&principal, "  ", "Olá"));
-    EXPECT_TRUE(WhatsApp_EnviarMensagem(&principal, "13 98888-7777", "  "));
-    EXPECT_TRUE(WhatsApp_EnviarMsgComArquivo(&principal, "", "Olá", "/x.pdf"));
+    EXPECT_TRUE(WhatsApp_EnviarMensagem("  ", "Olá"));
+    EXPECT_TRUE(WhatsApp_EnviarMensagem("13 98888-7777", "  "));
+    EXPECT_TRUE(WhatsApp_EnviarMsgComArquivo("", "Olá", "/x.pdf"));
     EXPECT_EQ(zap.Caminhos().size(), 1u);
 }
 
@@ -81,7 +81,7 @@ TEST_F(WhatsApp, InicioDaSessaoPelaLojaDaEstacao)
     EXPECT_EQ(c.vResp.QrCode, zap.QrCode);
     EXPECT_EQ(relogio.Dormido(), 5000);
     // A session request takes no phone.
-    EXPECT_FALSE(c.Executa(&principal, ZapStart, "1399", "", "", 3));
+    EXPECT_FALSE(c.Executa(ZapStart, "1399", "", "", 3));
     EXPECT_EQ(c.vResp.Mensagem, "Parâmetros inválidos para essa função!");
     EXPECT_EQ(zap.Caminhos().size(), 2u);
 }
@@ -108,7 +108,7 @@ TEST_F(WhatsApp, RespostasDoEnvioDeTexto)
         SCOPED_TRACE(k.mensagem);
         zap.RespostaEnvio = k.resposta;
         const size_t antes = zap.Caminhos().size();
-        EXPECT_EQ(WhatsApp_EnviarMensagem(&principal, "(13) 98888-7777", "Sua compra: R$ 10,00"), k.resultado);
+        EXPECT_EQ(WhatsApp_EnviarMensagem("(13) 98888-7777", "Sua compra: R$ 10,00"), k.resultado);
         EXPECT_EQ(c.vResp.Mensagem, k.mensagem);
         EXPECT_EQ(c.vResp.ZapEviado, k.enviado);
         EXPECT_EQ(c.vResp.Status, ZapStOutros);
@@ -145,7 +145,7 @@ TEST_F(WhatsApp, EnvioComArquivo)
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.mensagem);
-        EXPECT_EQ(WhatsApp_EnviarMsgComArquivo(&principal, "13 98888 7777", k.texto, k.arquivo), k.resultado);
+        EXPECT_EQ(WhatsApp_EnviarMsgComArquivo("13 98888 7777", k.texto, k.arquivo), k.resultado);
         EXPECT_EQ(c.vResp.Mensagem, k.mensagem);
     }
     // Only the first went out.
@@ -190,7 +190,7 @@ TEST_F(WhatsApp, PainelNoPrincipalComUmTimer)
     const auto tique = [&] { p.Timer->OnTimer(p.Timer); };
     tique();
     EXPECT_EQ(zap.Caminhos().size(), 1u);
-    ASSERT_TRUE(WhatsApp_Desconectar(&principal));
+    ASSERT_TRUE(WhatsApp_Desconectar());
     EXPECT_EQ(p.Estado->Caption(), "WhatsApp desconectado");
     tique();
     EXPECT_EQ(zap.Caminhos().back(), "start?sessionName=11222333000181");
@@ -217,12 +217,12 @@ TEST_F(WhatsApp, QrCodeDesenhadoDaMemoria)
     p.Timer->OnTimer(p.Timer);
     EXPECT_EQ(zap.Caminhos().back(), "qrcode?sessionName=11222333000181");
     zap.Estado("start", "CONNECTED");
-    ASSERT_TRUE(WhatsApp_Conectar(&principal));
+    ASSERT_TRUE(WhatsApp_Conectar());
     EXPECT_TRUE(p.QrCode->Picture().Empty());
     EXPECT_EQ(p.Estado->Caption(), "WhatsApp Conectado");
     // A code that is no picture leaves the picture empty and shown.
     zap.Proxima("qrcode", {200, R"({"result":"success","message":"QRCODE","qrcode":"data:image/png;base64,bmFvZQ=="})"});
-    ASSERT_TRUE(WhatsApp_GerarQrCode(&principal));
+    ASSERT_TRUE(WhatsApp_GerarQrCode());
     EXPECT_TRUE(p.QrCode->Picture().Empty());
     EXPECT_TRUE(p.QrCode->Visible());
 }
@@ -262,7 +262,7 @@ TEST_F(WhatsApp, RespostasDaSessao)
             zap.Proxima("start", r);
         const size_t antes = zap.Caminhos().size();
         const long long dormido = relogio.Dormido();
-        EXPECT_EQ(c.Executa(&principal, ZapStart, "", "", "", 3), k.resultado);
+        EXPECT_EQ(c.Executa(ZapStart, "", "", "", 3), k.resultado);
         EXPECT_EQ(c.vResp.Status, k.status);
         std::vector<std::string> caminhos;
         for (size_t i = antes; i < zap.Caminhos().size(); ++i)

@@ -30,7 +30,9 @@ protected:
         g.WhatsAppAtivo = [] { return vWhatsAppAtivo; };
         g.WhatsAppCabecalho = &WhatsApp_Cabecalho;
         g.WhatsAppGerentesFones = [] { return vWhatsAppGerentesFones; };
-        g.WhatsAppEnviarMensagem = &WhatsApp_EnviarMensagem;
+        g.WhatsAppEnviarMensagem = [](TForm*, const std::string& fone, const std::string& texto) {
+            return WhatsApp_EnviarMensagem(fone, texto);
+        };
         WhatsApp_Iniciar(&principal);
         for (const char* sql : {"delete from TIPO_DOC",
                                 "insert into USUARIO (CODIGO, NOME, STATUS) values (5, 'CAIXA', 'A')",
@@ -40,7 +42,7 @@ protected:
     }
     void TearDown() override
     {
-        WhatsApp_Finalizar(&principal);
+        WhatsApp_Finalizar();
         vWhatsAppAtivo = false;
         vWhatsAppGerentesFones.clear();
         fiscal::vFiscalGanchos = ganchosAntes;

@@ -45,7 +45,7 @@ protected:
     // A session started for the customer of the tests.
     void Iniciar(TWsCrmBonusApi& api)
     {
-        ASSERT_TRUE(api.Inicio(&tela, "Maria  Conceição", "123.456.789-09", "(61) 99999-8888", "m@x.br", 0));
+        ASSERT_TRUE(api.Inicio(perguntas, "Maria  Conceição", "123.456.789-09", "(61) 99999-8888", "m@x.br", 0));
     }
     std::string Linhas(const char* pedido)
     {
@@ -54,6 +54,7 @@ protected:
     }
     CrmBonusFalso crm;
     TForm tela{nullptr};
+    core::TPerguntasCaixas perguntas{&tela};
     GravadorMensagens gravador;
     ModalTeste::Escopo modal;
 };
@@ -74,9 +75,9 @@ TEST_F(Crm, CompraInteiraComPinBonusECampanha)
             EXPECT_NE(c.edtValor->PasswordChar(), 0);  // never shown
             c.Responder(pin);
         });
-    ASSERT_TRUE(api.ValidarPin(&tela));
+    ASSERT_TRUE(api.ValidarPin(perguntas));
     EXPECT_EQ(gravador.Textos(), std::vector<std::string>{"O \"PIN\" digitado não é válido!"});
-    ASSERT_TRUE(api.BonusDisponivel(&tela, Currency::Ler("58,371")));
+    ASSERT_TRUE(api.BonusDisponivel(perguntas, Currency::Ler("58,371")));
     EXPECT_EQ(api.RespBonusDisponivel().SaldoBonus, Currency::Ler("12,5"));
     ModalTeste::Registrar<TFrmVendas_CrmBonus>([](TFrmVendas_CrmBonus& f) {
         EXPECT_EQ(f.Caption(), "Campanha disponível");
@@ -86,12 +87,12 @@ TEST_F(Crm, CompraInteiraComPinBonusECampanha)
         EXPECT_EQ(f.DBGrid1->RowCount(), 1);
         f.btnOKClick(&f);
     });
-    ASSERT_TRUE(api.CampanhaDisponivel(&tela, Currency::Ler("45,87")));
+    ASSERT_TRUE(api.CampanhaDisponivel(perguntas, Currency::Ler("45,87")));
     EXPECT_EQ(api.SelectCampanhaDisponivelId(), 31);
     api.SetValorBruto(Currency::Ler("58,37"));
-    ASSERT_TRUE(api.FinalizaCompra(&tela, "0100007", "", "José Ávila"));
+    ASSERT_TRUE(api.FinalizaCompra(perguntas, "0100007", "", "José Ávila"));
     api.SetTotalLiquido(Currency::Ler("45,87"));
-    EXPECT_TRUE(api.VendasTotais(&tela, "José Ávila", 3));
+    EXPECT_TRUE(api.VendasTotais(perguntas, "José Ávila", 3));
 
     EXPECT_EQ(crm.Caminhos(),
               (std::vector<std::string>{"api_inicio", "api_validar_pin", "api_validar_pin", "api_bonus_disponivel",
@@ -148,7 +149,7 @@ TEST_F(Crm, PinCanceladoEsqueceASessao)
     TWsCrmBonusApi api(nullptr, Config());
     Iniciar(api);
     ModalTeste::Registrar<TCaixaDeEntrada>([](TCaixaDeEntrada& c) { c.Cancelar(); });
-    EXPECT_FALSE(api.ValidarPin(&tela));
+    EXPECT_FALSE(api.ValidarPin(perguntas));
     EXPECT_EQ(api.RespInicio().CustomerId, "");
     EXPECT_EQ(crm.Caminhos(), std::vector<std::string>{"api_inicio"});
 }
@@ -156,18 +157,18 @@ TEST_F(Crm, PinCanceladoEsqueceASessao)
 TEST_F(Crm, ChecagensAntesDoPedido)
 {
     TWsCrmBonusApi api(nullptr, Config());
-    EXPECT_FALSE(api.Inicio(&tela, "CONSUMIDOR FINAL", "", "61999998888", "", 0));
-    EXPECT_FALSE(api.Inicio(&tela, "Ana", "", "( ) -", "", 0));
-    EXPECT_FALSE(api.FinalizaCompra(&tela, "", "", "Ana"));
-    EXPECT_FALSE(api.CancelarBonus(&tela, "0100001", "61999998888", " ", 3));
-    EXPECT_FALSE(api.CancelarBonus(&tela, "0100001", "61999998888", "C-77", 0));
+    EXPECT_FALSE(api.Inicio(perguntas, "CONSUMIDOR FINAL", "", "61999998888", "", 0));
+    EXPECT_FALSE(api.Inicio(perguntas, "Ana", "", "( ) -", "", 0));
+    EXPECT_FALSE(api.FinalizaCompra(perguntas, "", "", "Ana"));
+    EXPECT_FALSE(api.CancelarBonus(perguntas, "0100001", "61999998888", " ", 3));
+    EXPECT_FALSE(api.CancelarBonus(perguntas, "0100001", "61999998888", "C-77", 0));
     EXPECT_EQ(gravador.Textos(),
               (std::vector<std::string>{"Deve-se preencher o nome do cliente!", "Deve-se preencher o celular do cliente!",
                                         "É necessário colocar o numero do pedido!", "\"CustomerId\" não foi informado!",
                                         "\"BonusId\" não foi informado!"}));
     EXPECT_TRUE(crm.Caminhos().empty());
     // No PIN asked: no box.
-    EXPECT_TRUE(api.ValidarPin(&tela));
+    EXPECT_TRUE(api.ValidarPin(perguntas));
 }
 
 TEST_F(Crm, RecusasEFalhasTerminamEmMensagem)
@@ -267,7 +268,7 @@ TEST_F(Crm, BonusSemSaldoOuNaoAcumulado)
             gravador.Responder(c.resposta);
         TWsCrmBonusApi api(nullptr, Config());
         Iniciar(api);
-        EXPECT_EQ(api.BonusDisponivel(&tela, Currency(10)), c.resultado);
+        EXPECT_EQ(api.BonusDisponivel(perguntas, Currency(10)), c.resultado);
         EXPECT_EQ(api.RespBonusDisponivel().SaldoBonus, Currency::Ler(c.saldoFinal));
         if (!c.resultado) {
             EXPECT_EQ(api.Resp().Mensagem, "O cliente não possui bônus!");
@@ -278,7 +279,7 @@ TEST_F(Crm, BonusSemSaldoOuNaoAcumulado)
 TEST_F(Crm, TextosEscapadosNoCorpo)
 {
     TWsCrmBonusApi api(nullptr, Config());
-    ASSERT_TRUE(api.Inicio(&tela, "Ana \"Bia\", \"x\": 1", "", "61999998888", "a\\b@x.br", 0));
+    ASSERT_TRUE(api.Inicio(perguntas, "Ana \"Bia\", \"x\": 1", "", "61999998888", "a\\b@x.br", 0));
     const auto corpo = crm.Corpo(0);  // still one JSON object, the texts as typed
     EXPECT_EQ(corpo["customer_name"], "Ana \"Bia\", \"x\": 1");
     EXPECT_EQ(corpo["customer_email"], "a\\b@x.br");
@@ -293,11 +294,11 @@ TEST_F(Crm, CancelamentoDoPedido)
         mestre->Escrever(std::string("insert into PEDI01_CPL (PEDIDO, MODULO, CAMPO, VALOR) values ('0100003', "
                                      "'CRMBONUS', '") + campo + "', '" + valor + "')");
     shell::vLojaPar_CrmBonusCodLoja = "12";
-    EXPECT_TRUE(CrmBonus_CancelarDoPedido(&tela, "0100001"));  // no record
-    EXPECT_TRUE(CrmBonus_CancelarDoPedido(&tela, "0100002"));  // empty and already cancelled
+    EXPECT_TRUE(CrmBonus_CancelarDoPedido(perguntas, "0100001"));  // no record
+    EXPECT_TRUE(CrmBonus_CancelarDoPedido(perguntas, "0100002"));  // empty and already cancelled
     EXPECT_TRUE(crm.Caminhos().empty());
 
-    EXPECT_TRUE(CrmBonus_CancelarDoPedido(&tela, "0100003"));
+    EXPECT_TRUE(CrmBonus_CancelarDoPedido(perguntas, "0100003"));
     ASSERT_EQ(crm.Caminhos(), std::vector<std::string>{"api_cancelar_bonus"});
     // The service's layout: ", " after the customer, a blank after the bonus.
     EXPECT_EQ(crm.Pedidos().at(0).corpo,
@@ -307,11 +308,11 @@ TEST_F(Crm, CancelamentoDoPedido)
 
     // A refusal whose message is an object: its "msg".
     crm.Proxima("api_cancelar_bonus", {200, R"({"status":"false","message":{"msg":"Bônus já usado"}})"});
-    EXPECT_FALSE(CrmBonus_CancelarDoPedido(&tela, "0100003"));
+    EXPECT_FALSE(CrmBonus_CancelarDoPedido(perguntas, "0100003"));
     EXPECT_EQ(gravador.Textos(), std::vector<std::string>{"Bônus já usado"});
 
     shell::vCrmBonusConfigurado = false;
-    EXPECT_TRUE(CrmBonus_CancelarDoPedido(&tela, "0100003"));
+    EXPECT_TRUE(CrmBonus_CancelarDoPedido(perguntas, "0100003"));
     EXPECT_EQ(crm.Caminhos().size(), 2u);
 }
 
@@ -320,7 +321,7 @@ TEST_F(Crm, TotaisRecusadosEmHtml)
     TWsCrmBonusApi api(nullptr, Config());
     crm.Proxima("api_vendas_totais",
                 {200, R"({"status":"true","message":"Erro.","data":{"msg":"<html>falhou\r\nagora</html>"}})"});
-    EXPECT_FALSE(api.VendasTotais(&tela, "Ana", 1));
+    EXPECT_FALSE(api.VendasTotais(perguntas, "Ana", 1));
     ASSERT_EQ(gravador.Caixas().size(), 1u);
     EXPECT_TRUE(gravador.Caixas()[0].html);
     EXPECT_NE(gravador.Caixas()[0].texto.find("falhou<br>agora"), std::string::npos);
@@ -351,7 +352,7 @@ TEST_F(Crm, SemCampanhaNadaEscolhido)
     crm.Campanhas = nlohmann::json::array();
     TWsCrmBonusApi api(nullptr, Config());
     Iniciar(api);
-    EXPECT_FALSE(api.CampanhaDisponivel(&tela, Currency(10)));
+    EXPECT_FALSE(api.CampanhaDisponivel(perguntas, Currency(10)));
     EXPECT_EQ(api.SelectCampanhaDisponivelId(), -1);
     EXPECT_EQ(gravador.Textos(), std::vector<std::string>{"Não existe campanha disponível!"});
     EXPECT_TRUE(ModalTeste::Mostrados().empty());

@@ -40,6 +40,7 @@ protected:
         shell::vPar_idConexao = "LJ-77";
     }
     RegrasFalso regras;
+    core::TPerguntasCaixas perguntas;
 };
 
 TEST_F(ECommerce, ProdutosPublicadosDoPedidoUmaVezCada)
@@ -51,10 +52,10 @@ TEST_F(ECommerce, ProdutosPublicadosDoPedidoUmaVezCada)
 TEST_F(ECommerce, DesligadoSemPedidoOuSemProdutoPublicadoNadaAEnviar)
 {
     shell::vPar_ECommerce = false;
-    EXPECT_TRUE(ECommerce_AtualizarEstoqueDoPedido(nullptr, "P1", 3));
+    EXPECT_TRUE(ECommerce_AtualizarEstoqueDoPedido(perguntas, "P1", 3));
     shell::vPar_ECommerce = true;
-    EXPECT_TRUE(ECommerce_AtualizarEstoqueDoPedido(nullptr, "", 3));
-    EXPECT_TRUE(ECommerce_AtualizarEstoqueDoPedido(nullptr, "P2", 3));
+    EXPECT_TRUE(ECommerce_AtualizarEstoqueDoPedido(perguntas, "", 3));
+    EXPECT_TRUE(ECommerce_AtualizarEstoqueDoPedido(perguntas, "P2", 3));
     EXPECT_TRUE(regras.Pedidos().empty());
     EXPECT_TRUE(gravador.Caixas().empty());
 }
@@ -62,7 +63,7 @@ TEST_F(ECommerce, DesligadoSemPedidoOuSemProdutoPublicadoNadaAEnviar)
 TEST_F(ECommerce, EstoqueDeCadaProdutoPublicadoEnviado)
 {
     regras.Proxima = {200, R"({"Error":"   "})"};  // blanks only: success
-    EXPECT_TRUE(ECommerce_AtualizarEstoqueDoPedido(nullptr, "P1", 3));
+    EXPECT_TRUE(ECommerce_AtualizarEstoqueDoPedido(perguntas, "P1", 3));
     EXPECT_EQ(regras.Caminhos(), (Nomes{"atualizarEstoqueEcommerce", "atualizarEstoqueEcommerce"}));
     EXPECT_EQ(regras.Corpo(0), (nlohmann::json{{"idConexao", "LJ-77"}, {"tipo_ecommerce", "1"}, {"codprod", "00001"}}));
     EXPECT_EQ(regras.Corpo(1)["codprod"], "00003");
@@ -89,7 +90,7 @@ TEST_F(ECommerce, FalhaRepeteOPedidoEMostraUmaMensagem)
         SCOPED_TRACE(c.mensagem);
         regras.Proxima = c.resposta;
         gravador.Esquecer();
-        EXPECT_FALSE(ECommerce_AtualizarEstoqueDoPedido(nullptr, "P1", 3));
+        EXPECT_FALSE(ECommerce_AtualizarEstoqueDoPedido(perguntas, "P1", 3));
         const auto pedidos = regras.Pedidos();
         ASSERT_EQ(pedidos.size() - antes, 4u);
         for (size_t i = antes; i < pedidos.size(); ++i)
@@ -100,7 +101,7 @@ TEST_F(ECommerce, FalhaRepeteOPedidoEMostraUmaMensagem)
     }
     // No repeats left: one pass.
     gravador.Esquecer();
-    EXPECT_FALSE(ECommerce_AtualizarEstoqueDoPedido(nullptr, "P1", 0));
+    EXPECT_FALSE(ECommerce_AtualizarEstoqueDoPedido(perguntas, "P1", 0));
     EXPECT_EQ(regras.Pedidos().size() - antes, 1u);
 }
 
@@ -109,11 +110,11 @@ TEST_F(ECommerce, PedidosDoClienteEConferencias)
     TWSECommerce ws(nullptr);
     EXPECT_TRUE(ws.vSmsResp.Erro);
     regras.Proxima = {200, R"({"Error":"","idConexao":"LJ-77-OK"})"};
-    EXPECT_TRUE(ws.Teste(nullptr, "2"));
+    EXPECT_TRUE(ws.Teste("2"));
     EXPECT_FALSE(ws.vSmsResp.Erro);
     EXPECT_EQ(ws.vSmsResp.IdConexao, "LJ-77-OK");
-    EXPECT_TRUE(ws.InserirItemEcommerceNovo(nullptr, "2", 42));
-    EXPECT_TRUE(ws.InserirItemEcommerce(nullptr, "2", "00009"));
+    EXPECT_TRUE(ws.InserirItemEcommerceNovo("2", 42));
+    EXPECT_TRUE(ws.InserirItemEcommerce("2", "00009"));
     EXPECT_EQ(regras.Caminhos(), (Nomes{"teste", "inserirItemEcommerceNovo", "inserirItemEcommerce"}));
     EXPECT_EQ(regras.Corpo(0), (nlohmann::json{{"idConexao", "LJ-77"}, {"tipo_ecommerce", "2"}}));
     EXPECT_EQ(regras.Corpo(1)["idProdutoPai"], "42");
@@ -132,7 +133,7 @@ TEST_F(ECommerce, PedidosDoClienteEConferencias)
         SCOPED_TRACE(c.mensagem);
         shell::vPar_servidor_http = c.servidor;
         shell::vPar_idConexao = c.id;
-        EXPECT_FALSE(ws.AtualizarEstoqueEcommerce(nullptr, c.tipo, c.codProd));
+        EXPECT_FALSE(ws.AtualizarEstoqueEcommerce(c.tipo, c.codProd));
         EXPECT_TRUE(ws.vSmsResp.Erro);
         EXPECT_NE(ws.vSmsResp.Mensagem.find(c.mensagem), std::string::npos) << ws.vSmsResp.Mensagem;
     }

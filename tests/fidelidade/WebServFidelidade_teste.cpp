@@ -39,8 +39,21 @@ TEST(WsConv, DatasNumerosETextos)
     EXPECT_FALSE(WsConv_TemValor(""));
     EXPECT_EQ(WsConv_DataToStr(EncodeDate(2024, 3, 5)), "05.03.2024");
     // Sent numbers always with a point, whatever the station's separator.
-    EXPECT_EQ(WsConv_FloatToStr(12.5), "12.5");
-    EXPECT_EQ(WsConv_FloatToStr(1500), "1500");
+    EXPECT_EQ(WsConv_FloatToStr(Currency::Ler("12,5")), "12.5");
+    EXPECT_EQ(WsConv_FloatToStr(Currency(1500)), "1500");
+    // Money goes out to the cent, never as a binary fraction's digits or a fourth decimal.
+    const struct { Currency valor; const char* texto; } centavos[] = {
+        {Currency::Ler("0,1") + Currency::Ler("0,2"), "0.3"},
+        {Currency::Ler("1234,56"), "1234.56"},
+        {Currency::Ler("10,005"), "10.01"},
+        {Currency::Ler("-0,01"), "-0.01"},
+        {Currency(), "0"},
+        {Currency::Ler("100,10"), "100.1"},
+    };
+    for (const auto& c : centavos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(WsConv_FloatToStr(c.valor), c.texto);
+    }
     // Received numbers with the station's separator; another separator is refused, never read as thousands.
     EXPECT_EQ(WsConv_StrToCurr("12,5"), Currency::Ler("12,5"));
     EXPECT_EQ(WsConv_StrToCurr("-3"), Currency(-3));
@@ -66,7 +79,7 @@ protected:
     }
     bool Consultar(const std::string& cpf = "12345678909")
     {
-        return ws->consultarFidelidadeCliente(nullptr, cpf, EncodeDate(2025, 9, 14));
+        return ws->consultarFidelidadeCliente(cpf, EncodeDate(2025, 9, 14));
     }
     static Json Consumo() { return Json::array({{{"PEDIDO", "0100001"}, {"PARCELA", "001"}, {"DEVI_REAL", "4000"}}}); }
 
@@ -133,7 +146,7 @@ TEST_F(WebServFidelidade, ValidacoesSemPedido)
 {
     EXPECT_FALSE(Consultar("   "));
     EXPECT_EQ(ws->pMsgErro, "CPF/CNPJ do cliente não está preenchido");
-    EXPECT_FALSE(ws->salvarFidelidadeCliente(nullptr, Json::array()));
+    EXPECT_FALSE(ws->salvarFidelidadeCliente(Json::array()));
     EXPECT_EQ(ws->pMsgErro, "Não foi informada uma lista de contas a receber a ser baixada!");
     // Plain HTTP would send the customer's CPF in clear.
     ws->vEndereco = "http://127.0.0.1:1/quintorra/index.php/api/Rest";
@@ -152,7 +165,7 @@ TEST_F(WebServFidelidade, SoServicoComCertificadoConfiavel)
 
 TEST_F(WebServFidelidade, SalvarEnviaOConsumo)
 {
-    ASSERT_TRUE(ws->salvarFidelidadeCliente(nullptr, Consumo())) << ws->pMsgErro;
+    ASSERT_TRUE(ws->salvarFidelidadeCliente(Consumo())) << ws->pMsgErro;
     EXPECT_EQ(servico.Gravado("0100001", "001"), "4000");
     EXPECT_EQ(servico.Corpo(0).dump(), nlohmann::json({{"CNPJLOJA", "12.345.678/0001-90"},
                                                        {"RECE01", Consumo()}})
@@ -169,7 +182,7 @@ TEST_F(WebServFidelidade, SalvarEnviaOConsumo)
     for (const auto& r : recusas) {
         SCOPED_TRACE(r.corpo);
         servico.ProximaResposta({200, r.corpo});
-        EXPECT_FALSE(ws->salvarFidelidadeCliente(nullptr, Consumo()));
+        EXPECT_FALSE(ws->salvarFidelidadeCliente(Consumo()));
         EXPECT_EQ(ws->pMsgErro, r.mensagem);
     }
 }
@@ -185,7 +198,7 @@ TEST_F(WebServFidelidade, EnderecoDaInstalacao)
     TWebServFidelidade lido(nullptr);
     EXPECT_EQ(lido.vEndereco, servico.Endereco() + "/");
     EXPECT_EQ(lido.vClient.CertificadosCA, servico.Certificado());
-    ASSERT_TRUE(lido.salvarFidelidadeCliente(nullptr, Consumo())) << lido.pMsgErro;
+    ASSERT_TRUE(lido.salvarFidelidadeCliente(Consumo())) << lido.pMsgErro;
     // One slash between the base address and the operation.
     EXPECT_EQ(servico.Pedidos().back().caminho,
               std::string(ServicoFidelidadeFalso::kBase) + "/salvarFidelidadeCliente");

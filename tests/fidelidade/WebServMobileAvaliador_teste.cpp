@@ -35,11 +35,12 @@ protected:
     }
     void TearDown() override
     {
-        MobileAvaliador_Finalizar(nullptr);
+        MobileAvaliador_Finalizar();
         ComOsMestres::TearDown();
     }
     AvaliadorFalso dispositivo;
     TForm tela{nullptr};
+    core::TPerguntasCaixas perguntas{&tela};
 };
 
 TEST_F(Avaliador, VendaEnviadaAoDispositivoDoCaixa)
@@ -55,10 +56,10 @@ TEST_F(Avaliador, VendaEnviadaAoDispositivoDoCaixa)
         {{404, "x"}, true, true},
         {{200, "nada"}, false, true},                       // unreadable three times over
     };
-    MobileAvaliador_Iniciar(&tela);
+    MobileAvaliador_Iniciar(perguntas);
     for (const auto& c : casos) {
         dispositivo.Proxima = c.resposta;
-        EXPECT_EQ(MobileAvaliador_AvaliarVenda(&tela, "0100001", "JOÃO D'ÁVILA", 10.5, "ANA"), c.resultado)
+        EXPECT_EQ(MobileAvaliador_AvaliarVenda(perguntas, "0100001", "JOÃO D'ÁVILA", Currency::Ler("10,5"), "ANA"), c.resultado)
             << testing::PrintToString(gravador.Textos());
     }
     const auto corpo = dispositivo.Corpo(0);
@@ -75,32 +76,32 @@ TEST_F(Avaliador, VendaEnviadaAoDispositivoDoCaixa)
 TEST_F(Avaliador, DesligadoOuSemDispositivo)
 {
     vMobileAvaliador_Ativar = false;
-    MobileAvaliador_Iniciar(&tela);
-    EXPECT_TRUE(MobileAvaliador_AvaliarVenda(&tela, "0100001", "ANA", 10, "BIA"));
+    MobileAvaliador_Iniciar(perguntas);
+    EXPECT_TRUE(MobileAvaliador_AvaliarVenda(perguntas, "0100001", "ANA", Currency(10), "BIA"));
 
     vMobileAvaliador_Ativar = true;
     shell::vCfg_Caixa_Num = 5;
-    MobileAvaliador_Iniciar(&tela);
+    MobileAvaliador_Iniciar(perguntas);
     ASSERT_EQ(gravador.Caixas().size(), 1u);
     EXPECT_NE(gravador.Caixas()[0].texto.find("é necessário registrar um dispositivo!"), std::string::npos);
-    EXPECT_FALSE(MobileAvaliador_AvaliarVenda(&tela, "0100001", "ANA", 10, "BIA"));
+    EXPECT_FALSE(MobileAvaliador_AvaliarVenda(perguntas, "0100001", "ANA", Currency(10), "BIA"));
     EXPECT_TRUE(dispositivo.Pedidos().empty());
 }
 
 // The closing screens' step: the client lives for one request, a device not reached is told once.
 TEST_F(Avaliador, EnvioDoFechamento)
 {
-    EXPECT_TRUE(MobileAvaliador_EnviarVenda(&tela, "0100002", "ANA", 99.9, "BIA"));
+    EXPECT_TRUE(MobileAvaliador_EnviarVenda(perguntas, "0100002", "ANA", Currency::Ler("99,9"), "BIA"));
     EXPECT_EQ(dispositivo.Corpo(0)["valorVenda"], "99.9");
     EXPECT_TRUE(gravador.Caixas().empty());
 
     dispositivo.Proxima = {200, "", true};  // connection dropped
-    EXPECT_FALSE(MobileAvaliador_EnviarVenda(&tela, "0100003", "ANA", 1, "BIA"));
+    EXPECT_FALSE(MobileAvaliador_EnviarVenda(perguntas, "0100003", "ANA", Currency(1), "BIA"));
     EXPECT_EQ(gravador.Textos().back(), "Não foi possível comunicar com o dispositivo Mobile!");
     EXPECT_EQ(dispositivo.Pedidos().size(), 2u);
 
     vMobileAvaliador_Ativar = false;
-    EXPECT_TRUE(MobileAvaliador_EnviarVenda(&tela, "0100004", "ANA", 1, "BIA"));
+    EXPECT_TRUE(MobileAvaliador_EnviarVenda(perguntas, "0100004", "ANA", Currency(1), "BIA"));
     EXPECT_EQ(dispositivo.Pedidos().size(), 2u);
 }
 

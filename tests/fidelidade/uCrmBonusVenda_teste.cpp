@@ -55,6 +55,7 @@ protected:
     CrmBonusFalso crm;
     TCrmBonusVenda venda;
     TForm tela{nullptr};
+    core::TPerguntasCaixas perguntas{&tela};
     GravadorMensagens gravador;
     ModalTeste::Escopo modal;
 };
@@ -91,7 +92,7 @@ TEST_F(CrmNaVenda, ConsultaAntesDeGravar)
         if (c.aplicar)
             ModalTeste::Registrar<TFrmVendas_CrmBonus>([](TFrmVendas_CrmBonus& f) { f.btnOKClick(&f); });
         TWsCrmBonusApi api = Api();
-        const TCrmBonusConsulta r = CrmBonus_Consultar(api, &tela, c.automatico, venda);
+        const TCrmBonusConsulta r = CrmBonus_Consultar(api, perguntas, c.automatico, venda);
         EXPECT_EQ(r.Aplicar, c.aplicar);
         EXPECT_EQ(Desde(antes), c.caminhos);
         EXPECT_EQ(gravador.Textos(), c.mensagens);
@@ -110,7 +111,7 @@ TEST_F(CrmNaVenda, BonusRecusadoSegueParaACampanhaComODesconto)
     crm.Proxima("api_bonus_disponivel", CrmBonusFalso::Recusa("Cliente bloqueado"));
     ModalTeste::Registrar<TFrmVendas_CrmBonus>([](TFrmVendas_CrmBonus& f) { f.btnCancelarClick(&f); });
     TWsCrmBonusApi api = Api();
-    const TCrmBonusConsulta r = CrmBonus_Consultar(api, &tela, false, venda);
+    const TCrmBonusConsulta r = CrmBonus_Consultar(api, perguntas, false, venda);
     EXPECT_FALSE(r.Aplicar);  // no campaign chosen: nothing applied
     // Shown by the client and again by the lookup.
     EXPECT_EQ(gravador.Textos(), (Nomes{"Cliente bloqueado", "Cliente bloqueado"}));
@@ -123,9 +124,9 @@ TEST_F(CrmNaVenda, DepoisDeGravar)
         // A customer identified by a lookup: the purchase, its rows and the totals.
         ModalTeste::Registrar<TFrmVendas_CrmBonus>([](TFrmVendas_CrmBonus& f) { f.btnOKClick(&f); });
         TWsCrmBonusApi api = Api();
-        ASSERT_TRUE(CrmBonus_Consultar(api, &tela, false, venda).Aplicar);
+        ASSERT_TRUE(CrmBonus_Consultar(api, perguntas, false, venda).Aplicar);
         venda.NumDocFiscal = "000321";
-        EXPECT_TRUE(CrmBonus_AposGravar(api, &tela, venda));
+        EXPECT_TRUE(CrmBonus_AposGravar(api, perguntas, venda));
         EXPECT_EQ(Desde(3), (Nomes{"api_finaliza_compra", "api_vendas_totais"}));
         EXPECT_EQ(crm.Corpo(3)["nf"], "000321");
         EXPECT_EQ(crm.Corpo(4)["qtd_total_itens"], 3);
@@ -137,10 +138,10 @@ TEST_F(CrmNaVenda, DepoisDeGravar)
         venda.Pedido = "0100022";
         ModalTeste::Registrar<TFrmVendas_CrmBonus>([](TFrmVendas_CrmBonus& f) { f.btnOKClick(&f); });
         TWsCrmBonusApi api = Api();
-        ASSERT_TRUE(CrmBonus_Consultar(api, &tela, false, venda).Aplicar);
+        ASSERT_TRUE(CrmBonus_Consultar(api, perguntas, false, venda).Aplicar);
         crm.Proxima("api_finaliza_compra", CrmBonusFalso::Recusa("Bônus expirado"));
         const size_t antes = Caminhos().size();
-        EXPECT_FALSE(CrmBonus_AposGravar(api, &tela, venda));
+        EXPECT_FALSE(CrmBonus_AposGravar(api, perguntas, venda));
         EXPECT_EQ(Desde(antes), Nomes{"api_finaliza_compra"});
         EXPECT_EQ(mestre->Ler("select count(*) from PEDI01_CPL where PEDIDO = '0100022'"), "0");
     }
@@ -149,7 +150,7 @@ TEST_F(CrmNaVenda, DepoisDeGravar)
         venda.Pedido = "0100023";
         TWsCrmBonusApi api = Api();
         const size_t antes = Caminhos().size();
-        EXPECT_TRUE(CrmBonus_AposGravar(api, &tela, venda));
+        EXPECT_TRUE(CrmBonus_AposGravar(api, perguntas, venda));
         ASSERT_EQ(Desde(antes), Nomes{"api_vendas_totais"});
         const auto totais = crm.Corpo(antes);
         EXPECT_EQ(totais["bonus_id"], 0);

@@ -175,6 +175,36 @@ TEST_F(ServicoBoleto, DuasConexoesNuncaTiramOMesmoNumero)
     outra.Disconnect();
 }
 
+TEST_F(ServicoBoleto, NossoNumeroGuardadoSegueOBancoEVazioTiraUmNovo)
+{
+    using namespace boleto;
+    const struct {
+        TTipoCobranca tipo;
+        int maximo;
+        const char* guardado;
+        const char* numero;
+    } casos[] = {
+        {cobBradesco, 8, "0012345678X", "12345678"},   // too long: check digit dropped, rightmost kept
+        {cobBancoDoBrasilAPI, 10, "12345678901", "78901"},  // the bank's API keeps only the last five
+        {cobSantander, 7, " 45 ", "0000045"},           // read as a number, zero-padded
+        {cobBradesco, 11, "00123", "00123"},            // within the size: as stored
+    };
+    TIBCConnection& c = shell::DMMaster->IBServer;
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.guardado);
+        std::string n;
+        ASSERT_TRUE(Boleto_NossoNumero(c, k.tipo, k.maximo, 10, "0100000001", "001", EncodeDate(2026, 3, 14),
+                                       k.guardado, n));
+        EXPECT_EQ(n, k.numero);
+    }
+    const std::string contador = mestre->Ler("select NOSSONUMERO from LOJA01_CC where ID = 10");
+    std::string n;
+    ASSERT_TRUE(Boleto_NossoNumero(c, cobBancoob, 11, 10, "0100000001", "001", EncodeDate(2026, 3, 14), "  ", n));
+    EXPECT_EQ(n.size(), 8u);  // Bancoob's numbers are always eight digits
+    EXPECT_EQ(std::stoi(n), std::stoi(contador) + 1);
+    EXPECT_EQ(mestre->Ler("select RETORNO30 from RECE01 where PEDIDO = '0100000001' and PARCELA = '001'"), n);
+}
+
 TEST_F(ServicoBoleto, ParcelaRecusadaNaoGastaNumero)
 {
     // The counter and the instalment are one save: a refused instalment update leaves the counter as it was.

@@ -3,8 +3,8 @@
 #include "apoio/ProxyDeTeste.h"
 #include "cadastros/ufrmPesquisaDeVendas.h"
 #include "estado/EmpresaPerfil.h"
-#include "shell/uSessao.h"
 #include "shell/uConfiguracaoEstacao.h"
+#include "shell/uSessao.h"
 #include <gtest/gtest.h>
 
 namespace uCorrigeContasGravar_teste {
@@ -142,7 +142,7 @@ TEST_F(CorrigeContasGravarNoServidor, CommitSemRespostaComParcelaRemovidaERecebi
     conta.Rece01Apagar(2);
     TCorrigeParcela p = conta.csContasReceber[1];
     p.VL_DEVI = Currency(60);
-    ASSERT_TRUE(conta.Postar(1, p, false, r)) << r.Mensagem;
+    ASSERT_TRUE(conta.csContasReceberBeforePost(1, p, false, r)) << r.Mensagem;
 
     proxy.CortarQuandoSalvo([&] { return Ler("select VENDEDOR from PEDI01 where PEDIDO = '0000000002'") == "0002"; });
     EXPECT_TRUE(conta.Gravar(*venda, r)) << r.Mensagem << ::testing::PrintToString(gravador.Textos());

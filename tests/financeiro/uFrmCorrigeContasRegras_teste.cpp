@@ -355,7 +355,7 @@ TEST_F(CorrigeContas, VencimentoDeCartaoPelaMarca)
         p.DESCRICAO = c.doc;
         p.DTA_VENCI = c.venci;
         TCorrigeRecusa r;
-        ASSERT_TRUE(conta->Postar(0, p, false, r));
+        ASSERT_TRUE(conta->csContasReceberBeforePost(0, p, false, r));
         EXPECT_EQ(conta->csContasReceber[0].DTA_VENCI, c.esperado);
     }
 }
@@ -367,11 +367,11 @@ TEST_F(CorrigeContas, ParcelasValoresDocumentosEQuantidade)
     TCorrigeParcela p = conta->csContasReceber[0];
     p.VL_DEVI = Currency(35);
     TCorrigeRecusa r;
-    ASSERT_TRUE(conta->Postar(0, p, false, r));
+    ASSERT_TRUE(conta->csContasReceberBeforePost(0, p, false, r));
     EXPECT_EQ(conta->TotalParcelas, Currency(80));
     EXPECT_EQ(conta->vRece01_ChangeCount, 1);
     p.VL_DEVI = Currency(-1);
-    EXPECT_FALSE(conta->Postar(0, p, false, r));
+    EXPECT_FALSE(conta->csContasReceberBeforePost(0, p, false, r));
     EXPECT_EQ(r.Mensagem, "O valor da parcela não pode ser negativo!");
     EXPECT_EQ(conta->TotalParcelas, Currency(80));
 
@@ -408,7 +408,7 @@ TEST_F(CorrigeContas, ParcelasValoresDocumentosEQuantidade)
     EXPECT_EQ(r.Mensagem, "O numero máximo de parcelas é 3 para essa venda");
     p = conta->csContasReceber[2];
     p.VL_DEVI = Currency(10);
-    ASSERT_TRUE(conta->Postar(2, p, false, r));
+    ASSERT_TRUE(conta->csContasReceberBeforePost(2, p, false, r));
     r = {};
     EXPECT_FALSE(conta->Rece01Incluir(novo, r));  // the total is reached: nothing, no message
     EXPECT_EQ(r.Mensagem, "");
@@ -439,7 +439,7 @@ TEST_F(CorrigeContas, ParcelaPagaNaoSeEditaESubirTrocaAsGravadas)
     TCorrigeParcela p = conta->csContasReceber[2];
     p.VL_DEVI = Currency(1);
     TCorrigeRecusa r;
-    ASSERT_TRUE(conta->Postar(2, p, false, r));
+    ASSERT_TRUE(conta->csContasReceberBeforePost(2, p, false, r));
     EXPECT_EQ(conta->Rece01SubirParcela(2), 1);
     ASSERT_EQ(conta->csContasReceber.size(), 3u);
     EXPECT_EQ(conta->csContasReceber[1].PARCELA, "002");
@@ -518,7 +518,7 @@ TEST_F(CorrigeContas, DinheiroComVencimentoFuturoNaoGravaNada)
     conta->CampanhaEscolher(3);
     TCorrigeParcela p = conta->csContasReceber[1];
     p.DTA_VENCI = EncodeDate(2026, 3, 15);  // tomorrow, in cash
-    ASSERT_TRUE(conta->Postar(1, p, false, r));
+    ASSERT_TRUE(conta->csContasReceberBeforePost(1, p, false, r));
     EXPECT_FALSE(Gravar(r));
     EXPECT_EQ(r.Mensagem, "A condição a vista deve ter no maximo a data de hoje");
     EXPECT_EQ(Linhas("select * from PEDI01 where PEDIDO = '0000000001'"), antes);
@@ -526,7 +526,7 @@ TEST_F(CorrigeContas, DinheiroComVencimentoFuturoNaoGravaNada)
     EXPECT_EQ(Linhas("select count(*) from CLIE01_PROMOPARTIC"), (std::vector<std::string>{"0"}));
     // corrected on screen, the same screen saves
     p.DTA_VENCI = EncodeDate(2026, 3, 14);
-    ASSERT_TRUE(conta->Postar(1, p, false, r));
+    ASSERT_TRUE(conta->csContasReceberBeforePost(1, p, false, r));
     ASSERT_TRUE(Gravar(r)) << r.Mensagem;
     EXPECT_EQ(Linhas("select VENDEDOR, CODFORN from PEDI01 where PEDIDO = '0000000001'"),
               (std::vector<std::string>{"0001|000042"}));
@@ -541,7 +541,7 @@ TEST_F(CorrigeContas, ApagarDepoisDaPagaRemoveEAntesRecusa)
     p.VL_DEVI = Currency(60);
     p.DTA_VENCI = EncodeDate(2026, 3, 13);
     TCorrigeRecusa r;
-    ASSERT_TRUE(conta->Postar(1, p, false, r));
+    ASSERT_TRUE(conta->csContasReceberBeforePost(1, p, false, r));
     ASSERT_TRUE(Gravar(r)) << r.Mensagem;
     EXPECT_EQ(Parcelas("0000000002"), (std::vector<std::string>{"001|30|30|CHAVE-1|000001|10/03/2026",
                                                                 "002|60|0|<null>|000001|13/03/2026"}));
@@ -560,7 +560,7 @@ TEST_F(CorrigeContas, ApagarDepoisDaPagaRemoveEAntesRecusa)
     conta->Rece01Apagar(0);
     p = conta->csContasReceber[0];
     p.VL_DEVI = Currency(90);
-    ASSERT_TRUE(conta->Postar(0, p, false, r));
+    ASSERT_TRUE(conta->csContasReceberBeforePost(0, p, false, r));
     EXPECT_FALSE(Gravar(r));
     EXPECT_EQ(r.Mensagem, "A parcela 002 já foi recebida e não pode mudar de número (agora 001), verifique!");
     EXPECT_EQ(Parcelas("0000000002"), antes);
@@ -808,7 +808,7 @@ TEST(CorrigeContasNoServidor, CommitSemRespostaResolvidoPelaLeituraDaVenda)
     conta.CSPEDI01.VENDEDOR = "0001";
     TCorrigeParcela p = conta.csContasReceber[0];
     p.DTA_VENCI = EncodeDate(2026, 3, 12);
-    ASSERT_TRUE(conta.Postar(0, p, false, r));
+    ASSERT_TRUE(conta.csContasReceberBeforePost(0, p, false, r));
 
     proxy.CortarQuandoSalvo([&] { return ler("select VENDEDOR from PEDI01 where PEDIDO = '0000000001'") == "0001"; });
     EXPECT_TRUE(conta.Gravar(*venda, r)) << r.Mensagem << ::testing::PrintToString(gravador.Textos());
@@ -835,7 +835,7 @@ TEST_F(CorrigeContas, RecebidaNaoSeApagaNemSeSobrescreve)
     for (int i : {0, 1}) {
         TCorrigeParcela p = conta->csContasReceber[i];
         p.VL_DEVI = Currency(45);
-        ASSERT_TRUE(conta->Postar(i, p, false, r)) << r.Mensagem;
+        ASSERT_TRUE(conta->csContasReceberBeforePost(i, p, false, r)) << r.Mensagem;
     }
     EXPECT_FALSE(Gravar(r));
     EXPECT_EQ(r.Mensagem, "A parcela 001 já foi recebida e não pode ser apagada, verifique!");
@@ -847,7 +847,7 @@ TEST_F(CorrigeContas, RecebidaNaoSeApagaNemSeSobrescreve)
                                       "'CHAVE-2' where PEDIDO = '0000000002' and PARCELA = '002'");
     TCorrigeParcela p = conta->csContasReceber[2];
     p.DTA_VENCI = EncodeDate(2026, 3, 13);
-    ASSERT_TRUE(conta->Postar(2, p, false, r)) << r.Mensagem;
+    ASSERT_TRUE(conta->csContasReceberBeforePost(2, p, false, r)) << r.Mensagem;
     EXPECT_FALSE(Gravar(r));
     EXPECT_EQ(r.Mensagem, "A parcela 002 foi recebida depois que a venda foi carregada, carregue a venda de novo!");
     EXPECT_EQ(Linhas("select VL_PAGO, RETORNO20, DTA_VENCI from RECE01 where PEDIDO = '0000000002' and PARCELA in "

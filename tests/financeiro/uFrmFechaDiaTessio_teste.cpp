@@ -73,7 +73,7 @@ TEST_F(FechaDia, FecharGuardaOValorEOProximoFundoOTransporta)
     // The next day's float of the operator starts with what was kept.
     shell::vDataHoje = EncodeDate(2026, 3, 15);
     std::optional<TFundoDeCaixaAviso> aviso;
-    EXPECT_EQ(TFundoDeCaixaRegras(shell::DMMaster->IBServer).ValorTransportado(shell::vDataHoje, "01", "5", aviso),
+    EXPECT_EQ(TFundoDeCaixaRegras(shell::DMMaster->IBServer).FundoDeCaixa_ValorTransportado(shell::vDataHoje, "01", "5", aviso),
               Currency::DeDouble(200));
     // KZQ: one float of the store, whoever closes it.
     estado::empresa.vEmpresaIni = "KZQ";

@@ -60,7 +60,7 @@ protected:
     // The float the preparation allows, of user 5 "CAIXA", with the amount.
     TFundoDeCaixa Novo(double valor)
     {
-        TFundoDeCaixaPreparo p = Regras().PrepararNovo(nullptr);
+        TFundoDeCaixaPreparo p = Regras().FundoDeCaixa_PrepararNovo(nullptr);
         EXPECT_TRUE(p.Permitido);
         TFundoDeCaixa f = TFundoDeCaixaRegras::Novo(p);
         f.LkOperador = "CAIXA";
@@ -107,7 +107,7 @@ TEST_F(FundoDeCaixa, RegraDeReservaDecideOValorTransportadoEOFechamento)
         Fundo("G3", "13.03.2026", "7", 30, true, "02");  // another store
         if (c.hojeFechado)
             Fundo("G4", "14.03.2026", "5", 0, true);
-        const TFundoDeCaixaPreparo p = Regras().PrepararNovo(nullptr);
+        const TFundoDeCaixaPreparo p = Regras().FundoDeCaixa_PrepararNovo(nullptr);
         Linhas avisos;
         for (const auto& a : p.Avisos)
             avisos.push_back(a.Texto);
@@ -125,18 +125,18 @@ TEST_F(FundoDeCaixa, FundoExistenteNaoSeRepeteENoKZQALojaTemUmSo)
 {
     Fundo("G6", "14.03.2026", "6", 0, false);
     // Another operator's float does not stop user 5.
-    TFundoDeCaixaPreparo p = Regras().PrepararNovo(nullptr);
+    TFundoDeCaixaPreparo p = Regras().FundoDeCaixa_PrepararNovo(nullptr);
     EXPECT_TRUE(p.Permitido);
     EXPECT_EQ(p.Operador, "5");
     // For KZQ the store's float of the day is the one.
     estado::empresa.vEmpresaIni = "KZQ";
-    p = Regras().PrepararNovo(nullptr);
+    p = Regras().FundoDeCaixa_PrepararNovo(nullptr);
     EXPECT_FALSE(p.Permitido);
     EXPECT_EQ(p.Existente, "G6");
     EXPECT_EQ(p.Operador, "6");
     // Another day's or store's float is no float of today.
     mestre->Escrever("update PEDI01 set LOJA = '02'");
-    EXPECT_TRUE(Regras().PrepararNovo(nullptr).Permitido);
+    EXPECT_TRUE(Regras().FundoDeCaixa_PrepararNovo(nullptr).Permitido);
 }
 
 TEST_F(FundoDeCaixa, GravaALinhaComAHoraEmTextoENumeroDoDia)
@@ -322,7 +322,7 @@ TEST_F(FundoDeCaixa, GavetaDoReciboAbreEmTodoDesfecho)
             mestre->Escrever(std::string("insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA, OPERADOR, PEDIDOORIGEM) values "
                                          "('G5', 'G', '14.03.2026', '01', '5', ") +
                              c.linha + ")");
-        Regras().PrepararNovo(nullptr);
+        Regras().FundoDeCaixa_PrepararNovo(nullptr);
         EXPECT_EQ(recibo->Gavetas(), ++gavetas);
     }
 }

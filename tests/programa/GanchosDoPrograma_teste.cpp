@@ -14,7 +14,10 @@
 #include "core/bibliotecaErroTraduz.h"
 #include "core/bibliotecaRelatorios.h"
 #include "encomendas/uFrmEncomendasJux.h"
+#include "fidelidade/Biblioteca.WhatsApp.Free.Php.h"
+#include "fidelidade/WebServ.CrmBonus.h"
 #include "financeiro/GanchosFinanceiro.h"
+#include "financeiro/uFrmFechaValoresRegras.h"
 #include "financeiro/uFrmVendas_ConfZuv.h"
 #include "fiscal/GanchosFiscal.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
@@ -167,6 +170,11 @@ std::vector<TGancho> Ganchos()
         GANCHO(nfe::vNFeImpressoraCupom.ImpressoraWindows),
         GANCHO(nfe::vNFeImpressoraCupom.Imprimir),
         GANCHO(nfe::vNFeCancelamentoCompletar),
+        GANCHO(fidelidade::vCrmBonusTelas.PedirPin),
+        GANCHO(fidelidade::vCrmBonusTelas.EscolherCampanha),
+        GANCHO(fidelidade::vWhatsAppAbrirTeste),
+        GANCHO(financeiro::vFechaValoresAutorizar),
+        GANCHO(financeiro::vFechaValoresFecharDia),
         GANCHO(nfe::vNFeIntegGanchos.SoftwareHouse_Cnpj),
         GANCHO(nfe::vNFeIntegGanchos.SoftwareHouse_Telefone),
         GANCHO(nfe::vNFeIntegGanchos.SoftwareHouse_RespTecContato),

@@ -244,7 +244,10 @@ TEST_F(CancelamentoDeVenda, VendaComBonusDoCrmDevolveOBonus)
         }
     } volta;
     // As the subsystem's registration sets it.
-    VendasCancelamentoGanchos().CrmBonus_CancelarDoPedido = &fidelidade::CrmBonus_CancelarDoPedido;
+    VendasCancelamentoGanchos().CrmBonus_CancelarDoPedido = [](TForm* pDono, const std::string& pPedido) {
+        core::TPerguntasCaixas perguntas(pDono);
+        return fidelidade::CrmBonus_CancelarDoPedido(perguntas, pPedido);
+    };
     shell::vCrmBonusConfigurado = true;
     shell::vLojaPar_CrmBonusBaseURL = crm.Endereco();
     shell::vLojaPar_CrmBonusCodLoja = "12";

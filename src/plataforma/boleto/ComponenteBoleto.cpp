@@ -79,26 +79,26 @@ struct TPincel {
 
 } // namespace
 
-TTitulo& TComponenteBoleto::CriarTituloNaLista()
+TTitulo& TACBrBoleto::CriarTituloNaLista()
 {
     ListadeBoletos.emplace_back();
     return ListadeBoletos.back();
 }
 
-TContaBoleto TComponenteBoleto::Conta() const
+TContaBoleto TACBrBoleto::Conta() const
 {
     return {Cedente.Agencia, Cedente.AgenciaDigito, Cedente.Conta,      Cedente.ContaDigito,
             Cedente.Convenio, Cedente.CodigoCedente, std::string(),     Cedente.Modalidade};
 }
 
-std::string TComponenteBoleto::NossoNumeroImpresso(const TTitulo& t) const
+std::string TACBrBoleto::NossoNumeroImpresso(const TTitulo& t) const
 {
     TContaBoleto c = Conta();
     c.Carteira = t.Carteira;
     return Banco_NossoNumeroImpresso(Banco.TipoCobranca, c, t.NossoNumero);
 }
 
-std::string TComponenteBoleto::CodigoBarras(const TTitulo& t) const
+std::string TACBrBoleto::CodigoBarras(const TTitulo& t) const
 {
     TContaBoleto c = Conta();
     c.Carteira = t.Carteira;
@@ -106,12 +106,12 @@ std::string TComponenteBoleto::CodigoBarras(const TTitulo& t) const
     return boleto::CodigoBarras(Banco.Numero(), FatorVencimento(t.Vencimento), Centavos(t.ValorDocumento), livre);
 }
 
-std::string TComponenteBoleto::LinhaDigitavel(const TTitulo& t) const
+std::string TACBrBoleto::LinhaDigitavel(const TTitulo& t) const
 {
     return boleto::LinhaDigitavel(CodigoBarras(t));
 }
 
-TQRDocumento TComponenteBoleto::Documento() const
+TQRDocumento TACBrBoleto::Documento() const
 {
     TQRDocumento doc;
     doc.Titulo = "Boleto";
@@ -220,7 +220,7 @@ TQRDocumento TComponenteBoleto::Documento() const
     return doc;
 }
 
-void TComponenteBoleto::GerarPDF()
+void TACBrBoleto::GerarPDF()
 {
     std::string arquivo = Relatorio.NomeArquivo.empty() ? std::string("boleto.pdf") : Relatorio.NomeArquivo;
     if (arquivo.find_first_of("\\/") == std::string::npos && !Configuracoes.Arquivos.PathGravarRegistro.empty())
@@ -229,12 +229,12 @@ void TComponenteBoleto::GerarPDF()
     Relatorio.NomeArquivo = arquivo;
 }
 
-void TComponenteBoleto::Imprimir()
+void TACBrBoleto::Imprimir()
 {
     QR_Imprimir(Documento(), Relatorio.Impressora, 1);
 }
 
-void TComponenteBoleto::Log(const std::string& texto) const
+void TACBrBoleto::Log(const std::string& texto) const
 {
     if (AoRegistrarLog && Configuracoes.Arquivos.LogNivel != logNenhum)
         AoRegistrarLog(texto);
@@ -274,7 +274,7 @@ void LerResposta(const web::RespostaHttp& r, TRetornoWeb& ret)
 
 } // namespace
 
-bool TComponenteBoleto::Enviar()
+bool TACBrBoleto::Enviar()
 {
     ListaRetornoWeb.clear();
     const TWebServiceBoleto& ws = Configuracoes.WebService;

@@ -126,7 +126,7 @@ struct TRelatorioBoleto {
     std::string Impressora;  // empty: the default printer
 };
 
-class TComponenteBoleto {
+class TACBrBoleto {
 public:
     TBancoBoleto Banco;
     TCedente Cedente;

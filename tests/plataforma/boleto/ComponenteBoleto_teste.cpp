@@ -11,7 +11,7 @@ namespace {
 
 using namespace boleto;
 
-void Bradesco(TComponenteBoleto& b)
+void Bradesco(TACBrBoleto& b)
 {
     b.Banco.TipoCobranca = cobBradesco;
     b.Cedente.Agencia = "1234";
@@ -21,7 +21,7 @@ void Bradesco(TComponenteBoleto& b)
     b.Cedente.CNPJCPF = "12345678000195";
 }
 
-TTitulo& Titulo(TComponenteBoleto& b, const char* nn, int centavos)
+TTitulo& Titulo(TACBrBoleto& b, const char* nn, int centavos)
 {
     TTitulo& t = b.CriarTituloNaLista();
     t.Vencimento = EncodeDate(2026, 3, 14);
@@ -41,7 +41,7 @@ TEST(ComponenteBoleto, CodigoLidoDoPdfEhOdoTitulo)
     const std::string pasta = (std::filesystem::temp_directory_path() / ("boleto-pdf-" + std::to_string(::getpid())))
                                   .string();
     std::filesystem::create_directories(pasta);
-    TComponenteBoleto b;
+    TACBrBoleto b;
     Bradesco(b);
     Titulo(b, "12", 15099);
     Titulo(b, "13", 100);
@@ -64,7 +64,7 @@ TEST(ComponenteBoleto, CodigoLidoDoPdfEhOdoTitulo)
 TEST(ComponenteBoleto, BancoSemLayoutNaoGeraPdf)
 {
     const std::string arq = (std::filesystem::temp_directory_path() / ("boleto-recusado-" + std::to_string(::getpid()) + ".pdf")).string();
-    TComponenteBoleto b;
+    TACBrBoleto b;
     b.Banco.TipoCobranca = cobBancoSafra;
     Titulo(b, "12", 100);
     b.Relatorio.NomeArquivo = arq;
@@ -75,7 +75,7 @@ TEST(ComponenteBoleto, BancoSemLayoutNaoGeraPdf)
 class BoletoWeb : public testing::Test {
 protected:
     BancoBoletoFalso banco;
-    TComponenteBoleto b;
+    TACBrBoleto b;
     std::vector<std::string> log;
 
     void SetUp() override
