@@ -2,7 +2,6 @@
 #include "fechamento/uFecharVendaRapidoBonus.h"
 #include "cadastros/uDMMasterClie01.h"
 #include "fechamento/uFecharVendaDesconto.h"
-#include "vendas/uFrmVendas.h"
 
 namespace fechamento {
 
@@ -48,11 +47,11 @@ TCrmBonusDesconto CrmBonus_Desconto(Currency pBonus, Currency pDescontoAtual)
     return d;
 }
 
-void CrmBonus_TotaisDaTelaDeVendas(fidelidade::TCrmBonusVenda& pVenda)
+void CrmBonus_TotaisDaTelaDeVendas(fidelidade::TCrmBonusVenda& pVenda, const vendas::TCupomTotais* pTela)
 {
-    if (vendas::frmVendas) {
-        pVenda.TotalDoCupomSoNormal = vendas::frmVendas->TotalDoCupomSoNormal();
-        pVenda.TotalDaQuantidade = vendas::frmVendas->TotalDaQuantidade();
+    if (pTela) {
+        pVenda.TotalDoCupomSoNormal = pTela->TotalDoCupomSoNormal;
+        pVenda.TotalDaQuantidade = pTela->TotalDaQuantidade;
     } else {
         pVenda.TotalDoCupomSoNormal = pVenda.TotalBruto;
     }

@@ -5,6 +5,7 @@
 #include "fidelidade/uCrmBonusVenda.h"
 #include "plataforma/dados/dataset.h"
 #include "plataforma/sistema/Currency.h"
+#include "vendas/uCupomFiscal.h"
 #include <string>
 
 namespace fechamento {
@@ -44,7 +45,7 @@ struct TCrmBonusDesconto {
 TCrmBonusDesconto CrmBonus_Desconto(Currency pBonus, Currency pDescontoAtual);
 
 // The sales screen's totals the CRM bonus reads (the items not on promotion and the quantity), the gross
-// standing for the first without a sales screen. Both closings fill their figures with it.
-void CrmBonus_TotaisDaTelaDeVendas(fidelidade::TCrmBonusVenda& pVenda);
+// standing for the first without a sales screen (pTela null). Both closings fill their figures with it.
+void CrmBonus_TotaisDaTelaDeVendas(fidelidade::TCrmBonusVenda& pVenda, const vendas::TCupomTotais* pTela);
 
 } // namespace fechamento

@@ -1,9 +1,17 @@
 // uFecharVendaRapidoCliente.cpp
 #include "fechamento/uFecharVendaRapidoCliente.h"
+#include "core/bibliotecaContatos.h"
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
+#include "fechamento/uFecharVendaRapidoCredito.h"
+#include "fechamento/uFecharVendaTotais.h"
 #include "plataforma/sistema/SysUtils.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include "shell/uDMMaster.h"
+#include "shell/uEmpresaPerfil.h"
+#include "shell/uLojaParametros.h"
+#include "shell/uParametros.h"
 
 namespace fechamento {
 
@@ -30,6 +38,63 @@ bool RapidoVendedor_Ler(TIBCQuery& q, const std::string& pCodigo, const std::str
     }
     q.Close();
     return achou;
+}
+
+bool RapidoVendedor_DaEstacao(const std::string& pCodigo, std::string& pNome)
+{
+    if (!shell::DMMaster)
+        return false;
+    Currency comissao;
+    try {
+        return RapidoVendedor_Ler(shell::DMMaster->Consulta, pCodigo, shell::vCfg_LOJA,
+                                  shell::vPar_VendedorTrabQualquerFilial, pNome, comissao);
+    } catch (const EDatabaseError&) {
+        return false;
+    }
+}
+
+namespace {
+const int cTelefoneTamanho = 11;  // CLIE01.TELE, TELE2, TELE3
+
+// A customer credit's balance read and its applied part capped to the net; false without a customer (the balance
+// would be every customer's) or without a balance.
+bool Credito_LerEAjustar(TIBCQuery& q, const TFecharVendaRapidoCreditoEntrada& e,
+                         bool (*pLer)(TIBCQuery&, const std::string&, Currency&),
+                         Currency (*pAjustar)(Currency, Currency, Currency), Currency& pMaximo, Currency& pAplicado)
+{
+    if (Trim(e.CodClie).empty() || !pLer(q, Trim(e.CodClie), pMaximo))
+        return false;
+    pAplicado = pAjustar(e.Aplicado, e.Liquido, pMaximo);
+    return true;
+}
+} // namespace
+
+bool Clie01_SqlLocalizar(TIBCQuery& pQuery, const std::string& pDigitado)
+{
+    const TFecharVendaClienteBusca b = Cliente_Preparar(RapidoCliente_Texto(pDigitado));
+    // No phone column holds more than 11 digits: a longer number is nobody's phone. Asked for, the engine answers
+    // with an error, and a CNPJ with a wrong check digit would end as a failed lookup instead of the registration.
+    const bool foneLongo = b.Tipo == TFecharVendaClienteBusca::PorTelefone &&
+                           core::TextoTamanho(core::LimpaTelefone(b.Texto, false)) > cTelefoneTamanho;
+    if (b.Tipo == TFecharVendaClienteBusca::Vazio || foneLongo) {
+        pQuery.Close();
+        return false;
+    }
+    return Cliente_Abrir(pQuery, b);
+}
+
+TFecharVendaClienteRegras RapidoCliente_RegrasDaEstacao()
+{
+    TFecharVendaClienteRegras regras;
+    regras.CpfComoClienteAuto = shell::vPar_Venda_CpfComoClienteAuto;
+    regras.PerfilWQY = shell::Empresa_Perfil("WQY");
+    regras.PerfilJX = shell::Empresa_Perfil("-JX");
+    const size_t loja = size_t(shell::vCfg_LojaNum);
+    regras.CodCida = shell::vLoja01_COD_CIDA.at(loja);
+    regras.CodUf = shell::vLoja01_COD_UF.at(loja);
+    regras.Cidade = shell::vLoja01_CIDADE.at(loja);
+    regras.UF = shell::vLoja01_UF.at(loja);
+    return regras;
 }
 
 TFecharVendaRapidoClienteResposta RapidoCliente_Localizar(TIBCTransaction& pVenda, const std::string& pDigitado,
@@ -60,22 +125,15 @@ TFecharVendaRapidoClienteResposta RapidoCliente_Localizar(TIBCTransaction& pVend
         r.Resultado = R::Aceito;
         return r;
     };
-    const auto abrir = [&](const TFecharVendaClienteBusca& busca, bool& pFalhou) {
-        try {
-            if (Cliente_Abrir(q, busca))
-                return true;
-        } catch (const EDatabaseError&) {
-            pFalhou = true;
-        }
+    try {
+        if (Clie01_SqlLocalizar(q, pDigitado))
+            return aceitar();
         q.Close();
-        return false;
-    };
-    bool falhou = false;
-    if (abrir(b, falhou))
-        return aceitar();
-    // A read that failed is no proof that the customer is missing: nothing is registered on it.
-    if (falhou)
+    } catch (const EDatabaseError&) {
+        // A read that failed is no proof that the customer is missing: nothing is registered on it.
+        q.Close();
         return naoEncontradoDepois();
+    }
 
     const std::string& d = b.Texto;
     if (!d.empty() && core::TextoTamanho(d) <= 11) {
@@ -158,6 +216,45 @@ bool RapidoCrediario_PodeVender(bool pCadastroCompleto, const std::string& pCamp
                        "\r\n\r\nVerifique o cadastro do cliente!",
                    {500, 220});
     return false;
+}
+
+TFecharVendaRapidoTrocaResultado RapidoCreditoTroca_Oferecer(TIBCQuery& pQuery,
+                                                             const TFecharVendaRapidoCreditoEntrada& e,
+                                                             core::TPerguntas& pPerguntas)
+{
+    TFecharVendaRapidoTrocaResultado r;
+    r.Lido = Credito_LerEAjustar(pQuery, e, &CreditoTroca_Ler, &CreditoTroca_Ajustar, r.Maximo, r.Aplicado);
+    if (!r.Lido)
+        return r;
+    const TFecharVendaRapidoTrocaOferta o = RapidoCreditoTroca_Oferta(r.Maximo, e.MaximoAnterior, r.Aplicado);
+    r.Aceito = !o.Perguntar || pPerguntas.Confirmacao(o.Pergunta, {400, 220});
+    return r;
+}
+
+TFecharVendaRapidoVlConcedido
+RapidoVlConcedido_Oferecer(TIBCQuery& pQuery, const TFecharVendaRapidoCreditoEntrada& e,
+                           const std::function<TFecharVendaVlConcedidoEntrada()>& pEntrada,
+                           core::TPerguntas& pPerguntas)
+{
+    TFecharVendaRapidoVlConcedido r;
+    r.Lido = Credito_LerEAjustar(pQuery, e, &VlConcedido_Ler, &VlConcedido_Ajustar, r.Maximo, r.Aplicado);
+    if (!r.Lido)
+        return r;
+    r.Mudou = r.Maximo != e.MaximoAnterior;
+    if (!r.Mudou || !(r.Maximo > Currency()))
+        return r;
+    TFecharVendaVlConcedidoEntrada entrada = pEntrada ? pEntrada() : TFecharVendaVlConcedidoEntrada{};
+    entrada.Credito = r.Maximo;
+    r.Resposta = VlConcedido_Decidir(
+        entrada, [&pPerguntas](const std::string& t, core::TCaixa c) { return pPerguntas.Confirmacao(t, c); });
+    r.Decidido = true;
+    for (const TFecharVendaAviso& a : r.Resposta.Avisos) {
+        if (a.Erro)
+            pPerguntas.Erro(a.Texto, a.Caixa);
+        else
+            pPerguntas.Informacao(a.Texto, a.Caixa);
+    }
+    return r;
 }
 
 } // namespace fechamento

@@ -1,5 +1,10 @@
 // uFecharVendaRapidoTotais.cpp
 #include "fechamento/uFecharVendaRapidoTotais.h"
+#include "core/bibliotecaNumeros.h"
+#include "fechamento/uFecharVendaAbertura.h"
+#include "shell/uEmpresaPerfil.h"
+#include "shell/uValidaDesconto.h"
+#include "vendas/GanchosVendas.h"
 
 namespace fechamento {
 
@@ -41,6 +46,25 @@ bool FecharVendaRapido_CondicaoRecalculaDesconto(bool pDescontoUsavel, bool pBon
 bool FecharVendaRapido_DescontoHabilitado(bool pBloqueado, bool pTelaSimplificada, bool pDescontoNoItem)
 {
     return !pBloqueado && (pTelaSimplificada || !pDescontoNoItem);
+}
+
+TFecharVendaDescontoEntrada FecharVendaRapido_DescontoEntrada(Currency pDesconto, Currency pEntrada, Currency pBruto,
+                                                              Currency pBcDesc, Currency pLiquido)
+{
+    TFecharVendaDescontoEntrada e;
+    e.Desconto = pDesconto;
+    e.Entrada = core::ArredondaCurr(pEntrada, 2);
+    e.Bruto = pBruto;
+    e.BcDesc = pBcDesc;
+    e.Liquido = pLiquido;
+    const TFecharVendaConvenio conv = Abertura_ConvenioDaVenda();
+    e.Convenio = conv.Programa;
+    e.ConvenioPrecos = conv.PrecoConv;
+    e.PafEcfHomologado = vendas::Ganchos_PafEcfHomologado();
+    e.CondicaoMaxPercentual = shell::vDescontoMaxCondicao;
+    e.PerfilZKX = shell::Empresa_Perfil("ZKX");
+    e.EmpresaNome = shell::vEmpresa;
+    return e;
 }
 
 } // namespace fechamento

@@ -34,4 +34,10 @@ bool FecharVendaRapido_CondicaoRecalculaDesconto(bool pDescontoUsavel, bool pBon
 // The discount box is usable unless locked, on the simplified sale screen or where discounts are not per item.
 bool FecharVendaRapido_DescontoHabilitado(bool pBloqueado, bool pTelaSimplificada, bool pDescontoNoItem);
 
+// The discount check's entry for the screen's amounts (pEntrada the box's value when it was entered, rounded to
+// cents): the sale's agreement, the PAF-ECF homologation, the condition's maximum and the company's profile and
+// name. The items' maximum discount (TotalDoDescProdMax) is the caller's to set.
+TFecharVendaDescontoEntrada FecharVendaRapido_DescontoEntrada(Currency pDesconto, Currency pEntrada, Currency pBruto,
+                                                              Currency pBcDesc, Currency pLiquido);
+
 } // namespace fechamento

@@ -48,7 +48,7 @@ fidelidade::TCrmBonusVenda TFrmFecharVendaRapido::CrmBonus_Venda()
     v.TotalBruto = TotalBruto->Value();
     v.Desconto = edDesconto->Value();
     v.TotalLiquido = TotalLiquido->Value();
-    CrmBonus_TotaisDaTelaDeVendas(v);
+    CrmBonus_TotaisDaTelaDeVendas(v, vendas::frmVendas ? &vendas::frmVendas->Cupom.Totais : nullptr);
     v.Pedido = FPedido;
     // Only an NFC-e issued for the sale is told to the service.
     v.NumDocFiscal = vNFeChave.empty() ? std::string() : vNumDocumentoVenda;

@@ -7,7 +7,6 @@
 #include "cadastros/uDMMasterClie01.h"
 #include "cadastros/ufrmPesquisaDeClientes.h"
 #include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
-#include "cadastros/ufrmPesquisaGeral.h"
 #include "core/bibliotecaContatos.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDocumentos.h"
@@ -17,7 +16,6 @@
 #include "core/uBibliotecaImagens.h"
 #include "fechamento/uFecharVendaCliente.h"
 #include "fechamento/uFecharVendaRapidoCliente.h"
-#include "fechamento/uFecharVendaRapidoCredito.h"
 #include "fechamento/uFrmVendasClie01Promo.h"
 #include "financeiro/uDmRece01.h"
 #include "pagamentos/bibliotecaTEF.h"
@@ -29,7 +27,6 @@
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
 #include "vendas/uFrmVendas.h"
-#include "vendas/uFrmVendas_ParcelaPorCond01.h"
 #include "fechamento/uFecharVendaCondicao.h"
 #include "shell/uValidaDesconto.h"
 #include <algorithm>
@@ -89,17 +86,7 @@ void TFrmFecharVendaRapido::CodVendedorExit(TObject* Sender)
     }
     CodVendedor->Text(core::ZerosEsquerda(Trim(CodVendedor->Text()), 4));
     std::string nome;
-    Currency comissao;
-    bool achou = false;
-    if (shell::DMMaster) {
-        try {
-            achou = RapidoVendedor_Ler(shell::DMMaster->Consulta, CodVendedor->Text(), shell::vCfg_LOJA,
-                                       shell::vPar_VendedorTrabQualquerFilial, nome, comissao);
-        } catch (const EDatabaseError&) {
-            achou = false;
-        }
-    }
-    if (achou) {
+    if (RapidoVendedor_DaEstacao(CodVendedor->Text(), nome)) {
         Vendedor->Text(nome);
         return;
     }
@@ -395,17 +382,8 @@ bool TFrmFecharVendaRapido::Clie01_Localizar(TObject* Sender, const std::string&
 {
     if (!shell::DMMaster)
         return false;
-    TFecharVendaClienteRegras regras;
-    regras.CpfComoClienteAuto = shell::vPar_Venda_CpfComoClienteAuto;
-    regras.PerfilWQY = shell::Empresa_Perfil("WQY");
-    regras.PerfilJX = shell::Empresa_Perfil("-JX");
-    const size_t loja = size_t(shell::vCfg_LojaNum);
-    regras.CodCida = shell::vLoja01_COD_CIDA.at(loja);
-    regras.CodUf = shell::vLoja01_COD_UF.at(loja);
-    regras.Cidade = shell::vLoja01_CIDADE.at(loja);
-    regras.UF = shell::vLoja01_UF.at(loja);
     const TFecharVendaRapidoClienteResposta r =
-        RapidoCliente_Localizar(shell::DMMaster->IBCTransaction_Venda, pDigitado, regras, [] {
+        RapidoCliente_Localizar(shell::DMMaster->IBCTransaction_Venda, pDigitado, RapidoCliente_RegrasDaEstacao(), [] {
             return cadastros::DMMasterClie01 ? cadastros::DMMasterClie01->genClie01_Inc() : std::string();
         });
     switch (r.Resultado) {
@@ -623,54 +601,51 @@ bool TFrmFecharVendaRapido::Campo_Focar(TWinControl* pControle)
 bool TFrmFecharVendaRapido::VlConcedido_Oferecer(TObject* Sender)
 {
     VlConcedido_Limpar(vEdtCodClieOld != edCodClie->Text());
-    bool resultado = true;
-    Currency credito;
-    if (shell::DMMaster && !Trim(edCodClie->Text()).empty() &&
-        VlConcedido_Ler(shell::DMMaster->Consulta, Trim(edCodClie->Text()), credito)) {
-        const Currency anterior = edVlConcedidoDisponivel_ValorMax->Value();
-        edVlConcedidoDisponivel_ValorMax->Value(credito);
+    std::string permuta;
+    const auto entrada = [this, &permuta] {
+        TFecharVendaVlConcedidoEntrada e;
+        e.Franqueado = vTmpClie01.Parente2 == "S";
+        e.Bruto = TotalBruto->Value();
+        e.TemPermuta = cdsTipoDoc.Locate("Tp_Doc", TValor(11));
+        e.MarketingDesconto = edMarketingDesconto->Value();
+        if (auto* l = dynamic_cast<TLabel*>(pnlPedi01->FindComponent("lblMarketingDesconto")))
+            e.MarketingCaption = l->Caption();
+        e.MarketingAspas = '\'';
+        permuta = e.TemPermuta ? cdsTipoDoc.FieldByName("Codigo").AsString() : std::string();
+        return e;
+    };
+    core::TPerguntasCaixas perguntas(this);
+    const TFecharVendaRapidoVlConcedido r =
+        shell::DMMaster ? RapidoVlConcedido_Oferecer(shell::DMMaster->Consulta,
+                                                     {edCodClie->Text(), edVlConcedidoDisponivel_ValorMax->Value(),
+                                                      edVlConcedidoDisponivel_Valor->Value(), TotalLiquido->Value()},
+                                                     entrada, perguntas)
+                        : TFecharVendaRapidoVlConcedido{};
+    if (r.Lido) {
+        edVlConcedidoDisponivel_ValorMax->Value(r.Maximo);
         vVlConcedidoDisponivel_ValorAuto = 0;
-        VlConcedido_Ajustar();
-        if (credito == anterior) {
-            TotaisCalcular();
-            VlConcedido_OcultarPaineis();
-        } else if (credito > Currency()) {
-            TFecharVendaVlConcedidoEntrada e;
-            e.Credito = credito;
-            e.Franqueado = vTmpClie01.Parente2 == "S";
-            e.Bruto = TotalBruto->Value();
-            e.TemPermuta = cdsTipoDoc.Locate("Tp_Doc", TValor(11));
-            e.MarketingDesconto = edMarketingDesconto->Value();
-            if (auto* l = dynamic_cast<TLabel*>(pnlPedi01->FindComponent("lblMarketingDesconto")))
-                e.MarketingCaption = l->Caption();
-            e.MarketingAspas = '\'';
-            const std::string permuta = e.TemPermuta ? cdsTipoDoc.FieldByName("Codigo").AsString() : std::string();
-            const TFecharVendaVlConcedidoResposta r =
-                VlConcedido_Decidir(e, [this](const std::string& t, core::TCaixa c) {
-                    return core::Msg_Confirmacao(this, t, c);
-                });
-            for (const TFecharVendaAviso& a : r.Avisos)
-                Avisar(this, a);
-            if (r.LimparCliente) {
-                edCodClie->Text("");
-                Campo_Focar(edCodClie);
-                return false;
-            }
-            if (r.UsarPermuta) {
-                TipoDoc_Selecionar(permuta);
-                vVlConcedidoDisponivel_ValorAuto = r.ValorAuto.ToDouble();
-                edDesconto->Value(r.Desconto);
-                Cliente_Habilitar(false);
-                vCodCondicaoHab = false;
-                CamposDaVenda_Habilitar();
-            }
+        edVlConcedidoDisponivel_Valor->Value(r.Aplicado);
+        if (r.Resposta.LimparCliente) {
+            edCodClie->Text("");
+            Campo_Focar(edCodClie);
+            return false;
+        }
+        if (r.Resposta.UsarPermuta) {
+            TipoDoc_Selecionar(permuta);
+            vVlConcedidoDisponivel_ValorAuto = r.Resposta.ValorAuto.ToDouble();
+            edDesconto->Value(r.Resposta.Desconto);
+            Cliente_Habilitar(false);
+            vCodCondicaoHab = false;
+            CamposDaVenda_Habilitar();
+        }
+        if (!r.Mudou || r.Decidido) {
             TotaisCalcular();
             VlConcedido_OcultarPaineis();
         }
     }
     if (DoBotaoDoCliente(Sender))
         Campo_Focar(CodCondicao);
-    return resultado;
+    return true;
 }
 
 void TFrmFecharVendaRapido::VlConcedido_Limpar(bool pComMaximo)
@@ -700,17 +675,19 @@ void TFrmFecharVendaRapido::VlConcedido_OcultarPaineis()
 bool TFrmFecharVendaRapido::CreditoTroca_Oferecer(TObject* Sender)
 {
     CreditoTroca_Limpar(vEdtCodClieOld != edCodClie->Text());
-    Currency credito;
-    // Without a customer the balance would be every customer's.
-    if (shell::DMMaster && !Trim(edCodClie->Text()).empty() &&
-        CreditoTroca_Ler(shell::DMMaster->Consulta, Trim(edCodClie->Text()), credito)) {
-        const Currency anterior = edTroca_CreditoDisponivel_ValorMax->Value();
-        edTroca_CreditoDisponivel_ValorMax->Value(credito);
-        CreditoTroca_Ajustar();
-        TCurrencyEdit* aplicado = shell::vLojaPar_FrmDevolucaoDeCliente ? edTroca_CreditoDisponivelNF_Valor
-                                                                         : edTroca_CreditoDisponivel_Valor;
-        const TFecharVendaRapidoTrocaOferta o = RapidoCreditoTroca_Oferta(credito, anterior, aplicado->Value());
-        if (o.Perguntar && !core::Msg_Confirmacao(this, o.Pergunta, {400, 220})) {
+    TCurrencyEdit* aplicado =
+        shell::vLojaPar_FrmDevolucaoDeCliente ? edTroca_CreditoDisponivelNF_Valor : edTroca_CreditoDisponivel_Valor;
+    core::TPerguntasCaixas perguntas(this);
+    const TFecharVendaRapidoTrocaResultado r =
+        shell::DMMaster ? RapidoCreditoTroca_Oferecer(shell::DMMaster->Consulta,
+                                                      {edCodClie->Text(), edTroca_CreditoDisponivel_ValorMax->Value(),
+                                                       aplicado->Value(), TotalLiquido->Value()},
+                                                      perguntas)
+                        : TFecharVendaRapidoTrocaResultado{};
+    if (r.Lido) {
+        edTroca_CreditoDisponivel_ValorMax->Value(r.Maximo);
+        aplicado->Value(r.Aplicado);
+        if (!r.Aceito) {
             CreditoTroca_Limpar(true);
             // Refused with the credit held as a payment: not offered again until the field is reset.
             if (shell::vLojaPar_FrmDevolucaoDeCliente)

@@ -320,19 +320,9 @@ void TFrmFecharVendaRapido::VlFreteExit(TObject*)
 
 TFecharVendaDescontoEntrada TFrmFecharVendaRapido::DescontoEntrada()
 {
-    TFecharVendaDescontoEntrada e;
-    e.Desconto = ValorDaCaixa(edDesconto);
-    e.Entrada = core::ArredondaCurr(vOldValorNumerico, 2);
-    e.Bruto = ValorDaCaixa(TotalBruto);
-    e.BcDesc = ValorDaCaixa(TotalBrutoBcDesc);
-    e.Liquido = ValorDaCaixa(TotalLiquido);
-    const TFecharVendaConvenio conv = Abertura_ConvenioDaVenda();
-    e.Convenio = conv.Programa;
-    e.ConvenioPrecos = conv.PrecoConv;
-    e.PafEcfHomologado = vendas::Ganchos_PafEcfHomologado();
-    e.CondicaoMaxPercentual = shell::vDescontoMaxCondicao;
-    e.PerfilZKX = shell::Empresa_Perfil("ZKX");
-    e.EmpresaNome = shell::vEmpresa;
+    TFecharVendaDescontoEntrada e =
+        FecharVendaRapido_DescontoEntrada(ValorDaCaixa(edDesconto), vOldValorNumerico, ValorDaCaixa(TotalBruto),
+                                          ValorDaCaixa(TotalBrutoBcDesc), ValorDaCaixa(TotalLiquido));
     if (encomendas::frmEncomendasJux) {
         encomendas::frmEncomendasJux->TotalDoDescProdMax =
             core::ArredondaCurr(encomendas::frmEncomendasJux->TotalDoDescProdMax, 2);

@@ -1722,7 +1722,7 @@ fidelidade::TCrmBonusVenda TfrmFecharVenda::CrmBonus_Venda()
     v.TotalBruto = Valor(TotalBruto);
     v.Desconto = Valor(edDesconto);
     v.TotalLiquido = Valor(TotalLiquido);
-    CrmBonus_TotaisDaTelaDeVendas(v);
+    CrmBonus_TotaisDaTelaDeVendas(v, vendas::frmVendas ? &vendas::frmVendas->Cupom.Totais : nullptr);
     v.Pedido = FPedido;
     v.NumDocFiscal = vNumDocFiscal;
     v.Vendedor = Vendedor->Text();

@@ -85,6 +85,7 @@ TEST_F(RapidoClienteBanco, CodigoCpfTelefoneEBloqueios)
         {"11222333000181", R::NaoEncontrado, "", "", "", false, true},
         {"39053344705", R::NaoEncontrado, "", "", "Cliente não encontrado!", false, true},
         {"1' or '1'='1", R::NaoEncontrado, "", "", "", false, true},  // a phone of 12 characters
+        {"11222333000182", R::NaoEncontrado, "", "", "", false, true},  // a wrong CNPJ: nobody's phone either
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.digitado);
@@ -178,6 +179,135 @@ TEST_F(RapidoClienteBanco, VendedorAtivoDaLoja)
         EXPECT_EQ(RapidoVendedor_Ler(shell::DMMaster->Consulta, c.codigo, "01", c.qualquerFilial, nome, comissao),
                   c.achou);
         EXPECT_EQ(nome, c.nome);
+    }
+}
+
+TEST_F(RapidoClienteBanco, SqlLocalizarPelaColunaDoQueFoiDigitado)
+{
+    // A CNPJ is read in CGC, a CPF in CPF, a phone in any of the three; the lookup itself refuses nobody.
+    modelo->Conexao().ExecSQL("insert into CLIE01 (CODCLIE, NOME, SIGLA, CGC, TELE3, FRETEPORCONTA) values "
+                              "('000015', 'LOJA X', 'A', '11222333000181', '1322223333', 'D')");
+    struct Apagar {
+        TIBCConnection& c;
+        ~Apagar() { c.ExecSQL("delete from CLIE01 where CODCLIE = '000015'"); }
+    } apagar{modelo->Conexao()};
+    const struct {
+        const char *digitado, *codigo;
+    } casos[] = {
+        {"15", "000015"},
+        {"11222333000181", "000015"},
+        {"(13) 2222-3333", "000015"},
+        {"52998224725", "000012"},
+        {"11144477735", "000013"},
+        {"11222333000182", ""},  // no valid CNPJ, and longer than any phone
+        {"", ""},
+    };
+    TIBCQuery q(modelo->Conexao());
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        const bool achou = Clie01_SqlLocalizar(q, c.digitado);
+        EXPECT_EQ(achou, *c.codigo != 0);
+        EXPECT_EQ(achou ? q.FieldByName("CODCLIE").AsString() : std::string(), c.codigo);
+        q.Close();
+    }
+}
+
+// Answers every question with its one answer and keeps the texts asked.
+class PerguntasGravadas final : public core::TPerguntas {
+public:
+    bool resposta = true;
+    std::vector<std::string> perguntas, avisos;
+    void Informacao(const std::string& t, core::TCaixa) override { avisos.push_back(t); }
+    void Advertencia(const std::string&, core::TCaixa) override {}
+    void Erro(const std::string&, core::TCaixa) override {}
+    bool Confirmacao(const std::string& t, core::TCaixa) override { return perguntas.push_back(t), resposta; }
+    bool ConfirmacaoBase(const std::string& t, bool, bool, core::TCaixa) override
+    {
+        return perguntas.push_back(t), resposta;
+    }
+    bool ConfirmacaoImpresso(const std::string&, core::TCaixa) override { return true; }
+    core::TMyButtons Personalizada(core::TDovrMsgDlgType, const std::string&, core::TMyButtons padrao,
+                                   const core::TDynamicMyButtons&, const core::TDynamicStringArray&,
+                                   core::TCaixa) override
+    {
+        return padrao;
+    }
+};
+
+TEST_F(RapidoClienteBanco, CreditoDeTrocaOferecidoUmaVezELimitadoAoLiquido)
+{
+    modelo->Conexao().ExecSQL("insert into PEDI01 (PEDIDO, TIPO, LOJA, CODFORN) values ('0100961', '5', '01', "
+                              "'000012')");
+    modelo->Conexao().ExecSQL("insert into PEDI01_CPL (PEDIDO, MODULO, CAMPO, VALOR) values ('0100961', 'TROCA', "
+                              "'CREDITODISPONIVEL', '80.00')");
+    struct Apagar {
+        TIBCConnection& c;
+        ~Apagar()
+        {
+            c.ExecSQL("delete from PEDI01_CPL where PEDIDO = '0100961'");
+            c.ExecSQL("delete from PEDI01 where PEDIDO = '0100961'");
+        }
+    } apagar{modelo->Conexao()};
+    const struct {
+        const char *cliente, *anterior, *liquido;
+        bool resposta, lido, perguntou, aceito;
+        const char* aplicado;
+    } casos[] = {
+        {"000012", "0", "50", true, true, true, true, "50"},
+        {"000012", "0", "100", false, true, true, false, "80"},
+        {"000012", "80", "50", false, true, false, true, "50"},  // the balance offered before: not asked again
+        {"", "0", "50", true, false, false, true, "0"},          // no customer, no balance of everyone
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.cliente) + " " + c.anterior + " " + c.liquido);
+        PerguntasGravadas p;
+        p.resposta = c.resposta;
+        TIBCQuery q(modelo->Conexao());
+        const TFecharVendaRapidoTrocaResultado r =
+            RapidoCreditoTroca_Oferecer(q, {c.cliente, M(c.anterior), Currency(), M(c.liquido)}, p);
+        EXPECT_EQ(r.Lido, c.lido);
+        EXPECT_EQ(r.Maximo, c.lido ? M("80") : Currency());
+        EXPECT_EQ(r.Aplicado, M(c.aplicado));
+        EXPECT_EQ(p.perguntas.size(), c.perguntou ? 1u : 0u);
+        EXPECT_EQ(r.Aceito, c.aceito);
+    }
+}
+
+TEST_F(RapidoClienteBanco, VlConcedidoDecididoSoQuandoOSaldoMuda)
+{
+    modelo->Conexao().ExecSQL("update CLIE01 set VLCONCEDIDO = 120 where CODCLIE = '000012'");
+    struct Voltar {
+        TIBCConnection& c;
+        ~Voltar() { c.ExecSQL("update CLIE01 set VLCONCEDIDO = null where CODCLIE = '000012'"); }
+    } voltar{modelo->Conexao()};
+    const struct {
+        const char *cliente, *anterior;
+        bool lido, decidido;
+        const char* aviso;
+    } casos[] = {
+        {"000012", "0", true, true, "O cliente possui \"R$ 120,00\" em Vl. concedido (Permuta)."},
+        {"000012", "120", true, false, ""},  // the balance offered before: the screen is not read again
+        {"000013", "0", false, false, ""},
+        {"", "0", false, false, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.cliente) + " " + c.anterior);
+        PerguntasGravadas p;
+        int lidas = 0;
+        TIBCQuery q(modelo->Conexao());
+        const TFecharVendaRapidoVlConcedido r = RapidoVlConcedido_Oferecer(
+            q, {c.cliente, M(c.anterior), Currency(), M("500")},
+            [&lidas] {
+                ++lidas;
+                return TFecharVendaVlConcedidoEntrada{};
+            },
+            p);
+        EXPECT_EQ(r.Lido, c.lido);
+        EXPECT_EQ(r.Decidido, c.decidido);
+        EXPECT_EQ(lidas, c.decidido ? 1 : 0);
+        EXPECT_EQ(r.Aplicado, Currency());  // the applied part stays as typed, never above the balance
+        EXPECT_EQ(p.avisos, *c.aviso ? std::vector<std::string>{c.aviso} : std::vector<std::string>{});
+        EXPECT_TRUE(p.perguntas.empty());
     }
 }
 
