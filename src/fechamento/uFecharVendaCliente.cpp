@@ -69,8 +69,13 @@ bool Cliente_Abrir(TIBCQuery& q, const TFecharVendaClienteBusca& b)
         q.SQL(std::string(cClienteSelect) + (core::TextoTamanho(b.Texto) > 13 ? "(c.CGC = :V)" : "(c.CPF = :V)"));
         q.ParamByName("V").AsString(b.Texto);
     } else {
-        q.SQL(std::string(cClienteSelect) + "(c.Tele = :V or c.Tele2 = :V2 or c.Tele3 = :V3)");
         const std::string fone = core::LimpaTelefone(b.Texto, false);
+        // No phone column holds more than 11 digits (CLIE01.TELE, TELE2, TELE3): a longer number is nobody's
+        // phone. Asked for, the engine answers with an error, and a CNPJ with a wrong check digit would end as a
+        // failed lookup instead of the registration.
+        if (core::TextoTamanho(fone) > 11)
+            return false;
+        q.SQL(std::string(cClienteSelect) + "(c.Tele = :V or c.Tele2 = :V2 or c.Tele3 = :V3)");
         q.ParamByName("V").AsString(fone);
         q.ParamByName("V2").AsString(fone);
         q.ParamByName("V3").AsString(fone);

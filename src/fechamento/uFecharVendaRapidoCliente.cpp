@@ -1,6 +1,5 @@
 // uFecharVendaRapidoCliente.cpp
 #include "fechamento/uFecharVendaRapidoCliente.h"
-#include "core/bibliotecaContatos.h"
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
@@ -54,7 +53,6 @@ bool RapidoVendedor_DaEstacao(const std::string& pCodigo, std::string& pNome)
 }
 
 namespace {
-const int cTelefoneTamanho = 11;  // CLIE01.TELE, TELE2, TELE3
 
 // A customer credit's balance read and its applied part capped to the net; false without a customer (the balance
 // would be every customer's) or without a balance.
@@ -72,11 +70,7 @@ bool Credito_LerEAjustar(TIBCQuery& q, const TFecharVendaRapidoCreditoEntrada& e
 bool Clie01_SqlLocalizar(TIBCQuery& pQuery, const std::string& pDigitado)
 {
     const TFecharVendaClienteBusca b = Cliente_Preparar(RapidoCliente_Texto(pDigitado));
-    // No phone column holds more than 11 digits: a longer number is nobody's phone. Asked for, the engine answers
-    // with an error, and a CNPJ with a wrong check digit would end as a failed lookup instead of the registration.
-    const bool foneLongo = b.Tipo == TFecharVendaClienteBusca::PorTelefone &&
-                           core::TextoTamanho(core::LimpaTelefone(b.Texto, false)) > cTelefoneTamanho;
-    if (b.Tipo == TFecharVendaClienteBusca::Vazio || foneLongo) {
+    if (b.Tipo == TFecharVendaClienteBusca::Vazio) {
         pQuery.Close();
         return false;
     }

@@ -185,6 +185,7 @@ TEST_F(ClienteBanco, ProcuraPorCodigoCpfETelefoneEBloqueios)
         {"99", R::NaoEncontrado, "", "Cliente não foi encontrado!", false},
         {"11222333000181", R::NaoEncontrado, "", "Cliente não foi encontrado!", true},  // a CNPJ is never created
         {"1' or '1'='1", R::NaoEncontrado, "", "Cliente não foi encontrado!", true},  // a phone matching nobody
+        {"11222333000182", R::NaoEncontrado, "", "Cliente não foi encontrado!", true},  // a wrong CNPJ: too long a phone
         {"1234567", R::NaoEncontrado, "", "", true},  // the quick registration tells it
     };
     for (const auto& c : casos) {
