@@ -5,7 +5,9 @@
 #include "farmacia/uDmFuncional.h"
 #include "farmacia/uDmTrnCentre.h"
 #include "farmacia/uDmVidaLink.h"
+#include "shell/uDmPedido.h"
 #include "shell/uEmpresaPerfil.h"
+#include "shell/uParametros.h"
 #include "plataforma/sistema/SysUtils.h"
 #include <algorithm>
 
@@ -130,6 +132,15 @@ bool Abertura_BoletoVisivel(bool pTelaSimplificada)
 }
 
 bool Abertura_LocacaoVisivel(const std::string& pTipoTela) { return pTipoTela == cTipoTela_LocacaoLocacao; }
+
+TFecharVendaPadroesEntrada Abertura_PadroesDaEstacao()
+{
+    TFecharVendaPadroesEntrada e;
+    e.PreVendaLigada = shell::vLojaMod_frmEncomendas;
+    e.FixarVendedor0001 = shell::vPar_FixarVendedor0001;
+    e.PerfilWQY = shell::FecharVenda_PerfilWQY();
+    return e;
+}
 
 TFecharVendaPadroes Abertura_Padroes(const TFecharVendaPadroesEntrada& e)
 {

@@ -67,6 +67,9 @@ struct TFecharVendaPadroes {
     std::string Vendedor, Cliente, Condicao, Documento;
     bool VendedorHabilitado = true;  // FixarVendedor0001: only while empty
 };
+// The entry with the station's switches filled (the pre-sale module, the fixed seller, the WQY profile); the
+// screen adds what it holds.
+TFecharVendaPadroesEntrada Abertura_PadroesDaEstacao();
 TFecharVendaPadroes Abertura_Padroes(const TFecharVendaPadroesEntrada& e);
 
 // The fields of the closing in the order the focus looks for the first usable one.

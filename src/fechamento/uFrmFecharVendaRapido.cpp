@@ -339,10 +339,7 @@ void TFrmFecharVendaRapido::Exibicao_Campos(const vendas::TQPlaca* q)
 
 void TFrmFecharVendaRapido::Exibicao_Padroes(const vendas::TQPlaca* q)
 {
-    TFecharVendaPadroesEntrada e;
-    e.PreVendaLigada = shell::vLojaMod_frmEncomendas;
-    e.FixarVendedor0001 = shell::vPar_FixarVendedor0001;
-    e.PerfilWQY = shell::FecharVenda_PerfilWQY();
+    TFecharVendaPadroesEntrada e = Abertura_PadroesDaEstacao();
     e.Vendedor = CodVendedor->Text();
     e.Cliente = edCodClie->Text();
     e.Condicao = CodCondicao->Text();

@@ -696,10 +696,7 @@ void TfrmFecharVenda::PreVenda_Carregar()
 void TfrmFecharVenda::Padroes_Carregar()
 {
     const vendas::TQPlaca* q = vendas::frmVendas ? &vendas::frmVendas->QPlaca : nullptr;
-    TFecharVendaPadroesEntrada e;
-    e.PreVendaLigada = shell::vLojaMod_frmEncomendas;
-    e.FixarVendedor0001 = shell::vPar_FixarVendedor0001;
-    e.PerfilWQY = shell::FecharVenda_PerfilWQY();
+    TFecharVendaPadroesEntrada e = Abertura_PadroesDaEstacao();
     e.Vendedor = CodVendedor->Text();
     e.Cliente = edCodClie->Text();
     e.Condicao = CodCondicao->Text();
