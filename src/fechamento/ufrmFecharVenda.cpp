@@ -90,30 +90,8 @@ bool TelaDeVendasComPreVenda()
     return vendas::frmVendas && !vendas::frmVendas->QPlaca.vQplacaIsEmpty;
 }
 
-// The framed screen's panel stands inside the window's client area by this much in width and height.
-constexpr int kRecuoMoldura = 4;
-
 // A money field's text as a value; an empty text is zero.
 Currency Valor(const TCurrencyEdit* e) { return e->Value(); }
-
-// The screen's label, text box and money box at their places.
-TLabel* Rotulo(TWinControl* pai, const char* nome, const char* texto, int x, int y, int l = 130)
-{
-    auto* r = core::Controle_NaTela<TLabel>(pai, x, y + 4, l, 16);
-    r->Name(nome);
-    r->Caption(texto);
-    return r;
-}
-
-TEdit* Caixa(TWinControl* pai, const char* nome, int x, int y, int l, bool soLeitura = false)
-{
-    return core::Controle_Caixa<TEdit>(pai, nome, x, y, l, 24, soLeitura);
-}
-
-TCurrencyEdit* CampoValor(TWinControl* pai, const char* nome, int x, int y, bool soLeitura = false)
-{
-    return core::Controle_Caixa<TCurrencyEdit>(pai, nome, x, y, 120, 24, soLeitura);
-}
 
 } // namespace
 
@@ -324,211 +302,13 @@ void TfrmFecharVenda::Montar()
     // Borderless before the first showing: changing it on a shown window makes a new one, which loses the focus.
     BorderStyle(bsNone);
     BorderWidth(2);
-    Moldura.Montar(this, {.Largura = 760 + kRecuoMoldura, .BarraDeBotoes = false, .DentroDaTela = true});
+    Moldura.Montar(this, {.Largura = cFecharVenda_Largura + cFecharVenda_RecuoMoldura, .BarraDeBotoes = false,
+                          .DentroDaTela = true});
     std::tie(pnlForm, pnlCaption, lblPnlCaption, std::ignore) = Moldura.Partes();
     lblPnlCaption->Caption(Caption());
-    btnClose = core::Controle_NaTela<TSpeedButton>(pnlCaption, 734, 1, 24, 22);
-    btnClose->Name("btnClose");
-    btnClose->Caption("X");
-    Notebook1 = core::Controle_NaTela<TNotebook>(pnlForm, 0, 0, 540, 420);
-    Notebook1->Name("Notebook1");
-    Notebook1->Align(alClient);
-    Notebook1->Pages().Add("Fechamento");
-    Notebook1->Pages().Add("Branca");
-    TPage* pagina = Notebook1->Page(0);
-    GroupBox1 = core::Controle_NaTela<TPanel>(pagina, 0, 0, 540, 430);
-    GroupBox1->Name("GroupBox1");
-    GroupBox1->BevelOuter(bvNone);
-    TWinControl* g = GroupBox1;
-    lblVendedor = Rotulo(g, "lblVendedor", "Vendedor", 10, 10);
-    CodVendedor = Caixa(g, "CodVendedor", 150, 10, 80);
-    Vendedor = Caixa(g, "Vendedor", 240, 10, 280, true);
-    lblRespTecnico = Rotulo(g, "lblRespTecnico", "Responsável técnico", 10, 40);
-    EdtRespTecnico = Caixa(g, "EdtRespTecnico", 150, 40, 80);
-    EdtRespTecnicoNome = Caixa(g, "EdtRespTecnicoNome", 240, 40, 280, true);
-    Rotulo(g, "lblCliente", "Cliente", 10, 70);
-    edCodClie = Caixa(g, "edCodClie", 150, 70, 62);
-    btnPesquisar = core::Controle_NaTela<TBitBtn>(g, 214, 70, 24, 24);
-    btnPesquisar->Name("btnPesquisar");
-    btnPesquisar->Caption("...");
-    btnPesquisar->TabStop(false);
-    edCliente = Caixa(g, "edCliente", 240, 70, 280, true);
-    Rotulo(g, "lblCondicao", "Condição", 10, 100);
-    CodCondicao = Caixa(g, "CodCondicao", 150, 100, 80);
-    Condicao = Caixa(g, "Condicao", 240, 100, 280, true);
-    Rotulo(g, "lblFormaDePagto", "Forma de pagamento", 10, 130);
-    Lbl_AcrecDesc = Rotulo(g, "Lbl_AcrecDesc", "Desconto", 10, 160);
-    pnlEdDesconto = core::Controle_NaTela<TPanel>(g, 150, 160, 120, 24);
-    pnlEdDesconto->Name("pnlEdDesconto");
-    pnlEdDesconto->BevelOuter(bvNone);
-    edDesconto = CampoValor(pnlEdDesconto, "edDesconto", 0, 0);
-    edDesconto->Align(alClient);
-    lblFrete = Rotulo(g, "lblFrete", "Frete", 290, 160, 80);
-    VlFrete = CampoValor(g, "VlFrete", 400, 160);
-    Rotulo(g, "lblTotalBruto", "Total bruto", 10, 190);
-    TotalBruto = CampoValor(g, "TotalBruto", 150, 190, true);
-    Lbl_VlLiguido = Rotulo(g, "lblTotalLiquido", "Vr Líquido", 290, 190, 100);
-    TotalLiquido = CampoValor(g, "TotalLiquido", 400, 190, true);
-    lblVrPago = lblPago = Rotulo(g, "lblVrPago", "Valor Recebido", 10, 220);
-    VrPago = CampoValor(g, "VrPago", 150, 220);
-    lblTroco = Rotulo(g, "lblTroco", "Troco", 290, 220, 100);
-    Troco = CampoValor(g, "Troco", 400, 220, true);
-    pnlBoleto = core::Controle_NaTela<TPanel>(g, 0, 250, 540, 30);
-    pnlBoleto->Name("pnlBoleto");
-    pnlBoleto->BevelOuter(bvNone);
-    Rotulo(pnlBoleto, "lblNumNota", "Boleto", 10, 0);
-    Edt_NumNota = Caixa(pnlBoleto, "Edt_NumNota", 150, 0, 120);
-    // Made after the boleto so that Tab, as Enter, reaches the document last.
-    cbxFormaDePagto = core::Controle_NaTela<TComboBox>(g, 150, 130, 240, 24);
-    cbxFormaDePagto->Name("cbxFormaDePagto");
-    cbxFormaDePagto->Style(csDropDownList);
-    cbCupomPresente = core::Controle_NaTela<TCheckBox>(g, 150, 285, 240, 22);
-    cbCupomPresente->Name("cbCupomPresente");
-    cbCupomPresente->Caption("Imprimir cupom de presente");
-    cbImprimirContrato = core::Controle_NaTela<TCheckBox>(g, 400, 285, 140, 22);
-    cbImprimirContrato->Name("cbImprimirContrato");
-    cbImprimirContrato->Caption("Imprimir contrato");
-    pnlCampanha = core::Controle_NaTela<TPanel>(g, 0, 310, 540, 114);
-    pnlCampanha->Name("pnlRetornoPelaCampanha");
-    pnlCampanha->BevelOuter(bvNone);
-    pnlRetornoPelaCampanha = pnlCampanha;
-    MontarCliente(pagina);
-    MontarRodape(pagina);
+    FecharVenda_Montar(*this);
     MontarEventos();
     CamposMontar();
-}
-
-void TfrmFecharVenda::MontarCliente(TPage* pagina)
-{
-    // The customer's data, credits and campaign discount, to the right of the fields.
-    auto* direita = core::Controle_NaTela<TPanel>(pagina, 540, 0, 220, 430);
-    direita->Name("pnlClienteDados");
-    direita->BevelOuter(bvNone);
-    int y = 10;
-    for (TLabel** l : {&lblClie01Nasc, &lblClie01CnpjCpf, &Lbl_IE, &lblClie01Telefone, &lblClie01Email,
-                       &lblClie01_Funcionario}) {
-        *l = core::Controle_NaTela<TLabel>(direita, 4, y, 212, 16);
-        y += 18;
-    }
-    lblClie01Nasc->Name("lblClie01Nasc");
-    lblClie01CnpjCpf->Name("lblClie01CnpjCpf");
-    Lbl_IE->Name("Lbl_IE");
-    lblClie01Telefone->Name("lblClie01Telefone");
-    lblClie01Email->Name("lblClie01Email");
-    lblClie01_Funcionario->Name("lblClie01_Funcionario");
-    lblClie01Endereco = core::Controle_NaTela<TLabel>(direita, 4, y, 212, 36);
-    lblClie01Endereco->Name("lblClie01Endereco");
-    lblClie01Endereco->AutoSize(false);
-    lblClie01Endereco->WordWrap(true);
-    y += 40;
-    cbPrimeiraCompra = core::Controle_NaTela<TCheckBox>(direita, 4, y, 212, 20);
-    cbPrimeiraCompra->Name("cbPrimeiraCompra");
-    cbPrimeiraCompra->Caption("Primeira compra");
-    cbPrimeiraCompra->TabStop(false);
-    y += 22;
-    auto* mkt = core::Controle_NaTela<TPanel>(direita, 0, y, 220, 24);
-    mkt->Name("pnlMarketingDesconto");
-    mkt->BevelOuter(bvNone);
-    lblMarketingDesconto = Rotulo(mkt, "lblMarketingDesconto", "Desc. Marketing", 4, 0, 110);
-    edMarketingDesconto = CampoValor(mkt, "edMarketingDesconto", 114, 0, true);
-    edMarketingDesconto->Width(100);
-    y += 26;
-    // Shown as they apply: the return credit in its plain or NF field (never both), the CRM bonus; the granted
-    // credit is spent through its document and its panels stay hidden.
-    const auto credito = [&](const char* painel, const char* nome, const char* texto, int pY, TPanel*& p) {
-        p = core::Controle_NaTela<TPanel>(direita, 0, pY, 220, 24);
-        p->Name(painel);
-        p->BevelOuter(bvNone);
-        p->Visible(false);
-        Rotulo(p, (std::string("lbl") + nome).c_str(), texto, 4, 0, 110);
-        TCurrencyEdit* e = CampoValor(p, nome, 114, 0, true);
-        e->Width(100);
-        return e;
-    };
-    edTroca_CreditoDisponivel_ValorMax = credito("pnlTrocaDisponivel", "edTroca_CreditoDisponivel_ValorMax",
-                                                 "Cred.dev.disponível", y, pnlTrocaDisponivel);
-    edTroca_CreditoDisponivel_Valor =
-        credito("pnlTrocaValor", "edTroca_CreditoDisponivel_Valor", "Credito devolução", y + 24, pnlTrocaValor);
-    edTroca_CreditoDisponivelNF_Valor =
-        credito("pnlTrocaNFValor", "edTroca_CreditoDisponivelNF_Valor", "Credito devolução", y + 24, pnlTrocaNFValor);
-    edCrmBonus_Valor = credito("pnlEdCrmBonus_Valor", "edCrmBonus_Valor", "CRM Bônus", y + 48, pnlEdCrmBonus_Valor);
-    edVlConcedidoDisponivel_ValorMax = credito("pnlVlConcedidoDisponivel", "edVlConcedidoDisponivel_ValorMax",
-                                               "Vl. concedido disp.", y + 72, pnlVlConcedidoDisponivel);
-    edVlConcedidoDisponivel_Valor =
-        credito("pnlVlConcedidoValor", "edVlConcedidoDisponivel_Valor", "Vl. concedido", y + 72, pnlVlConcedidoValor);
-    TotalBrutoBcDesc = CampoValor(direita, "TotalBrutoBcDesc", 114, y, true);
-    TotalBrutoBcDesc->Visible(false);
-    Btn_CadastroCliente = core::Controle_NaTela<TBitBtn>(direita, 4, 330, 104, 30);
-    Btn_CadastroCliente->Name("Btn_CadastroCliente");
-    Btn_CadastroCliente->Caption("Cliente");
-    Btn_CadastroCliente->Hint("Cadastrar Novo Cliente");
-    Btn_CadastroCliente->TabStop(false);
-    btnGiverConsultaSaldo = core::Controle_NaTela<TBitBtn>(direita, 112, 330, 104, 30);
-    btnGiverConsultaSaldo->Name("btnGiverConsultaSaldo");
-    btnGiverConsultaSaldo->Caption("CRM Bônus");
-    btnGiverConsultaSaldo->TabStop(false);
-    btnGiverConsultaSaldo->Visible(false);
-}
-
-void TfrmFecharVenda::MontarRodape(TPage* pagina)
-{
-    TWinControl* g = GroupBox1;
-    pnlLocacao = core::Controle_NaTela<TPanel>(pagina, 0, 430, 540, 110);
-    pnlLocacao->Name("pnlLocacao");
-    pnlLocacao->BevelOuter(bvNone);
-    Rotulo(pnlLocacao, "lblEvento", "Evento", 10, 0);
-    EdtDataEventoIni = core::Controle_NaTela<TDateEdit>(pnlLocacao, 150, 0, 110, 24);
-    EdtDataEventoIni->Name("EdtDataEventoIni");
-    EdtDataEventoFim = core::Controle_NaTela<TDateEdit>(pnlLocacao, 270, 0, 110, 24);
-    EdtDataEventoFim->Name("EdtDataEventoFim");
-    Rotulo(pnlLocacao, "lblEntrKm", "Km / taxa de entrega", 10, 28);
-    EdtEntrKm = CampoValor(pnlLocacao, "EdtEntrKm", 150, 28);
-    EdtEntrTaxaEntrega = CampoValor(pnlLocacao, "EdtEntrTaxaEntrega", 280, 28);
-    Rotulo(pnlLocacao, "lblEntrEndereco", "Endereço", 10, 56);
-    EdtEntrEndereco = Caixa(pnlLocacao, "EdtEntrEndereco", 150, 56, 370);
-    Rotulo(pnlLocacao, "lblEntrContato", "Contato / fone", 10, 84);
-    EdtEntrContato = Caixa(pnlLocacao, "EdtEntrContato", 150, 84, 220);
-    EdtEntrFone = Caixa(pnlLocacao, "EdtEntrFone", 380, 84, 140);
-    auto* botoes = pnlBotoes = core::Controle_NaTela<TPanel>(pagina, 0, 370, 540, 50);
-    botoes->Name("pnlBotoes");
-    botoes->Align(alBottom);
-    botoes->BevelOuter(bvNone);
-    spOK = core::Controle_NaTela<TBitBtn>(botoes, 300, 8, 110, 34);
-    spOK->Name("spOK");
-    spOK->Caption("&OK");
-    BitBtnCancelar = core::Controle_NaTela<TBitBtn>(botoes, 420, 8, 110, 34);
-    BitBtnCancelar->Name("BitBtnCancelar");
-    BitBtnCancelar->Caption("&Cancelar");
-    BitBtnCancelar->ModalResult(mrCancel);
-    TPage* branca = Notebook1->Page(1);
-    lblBranca = core::Controle_NaTela<TLabel>(branca, 10, 10, 520, 60);
-    lblBranca->Name("lblBranca");
-    lblBranca->AutoSize(false);
-    lblBranca->WordWrap(true);
-    lblBranca->Alignment(taCenter);
-    imgQRCode = core::Controle_NaTela<TImage>(branca, 170, 80, 200, 200);
-    imgQRCode->Name("imgQRCode");
-    imgQRCode->Center(true);
-    imgQRCode->Proportional(true);
-    imgQRCode->Visible(false);
-
-    // The condition and seller searches beside their codes, out of the tab order as the customer's.
-    BtnCondicao = core::Controle_NaTela<TBitBtn>(g, 214, 100, 24, 24);
-    BtnCondicao->Name("BtnCondicao");
-    BtnCondicao->Caption("...");
-    BtnCondicao->TabStop(false);
-    btnPesquisarVendedor = core::Controle_NaTela<TBitBtn>(g, 214, 10, 24, 24);
-    btnPesquisarVendedor->Name("btnPesquisarVendedor");
-    btnPesquisarVendedor->Caption("...");
-    btnPesquisarVendedor->TabStop(false);
-    CodVendedor->Width(62);
-    CodCondicao->Width(62);
-    TaxaEntrega = CampoValor(pnlLocacao, "TaxaEntrega", 410, 28, true);
-    TaxaEntrega->Visible(false);
-    btnPixTeste = core::Controle_NaTela<TBitBtn>(botoes, 10, 8, 130, 34);
-    btnPixTeste->Name("btnPixTeste");
-    btnPixTeste->Caption("Testar PixAuto");
-    btnPixTeste->Visible(false);
 }
 
 void TfrmFecharVenda::MontarEventos()
@@ -603,7 +383,7 @@ void TfrmFecharVenda::FormShow(TObject*)
     // Layout by kind: without the rental panel the form is shorter by its height.
     pnlLocacao->Visible(Abertura_LocacaoVisivel(pForm_TipoTela));
     cbImprimirContrato->Visible(pnlLocacao->Visible());
-    ClientHeight(kRecuoMoldura + pnlCaption->Height() + 590 - (pnlLocacao->Visible() ? 0 : pnlLocacao->Height()));
+    ClientHeight(FecharVenda_Altura(*this));
     if (pnlLocacao->Visible())
         TaxaEntrega->Value(shell::vLoja01_Taxa_Entrega.at(size_t(shell::vCfg_LojaNum)));
     Aparencia();

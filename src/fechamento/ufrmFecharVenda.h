@@ -10,6 +10,7 @@
 #include "fechamento/uFecharVendaAbertura.h"
 #include "fechamento/uFecharVendaCampos.h"
 #include "fechamento/uFecharVendaConfirmar.h"
+#include "fechamento/uFecharVendaControles.h"
 #include "fechamento/uFecharVendaCupomFechar.h"
 #include "fechamento/uFecharVendaTefComprovantes.h"
 #include "fechamento/uFecharVendaGravacao.h"
@@ -50,7 +51,7 @@ namespace fechamento {
 
 class TfrmParcelasDaVenda;
 
-class TfrmFecharVenda : public TForm {
+class TfrmFecharVenda : public TForm, public TFecharVendaControles {
 public:
     explicit TfrmFecharVenda(TComponent* AOwner);
     ~TfrmFecharVenda() override;
@@ -113,39 +114,10 @@ public:
     // Copies of the sale's items and installments in the sales screen's coupon layouts, for the fiscal printer's
     // coupon and the document builders.
     TVirtualTable vTmpMovi01, vTmpRece01;
-
-    // ---- controls
-    TNotebook* Notebook1 = nullptr;
-    TPanel* GroupBox1 = nullptr;  // the field group
-    TEdit *CodVendedor, *Vendedor, *EdtRespTecnico, *EdtRespTecnicoNome, *edCodClie, *edCliente, *CodCondicao,
-        *Condicao, *Edt_NumNota;
-    TLabel *lblVendedor, *lblRespTecnico, *Lbl_AcrecDesc;
-    TComboBox* cbxFormaDePagto;
-    TPanel *pnlEdDesconto, *pnlBoleto, *pnlLocacao, *pnlCampanha;
-    TCurrencyEdit *edDesconto, *VlFrete, *TotalBruto, *TotalLiquido, *VrPago, *Troco;
-    TLabel* lblFrete = nullptr;
-    TLabel *lblVrPago, *lblTroco;
-    TCheckBox *cbCupomPresente, *cbImprimirContrato;
-    TDateEdit *EdtDataEventoIni, *EdtDataEventoFim;
-    TCurrencyEdit *EdtEntrKm, *EdtEntrTaxaEntrega;
-    TCurrencyEdit* TaxaEntrega = nullptr;  // the store's delivery fee per km (hidden)
-    TEdit *EdtEntrEndereco, *EdtEntrContato, *EdtEntrFone;
-    TBitBtn *spOK, *BitBtnCancelar;
-    // The customer's search and registration buttons, labels, first-purchase box, credits and campaign discount.
-    TBitBtn *btnPesquisar, *Btn_CadastroCliente, *btnGiverConsultaSaldo;
-    TLabel *lblClie01Nasc, *lblClie01CnpjCpf, *Lbl_IE, *lblClie01Telefone, *lblClie01Endereco, *lblClie01Email,
-        *lblClie01_Funcionario, *lblMarketingDesconto, *lblPago, *Lbl_VlLiguido;
-    TCheckBox* cbPrimeiraCompra;
-    TCurrencyEdit *TotalBrutoBcDesc, *edMarketingDesconto, *edTroca_CreditoDisponivel_ValorMax,
-        *edTroca_CreditoDisponivel_Valor, *edTroca_CreditoDisponivelNF_Valor, *edVlConcedidoDisponivel_ValorMax,
-        *edVlConcedidoDisponivel_Valor, *edCrmBonus_Valor;
-    TPanel *pnlTrocaDisponivel, *pnlTrocaValor, *pnlTrocaNFValor, *pnlVlConcedidoDisponivel, *pnlVlConcedidoValor,
-        *pnlEdCrmBonus_Valor, *pnlRetornoPelaCampanha;
+    // The borderless frame around the controls.
+    core::TMoldura Moldura;
     // The money of the screen kept beside its fields.
     Currency vBrutoComDiariaMaisTaxas, vOldValorNumerico, TotalDoDescUsuarioMax;
-    // The blank page shown while the sale is processed: its message and the payment's QR code.
-    TLabel* lblBranca = nullptr;
-    TImage* imgQRCode = nullptr;
 
     // ---- opening and closing
     void FormShow(TObject* Sender);
@@ -221,31 +193,15 @@ public:
     // Also the key handler of the bonus and granted-credit values.
     void edDescontoKeyPress(TObject* Sender, Char& Key);
     void VlFreteKeyPress(TObject* Sender, Char& Key);
-    // The condition and seller search buttons beside their codes.
-    TBitBtn *BtnCondicao = nullptr, *btnPesquisarVendedor = nullptr;
     void TaxaEntrega_Calcular();
     void btnCloseClick(TObject* Sender);
     // "Testar PixAuto": the PIX charge dialog for the document shown and the net total.
     void btnPixTesteClick(TObject* Sender);
-    TBitBtn* btnPixTeste = nullptr;
-    // The borderless frame: the screen in pnlForm, the caption bar with the close button, the button bar.
-    core::TMoldura Moldura;
-    TPanel* pnlForm = nullptr;
-    TPanel* pnlBotoes = nullptr;
-    TPanel* pnlCaption = nullptr;
-    TLabel* lblPnlCaption = nullptr;
-    TSpeedButton* btnClose = nullptr;
     void HabilitaFechaVenda(bool Status);
     void TelaHabilitar(bool pHabilitar);
     void TipoDoc_Abrir(bool pForcar);
 
     // ---- seller, technician, customer, condition and payment-document fields (ufrmFecharVenda_Campos.cpp)
-    TBitBtn*& btnPesqVend = btnPesquisarVendedor;
-    TBitBtn *BtnRespTecnico = nullptr, *btnTefObtemCpf = nullptr, *TbFidelidade = nullptr;
-    TCurrencyEdit* edVlBonus = nullptr;  // the loyalty bonus taken into the discount (hidden); saved with the order
-    // The customer's granted credit, the limit of what the sale may pay with the granted-credit document.
-    TCurrencyEdit* edtClie01VlConcedido = nullptr;
-    TLabel* lblClie01VlConcedido = nullptr;
     // The screen's own seller and technician searches, made with it and kept between sales: a search typed in
     // one showing is there at the next. The technician's only where the profile asks for one.
     std::unique_ptr<cadastros::TfrmPesquisaDeVendedoresAtivos> vFormPesquisaVend01, vFormPesquisaRespTec;
@@ -444,13 +400,6 @@ public:
     bool TemChequeDevolvido(const std::string& CodClie);
 
     // TEF
-    // The message panel: shown with its text, hidden when the text is empty.
-    TPanel* pnlFormMSG = nullptr;
-    TPanel* pnlFormMSGLabel = nullptr;
-    TPanel*& pnlMSG2 = pnlFormMSGLabel;
-    TPanel* Panel1 = nullptr;  // the panel's title bar
-    TLabel* Label22 = nullptr;
-    TLabel* lblMSG2 = nullptr;
     void pnlFormMsgShow(const std::string& pTexto);
     // The payment's QR code on the blank page (a null image hides it).
     void QRCodeMostrar(const QImage& pImagem);
@@ -463,14 +412,6 @@ public:
     std::string TefDedicadoSelecionaPastaRespMervan();
 
     // ---- discount, campaign, delivery and rating (ufrmFecharVenda_Desconto.cpp; rules in uFecharVendaDesconto)
-    TRadioGroup* RG_AcrecimoDesconto = nullptr;  // "Desconto", "Acrescimo"; hidden
-    TBitBtn* BtnDescPercParaValor = nullptr;     // "Converter % para valor"
-    TLabel* LblMenuFiscal = nullptr;
-    TPanel*& PnlLocacaoDatas = pnlLocacao;
-    TSpeedButton* SpeedButton1 = nullptr;        // the customer's address into the delivery fields
-    // The campaign list's grid and the current row's minimum sale and discount.
-    TDBGrid* DBGrid1 = nullptr;
-    TCurrencyEdit *edCampanhaVlVendaMin = nullptr, *edCampanhaDesconto = nullptr;
     void RG_AcrecimoDescontoClick(TObject* Sender);
     void edDescontoChange(TObject* Sender);
     void BtnDescPercParaValorClick(TObject* Sender);
@@ -495,8 +436,6 @@ public:
 
 private:
     void Montar();
-    void MontarCliente(TPage* pagina);
-    void MontarRodape(TPage* pagina);
     void MontarEventos();
     // The frame's look and the message panel's, from the opening.
     void Aparencia();
