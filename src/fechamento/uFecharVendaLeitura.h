@@ -1,0 +1,43 @@
+// uFecharVendaLeitura.h - what the full closing's steps read of its controls and how its fields pass the
+// focus: each reader fills the part of a plain value that the controls hold, the screen adds what it keeps itself.
+#pragma once
+#include "fechamento/uFecharVendaCampos.h"
+#include "fechamento/uFecharVendaControles.h"
+#include "fechamento/uFecharVendaListas.h"
+#include "fechamento/uFecharVendaNFCeConteudo.h"
+#include "fechamento/uFecharVendaSessao.h"
+#include "fidelidade/uCrmBonusVenda.h"
+
+namespace fechamento {
+
+// ---- the focus
+
+// Focuses pControle; a hidden or disabled field of the field chain passes the focus along it (the discount panel
+// stands for its edit). False when no field could take it or the field group is disabled.
+bool FecharVendaLeitura_Focar(TFecharVendaControles& c, TWinControl* pControle, bool pSelecionar);
+// Enter in a field: where it goes (nullptr stays). Condition: its search when empty, else the discount, the paid
+// value or the customer; paid value: the first of customer, seller, slip number, document still to fill, or OK.
+TWinControl* FecharVendaLeitura_DepoisDaCondicao(const TFecharVendaControles& c);
+TWinControl* FecharVendaLeitura_DepoisDoVrPago(const TFecharVendaControles& c);
+
+// ---- the readers
+
+// The header's fields the controls hold (customer, seller, condition, money, the discount field's state).
+void FecharVendaLeitura_Cabecalho(const TFecharVendaControles& c, TFecharVendaSessaoCabecalho& s);
+// The check of the fields: what they hold as typed (a date edit holding no real day reads 0).
+void FecharVendaLeitura_Campos(const TFecharVendaControles& c, TFecharVendaCamposValores& v);
+// The rental hand-over's dates and delivery, only while its panel shows.
+void FecharVendaLeitura_Locacao(const TFecharVendaControles& c, TFecharVendaCabecalho& g);
+// The benefit programme's view of the sale.
+void FecharVendaLeitura_CrmBonus(const TFecharVendaControles& c, fidelidade::TCrmBonusVenda& v);
+// The document's sums; pAcrescimo: the discount field holds a surcharge (the document takes it negative).
+void FecharVendaLeitura_Documento(const TFecharVendaControles& c, bool pAcrescimo, TNFCeVenda& v);
+// The local quotation slip's header.
+void FecharVendaLeitura_Orcamento(const TFecharVendaControles& c, TFecharVendaOrcamento& o);
+
+// ---- the message panel over the fields, with its own title bar, hidden until a text is shown
+
+void FecharVendaLeitura_MontarMensagem(TFecharVendaControles& c);
+void FecharVendaLeitura_Mensagem(TFecharVendaControles& c, const std::string& pTexto);
+
+} // namespace fechamento
