@@ -3,6 +3,7 @@
 #include "core/bibliotecaControles.h"
 #include "plataforma/sistema/SysUtils.h"
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 
 namespace fechamento {
@@ -58,6 +59,33 @@ TWinControl* FecharVendaLeitura_DepoisDoVrPago(const TFecharVendaControles& c)
     if (c.cbxFormaDePagto->Visible() && c.cbxFormaDePagto->Enabled())
         return c.cbxFormaDePagto;
     return c.spOK->CanFocus() ? c.spOK : nullptr;
+}
+
+bool FecharVendaLeitura_EnterProprio(const TFecharVendaControles& c, TObject* pSender)
+{
+    for (TWinControl* w : std::initializer_list<TWinControl*>{c.CodVendedor, c.EdtRespTecnico, c.CodCondicao, c.VrPago,
+                                                              c.edDesconto, c.VlFrete, c.Edt_NumNota,
+                                                              c.cbxFormaDePagto})
+        if (pSender == w)
+            return true;
+    return false;
+}
+
+TWinControl* FecharVendaLeitura_DepoisDoEnter(TFecharVendaControles& c, TObject* pSender,
+                                              const std::function<TWinControl*(TFecharVendaCampo)>& pCampo,
+                                              bool& pNaCadeia)
+{
+    const TFecharVendaCampo cadeia[] = {fcVendedor, fcRespTecnico, fcCliente, fcCondicao, fcDesconto, fcNenhum,
+                                        fcVrPago,   fcNumNota,     fcDocumento, fcOK};
+    pNaCadeia = false;
+    for (TFecharVendaCampo campo : cadeia) {
+        TWinControl* w = campo == fcNenhum ? c.VlFrete : pCampo(campo);
+        if (pNaCadeia && w && w->CanFocus())
+            return w;
+        if (w == pSender)
+            pNaCadeia = true;
+    }
+    return nullptr;
 }
 
 void FecharVendaLeitura_Cabecalho(const TFecharVendaControles& c, TFecharVendaSessaoCabecalho& s)

@@ -7,6 +7,7 @@
 #include "fechamento/uFecharVendaNFCeConteudo.h"
 #include "fechamento/uFecharVendaSessao.h"
 #include "fidelidade/uCrmBonusVenda.h"
+#include <functional>
 
 namespace fechamento {
 
@@ -19,6 +20,15 @@ bool FecharVendaLeitura_Focar(TFecharVendaControles& c, TWinControl* pControle, 
 // value or the customer; paid value: the first of customer, seller, slip number, document still to fill, or OK.
 TWinControl* FecharVendaLeitura_DepoisDaCondicao(const TFecharVendaControles& c);
 TWinControl* FecharVendaLeitura_DepoisDoVrPago(const TFecharVendaControles& c);
+
+// Enter elsewhere in the closing. True when pSender moves on Enter by its own key-press rule (left to it).
+bool FecharVendaLeitura_EnterProprio(const TFecharVendaControles& c, TObject* pSender);
+// Else Enter moves along the fields as Tab does and the last one reaches OK (pCampo gives the chain's fields,
+// fcNenhum standing for the freight): the next that can take the focus, nullptr at none. pNaCadeia: pSender is on
+// the chain (its Enter is taken); a control off it (the first-purchase box) keeps its Enter.
+TWinControl* FecharVendaLeitura_DepoisDoEnter(TFecharVendaControles& c, TObject* pSender,
+                                              const std::function<TWinControl*(TFecharVendaCampo)>& pCampo,
+                                              bool& pNaCadeia);
 
 // ---- the readers
 

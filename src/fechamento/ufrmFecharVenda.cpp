@@ -1224,35 +1224,21 @@ void TfrmFecharVenda::GeralKeyDown(TObject* Sender, Word& Key, TShiftState Shift
             spOK->Click();
         return;
     }
-    if (Key != VK_RETURN)
+    if (Key != VK_RETURN || FecharVendaLeitura_EnterProprio(*this, Sender))
         return;
-    // These fields move on Enter by their own rules (their key-press handlers).
-    for (TWinControl* c : std::initializer_list<TWinControl*>{CodVendedor, EdtRespTecnico, CodCondicao, VrPago,
-                                                              edDesconto, VlFrete, Edt_NumNota, cbxFormaDePagto})
-        if (Sender == c)
-            return;
     // Enter on an empty customer field opens the customer search.
     if (Sender == edCodClie && Trim(edCodClie->Text()).empty()) {
         Key = 0;
         btnPesquisarClick(edCodClie);
         return;
     }
-    // Elsewhere Enter moves along the fields as Tab does; the last one reaches OK. A control off this chain (the
-    // first-purchase box) keeps its Enter.
-    const TFecharVendaCampo cadeia[] = {fcVendedor, fcRespTecnico, fcCliente, fcCondicao, fcDesconto, fcNenhum,
-                                        fcVrPago,   fcNumNota,     fcDocumento, fcOK};
-    bool depois = false;
-    for (TFecharVendaCampo c : cadeia) {
-        TWinControl* w = c == fcNenhum ? VlFrete : Campo(c);
-        if (depois && w && w->CanFocus()) {
-            w->SetFocus();
-            return;
-        }
-        if (w == Sender) {
-            depois = true;
-            Key = 0;
-        }
-    }
+    bool naCadeia = false;
+    TWinControl* proximo =
+        FecharVendaLeitura_DepoisDoEnter(*this, Sender, [this](TFecharVendaCampo c) { return Campo(c); }, naCadeia);
+    if (naCadeia)
+        Key = 0;
+    if (proximo)
+        proximo->SetFocus();
 }
 
 void TfrmFecharVenda::CodCondicaoKeyPress(TObject*, Char& Key)
@@ -1332,9 +1318,10 @@ void TfrmFecharVenda::btnPixTesteClick(TObject*)
 bool TfrmFecharVenda::ValidarCampos(TForm* pChamadoPeloForm)
 {
     TFecharVendaCamposValores v;
+    SessaoLer();
+    Sessao.CamposValores(v);
     FecharVendaLeitura_Campos(*this, v);
     v.RespTecnicoObrigatorio = vRespTecnicoObrigatorio;
-    v.TipoTelaChamador = vendas::frmVendas ? vendas::frmVendas->pForm_TipoTela : pForm_TipoTela;
     // The net as the screen's recomputation gives it, credits and marketing discount included.
     const TFecharVendaDinheiro d = Dinheiro();
     v.Totais.Bruto = d.Bruto.BrutoComDiariaMaisTaxas;
@@ -1344,17 +1331,9 @@ bool TfrmFecharVenda::ValidarCampos(TForm* pChamadoPeloForm)
     v.Totais.Acrescimo = d.Acrescimo;
     v.Totais.Abatimentos = Dinheiro_Abatimentos(d);
     Totais_Calcular(v.Totais);
-    v.CnpjCpf = vTmpClie01.CnpjCpf();
-    v.ObrigarCpf = shell::vPar_Clie01_ObrigarCpf;
-    v.AutoEscola = shell::vPar_TpNegAutoEscola;
-    v.PossuiIF = shell::vCfg_POSSUI_IF != "N";
-    v.Area = vTmpArea;
     const TFecharVendaDocumento* doc = Documento();
     v.TpDoc = doc ? doc->TpDoc : -1;
-    v.VlConcedidoAuto = vVlConcedidoDisponivel_ValorAuto;
     v.TrocaVolumes = vTroca_Qt_Volumes.ToDouble();
-    v.TipoTela = pForm_TipoTela;
-    v.DataHoje = shell::vDataHoje;
     const TFecharVendaAviso a = Campos_Validar(v);
     if (!v.VrPagoVazio || v.Totais.Liquido <= Currency()) {
         VrPago->Value(v.Totais.Pago);
@@ -1518,6 +1497,7 @@ void TfrmFecharVenda::SessaoLer()
     c.BonusPorProduto = vTotalVlBonusPoProd01;
     c.CrediarioPodeVender = vCrediarioPodeVender;
     c.CrediarioCamposEmBranco = vCrediariolistCampoBranco;
+    c.Area = vTmpArea;
 }
 
 TFecharVendaCabecalho TfrmFecharVenda::CabecalhoDaTela()
@@ -1528,16 +1508,7 @@ TFecharVendaCabecalho TfrmFecharVenda::CabecalhoDaTela()
     c.FidelidadeVlBonus = Valor(edVlBonus);
     c.Cond01PercComis = vTmpCond01.fPerc_Comis;
     c.Vend01ComissaoVe = vVend01Comissao;
-    c.ForaDoEstado = shell::vCfg_NFCe && vTmpClie01.CnpjCpf().size() == 14 && !vTmpClie01.UF.empty() &&
-                     vTmpClie01.UF != shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum));
-    c.ClienteIsento = UpperCase(Trim(vTmpClie01.Inscr)) == "ISENTO";
     c.NF = vNF;
-    // A customer without a state buys in the store's.
-    const std::string ufLoja = shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum));
-    c.ItemCfop = [area = vTmpArea, ufLoja, ufCliente = vTmpClie01.UF.empty() ? ufLoja : vTmpClie01.UF](
-                     const std::string& pMarca, const std::string& pCst) {
-        return Item_Cfop(area, pMarca, ufCliente, ufLoja, "0" + Trim(pCst));
-    };
     c.NumBoleto = pnlBoleto->Visible() ? Trim(Edt_NumNota->Text()) : std::string();
     c.NumNota = vNumNota;
     c.CliePromoId = vCliePromoId;
@@ -1654,11 +1625,8 @@ bool TfrmFecharVenda::NFCe_Gravar(TForm* pChamadoPeloForm, const std::string& pN
         return false;
     // The rows the save wrote carry a benefit-program line's raised price.
     std::vector<Currency> precos;
-    if (pForm_TipoTela == cTipoTela_VendaFrenteCaixa && vendas::frmVendas) {
-        const TFecharVendaCabecalho cab = Cabecalho(!vPedi01IsEmpty, false);
-        for (const TFecharVendaItem& i : ItensDaTela(!vPedi01IsEmpty))
-            precos.push_back(FecharVendaItens_Valores(cab, i).Preco);
-    }
+    if (pForm_TipoTela == cTipoTela_VendaFrenteCaixa && vendas::frmVendas)
+        precos = FecharVendaItens_PrecosGravados(Cabecalho(!vPedi01IsEmpty, false), ItensDaTela(!vPedi01IsEmpty));
     return NFCe_Gravar(pChamadoPeloForm, vTmpMovi01, vTmpRece01, pNumNota, pReciboCompactado, vCpfNaNota, &precos);
 }
 
@@ -1798,23 +1766,21 @@ void TfrmFecharVenda::spOKClick(TObject*)
 {
     if (!spOK->Enabled())
         return;
-    // Every way out passes the common end: the screen back to the cashier, the parameter put back.
-    const bool naoPermitir = shell::vPar_NaoPermitirDescontoEmPromocao;
+    // Every way out passes the common end: the parameter put back, then the screen back to the cashier.
     const bool ecf = shell::vCfg_POSSUI_IF == "S" && pForm_TipoTela == cTipoTela_VendaFrenteCaixa;
     struct Fim {
         TfrmFecharVenda& f;
-        bool naoPermitir, ecf;
+        bool ecf;
         ~Fim()
         {
-            shell::vPar_NaoPermitirDescontoEmPromocao = naoPermitir;
             try {
                 f.FimComum(ecf);
             } catch (...) {
             }
         }
-    } fim{*this, naoPermitir, ecf};
-    if (vCreditoTrocaDesconto > Currency())
-        shell::vPar_NaoPermitirDescontoEmPromocao = false;
+    } fim{*this, ecf};
+    SessaoLer();
+    const TFecharVendaSessao::TDescontoEmPromocao promocao = Sessao.DescontoEmPromocaoSuspender();
     TelaHabilitar(false);
     fiscal::Ecf_MostrarErro = true;
     vArqDFePdf.clear();
