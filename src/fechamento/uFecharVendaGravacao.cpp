@@ -5,6 +5,8 @@
 #include "fechamento/uFecharVendaDocumentoDevido.h"
 #include "fechamento/uFecharVendaItens.h"
 #include "fechamento/uFecharVendaPedido.h"
+// The installments' writer (Grava_Rece01) is declared with its window.
+#include "fechamento/ufrmParcelasDaVenda.h"
 #include "fiscal/uDmEcf.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"

@@ -178,6 +178,21 @@ void FecharVendaLeitura_Orcamento(const TFecharVendaControles& c, TFecharVendaOr
     o.TotalLiquido = c.TotalLiquido->Value();
 }
 
+const TFecharVendaDocumento* FecharVendaLeitura_Documento(const TFecharVendaDocumentos& d, const std::string& pDescricao)
+{
+    const auto i = std::find_if(d.Lista.begin(), d.Lista.end(),
+                                [&](const TFecharVendaDocumento& x) { return x.Descricao == pDescricao; });
+    return i == d.Lista.end() ? nullptr : &*i;
+}
+
+TTiposDoc FecharVendaLeitura_TiposDoc(const TFecharVendaDocumentos& d)
+{
+    std::vector<TTipoDocItem> docs;
+    for (const TFecharVendaDocumento& x : d.Lista)
+        docs.push_back({x.Codigo, x.Descricao, x.TpDoc, StrToIntDef(x.Cartao, 0)});
+    return TTiposDoc(std::move(docs));
+}
+
 void FecharVendaLeitura_MontarMensagem(TFecharVendaControles& c)
 {
     c.pnlFormMSG = core::Controle_NaTela<TPanel>(c.pnlForm, 103, 420, 554, 90);

@@ -6,6 +6,7 @@
 #include "fechamento/uFecharVendaListas.h"
 #include "fechamento/uFecharVendaNFCeConteudo.h"
 #include "fechamento/uFecharVendaSessao.h"
+#include "fechamento/uParcelasDaVendaRegras.h"
 #include "fidelidade/uCrmBonusVenda.h"
 #include <functional>
 
@@ -44,6 +45,13 @@ void FecharVendaLeitura_CrmBonus(const TFecharVendaControles& c, fidelidade::TCr
 void FecharVendaLeitura_Documento(const TFecharVendaControles& c, bool pAcrescimo, TNFCeVenda& v);
 // The local quotation slip's header.
 void FecharVendaLeitura_Orcamento(const TFecharVendaControles& c, TFecharVendaOrcamento& o);
+
+// ---- the documents offered
+
+// The document chosen by its description as offered, nullptr when none is.
+const TFecharVendaDocumento* FecharVendaLeitura_Documento(const TFecharVendaDocumentos& d, const std::string& pDescricao);
+// The documents as the installments window looks them up.
+TTiposDoc FecharVendaLeitura_TiposDoc(const TFecharVendaDocumentos& d);
 
 // ---- the message panel over the fields, with its own title bar, hidden until a text is shown
 

@@ -6,6 +6,7 @@
 #include "fechamento/uFecharVendaCupomFechar.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
 #include "plataforma/sistema/Excecoes.h"
+#include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uEmpresaPerfil.h"

@@ -1200,10 +1200,7 @@ std::string TfrmFecharVenda::DocumentoEscolhido() const { return cbxFormaDePagto
 
 const TFecharVendaDocumento* TfrmFecharVenda::Documento() const
 {
-    const std::string d = DocumentoEscolhido();
-    const auto i = std::find_if(vDocumentos.Lista.begin(), vDocumentos.Lista.end(),
-                                [&](const TFecharVendaDocumento& x) { return x.Descricao == d; });
-    return i == vDocumentos.Lista.end() ? nullptr : &*i;
+    return FecharVendaLeitura_Documento(vDocumentos, DocumentoEscolhido());
 }
 
 bool TfrmFecharVenda::Campo_Focar(TWinControl* pControle, bool pSelecionar)
@@ -1848,8 +1845,9 @@ TFecharVendaParcelasResposta TfrmFecharVenda::ParcelasMostrar(bool pPedidoExiste
     core::Form_CriarSeNil(frmParcelasDaVenda, 3);
     TfrmParcelasDaVenda& p = *frmParcelasDaVenda;
     const int indice = cbxFormaDePagto->ItemIndex();
-    p.vrecalcularcontareceber = indice != vFormaDePagtoIndex_Old || Trim(CodCondicao->Text()) != vCodCondicao_Old ||
-                                Valor(edDesconto) != vDesconto_Old || p.cdsRece01.IsEmpty();
+    p.vrecalcularcontareceber = Vida_ContasRecalcular(vFormaDePagtoIndex_Old, indice, vCodCondicao_Old,
+                                                      CodCondicao->Text(), vDesconto_Old, Valor(edDesconto)) ||
+                                p.cdsRece01.IsEmpty();
     vFormaDePagtoIndex_Old = indice;
     vCodCondicao_Old = Trim(CodCondicao->Text());
     vDesconto_Old = Valor(edDesconto);
@@ -1875,10 +1873,7 @@ TFecharVendaParcelasResposta TfrmFecharVenda::ParcelasMostrar(bool pPedidoExiste
     p.vDocIndice = indice;
     p.vTipoDocTroca_Codigo = vDocumentos.CodigoTroca;
     p.vPickListDocumentos = vDocumentos.PickList;
-    std::vector<TTipoDocItem> docs;
-    for (const TFecharVendaDocumento& d : vDocumentos.Lista)
-        docs.push_back({d.Codigo, d.Descricao, d.TpDoc, StrToIntDef(d.Cartao, 0)});
-    p.vTiposDoc = TTiposDoc(std::move(docs));
+    p.vTiposDoc = FecharVendaLeitura_TiposDoc(vDocumentos);
     p.AoMudarCondicao = [this](const std::string& cod, const std::string& descr) {
         CodCondicao->Text(cod);
         Condicao->Text(descr);
