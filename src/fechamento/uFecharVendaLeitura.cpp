@@ -133,8 +133,11 @@ void FecharVendaLeitura_Campos(const TFecharVendaControles& c, TFecharVendaCampo
     v.EntrKm = c.EdtEntrKm->Value();
 }
 
-void FecharVendaLeitura_Locacao(const TFecharVendaControles& c, TFecharVendaCabecalho& g)
+void FecharVendaLeitura_Gravacao(const TFecharVendaControles& c, TFecharVendaCabecalho& g)
 {
+    g.FidelidadeVlBonus = c.edVlBonus->Value();
+    g.NumBoleto = c.pnlBoleto->Visible() ? Trim(c.Edt_NumNota->Text()) : std::string();
+    g.RespTecnico = Trim(c.EdtRespTecnico->Text());
     if (!c.pnlLocacao->Visible())
         return;
     g.EventoIni = c.EdtDataEventoIni->Date();

@@ -37,8 +37,9 @@ TWinControl* FecharVendaLeitura_DepoisDoEnter(TFecharVendaControles& c, TObject*
 void FecharVendaLeitura_Cabecalho(const TFecharVendaControles& c, TFecharVendaSessaoCabecalho& s);
 // The check of the fields: what they hold as typed (a date edit holding no real day reads 0).
 void FecharVendaLeitura_Campos(const TFecharVendaControles& c, TFecharVendaCamposValores& v);
-// The rental hand-over's dates and delivery, only while its panel shows.
-void FecharVendaLeitura_Locacao(const TFecharVendaControles& c, TFecharVendaCabecalho& g);
+// The save's fields the controls hold: the loyalty bonus, the slip number (while its panel shows), the
+// technician, and the rental hand-over's dates and delivery (only while its panel shows).
+void FecharVendaLeitura_Gravacao(const TFecharVendaControles& c, TFecharVendaCabecalho& g);
 // The benefit programme's view of the sale.
 void FecharVendaLeitura_CrmBonus(const TFecharVendaControles& c, fidelidade::TCrmBonusVenda& v);
 // The document's sums; pAcrescimo: the discount field holds a surcharge (the document takes it negative).

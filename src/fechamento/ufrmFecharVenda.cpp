@@ -1502,17 +1502,14 @@ TFecharVendaCabecalho TfrmFecharVenda::CabecalhoDaTela()
     TFecharVendaCabecalho c;
     c.ConsignadoDevolvendo = vendas::frmVendas && !vendas::frmVendas->vPedidoConsignadoDelvolver.empty();
     c.Conv_SomaDesc = vConv_SomaDesc;
-    c.FidelidadeVlBonus = Valor(edVlBonus);
     c.Cond01PercComis = vTmpCond01.fPerc_Comis;
     c.Vend01ComissaoVe = vVend01Comissao;
     c.NF = vNF;
-    c.NumBoleto = pnlBoleto->Visible() ? Trim(Edt_NumNota->Text()) : std::string();
     c.NumNota = vNumNota;
     c.CliePromoId = vCliePromoId;
     c.IdTab = vPedi01IdTab;
     c.Pedi01Data = vPedi01Data;
-    FecharVendaLeitura_Locacao(*this, c);
-    c.RespTecnico = Trim(EdtRespTecnico->Text());
+    FecharVendaLeitura_Gravacao(*this, c);
     c.CodUsuarioDesconto = vCodUsuario_Desconto;
     c.ValesPresente_Salvar = [this](TIBCTransaction& tr, const std::string& p) {
         return vendas::TFrmVendaValePresente::ECF_ValePresenteVirtual_Venda(this, p, tr) &&
