@@ -159,7 +159,7 @@ bool VendaParaForaDoEstado(bool pNFCe, const std::string& pCnpjCpf, const std::s
     return NFCeGravar_NFePrint(pNFCe, pCnpjCpf) && !SameText(Trim(pUFCliente), Trim(pUFLoja));
 }
 
-bool CpfNaNota_Incluir(TForm* pForm, const std::string& pCpf, Currency pTotal, shell::TFrmVenda_CpfNaNota& pCpfNaNota,
+bool CpfNaNota_Incluir(core::TPerguntas& pPerguntas, const std::string& pCpf, Currency pTotal, shell::TFrmVenda_CpfNaNota& pCpfNaNota,
                        const TNFCePergunta& pPerguntar)
 {
     if (Trim(pCpf).empty())
@@ -171,7 +171,7 @@ bool CpfNaNota_Incluir(TForm* pForm, const std::string& pCpf, Currency pTotal, s
     if (pCpfNaNota == shell::VCpfNaNotaSim)
         return true;
     const std::string texto = "Deseja colocar o\r\n\"CPF\" na nota?";
-    const bool sim = pPerguntar ? pPerguntar(pForm, texto) : core::TPerguntasCaixas(pForm).Confirmacao(texto, core::cCaixaMedia);
+    const bool sim = pPerguntar ? pPerguntar(nullptr, texto) : pPerguntas.Confirmacao(texto, core::cCaixaMedia);
     pCpfNaNota = sim ? shell::VCpfNaNotaSim : shell::VCpfNaNotaNao;
     return sim;
 }
@@ -255,8 +255,9 @@ bool NFCeRoad_NFCe(TForm* pForm, TNFCeEmissao& e, std::string& pRecibo, shell::T
     TIBCTransaction& venda = shell::DMMaster->IBCTransaction_Venda;
     TIBCQuery& executa = shell::DMMaster->executa;
     e.Venda.ReciboCompactado = pRecibo;
+    core::TPerguntasCaixas caixas(pForm);
     e.Venda.CpfIncluir = [&](const std::string& cpf, Currency total) {
-        return CpfNaNota_Incluir(pForm, cpf, total, pCpfNaNota, e.Perguntar);
+        return CpfNaNota_Incluir(caixas, cpf, total, pCpfNaNota, e.Perguntar);
     };
     {
         // The items' figures written back by the builder join this step and are committed with the stored

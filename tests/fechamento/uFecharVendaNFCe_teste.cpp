@@ -52,6 +52,7 @@ TEST(CpfNaNota_Incluir, PerguntaUmaVezENuncaDesdeOLimite)
         {"12345678909", "10", shell::VCpfNaNotaNao, true, false, false, shell::VCpfNaNotaNao},
         {"12345678909", "10", shell::VCpfNaNotaSim, false, true, false, shell::VCpfNaNotaSim},
     };
+    core::TPerguntasCaixas caixas;
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.cpf) + " " + c.total);
         shell::TFrmVenda_CpfNaNota estado = c.antes;
@@ -61,11 +62,11 @@ TEST(CpfNaNota_Incluir, PerguntaUmaVezENuncaDesdeOLimite)
             ++perguntas;
             return c.resposta;
         };
-        EXPECT_EQ(CpfNaNota_Incluir(nullptr, c.cpf, M(c.total), estado, perguntar), c.incluir);
+        EXPECT_EQ(CpfNaNota_Incluir(caixas, c.cpf, M(c.total), estado, perguntar), c.incluir);
         EXPECT_EQ(perguntas, c.perguntou ? 1 : 0);
         EXPECT_EQ(estado, c.depois);
         // Asked at most once: the answer stands for the next document of the sale.
-        EXPECT_EQ(CpfNaNota_Incluir(nullptr, c.cpf, M(c.total), estado, perguntar), c.incluir);
+        EXPECT_EQ(CpfNaNota_Incluir(caixas, c.cpf, M(c.total), estado, perguntar), c.incluir);
         EXPECT_EQ(perguntas, c.perguntou ? 1 : 0);
     }
 }
