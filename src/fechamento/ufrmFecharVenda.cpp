@@ -2052,7 +2052,8 @@ bool TfrmFecharVenda::SAT_Gravar(TForm* pChamadoPeloForm, TMemDataSet& Itens, TI
 }
 bool TfrmFecharVenda::NFSe_Gravar(TForm*, const std::string&)
 {
-    return FecharVendaNFSe_Gravar(this, FPedido, edCodClie->Text(), shell::vCfg_LOJA,
+    core::TPerguntasCaixas perguntas(this);
+    return FecharVendaNFSe_Gravar(perguntas, this, FPedido, edCodClie->Text(), shell::vCfg_LOJA,
                                   shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum)));
 }
 bool TfrmFecharVenda::ECF_CupomDevolucaoConsignadoImprimir(TForm* pChamadoPeloForm)
