@@ -150,8 +150,8 @@ bool VendaParaForaDoEstado(bool pNFCe, const std::string& pCnpjCpf, const std::s
     return NFCeGravar_NFePrint(pNFCe, pCnpjCpf) && !SameText(Trim(pUFCliente), Trim(pUFLoja));
 }
 
-bool CpfNaNota_Incluir(core::TPerguntas& pPerguntas, const std::string& pCpf, Currency pTotal, shell::TFrmVenda_CpfNaNota& pCpfNaNota,
-                       const TNFCePergunta& pPerguntar)
+bool CpfNaNota_Incluir(core::TPerguntas& pPerguntas, const std::string& pCpf, Currency pTotal,
+                       shell::TFrmVenda_CpfNaNota& pCpfNaNota, const TNFCePergunta& pPerguntar)
 {
     if (Trim(pCpf).empty())
         return false;

@@ -25,8 +25,8 @@ bool VendaParaForaDoEstado(bool pNFCe, const std::string& pCnpjCpf, const std::s
 using TNFCePergunta = std::function<bool(TForm* pForm, const std::string& pTexto)>;
 // Whether a person's CPF goes on the document: none without a CPF; always from R$ 9,999.99; else the answer
 // kept in pCpfNaNota, asked once (pPerguntar, else pPerguntas) and stored there.
-bool CpfNaNota_Incluir(core::TPerguntas& pPerguntas, const std::string& pCpf, Currency pTotal, shell::TFrmVenda_CpfNaNota& pCpfNaNota,
-                       const TNFCePergunta& pPerguntar);
+bool CpfNaNota_Incluir(core::TPerguntas& pPerguntas, const std::string& pCpf, Currency pTotal,
+                       shell::TFrmVenda_CpfNaNota& pCpfNaNota, const TNFCePergunta& pPerguntar);
 
 // What the road needs of the closing and gives back.
 struct TNFCeEmissao {

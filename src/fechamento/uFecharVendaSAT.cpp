@@ -90,7 +90,8 @@ std::string SatInfCpl(const TNFCeVenda& v, const std::string& pObsEcf)
 struct TSatHolder {
     std::unique_ptr<fiscal::TAcbr_Sat> sat;
     std::string loja;
-    explicit TSatHolder(const std::string& pLoja) : sat(std::make_unique<fiscal::TAcbr_Sat>(nullptr, pLoja)), loja(pLoja)
+    explicit TSatHolder(const std::string& pLoja)
+        : sat(std::make_unique<fiscal::TAcbr_Sat>(nullptr, pLoja)), loja(pLoja)
     {
     }
     ~TSatHolder()
