@@ -85,6 +85,10 @@ TBoletoTela vBoletoTela{
         return logo != nullptr;
     }};
 
+std::function<bool(const std::string&)> vContasVencidasGerenteAutorizar = [](const std::string& pTexto) {
+    return shell::TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcesso(TelaAtiva(), "cbGerente", pTexto, true);
+};
+
 void Registrar()
 {
     Ganchos_Ligar();

@@ -823,9 +823,10 @@ bool Boleto_PedidoReimprimirOuEstornar(core::TPerguntas& pPerguntas, const std::
 {
     TDmACBrBoleto& dm = *DmACBrBoleto;
     // A confirmation box must carry its Sim and Não: "&Estornar" is the Não button.
-    const core::TMyButtons r = pPerguntas.Personalizada(core::cmtConfirmation, "O boleto já foi impresso", core::tmbSim,
-                                                        {core::tmbSim, core::tmbNao, core::tmbCancel},
-                                                        {"&Reimprimir", "&Estornar", "&Cancelar"}, cCaixaLarga);
+    const core::TMyButtons r =
+        pPerguntas.Personalizada(core::cmtConfirmation, "O boleto já foi impresso", core::tmbSim,
+                                 {core::tmbSim, core::tmbNao, core::tmbCancel}, {"&Reimprimir", "&Estornar", "&Cancelar"},
+                                 cCaixaLarga);
     if (r == core::tmbSim) {
         // Printed again with the stored numbers, never registered a second time.
         pOnline = false;

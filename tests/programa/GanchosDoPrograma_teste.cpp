@@ -18,6 +18,7 @@
 #include "fidelidade/WebServ.CrmBonus.h"
 #include "financeiro/GanchosFinanceiro.h"
 #include "financeiro/uDmACBrBoleto.h"
+#include "financeiro/uDmRece01.h"
 #include "financeiro/uFrmFechaValoresRegras.h"
 #include "financeiro/uFrmVendas_ConfZuv.h"
 #include "fiscal/GanchosFiscal.h"
@@ -181,6 +182,7 @@ std::vector<TGancho> Ganchos()
         GANCHO(financeiro::vBoletoTela.Altura),
         GANCHO(financeiro::vBoletoTela.SemEntrada),
         GANCHO(financeiro::vBoletoTela.LogoGravar),
+        GANCHO(financeiro::vContasVencidasGerenteAutorizar),
         GANCHO(nfe::vNFeIntegGanchos.SoftwareHouse_Cnpj),
         GANCHO(nfe::vNFeIntegGanchos.SoftwareHouse_Telefone),
         GANCHO(nfe::vNFeIntegGanchos.SoftwareHouse_RespTecContato),
