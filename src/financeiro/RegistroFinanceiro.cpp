@@ -49,8 +49,14 @@ TFechaValoresFecharDia vFechaValoresFecharDia = [](TForm*, TDateTime pData) {
 
 namespace {
 
-// The boleto road runs on the screen that is active when it is called.
-TForm* TelaAtiva() { return Screen ? Screen->ActiveForm() : nullptr; }
+// The screen a road runs on: the modal one on top (the closings run modal, under a wait panel that may be the
+// active window), else the active window.
+TForm* TelaAtiva()
+{
+    if (TForm* topo = TForm::ModalDoTopo())
+        return topo;
+    return Screen ? Screen->ActiveForm() : nullptr;
+}
 
 } // namespace
 

@@ -12,6 +12,7 @@
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
 #include "core/uFrmMensagens.h"
+#include "plataforma/sistema/SysUtils.h"
 #include "plataforma/windows/Pastas.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"

@@ -102,7 +102,7 @@ struct TBoletoPedidoResumo {
 bool Boleto_PedidoResumo(const std::string& pPedido, TBoletoPedidoResumo& pResumo);
 
 // What the boleto road needs of the screens, given by the subsystem's wiring; the screen that runs the road is
-// the active window.
+// the modal one on top, else the active window.
 struct TBoletoTela {
     // The manager's consent to the text.
     std::function<bool(const std::string& pTexto)> GerenteAutorizar;

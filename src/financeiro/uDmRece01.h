@@ -61,7 +61,7 @@ core::TCaixa ContasVencidas_Caixa(int pLinhas);
 // through pPerguntas.
 bool ClienteComContasVencidas(core::TPerguntas& pPerguntas, const std::string& pCodClie);
 // The manager's consent to going on with overdue receivables, given by the subsystem's wiring (the manager form
-// over the active window, the access right "cbGerente").
+// over the modal screen on top, else the active window; the access right "cbGerente").
 extern std::function<bool(const std::string& pTexto)> vContasVencidasGerenteAutorizar;
 
 // ---- settlement and reversal
