@@ -405,6 +405,32 @@ TEST_F(ServicoBoleto, SegundaVezPerguntaEReimprimeOsMesmosNumeros)
     }
 }
 
+TEST_F(ServicoBoleto, EstornoSoComOGerente)
+{
+    mestre->Escrever("update LOJA01_CC set ATIVO = 'N' where ID in (11, 12, 13)");
+    ASSERT_TRUE(Boleto_GerarPedido(perguntas, "0100000001", -1, false, true, true));
+    const std::string impresso = mestre->Ler("select list(RETORNO30) from RECE01 where PEDIDO = '0100000001'");
+    struct TRestaurar {
+        TBoletoTela antes = vBoletoTela;
+        ~TRestaurar() { vBoletoTela = antes; }
+    } restaurar;
+    const struct {
+        bool gerente;
+        const char* numeros;  // "" for the numbers cleared by the reversal
+    } casos[] = {{false, nullptr}, {true, ""}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.gerente);
+        std::string pergunta;
+        vBoletoTela.GerenteAutorizar = [&](const std::string& texto) { return pergunta = texto, c.gerente; };
+        gravador.Esquecer();
+        gravador.Responder(core::tmbNao);  // "&Estornar"
+        EXPECT_FALSE(Boleto_GerarPedido(perguntas, "0100000001", -1, false, true, true));
+        EXPECT_EQ(pergunta, "Confirma o estorno de impressão?\r\nApenas o gerente tem autorização!");
+        EXPECT_EQ(mestre->Ler("select coalesce(list(RETORNO30), '') from RECE01 where PEDIDO = '0100000001'"),
+                  c.numeros ? c.numeros : impresso);
+    }
+}
+
 TEST_F(ServicoBoleto, RegistroOnLineImprimeComONumeroDoBanco)
 {
     BancoBoletoFalso bancoFalso;
