@@ -259,6 +259,14 @@ void FecharVenda_RespTecnicoMostrar(TFecharVendaControles& c, bool pObrigatorio)
         e->Visible(pObrigatorio);
 }
 
+void FecharVenda_LocacaoMostrar(TFecharVendaControles& c, bool pLocacao, Currency pTaxaEntrega)
+{
+    c.pnlLocacao->Visible(pLocacao);
+    c.cbImprimirContrato->Visible(pLocacao);
+    if (pLocacao)
+        c.TaxaEntrega->Value(pTaxaEntrega);
+}
+
 TWinControl* FecharVenda_Campo(TFecharVendaControles& c, TFecharVendaCampo pCampo, bool pRespTecnico)
 {
     switch (pCampo) {

@@ -102,6 +102,8 @@ int FecharVenda_Altura(const TFecharVendaControles& c);
 void FecharVenda_CamposLimpar(TFecharVendaControles& c);
 // The technician's label and fields, shown only where the profile asks for one.
 void FecharVenda_RespTecnicoMostrar(TFecharVendaControles& c, bool pObrigatorio);
+// The rental panel and its contract box, with the store's delivery fee, shown only on a rental hand-over.
+void FecharVenda_LocacaoMostrar(TFecharVendaControles& c, bool pLocacao, Currency pTaxaEntrega);
 // The control of a field (the technician's only when asked for, the boleto's only while its panel shows); null
 // for none.
 TWinControl* FecharVenda_Campo(TFecharVendaControles& c, TFecharVendaCampo pCampo, bool pRespTecnico);

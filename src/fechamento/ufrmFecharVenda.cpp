@@ -371,25 +371,20 @@ void TfrmFecharVenda::FormShow(TObject*)
         return;
     }
 
+    const TFecharVendaAberturaTela t = Abertura_DaEstacao(pForm_TipoTela);
     // The technical responsible is asked only where the profile requires one.
-    vRespTecnicoObrigatorio = shell::Empresa_Perfil("QOV");
+    vRespTecnicoObrigatorio = t.RespTecnico;
     FecharVenda_RespTecnicoMostrar(*this, vRespTecnicoObrigatorio);
     CamposAbrir();
     // Layout by kind: without the rental panel the form is shorter by its height.
-    pnlLocacao->Visible(Abertura_LocacaoVisivel(pForm_TipoTela));
-    cbImprimirContrato->Visible(pnlLocacao->Visible());
+    FecharVenda_LocacaoMostrar(*this, t.Locacao, t.TaxaEntrega);
     ClientHeight(FecharVenda_Altura(*this));
-    if (pnlLocacao->Visible())
-        TaxaEntrega->Value(shell::vLoja01_Taxa_Entrega.at(size_t(shell::vCfg_LojaNum)));
     Aparencia();
     btnPixTeste->Visible(false);
     CampanhasMarketing_Carregar();
     vTmpArea = "001";
-    DescontoHabilitarPelaLoja(shell::vPar_FrenteDeCaixa_BloquearDarDesconto);
-
-    if (pForm_TipoTela == cTipoTela_VendaFrenteCaixa &&
-        (shell::vCfg_NFCe || (shell::vPar_TpNegAutoEscola && shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum)) == "DF")) &&
-        nfe::FBibliotecaACBrNFe)
+    DescontoHabilitarPelaLoja(t.DescontoBloqueado);
+    if (t.CertificadoConferir && nfe::FBibliotecaACBrNFe)
         nfe::FBibliotecaACBrNFe->CertificadoConferido(this, shell::vCfg_LOJA, true);
     vNumDocFiscal.clear();
     vNFeChave.clear();
@@ -397,7 +392,7 @@ void TfrmFecharVenda::FormShow(TObject*)
         shell::DMMaster->TestarConecxao();
 
     Edt_NumNota->Text(vNumNota);
-    pnlBoleto->Visible(Abertura_BoletoVisivel(shell::vPar_Venda_HabilitarTelaSimplificada));
+    pnlBoleto->Visible(t.Boleto);
 
     Notebook1->PageIndex(0);
     vLblAcrecDesc = "Desconto";
@@ -425,7 +420,7 @@ void TfrmFecharVenda::FormShow(TObject*)
     vPedi01IsEmpty = true;
 
     // The orders screen is not built: a pre-sale comes only from the sales screen.
-    if (TelaDeVendasComPreVenda() && (shell::vLojaMod_frmEncomendas || pForm_TipoTela == cTipoTela_LocacaoLocacao))
+    if (TelaDeVendasComPreVenda() && t.PreVenda)
         PreVenda_Carregar();
     else
         Padroes_Carregar();
@@ -727,18 +722,15 @@ void TfrmFecharVenda::edCodClieExit(TObject* s)
 {
     if (!Enabled() || !Btn_CadastroCliente->Enabled())
         return;
-    const std::string texto = Trim(edCodClie->Text());
-    if (texto.empty())
+    const TClienteCodigoSaida saida = Cliente_CodigoSaida(edCodClie->Text(), vEdtCodClieOld, edCliente->Text());
+    if (saida.Vazio)
         Cliente_Limpar(false);
-    if (texto != Trim(vEdtCodClieOld)) {
+    if (saida.Novo) {
         cbPrimeiraCompra->Checked(false);
         VlConcedido_Limpar(true);
         CreditoTroca_Limpar(true);
-    } else if (!texto.empty() && !edCliente->Text().empty()) {
-        // Left unchanged: nothing to look up again.
-        return;
     }
-    if (!ClienteResolver(s))
+    if (!saida.Procurar || !ClienteResolver(s))
         return;
     // With Clie01_ConfInf the customer registration would open here to confirm the data: that screen comes with
     // the second half of the closing.
