@@ -2,7 +2,8 @@
 // its screen kind and fields and show it; OK checks the fields, shows the installments, saves the sale and takes
 // it down its road (payments, fiscal document, prints). The rules live in uFecharVendaAbertura,
 // uFecharVendaCampos, uFecharVendaConfirmar and the save in uFecharVendaGravacao; the form reads its controls,
-// calls them and shows the answer.
+// calls them and shows the answer. Its controls and their layout are TFecharVendaControles (uFecharVendaControles),
+// the values it keeps beside them TFecharVendaCamposEstado (uFecharVendaCampos).
 #pragma once
 #include "cadastros/Biblioteca.Classes.Cond01.h"
 #include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
