@@ -4,6 +4,8 @@
 #include "fechamento/uFecharVendaDocumentoDevido.h"
 #include "fechamento/uFecharVendaGravacao.h"
 #include "fechamento/uFecharVendaRapidoBonus.h"
+#include "fechamento/uFecharVendaRapidoCliente.h"
+#include "fechamento/uFecharVendaRapidoTotais.h"
 #include "fechamento/uFecharVendaDeclaracoes.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "fechamento/uFecharVendaAutorizacao.h"
@@ -90,30 +92,8 @@ bool TelaDeVendasComPreVenda()
     return vendas::frmVendas && !vendas::frmVendas->QPlaca.vQplacaIsEmpty;
 }
 
-// The framed screen's panel stands inside the window's client area by this much in width and height.
-constexpr int kRecuoMoldura = 4;
-
 // A money field's text as a value; an empty text is zero.
 Currency Valor(const TCurrencyEdit* e) { return e->Value(); }
-
-// The screen's label, text box and money box at their places.
-TLabel* Rotulo(TWinControl* pai, const char* nome, const char* texto, int x, int y, int l = 130)
-{
-    auto* r = core::Controle_NaTela<TLabel>(pai, x, y + 4, l, 16);
-    r->Name(nome);
-    r->Caption(texto);
-    return r;
-}
-
-TEdit* Caixa(TWinControl* pai, const char* nome, int x, int y, int l, bool soLeitura = false)
-{
-    return core::Controle_Caixa<TEdit>(pai, nome, x, y, l, 24, soLeitura);
-}
-
-TCurrencyEdit* CampoValor(TWinControl* pai, const char* nome, int x, int y, bool soLeitura = false)
-{
-    return core::Controle_Caixa<TCurrencyEdit>(pai, nome, x, y, 120, 24, soLeitura);
-}
 
 } // namespace
 
@@ -324,211 +304,13 @@ void TfrmFecharVenda::Montar()
     // Borderless before the first showing: changing it on a shown window makes a new one, which loses the focus.
     BorderStyle(bsNone);
     BorderWidth(2);
-    Moldura.Montar(this, {.Largura = 760 + kRecuoMoldura, .BarraDeBotoes = false, .DentroDaTela = true});
+    Moldura.Montar(this, {.Largura = cFecharVenda_Largura + cFecharVenda_RecuoMoldura, .BarraDeBotoes = false,
+                          .DentroDaTela = true});
     std::tie(pnlForm, pnlCaption, lblPnlCaption, std::ignore) = Moldura.Partes();
     lblPnlCaption->Caption(Caption());
-    btnClose = core::Controle_NaTela<TSpeedButton>(pnlCaption, 734, 1, 24, 22);
-    btnClose->Name("btnClose");
-    btnClose->Caption("X");
-    Notebook1 = core::Controle_NaTela<TNotebook>(pnlForm, 0, 0, 540, 420);
-    Notebook1->Name("Notebook1");
-    Notebook1->Align(alClient);
-    Notebook1->Pages().Add("Fechamento");
-    Notebook1->Pages().Add("Branca");
-    TPage* pagina = Notebook1->Page(0);
-    GroupBox1 = core::Controle_NaTela<TPanel>(pagina, 0, 0, 540, 430);
-    GroupBox1->Name("GroupBox1");
-    GroupBox1->BevelOuter(bvNone);
-    TWinControl* g = GroupBox1;
-    lblVendedor = Rotulo(g, "lblVendedor", "Vendedor", 10, 10);
-    CodVendedor = Caixa(g, "CodVendedor", 150, 10, 80);
-    Vendedor = Caixa(g, "Vendedor", 240, 10, 280, true);
-    lblRespTecnico = Rotulo(g, "lblRespTecnico", "Responsável técnico", 10, 40);
-    EdtRespTecnico = Caixa(g, "EdtRespTecnico", 150, 40, 80);
-    EdtRespTecnicoNome = Caixa(g, "EdtRespTecnicoNome", 240, 40, 280, true);
-    Rotulo(g, "lblCliente", "Cliente", 10, 70);
-    edCodClie = Caixa(g, "edCodClie", 150, 70, 62);
-    btnPesquisar = core::Controle_NaTela<TBitBtn>(g, 214, 70, 24, 24);
-    btnPesquisar->Name("btnPesquisar");
-    btnPesquisar->Caption("...");
-    btnPesquisar->TabStop(false);
-    edCliente = Caixa(g, "edCliente", 240, 70, 280, true);
-    Rotulo(g, "lblCondicao", "Condição", 10, 100);
-    CodCondicao = Caixa(g, "CodCondicao", 150, 100, 80);
-    Condicao = Caixa(g, "Condicao", 240, 100, 280, true);
-    Rotulo(g, "lblFormaDePagto", "Forma de pagamento", 10, 130);
-    Lbl_AcrecDesc = Rotulo(g, "Lbl_AcrecDesc", "Desconto", 10, 160);
-    pnlEdDesconto = core::Controle_NaTela<TPanel>(g, 150, 160, 120, 24);
-    pnlEdDesconto->Name("pnlEdDesconto");
-    pnlEdDesconto->BevelOuter(bvNone);
-    edDesconto = CampoValor(pnlEdDesconto, "edDesconto", 0, 0);
-    edDesconto->Align(alClient);
-    lblFrete = Rotulo(g, "lblFrete", "Frete", 290, 160, 80);
-    VlFrete = CampoValor(g, "VlFrete", 400, 160);
-    Rotulo(g, "lblTotalBruto", "Total bruto", 10, 190);
-    TotalBruto = CampoValor(g, "TotalBruto", 150, 190, true);
-    Lbl_VlLiguido = Rotulo(g, "lblTotalLiquido", "Vr Líquido", 290, 190, 100);
-    TotalLiquido = CampoValor(g, "TotalLiquido", 400, 190, true);
-    lblVrPago = lblPago = Rotulo(g, "lblVrPago", "Valor Recebido", 10, 220);
-    VrPago = CampoValor(g, "VrPago", 150, 220);
-    lblTroco = Rotulo(g, "lblTroco", "Troco", 290, 220, 100);
-    Troco = CampoValor(g, "Troco", 400, 220, true);
-    pnlBoleto = core::Controle_NaTela<TPanel>(g, 0, 250, 540, 30);
-    pnlBoleto->Name("pnlBoleto");
-    pnlBoleto->BevelOuter(bvNone);
-    Rotulo(pnlBoleto, "lblNumNota", "Boleto", 10, 0);
-    Edt_NumNota = Caixa(pnlBoleto, "Edt_NumNota", 150, 0, 120);
-    // Made after the boleto so that Tab, as Enter, reaches the document last.
-    cbxFormaDePagto = core::Controle_NaTela<TComboBox>(g, 150, 130, 240, 24);
-    cbxFormaDePagto->Name("cbxFormaDePagto");
-    cbxFormaDePagto->Style(csDropDownList);
-    cbCupomPresente = core::Controle_NaTela<TCheckBox>(g, 150, 285, 240, 22);
-    cbCupomPresente->Name("cbCupomPresente");
-    cbCupomPresente->Caption("Imprimir cupom de presente");
-    cbImprimirContrato = core::Controle_NaTela<TCheckBox>(g, 400, 285, 140, 22);
-    cbImprimirContrato->Name("cbImprimirContrato");
-    cbImprimirContrato->Caption("Imprimir contrato");
-    pnlCampanha = core::Controle_NaTela<TPanel>(g, 0, 310, 540, 114);
-    pnlCampanha->Name("pnlRetornoPelaCampanha");
-    pnlCampanha->BevelOuter(bvNone);
-    pnlRetornoPelaCampanha = pnlCampanha;
-    MontarCliente(pagina);
-    MontarRodape(pagina);
+    FecharVenda_Montar(*this);
     MontarEventos();
     CamposMontar();
-}
-
-void TfrmFecharVenda::MontarCliente(TPage* pagina)
-{
-    // The customer's data, credits and campaign discount, to the right of the fields.
-    auto* direita = core::Controle_NaTela<TPanel>(pagina, 540, 0, 220, 430);
-    direita->Name("pnlClienteDados");
-    direita->BevelOuter(bvNone);
-    int y = 10;
-    for (TLabel** l : {&lblClie01Nasc, &lblClie01CnpjCpf, &Lbl_IE, &lblClie01Telefone, &lblClie01Email,
-                       &lblClie01_Funcionario}) {
-        *l = core::Controle_NaTela<TLabel>(direita, 4, y, 212, 16);
-        y += 18;
-    }
-    lblClie01Nasc->Name("lblClie01Nasc");
-    lblClie01CnpjCpf->Name("lblClie01CnpjCpf");
-    Lbl_IE->Name("Lbl_IE");
-    lblClie01Telefone->Name("lblClie01Telefone");
-    lblClie01Email->Name("lblClie01Email");
-    lblClie01_Funcionario->Name("lblClie01_Funcionario");
-    lblClie01Endereco = core::Controle_NaTela<TLabel>(direita, 4, y, 212, 36);
-    lblClie01Endereco->Name("lblClie01Endereco");
-    lblClie01Endereco->AutoSize(false);
-    lblClie01Endereco->WordWrap(true);
-    y += 40;
-    cbPrimeiraCompra = core::Controle_NaTela<TCheckBox>(direita, 4, y, 212, 20);
-    cbPrimeiraCompra->Name("cbPrimeiraCompra");
-    cbPrimeiraCompra->Caption("Primeira compra");
-    cbPrimeiraCompra->TabStop(false);
-    y += 22;
-    auto* mkt = core::Controle_NaTela<TPanel>(direita, 0, y, 220, 24);
-    mkt->Name("pnlMarketingDesconto");
-    mkt->BevelOuter(bvNone);
-    lblMarketingDesconto = Rotulo(mkt, "lblMarketingDesconto", "Desc. Marketing", 4, 0, 110);
-    edMarketingDesconto = CampoValor(mkt, "edMarketingDesconto", 114, 0, true);
-    edMarketingDesconto->Width(100);
-    y += 26;
-    // Shown as they apply: the return credit in its plain or NF field (never both), the CRM bonus; the granted
-    // credit is spent through its document and its panels stay hidden.
-    const auto credito = [&](const char* painel, const char* nome, const char* texto, int pY, TPanel*& p) {
-        p = core::Controle_NaTela<TPanel>(direita, 0, pY, 220, 24);
-        p->Name(painel);
-        p->BevelOuter(bvNone);
-        p->Visible(false);
-        Rotulo(p, (std::string("lbl") + nome).c_str(), texto, 4, 0, 110);
-        TCurrencyEdit* e = CampoValor(p, nome, 114, 0, true);
-        e->Width(100);
-        return e;
-    };
-    edTroca_CreditoDisponivel_ValorMax = credito("pnlTrocaDisponivel", "edTroca_CreditoDisponivel_ValorMax",
-                                                 "Cred.dev.disponível", y, pnlTrocaDisponivel);
-    edTroca_CreditoDisponivel_Valor =
-        credito("pnlTrocaValor", "edTroca_CreditoDisponivel_Valor", "Credito devolução", y + 24, pnlTrocaValor);
-    edTroca_CreditoDisponivelNF_Valor =
-        credito("pnlTrocaNFValor", "edTroca_CreditoDisponivelNF_Valor", "Credito devolução", y + 24, pnlTrocaNFValor);
-    edCrmBonus_Valor = credito("pnlEdCrmBonus_Valor", "edCrmBonus_Valor", "CRM Bônus", y + 48, pnlEdCrmBonus_Valor);
-    edVlConcedidoDisponivel_ValorMax = credito("pnlVlConcedidoDisponivel", "edVlConcedidoDisponivel_ValorMax",
-                                               "Vl. concedido disp.", y + 72, pnlVlConcedidoDisponivel);
-    edVlConcedidoDisponivel_Valor =
-        credito("pnlVlConcedidoValor", "edVlConcedidoDisponivel_Valor", "Vl. concedido", y + 72, pnlVlConcedidoValor);
-    TotalBrutoBcDesc = CampoValor(direita, "TotalBrutoBcDesc", 114, y, true);
-    TotalBrutoBcDesc->Visible(false);
-    Btn_CadastroCliente = core::Controle_NaTela<TBitBtn>(direita, 4, 330, 104, 30);
-    Btn_CadastroCliente->Name("Btn_CadastroCliente");
-    Btn_CadastroCliente->Caption("Cliente");
-    Btn_CadastroCliente->Hint("Cadastrar Novo Cliente");
-    Btn_CadastroCliente->TabStop(false);
-    btnGiverConsultaSaldo = core::Controle_NaTela<TBitBtn>(direita, 112, 330, 104, 30);
-    btnGiverConsultaSaldo->Name("btnGiverConsultaSaldo");
-    btnGiverConsultaSaldo->Caption("CRM Bônus");
-    btnGiverConsultaSaldo->TabStop(false);
-    btnGiverConsultaSaldo->Visible(false);
-}
-
-void TfrmFecharVenda::MontarRodape(TPage* pagina)
-{
-    TWinControl* g = GroupBox1;
-    pnlLocacao = core::Controle_NaTela<TPanel>(pagina, 0, 430, 540, 110);
-    pnlLocacao->Name("pnlLocacao");
-    pnlLocacao->BevelOuter(bvNone);
-    Rotulo(pnlLocacao, "lblEvento", "Evento", 10, 0);
-    EdtDataEventoIni = core::Controle_NaTela<TDateEdit>(pnlLocacao, 150, 0, 110, 24);
-    EdtDataEventoIni->Name("EdtDataEventoIni");
-    EdtDataEventoFim = core::Controle_NaTela<TDateEdit>(pnlLocacao, 270, 0, 110, 24);
-    EdtDataEventoFim->Name("EdtDataEventoFim");
-    Rotulo(pnlLocacao, "lblEntrKm", "Km / taxa de entrega", 10, 28);
-    EdtEntrKm = CampoValor(pnlLocacao, "EdtEntrKm", 150, 28);
-    EdtEntrTaxaEntrega = CampoValor(pnlLocacao, "EdtEntrTaxaEntrega", 280, 28);
-    Rotulo(pnlLocacao, "lblEntrEndereco", "Endereço", 10, 56);
-    EdtEntrEndereco = Caixa(pnlLocacao, "EdtEntrEndereco", 150, 56, 370);
-    Rotulo(pnlLocacao, "lblEntrContato", "Contato / fone", 10, 84);
-    EdtEntrContato = Caixa(pnlLocacao, "EdtEntrContato", 150, 84, 220);
-    EdtEntrFone = Caixa(pnlLocacao, "EdtEntrFone", 380, 84, 140);
-    auto* botoes = pnlBotoes = core::Controle_NaTela<TPanel>(pagina, 0, 370, 540, 50);
-    botoes->Name("pnlBotoes");
-    botoes->Align(alBottom);
-    botoes->BevelOuter(bvNone);
-    spOK = core::Controle_NaTela<TBitBtn>(botoes, 300, 8, 110, 34);
-    spOK->Name("spOK");
-    spOK->Caption("&OK");
-    BitBtnCancelar = core::Controle_NaTela<TBitBtn>(botoes, 420, 8, 110, 34);
-    BitBtnCancelar->Name("BitBtnCancelar");
-    BitBtnCancelar->Caption("&Cancelar");
-    BitBtnCancelar->ModalResult(mrCancel);
-    TPage* branca = Notebook1->Page(1);
-    lblBranca = core::Controle_NaTela<TLabel>(branca, 10, 10, 520, 60);
-    lblBranca->Name("lblBranca");
-    lblBranca->AutoSize(false);
-    lblBranca->WordWrap(true);
-    lblBranca->Alignment(taCenter);
-    imgQRCode = core::Controle_NaTela<TImage>(branca, 170, 80, 200, 200);
-    imgQRCode->Name("imgQRCode");
-    imgQRCode->Center(true);
-    imgQRCode->Proportional(true);
-    imgQRCode->Visible(false);
-
-    // The condition and seller searches beside their codes, out of the tab order as the customer's.
-    BtnCondicao = core::Controle_NaTela<TBitBtn>(g, 214, 100, 24, 24);
-    BtnCondicao->Name("BtnCondicao");
-    BtnCondicao->Caption("...");
-    BtnCondicao->TabStop(false);
-    btnPesquisarVendedor = core::Controle_NaTela<TBitBtn>(g, 214, 10, 24, 24);
-    btnPesquisarVendedor->Name("btnPesquisarVendedor");
-    btnPesquisarVendedor->Caption("...");
-    btnPesquisarVendedor->TabStop(false);
-    CodVendedor->Width(62);
-    CodCondicao->Width(62);
-    TaxaEntrega = CampoValor(pnlLocacao, "TaxaEntrega", 410, 28, true);
-    TaxaEntrega->Visible(false);
-    btnPixTeste = core::Controle_NaTela<TBitBtn>(botoes, 10, 8, 130, 34);
-    btnPixTeste->Name("btnPixTeste");
-    btnPixTeste->Caption("Testar PixAuto");
-    btnPixTeste->Visible(false);
 }
 
 void TfrmFecharVenda::MontarEventos()
@@ -570,20 +352,14 @@ void TfrmFecharVenda::FormShow(TObject*)
     if (VendaGravada_Retomar())
         return;
     m_abrindo = true;
-    vFrmEncomendas_CalcDesconto = false;
+    Abrir();
     if (pagamentos::FBibliotecaACBrTEFD)
         pagamentos::FBibliotecaACBrTEFD->ResetNew(this);
     pnlFormMsgShow("");
-    vCliePromoCampanhaId = -1;
-    vCliePromoCampanhaDesc = {};
-    vClie01PromoCart_PromoId = -1;
-    vClie01PromoCart_CartNro.clear();
-    vCliePromoId = -1;
     CrmBonus_Criar();
     TefDedicado->Tag(shell::Config_TipoTef());
     VlConcedido_Limpar(true);
     CreditoTroca_Limpar(true);
-    vFidelidadeBonusRecuperado = false;
     // The screen is kept between sales: a management-report fallback belongs to the sale that needed it.
     UsaRelatorioGerencial = false;
     if (!shell::vLojaMod_FrenteDeCaixa_DescontoNoItem)
@@ -595,26 +371,20 @@ void TfrmFecharVenda::FormShow(TObject*)
         return;
     }
 
+    const TFecharVendaAberturaTela t = Abertura_DaEstacao(pForm_TipoTela);
     // The technical responsible is asked only where the profile requires one.
-    vRespTecnicoObrigatorio = shell::Empresa_Perfil("QOV");
-    for (TControl* c : std::initializer_list<TControl*>{lblRespTecnico, EdtRespTecnico, EdtRespTecnicoNome})
-        c->Visible(vRespTecnicoObrigatorio);
+    vRespTecnicoObrigatorio = t.RespTecnico;
+    FecharVenda_RespTecnicoMostrar(*this, vRespTecnicoObrigatorio);
     CamposAbrir();
     // Layout by kind: without the rental panel the form is shorter by its height.
-    pnlLocacao->Visible(Abertura_LocacaoVisivel(pForm_TipoTela));
-    cbImprimirContrato->Visible(pnlLocacao->Visible());
-    ClientHeight(kRecuoMoldura + pnlCaption->Height() + 590 - (pnlLocacao->Visible() ? 0 : pnlLocacao->Height()));
-    if (pnlLocacao->Visible())
-        TaxaEntrega->Value(shell::vLoja01_Taxa_Entrega.at(size_t(shell::vCfg_LojaNum)));
+    FecharVenda_LocacaoMostrar(*this, t.Locacao, t.TaxaEntrega);
+    ClientHeight(FecharVenda_Altura(*this));
     Aparencia();
     btnPixTeste->Visible(false);
     CampanhasMarketing_Carregar();
     vTmpArea = "001";
-    DescontoHabilitarPelaLoja(shell::vPar_FrenteDeCaixa_BloquearDarDesconto);
-
-    if (pForm_TipoTela == cTipoTela_VendaFrenteCaixa &&
-        (shell::vCfg_NFCe || (shell::vPar_TpNegAutoEscola && shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum)) == "DF")) &&
-        nfe::FBibliotecaACBrNFe)
+    DescontoHabilitarPelaLoja(t.DescontoBloqueado);
+    if (t.CertificadoConferir && nfe::FBibliotecaACBrNFe)
         nfe::FBibliotecaACBrNFe->CertificadoConferido(this, shell::vCfg_LOJA, true);
     vNumDocFiscal.clear();
     vNFeChave.clear();
@@ -622,7 +392,7 @@ void TfrmFecharVenda::FormShow(TObject*)
         shell::DMMaster->TestarConecxao();
 
     Edt_NumNota->Text(vNumNota);
-    pnlBoleto->Visible(Abertura_BoletoVisivel(shell::vPar_Venda_HabilitarTelaSimplificada));
+    pnlBoleto->Visible(t.Boleto);
 
     Notebook1->PageIndex(0);
     vLblAcrecDesc = "Desconto";
@@ -635,15 +405,8 @@ void TfrmFecharVenda::FormShow(TObject*)
     Cliente_CampoHabilitar(true);
     vFecharVenda.CupomAbrir = true;
     CupomItensRegistrados = false;
-    for (TEdit* e : std::initializer_list<TEdit*>{VrPago, edCodClie, TotalLiquido, Troco, TotalBruto, CodCondicao,
-                                                  Condicao, edCliente, CodVendedor, Vendedor})
-        e->Text("");
-    edDesconto->Value({});
-    // The bonus and the customer's granted credit of the previous sale are never this sale's.
-    edVlBonus->Value({});
+    FecharVenda_CamposLimpar(*this);
     vTmpVlConcedido = {};
-    edtClie01VlConcedido->Value({});
-    VlFrete->Value({});
     TotalBruto->Value(TotalCupomTmp);
     Totais_Recalcular();
     vDesconto_Old = Valor(edDesconto);
@@ -657,7 +420,7 @@ void TfrmFecharVenda::FormShow(TObject*)
     vPedi01IsEmpty = true;
 
     // The orders screen is not built: a pre-sale comes only from the sales screen.
-    if (TelaDeVendasComPreVenda() && (shell::vLojaMod_frmEncomendas || pForm_TipoTela == cTipoTela_LocacaoLocacao))
+    if (TelaDeVendasComPreVenda() && t.PreVenda)
         PreVenda_Carregar();
     else
         Padroes_Carregar();
@@ -734,11 +497,9 @@ void TfrmFecharVenda::PrimeiroCampo_Focar()
     if (shell::vPar_NaoMostraFormaPgtoNoFecha && !shell::Empresa_Perfil("ZKX"))
         cbxFormaDePagto->ItemIndex(-1);
     Condicao_PreencherUnica();
-    std::vector<TFecharVendaCampo> usaveis;
-    for (TFecharVendaCampo c : {fcVendedor, fcRespTecnico, fcCliente, fcCondicao, fcDesconto, fcVrPago, fcNumNota,
-                                fcDocumento})
-        if (Campo(c) && Campo(c)->Visible() && Campo(c)->Enabled() && Campo(c)->Parent()->Visible())
-            usaveis.push_back(c);
+    const std::vector<TFecharVendaCampo> usaveis = FecharVenda_CamposUsaveis(
+        *this, {fcVendedor, fcRespTecnico, fcCliente, fcCondicao, fcDesconto, fcVrPago, fcNumNota, fcDocumento},
+        vRespTecnicoObrigatorio);
     const TFecharVendaCampo primeiro = Abertura_PrimeiroCampo(usaveis, shell::FecharVenda_PerfilWQY());
     if (TWinControl* c = Campo(primeiro))
         ActiveControl(c);
@@ -767,22 +528,7 @@ bool TfrmFecharVenda::VendaGravada_Retomar()
 
 TWinControl* TfrmFecharVenda::Campo(TFecharVendaCampo pCampo)
 {
-    switch (pCampo) {
-    case fcVendedor: return CodVendedor;
-    case fcRespTecnico: return vRespTecnicoObrigatorio ? EdtRespTecnico : nullptr;
-    case fcCliente: return edCodClie;
-    case fcCondicao: return CodCondicao;
-    case fcDesconto: return edDesconto;
-    case fcVrPago: return VrPago;
-    case fcNumNota: return pnlBoleto->Visible() ? Edt_NumNota : nullptr;
-    case fcDocumento: return cbxFormaDePagto;
-    case fcOK: return spOK;
-    case fcDataEventoIni: return EdtDataEventoIni;
-    case fcDataEventoFim: return EdtDataEventoFim;
-    case fcEntrKm: return EdtEntrKm;
-    case fcNenhum: break;
-    }
-    return nullptr;
+    return FecharVenda_Campo(*this, pCampo, vRespTecnicoObrigatorio);
 }
 
 void TfrmFecharVenda::TotalBruto_Calcular()
@@ -815,19 +561,11 @@ void TfrmFecharVenda::Totais_Recalcular()
 {
     TFecharVendaDinheiro d = Dinheiro();
     fechamento::Totais_Recalcular(d);
-    edDesconto->Value(d.Desconto);
-    VlFrete->Value(d.Frete);
-    edMarketingDesconto->Value(d.MarketingDesconto);
-    edTroca_CreditoDisponivel_Valor->Value(d.TrocaAplicado);
-    edTroca_CreditoDisponivelNF_Valor->Value(d.TrocaNFAplicado);
-    edVlConcedidoDisponivel_Valor->Value(d.VlConcedidoAplicado);
+    FecharVenda_TotaisMostrar(*this, d);
     // The save takes the return credit as a discount, or by fiscal document as a payment document.
     vCreditoTrocaDesconto = d.TrocaAplicado;
     vCreditoTrocaDocumento = d.TrocaNFAplicado;
     AcrecDesc_LabelAtualizar();
-    TotalLiquido->Value(d.Liquido);
-    if (!Trim(VrPago->Text()).empty())
-        Troco->Value(d.Troco);
 }
 
 void TfrmFecharVenda::AcrecDesc_LabelAtualizar()
@@ -862,14 +600,9 @@ bool TfrmFecharVenda::ClienteResolver(TObject* Sender)
     }
     if (!shell::DMMaster)
         return false;
-    TFecharVendaClienteRegras r;
-    r.CpfComoClienteAuto = shell::vPar_Venda_CpfComoClienteAuto;
-    r.PerfilJX = shell::Empresa_Perfil("-JX");
-    const size_t loja = size_t(shell::vCfg_LojaNum);
-    r.CodCida = shell::vLoja01_COD_CIDA.at(loja);
-    r.CodUf = shell::vLoja01_COD_UF.at(loja);
-    r.Cidade = shell::vLoja01_CIDADE.at(loja);
-    r.UF = shell::vLoja01_UF.at(loja);
+    // The station's rules, but an unknown phone is not registered here.
+    TFecharVendaClienteRegras r = RapidoCliente_RegrasDaEstacao();
+    r.PerfilWQY = false;
     r.Loja = shell::vCfg_LOJA;
     r.CodigoComLoja = shell::vCfg_LJ_CODCLI;
     const TFecharVendaClienteResposta resp =
@@ -927,20 +660,9 @@ bool TfrmFecharVenda::Cliente_Carregar(const TFecharVendaCliente& pCliente)
 {
     vCrediarioPodeVender = false;
     Cliente_Limpar(false);
-    vCrediariolistCampoBranco.clear();
-    vTmpClie01 = pCliente;
-    vVlConcedidoDisponivel_ValorAuto = {};
-    vCrediarioPodeVender = Clie01PreenchidoCrediario(vTmpClie01, vCrediariolistCampoBranco);
-    vTmpVlConcedido = pCliente.VlConcedido;
+    ClienteTomar(pCliente);
     edtClie01VlConcedido->Value(pCliente.VlConcedido);
-    const TFecharVendaClienteRotulos r = Cliente_Rotulos(pCliente);
-    lblClie01Nasc->Caption(r.Nasc);
-    lblClie01CnpjCpf->Caption(r.CnpjCpf);
-    Lbl_IE->Caption(r.IE);
-    lblClie01Telefone->Caption(r.Telefone);
-    lblClie01Endereco->Caption(r.Endereco);
-    lblClie01Email->Caption(r.Email);
-    lblClie01_Funcionario->Caption(r.Funcionario);
+    FecharVenda_ClienteRotulos(*this, Cliente_Rotulos(pCliente));
     return true;
 }
 
@@ -1000,18 +722,15 @@ void TfrmFecharVenda::edCodClieExit(TObject* s)
 {
     if (!Enabled() || !Btn_CadastroCliente->Enabled())
         return;
-    const std::string texto = Trim(edCodClie->Text());
-    if (texto.empty())
+    const TClienteCodigoSaida saida = Cliente_CodigoSaida(edCodClie->Text(), vEdtCodClieOld, edCliente->Text());
+    if (saida.Vazio)
         Cliente_Limpar(false);
-    if (texto != Trim(vEdtCodClieOld)) {
+    if (saida.Novo) {
         cbPrimeiraCompra->Checked(false);
         VlConcedido_Limpar(true);
         CreditoTroca_Limpar(true);
-    } else if (!texto.empty() && !edCliente->Text().empty()) {
-        // Left unchanged: nothing to look up again.
-        return;
     }
-    if (!ClienteResolver(s))
+    if (!saida.Procurar || !ClienteResolver(s))
         return;
     // With Clie01_ConfInf the customer registration would open here to confirm the data: that screen comes with
     // the second half of the closing.
@@ -1070,7 +789,7 @@ void TfrmFecharVenda::CodCondicaoExit(TObject* s)
 void TfrmFecharVenda::CondicaoRecalcular()
 {
     TotalBruto_Calcular();
-    const bool descontoUsavel = pnlEdDesconto->Enabled() && pnlEdDesconto->Visible();
+    const bool descontoUsavel = FecharVenda_DescontoUsavel(*this);
     if (vVlConcedidoDisponivel_ValorAuto <= Currency() &&
         (descontoUsavel || !vFidelidadeBonusRecuperado || vCond01Percentual > 0) && !Trim(Condicao->Text()).empty()) {
         const TFecharVendaCondicaoDescontoEntrada e = FecharVendaTela_CondicaoDesconto(*this, CodCondicao->Text());
@@ -1101,24 +820,16 @@ void TfrmFecharVenda::edDescontoExit(TObject*)
         return;
     edDesconto->Value(core::ArredondaCurr(Valor(edDesconto), 2));
     Totais_Recalcular();
-    TFecharVendaDescontoEntrada e;
-    e.Desconto = Valor(edDesconto);
+    // The station's entry of both closings, with this screen's surcharge mode, ceilings and entry value.
+    TFecharVendaDescontoEntrada e = FecharVendaRapido_DescontoEntrada(
+        Valor(edDesconto), vOldValorNumerico, Valor(TotalBruto), Valor(TotalBrutoBcDesc), Valor(TotalLiquido));
     e.Entrada = vOldValorNumerico;
-    e.Bruto = Valor(TotalBruto);
-    e.BcDesc = Valor(TotalBrutoBcDesc);
-    e.Liquido = Valor(TotalLiquido);
     e.Acrescimo = vLblAcrecDesc == "Acrescimo";
     e.ModoAcrescimo = true;
-    const TFecharVendaConvenio conv = Abertura_ConvenioDaVenda();
-    e.Convenio = conv.Programa;
-    e.ConvenioPrecos = conv.PrecoConv;
-    e.PafEcfHomologado = vendas::Ganchos_PafEcfHomologado();
     e.ParamDescProdMax = shell::vLojaMod_PARAM_DESC_PROD_MAX;
     e.ParamDescUsuarioMax = shell::vLojaMod_PARAM_DESC_USUARIO_MAX;
     e.CondicaoMaxPercentual = Condicao_MaximoPercentualTexto(vTmpCond01.fPrimeira);
     e.TotalDoDescProdMax = vendas::frmVendas ? vendas::frmVendas->Cupom.Totais.TotalDoDescProdMax : Currency();
-    e.PerfilZKX = shell::Empresa_Perfil("ZKX");
-    e.EmpresaNome = shell::vEmpresa;
     // The screen waits while a supervisor is asked.
     const TFecharVendaAutorizador a = FecharVenda_Autorizador(this, [this](bool pEsperando) {
         if (pEsperando)
@@ -1178,18 +889,10 @@ void TfrmFecharVenda::VrPagoExit(TObject*)
 {
     if (m_autorizando)
         return;
-    TFecharVendaPagoEntrada e;
-    e.Pago = Valor(VrPago);
-    e.Liquido = Valor(TotalLiquido);
-    e.Bruto = Valor(TotalBruto);
-    e.Frete = Valor(VlFrete);
-    e.Desconto = Valor(edDesconto);
+    TFecharVendaPagoEntrada e = FecharVenda_PagoEntrada(*this);
     e.BonusRecuperado = vFidelidadeBonusRecuperado;
     e.PerfilKZQ = shell::Empresa_Perfil("KZQ");
-    e.DescontoUsavel = pnlEdDesconto->Enabled() && pnlEdDesconto->Visible();
     e.FrmEncomendas = shell::vLojaMod_frmEncomendas;
-    e.CaptionPago = lblPago->Caption();
-    e.CaptionLiquido = Lbl_VlLiguido->Caption();
     const TFecharVendaPagoResposta r = VrPago_Conferir(e);
     VrPago->Value(r.Pago);
     if (r.Aviso)
@@ -1220,25 +923,13 @@ bool TfrmFecharVenda::Encomenda_AtualizarValores()
     if (!shell::vLojaMod_frmEncomendas || !vendas::frmVendas || FPedido.empty() || !shell::DMMaster ||
         false)
         return true;
-    TFecharVendaEncomenda e;
+    TFecharVendaEncomenda e = FecharVenda_EncomendaEntrada(*this, cdsClie01Promo_TipoM);
     e.Pedido = FPedido;
     e.Loja = shell::vCfg_LOJA;
-    e.CodClie = edCodClie->Text();
-    e.Bruto = Valor(TotalBruto);
-    e.Desconto = Valor(edDesconto);
-    e.Frete = Valor(VlFrete);
-    e.MarketingDesconto = Valor(edMarketingDesconto);
-    e.TrocaAplicado = Valor(edTroca_CreditoDisponivel_Valor);
-    e.TrocaNFAplicado = Valor(edTroca_CreditoDisponivelNF_Valor);
     e.Multiplo = vFecharVenda.PagtoTipo == cadastros::cptMultiplo;
     e.Pagto = vCond01Pagto;
-    for (int i = 1; i <= std::min(std::max(vCond01Pagto, 1), 16); ++i)
-        e.Intervalos.push_back(vTmpCond01.fInt[size_t(i)]);
+    e.Intervalos = Encomenda_Intervalos(vTmpCond01, vCond01Pagto);
     e.FrmDevolucaoDeCliente = shell::vLojaPar_FrmDevolucaoDeCliente;
-    e.DocumentoEscolhido = DocumentoEscolhido();
-    e.CliePromoId = -1;
-    if (pnlRetornoPelaCampanha->Enabled() && !cdsClie01Promo_TipoM.IsEmpty())
-        e.CliePromoId = cdsClie01Promo_TipoM.FieldByName("Id").AsInteger();
     vCliePromoId = e.CliePromoId;
     e.Hoje = shell::vDataHoje;
     e.Usuario = shell::vCodUsr;
@@ -1318,10 +1009,7 @@ bool TfrmFecharVenda::VlConcedido_Carregar(TForm*)
 
 void TfrmFecharVenda::CreditoTroca_PaineisAtualizar()
 {
-    const bool disponivel = Valor(edTroca_CreditoDisponivel_ValorMax) != Currency();
-    pnlTrocaDisponivel->Visible(disponivel);
-    pnlTrocaValor->Visible(disponivel && !shell::vLojaPar_FrmDevolucaoDeCliente);
-    pnlTrocaNFValor->Visible(disponivel && shell::vLojaPar_FrmDevolucaoDeCliente);
+    FecharVenda_CreditoTrocaPaineis(*this, shell::vLojaPar_FrmDevolucaoDeCliente);
 }
 
 void TfrmFecharVenda::VlConcedido_PaineisAtualizar()
@@ -1361,19 +1049,9 @@ void TfrmFecharVenda::Cliente_Limpar(bool pCodigoENome)
     if (pCodigoENome) {
         edCodClie->Text("");
         edCliente->Text("");
-        vEdtCodClieOld.clear();
-        vedCliente_atual.clear();
     }
-    for (TLabel* l : {lblClie01Nasc, lblClie01CnpjCpf, Lbl_IE, lblClie01Telefone, lblClie01Endereco, lblClie01Email,
-                      lblClie01_Funcionario})
-        l->Caption("");
-    const std::string codigo = vTmpClie01.CodClie, nome = vTmpClie01.Nome;
-    vTmpClie01 = {};
-    if (!pCodigoENome) {
-        vTmpClie01.CodClie = codigo;
-        vTmpClie01.Nome = nome;
-    }
-    vVlConcedidoDisponivel_ValorAuto = {};
+    FecharVenda_ClienteRotulos(*this, {});
+    ClienteSoltar(pCodigoENome);
 }
 
 void TfrmFecharVenda::VlConcedido_Limpar(bool pDisponivel)

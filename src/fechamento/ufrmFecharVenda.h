@@ -2,7 +2,8 @@
 // its screen kind and fields and show it; OK checks the fields, shows the installments, saves the sale and takes
 // it down its road (payments, fiscal document, prints). The rules live in uFecharVendaAbertura,
 // uFecharVendaCampos, uFecharVendaConfirmar and the save in uFecharVendaGravacao; the form reads its controls,
-// calls them and shows the answer.
+// calls them and shows the answer. Its controls and their layout are TFecharVendaControles (uFecharVendaControles),
+// the values it keeps beside them TFecharVendaCamposEstado (uFecharVendaCampos).
 #pragma once
 #include "cadastros/Biblioteca.Classes.Cond01.h"
 #include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
@@ -10,6 +11,7 @@
 #include "fechamento/uFecharVendaAbertura.h"
 #include "fechamento/uFecharVendaCampos.h"
 #include "fechamento/uFecharVendaConfirmar.h"
+#include "fechamento/uFecharVendaControles.h"
 #include "fechamento/uFecharVendaCupomFechar.h"
 #include "fechamento/uFecharVendaTefComprovantes.h"
 #include "fechamento/uFecharVendaGravacao.h"
@@ -50,7 +52,7 @@ namespace fechamento {
 
 class TfrmParcelasDaVenda;
 
-class TfrmFecharVenda : public TForm {
+class TfrmFecharVenda : public TForm, public TFecharVendaControles, public TFecharVendaCamposEstado {
 public:
     explicit TfrmFecharVenda(TComponent* AOwner);
     ~TfrmFecharVenda() override;
@@ -59,93 +61,20 @@ public:
     // name its values are its values.
     TFecharVendaSessao Sessao;
 
-    // ---- handed in by the callers
-    std::string pForm_TipoTela, vNF;
+    // ---- handed in by the callers (the rest with the screen's state, TFecharVendaCamposEstado)
     std::string& FPedido = Sessao.Cabecalho.Pedido;
-    int vOperador_Tmp = 0;
-    Currency TotalCupomTmp;
-    std::string vCodUsuario_Desconto, vNumNota;
-    int vPedi01IdTab = 0;
-    // The sales screen's sale of this showing; the order an OK saved whose document did not come out, and the
-    // sale it belongs to: shown again for that sale, the closing issues the order's owed document, saving and
-    // charging nothing again.
-    int vVendaSerie = 0, vPedidoGravadoVenda = 0;
-    std::string vPedidoGravado;
-    Currency vConv_SomaDesc, vConv_TDesconto, vConv_TPrecoClienteAVista, vConv_TPrecoClienteAReceber,
-        vConv_TSubsidio, vConv_TReenbolso;
-    Currency vFrenteDeCaixaDescCampEmProm_Tipo_Desconto;
-    Currency vTotalVlBonusPoProd01;
 
     // ---- read by the callers after the modal result
     std::string &vNFeChave = Sessao.OK.NFeChave, &vArqDFePdf = Sessao.OK.ArqDFePdf;
 
-    // ---- state of one opening
-    bool vFrmEncomendas_CalcDesconto = false;
+    // ---- the session's values of one opening under the screen's names
     bool& vBtnOKClicou = Sessao.OK.OKJaClicado;
-    std::string vLblAcrecDesc = "Desconto";
-    int vCliePromoCampanhaId = -1, vCliePromoId = -1, vClie01PromoCart_PromoId = -1;
-    Currency vCliePromoCampanhaDesc;
-    std::string vClie01PromoCart_CartNro;
-    std::string vEdtCodClieOld, vEdtCodCondicaoOld;
-    double vCond01Percentual = 0;
-    int vCond01Pagto = 0;
-    cadastros::TCond01 vTmpCond01;
-    bool vCrediarioPodeVender = true;
-    std::string vCrediariolistCampoBranco;
-    bool vFidelidadeBonusRecuperado = false;
     Currency& vTotalVlBonusPoProd01Liquido = Sessao.OK.BonusPorProdutoLiquido;
-    TDateTime vPedi01Data = 0;
-    bool vPedi01IsEmpty = true;
-    bool vRespTecnicoObrigatorio = false;
-    Currency vVlConcedidoDisponivel_ValorAuto, vCreditoTrocaDesconto, vCreditoTrocaDocumento, vTmpVlConcedido;
-    std::string sTipoDoc, vMsgECF_MovDeOlhoNoImposto, vedCliente_atual;
     std::string& vMsgECF = Sessao.OK.MsgECF;
-    int vFormaDePagtoIndex_Old = -1;
-    std::string vCodCondicao_Old;
-    Currency vDesconto_Old;
     bool &vTmpValeSemCupomNF = Sessao.OK.ValeSemCupom, &vTmpConsignado = Sessao.OK.Consignado;
     std::string& vTmpArea = Sessao.OK.Area;
-    TFecharVendaCliente vTmpClie01;
-    Currency vVend01Comissao;
-    TFecharVendaDocumentos vDocumentos;
-    // The campaigns of the sale: Id, Nome, VlVendaMin, Tipo, Desconto; the first row "Nenhuma campanha".
-    TVirtualTable cdsClie01Promo_TipoM;
-    // Copies of the sale's items and installments in the sales screen's coupon layouts, for the fiscal printer's
-    // coupon and the document builders.
-    TVirtualTable vTmpMovi01, vTmpRece01;
-
-    // ---- controls
-    TNotebook* Notebook1 = nullptr;
-    TPanel* GroupBox1 = nullptr;  // the field group
-    TEdit *CodVendedor, *Vendedor, *EdtRespTecnico, *EdtRespTecnicoNome, *edCodClie, *edCliente, *CodCondicao,
-        *Condicao, *Edt_NumNota;
-    TLabel *lblVendedor, *lblRespTecnico, *Lbl_AcrecDesc;
-    TComboBox* cbxFormaDePagto;
-    TPanel *pnlEdDesconto, *pnlBoleto, *pnlLocacao, *pnlCampanha;
-    TCurrencyEdit *edDesconto, *VlFrete, *TotalBruto, *TotalLiquido, *VrPago, *Troco;
-    TLabel* lblFrete = nullptr;
-    TLabel *lblVrPago, *lblTroco;
-    TCheckBox *cbCupomPresente, *cbImprimirContrato;
-    TDateEdit *EdtDataEventoIni, *EdtDataEventoFim;
-    TCurrencyEdit *EdtEntrKm, *EdtEntrTaxaEntrega;
-    TCurrencyEdit* TaxaEntrega = nullptr;  // the store's delivery fee per km (hidden)
-    TEdit *EdtEntrEndereco, *EdtEntrContato, *EdtEntrFone;
-    TBitBtn *spOK, *BitBtnCancelar;
-    // The customer's search and registration buttons, labels, first-purchase box, credits and campaign discount.
-    TBitBtn *btnPesquisar, *Btn_CadastroCliente, *btnGiverConsultaSaldo;
-    TLabel *lblClie01Nasc, *lblClie01CnpjCpf, *Lbl_IE, *lblClie01Telefone, *lblClie01Endereco, *lblClie01Email,
-        *lblClie01_Funcionario, *lblMarketingDesconto, *lblPago, *Lbl_VlLiguido;
-    TCheckBox* cbPrimeiraCompra;
-    TCurrencyEdit *TotalBrutoBcDesc, *edMarketingDesconto, *edTroca_CreditoDisponivel_ValorMax,
-        *edTroca_CreditoDisponivel_Valor, *edTroca_CreditoDisponivelNF_Valor, *edVlConcedidoDisponivel_ValorMax,
-        *edVlConcedidoDisponivel_Valor, *edCrmBonus_Valor;
-    TPanel *pnlTrocaDisponivel, *pnlTrocaValor, *pnlTrocaNFValor, *pnlVlConcedidoDisponivel, *pnlVlConcedidoValor,
-        *pnlEdCrmBonus_Valor, *pnlRetornoPelaCampanha;
-    // The money of the screen kept beside its fields.
-    Currency vBrutoComDiariaMaisTaxas, vOldValorNumerico, TotalDoDescUsuarioMax;
-    // The blank page shown while the sale is processed: its message and the payment's QR code.
-    TLabel* lblBranca = nullptr;
-    TImage* imgQRCode = nullptr;
+    // The borderless frame around the controls.
+    core::TMoldura Moldura;
 
     // ---- opening and closing
     void FormShow(TObject* Sender);
@@ -221,31 +150,15 @@ public:
     // Also the key handler of the bonus and granted-credit values.
     void edDescontoKeyPress(TObject* Sender, Char& Key);
     void VlFreteKeyPress(TObject* Sender, Char& Key);
-    // The condition and seller search buttons beside their codes.
-    TBitBtn *BtnCondicao = nullptr, *btnPesquisarVendedor = nullptr;
     void TaxaEntrega_Calcular();
     void btnCloseClick(TObject* Sender);
     // "Testar PixAuto": the PIX charge dialog for the document shown and the net total.
     void btnPixTesteClick(TObject* Sender);
-    TBitBtn* btnPixTeste = nullptr;
-    // The borderless frame: the screen in pnlForm, the caption bar with the close button, the button bar.
-    core::TMoldura Moldura;
-    TPanel* pnlForm = nullptr;
-    TPanel* pnlBotoes = nullptr;
-    TPanel* pnlCaption = nullptr;
-    TLabel* lblPnlCaption = nullptr;
-    TSpeedButton* btnClose = nullptr;
     void HabilitaFechaVenda(bool Status);
     void TelaHabilitar(bool pHabilitar);
     void TipoDoc_Abrir(bool pForcar);
 
     // ---- seller, technician, customer, condition and payment-document fields (ufrmFecharVenda_Campos.cpp)
-    TBitBtn*& btnPesqVend = btnPesquisarVendedor;
-    TBitBtn *BtnRespTecnico = nullptr, *btnTefObtemCpf = nullptr, *TbFidelidade = nullptr;
-    TCurrencyEdit* edVlBonus = nullptr;  // the loyalty bonus taken into the discount (hidden); saved with the order
-    // The customer's granted credit, the limit of what the sale may pay with the granted-credit document.
-    TCurrencyEdit* edtClie01VlConcedido = nullptr;
-    TLabel* lblClie01VlConcedido = nullptr;
     // The screen's own seller and technician searches, made with it and kept between sales: a search typed in
     // one showing is there at the next. The technician's only where the profile asks for one.
     std::unique_ptr<cadastros::TfrmPesquisaDeVendedoresAtivos> vFormPesquisaVend01, vFormPesquisaRespTec;
@@ -444,13 +357,6 @@ public:
     bool TemChequeDevolvido(const std::string& CodClie);
 
     // TEF
-    // The message panel: shown with its text, hidden when the text is empty.
-    TPanel* pnlFormMSG = nullptr;
-    TPanel* pnlFormMSGLabel = nullptr;
-    TPanel*& pnlMSG2 = pnlFormMSGLabel;
-    TPanel* Panel1 = nullptr;  // the panel's title bar
-    TLabel* Label22 = nullptr;
-    TLabel* lblMSG2 = nullptr;
     void pnlFormMsgShow(const std::string& pTexto);
     // The payment's QR code on the blank page (a null image hides it).
     void QRCodeMostrar(const QImage& pImagem);
@@ -463,14 +369,6 @@ public:
     std::string TefDedicadoSelecionaPastaRespMervan();
 
     // ---- discount, campaign, delivery and rating (ufrmFecharVenda_Desconto.cpp; rules in uFecharVendaDesconto)
-    TRadioGroup* RG_AcrecimoDesconto = nullptr;  // "Desconto", "Acrescimo"; hidden
-    TBitBtn* BtnDescPercParaValor = nullptr;     // "Converter % para valor"
-    TLabel* LblMenuFiscal = nullptr;
-    TPanel*& PnlLocacaoDatas = pnlLocacao;
-    TSpeedButton* SpeedButton1 = nullptr;        // the customer's address into the delivery fields
-    // The campaign list's grid and the current row's minimum sale and discount.
-    TDBGrid* DBGrid1 = nullptr;
-    TCurrencyEdit *edCampanhaVlVendaMin = nullptr, *edCampanhaDesconto = nullptr;
     void RG_AcrecimoDescontoClick(TObject* Sender);
     void edDescontoChange(TObject* Sender);
     void BtnDescPercParaValorClick(TObject* Sender);
@@ -495,8 +393,6 @@ public:
 
 private:
     void Montar();
-    void MontarCliente(TPage* pagina);
-    void MontarRodape(TPage* pagina);
     void MontarEventos();
     // The frame's look and the message panel's, from the opening.
     void Aparencia();

@@ -1,0 +1,129 @@
+// uFecharVendaControles.h - the controls of the sale-closing screen "Fechamento de venda" and their layout: where
+// each sits, its name, caption and limits. The form owns them and binds their events; nothing here reads or decides
+// anything of the sale.
+#pragma once
+#include "fechamento/uFecharVendaAbertura.h"
+#include "fechamento/uFecharVendaCliente.h"
+#include "fechamento/uFecharVendaTotais.h"
+#include "plataforma/dados/grade.h"
+#include "plataforma/vcl/Buttons.h"
+#include "plataforma/vcl/ExtCtrls.h"
+#include "plataforma/vcl/Grids.h"
+#include "plataforma/vcl/Mask.h"
+#include "plataforma/vcl/StdCtrls.h"
+#include <vector>
+
+namespace fechamento {
+
+struct TFecharVendaControles {
+    // The borderless frame: the screen in pnlForm, the caption bar with the close button, the button bar.
+    TPanel* pnlForm = nullptr;
+    TPanel* pnlBotoes = nullptr;
+    TPanel* pnlCaption = nullptr;
+    TLabel* lblPnlCaption = nullptr;
+    TSpeedButton* btnClose = nullptr;
+
+    TNotebook* Notebook1 = nullptr;
+    TPanel* GroupBox1 = nullptr;  // the field group
+    TEdit *CodVendedor, *Vendedor, *EdtRespTecnico, *EdtRespTecnicoNome, *edCodClie, *edCliente, *CodCondicao,
+        *Condicao, *Edt_NumNota;
+    TLabel *lblVendedor, *lblRespTecnico, *Lbl_AcrecDesc;
+    TComboBox* cbxFormaDePagto;
+    TPanel *pnlEdDesconto, *pnlBoleto, *pnlLocacao, *pnlCampanha;
+    TCurrencyEdit *edDesconto, *VlFrete, *TotalBruto, *TotalLiquido, *VrPago, *Troco;
+    TLabel* lblFrete = nullptr;
+    TLabel *lblVrPago, *lblTroco;
+    TCheckBox *cbCupomPresente, *cbImprimirContrato;
+    TDateEdit *EdtDataEventoIni, *EdtDataEventoFim;
+    TCurrencyEdit *EdtEntrKm, *EdtEntrTaxaEntrega;
+    TCurrencyEdit* TaxaEntrega = nullptr;  // the store's delivery fee per km (hidden)
+    TEdit *EdtEntrEndereco, *EdtEntrContato, *EdtEntrFone;
+    TBitBtn *spOK, *BitBtnCancelar;
+    // The customer's search and registration buttons, labels, first-purchase box, credits and campaign discount.
+    TBitBtn *btnPesquisar, *Btn_CadastroCliente, *btnGiverConsultaSaldo;
+    TLabel *lblClie01Nasc, *lblClie01CnpjCpf, *Lbl_IE, *lblClie01Telefone, *lblClie01Endereco, *lblClie01Email,
+        *lblClie01_Funcionario, *lblMarketingDesconto, *lblPago, *Lbl_VlLiguido;
+    TCheckBox* cbPrimeiraCompra;
+    TCurrencyEdit *TotalBrutoBcDesc, *edMarketingDesconto, *edTroca_CreditoDisponivel_ValorMax,
+        *edTroca_CreditoDisponivel_Valor, *edTroca_CreditoDisponivelNF_Valor, *edVlConcedidoDisponivel_ValorMax,
+        *edVlConcedidoDisponivel_Valor, *edCrmBonus_Valor;
+    TPanel *pnlTrocaDisponivel, *pnlTrocaValor, *pnlTrocaNFValor, *pnlVlConcedidoDisponivel, *pnlVlConcedidoValor,
+        *pnlEdCrmBonus_Valor, *pnlRetornoPelaCampanha;
+    // The blank page shown while the sale is processed: its message and the payment's QR code.
+    TLabel* lblBranca = nullptr;
+    TImage* imgQRCode = nullptr;
+    // The condition and seller search buttons beside their codes.
+    TBitBtn *BtnCondicao = nullptr, *btnPesquisarVendedor = nullptr;
+    // "Testar PixAuto": the PIX charge dialog for the document shown and the net total.
+    TBitBtn* btnPixTeste = nullptr;
+
+    // ---- made with the seller, technician, customer and document fields' events
+    TBitBtn*& btnPesqVend = btnPesquisarVendedor;
+    TBitBtn *BtnRespTecnico = nullptr, *btnTefObtemCpf = nullptr, *TbFidelidade = nullptr;
+    TCurrencyEdit* edVlBonus = nullptr;  // the loyalty bonus taken into the discount (hidden); saved with the order
+    // The customer's granted credit, the limit of what the sale may pay with the granted-credit document.
+    TCurrencyEdit* edtClie01VlConcedido = nullptr;
+    TLabel* lblClie01VlConcedido = nullptr;
+
+    // ---- the message panel: shown with its text, hidden when the text is empty
+    TPanel* pnlFormMSG = nullptr;
+    TPanel* pnlFormMSGLabel = nullptr;
+    TPanel*& pnlMSG2 = pnlFormMSGLabel;
+    TPanel* Panel1 = nullptr;  // the panel's title bar
+    TLabel* Label22 = nullptr;
+    TLabel* lblMSG2 = nullptr;
+
+    // ---- made with the discount, campaign and delivery events
+    TRadioGroup* RG_AcrecimoDesconto = nullptr;  // "Desconto", "Acrescimo"; hidden
+    TBitBtn* BtnDescPercParaValor = nullptr;     // "Converter % para valor"
+    TLabel* LblMenuFiscal = nullptr;
+    TPanel*& PnlLocacaoDatas = pnlLocacao;
+    TSpeedButton* SpeedButton1 = nullptr;  // the customer's address into the delivery fields
+    // The campaign list's grid and the current row's minimum sale and discount.
+    TDBGrid* DBGrid1 = nullptr;
+    TCurrencyEdit *edCampanhaVlVendaMin = nullptr, *edCampanhaDesconto = nullptr;
+};
+
+// The screen's width and the frame's inset of its panel inside the window's client area (in width and height).
+inline constexpr int cFecharVenda_Largura = 760;
+inline constexpr int cFecharVenda_RecuoMoldura = 4;
+
+// Lays the controls out on the frame's parts (pnlForm, pnlCaption and lblPnlCaption already set): the fields, the
+// customer's column, the rental panel, the buttons and the blank page, in the tab order.
+void FecharVenda_Montar(TFecharVendaControles& c);
+
+// The window's client height: shorter by the rental panel's height when it is hidden.
+int FecharVenda_Altura(const TFecharVendaControles& c);
+
+// ---- the fields read and shown (no rule here: the plain units decide)
+
+// The fields of a new showing emptied: codes, names, totals, paid value and change, discount, bonus, granted
+// credit and freight.
+void FecharVenda_CamposLimpar(TFecharVendaControles& c);
+// The technician's label and fields, shown only where the profile asks for one.
+void FecharVenda_RespTecnicoMostrar(TFecharVendaControles& c, bool pObrigatorio);
+// The rental panel and its contract box, with the store's delivery fee, shown only on a rental hand-over.
+void FecharVenda_LocacaoMostrar(TFecharVendaControles& c, bool pLocacao, Currency pTaxaEntrega);
+// The control of a field (the technician's only when asked for, the boleto's only while its panel shows); null
+// for none.
+TWinControl* FecharVenda_Campo(TFecharVendaControles& c, TFecharVendaCampo pCampo, bool pRespTecnico);
+// The fields of pCampos whose controls can take the keyboard now, in that order.
+std::vector<TFecharVendaCampo> FecharVenda_CamposUsaveis(TFecharVendaControles& c,
+                                                         const std::vector<TFecharVendaCampo>& pCampos,
+                                                         bool pRespTecnico);
+// The customer's labels (all empty for none).
+void FecharVenda_ClienteRotulos(TFecharVendaControles& c, const TFecharVendaClienteRotulos& r);
+// The money recomputed into its boxes: discount, freight, marketing discount, the applied credits, the net, and
+// the change while a paid value is typed.
+void FecharVenda_TotaisMostrar(TFecharVendaControles& c, const TFecharVendaDinheiro& d);
+// The return credit's panels: the available and the applied one (the NF field when pNF), while there is any.
+void FecharVenda_CreditoTrocaPaineis(TFecharVendaControles& c, bool pNF);
+// The discount panel can be used: enabled and shown.
+bool FecharVenda_DescontoUsavel(const TFecharVendaControles& c);
+// What the paid value's check reads of the fields (the bonus, profile and module switches left to the caller).
+TFecharVendaPagoEntrada FecharVenda_PagoEntrada(const TFecharVendaControles& c);
+// What the pre-sale rewrite reads of the fields; the campaign chosen when its panel is enabled and the list has
+// a row (-1 else).
+TFecharVendaEncomenda FecharVenda_EncomendaEntrada(const TFecharVendaControles& c, TDataSet& pCampanhas);
+
+} // namespace fechamento
