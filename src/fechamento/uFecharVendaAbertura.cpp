@@ -5,8 +5,10 @@
 #include "farmacia/uDmFuncional.h"
 #include "farmacia/uDmTrnCentre.h"
 #include "farmacia/uDmVidaLink.h"
+#include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDmPedido.h"
 #include "shell/uEmpresaPerfil.h"
+#include "shell/uLojaParametros.h"
 #include "shell/uParametros.h"
 #include "plataforma/sistema/SysUtils.h"
 #include <algorithm>
@@ -132,6 +134,23 @@ bool Abertura_BoletoVisivel(bool pTelaSimplificada)
 }
 
 bool Abertura_LocacaoVisivel(const std::string& pTipoTela) { return pTipoTela == cTipoTela_LocacaoLocacao; }
+
+TFecharVendaAberturaTela Abertura_DaEstacao(const std::string& pTipoTela)
+{
+    TFecharVendaAberturaTela t;
+    const size_t loja = size_t(shell::vCfg_LojaNum);
+    t.RespTecnico = shell::Empresa_Perfil("QOV");
+    t.Locacao = Abertura_LocacaoVisivel(pTipoTela);
+    if (t.Locacao)
+        t.TaxaEntrega = shell::vLoja01_Taxa_Entrega.at(loja);
+    t.DescontoBloqueado = shell::vPar_FrenteDeCaixa_BloquearDarDesconto;
+    t.CertificadoConferir = pTipoTela == cTipoTela_VendaFrenteCaixa &&
+                            (shell::vCfg_NFCe || (shell::vPar_TpNegAutoEscola && shell::vLoja01_UF.at(loja) == "DF"));
+    t.Boleto = Abertura_BoletoVisivel(shell::vPar_Venda_HabilitarTelaSimplificada);
+    t.UsuarioDescontoManter = shell::vLojaMod_FrenteDeCaixa_DescontoNoItem;
+    t.PreVenda = shell::vLojaMod_frmEncomendas || pTipoTela == cTipoTela_LocacaoLocacao;
+    return t;
+}
 
 TFecharVendaPadroesEntrada Abertura_PadroesDaEstacao()
 {

@@ -48,6 +48,19 @@ struct TFecharVendaDocumentos {
 TFecharVendaDocumentos Abertura_Documentos(TIBCQuery& pQuery, const TFecharVendaConvenio& pConvenio,
                                            bool pLojaTemPOS);
 
+// What the station decides of one showing of the full closing for its screen kind.
+struct TFecharVendaAberturaTela {
+    bool RespTecnico = false;          // the profile asks for the responsible technician
+    bool Locacao = false;              // the rental panel and the contract box
+    Currency TaxaEntrega;              // the store's delivery fee per km, on the rental panel
+    bool DescontoBloqueado = false;    // the store blocks giving a discount at the till
+    bool CertificadoConferir = false;  // a till sale issuing an NFC-e (or a driving school's document in DF)
+    bool Boleto = false;               // the boleto number's panel
+    bool UsuarioDescontoManter = false;  // discounts by item: the discount's authoriser stays from the sales screen
+    bool PreVenda = false;             // a sales screen's pre-sale is loaded (pre-sale module or rental hand-over)
+};
+TFecharVendaAberturaTela Abertura_DaEstacao(const std::string& pTipoTela);
+
 // The boleto number's panel.
 bool Abertura_BoletoVisivel(bool pTelaSimplificada);
 // The rental panel: only on a rental hand-over.

@@ -1,5 +1,6 @@
 // uFecharVendaCampos.cpp
 #include "fechamento/uFecharVendaCampos.h"
+#include "fechamento/uFecharVendaCliente.h"
 #include "core/bibliotecaContatos.h"
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaNumeros.h"
@@ -39,6 +40,41 @@ std::string TFecharVendaCliente::CnpjCpf() const
 {
     const std::string cnpj = core::LimpaCnpj(Cnpj);
     return Trim(!cnpj.empty() ? cnpj : core::LimpaCpf(Cpf));
+}
+
+void TFecharVendaCamposEstado::Abrir()
+{
+    vFrmEncomendas_CalcDesconto = false;
+    vCliePromoCampanhaId = -1;
+    vCliePromoCampanhaDesc = {};
+    vClie01PromoCart_PromoId = -1;
+    vClie01PromoCart_CartNro.clear();
+    vCliePromoId = -1;
+    vFidelidadeBonusRecuperado = false;
+}
+
+void TFecharVendaCamposEstado::ClienteTomar(const TFecharVendaCliente& pCliente)
+{
+    vCrediariolistCampoBranco.clear();
+    vTmpClie01 = pCliente;
+    vVlConcedidoDisponivel_ValorAuto = {};
+    vCrediarioPodeVender = Clie01PreenchidoCrediario(vTmpClie01, vCrediariolistCampoBranco);
+    vTmpVlConcedido = pCliente.VlConcedido;
+}
+
+void TFecharVendaCamposEstado::ClienteSoltar(bool pCodigoENome)
+{
+    if (pCodigoENome) {
+        vEdtCodClieOld.clear();
+        vedCliente_atual.clear();
+    }
+    const std::string codigo = vTmpClie01.CodClie, nome = vTmpClie01.Nome;
+    vTmpClie01 = {};
+    if (!pCodigoENome) {
+        vTmpClie01.CodClie = codigo;
+        vTmpClie01.Nome = nome;
+    }
+    vVlConcedidoDisponivel_ValorAuto = {};
 }
 
 std::string Cliente_Codigo(const std::string& pDigitado)

@@ -4,6 +4,7 @@
 #include "cadastros/Biblioteca.Classes.Cond01.h"
 #include "fechamento/uFecharVendaConfirmar.h"
 #include "plataforma/dados/ibc.h"
+#include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/DataHora.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/vcl/Classes.h"
@@ -46,6 +47,66 @@ bool Condicao_Ler(shell::TDMMaster& pDm, const std::string& pArea, const std::st
                   cadastros::TCond01& pCond);
 // The only condition of the area shown at the till; false when there are none or several.
 bool Condicao_Unica(shell::TDMMaster& pDm, const std::string& pArea, cadastros::TCond01& pCond);
+
+// What the full closing screen keeps of the sale beside its controls: what the callers hand in and what one
+// opening holds while the cashier fills the fields.
+struct TFecharVendaCamposEstado {
+    // ---- handed in by the callers
+    std::string pForm_TipoTela, vNF;
+    int vOperador_Tmp = 0;
+    Currency TotalCupomTmp;
+    std::string vCodUsuario_Desconto, vNumNota;
+    int vPedi01IdTab = 0;
+    // The sales screen's sale of this showing; the order an OK saved whose document did not come out, and the
+    // sale it belongs to: shown again for that sale, the closing issues the order's owed document, saving and
+    // charging nothing again.
+    int vVendaSerie = 0, vPedidoGravadoVenda = 0;
+    std::string vPedidoGravado;
+    Currency vConv_SomaDesc, vConv_TDesconto, vConv_TPrecoClienteAVista, vConv_TPrecoClienteAReceber,
+        vConv_TSubsidio, vConv_TReenbolso;
+    Currency vFrenteDeCaixaDescCampEmProm_Tipo_Desconto;
+    Currency vTotalVlBonusPoProd01;
+
+    // ---- state of one opening
+    bool vFrmEncomendas_CalcDesconto = false;
+    std::string vLblAcrecDesc = "Desconto";
+    int vCliePromoCampanhaId = -1, vCliePromoId = -1, vClie01PromoCart_PromoId = -1;
+    Currency vCliePromoCampanhaDesc;
+    std::string vClie01PromoCart_CartNro;
+    std::string vEdtCodClieOld, vEdtCodCondicaoOld;
+    double vCond01Percentual = 0;
+    int vCond01Pagto = 0;
+    cadastros::TCond01 vTmpCond01;
+    bool vCrediarioPodeVender = true;
+    std::string vCrediariolistCampoBranco;
+    bool vFidelidadeBonusRecuperado = false;
+    TDateTime vPedi01Data = 0;
+    bool vPedi01IsEmpty = true;
+    bool vRespTecnicoObrigatorio = false;
+    Currency vVlConcedidoDisponivel_ValorAuto, vCreditoTrocaDesconto, vCreditoTrocaDocumento, vTmpVlConcedido;
+    std::string sTipoDoc, vMsgECF_MovDeOlhoNoImposto, vedCliente_atual;
+    int vFormaDePagtoIndex_Old = -1;
+    std::string vCodCondicao_Old;
+    Currency vDesconto_Old;
+    TFecharVendaCliente vTmpClie01;
+    Currency vVend01Comissao;
+    TFecharVendaDocumentos vDocumentos;
+    // The campaigns of the sale: Id, Nome, VlVendaMin, Tipo, Desconto; the first row "Nenhuma campanha".
+    TVirtualTable cdsClie01Promo_TipoM;
+    // Copies of the sale's items and installments in the sales screen's coupon layouts, for the fiscal printer's
+    // coupon and the document builders.
+    TVirtualTable vTmpMovi01, vTmpRece01;
+    // The money of the screen kept beside its fields.
+    Currency vBrutoComDiariaMaisTaxas, vOldValorNumerico, TotalDoDescUsuarioMax;
+
+    // A new showing: no campaign, card or recovered bonus of the previous sale, the discount not yet computed.
+    void Abrir();
+    // The customer taken: its snapshot, its store-credit completeness and its granted credit; no automatic
+    // granted credit yet.
+    void ClienteTomar(const TFecharVendaCliente& pCliente);
+    // The customer let go; pCodigoENome also its code and name (the fields' old values with them).
+    void ClienteSoltar(bool pCodigoENome);
+};
 
 // What the field checks read of the screen.
 struct TFecharVendaCamposValores {

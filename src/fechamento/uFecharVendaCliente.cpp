@@ -143,6 +143,17 @@ TFecharVendaClienteBusca Cliente_Preparar(const std::string& pDigitado)
     return b;
 }
 
+TClienteCodigoSaida Cliente_CodigoSaida(const std::string& pTexto, const std::string& pAnterior,
+                                        const std::string& pNome)
+{
+    TClienteCodigoSaida r;
+    const std::string texto = Trim(pTexto);
+    r.Vazio = texto.empty();
+    r.Novo = texto != Trim(pAnterior);
+    r.Procurar = r.Novo || texto.empty() || pNome.empty();
+    return r;
+}
+
 bool Cliente_TeclaAceita(char pTecla)
 {
     return !((pTecla >= 'A' && pTecla <= 'Z') || (pTecla >= 'a' && pTecla <= 'z'));

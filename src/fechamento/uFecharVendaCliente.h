@@ -25,6 +25,14 @@ struct TFecharVendaClienteBusca {
 TFecharVendaClienteBusca Cliente_Preparar(const std::string& pDigitado);
 // The customer lookup of what was typed opened in the query; true when a row came (a failed read raises).
 bool Cliente_Abrir(TIBCQuery& pQuery, const TFecharVendaClienteBusca& pBusca);
+// The customer field as the cashier left it. Vazio: nothing typed (the customer's data let go). Novo: other than
+// the last accepted code (the previous customer's credits and first purchase let go). Procurar: to be looked up;
+// not when left unchanged with its name shown.
+struct TClienteCodigoSaida {
+    bool Vazio = false, Novo = false, Procurar = true;
+};
+TClienteCodigoSaida Cliente_CodigoSaida(const std::string& pTexto, const std::string& pAnterior,
+                                        const std::string& pNome);
 // Letters are refused in the customer field; digits and other characters pass.
 bool Cliente_TeclaAceita(char pTecla);
 

@@ -1,6 +1,8 @@
 // uFecharVendaControles.cpp
 #include "fechamento/uFecharVendaControles.h"
 #include "core/bibliotecaControles.h"
+#include "plataforma/sistema/SysUtils.h"
+#include <initializer_list>
 #include <string>
 
 namespace fechamento {
@@ -237,6 +239,131 @@ int FecharVenda_Altura(const TFecharVendaControles& c)
 {
     return cFecharVenda_RecuoMoldura + c.pnlCaption->Height() + 590 -
            (c.pnlLocacao->Visible() ? 0 : c.pnlLocacao->Height());
+}
+
+void FecharVenda_CamposLimpar(TFecharVendaControles& c)
+{
+    for (TEdit* e : std::initializer_list<TEdit*>{c.VrPago, c.edCodClie, c.TotalLiquido, c.Troco, c.TotalBruto,
+                                                  c.CodCondicao, c.Condicao, c.edCliente, c.CodVendedor, c.Vendedor})
+        e->Text("");
+    c.edDesconto->Value({});
+    // The bonus and the customer's granted credit of the previous sale are never this sale's.
+    c.edVlBonus->Value({});
+    c.edtClie01VlConcedido->Value({});
+    c.VlFrete->Value({});
+}
+
+void FecharVenda_RespTecnicoMostrar(TFecharVendaControles& c, bool pObrigatorio)
+{
+    for (TControl* e : std::initializer_list<TControl*>{c.lblRespTecnico, c.EdtRespTecnico, c.EdtRespTecnicoNome})
+        e->Visible(pObrigatorio);
+}
+
+void FecharVenda_LocacaoMostrar(TFecharVendaControles& c, bool pLocacao, Currency pTaxaEntrega)
+{
+    c.pnlLocacao->Visible(pLocacao);
+    c.cbImprimirContrato->Visible(pLocacao);
+    if (pLocacao)
+        c.TaxaEntrega->Value(pTaxaEntrega);
+}
+
+TWinControl* FecharVenda_Campo(TFecharVendaControles& c, TFecharVendaCampo pCampo, bool pRespTecnico)
+{
+    switch (pCampo) {
+    case fcVendedor: return c.CodVendedor;
+    case fcRespTecnico: return pRespTecnico ? c.EdtRespTecnico : nullptr;
+    case fcCliente: return c.edCodClie;
+    case fcCondicao: return c.CodCondicao;
+    case fcDesconto: return c.edDesconto;
+    case fcVrPago: return c.VrPago;
+    case fcNumNota: return c.pnlBoleto->Visible() ? c.Edt_NumNota : nullptr;
+    case fcDocumento: return c.cbxFormaDePagto;
+    case fcOK: return c.spOK;
+    case fcDataEventoIni: return c.EdtDataEventoIni;
+    case fcDataEventoFim: return c.EdtDataEventoFim;
+    case fcEntrKm: return c.EdtEntrKm;
+    case fcNenhum: break;
+    }
+    return nullptr;
+}
+
+std::vector<TFecharVendaCampo> FecharVenda_CamposUsaveis(TFecharVendaControles& c,
+                                                         const std::vector<TFecharVendaCampo>& pCampos,
+                                                         bool pRespTecnico)
+{
+    std::vector<TFecharVendaCampo> r;
+    for (TFecharVendaCampo campo : pCampos)
+        if (TWinControl* e = FecharVenda_Campo(c, campo, pRespTecnico);
+            e && e->Visible() && e->Enabled() && e->Parent()->Visible())
+            r.push_back(campo);
+    return r;
+}
+
+void FecharVenda_ClienteRotulos(TFecharVendaControles& c, const TFecharVendaClienteRotulos& r)
+{
+    c.lblClie01Nasc->Caption(r.Nasc);
+    c.lblClie01CnpjCpf->Caption(r.CnpjCpf);
+    c.Lbl_IE->Caption(r.IE);
+    c.lblClie01Telefone->Caption(r.Telefone);
+    c.lblClie01Endereco->Caption(r.Endereco);
+    c.lblClie01Email->Caption(r.Email);
+    c.lblClie01_Funcionario->Caption(r.Funcionario);
+}
+
+void FecharVenda_TotaisMostrar(TFecharVendaControles& c, const TFecharVendaDinheiro& d)
+{
+    c.edDesconto->Value(d.Desconto);
+    c.VlFrete->Value(d.Frete);
+    c.edMarketingDesconto->Value(d.MarketingDesconto);
+    c.edTroca_CreditoDisponivel_Valor->Value(d.TrocaAplicado);
+    c.edTroca_CreditoDisponivelNF_Valor->Value(d.TrocaNFAplicado);
+    c.edVlConcedidoDisponivel_Valor->Value(d.VlConcedidoAplicado);
+    c.TotalLiquido->Value(d.Liquido);
+    if (!Trim(c.VrPago->Text()).empty())
+        c.Troco->Value(d.Troco);
+}
+
+void FecharVenda_CreditoTrocaPaineis(TFecharVendaControles& c, bool pNF)
+{
+    const bool disponivel = c.edTroca_CreditoDisponivel_ValorMax->Value() != Currency();
+    c.pnlTrocaDisponivel->Visible(disponivel);
+    c.pnlTrocaValor->Visible(disponivel && !pNF);
+    c.pnlTrocaNFValor->Visible(disponivel && pNF);
+}
+
+bool FecharVenda_DescontoUsavel(const TFecharVendaControles& c)
+{
+    return c.pnlEdDesconto->Enabled() && c.pnlEdDesconto->Visible();
+}
+
+TFecharVendaPagoEntrada FecharVenda_PagoEntrada(const TFecharVendaControles& c)
+{
+    TFecharVendaPagoEntrada e;
+    e.Pago = c.VrPago->Value();
+    e.Liquido = c.TotalLiquido->Value();
+    e.Bruto = c.TotalBruto->Value();
+    e.Frete = c.VlFrete->Value();
+    e.Desconto = c.edDesconto->Value();
+    e.DescontoUsavel = FecharVenda_DescontoUsavel(c);
+    e.CaptionPago = c.lblPago->Caption();
+    e.CaptionLiquido = c.Lbl_VlLiguido->Caption();
+    return e;
+}
+
+TFecharVendaEncomenda FecharVenda_EncomendaEntrada(const TFecharVendaControles& c, TDataSet& pCampanhas)
+{
+    TFecharVendaEncomenda e;
+    e.CodClie = c.edCodClie->Text();
+    e.Bruto = c.TotalBruto->Value();
+    e.Desconto = c.edDesconto->Value();
+    e.Frete = c.VlFrete->Value();
+    e.MarketingDesconto = c.edMarketingDesconto->Value();
+    e.TrocaAplicado = c.edTroca_CreditoDisponivel_Valor->Value();
+    e.TrocaNFAplicado = c.edTroca_CreditoDisponivelNF_Valor->Value();
+    e.DocumentoEscolhido = c.cbxFormaDePagto->Text();
+    if (c.pnlRetornoPelaCampanha->Enabled() && !pCampanhas.IsEmpty())
+        e.CliePromoId = pCampanhas.FieldByName("Id").AsInteger();
+    return e;
 }
 
 } // namespace fechamento

@@ -2,12 +2,16 @@
 // each sits, its name, caption and limits. The form owns them and binds their events; nothing here reads or decides
 // anything of the sale.
 #pragma once
+#include "fechamento/uFecharVendaAbertura.h"
+#include "fechamento/uFecharVendaCliente.h"
+#include "fechamento/uFecharVendaTotais.h"
 #include "plataforma/dados/grade.h"
 #include "plataforma/vcl/Buttons.h"
 #include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Grids.h"
 #include "plataforma/vcl/Mask.h"
 #include "plataforma/vcl/StdCtrls.h"
+#include <vector>
 
 namespace fechamento {
 
@@ -90,5 +94,36 @@ void FecharVenda_Montar(TFecharVendaControles& c);
 
 // The window's client height: shorter by the rental panel's height when it is hidden.
 int FecharVenda_Altura(const TFecharVendaControles& c);
+
+// ---- the fields read and shown (no rule here: the plain units decide)
+
+// The fields of a new showing emptied: codes, names, totals, paid value and change, discount, bonus, granted
+// credit and freight.
+void FecharVenda_CamposLimpar(TFecharVendaControles& c);
+// The technician's label and fields, shown only where the profile asks for one.
+void FecharVenda_RespTecnicoMostrar(TFecharVendaControles& c, bool pObrigatorio);
+// The rental panel and its contract box, with the store's delivery fee, shown only on a rental hand-over.
+void FecharVenda_LocacaoMostrar(TFecharVendaControles& c, bool pLocacao, Currency pTaxaEntrega);
+// The control of a field (the technician's only when asked for, the boleto's only while its panel shows); null
+// for none.
+TWinControl* FecharVenda_Campo(TFecharVendaControles& c, TFecharVendaCampo pCampo, bool pRespTecnico);
+// The fields of pCampos whose controls can take the keyboard now, in that order.
+std::vector<TFecharVendaCampo> FecharVenda_CamposUsaveis(TFecharVendaControles& c,
+                                                         const std::vector<TFecharVendaCampo>& pCampos,
+                                                         bool pRespTecnico);
+// The customer's labels (all empty for none).
+void FecharVenda_ClienteRotulos(TFecharVendaControles& c, const TFecharVendaClienteRotulos& r);
+// The money recomputed into its boxes: discount, freight, marketing discount, the applied credits, the net, and
+// the change while a paid value is typed.
+void FecharVenda_TotaisMostrar(TFecharVendaControles& c, const TFecharVendaDinheiro& d);
+// The return credit's panels: the available and the applied one (the NF field when pNF), while there is any.
+void FecharVenda_CreditoTrocaPaineis(TFecharVendaControles& c, bool pNF);
+// The discount panel can be used: enabled and shown.
+bool FecharVenda_DescontoUsavel(const TFecharVendaControles& c);
+// What the paid value's check reads of the fields (the bonus, profile and module switches left to the caller).
+TFecharVendaPagoEntrada FecharVenda_PagoEntrada(const TFecharVendaControles& c);
+// What the pre-sale rewrite reads of the fields; the campaign chosen when its panel is enabled and the list has
+// a row (-1 else).
+TFecharVendaEncomenda FecharVenda_EncomendaEntrada(const TFecharVendaControles& c, TDataSet& pCampanhas);
 
 } // namespace fechamento

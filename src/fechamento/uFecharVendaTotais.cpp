@@ -557,6 +557,14 @@ bool EncomendaGravada(TIBCTransaction& pTransacao, const TFecharVendaEncomenda& 
 
 } // namespace
 
+std::vector<int> Encomenda_Intervalos(const cadastros::TCond01& pCond, int pPagto)
+{
+    std::vector<int> r;
+    for (int i = 1; i <= std::min(std::max(pPagto, 1), 16); ++i)
+        r.push_back(pCond.fInt[size_t(i)]);
+    return r;
+}
+
 bool Encomenda_AtualizarValores(TIBCTransaction& pTransacao, const TFecharVendaEncomenda& e)
 {
     try {

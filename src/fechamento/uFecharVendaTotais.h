@@ -2,6 +2,7 @@
 // recomputation of net and change, the discount field's checks and authorisations, the paid value, the discount a
 // condition brings, and the rewrite of an open pre-sale order's installments and totals. No widget.
 #pragma once
+#include "cadastros/Biblioteca.Classes.Cond01.h"
 #include "fechamento/uFecharVendaAbertura.h"
 #include "fechamento/uFecharVendaConfirmar.h"
 #include "plataforma/dados/ibc.h"
@@ -166,6 +167,8 @@ struct TFecharVendaEncomenda {
     TDateTime Hoje = 0;
     int Usuario = 0;
 };
+// The condition's day counts the rewrite reads: its first pPagto intervals (at least 1, at most 16).
+std::vector<int> Encomenda_Intervalos(const cadastros::TCond01& pCond, int pPagto);
 // The installments rebuilt from those read; pReescrever tells whether RECE01 must be rewritten.
 std::vector<TFecharVendaEncomendaParcela> Encomenda_Parcelas(const TFecharVendaEncomenda& e,
                                                              const std::vector<TFecharVendaEncomendaParcela>& pLidas,

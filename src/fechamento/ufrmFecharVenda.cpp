@@ -4,6 +4,8 @@
 #include "fechamento/uFecharVendaDocumentoDevido.h"
 #include "fechamento/uFecharVendaGravacao.h"
 #include "fechamento/uFecharVendaRapidoBonus.h"
+#include "fechamento/uFecharVendaRapidoCliente.h"
+#include "fechamento/uFecharVendaRapidoTotais.h"
 #include "fechamento/uFecharVendaDeclaracoes.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "fechamento/uFecharVendaAutorizacao.h"
@@ -351,20 +353,14 @@ void TfrmFecharVenda::FormShow(TObject*)
     if (VendaGravada_Retomar())
         return;
     m_abrindo = true;
-    vFrmEncomendas_CalcDesconto = false;
+    Abrir();
     if (pagamentos::FBibliotecaACBrTEFD)
         pagamentos::FBibliotecaACBrTEFD->ResetNew(this);
     pnlFormMsgShow("");
-    vCliePromoCampanhaId = -1;
-    vCliePromoCampanhaDesc = {};
-    vClie01PromoCart_PromoId = -1;
-    vClie01PromoCart_CartNro.clear();
-    vCliePromoId = -1;
     CrmBonus_Criar();
     TefDedicado->Tag(shell::Config_TipoTef());
     VlConcedido_Limpar(true);
     CreditoTroca_Limpar(true);
-    vFidelidadeBonusRecuperado = false;
     // The screen is kept between sales: a management-report fallback belongs to the sale that needed it.
     UsaRelatorioGerencial = false;
     if (!shell::vLojaMod_FrenteDeCaixa_DescontoNoItem)
@@ -376,26 +372,20 @@ void TfrmFecharVenda::FormShow(TObject*)
         return;
     }
 
+    const TFecharVendaAberturaTela t = Abertura_DaEstacao(pForm_TipoTela);
     // The technical responsible is asked only where the profile requires one.
-    vRespTecnicoObrigatorio = shell::Empresa_Perfil("QOV");
-    for (TControl* c : std::initializer_list<TControl*>{lblRespTecnico, EdtRespTecnico, EdtRespTecnicoNome})
-        c->Visible(vRespTecnicoObrigatorio);
+    vRespTecnicoObrigatorio = t.RespTecnico;
+    FecharVenda_RespTecnicoMostrar(*this, vRespTecnicoObrigatorio);
     CamposAbrir();
     // Layout by kind: without the rental panel the form is shorter by its height.
-    pnlLocacao->Visible(Abertura_LocacaoVisivel(pForm_TipoTela));
-    cbImprimirContrato->Visible(pnlLocacao->Visible());
+    FecharVenda_LocacaoMostrar(*this, t.Locacao, t.TaxaEntrega);
     ClientHeight(FecharVenda_Altura(*this));
-    if (pnlLocacao->Visible())
-        TaxaEntrega->Value(shell::vLoja01_Taxa_Entrega.at(size_t(shell::vCfg_LojaNum)));
     Aparencia();
     btnPixTeste->Visible(false);
     CampanhasMarketing_Carregar();
     vTmpArea = "001";
-    DescontoHabilitarPelaLoja(shell::vPar_FrenteDeCaixa_BloquearDarDesconto);
-
-    if (pForm_TipoTela == cTipoTela_VendaFrenteCaixa &&
-        (shell::vCfg_NFCe || (shell::vPar_TpNegAutoEscola && shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum)) == "DF")) &&
-        nfe::FBibliotecaACBrNFe)
+    DescontoHabilitarPelaLoja(t.DescontoBloqueado);
+    if (t.CertificadoConferir && nfe::FBibliotecaACBrNFe)
         nfe::FBibliotecaACBrNFe->CertificadoConferido(this, shell::vCfg_LOJA, true);
     vNumDocFiscal.clear();
     vNFeChave.clear();
@@ -403,7 +393,7 @@ void TfrmFecharVenda::FormShow(TObject*)
         shell::DMMaster->TestarConecxao();
 
     Edt_NumNota->Text(vNumNota);
-    pnlBoleto->Visible(Abertura_BoletoVisivel(shell::vPar_Venda_HabilitarTelaSimplificada));
+    pnlBoleto->Visible(t.Boleto);
 
     Notebook1->PageIndex(0);
     vLblAcrecDesc = "Desconto";
@@ -416,15 +406,8 @@ void TfrmFecharVenda::FormShow(TObject*)
     Cliente_CampoHabilitar(true);
     vFecharVenda.CupomAbrir = true;
     CupomItensRegistrados = false;
-    for (TEdit* e : std::initializer_list<TEdit*>{VrPago, edCodClie, TotalLiquido, Troco, TotalBruto, CodCondicao,
-                                                  Condicao, edCliente, CodVendedor, Vendedor})
-        e->Text("");
-    edDesconto->Value({});
-    // The bonus and the customer's granted credit of the previous sale are never this sale's.
-    edVlBonus->Value({});
+    FecharVenda_CamposLimpar(*this);
     vTmpVlConcedido = {};
-    edtClie01VlConcedido->Value({});
-    VlFrete->Value({});
     TotalBruto->Value(TotalCupomTmp);
     Totais_Recalcular();
     vDesconto_Old = Valor(edDesconto);
@@ -438,7 +421,7 @@ void TfrmFecharVenda::FormShow(TObject*)
     vPedi01IsEmpty = true;
 
     // The orders screen is not built: a pre-sale comes only from the sales screen.
-    if (TelaDeVendasComPreVenda() && (shell::vLojaMod_frmEncomendas || pForm_TipoTela == cTipoTela_LocacaoLocacao))
+    if (TelaDeVendasComPreVenda() && t.PreVenda)
         PreVenda_Carregar();
     else
         Padroes_Carregar();
@@ -515,11 +498,9 @@ void TfrmFecharVenda::PrimeiroCampo_Focar()
     if (shell::vPar_NaoMostraFormaPgtoNoFecha && !shell::Empresa_Perfil("ZKX"))
         cbxFormaDePagto->ItemIndex(-1);
     Condicao_PreencherUnica();
-    std::vector<TFecharVendaCampo> usaveis;
-    for (TFecharVendaCampo c : {fcVendedor, fcRespTecnico, fcCliente, fcCondicao, fcDesconto, fcVrPago, fcNumNota,
-                                fcDocumento})
-        if (Campo(c) && Campo(c)->Visible() && Campo(c)->Enabled() && Campo(c)->Parent()->Visible())
-            usaveis.push_back(c);
+    const std::vector<TFecharVendaCampo> usaveis = FecharVenda_CamposUsaveis(
+        *this, {fcVendedor, fcRespTecnico, fcCliente, fcCondicao, fcDesconto, fcVrPago, fcNumNota, fcDocumento},
+        vRespTecnicoObrigatorio);
     const TFecharVendaCampo primeiro = Abertura_PrimeiroCampo(usaveis, shell::FecharVenda_PerfilWQY());
     if (TWinControl* c = Campo(primeiro))
         ActiveControl(c);
@@ -548,22 +529,7 @@ bool TfrmFecharVenda::VendaGravada_Retomar()
 
 TWinControl* TfrmFecharVenda::Campo(TFecharVendaCampo pCampo)
 {
-    switch (pCampo) {
-    case fcVendedor: return CodVendedor;
-    case fcRespTecnico: return vRespTecnicoObrigatorio ? EdtRespTecnico : nullptr;
-    case fcCliente: return edCodClie;
-    case fcCondicao: return CodCondicao;
-    case fcDesconto: return edDesconto;
-    case fcVrPago: return VrPago;
-    case fcNumNota: return pnlBoleto->Visible() ? Edt_NumNota : nullptr;
-    case fcDocumento: return cbxFormaDePagto;
-    case fcOK: return spOK;
-    case fcDataEventoIni: return EdtDataEventoIni;
-    case fcDataEventoFim: return EdtDataEventoFim;
-    case fcEntrKm: return EdtEntrKm;
-    case fcNenhum: break;
-    }
-    return nullptr;
+    return FecharVenda_Campo(*this, pCampo, vRespTecnicoObrigatorio);
 }
 
 void TfrmFecharVenda::TotalBruto_Calcular()
@@ -596,19 +562,11 @@ void TfrmFecharVenda::Totais_Recalcular()
 {
     TFecharVendaDinheiro d = Dinheiro();
     fechamento::Totais_Recalcular(d);
-    edDesconto->Value(d.Desconto);
-    VlFrete->Value(d.Frete);
-    edMarketingDesconto->Value(d.MarketingDesconto);
-    edTroca_CreditoDisponivel_Valor->Value(d.TrocaAplicado);
-    edTroca_CreditoDisponivelNF_Valor->Value(d.TrocaNFAplicado);
-    edVlConcedidoDisponivel_Valor->Value(d.VlConcedidoAplicado);
+    FecharVenda_TotaisMostrar(*this, d);
     // The save takes the return credit as a discount, or by fiscal document as a payment document.
     vCreditoTrocaDesconto = d.TrocaAplicado;
     vCreditoTrocaDocumento = d.TrocaNFAplicado;
     AcrecDesc_LabelAtualizar();
-    TotalLiquido->Value(d.Liquido);
-    if (!Trim(VrPago->Text()).empty())
-        Troco->Value(d.Troco);
 }
 
 void TfrmFecharVenda::AcrecDesc_LabelAtualizar()
@@ -643,14 +601,9 @@ bool TfrmFecharVenda::ClienteResolver(TObject* Sender)
     }
     if (!shell::DMMaster)
         return false;
-    TFecharVendaClienteRegras r;
-    r.CpfComoClienteAuto = shell::vPar_Venda_CpfComoClienteAuto;
-    r.PerfilJX = shell::Empresa_Perfil("-JX");
-    const size_t loja = size_t(shell::vCfg_LojaNum);
-    r.CodCida = shell::vLoja01_COD_CIDA.at(loja);
-    r.CodUf = shell::vLoja01_COD_UF.at(loja);
-    r.Cidade = shell::vLoja01_CIDADE.at(loja);
-    r.UF = shell::vLoja01_UF.at(loja);
+    // The station's rules, but an unknown phone is not registered here.
+    TFecharVendaClienteRegras r = RapidoCliente_RegrasDaEstacao();
+    r.PerfilWQY = false;
     r.Loja = shell::vCfg_LOJA;
     r.CodigoComLoja = shell::vCfg_LJ_CODCLI;
     const TFecharVendaClienteResposta resp =
@@ -708,20 +661,9 @@ bool TfrmFecharVenda::Cliente_Carregar(const TFecharVendaCliente& pCliente)
 {
     vCrediarioPodeVender = false;
     Cliente_Limpar(false);
-    vCrediariolistCampoBranco.clear();
-    vTmpClie01 = pCliente;
-    vVlConcedidoDisponivel_ValorAuto = {};
-    vCrediarioPodeVender = Clie01PreenchidoCrediario(vTmpClie01, vCrediariolistCampoBranco);
-    vTmpVlConcedido = pCliente.VlConcedido;
+    ClienteTomar(pCliente);
     edtClie01VlConcedido->Value(pCliente.VlConcedido);
-    const TFecharVendaClienteRotulos r = Cliente_Rotulos(pCliente);
-    lblClie01Nasc->Caption(r.Nasc);
-    lblClie01CnpjCpf->Caption(r.CnpjCpf);
-    Lbl_IE->Caption(r.IE);
-    lblClie01Telefone->Caption(r.Telefone);
-    lblClie01Endereco->Caption(r.Endereco);
-    lblClie01Email->Caption(r.Email);
-    lblClie01_Funcionario->Caption(r.Funcionario);
+    FecharVenda_ClienteRotulos(*this, Cliente_Rotulos(pCliente));
     return true;
 }
 
@@ -781,18 +723,15 @@ void TfrmFecharVenda::edCodClieExit(TObject* s)
 {
     if (!Enabled() || !Btn_CadastroCliente->Enabled())
         return;
-    const std::string texto = Trim(edCodClie->Text());
-    if (texto.empty())
+    const TClienteCodigoSaida saida = Cliente_CodigoSaida(edCodClie->Text(), vEdtCodClieOld, edCliente->Text());
+    if (saida.Vazio)
         Cliente_Limpar(false);
-    if (texto != Trim(vEdtCodClieOld)) {
+    if (saida.Novo) {
         cbPrimeiraCompra->Checked(false);
         VlConcedido_Limpar(true);
         CreditoTroca_Limpar(true);
-    } else if (!texto.empty() && !edCliente->Text().empty()) {
-        // Left unchanged: nothing to look up again.
-        return;
     }
-    if (!ClienteResolver(s))
+    if (!saida.Procurar || !ClienteResolver(s))
         return;
     // With Clie01_ConfInf the customer registration would open here to confirm the data: that screen comes with
     // the second half of the closing.
@@ -851,7 +790,7 @@ void TfrmFecharVenda::CodCondicaoExit(TObject* s)
 void TfrmFecharVenda::CondicaoRecalcular()
 {
     TotalBruto_Calcular();
-    const bool descontoUsavel = pnlEdDesconto->Enabled() && pnlEdDesconto->Visible();
+    const bool descontoUsavel = FecharVenda_DescontoUsavel(*this);
     if (vVlConcedidoDisponivel_ValorAuto <= Currency() &&
         (descontoUsavel || !vFidelidadeBonusRecuperado || vCond01Percentual > 0) && !Trim(Condicao->Text()).empty()) {
         const TFecharVendaCondicaoDescontoEntrada e = FecharVendaTela_CondicaoDesconto(*this, CodCondicao->Text());
@@ -882,24 +821,16 @@ void TfrmFecharVenda::edDescontoExit(TObject*)
         return;
     edDesconto->Value(core::ArredondaCurr(Valor(edDesconto), 2));
     Totais_Recalcular();
-    TFecharVendaDescontoEntrada e;
-    e.Desconto = Valor(edDesconto);
+    // The station's entry of both closings, with this screen's surcharge mode, ceilings and entry value.
+    TFecharVendaDescontoEntrada e = FecharVendaRapido_DescontoEntrada(
+        Valor(edDesconto), vOldValorNumerico, Valor(TotalBruto), Valor(TotalBrutoBcDesc), Valor(TotalLiquido));
     e.Entrada = vOldValorNumerico;
-    e.Bruto = Valor(TotalBruto);
-    e.BcDesc = Valor(TotalBrutoBcDesc);
-    e.Liquido = Valor(TotalLiquido);
     e.Acrescimo = vLblAcrecDesc == "Acrescimo";
     e.ModoAcrescimo = true;
-    const TFecharVendaConvenio conv = Abertura_ConvenioDaVenda();
-    e.Convenio = conv.Programa;
-    e.ConvenioPrecos = conv.PrecoConv;
-    e.PafEcfHomologado = vendas::Ganchos_PafEcfHomologado();
     e.ParamDescProdMax = shell::vLojaMod_PARAM_DESC_PROD_MAX;
     e.ParamDescUsuarioMax = shell::vLojaMod_PARAM_DESC_USUARIO_MAX;
     e.CondicaoMaxPercentual = Condicao_MaximoPercentualTexto(vTmpCond01.fPrimeira);
     e.TotalDoDescProdMax = vendas::frmVendas ? vendas::frmVendas->Cupom.Totais.TotalDoDescProdMax : Currency();
-    e.PerfilZKX = shell::Empresa_Perfil("ZKX");
-    e.EmpresaNome = shell::vEmpresa;
     // The screen waits while a supervisor is asked.
     const TFecharVendaAutorizador a = FecharVenda_Autorizador(this, [this](bool pEsperando) {
         if (pEsperando)
@@ -959,18 +890,10 @@ void TfrmFecharVenda::VrPagoExit(TObject*)
 {
     if (m_autorizando)
         return;
-    TFecharVendaPagoEntrada e;
-    e.Pago = Valor(VrPago);
-    e.Liquido = Valor(TotalLiquido);
-    e.Bruto = Valor(TotalBruto);
-    e.Frete = Valor(VlFrete);
-    e.Desconto = Valor(edDesconto);
+    TFecharVendaPagoEntrada e = FecharVenda_PagoEntrada(*this);
     e.BonusRecuperado = vFidelidadeBonusRecuperado;
     e.PerfilKZQ = shell::Empresa_Perfil("KZQ");
-    e.DescontoUsavel = pnlEdDesconto->Enabled() && pnlEdDesconto->Visible();
     e.FrmEncomendas = shell::vLojaMod_frmEncomendas;
-    e.CaptionPago = lblPago->Caption();
-    e.CaptionLiquido = Lbl_VlLiguido->Caption();
     const TFecharVendaPagoResposta r = VrPago_Conferir(e);
     VrPago->Value(r.Pago);
     if (r.Aviso)
@@ -1001,25 +924,13 @@ bool TfrmFecharVenda::Encomenda_AtualizarValores()
     if (!shell::vLojaMod_frmEncomendas || !vendas::frmVendas || FPedido.empty() || !shell::DMMaster ||
         false)
         return true;
-    TFecharVendaEncomenda e;
+    TFecharVendaEncomenda e = FecharVenda_EncomendaEntrada(*this, cdsClie01Promo_TipoM);
     e.Pedido = FPedido;
     e.Loja = shell::vCfg_LOJA;
-    e.CodClie = edCodClie->Text();
-    e.Bruto = Valor(TotalBruto);
-    e.Desconto = Valor(edDesconto);
-    e.Frete = Valor(VlFrete);
-    e.MarketingDesconto = Valor(edMarketingDesconto);
-    e.TrocaAplicado = Valor(edTroca_CreditoDisponivel_Valor);
-    e.TrocaNFAplicado = Valor(edTroca_CreditoDisponivelNF_Valor);
     e.Multiplo = vFecharVenda.PagtoTipo == cadastros::cptMultiplo;
     e.Pagto = vCond01Pagto;
-    for (int i = 1; i <= std::min(std::max(vCond01Pagto, 1), 16); ++i)
-        e.Intervalos.push_back(vTmpCond01.fInt[size_t(i)]);
+    e.Intervalos = Encomenda_Intervalos(vTmpCond01, vCond01Pagto);
     e.FrmDevolucaoDeCliente = shell::vLojaPar_FrmDevolucaoDeCliente;
-    e.DocumentoEscolhido = DocumentoEscolhido();
-    e.CliePromoId = -1;
-    if (pnlRetornoPelaCampanha->Enabled() && !cdsClie01Promo_TipoM.IsEmpty())
-        e.CliePromoId = cdsClie01Promo_TipoM.FieldByName("Id").AsInteger();
     vCliePromoId = e.CliePromoId;
     e.Hoje = shell::vDataHoje;
     e.Usuario = shell::vCodUsr;
@@ -1099,10 +1010,7 @@ bool TfrmFecharVenda::VlConcedido_Carregar(TForm*)
 
 void TfrmFecharVenda::CreditoTroca_PaineisAtualizar()
 {
-    const bool disponivel = Valor(edTroca_CreditoDisponivel_ValorMax) != Currency();
-    pnlTrocaDisponivel->Visible(disponivel);
-    pnlTrocaValor->Visible(disponivel && !shell::vLojaPar_FrmDevolucaoDeCliente);
-    pnlTrocaNFValor->Visible(disponivel && shell::vLojaPar_FrmDevolucaoDeCliente);
+    FecharVenda_CreditoTrocaPaineis(*this, shell::vLojaPar_FrmDevolucaoDeCliente);
 }
 
 void TfrmFecharVenda::VlConcedido_PaineisAtualizar()
@@ -1142,19 +1050,9 @@ void TfrmFecharVenda::Cliente_Limpar(bool pCodigoENome)
     if (pCodigoENome) {
         edCodClie->Text("");
         edCliente->Text("");
-        vEdtCodClieOld.clear();
-        vedCliente_atual.clear();
     }
-    for (TLabel* l : {lblClie01Nasc, lblClie01CnpjCpf, Lbl_IE, lblClie01Telefone, lblClie01Endereco, lblClie01Email,
-                      lblClie01_Funcionario})
-        l->Caption("");
-    const std::string codigo = vTmpClie01.CodClie, nome = vTmpClie01.Nome;
-    vTmpClie01 = {};
-    if (!pCodigoENome) {
-        vTmpClie01.CodClie = codigo;
-        vTmpClie01.Nome = nome;
-    }
-    vVlConcedidoDisponivel_ValorAuto = {};
+    FecharVenda_ClienteRotulos(*this, {});
+    ClienteSoltar(pCodigoENome);
 }
 
 void TfrmFecharVenda::VlConcedido_Limpar(bool pDisponivel)

@@ -2,7 +2,8 @@
 // its screen kind and fields and show it; OK checks the fields, shows the installments, saves the sale and takes
 // it down its road (payments, fiscal document, prints). The rules live in uFecharVendaAbertura,
 // uFecharVendaCampos, uFecharVendaConfirmar and the save in uFecharVendaGravacao; the form reads its controls,
-// calls them and shows the answer.
+// calls them and shows the answer. Its controls and their layout are TFecharVendaControles (uFecharVendaControles),
+// the values it keeps beside them TFecharVendaCamposEstado (uFecharVendaCampos).
 #pragma once
 #include "cadastros/Biblioteca.Classes.Cond01.h"
 #include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
@@ -51,7 +52,7 @@ namespace fechamento {
 
 class TfrmParcelasDaVenda;
 
-class TfrmFecharVenda : public TForm, public TFecharVendaControles {
+class TfrmFecharVenda : public TForm, public TFecharVendaControles, public TFecharVendaCamposEstado {
 public:
     explicit TfrmFecharVenda(TComponent* AOwner);
     ~TfrmFecharVenda() override;
@@ -60,64 +61,20 @@ public:
     // name its values are its values.
     TFecharVendaSessao Sessao;
 
-    // ---- handed in by the callers
-    std::string pForm_TipoTela, vNF;
+    // ---- handed in by the callers (the rest with the screen's state, TFecharVendaCamposEstado)
     std::string& FPedido = Sessao.Cabecalho.Pedido;
-    int vOperador_Tmp = 0;
-    Currency TotalCupomTmp;
-    std::string vCodUsuario_Desconto, vNumNota;
-    int vPedi01IdTab = 0;
-    // The sales screen's sale of this showing; the order an OK saved whose document did not come out, and the
-    // sale it belongs to: shown again for that sale, the closing issues the order's owed document, saving and
-    // charging nothing again.
-    int vVendaSerie = 0, vPedidoGravadoVenda = 0;
-    std::string vPedidoGravado;
-    Currency vConv_SomaDesc, vConv_TDesconto, vConv_TPrecoClienteAVista, vConv_TPrecoClienteAReceber,
-        vConv_TSubsidio, vConv_TReenbolso;
-    Currency vFrenteDeCaixaDescCampEmProm_Tipo_Desconto;
-    Currency vTotalVlBonusPoProd01;
 
     // ---- read by the callers after the modal result
     std::string &vNFeChave = Sessao.OK.NFeChave, &vArqDFePdf = Sessao.OK.ArqDFePdf;
 
-    // ---- state of one opening
-    bool vFrmEncomendas_CalcDesconto = false;
+    // ---- the session's values of one opening under the screen's names
     bool& vBtnOKClicou = Sessao.OK.OKJaClicado;
-    std::string vLblAcrecDesc = "Desconto";
-    int vCliePromoCampanhaId = -1, vCliePromoId = -1, vClie01PromoCart_PromoId = -1;
-    Currency vCliePromoCampanhaDesc;
-    std::string vClie01PromoCart_CartNro;
-    std::string vEdtCodClieOld, vEdtCodCondicaoOld;
-    double vCond01Percentual = 0;
-    int vCond01Pagto = 0;
-    cadastros::TCond01 vTmpCond01;
-    bool vCrediarioPodeVender = true;
-    std::string vCrediariolistCampoBranco;
-    bool vFidelidadeBonusRecuperado = false;
     Currency& vTotalVlBonusPoProd01Liquido = Sessao.OK.BonusPorProdutoLiquido;
-    TDateTime vPedi01Data = 0;
-    bool vPedi01IsEmpty = true;
-    bool vRespTecnicoObrigatorio = false;
-    Currency vVlConcedidoDisponivel_ValorAuto, vCreditoTrocaDesconto, vCreditoTrocaDocumento, vTmpVlConcedido;
-    std::string sTipoDoc, vMsgECF_MovDeOlhoNoImposto, vedCliente_atual;
     std::string& vMsgECF = Sessao.OK.MsgECF;
-    int vFormaDePagtoIndex_Old = -1;
-    std::string vCodCondicao_Old;
-    Currency vDesconto_Old;
     bool &vTmpValeSemCupomNF = Sessao.OK.ValeSemCupom, &vTmpConsignado = Sessao.OK.Consignado;
     std::string& vTmpArea = Sessao.OK.Area;
-    TFecharVendaCliente vTmpClie01;
-    Currency vVend01Comissao;
-    TFecharVendaDocumentos vDocumentos;
-    // The campaigns of the sale: Id, Nome, VlVendaMin, Tipo, Desconto; the first row "Nenhuma campanha".
-    TVirtualTable cdsClie01Promo_TipoM;
-    // Copies of the sale's items and installments in the sales screen's coupon layouts, for the fiscal printer's
-    // coupon and the document builders.
-    TVirtualTable vTmpMovi01, vTmpRece01;
     // The borderless frame around the controls.
     core::TMoldura Moldura;
-    // The money of the screen kept beside its fields.
-    Currency vBrutoComDiariaMaisTaxas, vOldValorNumerico, TotalDoDescUsuarioMax;
 
     // ---- opening and closing
     void FormShow(TObject* Sender);

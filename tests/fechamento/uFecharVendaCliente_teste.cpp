@@ -32,6 +32,27 @@ TEST(Cliente_Preparar, CodigoCpfCnpjOuTelefone)
     EXPECT_TRUE(Cliente_TeclaAceita('-'));
 }
 
+// Leaving the field unchanged with the name shown looks nothing up again; blanks around the code do not make it
+// another customer.
+TEST(Cliente_CodigoSaida, SoOMesmoComNomeNaoProcura)
+{
+    const struct { const char* texto, *anterior, *nome; bool vazio, novo, procurar; } casos[] = {
+        {"000012", "000012", "JOSE", false, false, false},
+        {" 000012 ", "000012", "JOSE", false, false, false},
+        {"000012", "000012", "", false, false, true},  // the name went: looked up again
+        {"000013", "000012", "JOSE", false, true, true},
+        {"", "000012", "JOSE", true, true, true},
+        {"", "", "", true, false, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.texto) + "|" + c.anterior + "|" + c.nome);
+        const TClienteCodigoSaida r = Cliente_CodigoSaida(c.texto, c.anterior, c.nome);
+        EXPECT_EQ(r.Vazio, c.vazio);
+        EXPECT_EQ(r.Novo, c.novo);
+        EXPECT_EQ(r.Procurar, c.procurar);
+    }
+}
+
 TEST(Clie01PreenchidoCrediario, FaltasEmOrdemUmaPorLinha)
 {
     TFecharVendaCliente c;
