@@ -2,6 +2,7 @@
 // payment-document fields; the rules and the SQL live in uFecharVendaCampos, uFecharVendaCamposRegras and
 // uFecharVendaRapidoCliente.
 #include "fechamento/ufrmFecharVenda.h"
+#include "fechamento/uFecharVendaCamposMontar.h"
 #include "fechamento/uFecharVendaCamposRegras.h"
 #include "fechamento/uFecharVendaCondicao.h"
 #include "fechamento/uFecharVendaTotais.h"
@@ -60,45 +61,15 @@ fidelidade::TfrmVendasFidelidade* TfrmFecharVenda::FidelidadeDaVenda()
 
 void TfrmFecharVenda::CamposMontar()
 {
-    TWinControl* g = GroupBox1;
-    EdtRespTecnico->Width(62);
-    BtnRespTecnico = core::Controle_NaTela<TBitBtn>(g, 214, 40, 24, 24);
-    BtnRespTecnico->Name("BtnRespTecnico");
-    BtnRespTecnico->Caption("...");
-    BtnRespTecnico->TabStop(false);
-    TWinControl* direita = Btn_CadastroCliente->Parent();
-    TbFidelidade = core::Controle_NaTela<TBitBtn>(direita, 4, 296, 104, 30);
-    TbFidelidade->Name("TbFidelidade");
-    TbFidelidade->Caption("Fidelidade");
-    TbFidelidade->TabStop(false);
-    btnTefObtemCpf = core::Controle_NaTela<TBitBtn>(direita, 112, 296, 104, 30);
-    btnTefObtemCpf->Name("btnTefObtemCpf");
-    btnTefObtemCpf->Caption("CPF no Pin-pad");
-    btnTefObtemCpf->TabStop(false);
-    edVlBonus = core::Controle_NaTela<TCurrencyEdit>(direita, 114, 296, 100, 24);
-    edVlBonus->Name("edVlBonus");
-    edVlBonus->Visible(false);
-    edVlBonus->Enabled(false);
-    // Below the customer's buttons: shown while the customer has a granted credit.
-    lblClie01VlConcedido = core::Controle_NaTela<TLabel>(direita, 4, 370, 110, 16);
-    lblClie01VlConcedido->Name("lblClie01VlConcedido");
-    lblClie01VlConcedido->Caption("Vl. concedido");
-    edtClie01VlConcedido = core::Controle_Caixa<TCurrencyEdit>(direita, "edtClie01VlConcedido", 114, 366, 100, 24, true);
-    for (TControl* c : std::initializer_list<TControl*>{lblClie01VlConcedido, edtClie01VlConcedido})
-        c->Visible(false);
-    edtClie01VlConcedido->OnChange = [this](TObject*) {
-        const bool mostrar = edtClie01VlConcedido->Value() > Currency();
-        lblClie01VlConcedido->Visible(mostrar);
-        edtClie01VlConcedido->Visible(mostrar);
-    };
+    FecharVendaCampos_Montar({*GroupBox1, *Btn_CadastroCliente->Parent(), *EdtRespTecnico, *edCodClie, *Edt_NumNota,
+                              BtnRespTecnico, TbFidelidade, btnTefObtemCpf, edVlBonus, lblClie01VlConcedido,
+                              edtClie01VlConcedido});
     // The bonus and the granted credit take the discount's entry, exit and keys.
     for (TCurrencyEdit* e : {edVlBonus, edtClie01VlConcedido}) {
         e->OnEnter = [this](TObject* s) { edDescontoEnter(s); };
         e->OnExit = [this](TObject* s) { edDescontoExit(s); };
         e->OnKeyPress = [this](TObject* s, Char& k) { edDescontoKeyPress(s, k); };
     }
-    edCodClie->MaxLength(14);
-    Edt_NumNota->MaxLength(9);
     btnPesqVend->OnClick = [this](TObject* s) { btnPesqVendClick(s); };
     BtnRespTecnico->OnClick = [this](TObject* s) { BtnRespTecnicoClick(s); };
     EdtRespTecnico->OnKeyPress = [this](TObject* s, Char& k) { EdtRespTecnicoKeyPress(s, k); };
