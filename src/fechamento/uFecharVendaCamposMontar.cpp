@@ -3,6 +3,7 @@
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDBGrid.h"
 #include <initializer_list>
+#include <string>
 
 namespace fechamento {
 
@@ -86,6 +87,21 @@ void FecharVendaDesconto_Montar(const TFecharVendaDescontoMontagem& m)
     m.EntrFone.MaxLength(11);
     m.EntrTaxaEntrega.Enabled(false);
     m.TaxaEntrega.Enabled(false);
+}
+
+namespace {
+std::string Aspas(const std::string& pTexto) { return "'" + pTexto + "'"; }
+} // namespace
+
+void FecharVenda_DicasDosBotoes(const TFecharVendaDicas& b, bool pCrmBonus)
+{
+    b.Vendedor.Hint("Pesquisar " + Aspas("Vendedor"));
+    b.Cliente.Hint("Pesquisar " + Aspas("Cliente"));
+    b.Condicao.Hint("Pesquisar " + Aspas("Condição de pagto"));
+    b.Cadastro.Hint("Cadastro de " + Aspas("Cliente"));
+    b.Saldo.Hint(pCrmBonus ? "Programa CRM Bonus" : "Consulta o saldo de um CPF no programa \"Giver\"!");
+    for (TBitBtn* botao : {&b.Vendedor, &b.Cliente, &b.Condicao, &b.Cadastro, &b.Saldo})
+        botao->ShowHint(true);
 }
 
 } // namespace fechamento

@@ -55,4 +55,12 @@ struct TFecharVendaDescontoMontagem {
 // never typed.
 void FecharVendaDesconto_Montar(const TFecharVendaDescontoMontagem& m);
 
+// The search and registration buttons whose hints are shown.
+struct TFecharVendaDicas {
+    TBitBtn &Vendedor, &Cliente, &Condicao, &Cadastro, &Saldo;
+};
+// "Pesquisar 'Vendedor'", "Pesquisar 'Cliente'", "Pesquisar 'Condição de pagto'", "Cadastro de 'Cliente'" and the
+// balance button's: the CRM program's when it is configured, else the Giver balance query's.
+void FecharVenda_DicasDosBotoes(const TFecharVendaDicas& b, bool pCrmBonus);
+
 } // namespace fechamento
