@@ -4,6 +4,7 @@
 #include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/uFecharVendaCamposMontar.h"
 #include "fechamento/uFecharVendaCamposRegras.h"
+#include "fechamento/uFecharVendaCodigos.h"
 #include "fechamento/uFecharVendaCondicao.h"
 #include "fechamento/uFecharVendaTotais.h"
 #include "cadastros/UFrmVenda_CadCliente_Resumido.h"
@@ -18,9 +19,7 @@
 #include "fidelidade/uFrmVendasFidelidade.h"
 #include "pagamentos/bibliotecaTEF.h"
 #include "plataforma/sistema/SysUtils.h"
-#include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
-#include "shell/uEmpresaPerfil.h"
 #include "shell/uFrmSenhaNivel2.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uParametros.h"
@@ -107,11 +106,10 @@ void TfrmFecharVenda::CodVendedorExit(TObject*)
     }
     if (!shell::DMMaster)
         return;
-    CodVendedor->Text(core::ZerosEsquerda(Trim(CodVendedor->Text()), 4));
-    TIBCQuery q(shell::DMMaster->IBServer);
-    std::string nome;
-    if (RapidoVendedor_Ler(q, CodVendedor->Text(), shell::vCfg_LOJA, shell::vPar_VendedorTrabQualquerFilial, nome,
-                           vVend01Comissao)) {
+    std::string codigo = CodVendedor->Text(), nome;
+    const bool achou = Vendedor_Localizar(shell::DMMaster->IBServer, codigo, nome, vVend01Comissao);
+    CodVendedor->Text(codigo);
+    if (achou) {
         Vendedor->Text(nome);
         return;
     }
@@ -167,10 +165,10 @@ void TfrmFecharVenda::EdtRespTecnicoExit(TObject*)
     };
     if (Trim(EdtRespTecnico->Text()).empty() || Trim(CodVendedor->Text()).empty() || !shell::DMMaster)
         return fim();
-    EdtRespTecnico->Text(core::ZerosEsquerda(Trim(EdtRespTecnico->Text()), 4));
-    TIBCQuery q(shell::DMMaster->IBServer);
-    std::string nome;
-    if (RespTecnico_Ler(q, EdtRespTecnico->Text(), nome)) {
+    std::string codigo = EdtRespTecnico->Text(), nome;
+    const bool achou = RespTecnico_Localizar(shell::DMMaster->IBServer, codigo, nome);
+    EdtRespTecnico->Text(codigo);
+    if (achou) {
         EdtRespTecnicoNome->Text(nome);
         return fim();
     }
@@ -390,11 +388,7 @@ void TfrmFecharVenda::cbxFormaDePagtoExit(TObject*)
     const std::string escolhido = cbxFormaDePagto->Text();
     if (sTipoDoc.empty() || escolhido == sTipoDoc)
         return;
-    TFecharVendaTipoDocSenha s;
-    s.Balanca = shell::vCfg_POSSUI_BALANCA;
-    s.PerfilZKX = shell::Empresa_Perfil("ZKX");
-    s.NaoMostraFormaPgto = shell::vPar_NaoMostraFormaPgtoNoFecha;
-    bool autorizado = TipoDoc_SenhaDispensada(s);
+    bool autorizado = TipoDoc_SenhaDispensada(TipoDoc_SenhaDaEstacao());
     if (!autorizado) {
         core::Form_CriarSeNil(shell::frmSenhaNivel2, 3);
         const int r = shell::frmSenhaNivel2 ? core::MostraModal(this, shell::frmSenhaNivel2, false) : mrCancel;
