@@ -3,6 +3,7 @@
 #include "fechamento/RegistroFechamento.h"
 #include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
+#include "fechamento/uFecharVendaCupom.h"
 #include "fechamento/uFecharVendaVida.h"
 #include "fakes/GerenciadorTefFalso.h"
 #include "fakes/ServicoHttpFalso.h"
