@@ -6,6 +6,7 @@
 #include "fechamento/uFecharVendaCamposRegras.h"
 #include "fechamento/uFecharVendaCodigos.h"
 #include "fechamento/uFecharVendaCondicao.h"
+#include "fechamento/uFecharVendaCondicaoEscolhida.h"
 #include "fechamento/uFecharVendaTotais.h"
 #include "cadastros/UFrmVenda_CadCliente_Resumido.h"
 #include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
@@ -346,17 +347,11 @@ bool TfrmFecharVenda::CondicaoSelecionar(TObject*, const std::string& pCondicao)
     }
     if (r.Resultado == TCondicaoEscolha::Desistiu)
         return false;
-    const cadastros::TCond01& c = r.Cond;
-    vTmpCond01 = c;
-    CodCondicao->Text(c.fCondicao);
-    Condicao->Text(c.fDescr);
-    shell::vCond01_PercDescontoMax = r.DescontoMaximo;
-    vCond01Percentual = r.Percentual;
-    vCond01Pagto = c.fPagto;
-    for (size_t i = 0; i < vCond01Int.size(); ++i)
-        vCond01Int[i] = c.fInt[i + 1];
-    vFecharVenda.PagtoTipo = c.fPagtoTipo();
-    vEdtCodCondicaoOld = c.fCondicao;
+    CodCondicao->Text(r.Cond.fCondicao);
+    Condicao->Text(r.Cond.fDescr);
+    Condicao_Guardar(r, {vTmpCond01, vCond01Percentual, vCond01Pagto, vCond01Int, vEdtCodCondicaoOld,
+                         shell::vCond01_PercDescontoMax});
+    vFecharVenda.PagtoTipo = r.Cond.fPagtoTipo();
     const bool aceito = Condicao_AcrescimoConfirmar(r, TotalBruto->Value(), dialogos);
     vCond01Percentual = r.Percentual;
     if (!aceito) {
