@@ -687,19 +687,32 @@ void TextosDoItem(QTreeWidgetItem* item, const std::vector<std::string>& textos)
 
 } // namespace
 
+namespace {
+
+// A row of the list: it never has rows under it, which the tree's layout, walking every row at each one added, no
+// longer asks of each.
+QTreeWidgetItem* NovaLinha()
+{
+    auto* item = new QTreeWidgetItem();
+    item->setFlags(item->flags() | Qt::ItemNeverHasChildren);
+    return item;
+}
+
+} // namespace
+
 void TListView::TextosDaLinha(int linha, const std::vector<std::string>& textos)
 {
     auto* t = static_cast<QTreeWidget*>(Widget());
     if (linha >= t->topLevelItemCount())
         Arvore(t)->Acrescidas(t->topLevelItemCount());
     while (t->topLevelItemCount() < linha)
-        t->addTopLevelItem(new QTreeWidgetItem());
+        t->addTopLevelItem(NovaLinha());
     if (linha < t->topLevelItemCount()) {
         TextosDoItem(t->topLevelItem(linha), textos);
         return;
     }
     // A new row gets its texts and colours before it joins the view: one insertion, not a change per cell.
-    auto* item = new QTreeWidgetItem();
+    QTreeWidgetItem* item = NovaLinha();
     TextosDoItem(item, textos);
     CoresDoItem(item, linha);
     t->addTopLevelItem(item);
