@@ -2,17 +2,22 @@
 // calls the closing's rules and writes the answer back.
 #include "fechamento/uFecharVendaRapidoCampos.h"
 #include "cadastros/Biblioteca.Classes.Clie01.h"
+#include "cadastros/uDMMasterClie01.h"
 #include "core/bibliotecaControles.h"
+#include "core/bibliotecaContatos.h"
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
 #include "core/uBibliotecaImagens.h"
 #include "fechamento/uFecharVendaAbertura.h"
 #include "fechamento/uFecharVendaRapidoCliente.h"
+#include "fechamento/uFecharVendaRapidoItens.h"
 #include "fechamento/uFecharVendaRapidoTotais.h"
 #include "fechamento/uFecharVendaTelaValores.h"
 #include "fechamento/uFecharVendaTotais.h"
+#include "pagamentos/bibliotecaTEF.h"
 #include "plataforma/sistema/SysUtils.h"
+#include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uLojaParametros.h"
@@ -436,6 +441,20 @@ void TFecharVendaRapidoCampos::CampanhaEscolher()
     c.edDesconto->Visible(true);
 }
 
+bool TFecharVendaRapidoCampos::Cliente_CpfDoPinPad()
+{
+    c.btnTefObtemCpf->Enabled(false);
+    std::string numero;
+    const bool respondeu = pagamentos::Tef_CpfDoPinPad(numero);
+    if (respondeu && !Trim(numero).empty()) {
+        Campo_Focar(c.edCodClie);
+        c.edCodClie->Text(Trim(numero));
+        return true;
+    }
+    c.btnTefObtemCpf->Enabled(true);
+    return false;
+}
+
 // ---- condition
 
 void TFecharVendaRapidoCampos::CodCondicaoEnter()
@@ -511,6 +530,18 @@ bool TFecharVendaRapidoCampos::Cond01Selecionar(const std::string& pArea, const 
     }
     Cond01Aplicar();
     return true;
+}
+
+void TFecharVendaRapidoCampos::Condicao_UnicaDaArea()
+{
+    TFecharVendaRapidoCondicao unica;
+    if (!shell::DMMaster || !fechamento::Condicao_UnicaDaArea(shell::DMMaster->Consulta, vTmpArea, unica))
+        return;
+    c.CodCondicao->Enabled(true);
+    c.CodCondicao->Text(unica.Condicao);
+    CodCondicaoExit(false);
+    c.CodCondicao->Color(clSilver);
+    c.CodCondicao->Enabled(false);
 }
 
 // ---- customer lookup and checks

@@ -118,10 +118,15 @@ public:
     // The customer chosen in the search (code and name).
     void Cliente_Escolhido(const std::string& pCodigo, const std::string& pNome);
     void CampanhaEscolher();
+    // The customer's CPF read on the PIN-pad into the field: true when one came (the button stays off until the
+    // next show), else the button is enabled again.
+    bool Cliente_CpfDoPinPad();
     void CodCondicaoEnter();
     void CodCondicaoExit(bool pDaTela);
     void BtnCondicaoClick();
     bool Cond01Selecionar(const std::string& pArea, const std::string& pCodigo);
+    // An area with exactly one condition fixes it.
+    void Condicao_UnicaDaArea();
     bool Cliente_Localizar(TObject* Sender);
     bool Cliente_Carregar(const TFecharVendaCliente& pCliente);
     bool Cliente_CadastroCompleto(std::string& pCamposEmBranco);

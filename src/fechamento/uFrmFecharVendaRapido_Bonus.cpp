@@ -4,15 +4,10 @@
 #include "fechamento/uFrmFecharVendaRapido.h"
 #include "core/bibliotecaDBGrid.h"
 #include "core/bibliotecaForms.h"
-#include "core/bibliotecaMensagens.h"
 #include "core/uBibliotecaImagens.h"
-#include "fechamento/uFecharVendaDesconto.h"
 #include "fechamento/uFecharVendaRapidoBonus.h"
 #include "fidelidade/uFrmVendasFidelidade.h"
-#include "fidelidade/uFrmVendas_Clie01PromoCart.h"
-#include "plataforma/sistema/SysUtils.h"
 #include "shell/uLojaParametros.h"
-#include "shell/uSessao.h"
 #include "vendas/uFrmVendas.h"
 
 namespace fechamento {

@@ -2,38 +2,24 @@
 // registration and checks, and the customer's credits: the handlers read the boxes, call the rules of
 // uFecharVendaRapidoCliente, uFecharVendaCliente and uFecharVendaRapidoCredito, and show the answer.
 #include "fechamento/uFrmFecharVendaRapido.h"
-#include "cadastros/Biblioteca.Classes.Clie01.h"
 #include "cadastros/UFrmVenda_CadCliente_Resumido.h"
-#include "cadastros/uDMMasterClie01.h"
 #include "cadastros/ufrmPesquisaDeClientes.h"
 #include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
-#include "core/bibliotecaContatos.h"
-#include "core/bibliotecaControles.h"
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
 #include "encomendas/uFrmEncomendasJux.h"
 #include "fechamento/uFecharVendaDesconto.h"
-#include "core/bibliotecaTexto.h"
-#include "core/uBibliotecaImagens.h"
 #include "fechamento/uFecharVendaCliente.h"
 #include "fechamento/uFecharVendaRapidoCliente.h"
 #include "fechamento/uFrmVendasClie01Promo.h"
 #include "financeiro/uDmRece01.h"
-#include "pagamentos/bibliotecaTEF.h"
 #include "plataforma/sistema/SysUtils.h"
-#include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
-#include "shell/uEmpresaPerfil.h"
-#include "shell/uLojaParametros.h"
-#include "shell/uParametros.h"
 #include "shell/uSessao.h"
 #include "vendas/uFrmVendas.h"
 #include "fechamento/uFecharVendaCondicao.h"
-#include "shell/uValidaDesconto.h"
-#include <algorithm>
-#include <memory>
 #include <optional>
 #include <utility>
 
@@ -201,17 +187,8 @@ void TFrmFecharVendaRapido::btnPesquisarClick(TObject*)
 
 void TFrmFecharVendaRapido::btnTefObtemCpfClick(TObject*)
 {
-    btnTefObtemCpf->Enabled(false);
-    std::string numero;
-    const bool respondeu = pagamentos::Tef_CpfDoPinPad(numero);
-    if (respondeu && !Trim(numero).empty()) {
-        Campo_Focar(edCodClie);
-        edCodClie->Text(Trim(numero));
+    if (Campos().Cliente_CpfDoPinPad())
         edCodClieExit(btnTefObtemCpf);
-        // Taken: the button stays off until the next show.
-        return;
-    }
-    btnTefObtemCpf->Enabled(true);
 }
 
 void TFrmFecharVendaRapido::Btn_CadastroClienteClick(TObject*) { Cliente_Cadastrar(Btn_CadastroCliente, ""); }

@@ -1,30 +1,17 @@
 // uFrmFecharVendaRapido_Totais.cpp - the quick closing's item list, buyer and CFOP rules, totals, discount and
 // freight: each method reads the screen, calls the closing's rules and shows the answer.
 #include "fechamento/uFrmFecharVendaRapido.h"
-#include "core/bibliotecaControles.h"
-#include "core/bibliotecaForms.h"
-#include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
-#include "core/bibliotecaTexto.h"
-#include "encomendas/uFrmEncomendasJux.h"
-#include "fechamento/uFecharVendaAbertura.h"
 #include "fechamento/uFecharVendaAutorizacao.h"
 #include "fechamento/uFecharVendaNFCe.h"
 #include "fechamento/uFecharVendaPedido.h"
 #include "fechamento/uFecharVendaRapidoCfop.h"
 #include "fechamento/uFecharVendaRapidoItens.h"
-#include "fechamento/uFecharVendaRapidoTotais.h"
-#include "fechamento/uFecharVendaTelaValores.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
-#include "shell/uDMMaster.h"
-#include "shell/uEmpresaPerfil.h"
 #include "shell/uLojaParametros.h"
-#include "shell/uParametros.h"
 #include "shell/uSessao.h"
-#include "shell/uValidaDesconto.h"
-#include "vendas/GanchosVendas.h"
 #include "vendas/uFrmVendas.h"
 #include "vendas/uFrmVendasPercParaValor.h"
 
@@ -88,17 +75,7 @@ void TFrmFecharVendaRapido::cbCupomPresenteClick(TObject*)
         vFormVendasCupomPresente->ListSeleciona(this);
 }
 
-void TFrmFecharVendaRapido::Condicao_UnicaDaArea()
-{
-    TFecharVendaRapidoCondicao c;
-    if (!shell::DMMaster || !fechamento::Condicao_UnicaDaArea(shell::DMMaster->Consulta, vTmpArea, c))
-        return;
-    CodCondicao->Enabled(true);
-    CodCondicao->Text(c.Condicao);
-    CodCondicaoExit(CodCondicao);
-    CodCondicao->Color(clSilver);
-    CodCondicao->Enabled(false);
-}
+void TFrmFecharVendaRapido::Condicao_UnicaDaArea() { Campos().Condicao_UnicaDaArea(); }
 
 Currency TFrmFecharVendaRapido::Locacao_TotalBruto(const std::string&) { return TotalCupomTmp; }
 
