@@ -45,6 +45,18 @@ struct TValoresDaTela : TFecharVendaRapidoControles {
     const Currency& vFrenteDeCaixaDescCampEmProm_Tipo_Desconto;
 };
 
+TValoresDaTela ValoresDaTela(const TFecharVendaRapidoControles& c, const TFecharVendaRapidoCamposEstado& e)
+{
+    return {c,
+            e.vBrutoComDiariaMaisTaxas,
+            e.vLblAcrecDesc,
+            e.vCond01Percentual,
+            e.vFrmEncomendas_CalcDesconto,
+            e.vCliePromoCampanhaId,
+            e.vCliePromoCampanhaDesc,
+            e.vFrenteDeCaixaDescCampEmProm_Tipo_Desconto};
+}
+
 // The customer came from a button beside the field (search, registration, pin-pad): the focus moves on to the
 // condition. Leaving the field itself already moves it where the cashier sent it.
 bool DoBotaoDoCliente(TObject* Sender) { return dynamic_cast<TSpeedButton*>(Sender) != nullptr; }
@@ -125,8 +137,7 @@ void TFecharVendaRapidoCampos::TotaisCalcular()
     LblAcrecDescAtualizar();
     TotalBrutoCalcular();
     c.edTotalCupomTmp->Value(TotalCupomTmp);
-    const TValoresDaTela tela{c, vBrutoComDiariaMaisTaxas, vLblAcrecDesc, vCond01Percentual, vFrmEncomendas_CalcDesconto,
-                              vCliePromoCampanhaId, vCliePromoCampanhaDesc, vFrenteDeCaixaDescCampEmProm_Tipo_Desconto};
+    const TValoresDaTela tela = ValoresDaTela(c, *this);
     const TFecharVendaRapidoTotais t = FecharVendaRapido_Totais(FecharVendaTela_Dinheiro(tela));
     c.edDesconto->Value(t.Dinheiro.Desconto);
     c.VlFrete->Value(t.Dinheiro.Frete);
@@ -188,8 +199,7 @@ Currency TFecharVendaRapidoCampos::DescontoPelaCondicao(const std::string& pCodC
     if (Trim(pCodCondicao).empty())
         throw EAbort();
     TotalBrutoCalcular();
-    const TValoresDaTela tela{c, vBrutoComDiariaMaisTaxas, vLblAcrecDesc, vCond01Percentual, vFrmEncomendas_CalcDesconto,
-                              vCliePromoCampanhaId, vCliePromoCampanhaDesc, vFrenteDeCaixaDescCampEmProm_Tipo_Desconto};
+    const TValoresDaTela tela = ValoresDaTela(c, *this);
     const TFecharVendaCondicaoDescontoEntrada e =
         FecharVendaTela_CondicaoDesconto(tela, core::ZerosEsquerda(Trim(pCodCondicao), 2));
     c.edDesconto->Value(Condicao_Desconto(e));
@@ -285,6 +295,18 @@ void TFecharVendaRapidoCampos::DescontoResposta(const TFecharVendaDescontoRespos
         c.edDesconto->SetFocus();
 }
 
+TFecharVendaAutorizador TFecharVendaRapidoCampos::DescontoAutorizador(TFecharVendaAutorizador a)
+{
+    const auto limite = a.LimiteDoUsuario;
+    a.LimiteDoUsuario = [&teto = TotalDoDescUsuarioMax, limite](const std::string& pUsuario, Currency pBase) {
+        const Currency v = core::ArredondaCurr(limite ? limite(pUsuario, pBase) : Currency(), 2);
+        if (pUsuario.empty())
+            teto = v;
+        return v;
+    };
+    return a;
+}
+
 bool TFecharVendaRapidoCampos::DescontoConferir()
 {
     TFecharVendaDescontoResposta r;
@@ -308,7 +330,10 @@ bool TFecharVendaRapidoCampos::DescontoTetoConferir(TDescontoTeto pTeto, bool pS
     return passou;
 }
 
-bool TFecharVendaRapidoCampos::DescontoProdMaxConferir() { return DescontoTetoConferir(&Desconto_ConferirProdMax, true); }
+bool TFecharVendaRapidoCampos::DescontoProdMaxConferir()
+{
+    return DescontoTetoConferir(&Desconto_ConferirProdMax, true);
+}
 
 bool TFecharVendaRapidoCampos::DescontoUsuarioMaxConferir()
 {
@@ -802,9 +827,9 @@ void TFecharVendaRapidoCampos::VlConcedido_Limpar(bool pComMaximo)
 
 void TFecharVendaRapidoCampos::VlConcedido_Ajustar()
 {
-    c.edVlConcedidoDisponivel_Valor->Value(fechamento::VlConcedido_Ajustar(c.edVlConcedidoDisponivel_Valor->Value(),
-                                                                           c.TotalLiquido->Value(),
-                                                                           c.edVlConcedidoDisponivel_ValorMax->Value()));
+    TCurrencyEdit* aplicado = c.edVlConcedidoDisponivel_Valor;
+    aplicado->Value(fechamento::VlConcedido_Ajustar(aplicado->Value(), c.TotalLiquido->Value(),
+                                                    c.edVlConcedidoDisponivel_ValorMax->Value()));
 }
 
 void TFecharVendaRapidoCampos::VlConcedido_OcultarPaineis()

@@ -41,6 +41,7 @@ struct TFecharVendaRapidoCamposEstado {
     bool &vFidelidadeBonusRecuperado, &vFrmEncomendas_CalcDesconto, &vCodCondicaoHab;
     Currency &vOldValorNumerico, &vFrenteDeCaixaDescCampEmProm_Tipo_Desconto;
     std::string& vCodUsuario_Desconto;
+    Currency& TotalDoDescUsuarioMax;
     const std::string& vTmpArea;
     // customer
     std::string &vEdtCodClieOld, &vEdtCodCondicaoOld, &vedCliente_atual;
@@ -107,6 +108,8 @@ public:
     void DescontoPercParaValor(double pValor);
     void VlFreteEnter();
     void VlFreteExit();
+    // The manager's prompts of a raised discount, with the user's ceiling (rounded) kept as the screen's.
+    TFecharVendaAutorizador DescontoAutorizador(TFecharVendaAutorizador pAutorizador);
     bool DescontoConferir();
     bool DescontoProdMaxConferir();
     bool DescontoUsuarioMaxConferir();

@@ -48,15 +48,14 @@ void Avisar(TForm* pForm, const TFecharVendaAviso& a)
 TFecharVendaRapidoCampos TFrmFecharVendaRapido::Campos()
 {
     const TFecharVendaRapidoCamposEstado e{
-        pForm_TipoTela, TotalCupomTmp, vConv_TDesconto, vConv_SomaDesc, vBrutoComDiariaMaisTaxas,
-        vTotalLiquidoCredAbat, vLblAcrecDesc, vCond01Percentual, vCond01Pagto, vCond01Int, vTmpCond01,
-        vFidelidadeBonusRecuperado, vFrmEncomendas_CalcDesconto, vCodCondicaoHab, vOldValorNumerico,
-        vFrenteDeCaixaDescCampEmProm_Tipo_Desconto, vCodUsuario_Desconto, vTmpArea, vEdtCodClieOld,
-        vEdtCodCondicaoOld, vedCliente_atual, vEdCodClieForceFocus, Troca_CreditoDisponivelPesq, m_clienteOcupado,
-        vTmpClie01, vCrediarioPodeVender, vCrediariolistCampoBranco, vTmpCartFidel, vTmpLimCred, vTmpVlConcedido,
-        vVlConcedidoDisponivel_ValorAuto, cdsTipoDoc, cdsClie01Promo_TipoM, vCliePromoId, vCliePromoCampanhaId,
-        vClie01PromoCart_PromoId, vCliePromoCampanhaDesc, vClie01PromoCart_CartNro, vCrmBonus, FPedido, vNFeChave,
-        vNumDocumentoVenda};
+        pForm_TipoTela, TotalCupomTmp, vConv_TDesconto, vConv_SomaDesc, vBrutoComDiariaMaisTaxas, vTotalLiquidoCredAbat,
+        vLblAcrecDesc, vCond01Percentual, vCond01Pagto, vCond01Int, vTmpCond01, vFidelidadeBonusRecuperado,
+        vFrmEncomendas_CalcDesconto, vCodCondicaoHab, vOldValorNumerico, vFrenteDeCaixaDescCampEmProm_Tipo_Desconto,
+        vCodUsuario_Desconto, TotalDoDescUsuarioMax, vTmpArea, vEdtCodClieOld, vEdtCodCondicaoOld, vedCliente_atual,
+        vEdCodClieForceFocus, Troca_CreditoDisponivelPesq, m_clienteOcupado, vTmpClie01, vCrediarioPodeVender,
+        vCrediariolistCampoBranco, vTmpCartFidel, vTmpLimCred, vTmpVlConcedido, vVlConcedidoDisponivel_ValorAuto,
+        cdsTipoDoc, cdsClie01Promo_TipoM, vCliePromoId, vCliePromoCampanhaId, vClie01PromoCart_PromoId,
+        vCliePromoCampanhaDesc, vClie01PromoCart_CartNro, vCrmBonus, FPedido, vNFeChave, vNumDocumentoVenda};
     TFecharVendaRapidoCamposGanchos g;
     g.Visivel = [this] { return Visible(); };
     g.Habilitada = [this] { return Enabled(); };

@@ -160,22 +160,13 @@ void TFrmFecharVendaRapido::VlFreteExit(TObject*) { Campos().VlFreteExit(); }
 
 TFecharVendaAutorizador TFrmFecharVendaRapido::DescontoAutorizador()
 {
-    TFecharVendaAutorizador a = FecharVenda_Autorizador(this, [this](bool pEsperando) {
+    return Campos().DescontoAutorizador(FecharVenda_Autorizador(this, [this](bool pEsperando) {
         if (pEsperando)
             m_autorizando = true;
         Enabled(!pEsperando);
         if (!pEsperando)
             m_autorizando = false;
-    });
-    // The user's ceiling is kept on the screen.
-    const auto limite = a.LimiteDoUsuario;
-    a.LimiteDoUsuario = [this, limite](const std::string& pUsuario, Currency pBase) {
-        const Currency v = core::ArredondaCurr(limite ? limite(pUsuario, pBase) : Currency(), 2);
-        if (pUsuario.empty())
-            TotalDoDescUsuarioMax = v;
-        return v;
-    };
-    return a;
+    }));
 }
 
 bool TFrmFecharVendaRapido::DescontoConferir() { return Campos().DescontoConferir(); }
