@@ -11,6 +11,7 @@
 #include "fechamento/uFecharVendaListas.h"
 #include "fechamento/uFecharVendaRapidoControles.h"
 #include "fechamento/uFecharVendaRapidoBonus.h"
+#include "fechamento/uFecharVendaRapidoCampos.h"
 #include "fechamento/uFecharVendaRapidoFinalizar.h"
 #include "fechamento/uFecharVendaRapidoGravacao.h"
 #include "fechamento/uFecharVendaRapidoNFCe.h"
@@ -300,10 +301,8 @@ public:
 
 private:
     void ClienteEventosLigar();
-    bool Clie01_Localizar(TObject* Sender, const std::string& pDigitado);
-    bool Cliente_ConferirEndereco(const TFecharVendaCliente& pCliente);
-    // The customer's code and name after a search or a registration.
-    void Cliente_Aplicar(const std::string& pCodigo, const std::string& pNome);
+    // The header fields' plain steps over this screen's controls and state, for one call.
+    TFecharVendaRapidoCampos Campos();
     bool m_clienteOcupado = false;  // a lookup or the registration runs
 
     void Montar();
@@ -321,12 +320,7 @@ private:
     bool m_campanhaHabilitada = true;
     // The totals' controls the layout lacks, and their events.
     void TotaisCriar();
-    TFecharVendaDescontoEntrada DescontoEntrada();
     TFecharVendaAutorizador DescontoAutorizador();
-    void DescontoResposta(const TFecharVendaDescontoResposta& r);
-    using TDescontoTeto = bool (*)(const TFecharVendaDescontoEntrada&, const TFecharVendaAutorizador&,
-                                   TFecharVendaDescontoResposta&);
-    bool DescontoTetoConferir(TDescontoTeto pTeto, bool pSoComDesconto);
     bool m_autorizando = false;  // a prompt is open over the screen: the box's exit is not the cashier's
 
 public:
