@@ -473,7 +473,7 @@ TVendaRapidaResultado VendaRapida_Gravar(TIBCTransaction& pTransacao, TVendaRapi
         }
         if (!sabido) {
             // A failed or unanswered commit shows no routine's box: told before OK is pressed again.
-            FecharVenda_NaoSalvaAvisar();
+            r.Mensagem = kVendaRapidaNaoSalva;
             r.Incerto = true;
             r.Pedido = v.PedidoIncerto;
             return r;
@@ -524,8 +524,8 @@ TVendaRapidaResultado VendaRapida_Gravar(TIBCTransaction& pTransacao, TVendaRapi
         // The commit's answer failed or never came: asked, not guessed.
         bool sabido = false;
         if (!PedidoGravado(pTransacao.DefaultConnection(), v, pedido, novo, sabido)) {
-            FecharVenda_NaoSalvaAvisar();
             TVendaRapidaResultado n;
+            n.Mensagem = kVendaRapidaNaoSalva;
             n.Incerto = !sabido;
             if (n.Incerto)
                 n.Pedido = pedido;

@@ -97,6 +97,9 @@ struct TVendaRapidaResumo {
     Currency Vl_Devi;
 };
 
+// The cashier's notice of a save whose commit failed or got no answer.
+inline constexpr const char* kVendaRapidaNaoSalva = "Essa venda pode não ter sido salva!";
+
 struct TVendaRapidaResultado {
     bool Gravada = false;
     // Not saved: the commit's answer was lost and the order could not be read back; Pedido goes in the next
@@ -105,6 +108,8 @@ struct TVendaRapidaResultado {
     std::string Pedido;
     bool GravarRece01 = false;  // receivables were written (not a consignment)
     std::vector<TVendaRapidaResumo> Resumo;
+    // What the screen tells the cashier when the sale may not have been saved; empty otherwise.
+    std::string Mensagem;
 };
 
 // The payment rows not cancelled in "lkIdOrder; NroItem" order, and the document code of the current row (pTpg);

@@ -8,6 +8,7 @@
 #include "core/bibliotecaMensagens.h"
 #include "fechamento/uFecharVendaAbertura.h"
 #include "fechamento/uFecharVendaGravacao.h"
+#include "fechamento/uFecharVendaRapidoEntrada.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "pagamentos/BibliotecaACBrTEFD.h"
 #include "pagamentos/BibliotecaACBrTEFD.ObtemCampo.h"
@@ -627,56 +628,20 @@ bool TFrmFecharVendaRapido::FormaPagamento_MaquinaCartao(int pNroItem, const std
 
 // ---- header fields, payments and finishing (least forms)
 
-void TFrmFecharVendaRapido::EntradaHabilitar(bool pHabilitar)
-{
-    for (TControl* c : std::initializer_list<TControl*>{btnAdicionarPgtoDinheiro, btnAdicionarPgtoCartaoDebito,
-                                                        btnAdicionarPgtoCartaoCredito, btGravar, pnlPedi01,
-                                                        pnlFormaPgto})
-        c->Enabled(pHabilitar);
-}
+void TFrmFecharVendaRapido::EntradaHabilitar(bool pHabilitar) { FecharVendaRapido_EntradaHabilitar(*this, pHabilitar); }
 
 void TFrmFecharVendaRapido::cdsTipoDocAbrir()
 {
-    vTipoDocTrocaCodigo.clear();
-    cdsTipoDoc.EmptyDataSet();
-    cbTipoDoc->Items().Clear();
-    m_tipoDocCodigos.clear();
-    if (shell::DMMaster)
-        FecharVendaRapido_TipoDocCarregar(shell::DMMaster->Consulta, Abertura_TipoDocRestricao(Abertura_ConvenioDaVenda()),
-                                          cdsTipoDoc);
-    for (cdsTipoDoc.First(); !cdsTipoDoc.Eof(); cdsTipoDoc.Next()) {
-        cbTipoDoc->Items().Add(cdsTipoDoc.FieldByName("Descricao").AsString());
-        m_tipoDocCodigos.push_back(cdsTipoDoc.FieldByName("Codigo").AsString());
-    }
-    cdsTipoDoc.First();
-    sTipoDoc = vendas::frmVendas ? vendas::frmVendas->QPlaca.vQPlacaDESCRICAO : std::string();
-    if (!sTipoDoc.empty())
-        cdsTipoDoc.Locate("Descricao", TValor(sTipoDoc));
-    if (!cdsTipoDoc.IsEmpty())
-        TipoDoc_Selecionar(cdsTipoDoc.FieldByName("Codigo").AsString());
-    Pagamento_AtualizarEntrada();
+    FecharVendaRapido_TipoDocAbrir(*this, *this, shell::DMMaster ? &shell::DMMaster->Consulta : nullptr,
+                                   Abertura_TipoDocRestricao(Abertura_ConvenioDaVenda()),
+                                   vendas::frmVendas ? vendas::frmVendas->QPlaca.vQPlacaDESCRICAO : std::string());
 }
 
-void TFrmFecharVendaRapido::cdsTipoDocBeforePost(TDataSet& DataSet)
-{
-    TField& tp = DataSet.FieldByName("Tp_Doc");
-    // Without the TEF's QR code the TEF cards are passed on a stand-alone terminal.
-    if (shell::vLojaPar_FrenteDeCaixaFechamentoRapido && !shell::vCfg_ACBrTefQRCode && tp.AsInteger() == 4)
-        tp.AsInteger(3);
-    if (cadastros::TipoDoc_TpDocToTipo(DataSet.FieldByName("Descricao").AsString(), tp.AsInteger()) == 0)
-        vTipoDocTrocaCodigo = DataSet.FieldByName("Codigo").AsString();
-    DataSet.FieldByName("ACBrPagId")
-        .AsString(FecharVendaRapido_ACBrPagId(tp.AsInteger(), DataSet.FieldByName("Cartao").AsInteger()));
-}
+void TFrmFecharVendaRapido::cdsTipoDocBeforePost(TDataSet& DataSet) { FecharVendaRapido_TipoDocAntesDeGravar(*this, DataSet); }
 
 bool TFrmFecharVendaRapido::TipoDoc_Selecionar(const std::string& pCodigo)
 {
-    const auto i = std::find(m_tipoDocCodigos.begin(), m_tipoDocCodigos.end(), pCodigo);
-    if (i == m_tipoDocCodigos.end())
-        return false;
-    cdsTipoDoc.Locate("Codigo", TValor(pCodigo));
-    cbTipoDoc->ItemIndex(int(i - m_tipoDocCodigos.begin()));
-    return true;
+    return FecharVendaRapido_TipoDocSelecionar(*this, *this, pCodigo);
 }
 
 } // namespace fechamento
@@ -723,47 +688,21 @@ void TFrmFecharVendaRapido::PagamentosLigar()
     seValorPago->OnChange = [this](TObject* s) { seValorPagoChange(s); };
 }
 
-std::string TFrmFecharVendaRapido::TipoDoc_Escolhido() const
-{
-    const int i = cbTipoDoc->ItemIndex();
-    return i >= 0 && i < int(m_tipoDocCodigos.size()) ? m_tipoDocCodigos[size_t(i)] : std::string();
-}
+std::string TFrmFecharVendaRapido::TipoDoc_Escolhido() const { return FecharVendaRapido_TipoDocEscolhido(*this, *this); }
 
 void TFrmFecharVendaRapido::cdsFormaPagamentoBeforePost(TDataSet& DataSet)
 {
-    TFormaPagamentoTela t;
-    const std::string codigo = TipoDoc_Escolhido();
-    if (DataSet.State() == dsInsert && !codigo.empty() && cdsTipoDoc.Locate("Codigo", TValor(codigo)))
-        FormaPagamento_Documento(cdsTipoDoc, t);
-    t.QtParcelas = seQtParcelas->Value();
-    t.Bandeira = cbTefNomeBandeiraCartao->ItemIndex() >= 0 ? cbTefNomeBandeiraCartao->Text() : std::string();
-    t.NSU = edtNSU->Text();
-    t.Documento = edtDocumento->Text();
-    t.PixTxId = vPix_TxId;
-    t.PixCupom = vPix_CupomComprovanteDePagtoText;
-    t.Cond01Pagto = vCond01Pagto;
+    TRapidoTefResposta tef;
     if (pagamentos::FBibliotecaACBrTEFD && pagamentos::FBibliotecaACBrTEFD->getResp_TemTEF()) {
-        t.TemTEF = true;
-        t.Via1 = pagamentos::FBibliotecaACBrTEFD->getResp().ImagemComprovante1aVia.Linhas();
-        t.Via2 = pagamentos::FBibliotecaACBrTEFD->getResp().ImagemComprovante2aVia.Linhas();
+        tef.TemTEF = true;
+        tef.Via1 = pagamentos::FBibliotecaACBrTEFD->getResp().ImagemComprovante1aVia.Linhas();
+        tef.Via2 = pagamentos::FBibliotecaACBrTEFD->getResp().ImagemComprovante2aVia.Linhas();
     }
-    const TFormaPagamentoEfeito e =
-        FormaPagamento_AntesDeGravar(DataSet, t, DataSet.RecordCount(), cdsRece01Reopen.RecordCount());
-    VrPago->Value(VrPago->Value() + e.Pago);
+    const TFormaPagamentoEfeito e = FecharVendaRapido_PagamentoPostar(*this, *this, m_perguntas, DataSet, tef);
     TrocoCalcular();
-    if (e.ComLimite)
-        VlReceComLimite->Value(VlReceComLimite->Value() + e.Pago);
-    TpDocTotais_Somar(m_perguntas, vTotTipoDoc_TpDoc, vTotTipoDoc_TpDocQt, vTotTipoDoc_TpDocVl, e.Valor, e.QtValor,
-                      e.Kind, '+', vTotTipoDoc_TpDocVlTotal, vTotTipoDoc_TpDocQtTotal);
-    if (e.Cancelado > Currency())
-        TpDocTotais_Somar(m_perguntas, vTotTipoDoc_TpDoc, vTotTipoDoc_TpDocQt, vTotTipoDoc_TpDocVl, e.Cancelado, 1,
-                          e.Kind, '-', vTotTipoDoc_TpDocVlTotal, vTotTipoDoc_TpDocQtTotal);
     // A failed write of the recovery line never stops the post: the payment is taken all the same.
     try {
-        if (e.GravarLinha)
-            vendas::ArqAutoSave_Rece01Adicionar(vArqAutoSave, FormaPagamento_Rece01(DataSet));
-        else if (e.ExcluirLinha)
-            vendas::ArqAutoSave_Rece01Excluir(vArqAutoSave, DataSet.FieldByName("NroItem").AsInteger());
+        FecharVendaRapido_PagamentoGuardar(*this, DataSet, e);
     } catch (const std::exception& x) {
         Application->HandleException(this, x);
     }
@@ -771,42 +710,17 @@ void TFrmFecharVendaRapido::cdsFormaPagamentoBeforePost(TDataSet& DataSet)
 
 void TFrmFecharVendaRapido::cdsFormaPagamentoAfterDelete(TDataSet& DataSet)
 {
-    // The deleted row as it was.
-    const Currency valor = DataSet.FieldByName("Valor").AsCurrency();
-    if (!DataSet.FieldByName("StsCancel").AsBoolean()) {
-        VrPago->Value(VrPago->Value() - valor);
-        TrocoCalcular();
-        if (DataSet.FieldByName("lkTipoDocLimiteCredito").AsString() == "S")
-            VlReceComLimite->Value(VlReceComLimite->Value() - valor);
-    }
-    TpDocTotais_Somar(m_perguntas, vTotTipoDoc_TpDoc, vTotTipoDoc_TpDocQt, vTotTipoDoc_TpDocVl, valor, 1,
-                      DataSet.FieldByName("lkTipoDocTpDoc").AsString(), '-', vTotTipoDoc_TpDocVlTotal,
-                      vTotTipoDoc_TpDocQtTotal);
+    FecharVendaRapido_PagamentoRetirar(*this, *this, m_perguntas, DataSet);
+    TrocoCalcular();
 }
 
 void TFrmFecharVendaRapido::Pagamentos_Limpar()
 {
-    // Emptied without the rows' events.
-    auto antes = cdsFormaPagamento.BeforeDelete;
-    cdsFormaPagamento.BeforeDelete = nullptr;
-    cdsFormaPagamento.EmptyDataSet();
-    cdsFormaPagamento.BeforeDelete = antes;
-    TpDocTotais_Limpar(vTotTipoDoc_TpDoc, vTotTipoDoc_TpDocQt, vTotTipoDoc_TpDocVl, vTotTipoDoc_TpDocVlTotal,
-                       vTotTipoDoc_TpDocQtTotal);
-    VrPago->Value({});
-    VlReceComLimite->Value({});
+    FecharVendaRapido_PagamentosLimpar(*this, *this);
     TrocoCalcular();
 }
 
-bool TFrmFecharVendaRapido::Pagamento_PodeExcluir()
-{
-    TVirtualTable& t = cdsFormaPagamento;
-    if (t.IsEmpty() || t.RecNo() < 1)
-        return false;
-    return FormaPagamento_PodeExcluir(t.FieldByName("StsPend").AsBoolean(), t.FieldByName("StsConfir").AsBoolean(),
-                                      t.FieldByName("lkTipoDocTpDoc").AsInteger(), t.RecNo(),
-                                      cdsRece01Reopen.RecordCount());
-}
+bool TFrmFecharVendaRapido::Pagamento_PodeExcluir() { return FecharVendaRapido_PagamentoPodeExcluir(*this); }
 
 bool TFrmFecharVendaRapido::Pagamento_Excluir()
 {
@@ -853,20 +767,14 @@ void TFrmFecharVendaRapido::DBGrid1CellClick(TColumn* Column)
 void TFrmFecharVendaRapido::DBGrid1DrawColumnCell(TObject*, const TRect& Rect, int DataCol, TColumn* Column,
                                                   TGridDrawState State)
 {
-    // The row being drawn, read where it stands without moving the table.
-    TVirtualTable& t = cdsFormaPagamento;
     const int linha = DBGrid1->LinhaDesenhada();
-    const auto valor = [&](const char* campo) { return t.ValorNaLinha(linha, t.FieldByName(campo).Index()); };
-    const bool cancelado = linha >= 0 && valor("StsCancel").AsBoolean();
+    const TRapidoLinhaDesenho d = FecharVendaRapido_LinhaDesenho(*this, linha);
     core::DBGrid_PintaCelulaFocada(DBGrid1, Rect, DataCol, Column, State,
-                                   cancelado ? pnlLegPgtoCancelado->Brush().Color() : TColor(0xFFFFFF), clBlack);
+                                   d.Cancelado ? pnlLegPgtoCancelado->Brush().Color() : TColor(0xFFFFFF), clBlack);
     if (!Column || Column->FieldName() != "BtnExcluir" || linha < 0 || !core::BibliotecaImagens)
         return;
-    const bool ativo = FormaPagamento_PodeExcluir(valor("StsPend").AsBoolean(), valor("StsConfir").AsBoolean(),
-                                                  valor("lkTipoDocTpDoc").AsInteger(), linha + 1,
-                                                  cdsRece01Reopen.RecordCount());
     const TRect r{Rect.Left + 1, Rect.Top + 2, Rect.Right, Rect.Bottom};
-    core::DBGrid_DesenhaImagemEstado(DBGrid1, r, ativo,
+    core::DBGrid_DesenhaImagemEstado(DBGrid1, r, d.Excluivel,
                                      core::BibliotecaImagens->ImageDinamico(core::TDovrNameImagem::EXCLUIR),
                                      core::BibliotecaImagens->ImageDinamico(core::TDovrNameImagem::ExcluirInativo));
 }
@@ -902,124 +810,28 @@ void TFrmFecharVendaRapido::seValorPagoChange(TObject*)
 
 void TFrmFecharVendaRapido::TipoDoc_ACBrPagIdObter(TComboBox* pTipoDoc, bool pPerguntar, std::string& pACBrPagId)
 {
-    pACBrPagId.clear();
-    const int i = pTipoDoc->ItemIndex();
-    if (i < 0 || i >= int(m_tipoDocCodigos.size()))
-        return;
-    const std::string codigo = m_tipoDocCodigos[size_t(i)];
-    const bool atual = !cdsTipoDoc.IsEmpty() && cdsTipoDoc.FieldByName("Codigo").AsString() == codigo;
-    if (!atual) {
-        pACBrPagId = cdsTipoDoc.Locate("Codigo", TValor(codigo)) ? cdsTipoDoc.FieldByName("ACBrPagId").AsString()
-                                                                  : std::string("99");
+    pagamentos::TFBibliotecaACBrTEFD* tef = pPerguntar ? pagamentos::FBibliotecaACBrTEFD : nullptr;
+    if (!tef) {
+        pACBrPagId = FecharVendaRapido_PagIdObter(*this, *this, pTipoDoc);
         return;
     }
-    pACBrPagId = cdsTipoDoc.FieldByName("ACBrPagId").AsString();
-    if (!pPerguntar || !pACBrPagId.empty() || cdsTipoDoc.FieldByName("Tp_Doc").AsInteger() != 4 ||
-        !pagamentos::FBibliotecaACBrTEFD)
-        return;
-    std::string dc;
-    if (!pagamentos::FBibliotecaACBrTEFD->CartaoTipoDC(dc))
-        return;
-    pACBrPagId = dc == "D" ? "04" : "03";
-    if (pACBrPagId == "03") {
-        const int qt = pagamentos::FBibliotecaACBrTEFD->CartaoQtParcelas(dc);
-        seQtParcelas->Value(qt > 0 ? qt : 1);
-    } else {
-        seQtParcelas->Value(1);
-    }
+    pACBrPagId = FecharVendaRapido_PagIdObter(
+        *this, *this, pTipoDoc, [tef](std::string& dc) { return tef->CartaoTipoDC(dc); },
+        [tef](std::string& dc) { return tef->CartaoQtParcelas(dc); });
 }
 
-void TFrmFecharVendaRapido::Pagamento_AtualizarEntrada()
-{
-    std::string pagId;
-    TipoDoc_ACBrPagIdObter(cbTipoDoc, false, pagId);
-    TPagamentoEntrada e;
-    e.DocumentoEscolhido = !TipoDoc_Escolhido().empty();
-    e.ACBrPagId = pagId;
-    if (!cdsTipoDoc.IsEmpty()) {
-        e.TpDoc = cdsTipoDoc.FieldByName("Tp_Doc").AsInteger();
-        e.Cartao = cdsTipoDoc.FieldByName("Cartao").AsInteger();
-    }
-    e.Troco = Troco->Value();
-    e.Valor = FecharVendaRapido_ValorPagoLer(seValorPago->Text());
-    const TPagamentoEntradaEstado r = FecharVendaRapido_EntradaEstado(e);
-    FecharVendaRapido_EntradaAplicar(*this, r);
-    // The amount as money, the caret at the end.
-    const std::string texto = FecharVendaRapido_ValorTexto(e.Valor);
-    if (seValorPago->Text() != texto) {
-        seValorPago->Text(texto);
-        seValorPago->SelStart(int(texto.size()));
-    }
-    btGravar->Enabled(r.GravarHabilitado);
-}
+void TFrmFecharVendaRapido::Pagamento_AtualizarEntrada() { FecharVendaRapido_EntradaAtualizar(*this, *this); }
 
-void TFrmFecharVendaRapido::ValorPago_SugerirRestante()
-{
-    if (FecharVendaRapido_ValorPagoLer(seValorPago->Text()) > Currency())
-        return;
-    const Currency troco = Troco->Value();
-    seValorPago->Text(FecharVendaRapido_ValorTexto(troco < Currency() ? -troco : Currency()));
-}
+void TFrmFecharVendaRapido::ValorPago_SugerirRestante() { FecharVendaRapido_ValorSugerir(*this); }
 
-void TFrmFecharVendaRapido::Pagamento_LimparEntrada()
-{
-    cbTefNomeBandeiraCartao->ItemIndex(-1);
-    edtNSU->Text("");
-    edtDocumento->Text("");
-    seValorPago->Text("");
-    ValorPago_SugerirRestante();
-    seQtParcelas->Value(1);
-    vPix_TxId.clear();
-    vPix_CupomComprovanteDePagtoText.clear();
-    CamposDaVenda_Habilitar();
-}
+void TFrmFecharVendaRapido::Pagamento_LimparEntrada() { FecharVendaRapido_EntradaLimpar(*this, *this); }
 
-void TFrmFecharVendaRapido::CamposDaVenda_Habilitar()
-{
-    const bool semPagamentos = cdsFormaPagamento.IsEmpty();
-    CodCondicao->Enabled(vCodCondicaoHab && semPagamentos);
-    BtnCondicao->Enabled(CodCondicao->Enabled());
-    lblCondicao->Enabled(CodCondicao->Enabled());
-    core::EstadoCampo(CodCondicao, CodCondicao->Enabled(), 0);
-    VlFrete->Enabled(vVlFreteHab && semPagamentos);
-    if (TControl* l = FecharVendaRapido_Rotulo(pnlPedi01, "lblVlFrete"))
-        l->Enabled(VlFrete->Enabled());
-    core::EstadoCampo(VlFrete, VlFrete->Enabled(), 0);
-}
+void TFrmFecharVendaRapido::CamposDaVenda_Habilitar() { FecharVendaRapido_CamposHabilitar(*this, *this); }
 
 bool TFrmFecharVendaRapido::PagamentoConferir()
 {
-    TPagamentoConferirEntrada e;
-    e.Linhas = cdsFormaPagamento.RecordCount();
-    e.Restaurados = cdsRece01Reopen.RecordCount();
-    e.Vendedor = CodVendedor->Text();
-    e.Cliente = edCodClie->Text();
-    e.CnpjCpf = vTmpClie01.CnpjCpf();
-    e.Condicao = CodCondicao->Text();
-    TipoDoc_ACBrPagIdObter(cbTipoDoc, false, e.ACBrPagId);
-    const std::string codigo = TipoDoc_Escolhido();
-    if (!codigo.empty() && !cdsTipoDoc.Locate("Codigo", TValor(codigo)))
-        e.ACBrPagId = "99";
-    e.Codigo = codigo;
-    e.DocumentoTexto = cbTipoDoc->Text();
-    e.TpDoc = cdsTipoDoc.IsEmpty() ? 0 : cdsTipoDoc.FieldByName("Tp_Doc").AsInteger();
-    m_conferirLimite = cdsTipoDoc.IsEmpty() ? std::string() : cdsTipoDoc.FieldByName("Limite_Credito").AsString();
-    e.Valor = FecharVendaRapido_ValorPagoLer(seValorPago->Text());
-    e.Troco = Troco->Value();
-    e.TotalLiquido = TotalLiquido->Value();
-    e.VlReceComLimite = VlReceComLimite->Value();
-    e.PosObrigatorioNsuNDoc = shell::vPar_FrenteDeCaixa_PosObrigatorioNsuNDoc;
-    e.BandeiraEscolhida = cbTefNomeBandeiraCartao->ItemIndex() >= 0;
-    e.NSU = edtNSU->Text();
-    e.Documento = edtDocumento->Text();
-    e.RotuloNSU = lblNSU->Caption();
-    e.RotuloDocumento = lblDocumento->Caption();
-    e.ClienteFuncionario = vTmpClie01.Funcionario;
-    e.ConsumidorFinal = cadastros::Clie01_EhConsumidorFinal(edCliente->Text());
-    e.TrocaVolumes = vTroca_Qt_Volumes;
-    e.PermutaPaga = TpDocTotais_Valor(vTotTipoDoc_TpDoc, vTotTipoDoc_TpDocVl, "11");
-    e.VlConcedido = edtClie01VlConcedido->Value();
-
+    const TPagamentoConferirEntrada e = FecharVendaRapido_ConferirEntrada(*this, *this);
+    const std::string& codigo = e.Codigo;
     TPagamentoConferirConsultas c;
     c.DestinatarioNFe = [this](const std::string& pCliente) {
         return nfe::NFeInteg_ClienteConferir(this, pCliente);

@@ -102,6 +102,8 @@ bool TFrmFecharVendaRapido::GravaVendaRapida()
     TVendaRapida v = VendaRapida_Dados();
     vGravarRece01 = true;
     const TVendaRapidaResultado r = VendaRapida_Gravar(shell::DMMaster->IBCTransaction_Venda, v);
+    if (!r.Mensagem.empty())
+        m_perguntas.Erro(r.Mensagem, {500, 220});
     vPedidoIncerto = r.Incerto ? r.Pedido : std::string();
     if (!r.Gravada)
         return false;
