@@ -3,6 +3,7 @@
 #include "cadastros/Biblioteca.Classes.Clie01.h"
 #include "cadastros/Biblioteca.Classes.Tipo_Doc.h"
 #include "core/bibliotecaControles.h"
+#include "core/uBibliotecaImagens.h"
 #include "fechamento/uFecharVendaRapidoTela.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uParametros.h"

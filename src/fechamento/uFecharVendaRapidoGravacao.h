@@ -152,6 +152,11 @@ void VendaRapida_DescontoTipo(vendas::TFrmVendasTabelas& pTabelas, const std::st
 // The sales screen's items with what it recorded of each (stock sold beyond, the discount kind's text); empty
 // without the sales screen.
 std::vector<TFecharVendaItem> FecharVendaItens_DaTelaDeVendas();
+// The same of a sale's list pCupom: pEstoque answers what the sales screen recorded of an item's stock.
+using TEstoqueLocalizar = std::function<void(const std::string& pCodigo, double& pEstoque, std::string& pUsr)>;
+std::vector<TFecharVendaItem> FecharVendaItens_DaTela(const vendas::TCupomFiscal& pCupom,
+                                                      vendas::TFrmVendasTabelas& pTabelas,
+                                                      const TEstoqueLocalizar& pEstoque);
 // A unit price of many decimals as the quick save stores it.
 double VendaRapida_PrecoUnitario(double pPreco);
 

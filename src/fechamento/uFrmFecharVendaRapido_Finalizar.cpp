@@ -5,6 +5,7 @@
 #include "fechamento/uFecharVendaConfirmar.h"
 #include "fechamento/uFecharVendaDocumentoDevido.h"
 #include "fechamento/uFecharVendaRapidoFinalizar.h"
+#include "fechamento/uFecharVendaRapidoLeitura.h"
 #include "fechamento/uFrmFecharVendaRapido.h"
 #include "fidelidade/Biblioteca.WhatsApp.Free.Php.h"
 #include "pagamentos/BibliotecaACBrTEFD.h"
@@ -31,18 +32,7 @@ public:
         if (f.vFormVendasCupomPresente)
             f.vFormVendasCupomPresente->ListDesmarcar();
     }
-    void BonusAplicar() override
-    {
-        TFecharVendaBonus b;
-        b.FidelidadeCnpjCpf = shell::vPar_Fidelidade_CnpjCpf;
-        b.SemBonusComDesconto = shell::vPar_Fidelidade_BonusPorProdutoSemBonusVndComDesc;
-        b.ClienteTemCnpjCpfOuFone = !f.vTmpClie01.CnpjCpf().empty() || !f.vTmpClie01.Fone.empty();
-        b.Desconto = f.edDesconto->Value();
-        b.Bruto = f.TotalBruto->Value();
-        b.Liquido = f.TotalLiquido->Value();
-        b.BonusPorProduto = f.vTotalVlBonusPoProd01;
-        f.vTotalVlBonusPoProd01Liquido = Confirmar_BonusLiquido(b);
-    }
+    void BonusAplicar() override { f.vTotalVlBonusPoProd01Liquido = FecharVendaRapido_BonusLiquido(f, f); }
     void Bloquear(bool pBloquear) override { core::Entrada_Bloquear(pBloquear); }
     void Aguarde(bool pExibir, const std::string& pTexto) override { core::Aguarde_Exibir(pExibir, pTexto); }
     TResultadoFechamento::TEstado Gravar() override
@@ -115,63 +105,12 @@ bool TFrmFecharVendaRapido::ValorPagoConferir()
 
 TFecharVendaSessao TFrmFecharVendaRapido::Sessao_Ler()
 {
-    TFecharVendaSessao s;
-    TFecharVendaSessaoCabecalho& c = s.Cabecalho;
-    c.Loja = shell::vCfg_LOJA;
-    c.LojaUF = shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum));
-    c.Pedido = Trim(FPedido);
-    c.TipoTela = pForm_TipoTela;
-    c.Operador = vOperador_Tmp;
-    c.CodClie = Trim(edCodClie->Text());
-    c.ClienteNome = edCliente->Text();
-    c.CnpjCpf = vTmpClie01.CnpjCpf();
-    c.ClienteFone = vTmpClie01.Fone;
-    c.ClienteUF = vTmpClie01.UF;
-    c.ClienteInscr = Lbl_IE->Caption();
-    c.Vendedor = Trim(CodVendedor->Text());
-    c.VendedorNome = Vendedor->Text();
-    c.Condicao = Trim(CodCondicao->Text());
-    c.CondicaoDescricao = Condicao->Text();
-    c.Bruto = TotalBruto->Value();
-    c.Desconto = edDesconto->Value();
-    c.Frete = VlFrete->Value();
-    c.Liquido = TotalLiquido->Value();
-    c.VrPago = VrPago->Value();
-    c.Troco = Troco->Value();
-    c.DescontoMarketing = edMarketingDesconto->Value();
-    c.CreditoTrocaDesconto = edTroca_CreditoDisponivel_Valor->Value();
-    c.CreditoTrocaDocumento = edTroca_CreditoDisponivelNF_Valor->Value();
-    c.BonusPorProduto = vTotalVlBonusPoProd01;
-    c.Pedi01IsEmpty = vPedi01IsEmpty;
-    c.TelaVendasAberta = vendas::frmVendas != nullptr;
-    c.CrediarioPodeVender = vCrediarioPodeVender;
-    c.CrediarioCamposEmBranco = vCrediariolistCampoBranco;
-    s.OK.Area = vTmpArea;
-    s.OK.Consignado = vTmpConsignado;
-    s.OK.OKJaClicado = !vPedidoGravado.empty() && vPedidoGravado == FPedido;
-    s.OK.BonusPorProdutoLiquido = vTotalVlBonusPoProd01Liquido;
-    s.OK.NFeChave = vNFeChave;
-    s.OK.ArqDFePdf = vArqDFePdf;
-    s.Pagamentos = FecharVendaRapido_PagamentosFeitos(cdsFormaPagamento);
-    return s;
+    return FecharVendaRapido_SessaoLer(*this, *this, vendas::frmVendas != nullptr);
 }
 
 TFinalizarRapidoDados TFrmFecharVendaRapido::FinalizarRapido_Dados()
 {
-    TFinalizarRapidoDados d;
-    d.PagamentosTotal = vTotTipoDoc_TpDocVlTotal;
-    // Paid by employee withdrawal (document kind 5).
-    d.PagoRetirada = TpDocTotais_Valor(vTotTipoDoc_TpDoc, vTotTipoDoc_TpDocVl, "5");
-    d.CupomPresente = cbCupomPresente->Checked();
-    d.RetiradasPrintNFCe = shell::vPar_FrenteDeCaixa_RetiradasPrintNFCe;
-    d.AutoEscola = shell::vPar_TpNegAutoEscola;
-    d.NFCe = shell::vCfg_NFCe;
-    d.SAT = shell::vCfg_SAT;
-    d.SemNfe = vFecharVendaSemNfe;
-    d.EmitirNFe = vEmitirNFe;
-    d.GradeComLinhas = cdsFormaPagamento.Active() && !cdsFormaPagamento.IsEmpty();
-    d.PerfilWQY = shell::Empresa_Perfil("WQY");
-    return FinalizarRapido_DaSessao(Sessao_Ler(), d);
+    return FinalizarRapido_DaSessao(Sessao_Ler(), FecharVendaRapido_FinalizarLer(*this, *this));
 }
 
 void TFrmFecharVendaRapido::spOKClick(TObject*)

@@ -1,0 +1,25 @@
+// uFecharVendaRapidoLeitura.h - what the quick closing's controls and state hand the closing model, its finishing
+// and its save: read as they stand, nothing changed on the screen.
+#pragma once
+#include "fechamento/uFecharVendaRapidoControles.h"
+#include "fechamento/uFecharVendaRapidoEstado.h"
+#include "fechamento/uFecharVendaRapidoFinalizar.h"
+#include "fechamento/uFecharVendaRapidoGravacao.h"
+#include "fechamento/uFecharVendaSessao.h"
+
+namespace fechamento {
+
+// The sale's session as the screen holds it: header, payments taken and where its OK stands; pTelaVendasAberta
+// when the sales screen that handed the sale in is open.
+TFecharVendaSessao FecharVendaRapido_SessaoLer(const TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e,
+                                               bool pTelaVendasAberta);
+// The finishing's switches of the screen and the station (the session's part comes from FinalizarRapido_DaSessao).
+TFinalizarRapidoDados FecharVendaRapido_FinalizarLer(const TFecharVendaRapidoControles& c,
+                                                     const TFecharVendaRapidoEstado& e);
+// The save's values the screen holds beside the session: the order's extras, the condition's terms, the payment
+// rows (and the document code of the current one).
+void FecharVendaRapido_VendaLer(const TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e, TVendaRapida& v);
+// The loyalty bonus by product after the sale's discount, as the screen shows the sale.
+Currency FecharVendaRapido_BonusLiquido(const TFecharVendaRapidoControles& c, const TFecharVendaRapidoEstado& e);
+
+} // namespace fechamento
