@@ -9,6 +9,7 @@
 #include "fechamento/uFecharVendaAbertura.h"
 #include "fechamento/uFecharVendaGravacao.h"
 #include "fechamento/uFecharVendaRapidoEntrada.h"
+#include "fechamento/uFecharVendaRapidoExibicao.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "pagamentos/BibliotecaACBrTEFD.h"
 #include "pagamentos/BibliotecaACBrTEFD.ObtemCampo.h"
@@ -44,15 +45,7 @@ namespace {
 
 bool RapidoTeclaDigito(Char c) { return c >= u'0' && c <= u'9'; }
 
-// A control that cannot take the focus now (hidden, disabled, or its panel disabled) is left alone.
-void RapidoFocar(TControl* c)
-{
-    auto* w = dynamic_cast<TWinControl*>(c);
-    if (w && w->CanFocus())
-        core::FocaObjeto(c, true);
-}
-
-bool RapidoUsavel(TWinControl* c) { return c && c->Visible() && c->Enabled(); }
+void RapidoFocar(TControl* c) { FecharVendaRapido_Focar(c); }
 
 } // namespace
 
@@ -138,29 +131,16 @@ void TFrmFecharVendaRapido::Montar()
 void TFrmFecharVendaRapido::FormCreate(TObject*)
 {
     ClientHeight(FecharVendaRapido_Altura(Screen ? Screen->Height() : 800));
-    vEmitirNFe = true;
-    vTimePress_FX.Reiniciar(Now());
-    vEdCodClieForceFocus = true;
-    vCliePromoId = vCliePromoCampanhaId = vClie01PromoCart_PromoId = -1;
-    vCliePromoCampanhaDesc = {};
-    vFrenteDeCaixaDescCampEmProm_Tipo_Desconto = {};
-    vClie01PromoCart_CartNro.clear();
-    vGravarRece01 = vFecharVendaSemNfe = false;
-    vCodCondicaoHab = vVlFreteHab = true;
-    vPedi01IdTab = 0;
-
-    TFecharVendaRapidoPreparo p;
-    // Without the TEF's QR code the cards are passed on a stand-alone terminal: only cash stays quick.
-    p.SoDinheiroRapido = shell::vLojaPar_FrenteDeCaixaFechamentoRapido && !shell::vCfg_ACBrTefQRCode;
-    p.CrmBonus = shell::vCrmBonusConfigurado;
-    p.TefCpf = shell::vCfg_ACBrTipoTEF && pagamentos::TFBibliotecaACBrTEFD::GP() == gpCliSiTef;
-    p.Fidelidade = shell::Acesso_Modulo("frmCadastroDeClientesFidelidade") && !shell::Empresa_Perfil("WQY");
+    FecharVendaRapido_CriacaoLimpar(*this);
+    std::vector<std::string> bandeiras;
     if (shell::DmMasterCadGerais) {
         TVirtualTable& b = shell::DmMasterCadGerais->cdsBandeira;
         if (b.Active())
             for (b.First(); !b.Eof(); b.Next())
-                p.Bandeiras.push_back(b.FieldByName("Nome").AsString());
+                bandeiras.push_back(b.FieldByName("Nome").AsString());
     }
+    const TFecharVendaRapidoPreparo p = FecharVendaRapido_PreparoDaEstacao(
+        shell::vCfg_ACBrTipoTEF && pagamentos::TFBibliotecaACBrTEFD::GP() == gpCliSiTef, bandeiras);
     FecharVendaRapido_Preparar(*this, p);
 
     cdsTipoDoc.EmptyDataSet();
@@ -263,10 +243,7 @@ void TFrmFecharVendaRapido::FormShow(TObject*)
 
 void TFrmFecharVendaRapido::Exibicao_Limpar()
 {
-    vCliePromoId = vCliePromoCampanhaId = vClie01PromoCart_PromoId = -1;
-    vCliePromoCampanhaDesc = {};
-    vClie01PromoCart_CartNro.clear();
-    vNumDocumentoVenda.clear();
+    FecharVendaRapido_ExibicaoLimpar(*this, *this);
     CrmBonus_Criar();
     vFecharVendaSemNfe = false;
     pMensagem->Visible(false);
@@ -282,13 +259,7 @@ void TFrmFecharVendaRapido::Exibicao_Limpar()
     VlConcedido_Limpar(true);
     CreditoTroca_Limpar(true);
     Pagamentos_Limpar();
-
-    if (!shell::vLojaMod_frmEncomendas)
-        FPedido.clear();
-    edCrmBonus_Valor->Value({});
-    vFidelidadeBonusRecuperado = false;
-    if (!shell::vLojaMod_FrenteDeCaixa_DescontoNoItem)
-        vCodUsuario_Desconto.clear();
+    FecharVendaRapido_ExibicaoLiberar(*this, *this);
 }
 
 void TFrmFecharVendaRapido::Exibicao_Campos(const vendas::TQPlaca* q)
@@ -303,71 +274,41 @@ void TFrmFecharVendaRapido::Exibicao_Campos(const vendas::TQPlaca* q)
     vNFeChave.clear();
     if (shell::DMMaster)
         shell::DMMaster->TestarConecxao();
+    FecharVendaRapido_ExibicaoCampos(*this, *this, Exibicao_Venda(q), Exibicao_Passos());
+}
 
-    Edt_NumNota->Text(vNumNota);
-    Pnl_Boleto->Visible(Abertura_BoletoVisivel(shell::vPar_Venda_HabilitarTelaSimplificada));
-
-    vTmpCartFidel.clear();
-    vTmpLimCred = vTmpVlConcedido = {};
-    Cliente_Limpar(true);
-    for (TEdit* e : {CodVendedor, Vendedor, edCodClie, edCliente, CodCondicao, Condicao})
-        e->Text("");
-    for (TCurrencyEdit* e : {TotalBruto, edDesconto, VlFrete, TotalLiquido, VrPago, Troco, edVlBonus})
-        e->Value({});
-    LblAcrecDescAtualizar();
-    vDesconto_Old = {};
-    edMarketingDesconto->Value({});
-    CrmBonusValor_Limpar();
-
-    pnlRetornoPelaCampanha->Visible(true);
-    cdsTipoDocAbrir();
-
-    edDesconto->Value(vFrenteDeCaixaDescCampEmProm_Tipo_Desconto > Currency() ? vFrenteDeCaixaDescCampEmProm_Tipo_Desconto
-                                                                              : vendas::vPedidosCarregadosDesconto);
-    LblAcrecDescAtualizar();
-    vDesconto_Old = edDesconto->Value();
-    VlFrete->Value(vendas::vPedidosCarregadosFrete);
-
+TRapidoVendaEntregue TFrmFecharVendaRapido::Exibicao_Venda(const vendas::TQPlaca* q)
+{
+    TRapidoVendaEntregue v;
+    v.DescontoPedidos = vendas::vPedidosCarregadosDesconto;
+    v.FretePedidos = vendas::vPedidosCarregadosFrete;
     if (q && !q->vQplacaIsEmpty) {
-        edCodClie->Text(q->vQPlacaCODFORN);
-        edCliente->Text(q->vQPlacaNOME);
-        CodVendedor->Text(q->vQPlacaVENDEDOR);
-        Vendedor->Text(q->vQPlacaNOMEVEND);
-        vedCliente_atual = edCliente->Text();
-        vEdtCodClieOld = edCodClie->Text();
+        v.PlacaVazia = false;
+        v.Cliente = q->vQPlacaCODFORN;
+        v.Nome = q->vQPlacaNOME;
+        v.Vendedor = q->vQPlacaVENDEDOR;
+        v.NomeVendedor = q->vQPlacaNOMEVEND;
+        v.Condicao = q->vQPlacaCONDICAO;
     }
+    return v;
+}
+
+TRapidoExibicaoPassos TFrmFecharVendaRapido::Exibicao_Passos()
+{
+    TRapidoExibicaoPassos p;
+    p.ClienteLimpar = [this](bool pLimparCodigo) { Cliente_Limpar(pLimparCodigo); };
+    p.RotuloDesconto = [this] { LblAcrecDescAtualizar(); };
+    p.CrmBonusValorLimpar = [this] { CrmBonusValor_Limpar(); };
+    p.TipoDocAbrir = [this] { cdsTipoDocAbrir(); };
+    p.VendedorSair = [this] { CodVendedorExit(this); };
+    p.ClienteSair = [this] { edCodClieExit(this); };
+    p.CondicaoSair = [this] { CodCondicaoExit(this); };
+    return p;
 }
 
 void TFrmFecharVendaRapido::Exibicao_Padroes(const vendas::TQPlaca* q)
 {
-    TFecharVendaPadroesEntrada e = Abertura_PadroesDaEstacao();
-    e.Vendedor = CodVendedor->Text();
-    e.Cliente = edCodClie->Text();
-    e.Condicao = CodCondicao->Text();
-    if (q && !q->vQplacaIsEmpty) {
-        e.PreVendaVendedor = q->vQPlacaVENDEDOR;
-        e.PreVendaCliente = q->vQPlacaCODFORN;
-        e.PreVendaCondicao = q->vQPlacaCONDICAO;
-    }
-    e.ClientePadrao = shell::vCfg_Venda_CliPadrao;
-    const TFecharVendaPadroes p = Abertura_Padroes(e);
-    CodVendedor->Text(p.Vendedor);
-    if (!p.Vendedor.empty())
-        CodVendedorExit(this);
-    CodVendedor->Enabled(Trim(CodVendedor->Text()).empty());
-    btnPesqVend->Enabled(CodVendedor->Enabled());
-    if (edCodClie->Text().empty()) {
-        edCodClie->Text(p.Cliente);
-        vEdtCodClieOld = edCodClie->Text();
-        if (!p.Cliente.empty()) {
-            edCodClieExit(this);
-            m_campanhaHabilitada = pnlRetornoPelaCampanha->Enabled();
-        }
-    }
-    if (CodCondicao->Text().empty() && !p.Condicao.empty()) {
-        CodCondicao->Text(p.Condicao);
-        CodCondicaoExit(this);
-    }
+    FecharVendaRapido_ExibicaoPadroes(*this, *this, Exibicao_Venda(q), Exibicao_Passos(), m_campanhaHabilitada);
 }
 
 bool TFrmFecharVendaRapido::VendaGravada_Retomar()
@@ -406,16 +347,7 @@ void TFrmFecharVendaRapido::Reposicao_Executar()
     spOK->Visible(FecharVendaRapido_OKAposReposicao(restaurados, VrPago->Value(), TotalLiquido->Value()));
 }
 
-void TFrmFecharVendaRapido::Foco_Aplicar()
-{
-    for (TEdit* e : {CodVendedor, edCodClie, CodCondicao})
-        if (e->Enabled() && Trim(e->Text()).empty()) {
-            RapidoFocar(e);
-            return;
-        }
-    if (Pnl_Boleto->Visible())
-        RapidoFocar(Edt_NumNota);
-}
+void TFrmFecharVendaRapido::Foco_Aplicar() { FecharVendaRapido_FocoAplicar(*this); }
 
 void TFrmFecharVendaRapido::Tela_AjustarAparencia()
 {
@@ -471,9 +403,7 @@ void TFrmFecharVendaRapido::FormKeyPress(TObject*, Char& Key)
                 BtnCondicaoClick(BtnCondicao);
             return;
         }
-        const std::vector<TWinControl*> cadeia{Edt_NumNota, cbTipoDoc, seValorPago, seQtParcelas,
-                                               cbTefNomeBandeiraCartao, edtNSU, edtDocumento};
-        if (std::find(cadeia.begin(), cadeia.end(), c) != cadeia.end()) {
+        if (FecharVendaRapido_NaEntrada(*this, c)) {
             PagamentoProximoCampo(c);
             return;
         }
@@ -502,36 +432,16 @@ void TFrmFecharVendaRapido::FormKeyUp(TObject*, Word& Key, TShiftState)
         Pagamento_AtualizarEntrada();
 }
 
-void TFrmFecharVendaRapido::ProximoControle(TWinControl* pAtual)
-{
-    const std::vector<TWinControl*> ordem{CodVendedor, edCodClie, CodCondicao, edDesconto, VlFrete,
-                                          Edt_NumNota, cbTipoDoc,  seValorPago};
-    const auto i = std::find(ordem.begin(), ordem.end(), pAtual);
-    if (i == ordem.end())
-        return;
-    for (auto j = i + 1; j != ordem.end(); ++j)
-        if ((*j)->CanFocus()) {
-            RapidoFocar(*j);
-            return;
-        }
-}
+void TFrmFecharVendaRapido::ProximoControle(TWinControl* pAtual) { FecharVendaRapido_ProximoControle(*this, pAtual); }
 
 void TFrmFecharVendaRapido::PagamentoProximoCampo(TWinControl* pAtual)
 {
     if (!Visible() || !Enabled() || !pnlFormaPgto_Add->Visible() || !pnlFormaPgto_Add->Enabled())
         return;
-    const std::vector<TWinControl*> cadeia{Edt_NumNota, cbTipoDoc, seValorPago, seQtParcelas,
-                                           cbTefNomeBandeiraCartao, edtNSU, edtDocumento, btGravar};
-    std::vector<bool> usaveis;
-    for (TWinControl* c : cadeia)
-        usaveis.push_back(RapidoUsavel(c) && (c != Edt_NumNota || Pnl_Boleto->Visible()));
-    const auto atual = std::find(cadeia.begin(), cadeia.end(), pAtual);
-    const int i = FecharVendaRapido_ProximoCampo(usaveis, atual == cadeia.end() ? -1 : int(atual - cadeia.begin()));
-    if (i < 0 || cadeia[size_t(i)] == btGravar) {
+    if (TWinControl* proximo = FecharVendaRapido_ProximoDaEntrada(*this, pAtual))
+        RapidoFocar(proximo);
+    else
         btGravarClick(this);
-        return;
-    }
-    RapidoFocar(cadeia[size_t(i)]);
 }
 
 // ---- cancel and close

@@ -11,6 +11,7 @@
 #include "fechamento/uFecharVendaListas.h"
 #include "fechamento/uFecharVendaRapidoControles.h"
 #include "fechamento/uFecharVendaRapidoEstado.h"
+#include "fechamento/uFecharVendaRapidoExibicao.h"
 #include "fechamento/uFecharVendaRapidoBonus.h"
 #include "fechamento/uFecharVendaRapidoFinalizar.h"
 #include "fechamento/uFecharVendaRapidoGravacao.h"
@@ -229,6 +230,9 @@ private:
     void Exibicao_Limpar();
     void Exibicao_Campos(const vendas::TQPlaca* q);
     void Exibicao_Padroes(const vendas::TQPlaca* q);
+    // The sale as the sales screen hands it in, and the screen's steps its preparation runs.
+    TRapidoVendaEntregue Exibicao_Venda(const vendas::TQPlaca* q);
+    TRapidoExibicaoPassos Exibicao_Passos();
     void Foco_Aplicar();
     // Enter elsewhere: the next field of the screen that can take the focus.
     void ProximoControle(TWinControl* pAtual);
