@@ -2,7 +2,9 @@
 #include "fechamento/uFecharVendaRapidoExibicao.h"
 #include "core/bibliotecaControles.h"
 #include "fechamento/uFecharVendaAbertura.h"
+#include "fechamento/uFecharVendaRapidoEntrada.h"
 #include "plataforma/sistema/SysUtils.h"
+#include "plataforma/vcl/Teclas.h"
 #include "shell/uAcessoModulo.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uEmpresaPerfil.h"
@@ -128,6 +130,50 @@ void FecharVendaRapido_ExibicaoPadroes(TFecharVendaRapidoControles& c, TFecharVe
     }
 }
 
+void FecharVendaRapido_ExibicaoCondicao(TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e,
+                                        const TRapidoVendaEntregue& pVenda, const TRapidoExibicaoPassos& pPassos)
+{
+    e.vCodCondicao_Old.clear();
+    e.vEdtCodCondicaoOld.clear();
+    if (!shell::vLojaMod_frmEncomendas) {
+        c.CodCondicao->Text(!pVenda.Condicao.empty() ? pVenda.Condicao : "01");
+        if (pPassos.CondicaoExiste && pPassos.CondicaoExiste(e.vTmpArea, c.CodCondicao->Text()))
+            pPassos.CondicaoSair();
+        else
+            c.CodCondicao->Text("");
+        e.vCodCondicao_Old = c.CodCondicao->Text();
+    }
+
+    e.vPedi01Data = shell::vDataHoje;
+    e.vPedi01IsEmpty = true;
+    if (!shell::vLojaMod_frmEncomendas && e.pForm_TipoTela != cTipoTela_LocacaoLocacao) {
+        e.vCodCondicaoHab = e.vVlFreteHab = true;
+        FecharVendaRapido_CamposHabilitar(c, e);
+    }
+}
+
+void FecharVendaRapido_FocoDoPasso(TFecharVendaRapidoControles& c, const TRapidoExibicaoPassos& pPassos)
+{
+    if (shell::Empresa_Perfil("WQY")) {
+        pPassos.TrocoCalcular();
+        FecharVendaRapido_Focar(c.edDesconto);
+    } else {
+        FecharVendaRapido_Focar(c.CodVendedor->Enabled() ? static_cast<TControl*>(c.CodVendedor) : c.CodCondicao);
+    }
+}
+
+void FecharVendaRapido_CondicaoFixar(TFecharVendaRapidoControles& c, const std::string& pCondicao,
+                                     const TRapidoExibicaoPassos& pPassos)
+{
+    c.CodCondicao->Text(pCondicao);
+    pPassos.CondicaoSair();
+    c.lblCondicao->Enabled(false);
+    c.CodCondicao->Enabled(false);
+    c.BtnCondicao->Visible(false);
+    if (!shell::vLojaMod_frmEncomendas)
+        FecharVendaRapido_Focar(c.CodVendedor);
+}
+
 void FecharVendaRapido_Focar(TControl* pControle)
 {
     auto* w = dynamic_cast<TWinControl*>(pControle);
@@ -189,6 +235,71 @@ bool FecharVendaRapido_NaEntrada(TFecharVendaRapidoControles& c, TWinControl* pC
 {
     const std::vector<TWinControl*> cadeia = Cadeia(c);
     return pControle != c.btGravar && std::find(cadeia.begin(), cadeia.end(), pControle) != cadeia.end();
+}
+
+TRapidoTecla FecharVendaRapido_TeclaBaixo(TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e,
+                                          TObject* pSender, TWinControl* pAtivo, Word& Key, TShiftState Shift)
+{
+    const bool grade = pSender == c.DBGrid1 || pSender == c.DBGrid2 || pAtivo == c.DBGrid1 || pAtivo == c.DBGrid2;
+    if (Key == VK_DELETE && Shift.Contains(ssCtrl) && grade) {
+        Key = 0;
+        return rtNenhuma;
+    }
+    if (Key == VK_F12 || Key == VK_F2 || Key == VK_F4 || Key == VK_F5) {
+        const Word k = Key;
+        Key = 0;
+        if (!e.vTimePress_FX.Pressionar(Now()))
+            return rtNenhuma;
+        return k == VK_F12 ? rtRestanteSemNFe : k == VK_F2 ? rtDinheiro : k == VK_F4 ? rtDebito : rtCredito;
+    }
+    if ((Key == VK_UP || Key == VK_DOWN) && pAtivo == c.cbTipoDoc && !c.cbTipoDoc->DroppedDown()) {
+        Key == VK_UP ? e.cdsTipoDoc.Prior() : e.cdsTipoDoc.Next();
+        Key = 0;
+        FecharVendaRapido_TipoDocSelecionar(c, e, e.cdsTipoDoc.FieldByName("Codigo").AsString());
+        FecharVendaRapido_EntradaAtualizar(c, e);
+    }
+    return rtNenhuma;
+}
+
+namespace {
+
+bool TeclaDigito(Char k) { return k >= u'0' && k <= u'9'; }
+
+} // namespace
+
+TRapidoTecla FecharVendaRapido_TeclaPressionada(TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e,
+                                                TWinControl* pAtivo, Char& Key)
+{
+    const bool codigo = pAtivo == c.CodVendedor || pAtivo == c.edCodClie || pAtivo == c.CodCondicao;
+    if (Key == VK_RETURN) {
+        Key = 0;
+        if (codigo) {
+            // An empty box opens its search; a filled one moves on.
+            if (!Trim(static_cast<TEdit*>(pAtivo)->Text()).empty())
+                FecharVendaRapido_ProximoControle(c, pAtivo);
+            else
+                return pAtivo == c.CodVendedor ? rtPesquisaVendedor
+                       : pAtivo == c.edCodClie ? rtPesquisaCliente
+                                               : rtPesquisaCondicao;
+            return rtNenhuma;
+        }
+        if (FecharVendaRapido_NaEntrada(c, pAtivo))
+            return rtEntradaProximo;
+        if (pAtivo)
+            FecharVendaRapido_ProximoControle(c, pAtivo);
+        return rtNenhuma;
+    }
+    if (codigo) {
+        // Digits only.
+        if (Key >= 32 && !TeclaDigito(Key))
+            Key = 0;
+    } else if (pAtivo == c.Edt_NumNota) {
+        if (!TeclaDigito(Key) && Key != VK_BACK)
+            Key = 0;
+    } else if (pAtivo == c.cbTipoDoc) {
+        FecharVendaRapido_EntradaAtualizar(c, e);
+    }
+    return rtNenhuma;
 }
 
 } // namespace fechamento

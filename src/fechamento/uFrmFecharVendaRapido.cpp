@@ -43,8 +43,6 @@ TFrmFecharVendaRapido* FrmFecharVendaRapido = nullptr;
 
 namespace {
 
-bool RapidoTeclaDigito(Char c) { return c >= u'0' && c <= u'9'; }
-
 void RapidoFocar(TControl* c) { FecharVendaRapido_Focar(c); }
 
 } // namespace
@@ -182,54 +180,22 @@ void TFrmFecharVendaRapido::FormShow(TObject*)
 
     const vendas::TQPlaca* q = vendas::frmVendas ? &vendas::frmVendas->QPlaca : nullptr;
     Exibicao_Campos(q);
-    vCodCondicao_Old.clear();
-    vEdtCodCondicaoOld.clear();
-    if (!shell::vLojaMod_frmEncomendas) {
-        CodCondicao->Text(q && !q->vQPlacaCONDICAO.empty() ? q->vQPlacaCONDICAO : "01");
-        if (shell::DMMaster &&
-            shell::DMMaster->cdsCond01Abrir(vTmpArea, CodCondicao->Text(), true, "1"))
-            CodCondicaoExit(this);
-        else
-            CodCondicao->Text("");
-        vCodCondicao_Old = CodCondicao->Text();
-    }
-
-    vPedi01Data = shell::vDataHoje;
-    vPedi01IsEmpty = true;
-    if (!shell::vLojaMod_frmEncomendas && pForm_TipoTela != cTipoTela_LocacaoLocacao) {
-        vCodCondicaoHab = vVlFreteHab = true;
-        CamposDaVenda_Habilitar();
-    }
-
+    FecharVendaRapido_ExibicaoCondicao(*this, *this, Exibicao_Venda(q), Exibicao_Passos());
     Exibicao_Padroes(q);
 
     TotaisCalcular();
     if (shell::Empresa_Perfil("WZK") && shell::vLojaMod_frmEncomendas)
         edDesconto->Enabled(false);
-    const auto focoDoPasso = [this] {
-        if (shell::Empresa_Perfil("WQY")) {
-            TrocoCalcular();
-            RapidoFocar(edDesconto);
-        } else {
-            RapidoFocar(CodVendedor->Enabled() ? static_cast<TControl*>(CodVendedor) : CodCondicao);
-        }
-    };
-    focoDoPasso();
+    const TRapidoExibicaoPassos passos = Exibicao_Passos();
+    FecharVendaRapido_FocoDoPasso(*this, passos);
     pnlRetornoPelaCampanha->Enabled(m_campanhaHabilitada);
     // A sale of a benefit program is paid under the area's condition of several payments, fixed.
     std::string condicaoConvenio;
     if (Abertura_ConvenioDaVenda().Programa != TFecharVendaConvenio::Nenhum && shell::DMMaster &&
-        Abertura_CondicaoDoConvenio(shell::DMMaster->Consulta, vTmpArea, condicaoConvenio)) {
-        CodCondicao->Text(condicaoConvenio);
-        CodCondicaoExit(this);
-        lblCondicao->Enabled(false);
-        CodCondicao->Enabled(false);
-        BtnCondicao->Visible(false);
-        if (!shell::vLojaMod_frmEncomendas)
-            RapidoFocar(CodVendedor);
-    }
+        Abertura_CondicaoDoConvenio(shell::DMMaster->Consulta, vTmpArea, condicaoConvenio))
+        FecharVendaRapido_CondicaoFixar(*this, condicaoConvenio, passos);
     Condicao_UnicaDaArea();
-    focoDoPasso();
+    FecharVendaRapido_FocoDoPasso(*this, passos);
 
     RapidoFocar(seValorPago);
     spOK->Visible(false);
@@ -282,13 +248,15 @@ TRapidoVendaEntregue TFrmFecharVendaRapido::Exibicao_Venda(const vendas::TQPlaca
     TRapidoVendaEntregue v;
     v.DescontoPedidos = vendas::vPedidosCarregadosDesconto;
     v.FretePedidos = vendas::vPedidosCarregadosFrete;
-    if (q && !q->vQplacaIsEmpty) {
+    if (!q)
+        return v;
+    v.Condicao = q->vQPlacaCONDICAO;
+    if (!q->vQplacaIsEmpty) {
         v.PlacaVazia = false;
         v.Cliente = q->vQPlacaCODFORN;
         v.Nome = q->vQPlacaNOME;
         v.Vendedor = q->vQPlacaVENDEDOR;
         v.NomeVendedor = q->vQPlacaNOMEVEND;
-        v.Condicao = q->vQPlacaCONDICAO;
     }
     return v;
 }
@@ -303,6 +271,10 @@ TRapidoExibicaoPassos TFrmFecharVendaRapido::Exibicao_Passos()
     p.VendedorSair = [this] { CodVendedorExit(this); };
     p.ClienteSair = [this] { edCodClieExit(this); };
     p.CondicaoSair = [this] { CodCondicaoExit(this); };
+    p.CondicaoExiste = [](const std::string& pArea, const std::string& pCondicao) {
+        return shell::DMMaster && shell::DMMaster->cdsCond01Abrir(pArea, pCondicao, true, "1");
+    };
+    p.TrocoCalcular = [this] { TrocoCalcular(); };
     return p;
 }
 
@@ -358,72 +330,25 @@ void TFrmFecharVendaRapido::Tela_AjustarAparencia()
 
 void TFrmFecharVendaRapido::GeralKeyDown(TObject* Sender, Word& Key, TShiftState Shift)
 {
-    if (Key == VK_DELETE && Shift.Contains(ssCtrl) && (Sender == DBGrid1 || Sender == DBGrid2 ||
-                                                        ActiveControl() == DBGrid1 || ActiveControl() == DBGrid2)) {
-        Key = 0;
-        return;
-    }
-    if (Key == VK_F12 || Key == VK_F2 || Key == VK_F4 || Key == VK_F5) {
-        const Word k = Key;
-        Key = 0;
-        if (!vTimePress_FX.Pressionar(Now()))
-            return;
-        if (k == VK_F12)
-            PagamentoRestanteSemNFe();
-        else if (k == VK_F2)
-            PagamentoRapidoAdicionar(1, -1);
-        else if (k == VK_F4)
-            PagamentoRapidoAdicionar(4, 1);
-        else
-            PagamentoRapidoAdicionar(4, 2);
-        return;
-    }
-    if ((Key == VK_UP || Key == VK_DOWN) && ActiveControl() == cbTipoDoc && !cbTipoDoc->DroppedDown()) {
-        Key == VK_UP ? cdsTipoDoc.Prior() : cdsTipoDoc.Next();
-        Key = 0;
-        TipoDoc_Selecionar(cdsTipoDoc.FieldByName("Codigo").AsString());
-        Pagamento_AtualizarEntrada();
+    switch (FecharVendaRapido_TeclaBaixo(*this, *this, Sender, ActiveControl(), Key, Shift)) {
+    case rtRestanteSemNFe: PagamentoRestanteSemNFe(); break;
+    case rtDinheiro: PagamentoRapidoAdicionar(1, -1); break;
+    case rtDebito: PagamentoRapidoAdicionar(4, 1); break;
+    case rtCredito: PagamentoRapidoAdicionar(4, 2); break;
+    default: break;
     }
 }
 
 void TFrmFecharVendaRapido::FormKeyPress(TObject*, Char& Key)
 {
     TWinControl* c = ActiveControl();
-    if (Key == VK_RETURN) {
-        Key = 0;
-        if (c == CodVendedor || c == edCodClie || c == CodCondicao) {
-            // An empty box opens its search; a filled one moves on.
-            if (!Trim(static_cast<TEdit*>(c)->Text()).empty())
-                ProximoControle(c);
-            else if (c == CodVendedor)
-                btnPesqVendClick(btnPesqVend);
-            else if (c == edCodClie)
-                btnPesquisarClick(btnPesquisar);
-            else
-                BtnCondicaoClick(BtnCondicao);
-            return;
-        }
-        if (FecharVendaRapido_NaEntrada(*this, c)) {
-            PagamentoProximoCampo(c);
-            return;
-        }
-        if (c)
-            ProximoControle(c);
-        return;
+    switch (FecharVendaRapido_TeclaPressionada(*this, *this, c, Key)) {
+    case rtPesquisaVendedor: btnPesqVendClick(btnPesqVend); break;
+    case rtPesquisaCliente: btnPesquisarClick(btnPesquisar); break;
+    case rtPesquisaCondicao: BtnCondicaoClick(BtnCondicao); break;
+    case rtEntradaProximo: PagamentoProximoCampo(c); break;
+    default: break;
     }
-    if (c == CodVendedor || c == edCodClie || c == CodCondicao) {
-        // Digits only.
-        if (Key >= 32 && !RapidoTeclaDigito(Key))
-            Key = 0;
-        return;
-    }
-    if (c == Edt_NumNota) {
-        if (!RapidoTeclaDigito(Key) && Key != VK_BACK)
-            Key = 0;
-        return;
-    }
-    if (c == cbTipoDoc)
-        Pagamento_AtualizarEntrada();
 }
 
 void TFrmFecharVendaRapido::FormKeyUp(TObject*, Word& Key, TShiftState)
