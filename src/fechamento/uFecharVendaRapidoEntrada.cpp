@@ -3,8 +3,10 @@
 #include "cadastros/Biblioteca.Classes.Clie01.h"
 #include "cadastros/Biblioteca.Classes.Tipo_Doc.h"
 #include "core/bibliotecaControles.h"
+#include "core/bibliotecaMensagens.h"
 #include "core/uBibliotecaImagens.h"
 #include "fechamento/uFecharVendaRapidoTela.h"
+#include "pagamentos/BibliotecaACBrTEFD.VendaClass.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uParametros.h"
 #include <algorithm>
@@ -284,6 +286,86 @@ TRapidoLinhaDesenho FecharVendaRapido_LinhaDesenho(TRapidoEstado& e, int pLinha)
                                              valor("lkTipoDocTpDoc").AsInteger(), pLinha + 1,
                                              e.cdsRece01Reopen.RecordCount());
     return r;
+}
+
+namespace {
+
+// The payment registered by the screen itself, confirmed, when no TEF host wrote its row.
+void LinhaPropria(TRapidoEstado& e, int pNroItem, const std::string& pKind, Currency pValor, int pQtParcelas)
+{
+    FormaPagamento_Linha(e.cdsFormaPagamento, e.cdsTipoDoc,
+                         {pNroItem, pKind, pagamentos::TipoPagamentoDescricao(pKind), pValor, pValor, pQtParcelas, "",
+                          "", "", "", false, true, false, "Confirmada"});
+}
+
+} // namespace
+
+void FecharVendaRapido_PagamentoAdicionar(TRapidoControles& c, TRapidoEstado& e, TRapidoTef* tef, int tpDoc,
+                                          Currency valor, const TRapidoAdicionarPassos& p)
+{
+    if (c.pnlRetornoPelaCampanha->Enabled() && !e.cdsClie01Promo_TipoM.IsEmpty())
+        e.vCliePromoId = e.cdsClie01Promo_TipoM.FieldByName("Id").AsInteger();
+    const bool primeiro = e.cdsFormaPagamento.IsEmpty();
+    if (primeiro)
+        p.Iniciar();
+    if (!p.Conferir())
+        return;
+    const int nroItem = e.cdsFormaPagamento.RecordCount() + 1;
+    const bool trocaNF = c.edTroca_CreditoDisponivelNF_Valor->Value() != Currency();
+    const bool reposicao = e.cdsFormaPagamento.RecordCount() < e.cdsRece01Reopen.RecordCount();
+    if (!(trocaNF && valor <= Currency())) {
+        const TPagamentoOperacao op =
+            FecharVendaRapido_Operacao(e.m_conferirACBrPagId, e.m_conferirTpDoc, c.seQtParcelas->Value());
+        bool escrita = false;  // the row is written by the payment's own taker
+        if (!reposicao && !p.Proprio(tpDoc, nroItem, valor, escrita))
+            return;
+        bool ok = true;
+        if (tef) {
+            // The card kind already chosen (debit "04", credit "03") is not asked again by the manager.
+            const std::string cartao =
+                e.m_conferirACBrPagId == "04" ? "1" : e.m_conferirACBrPagId == "03" ? "2" : "";
+            ok = op.Operacao != tefNda || op.TpDoc != 0
+                     ? tef->Adicionar(op.Operacao == tefCrt, op.TpDoc, cartao, valor, op.QtParcelas)
+                     : tef->AdicionarOutros(valor);
+        }
+        if (!ok) {
+            if (primeiro)
+                tef->Reiniciar();
+            p.ValorFocar();
+            return;
+        }
+        if (!escrita && !e.cdsFormaPagamento.Locate("NroItem", TValor(nroItem)))
+            LinhaPropria(e, nroItem, e.m_conferirACBrPagId.empty() ? std::string("99") : e.m_conferirACBrPagId,
+                         valor, op.QtParcelas);
+        FecharVendaRapido_TipoDocSelecionar(c, e, e.m_tipoDocCodigos.empty() ? std::string()
+                                                                              : e.m_tipoDocCodigos.front());
+        FecharVendaRapido_EntradaLimpar(c, e);
+        p.VendaTravar();
+        if (reposicao)
+            FecharVendaRapido_ReposicaoLinha(e.cdsFormaPagamento, e.cdsRece01Reopen, nroItem);
+    }
+    const bool pago = c.TotalLiquido->Value() <= c.VrPago->Value();
+    if (!pago ||
+        ((!trocaNF || valor != Currency()) && e.cdsRece01Reopen.RecordCount() >= e.cdsFormaPagamento.RecordCount())) {
+        core::Entrada_Bloquear(false);
+        FecharVendaRapido_EntradaHabilitar(c, true);
+        Application->ProcessMessages();
+        p.ValorFocar();
+        return;
+    }
+    if (trocaNF) {
+        // The exchange credit with NF closes the sale as one more payment.
+        const Currency credito = c.edTroca_CreditoDisponivelNF_Valor->Value();
+        FecharVendaRapido_TipoDocSelecionar(c, e, e.vTipoDocTrocaCodigo);
+        c.seValorPago->Text(FecharVendaRapido_ValorTexto(credito));
+        c.seQtParcelas->Value(1);
+        if (tef)
+            tef->Adicionar(false, 0, "", credito, 0);
+        else
+            LinhaPropria(e, e.cdsFormaPagamento.RecordCount() + 1, "99", credito, 0);
+        c.Troco->Value(c.Troco->Value() - credito);
+    }
+    p.Finalizar();
 }
 
 } // namespace fechamento

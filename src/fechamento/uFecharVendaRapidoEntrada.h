@@ -77,4 +77,32 @@ struct TRapidoLinhaDesenho {
 };
 TRapidoLinhaDesenho FecharVendaRapido_LinhaDesenho(TRapidoEstado& e, int pLinha);
 
+// ---- adding a payment
+// The TEF host as the add uses it; none: the screen registers each payment itself, confirmed.
+class TRapidoTef {
+public:
+    virtual ~TRapidoTef() = default;
+    // A card (pCartao true) or other payment of the TEF sale; pCartaoTipo "1" debit, "2" credit, empty: asked.
+    virtual bool Adicionar(bool pCartao, int pTpDoc, const std::string& pCartaoTipo, Currency pValor,
+                           int pQtParcelas) = 0;
+    // A payment the TEF sale takes without a transaction.
+    virtual bool AdicionarOutros(Currency pValor) = 0;
+    // The TEF sale started again, after its first payment failed.
+    virtual void Reiniciar() = 0;
+};
+// The screen's own steps of the add.
+struct TRapidoAdicionarPassos {
+    std::function<void()> Iniciar;  // the TEF sale opened with the first payment
+    std::function<bool()> Conferir;
+    // A payment taken by its own dialog (PIX, link, the desk's terminal, which writes its row: pEscrita).
+    std::function<bool(int pTpDoc, int pNroItem, Currency pValor, bool& pEscrita)> Proprio;
+    std::function<void()> VendaTravar;  // customer and discount fixed once a payment is taken
+    std::function<void()> ValorFocar;   // back to the amount, selected
+    std::function<void()> Finalizar;    // the sale is paid: OK
+};
+// The payment of document kind pTpDoc and amount pValor (the entry disabled by the caller): checked, taken by its
+// dialog, the TEF host or the screen; with the net reached the exchange credit with NF closes the sale, then OK.
+void FecharVendaRapido_PagamentoAdicionar(TRapidoControles& c, TRapidoEstado& e, TRapidoTef* pTef, int pTpDoc,
+                                          Currency pValor, const TRapidoAdicionarPassos& p);
+
 } // namespace fechamento

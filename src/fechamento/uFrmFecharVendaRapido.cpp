@@ -498,6 +498,19 @@ struct TAdicionarSaida {
     }
 };
 
+// The TEF host of the station, as the add of a payment uses it.
+struct TTefDoRapido final : TRapidoTef {
+    pagamentos::TFBibliotecaACBrTEFD* t = pagamentos::FBibliotecaACBrTEFD;
+    TForm* dono = nullptr;
+    bool Adicionar(bool pCartao, int pTpDoc, const std::string& pCartaoTipo, Currency pValor, int pQt) override
+    {
+        return t->AdicionarPagamento(pCartao ? pagamentos::tTefCrt : pagamentos::tTefNda, pTpDoc, pCartaoTipo, pValor,
+                                     pQt);
+    }
+    bool AdicionarOutros(Currency pValor) override { return pagamentos::TFBibliotecaACBrTEFD::AdicionarPgtoOutros(pValor); }
+    void Reiniciar() override { t->ResetNew(dono); }
+};
+
 void FocarSelecionado(TEdit* e)
 {
     if (e->CanFocus()) {
@@ -734,73 +747,21 @@ void TFrmFecharVendaRapido::btGravarClick(TObject*)
     } fim{m_pagamentoEmCurso};
     TAdicionarSaida saida{this};
     EntradaHabilitar(false);
-    if (pnlRetornoPelaCampanha->Enabled() && !cdsClie01Promo_TipoM.IsEmpty())
-        vCliePromoId = cdsClie01Promo_TipoM.FieldByName("Id").AsInteger();
-    pagamentos::TFBibliotecaACBrTEFD* tef = pagamentos::FBibliotecaACBrTEFD;
-    const bool primeiro = cdsFormaPagamento.IsEmpty();
-    if (primeiro)
-        pagamentos::TFBibliotecaACBrTEFD::Ini(vTotalLiquidoCredAbat);
-    if (!PagamentoConferir())
-        return;
-    const int nroItem = cdsFormaPagamento.RecordCount() + 1;
-    const bool trocaNF = edTroca_CreditoDisponivelNF_Valor->Value() != Currency();
-    const bool reposicao = cdsFormaPagamento.RecordCount() < cdsRece01Reopen.RecordCount();
-    if (!(trocaNF && valor <= Currency())) {
-        const TPagamentoOperacao op =
-            FecharVendaRapido_Operacao(m_conferirACBrPagId, m_conferirTpDoc, seQtParcelas->Value());
-        bool escrita = false;  // the row is written by the payment's own taker
-        if (!reposicao && !Pagamento_Proprio(tpDoc, nroItem, valor, escrita))
-            return;
-        bool ok = true;
-        if (tef) {
-            // The card kind already chosen (debit "04", credit "03") is not asked again by the manager.
-            const std::string cartao = m_conferirACBrPagId == "04" ? "1" : m_conferirACBrPagId == "03" ? "2" : "";
-            ok = op.Operacao != tefNda || op.TpDoc != 0
-                     ? tef->AdicionarPagamento(op.Operacao == tefCrt ? pagamentos::tTefCrt : pagamentos::tTefNda,
-                                               op.TpDoc, cartao, valor, op.QtParcelas)
-                     : pagamentos::TFBibliotecaACBrTEFD::AdicionarPgtoOutros(valor);
-        }
-        if (!ok) {
-            if (primeiro)
-                tef->ResetNew(this);
-            FocarSelecionado(seValorPago);
-            return;
-        }
-        // Without the TEF host the screen registers the payment itself, confirmed.
-        if (!escrita && !cdsFormaPagamento.Locate("NroItem", TValor(nroItem))) {
-            const std::string kind = m_conferirACBrPagId.empty() ? std::string("99") : m_conferirACBrPagId;
-            FormaPagamento_TefLinha(nroItem, kind, pagamentos::TipoPagamentoDescricao(kind), valor, valor,
-                                    op.QtParcelas, "", "", "", "", false, true, false, "Confirmada");
-        }
-        TipoDoc_Selecionar(m_tipoDocCodigos.empty() ? std::string() : m_tipoDocCodigos.front());
-        Pagamento_LimparEntrada();
+    TTefDoRapido tef;
+    tef.dono = this;
+    TRapidoAdicionarPassos p;
+    p.Iniciar = [this] { pagamentos::TFBibliotecaACBrTEFD::Ini(vTotalLiquidoCredAbat); };
+    p.Conferir = [this] { return PagamentoConferir(); };
+    p.Proprio = [this](int pTpDoc, int pNroItem, Currency pValor, bool& pEscrita) {
+        return Pagamento_Proprio(pTpDoc, pNroItem, pValor, pEscrita);
+    };
+    p.VendaTravar = [this] {
         Cliente_Habilitar(false);
         DescontoHabilitar(false);
-        if (reposicao)
-            FecharVendaRapido_ReposicaoLinha(cdsFormaPagamento, cdsRece01Reopen, nroItem);
-    }
-    const bool pago = TotalLiquido->Value() <= VrPago->Value();
-    if (!pago || ((!trocaNF || valor != Currency()) && cdsRece01Reopen.RecordCount() >= cdsFormaPagamento.RecordCount())) {
-        core::Entrada_Bloquear(false);
-        EntradaHabilitar(true);
-        Application->ProcessMessages();
-        FocarSelecionado(seValorPago);
-        return;
-    }
-    if (trocaNF) {
-        // The exchange credit with NF closes the sale as one more payment.
-        const Currency credito = edTroca_CreditoDisponivelNF_Valor->Value();
-        TipoDoc_Selecionar(vTipoDocTrocaCodigo);
-        seValorPago->Text(FecharVendaRapido_ValorTexto(credito));
-        seQtParcelas->Value(1);
-        if (tef)
-            tef->AdicionarPagamento(pagamentos::tTefNda, 0, "", credito, 0);
-        else
-            FormaPagamento_TefLinha(cdsFormaPagamento.RecordCount() + 1, "99", pagamentos::TipoPagamentoDescricao("99"),
-                                    credito, credito, 0, "", "", "", "", false, true, false, "Confirmada");
-        Troco->Value(Troco->Value() - credito);
-    }
-    spOKClick(this);
+    };
+    p.ValorFocar = [this] { FocarSelecionado(seValorPago); };
+    p.Finalizar = [this] { spOKClick(this); };
+    FecharVendaRapido_PagamentoAdicionar(*this, *this, tef.t ? &tef : nullptr, tpDoc, valor, p);
 }
 
 bool TFrmFecharVendaRapido::Pagamento_Proprio(int pTpDoc, int pNroItem, Currency pValor, bool& pEscrita)
