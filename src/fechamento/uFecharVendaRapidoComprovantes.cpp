@@ -1,6 +1,5 @@
 // uFecharVendaRapidoComprovantes.cpp
 #include "fechamento/uFecharVendaRapidoComprovantes.h"
-#include "core/bibliotecaFormsDialogs.h"
 #include "fechamento/uFecharVendaRapidoPagamentos.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
 #include "fiscal/bibliotecaEcf.h"
@@ -28,17 +27,18 @@ bool FecharVendaRapido_TefComprovantes(TVirtualTable& t, const TRapidoComprovant
         int marca;
         std::string filtro;
         bool filtrado, ecf;
+        const std::function<void()>& aguardeFechar;
         ~TRestaurar()
         {
             t.Filtered(false);
             t.Filter(filtro);
             t.Filtered(filtrado);
             t.GotoBookmark(marca);
-            core::Aguarde_Exibir(false);
+            aguardeFechar();
             if (ecf)
                 ImpressoraFiscal_Atual().MsgPoucoPapel(fiscal::vEcf_MsgPoucoPapel);
         }
-    } restaurar{t, marca, filtro, filtrado, ecf};
+    } restaurar{t, marca, filtro, filtrado, ecf, pSaida.AguardeFechar};
 
     t.Filtered(false);
     t.Filter(FormaPagamento_FiltroComprovantes());

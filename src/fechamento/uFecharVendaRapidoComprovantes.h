@@ -15,7 +15,8 @@ struct TRapidoComprovantesSaida {
     std::function<void()> SemDocumentoEletronico;
     // The PIX or link receipt of the row with the order and the row's number put in.
     std::function<std::string(const std::string& pNroItem, const std::string& pTexto)> CupomPix;
-    std::function<std::string()> Separador;  // the line between two customer copies, as the printer is set
+    std::function<std::string()> Separador;
+    std::function<void()> AguardeFechar;  // the wait panel closed once the copies end  // the line between two customer copies, as the printer is set
 };
 
 // Every payment row of the receipts' filter (the table's filter and place put back): its store copy printed, the

@@ -368,4 +368,41 @@ void FecharVendaRapido_PagamentoAdicionar(TRapidoControles& c, TRapidoEstado& e,
     p.Finalizar();
 }
 
+bool FecharVendaRapido_DocumentoRapido(TRapidoEstado& e, int pTpDoc, int pCartao)
+{
+    TVirtualTable& t = e.cdsTipoDoc;
+    const int marca = t.GetBookmark();
+    for (t.First(); !t.Eof(); t.Next()) {
+        const bool tipo = t.FieldByName("Tp_Doc").AsInteger() == pTpDoc;
+        const bool cartao = pCartao < 0 || t.FieldByName("Cartao").AsInteger() == pCartao;
+        if (tipo && cartao)
+            return true;
+    }
+    if (marca >= 0)
+        t.GotoBookmark(marca);
+    return false;
+}
+
+void FecharVendaRapido_Repor(TRapidoControles& c, TRapidoEstado& e, const std::function<void()>& pAdicionar,
+                             const TRapidoAguarde& pAguarde)
+{
+    const int restaurados = e.cdsRece01Reopen.RecordCount();
+    if (restaurados == 0)
+        return;
+    const std::vector<TFecharVendaRapidoReposicao> r = FecharVendaRapido_Reposicao(e.cdsRece01Reopen);
+    pAguarde(true, "...");
+    struct Fechar {
+        const TRapidoAguarde& a;
+        ~Fechar() { a(false, ""); }
+    } fechar{pAguarde};
+    for (size_t i = 0; i < r.size(); ++i) {
+        pAguarde(true, r[i].Mensagem);
+        e.cdsRece01Reopen.RecNo(int(i) + 1);
+        FecharVendaRapido_TipoDocSelecionar(c, e, r[i].Documento);
+        c.seValorPago->Text(r[i].Valor);
+        pAdicionar();
+    }
+    c.spOK->Visible(FecharVendaRapido_OKAposReposicao(restaurados, c.VrPago->Value(), c.TotalLiquido->Value()));
+}
+
 } // namespace fechamento

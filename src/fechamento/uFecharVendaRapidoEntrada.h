@@ -105,4 +105,13 @@ struct TRapidoAdicionarPassos {
 void FecharVendaRapido_PagamentoAdicionar(TRapidoControles& c, TRapidoEstado& e, TRapidoTef* pTef, int pTpDoc,
                                           Currency pValor, const TRapidoAdicionarPassos& p);
 
+// The quick key's document (kind pTpDoc, card pCartao; -1 any card) made current in the documents' table; false,
+// the table back where it stood, when none is offered.
+bool FecharVendaRapido_DocumentoRapido(TRapidoEstado& e, int pTpDoc, int pCartao);
+// An interrupted sale's payments replayed from its recovery file, each added by pAdicionar as if typed, the wait
+// panel (pAguarde) telling which; OK shown when they pay the sale.
+using TRapidoAguarde = std::function<void(bool pExibir, const std::string& pTexto)>;
+void FecharVendaRapido_Repor(TRapidoControles& c, TRapidoEstado& e, const std::function<void()>& pAdicionar,
+                             const TRapidoAguarde& pAguarde);
+
 } // namespace fechamento

@@ -301,22 +301,8 @@ bool TFrmFecharVendaRapido::VendaGravada_Retomar()
 
 void TFrmFecharVendaRapido::Reposicao_Executar()
 {
-    const int restaurados = cdsRece01Reopen.RecordCount();
-    if (restaurados == 0)
-        return;
-    const std::vector<TFecharVendaRapidoReposicao> r = FecharVendaRapido_Reposicao(cdsRece01Reopen);
-    core::Aguarde_Exibir(true, "...");
-    struct Fechar {
-        ~Fechar() { core::Aguarde_Exibir(false); }
-    } fechar;
-    for (size_t i = 0; i < r.size(); ++i) {
-        core::Aguarde_Exibir(true, r[i].Mensagem);
-        cdsRece01Reopen.RecNo(int(i) + 1);
-        TipoDoc_Selecionar(r[i].Documento);
-        seValorPago->Text(r[i].Valor);
-        btGravarClick(this);
-    }
-    spOK->Visible(FecharVendaRapido_OKAposReposicao(restaurados, VrPago->Value(), TotalLiquido->Value()));
+    FecharVendaRapido_Repor(*this, *this, [this] { btGravarClick(this); },
+                            [](bool pExibir, const std::string& pTexto) { core::Aguarde_Exibir(pExibir, pTexto); });
 }
 
 void TFrmFecharVendaRapido::Foco_Aplicar() { FecharVendaRapido_FocoAplicar(*this); }
@@ -788,22 +774,12 @@ void TFrmFecharVendaRapido::PagamentoRapidoAdicionar(int pTpDoc, int pCartao)
     if (pMensagem->Visible() || !btnAdicionarPgtoDinheiro->Enabled())
         return;
     RapidoFocar(seValorPago);
-    const int marca = cdsTipoDoc.GetBookmark();
-    for (cdsTipoDoc.First(); !cdsTipoDoc.Eof(); cdsTipoDoc.Next()) {
-        const bool tipo = cdsTipoDoc.FieldByName("Tp_Doc").AsInteger() == pTpDoc;
-        const bool cartao = pCartao < 0 || cdsTipoDoc.FieldByName("Cartao").AsInteger() == pCartao;
-        if (!tipo || !cartao)
-            continue;
-        if (!QtParcelasPerguntar(pTpDoc, pCartao))
-            return;
-        FocarSelecionado(seValorPago);
-        TipoDoc_Selecionar(cdsTipoDoc.FieldByName("Codigo").AsString());
-        Pagamento_AtualizarEntrada();
-        btGravarClick(this);
+    if (!FecharVendaRapido_DocumentoRapido(*this, pTpDoc, pCartao) || !QtParcelasPerguntar(pTpDoc, pCartao))
         return;
-    }
-    if (marca >= 0)
-        cdsTipoDoc.GotoBookmark(marca);
+    FocarSelecionado(seValorPago);
+    TipoDoc_Selecionar(cdsTipoDoc.FieldByName("Codigo").AsString());
+    Pagamento_AtualizarEntrada();
+    btGravarClick(this);
 }
 
 bool TFrmFecharVendaRapido::QtParcelasPerguntar(int pTpDoc, int pCartao)

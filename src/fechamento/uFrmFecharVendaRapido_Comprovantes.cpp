@@ -47,6 +47,7 @@ bool TFrmFecharVendaRapido::TefComprovantesImprimir(TForm* pChamadoPeloForm, std
                                               ? fiscal::NFCePrint_ColunasCondensado(pChamadoPeloForm, w)
                                               : 80);
     };
+    s.AguardeFechar = [] { core::Aguarde_Exibir(false); };
     return FecharVendaRapido_TefComprovantes(cdsFormaPagamento, s, pCupomCliente, pQt);
 }
 
