@@ -2,6 +2,8 @@
 #include "fechamento/uFecharVendaRapidoLeitura.h"
 #include "fechamento/uFecharVendaConfirmar.h"
 #include "fechamento/uFecharVendaRapidoPagamentos.h"
+#include "fidelidade/Biblioteca.WhatsApp.Free.Php.h"
+#include "plataforma/vcl/Controls.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uEmpresaPerfil.h"
@@ -102,6 +104,50 @@ Currency FecharVendaRapido_BonusLiquido(const TFecharVendaRapidoControles& c, co
     b.Liquido = c.TotalLiquido->Value();
     b.BonusPorProduto = e.vTotalVlBonusPoProd01;
     return Confirmar_BonusLiquido(b);
+}
+
+int FecharVendaRapido_FimAplicar(TFecharVendaRapidoEstado& e, const TResultadoFechamento& r)
+{
+    switch (r.Fim) {
+    case TResultadoFechamento::Fechar:
+        e.vPedidoGravado.clear();
+        e.vEdtCodClieOld.clear();
+        return mrOk;
+    case TResultadoFechamento::Abortar:
+        // Saved, its payments taken: the next closing of this sale goes on from its document.
+        e.vPedidoGravado = r.Pedido;
+        e.vPedidoGravadoVenda = e.vVendaSerie;
+        return mrAbort;
+    case TResultadoFechamento::Ficar: break;
+    }
+    return -1;
+}
+
+bool FecharVendaRapido_ConferidoAplicar(TFecharVendaRapidoEstado& e, const TPagamentoConferirResposta& r,
+                                        const TPagamentoConferirEntrada& pEntrada)
+{
+    e.m_conferirACBrPagId = r.ACBrPagId;
+    e.m_conferirTpDoc = r.TpDoc;
+    e.m_conferirCodigo = pEntrada.Codigo;
+    e.m_conferirValor = pEntrada.Valor;
+    e.vTmpConsignado = r.Consignado;
+    if (r.Ok && !r.EmitirNFe)
+        e.vEmitirNFe = false;
+    return r.Ok;
+}
+
+void FecharVendaRapido_AvaliacaoEnviar(const TFecharVendaRapidoControles& c, const TFecharVendaRapidoEstado& e,
+                                       const std::string& pArquivoPdf)
+{
+    if (fidelidade::vWhatsAppMsgAvaliacao.empty())
+        return;
+    const std::string texto = WhatsAppPosVenda_Texto(fidelidade::vWhatsAppMsgAvaliacao, e.FPedido,
+                                                     shell::vLoja01_CNPJ.at(size_t(shell::vCfg_LojaNum)),
+                                                     c.Vendedor->Text(), c.edCliente->Text());
+    if (pArquivoPdf.empty())
+        fidelidade::WhatsApp_EnviarMensagem(e.vTmpClie01.Fone, texto);
+    else
+        fidelidade::WhatsApp_EnviarMsgComArquivo(e.vTmpClie01.Fone, texto, pArquivoPdf);
 }
 
 } // namespace fechamento

@@ -1,10 +1,11 @@
 // uFecharVendaRapidoLeitura.h - what the quick closing's controls and state hand the closing model, its finishing
-// and its save: read as they stand, nothing changed on the screen.
+// and its save, read as they stand; and what the screen keeps of the finishing's answer.
 #pragma once
 #include "fechamento/uFecharVendaRapidoControles.h"
 #include "fechamento/uFecharVendaRapidoEstado.h"
 #include "fechamento/uFecharVendaRapidoFinalizar.h"
 #include "fechamento/uFecharVendaRapidoGravacao.h"
+#include "fechamento/uFecharVendaRapidoPagamentos.h"
 #include "fechamento/uFecharVendaSessao.h"
 
 namespace fechamento {
@@ -21,5 +22,15 @@ TFinalizarRapidoDados FecharVendaRapido_FinalizarLer(const TFecharVendaRapidoCon
 void FecharVendaRapido_VendaLer(const TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e, TVendaRapida& v);
 // The loyalty bonus by product after the sale's discount, as the screen shows the sale.
 Currency FecharVendaRapido_BonusLiquido(const TFecharVendaRapidoControles& c, const TFecharVendaRapidoEstado& e);
+
+// The finishing's answer kept for the next showing: closed (mrOk), saved without its document (mrAbort: the next
+// closing of this sale goes on from its document), or -1 when the payments stay and OK finishes again.
+int FecharVendaRapido_FimAplicar(TFecharVendaRapidoEstado& e, const TResultadoFechamento& r);
+// What the payment check answered, kept for the add that follows; true when the payment may go on.
+bool FecharVendaRapido_ConferidoAplicar(TFecharVendaRapidoEstado& e, const TPagamentoConferirResposta& r,
+                                        const TPagamentoConferirEntrada& pEntrada);
+// The rating message to the customer's phone, with the document's PDF when there is one; none without a model.
+void FecharVendaRapido_AvaliacaoEnviar(const TFecharVendaRapidoControles& c, const TFecharVendaRapidoEstado& e,
+                                       const std::string& pArquivoPdf);
 
 } // namespace fechamento

@@ -665,7 +665,6 @@ void TFrmFecharVendaRapido::CamposDaVenda_Habilitar() { FecharVendaRapido_Campos
 bool TFrmFecharVendaRapido::PagamentoConferir()
 {
     const TPagamentoConferirEntrada e = FecharVendaRapido_ConferirEntrada(*this, *this);
-    const std::string& codigo = e.Codigo;
     TPagamentoConferirConsultas c;
     c.DestinatarioNFe = [this](const std::string& pCliente) {
         return nfe::NFeInteg_ClienteConferir(this, pCliente);
@@ -688,16 +687,8 @@ bool TFrmFecharVendaRapido::PagamentoConferir()
     c.CrediarioPodeVender = [this](int pTpDoc) { return Crediario_PodeVender(this, pTpDoc); };
 
     const TPagamentoConferirResposta r = FecharVendaRapido_PagamentoConferir(e, c);
-    m_conferirACBrPagId = r.ACBrPagId;
-    m_conferirTpDoc = r.TpDoc;
-    m_conferirCodigo = codigo;
-    m_conferirValor = e.Valor;
-    vTmpConsignado = r.Consignado;
-    if (r.Ok) {
-        if (!r.EmitirNFe)
-            vEmitirNFe = false;
+    if (FecharVendaRapido_ConferidoAplicar(*this, r, e))
         return true;
-    }
     if (!r.Mensagem.empty())
         core::Msg_Informacao(r.Mensagem, r.Largura == 400 ? core::cCaixaMedia : core::cCaixaPadrao);
     EntradaHabilitar(true);

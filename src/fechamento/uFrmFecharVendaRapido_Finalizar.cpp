@@ -7,7 +7,6 @@
 #include "fechamento/uFecharVendaRapidoFinalizar.h"
 #include "fechamento/uFecharVendaRapidoLeitura.h"
 #include "fechamento/uFrmFecharVendaRapido.h"
-#include "fidelidade/Biblioteca.WhatsApp.Free.Php.h"
 #include "pagamentos/BibliotecaACBrTEFD.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
@@ -124,36 +123,16 @@ void TFrmFecharVendaRapido::spOKClick(TObject*)
     TFecharVendaSessao sessao = Sessao_Ler();
     TPassosDoRapido passos(*this, sessao);
     const TResultadoFechamento r = FinalizarRapido_Confirmar(sessao, FinalizarRapido_Dados(), passos);
-    switch (r.Fim) {
-    case TResultadoFechamento::Fechar:
-        vPedidoGravado.clear();
-        vEdtCodClieOld.clear();
-        ModalResult(mrOk);
-        break;
-    case TResultadoFechamento::Abortar:
-        // Saved, its payments taken: the next closing of this sale goes on from its document.
-        vPedidoGravado = r.Pedido;
-        vPedidoGravadoVenda = vVendaSerie;
-        ModalResult(mrAbort);
-        break;
-    case TResultadoFechamento::Ficar:
-        // The payments stay; OK finishes again.
-        spOK->Visible(true);
-        break;
-    }
+    const int fim = FecharVendaRapido_FimAplicar(*this, r);
+    if (fim < 0)
+        spOK->Visible(true);  // the payments stay; OK finishes again
+    else
+        ModalResult(fim);
 }
 
 void TFrmFecharVendaRapido::AvaliacaoWhatsAppEnviar(const std::string& pArquivoPdf)
 {
-    if (fidelidade::vWhatsAppMsgAvaliacao.empty())
-        return;
-    const std::string texto = WhatsAppPosVenda_Texto(
-        fidelidade::vWhatsAppMsgAvaliacao, FPedido, shell::vLoja01_CNPJ.at(size_t(shell::vCfg_LojaNum)),
-        Vendedor->Text(), edCliente->Text());
-    if (pArquivoPdf.empty())
-        fidelidade::WhatsApp_EnviarMensagem(vTmpClie01.Fone, texto);
-    else
-        fidelidade::WhatsApp_EnviarMsgComArquivo(vTmpClie01.Fone, texto, pArquivoPdf);
+    FecharVendaRapido_AvaliacaoEnviar(*this, *this, pArquivoPdf);
 }
 
 } // namespace fechamento
