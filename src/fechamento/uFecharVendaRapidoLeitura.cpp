@@ -1,5 +1,6 @@
 // uFecharVendaRapidoLeitura.cpp
 #include "fechamento/uFecharVendaRapidoLeitura.h"
+#include "core/bibliotecaMensagens.h"
 #include "fechamento/uFecharVendaConfirmar.h"
 #include "fechamento/uFecharVendaRapidoPagamentos.h"
 #include "fidelidade/Biblioteca.WhatsApp.Free.Php.h"
@@ -149,5 +150,34 @@ void FecharVendaRapido_AvaliacaoEnviar(const TFecharVendaRapidoControles& c, con
     else
         fidelidade::WhatsApp_EnviarMsgComArquivo(e.vTmpClie01.Fone, texto, pArquivoPdf);
 }
+
+void TFinalizarRapidoPassosTela::BonusAplicar() { m_e.vTotalVlBonusPoProd01Liquido = FecharVendaRapido_BonusLiquido(m_c, m_e); }
+
+void TFinalizarRapidoPassosTela::Bloquear(bool pBloquear) { core::Entrada_Bloquear(pBloquear); }
+
+TResultadoFechamento::TEstado TFinalizarRapidoPassosTela::Gravar()
+{
+    if (VendaGravar()) {
+        m_s.Cabecalho.Pedido = m_e.FPedido;
+        return TResultadoFechamento::Gravada;
+    }
+    m_s.Cabecalho.Pedido = m_e.vPedidoIncerto;
+    return m_e.vPedidoIncerto.empty() ? TResultadoFechamento::NaoGravada : TResultadoFechamento::Incerta;
+}
+
+void TFinalizarRapidoPassosTela::AutoSaveLimpar() { vendas::ArqAutoSave_Limpar(m_e.vArqAutoSave); }
+
+void TFinalizarRapidoPassosTela::StatusLimpar() { m_c.lMensagemOperador->Caption(""); }
+
+void TFinalizarRapidoPassosTela::DocumentoLimpar(bool pNumero)
+{
+    if (pNumero)
+        m_e.vNumDocumentoVenda.clear();
+    m_e.vNFeChave.clear();
+}
+
+void TFinalizarRapidoPassosTela::PdfLimpar() { m_e.vArqDFePdf.clear(); }
+
+void TFinalizarRapidoPassosTela::Avaliacao() { FecharVendaRapido_AvaliacaoEnviar(m_c, m_e, m_e.vArqDFePdf); }
 
 } // namespace fechamento

@@ -33,4 +33,30 @@ bool FecharVendaRapido_ConferidoAplicar(TFecharVendaRapidoEstado& e, const TPaga
 void FecharVendaRapido_AvaliacaoEnviar(const TFecharVendaRapidoControles& c, const TFecharVendaRapidoEstado& e,
                                        const std::string& pArquivoPdf);
 
+// The finishing's steps that need only the screen's controls and state; the screen adds those of its dialogs,
+// prints, documents and the sales screen.
+class TFinalizarRapidoPassosTela : public TFinalizarRapidoPassos {
+public:
+    TFinalizarRapidoPassosTela(TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e, TFecharVendaSessao& s)
+        : m_c(c), m_e(e), m_s(s)
+    {
+    }
+    // The save as the screen runs it: true when stored (FPedido holds its number; vPedidoIncerto an unanswered one).
+    virtual bool VendaGravar() = 0;
+
+    void BonusAplicar() override;
+    void Bloquear(bool pBloquear) override;
+    TResultadoFechamento::TEstado Gravar() override;
+    void AutoSaveLimpar() override;
+    void StatusLimpar() override;
+    void DocumentoLimpar(bool pNumero) override;
+    void PdfLimpar() override;
+    void Avaliacao() override;
+
+private:
+    TFecharVendaRapidoControles& m_c;
+    TFecharVendaRapidoEstado& m_e;
+    TFecharVendaSessao& m_s;
+};
+
 } // namespace fechamento

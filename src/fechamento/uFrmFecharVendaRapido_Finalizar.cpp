@@ -21,9 +21,9 @@ namespace fechamento {
 
 namespace {
 
-class TPassosDoRapido : public TFinalizarRapidoPassos {
+class TPassosDoRapido final : public TFinalizarRapidoPassosTela {
 public:
-    TPassosDoRapido(TFrmFecharVendaRapido& f, TFecharVendaSessao& s) : f(f), s(s) {}
+    TPassosDoRapido(TFrmFecharVendaRapido& f, TFecharVendaSessao& s) : TFinalizarRapidoPassosTela(f, f, s), f(f) {}
 
     bool ValorPagoConferir() override { return f.ValorPagoConferir(); }
     void CupomPresenteZerar() override
@@ -31,27 +31,9 @@ public:
         if (f.vFormVendasCupomPresente)
             f.vFormVendasCupomPresente->ListDesmarcar();
     }
-    void BonusAplicar() override { f.vTotalVlBonusPoProd01Liquido = FecharVendaRapido_BonusLiquido(f, f); }
-    void Bloquear(bool pBloquear) override { core::Entrada_Bloquear(pBloquear); }
     void Aguarde(bool pExibir, const std::string& pTexto) override { core::Aguarde_Exibir(pExibir, pTexto); }
-    TResultadoFechamento::TEstado Gravar() override
-    {
-        if (f.GravaVendaRapida()) {
-            s.Cabecalho.Pedido = f.FPedido;
-            return TResultadoFechamento::Gravada;
-        }
-        s.Cabecalho.Pedido = f.vPedidoIncerto;
-        return f.vPedidoIncerto.empty() ? TResultadoFechamento::NaoGravada : TResultadoFechamento::Incerta;
-    }
-    void AutoSaveLimpar() override { f.VendaSalva_ArqAutoSaveLimpar(); }
-    void StatusLimpar() override { f.lMensagemOperador->Caption(""); }
+    bool VendaGravar() override { return f.GravaVendaRapida(); }
     bool Comprovantes(std::string& pRecibo) override { return f.ComprovantesImprimir(&f, pRecibo); }
-    void DocumentoLimpar(bool pNumero) override
-    {
-        if (pNumero)
-            f.vNumDocumentoVenda.clear();
-        f.vNFeChave.clear();
-    }
     bool ItensCopiar() override
     {
         vendas::TfrmVendas* v = vendas::frmVendas;
@@ -59,7 +41,6 @@ public:
             f.vTmpMovi01.EmptyDataSet();
         return v && v->cdsCupomMovi01_ListViewToCds(&f, v->Cupom, f.vTmpMovi01, f.FPedido);
     }
-    void PdfLimpar() override { f.vArqDFePdf.clear(); }
     bool Consignacao() override { return f.ECF_CupomConsignado(&f); }
     bool PreVendaDistribuidora() override
     {
@@ -83,13 +64,11 @@ public:
         return DocumentoDevido_Emitir(&f, shell::vCfg_LOJA, f.FPedido, pRecibo, pModo) != ddFalhou;
     }
     void CrmBonusFinalizar() override { f.CrmBonus_FinalizarCompra(); }
-    void Avaliacao() override { f.AvaliacaoWhatsAppEnviar(f.vArqDFePdf); }
     void TefFim() override { pagamentos::TFBibliotecaACBrTEFD::Fim(); }
     void Mensagem(const std::string& pTexto, core::TCaixa pCaixa) override { core::Msg_Informacao(pTexto, pCaixa); }
 
 private:
     TFrmFecharVendaRapido& f;
-    TFecharVendaSessao& s;
 };
 
 } // namespace
