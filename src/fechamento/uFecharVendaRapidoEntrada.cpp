@@ -7,6 +7,7 @@
 #include "core/uBibliotecaImagens.h"
 #include "fechamento/uFecharVendaRapidoTela.h"
 #include "pagamentos/BibliotecaACBrTEFD.VendaClass.h"
+#include "shell/uConfiguracaoEstacao.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uParametros.h"
 #include <algorithm>

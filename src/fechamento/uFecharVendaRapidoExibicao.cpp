@@ -10,6 +10,7 @@
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uParametros.h"
+#include "shell/uSessao.h"
 #include <algorithm>
 
 namespace fechamento {

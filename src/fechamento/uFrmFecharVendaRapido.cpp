@@ -1,6 +1,5 @@
 // uFrmFecharVendaRapido.cpp
 #include "fechamento/uFrmFecharVendaRapido.h"
-#include "cadastros/Biblioteca.Classes.Tipo_Doc.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDBGrid.h"
 #include "core/uBibliotecaImagens.h"
@@ -10,12 +9,12 @@
 #include "fechamento/uFecharVendaGravacao.h"
 #include "fechamento/uFecharVendaRapidoEntrada.h"
 #include "fechamento/uFecharVendaRapidoExibicao.h"
+#include "fechamento/uFecharVendaRapidoLeitura.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "pagamentos/BibliotecaACBrTEFD.h"
 #include "pagamentos/BibliotecaACBrTEFD.ObtemCampo.h"
 #include "pagamentos/uFrmVendas_MercadoPago.h"
 #include "pagamentos/uFrmVendas_PixAuto.h"
-#include "cadastros/Biblioteca.Classes.Clie01.h"
 #include "nfe/uNFeIntegGerar.h"
 #include "shell/uFrmCadastroDeSenhaDeNivelPersonalizado.h"
 #include "vendas/uVendasComprovantes.h"
@@ -34,7 +33,6 @@
 #include "vendas/uFrmVendas.h"
 #include "vendas/uFrmVendasPreVenda.h"
 #include "vendas/uVendasCupomTabelas.h"
-#include <algorithm>
 #include <vector>
 
 namespace fechamento {
