@@ -152,7 +152,7 @@ void Montada(benchmark::State& st, Contexto* c)
     const VendaDoBuilder v = VendaDe30();
     for (auto _ : st) {
         fiscal::TAcbr_Sat s(nullptr, "01");
-        if (!fechamento::SAT_Montar(nullptr, s, v.venda, v.itens, v.parcelas)) {
+        if (!fechamento::SAT_Montar(s, v.venda, v.itens, v.parcelas)) {
             st.SkipWithError("the builder did not fill the CF-e");
             break;
         }
@@ -228,7 +228,7 @@ int main(int argc, char** argv)
         {
             const VendaDoBuilder v = VendaDe30();
             fiscal::TAcbr_Sat s(nullptr, "01");
-            if (!fechamento::SAT_Montar(nullptr, s, v.venda, v.itens, v.parcelas))
+            if (!fechamento::SAT_Montar(s, v.venda, v.itens, v.parcelas))
                 throw std::runtime_error("the builder did not fill the 30-item CF-e");
             c.xml30 = s.fSat->GerarXML(true);
         }

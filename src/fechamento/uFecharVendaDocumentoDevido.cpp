@@ -375,7 +375,8 @@ TDocumentoDevidoFim CFeDevido_Emitir(TForm* pForm, const std::string& pLoja, con
     e.Venda = n.Venda;
     e.Itens = n.Itens;
     e.Parcelas = n.Parcelas;
-    return FecharVendaSAT_Gravar(pForm, e, pRecibo, pCpfNaNota) ? ddEmitido : ddFalhou;
+    core::TPerguntasCaixas caixas(pForm);
+    return FecharVendaSAT_Gravar(caixas, e, pRecibo, pCpfNaNota) ? ddEmitido : ddFalhou;
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include "nfe/uDocumentoFiscal.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "nfe/uEmissaoDeNotas.h"
+#include "nfe/uNFeIntegGerar.h"
+#include "nfe/uNFeIntegMovi01.h"
 #include "nfe/ufrmPedidosDeVenda_NFe_Integracao.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
@@ -63,27 +65,19 @@ struct TNFCeFimComum {
     }
 };
 
-// The NF-e road's integration form, made for the call when missing and released only when made here; the
-// resolver's switches back to both models in every case.
-struct TNFeFormas {
-    bool integracao = false;
-    TNFeFormas()
+// The NF-e road's contingency detection on model 55 only; back to both models in every case.
+struct TNFeResolver55 {
+    TNFeResolver55()
     {
-        integracao = !nfe::frmPedidosDeVenda_NFe_Integracao;
-        core::Form_CriarSeNil(nfe::frmPedidosDeVenda_NFe_Integracao, 3);
         if (nfe::FBibliotecaACBrNFe) {
             nfe::FBibliotecaACBrNFe->parResolver55 = true;
             nfe::FBibliotecaACBrNFe->parResolver65 = false;
         }
     }
-    ~TNFeFormas()
+    ~TNFeResolver55()
     {
         if (nfe::FBibliotecaACBrNFe)
             nfe::FBibliotecaACBrNFe->parResolver55 = nfe::FBibliotecaACBrNFe->parResolver65 = true;
-        if (integracao) {
-            delete nfe::frmPedidosDeVenda_NFe_Integracao;
-            nfe::frmPedidosDeVenda_NFe_Integracao = nullptr;
-        }
     }
 };
 
@@ -102,26 +96,25 @@ bool NFeNota_Gravar(TForm* pForm, const std::string& pPedido, std::string& pNume
 bool NFCeRoad_NFe(TForm* pForm, TNFCeEmissao& e, const std::string& pRecibo)
 {
     TNFCeFimComum fim;
-    TNFeFormas formas;
-    if (!nfe::frmPedidosDeVenda_NFe_Integracao)
-        return false;
+    TNFeResolver55 resolver;
     const std::string pedido = e.Venda.Pedido, loja = e.Venda.Loja.empty() ? shell::vCfg_LOJA : e.Venda.Loja;
-    if (!nfe::frmPedidosDeVenda_NFe_Integracao->NFeInteg_Movi01ImpostosGravar(pForm, pedido, "1"))
+    if (!nfe::NFeInteg_Movi01ImpostosGravar(pForm, pedido, "1"))
         return false;
-    if (!nfe::TfrmPedidosDeVenda_NFe_Integracao::NFeInteg_ClienteConferir(pForm, Trim(e.Venda.CodClie), false))
+    if (!nfe::NFeInteg_ClienteConferir(pForm, Trim(e.Venda.CodClie)))
         return false;
     if (!NFeNota_Gravar(pForm, pedido, e.Numero))
         return false;
-    return nfe::TfrmPedidosDeVenda_NFe_Integracao::NFeInteg_Gerar(pForm, loja, pedido, false, false, pRecibo, true);
+    // The integration's building state is a form of the call when none is resident.
+    return nfe::TfrmPedidosDeVenda_NFe_Integracao::NFeInteg_Gerar(pForm, loja, pedido, true, false, pRecibo, true);
 }
 
 } // namespace
 
-bool FecharVendaNFSe_Gravar(TForm* pForm, const std::string& pPedido, const std::string& pCodClie,
-                            const std::string& pLoja, const std::string& pUFLoja)
+bool FecharVendaNFSe_Gravar(core::TPerguntas& pPerguntas, TForm* pForm, const std::string& pPedido,
+                            const std::string& pCodClie, const std::string& pLoja, const std::string& pUFLoja)
 {
     if (!SameText(Trim(pUFLoja), "DF")) {
-        core::Msg_InformacaoForm(pForm, "Falta fazer NFSe, para esse caso!", core::cCaixaPadrao);
+        pPerguntas.Informacao("Falta fazer NFSe, para esse caso!", core::cCaixaPadrao);
         return true;
     }
     // No item-tax write before it, unlike the NF-e of a company customer.
@@ -139,16 +132,14 @@ bool FecharVenda_NFeDoPedido(TForm* pForm, const std::string& pPedido, const std
                 PendentesAtualizar();
         }
     } pendentes{pPendentesAtualizar};
-    TNFeFormas formas;
-    if (!nfe::frmPedidosDeVenda_NFe_Integracao)
-        return false;
-    if (!nfe::TfrmPedidosDeVenda_NFe_Integracao::NFeInteg_ClienteConferir(pForm, Trim(pCodClie), true))
+    TNFeResolver55 resolver;
+    if (!nfe::NFeInteg_ClienteConferir(pForm, Trim(pCodClie)))
         return false;
     std::string numero;
     if (!NFeNota_Gravar(pForm, pPedido, numero))
         return false;
     // A document that was not issued is a failed document step, not one that went out.
-    return nfe::TfrmPedidosDeVenda_NFe_Integracao::NFeInteg_Gerar(pForm, pLoja, pPedido, false, false, "", pImprimir);
+    return nfe::TfrmPedidosDeVenda_NFe_Integracao::NFeInteg_Gerar(pForm, pLoja, pPedido, true, false, "", pImprimir);
 }
 
 bool NFCeGravar_NFePrint(bool pNFCe, const std::string& pCnpjCpf) { return pNFCe && Trim(pCnpjCpf).size() == 14; }
@@ -159,8 +150,8 @@ bool VendaParaForaDoEstado(bool pNFCe, const std::string& pCnpjCpf, const std::s
     return NFCeGravar_NFePrint(pNFCe, pCnpjCpf) && !SameText(Trim(pUFCliente), Trim(pUFLoja));
 }
 
-bool CpfNaNota_Incluir(TForm* pForm, const std::string& pCpf, Currency pTotal, shell::TFrmVenda_CpfNaNota& pCpfNaNota,
-                       const TNFCePergunta& pPerguntar)
+bool CpfNaNota_Incluir(core::TPerguntas& pPerguntas, const std::string& pCpf, Currency pTotal,
+                       shell::TFrmVenda_CpfNaNota& pCpfNaNota, const TNFCePergunta& pPerguntar)
 {
     if (Trim(pCpf).empty())
         return false;
@@ -171,7 +162,7 @@ bool CpfNaNota_Incluir(TForm* pForm, const std::string& pCpf, Currency pTotal, s
     if (pCpfNaNota == shell::VCpfNaNotaSim)
         return true;
     const std::string texto = "Deseja colocar o\r\n\"CPF\" na nota?";
-    const bool sim = pPerguntar ? pPerguntar(pForm, texto) : core::TPerguntasCaixas(pForm).Confirmacao(texto, core::cCaixaMedia);
+    const bool sim = pPerguntar ? pPerguntar(nullptr, texto) : pPerguntas.Confirmacao(texto, core::cCaixaMedia);
     pCpfNaNota = sim ? shell::VCpfNaNotaSim : shell::VCpfNaNotaNao;
     return sim;
 }
@@ -255,8 +246,9 @@ bool NFCeRoad_NFCe(TForm* pForm, TNFCeEmissao& e, std::string& pRecibo, shell::T
     TIBCTransaction& venda = shell::DMMaster->IBCTransaction_Venda;
     TIBCQuery& executa = shell::DMMaster->executa;
     e.Venda.ReciboCompactado = pRecibo;
+    core::TPerguntasCaixas caixas(pForm);
     e.Venda.CpfIncluir = [&](const std::string& cpf, Currency total) {
-        return CpfNaNota_Incluir(pForm, cpf, total, pCpfNaNota, e.Perguntar);
+        return CpfNaNota_Incluir(caixas, cpf, total, pCpfNaNota, e.Perguntar);
     };
     {
         // The items' figures written back by the builder join this step and are committed with the stored

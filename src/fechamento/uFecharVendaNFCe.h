@@ -3,6 +3,7 @@
 // its PDF written and its key kept; the store's pending contingency count refreshed on every way out. And the
 // CPF-on-the-document decision shared with the CF-e.
 #pragma once
+#include "core/bibliotecaPerguntas.h"
 #include "fechamento/uFecharVendaNFCeConteudo.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/vcl/Forms.h"
@@ -23,9 +24,9 @@ bool VendaParaForaDoEstado(bool pNFCe, const std::string& pCnpjCpf, const std::s
 // The question "Deseja colocar o\r\n\"CPF\" na nota?"; true for yes.
 using TNFCePergunta = std::function<bool(TForm* pForm, const std::string& pTexto)>;
 // Whether a person's CPF goes on the document: none without a CPF; always from R$ 9,999.99; else the answer
-// kept in pCpfNaNota, asked once and stored there.
-bool CpfNaNota_Incluir(TForm* pForm, const std::string& pCpf, Currency pTotal, shell::TFrmVenda_CpfNaNota& pCpfNaNota,
-                       const TNFCePergunta& pPerguntar);
+// kept in pCpfNaNota, asked once (pPerguntar, else pPerguntas) and stored there.
+bool CpfNaNota_Incluir(core::TPerguntas& pPerguntas, const std::string& pCpf, Currency pTotal,
+                       shell::TFrmVenda_CpfNaNota& pCpfNaNota, const TNFCePergunta& pPerguntar);
 
 // What the road needs of the closing and gives back.
 struct TNFCeEmissao {
@@ -52,12 +53,13 @@ struct TNFCeEmissao {
     bool Recusada = false;          // the authority refused the document
 };
 
-// The document of a driving-school sale: outside "DF" only the notice "Falta fazer NFSe, para esse caso!" and true;
+// The document of a driving-school sale: outside "DF" only the notice "Falta fazer NFSe, para esse caso!" (through
+// pPerguntas) and true;
 // in "DF" an NF-e (model 55) of the order through the integration, true when it was issued. False when the
 // recipient, the note's number or row or the NF-e failed. The resolver's switches are back to both models and the
 // two forms made for the call released on every way out.
-bool FecharVendaNFSe_Gravar(TForm* pChamadoPeloForm, const std::string& pPedido, const std::string& pCodClie,
-                            const std::string& pLoja, const std::string& pUFLoja);
+bool FecharVendaNFSe_Gravar(core::TPerguntas& pPerguntas, TForm* pChamadoPeloForm, const std::string& pPedido,
+                            const std::string& pCodClie, const std::string& pLoja, const std::string& pUFLoja);
 // The NF-e (model 55) of an order already saved, on the integration's forms (made for the call when missing and then
 // released; the resolver on model 55 only while it runs): the recipient pCodClie checked, the note's number and
 // NOTA01 row given, the document built, sent and recorded for store pLoja, the DANFE printed with pImprimir, and

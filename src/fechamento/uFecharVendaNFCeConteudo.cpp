@@ -12,7 +12,7 @@
 #include "fechamento/uFecharVendaCupom.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
-#include "nfe/uFBibliotecaMovDeOlhoNoImposto.h"
+#include "nfe/uOlhoNoImposto.h"
 #include "nfe/uMovi01Calc.h"
 #include "nfe/uNFeConversoes.h"
 #include "plataforma/sistema/SysUtils.h"
@@ -190,8 +190,8 @@ std::string NFCe_InfCplTexto(const TNFCeVenda& v, const TNFCeLoja& loja, const d
     const bool colaborador = shell::Empresa_Perfil("ZKX") && UpperCase(shell::vEmpresa).find("ZOFRE") == std::string::npos;
     t += (colaborador ? "Colaborador: " : "Vendedor: ") + v.Vendedor;
     std::string olho = v.TextoOlhoImposto;
-    if (olho.empty() && nfe::FBibliotecaMovDeOlhoNoImposto)
-        nfe::FBibliotecaMovDeOlhoNoImposto->OlhoImposto_PedidoTexto(v.Pedido, loja.UF, true, olho);
+    if (olho.empty() && nfe::vOlhoNoImposto)
+        nfe::vOlhoNoImposto->OlhoImposto_PedidoTexto(v.Pedido, loja.UF, true, olho);
     if (!olho.empty())
         t += "\r\n" + olho;
     const dfe::TICMSTot& tot = n.total.ICMSTot;
@@ -473,7 +473,7 @@ bool NFCe_Montar(TIBCTransaction& pTransacao, const TNFCeVenda& v, const std::ve
     const std::vector<Currency> frete = Partes(f.Frete, pesosTodos, f.TotalItens);
     const std::vector<Currency> acrescimo = Partes(f.Acrescimo, pesosTodos, f.TotalItens);
 
-    nfe::TFBibliotecaMovDeOlhoNoImposto* olho = nfe::FBibliotecaMovDeOlhoNoImposto;
+    nfe::TOlhoNoImposto* olho = nfe::vOlhoNoImposto;
     if (olho)
         olho->OlhoImposto_Iniciar();
     const bool fcpLigado = shell::vPar_Venda_AguardarConfirmacaoPrecoMenorQueCadastro && !shell::Empresa_Perfil("GXQ");

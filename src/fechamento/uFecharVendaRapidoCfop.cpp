@@ -71,7 +71,7 @@ TNFCePergunta CpfNaNota_Pergunta(core::TPerguntas& pPerguntas)
 bool CpfNaNota(core::TPerguntas& pPerguntas, const std::string& pCnpjCpf, shell::TFrmVenda_CpfNaNota& pModo,
                Currency pValor)
 {
-    return CpfNaNota_Incluir(nullptr, pCnpjCpf, pValor, pModo, CpfNaNota_Pergunta(pPerguntas));
+    return CpfNaNota_Incluir(pPerguntas, pCnpjCpf, pValor, pModo, CpfNaNota_Pergunta(pPerguntas));
 }
 
 } // namespace fechamento

@@ -8,7 +8,7 @@
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
 #include "fechamento/uFecharVendaRapidoCfop.h"
-#include "nfe/uFBibliotecaMovDeOlhoNoImposto.h"
+#include "nfe/uOlhoNoImposto.h"
 #include "nfe/uMovi01Calc.h"
 #include "nfe/uNFeConversoes.h"
 #include "plataforma/sistema/SysUtils.h"
@@ -218,7 +218,7 @@ TLinhaNFCe Linha_Montar(const TNFCeRapidoItensEntrada& e, const std::string& loj
         v.vCOFINS = core::ArredondaCurr(nfe::Movi01Calc_CofinsValor(i.Ncm, p.CFOP, pCofins, v.BasePisCofins), 2);
     }
 
-    nfe::TFBibliotecaMovDeOlhoNoImposto* olho = nfe::FBibliotecaMovDeOlhoNoImposto;
+    nfe::TOlhoNoImposto* olho = nfe::vOlhoNoImposto;
     if (olho && olho->OlhoImposto_ItemCalcular(e.UFLoja, "000", i.Ncm, v.Liquido))
         d.imposto.vTotTrib = core::ArredondaCurr(olho->vVlNacionalFederal + olho->vVlEstadual, 2);
 

@@ -89,20 +89,26 @@ std::string SatInfCpl(const TNFCeVenda& v, const std::string& pObsEcf)
 // The holder re-initialised and released on every way out.
 struct TSatHolder {
     std::unique_ptr<fiscal::TAcbr_Sat> sat;
-    TForm* form;
     std::string loja;
-    TSatHolder(TForm* pForm, const std::string& pLoja)
-        : sat(std::make_unique<fiscal::TAcbr_Sat>(nullptr, pLoja)), form(pForm), loja(pLoja)
+    explicit TSatHolder(const std::string& pLoja)
+        : sat(std::make_unique<fiscal::TAcbr_Sat>(nullptr, pLoja)), loja(pLoja)
     {
     }
     ~TSatHolder()
     {
         try {
-            sat->Inicializar(form, fiscal::OpVenda, loja);
+            sat->Inicializar(nullptr, fiscal::OpVenda, loja);
         } catch (...) {
         }
     }
 };
+
+// An error told with the input free, as an error box over the closing frees it.
+void ErroDizer(core::TPerguntas& pPerguntas, const std::string& pTexto)
+{
+    core::Entrada_Bloquear(false);
+    pPerguntas.Erro(pTexto, core::cCaixaPadrao);
+}
 
 // The CF-e store of the order, read back by its key after a lost commit answer.
 bool SatNotaGravada(const std::string& pPedido, int pnCFe)
@@ -165,11 +171,11 @@ std::string SAT_ItemCst(const std::string& pSitTrib, bool pIsento, const std::st
     return SatNaLista(cst, {"00", "20", "40", "41", "50", "60", "90"}) ? cst : "00";
 }
 
-bool SAT_Montar(TForm* pForm, fiscal::TAcbr_Sat& s, const TNFCeVenda& v, const std::vector<TNFCeItem>& pItens,
+bool SAT_Montar(fiscal::TAcbr_Sat& s, const TNFCeVenda& v, const std::vector<TNFCeItem>& pItens,
                 const std::vector<TNFCeParcela>& pParcelas, TIBCQuery* pConsulta)
 {
     const std::string loja = v.Loja.empty() ? shell::vCfg_LOJA : v.Loja;
-    if (!s.Inicializar(pForm, fiscal::OpVenda, loja))
+    if (!s.Inicializar(nullptr, fiscal::OpVenda, loja))
         return false;
     s.SetPedido(v.Pedido);
     dfe::TCFe& c = s.fSat->CFe;
@@ -264,20 +270,21 @@ bool SAT_Montar(TForm* pForm, fiscal::TAcbr_Sat& s, const TNFCeVenda& v, const s
     return true;
 }
 
-bool FecharVendaSAT_Gravar(TForm* pForm, TSATEmissao& e, std::string& pRecibo, shell::TFrmVenda_CpfNaNota& pCpfNaNota)
+bool FecharVendaSAT_Gravar(core::TPerguntas& pPerguntas, TSATEmissao& e, std::string& pRecibo,
+                           shell::TFrmVenda_CpfNaNota& pCpfNaNota)
 {
     e.ArqDFePdf.clear();
     if (!shell::DMMaster)
         return false;
     const std::string loja = e.Venda.Loja.empty() ? shell::vCfg_LOJA : e.Venda.Loja;
-    TSatHolder holder(pForm, loja);
+    TSatHolder holder(loja);
     fiscal::TAcbr_Sat& s = *holder.sat;
     e.Venda.ReciboCompactado = pRecibo;
     e.Venda.CpfIncluir = [&](const std::string& cpf, Currency total) {
-        return CpfNaNota_Incluir(pForm, cpf, total, pCpfNaNota, e.Perguntar);
+        return CpfNaNota_Incluir(pPerguntas, cpf, total, pCpfNaNota, e.Perguntar);
     };
     // A CF-e that could not be filled would only be refused by the unit: nothing is sent.
-    if (!SAT_Montar(pForm, s, e.Venda, e.Itens, e.Parcelas, e.Consulta))
+    if (!SAT_Montar(s, e.Venda, e.Itens, e.Parcelas, e.Consulta))
         return false;
 
     TIBCTransaction& venda = shell::DMMaster->IBCTransaction_Venda;
@@ -285,14 +292,14 @@ bool FecharVendaSAT_Gravar(TForm* pForm, TSATEmissao& e, std::string& pRecibo, s
         core::TTransacaoEscopo t(venda, core::Retendo);
         if (!t.Iniciada())
             return false;
-        s.VendaEnviar(pForm, shell::DMMaster->executa, shell::vCfg_NFePrint_Drive == 0, false, true, true);
+        s.VendaEnviar(nullptr, shell::DMMaster->executa, shell::vCfg_NFePrint_Drive == 0, false, true, true);
         // Accepted, the CF-e is issued whatever its store did; refused or raised, nothing was issued.
         if (s.fCodRetorno != 6000) {
             t.Confirmar();
             // (an order without number was told by the holder already)
             if (s.Erro())
-                core::Msg_ErroForm(pForm, s.MsgRetorno(), core::cCaixaPadrao);
-            s.RespSefaz(pForm);
+                ErroDizer(pPerguntas, s.MsgRetorno());
+            s.RespSefaz(nullptr);
             return false;
         }
         try {
@@ -300,11 +307,11 @@ bool FecharVendaSAT_Gravar(TForm* pForm, TSATEmissao& e, std::string& pRecibo, s
         } catch (const EDatabaseError& erro) {
             // The CF-e stays issued in the unit and its files; a lost answer is read back before anything is said.
             if (!erro.ResultadoIncerto() || !SatNotaGravada(s.Pedido(), s.fnCFe))
-                core::Msg_ErroForm(pForm, core::Erro_TraduzirAparado(erro.what()), core::cCaixaPadrao);
+                ErroDizer(pPerguntas, core::Erro_TraduzirAparado(erro.what()));
         }
     }
-    s.ExportarPdf(pForm, s.fSat->GerarXML(true), shell::vPastaSatPdf, e.ArqDFePdf, false, true);
-    s.RespSefaz(pForm);
+    s.ExportarPdf(nullptr, s.fSat->GerarXML(true), shell::vPastaSatPdf, e.ArqDFePdf, false, true);
+    s.RespSefaz(nullptr);
     return true;
 }
 

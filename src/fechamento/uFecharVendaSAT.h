@@ -4,11 +4,11 @@
 #pragma once
 #include "fechamento/uFecharVendaNFCe.h"
 #include "fechamento/uFecharVendaNFCeConteudo.h"
+#include "core/bibliotecaPerguntas.h"
 #include "fiscal/bibliotecaACBrSAT.h"
 #include "plataforma/dados/dataset.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/Currency.h"
-#include "plataforma/vcl/Forms.h"
 #include "shell/uDmPedido.h"
 #include <string>
 #include <vector>
@@ -45,9 +45,8 @@ bool SAT_DestinatarioCarregar(TIBCQuery& pConsulta, const TNFCeVenda& pVenda, TS
 // their taxes, the approximate-tax total, the payments (the change on the first cash row) and the additional text.
 // False when the customer could not be read (the CF-e then has no recipient, items or payments).
 // The customer is read on pConsulta (the main query when null).
-bool SAT_Montar(TForm* pChamadoPeloForm, fiscal::TAcbr_Sat& pSat, const TNFCeVenda& pVenda,
-                const std::vector<TNFCeItem>& pItens, const std::vector<TNFCeParcela>& pParcelas,
-                TIBCQuery* pConsulta = nullptr);
+bool SAT_Montar(fiscal::TAcbr_Sat& pSat, const TNFCeVenda& pVenda, const std::vector<TNFCeItem>& pItens,
+                const std::vector<TNFCeParcela>& pParcelas, TIBCQuery* pConsulta = nullptr);
 
 // What the road needs of the closing and gives back.
 struct TSATEmissao {
@@ -62,8 +61,8 @@ struct TSATEmissao {
 
 // The CF-e of the saved sale; true once the unit accepted it (whatever the store in the database then did). A
 // CF-e that could not be filled, that the unit refused or whose sending raised answers false: no extract PDF, the
-// unit's message and the tax authority's shown.
-bool FecharVendaSAT_Gravar(TForm* pChamadoPeloForm, TSATEmissao& pEmissao, std::string& pReciboCompactado,
+// unit's message and the tax authority's shown (errors through pPerguntas).
+bool FecharVendaSAT_Gravar(core::TPerguntas& pPerguntas, TSATEmissao& pEmissao, std::string& pReciboCompactado,
                            shell::TFrmVenda_CpfNaNota& pCpfNaNota);
 
 } // namespace fechamento

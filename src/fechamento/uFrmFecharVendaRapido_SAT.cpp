@@ -40,16 +40,17 @@ bool TFrmFecharVendaRapido::SAT_Gravar(TForm* pChamadoPeloForm, TMemDataSet& Ite
     e.Parcelas = NFCeParcelas_DaTabela(pRece01);
     e.Consulta = &Consulta;
     e.Perguntar = CpfNaNota_Pergunta(m_perguntas);
-    const bool r = FecharVendaSAT_Gravar(pChamadoPeloForm, e, pReciboCompactado, pCpfNaNota);
+    core::TPerguntasCaixas perguntas(pChamadoPeloForm);
+    const bool r = FecharVendaSAT_Gravar(perguntas, e, pReciboCompactado, pCpfNaNota);
     vArqDFePdf = e.ArqDFePdf;
     return r;
 }
 
-bool TFrmFecharVendaRapido::SAT_Montar(TForm* pChamadoPeloForm, fiscal::TAcbr_Sat& pSat, TMemDataSet& Itens,
+bool TFrmFecharVendaRapido::SAT_Montar(TForm*, fiscal::TAcbr_Sat& pSat, TMemDataSet& Itens,
                                        TMemDataSet& pRece01, TIBCQuery& Consulta, std::string& pReciboCompactado,
                                        shell::TFrmVenda_CpfNaNota& pCpfNaNota)
 {
-    return fechamento::SAT_Montar(pChamadoPeloForm, pSat, SatVendaDaTela(*this, pReciboCompactado, pCpfNaNota),
+    return fechamento::SAT_Montar(pSat, SatVendaDaTela(*this, pReciboCompactado, pCpfNaNota),
                                   NFCeItens_DaTabela(Itens), NFCeParcelas_DaTabela(pRece01), &Consulta);
 }
 

@@ -2003,7 +2003,8 @@ std::string TfrmFecharVenda::Pedi01Banco() { return fechamento::Pedi01Banco(Vend
 bool TfrmFecharVenda::CpfNaNota_Incluir(TForm* pForm, const std::string& pCpf, Currency pTotal,
                                         shell::TFrmVenda_CpfNaNota& pCpfNaNota)
 {
-    return fechamento::CpfNaNota_Incluir(pForm, pCpf, pTotal, pCpfNaNota, nullptr);
+    core::TPerguntasCaixas perguntas(pForm);
+    return fechamento::CpfNaNota_Incluir(perguntas, pCpf, pTotal, pCpfNaNota, nullptr);
 }
 TNFCeVenda TfrmFecharVenda::DocumentoFiscal_Venda()
 {
@@ -2044,13 +2045,15 @@ bool TfrmFecharVenda::SAT_Gravar(TForm* pChamadoPeloForm, TMemDataSet& Itens, TI
     e.Venda = DocumentoFiscal_Venda();
     e.Venda.TextoOlhoImposto = vMsgECF_MovDeOlhoNoImposto;
     core::TCursorEspera espera;
-    const bool r = FecharVendaSAT_Gravar(pChamadoPeloForm, e, pReciboCompactado, pCpfNaNota);
+    core::TPerguntasCaixas perguntas(pChamadoPeloForm);
+    const bool r = FecharVendaSAT_Gravar(perguntas, e, pReciboCompactado, pCpfNaNota);
     vArqDFePdf = e.ArqDFePdf;
     return r;
 }
 bool TfrmFecharVenda::NFSe_Gravar(TForm*, const std::string&)
 {
-    return FecharVendaNFSe_Gravar(this, FPedido, edCodClie->Text(), shell::vCfg_LOJA,
+    core::TPerguntasCaixas perguntas(this);
+    return FecharVendaNFSe_Gravar(perguntas, this, FPedido, edCodClie->Text(), shell::vCfg_LOJA,
                                   shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum)));
 }
 bool TfrmFecharVenda::ECF_CupomDevolucaoConsignadoImprimir(TForm* pChamadoPeloForm)

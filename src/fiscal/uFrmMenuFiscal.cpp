@@ -248,8 +248,9 @@ void TMenuFiscal::GeradorExterno(bool pNotaLegal, const std::string& pCaption)
     const TMenuFiscalGerador g = pNotaLegal ? mfgNotaLegalDf : p.Gerador == 1 ? mfgSpedFiscal : mfgSintegra;
     const std::string arquivo = MenuFiscal_GeradorArquivo(g, p.Data1, p.Data2);
     const std::string parametros = MenuFiscal_GeradorParametros(p.Data1, p.Data2, shell::vCfg_LOJA, arquivo);
-    nfe::ModuloExterno_Executar(Application->MainForm(), shell::DMMaster->IBServer, MenuFiscal_GeradorPrograma(g),
-                                shell::vCodUsr, parametros, 0);
+    core::TPerguntasCaixas caixas(Application->MainForm());
+    nfe::ModuloExterno_Executar(caixas, Application->MainForm(), shell::DMMaster->IBServer,
+                                MenuFiscal_GeradorPrograma(g), shell::vCodUsr, parametros, 0);
 }
 
 void TMenuFiscal::IndiceTecnico()

@@ -8,6 +8,7 @@
 #include "nfe/uNFeConversoes.h"
 #include "nfe/uNFContigencia.h"
 #include "nfe/uNFeIntegPedido.h"
+#include "nfe/uOlhoNoImposto.h"
 #include "nfe/ufrmCancelaNotas.h"
 #include "nfe/ufrmEmissaoDeNotas.h"
 #include "nfe/ufrmPedidosDeVenda_NFe_Integracao.h"
@@ -19,8 +20,8 @@ ESTADO_REGISTRAR("nfe", FBibliotecaACBrNFe, vCertNumSerie, vCertSubjectName, vLo
     vNFeImpressoraCupom, vThread_Nf_ContigenciaLoja, vNFeIntegGanchos, vNFeConv_CredenciadoraAvisada,
     vNFeCancelamentoCompletar);
 
-ESTADO_REGISTRAR("nfe: residentes", DmNota, FBibliotecaMovDeOlhoNoImposto, frmCancelaNotas, frmEmissaoDeNotas,
-    frmPedidosDeVenda_NFe_Integracao);
+ESTADO_REGISTRAR("nfe: residentes", DmNota, FBibliotecaMovDeOlhoNoImposto, vOlhoNoImposto, frmCancelaNotas,
+    frmEmissaoDeNotas, frmPedidosDeVenda_NFe_Integracao);
 
 ESTADO_REGISTRAR("nfe: valores", vAcompanhamento_Pasta, Movi01Calc_Aliquotas);
 

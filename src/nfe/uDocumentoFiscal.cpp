@@ -157,16 +157,18 @@ void TDocumentoFiscal::Montar(dfe::TNFe pNFe)
 
 void TDocumentoFiscal::Assinar() { m_nfe.NotasFiscais.Assinar(); }
 
-bool TDocumentoFiscal::Enviar(const std::string& pLote)
+bool TDocumentoFiscal::Enviar(const std::string& pLote, bool pSincrono)
 {
+    m_processado = false;
     bool processado = false;
     try {
-        processado = m_nfe.Enviar(pLote);
+        processado = m_nfe.Enviar(pLote, false, pSincrono, false);
     } catch (const dfe::EServicoNFe& e) {
         throw ESemComunicacao(e.what());
     } catch (const web::ESemResposta& e) {
         throw ESemComunicacao(e.what());
     }
+    m_processado = processado;
     m_nota = Nota01_DoDocumento(m_nfe, m_nota.Xml);
     if (!processado && m_nota.CStat == 0) {
         // A lot refused as a whole carries the lot's answer, not a protocol.

@@ -63,9 +63,12 @@ public:
     void Montar(dfe::TNFe pNFe);
     // Signed with the store's certificate (ECertificado, EAssinatura, ENFe through).
     void Assinar();
-    // Sent as lot pLote: true when authorised, false when the authority answered no (its code in Nota()).
-    // ESemComunicacao when it did not answer; the schema's and the totals' refusals (ENFe) through.
-    bool Enviar(const std::string& pLote);
+    // Sent as lot pLote (pSincrono: the authorisation in the same call): true when authorised, false when the
+    // authority answered no (its code in Nota()). ESemComunicacao when it did not answer; the schema's and the
+    // totals' refusals (ENFe) through.
+    bool Enviar(const std::string& pLote, bool pSincrono = false);
+    // The last send's lot was processed: its answer is the document's protocol, not the lot's.
+    bool Processado() const { return m_processado; }
     // The row (pXml: the signed XML, or the authorised one), its status and the order's totals committed in
     // pTransacao's scope together with what is pending in it; a lost answer is read back by the key.
     bool Guardar(TIBCTransaction& pTransacao, const std::string& pCfop, TNFeTipoXml pXml);
@@ -75,6 +78,7 @@ private:
     TChaveVenda m_chave;
     dfe::TComponenteNFe& m_nfe;
     TNota01Documento m_nota;
+    bool m_processado = false;
 };
 
 } // namespace nfe

@@ -893,8 +893,14 @@ bool TFBibliotecaACBrNFe::Enviar(TForm* pChamadoPeloForm, TACBrNFe& pACBrNFe, TA
         NFeMensagens().Aguarde("Enviando " + NFeConv_TpDOCeNome(tipo) + " " + numero + ".");
     int loteRecusado = 0;
     std::string loteMotivo;
+    TIBCConnection* conexao = pTransaction.DefaultConnection() ? pTransaction.DefaultConnection() : ConexaoPrincipal();
+    if (!conexao)
+        return false;
+    // The sale's document on the component, sent by the document service under the sale's key.
+    TDocumentoFiscal documento(*conexao, {pLoja, pPedido}, pACBrNFe);
     try {
-        if (pACBrNFe.Enviar(ALote, false, Sincrono, false)) {
+        documento.Enviar(ALote, Sincrono);
+        if (documento.Processado()) {
             if (!Xml_DbPedidoAtualizar(pACBrNFe, pQuery, pTransaction, pPedido, "", pTipo, tpXmlDest, false))
                 return false;
             // A processed lot whose document was not authorised is no success: the query settles it (a
@@ -2562,7 +2568,7 @@ bool TFBibliotecaACBrNFe::NF_ContigenciaEnviar(TForm* pChamadoPeloForm, TACBrNFe
         }
         vXmlDest.clear();
         try {
-            pACBrNFe->Enviar(std::to_string(lote), false, true, false);
+            TDocumentoFiscal(pConnection, {pLoja, pedido}, *pACBrNFe).Enviar(std::to_string(lote), true);
         } catch (const std::exception& e) {
             vNumNota = std::to_string(notas[0].NFe.ide.nNF);
             vModelo = NFeConv_ModeloDFParaTexto(notas[0].NFe.ide.modelo);

@@ -2,7 +2,6 @@
 #include "nfe/uNFContigencia.h"
 #include "core/bibliotecaDisco.h"
 #include "core/bibliotecaFormsDialogs.h"
-#include "core/bibliotecaMensagens.h"
 #include "estado/EmpresaPerfil.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/windows/InstanciaUnica.h"
@@ -62,8 +61,9 @@ std::vector<std::string> ModuloExterno_Argumentos(TIBCConnection& pConexao, int 
             pParametros};
 }
 
-bool ModuloExterno_Executar(TForm* pPrincipal, TIBCConnection& pConexao, const std::string& pPrograma,
-                            int pCodUsuario, const std::string& pParametros, int pShowMode)
+bool ModuloExterno_Executar(core::TPerguntas& pPerguntas, TForm* pPrincipal, TIBCConnection& pConexao,
+                            const std::string& pPrograma, int pCodUsuario, const std::string& pParametros,
+                            int pShowMode)
 {
     struct TReabilitar {
         TForm* f;
@@ -82,20 +82,21 @@ bool ModuloExterno_Executar(TForm* pPrincipal, TIBCConnection& pConexao, const s
     core::Pasta_Criar(pasta, true, false, 1);
     // The program name stays a name: a folder in it never leaves the generators' folder.
     const std::string nome = std::filesystem::path(Trim(pPrograma)).filename().string();
-    return ModuloExterno_ExecutarComando(nome.empty() ? "" : pasta + nome,
+    return ModuloExterno_ExecutarComando(pPerguntas, nome.empty() ? "" : pasta + nome,
                                          ModuloExterno_Argumentos(pConexao, pCodUsuario, pParametros), pShowMode);
 }
 
-bool ModuloExterno_ExecutarComando(const std::string& pPrograma, const std::vector<std::string>& pArgumentos, int)
+bool ModuloExterno_ExecutarComando(core::TPerguntas& pPerguntas, const std::string& pPrograma,
+                                   const std::vector<std::string>& pArgumentos, int)
 {
     if (Trim(pPrograma).empty()) {
-        core::Msg_Informacao("Erro ao executar,\r\né necessário informar o programa a ser aberto!", core::cCaixaPadrao);
+        pPerguntas.Informacao("Erro ao executar,\r\né necessário informar o programa a ser aberto!", core::cCaixaPadrao);
         return false;
     }
     const ResultadoProcesso r = Processo_ExecutarEsperar(Processo_Programa(Trim(pPrograma)), pArgumentos);
     if (r.estado == ResultadoProcesso::Terminou && r.codigo == 0)
         return true;
-    core::Msg_Informacao("Erro ao executar o programa.", core::cCaixaPadrao);
+    pPerguntas.Informacao("Erro ao executar o programa.", core::cCaixaPadrao);
     return false;
 }
 

@@ -5,6 +5,7 @@
 // work root says whether it runs). The generators (SPED, Sintegra, Nota Legal DF) are programs of the work root's
 // "Mod" folder, run with ten values as separate arguments, never through a shell.
 #pragma once
+#include "core/bibliotecaPerguntas.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/vcl/Forms.h"
 #include <string>
@@ -36,11 +37,12 @@ std::vector<std::string> ModuloExterno_Argumentos(TIBCConnection& pConexao, int 
                                                   const std::string& pParametros);
 // Runs the generator pPrograma of the work root's "Mod" folder (made when missing) with those values and waits,
 // the main form disabled meanwhile; true when it ended with exit code 0.
-bool ModuloExterno_Executar(TForm* pPrincipal, TIBCConnection& pConexao, const std::string& pPrograma,
-                            int pCodUsuario, const std::string& pParametros, int pShowMode);
+bool ModuloExterno_Executar(core::TPerguntas& pPerguntas, TForm* pPrincipal, TIBCConnection& pConexao,
+                            const std::string& pPrograma, int pCodUsuario, const std::string& pParametros,
+                            int pShowMode);
 // Runs the program with the arguments and waits; true on exit code 0, else "Erro ao executar o programa.".
 // pShowMode is kept for the callers: programs here have no window to hide.
-bool ModuloExterno_ExecutarComando(const std::string& pPrograma, const std::vector<std::string>& pArgumentos,
-                                   int pShowMode);
+bool ModuloExterno_ExecutarComando(core::TPerguntas& pPerguntas, const std::string& pPrograma,
+                                   const std::vector<std::string>& pArgumentos, int pShowMode);
 
 } // namespace nfe

@@ -14,7 +14,7 @@
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
-#include "nfe/uFBibliotecaMovDeOlhoNoImposto.h"
+#include "nfe/uOlhoNoImposto.h"
 #include "nfe/uMovi01Calc.h"
 #include "nfe/uNFeConversoes.h"
 #include "plataforma/sistema/SysUtils.h"
@@ -959,7 +959,7 @@ bool TNFeIntegPedido::ItensGerar(TForm* pForm, TACBrNFe& pACBrNFe, bool pPrevia,
 
     // Before the loop.
     const bool venda = Venda();
-    if (venda && FBibliotecaMovDeOlhoNoImposto && !FBibliotecaMovDeOlhoNoImposto->OlhoImposto_Iniciar())
+    if (venda && vOlhoNoImposto && !vOlhoNoImposto->OlhoImposto_Iniciar())
         return false;
     Currency encargos;
     if (vTipoPedido == "2" && Comeca(vCFOP, '3'))
@@ -1016,9 +1016,9 @@ bool TNFeIntegPedido::ItensGerar(TForm* pForm, TACBrNFe& pACBrNFe, bool pPrevia,
     dfe::NFe_Totalizar(nfe);
     const dfe::TICMSTot& total = nfe.total.ICMSTot;
     vValorVenda -= vDescontoItens;
-    if (venda && FBibliotecaMovDeOlhoNoImposto) {
+    if (venda && vOlhoNoImposto) {
         std::string texto;
-        if (FBibliotecaMovDeOlhoNoImposto->OlhoImposto_Texto(pedido, vUF_Loja, false, texto))
+        if (vOlhoNoImposto->OlhoImposto_Texto(pedido, vUF_Loja, false, texto))
             vMsgNFe_MovDeOlhoNoImposto = texto;
     } else
         vMsgNFe_MovDeOlhoNoImposto.clear();
@@ -1195,8 +1195,8 @@ bool TNFeIntegPedido::NFeInteg_ItemPreencher(TForm* pForm, dfe::TNFe& pNFe, TNFe
     if (it.Codigo == "20" && !it.Servico)
         it.Efetiva = Empresa_Perfil("WZK") && vEmpresa.find("KQG") == std::string::npos ? 12.00 : it.IcmRecucao;
     // 12. Approximate tax of a sale.
-    if (Venda() && !it.Servico && FBibliotecaMovDeOlhoNoImposto &&
-        !FBibliotecaMovDeOlhoNoImposto->OlhoImposto_ItemAcumular(Trim(Campo(QryConsulta1, "PEDIDO")),
+    if (Venda() && !it.Servico && vOlhoNoImposto &&
+        !vOlhoNoImposto->OlhoImposto_ItemAcumular(Trim(Campo(QryConsulta1, "PEDIDO")),
                                                                  it.Origem + it.Codigo, it.Ncm, it.vProd))
         return false;
     // 13. CFOP.

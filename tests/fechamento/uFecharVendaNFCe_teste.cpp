@@ -1,6 +1,7 @@
 // The NFC-e of a saved sale: its content checked by the authority's total rules, its lines' tax figures in MOVI01,
 // and the road against the fake tax authority on loopback (stored, sent, signed, validated, its PDF read again).
 #include "fechamento/uFecharVendaNFCe.h"
+#include "core/bibliotecaPerguntas.h"
 #include "fechamento/uFecharVendaItens.h"
 #include "fechamento/uFecharVendaNFCeConteudo.h"
 #include "fechamento/ufrmFecharVenda.h"
@@ -52,6 +53,7 @@ TEST(CpfNaNota_Incluir, PerguntaUmaVezENuncaDesdeOLimite)
         {"12345678909", "10", shell::VCpfNaNotaNao, true, false, false, shell::VCpfNaNotaNao},
         {"12345678909", "10", shell::VCpfNaNotaSim, false, true, false, shell::VCpfNaNotaSim},
     };
+    core::TPerguntasCaixas caixas;
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.cpf) + " " + c.total);
         shell::TFrmVenda_CpfNaNota estado = c.antes;
@@ -61,11 +63,11 @@ TEST(CpfNaNota_Incluir, PerguntaUmaVezENuncaDesdeOLimite)
             ++perguntas;
             return c.resposta;
         };
-        EXPECT_EQ(CpfNaNota_Incluir(nullptr, c.cpf, M(c.total), estado, perguntar), c.incluir);
+        EXPECT_EQ(CpfNaNota_Incluir(caixas, c.cpf, M(c.total), estado, perguntar), c.incluir);
         EXPECT_EQ(perguntas, c.perguntou ? 1 : 0);
         EXPECT_EQ(estado, c.depois);
         // Asked at most once: the answer stands for the next document of the sale.
-        EXPECT_EQ(CpfNaNota_Incluir(nullptr, c.cpf, M(c.total), estado, perguntar), c.incluir);
+        EXPECT_EQ(CpfNaNota_Incluir(caixas, c.cpf, M(c.total), estado, perguntar), c.incluir);
         EXPECT_EQ(perguntas, c.perguntou ? 1 : 0);
     }
 }
@@ -480,18 +482,19 @@ TEST_F(NFCeDaVenda, NFeDoClienteEmpresa)
 // write, false whenever the recipient or the NF-e failed, the resolver back to both models and the forms released.
 TEST_F(NFCeDaVenda, NFSeDaAutoEscolaSoNoDF)
 {
+    core::TPerguntasCaixas caixas;
     ASSERT_NO_FATAL_FAILURE(Vender({{"00001", "1", "10"}}, {}, {}, M("10")));
     mestre->Escrever("update CLIE01 set CPF = null, CGC = '11444777000161', INSCR = '110042490114' where CODCLIE = "
                      "'000123'");
     shell::vLojaMod_UtilizarNFe_Acbr = true;
     const std::string pedido = emissao.Venda.Pedido;
 
-    EXPECT_TRUE(FecharVendaNFSe_Gravar(nullptr, pedido, "000123", "01", "SP"));
+    EXPECT_TRUE(FecharVendaNFSe_Gravar(caixas, nullptr, pedido, "000123", "01", "SP"));
     EXPECT_EQ(gravador.Textos(), std::vector<std::string>{"Falta fazer NFSe, para esse caso!"});
     EXPECT_EQ(Ler("select count(*) from NOTA01"), "0");
 
     gravador.Esquecer();
-    EXPECT_FALSE(FecharVendaNFSe_Gravar(nullptr, pedido, "000999", "01", "DF"));
+    EXPECT_FALSE(FecharVendaNFSe_Gravar(caixas, nullptr, pedido, "000999", "01", "DF"));
     EXPECT_FALSE(gravador.Caixas().empty());
     EXPECT_EQ(Ler("select count(*) from NOTA01"), "0");
     IntegracaoLiberada();
@@ -499,7 +502,7 @@ TEST_F(NFCeDaVenda, NFSeDaAutoEscolaSoNoDF)
     // The NF-e not issued: a store not set up for it.
     shell::vLojaMod_UtilizarNFe_Acbr = false;
     gravador.Esquecer();
-    EXPECT_FALSE(FecharVendaNFSe_Gravar(nullptr, pedido, "000123", "01", "df"));
+    EXPECT_FALSE(FecharVendaNFSe_Gravar(caixas, nullptr, pedido, "000123", "01", "df"));
     EXPECT_EQ(gravador.Textos(), std::vector<std::string>{"Essa loja não foi configurada no sistema para emitir NF-e!"});
     IntegracaoLiberada();
 
@@ -507,7 +510,7 @@ TEST_F(NFCeDaVenda, NFSeDaAutoEscolaSoNoDF)
     mestre->Escrever("delete from NOTA01");
     autoridade.ResponderAutorizacao(100);
     gravador.Esquecer();
-    EXPECT_TRUE(FecharVendaNFSe_Gravar(nullptr, pedido, "000123", "01", "DF"))
+    EXPECT_TRUE(FecharVendaNFSe_Gravar(caixas, nullptr, pedido, "000123", "01", "DF"))
         << ::testing::PrintToString(gravador.Textos());
     EXPECT_EQ(Ler("select MODELO from NOTA01 where PEDIDO = '" + pedido + "'"), "55");
     IntegracaoLiberada();

@@ -1,6 +1,7 @@
 // The CF-e of a saved sale on a SAT station: its content (shares, tax codes, payments, text) and the road on the
 // SAT emulator library and the embedded database (stored, its extract printed, its PDF read again, a refusal).
 #include "fechamento/uFecharVendaSAT.h"
+#include "core/bibliotecaPerguntas.h"
 #include "fechamento/RegistroFechamento.h"
 #include "fechamento/uFecharVendaCupom.h"
 #include "fechamento/ufrmFecharVenda.h"
@@ -40,6 +41,7 @@ TNFCeParcela Parcela(Currency valor, TDateTime vencimento, const char* documento
 // 000123 with a CPF and no UF or city known, a card document besides cash and instalments.
 class SatDaVenda : public VendaDeTeste::Venda {
 protected:
+    core::TPerguntasCaixas caixas;
     void SetUp() override
     {
         Venda::SetUp();
@@ -126,7 +128,7 @@ TEST_F(SatDaVenda, CFeMontadoDaVenda)
                                                 Parcela(M("5"), shell::vDataHoje, "DINHEIRO"),
                                                 Parcela(M("2"), shell::vDataHoje, "SEM CADASTRO")};
     fiscal::TAcbr_Sat sat(nullptr, "01");
-    ASSERT_TRUE(SAT_Montar(nullptr, sat, v, itens, parcelas));
+    ASSERT_TRUE(SAT_Montar(sat, v, itens, parcelas));
     const dfe::TCFe& c = sat.fSat->CFe;
     EXPECT_EQ(sat.Pedido(), "S1");
     EXPECT_EQ(c.ide.numeroCaixa, 1);
@@ -170,7 +172,7 @@ TEST_F(SatDaVenda, CFeMontadoDaVenda)
     shell::vLojaPar_RegimeTributario[1] = 3;
     v.Troco = Currency();
     fiscal::TAcbr_Sat normal(nullptr, "01");
-    ASSERT_TRUE(SAT_Montar(nullptr, normal, v, itens, {Parcela(M("27"), shell::vDataHoje, "DINHEIRO")}));
+    ASSERT_TRUE(SAT_Montar(normal, v, itens, {Parcela(M("27"), shell::vDataHoje, "DINHEIRO")}));
     const dfe::TCFe& n = normal.fSat->CFe;
     EXPECT_EQ(Soma(n.Det, &dfe::TCFeProd::vDesc), M("3"));
     ASSERT_EQ(n.Pagto.MP.size(), 2u);
@@ -201,7 +203,7 @@ TEST_F(SatDaVenda, EmitidoDePontaAPontaNoEmulador)
     };
     std::string recibo;
     shell::TFrmVenda_CpfNaNota cpf = shell::VCpfNaNotaPerguntar;
-    ASSERT_TRUE(FecharVendaSAT_Gravar(nullptr, e, recibo, cpf));
+    ASSERT_TRUE(FecharVendaSAT_Gravar(caixas, e, recibo, cpf));
     EXPECT_EQ(perguntas, 1);
     EXPECT_TRUE(gravador.Caixas().empty()) << gravador.Ultima().texto;
 
@@ -266,7 +268,7 @@ TEST_F(SatDaVenda, RecusadoOuFalhoNaoEmitido)
         std::string recibo;
         shell::TFrmVenda_CpfNaNota cpf = shell::VCpfNaNotaNao;
         gravador.Esquecer();
-        EXPECT_FALSE(FecharVendaSAT_Gravar(nullptr, e, recibo, cpf));
+        EXPECT_FALSE(FecharVendaSAT_Gravar(caixas, e, recibo, cpf));
         EXPECT_EQ(gravador.Textos(), std::vector<std::string>{c.mensagem});
         EXPECT_TRUE(e.ArqDFePdf.empty());
         EXPECT_EQ(Ler("select coalesce(NF, '-') from PEDI01 where PEDIDO = '" + pedido + "'"), "-");
@@ -290,7 +292,7 @@ TEST_F(SatDaVenda, AceitoComGravacaoQueFalhaSegueEmitido)
     e.Parcelas = {Parcela(M("20"), shell::vDataHoje, "DINHEIRO")};
     std::string recibo;
     shell::TFrmVenda_CpfNaNota cpf = shell::VCpfNaNotaNao;
-    EXPECT_TRUE(FecharVendaSAT_Gravar(nullptr, e, recibo, cpf));
+    EXPECT_TRUE(FecharVendaSAT_Gravar(caixas, e, recibo, cpf));
     EXPECT_EQ(Ler("select count(*) from NOTA01"), "0");
     ASSERT_FALSE(e.ArqDFePdf.empty());
     EXPECT_TRUE(LeitorPdf(CaminhoReal(e.ArqDFePdf)).Valido());

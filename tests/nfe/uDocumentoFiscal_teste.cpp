@@ -89,7 +89,8 @@ TEST_F(DocumentoFiscal, AutorizadoGuardaOProtocoloPelaChaveDaVenda)
     const std::string assinado = Ler("select XML from NOTA01");
     std::string motivo;
     EXPECT_TRUE(dfe::Assinatura_Verificar(assinado, motivo)) << motivo;
-    ASSERT_TRUE(documento->Enviar("1"));
+    ASSERT_TRUE(documento->Enviar("1", true));
+    EXPECT_TRUE(documento->Processado());
     EXPECT_EQ(documento->Nota().CStat, 100);
     ASSERT_TRUE(documento->Guardar(*transacao, "", tpXmlDest));
     const std::string chave = documento->Nota().Chave;
@@ -107,6 +108,7 @@ TEST_F(DocumentoFiscal, SemComunicacaoEOSeuErroEODocumentoFicaGuardado)
     autoridade.Derrubar(AutoridadeFiscalFalsa::cAutorizacao);
     Guardado();
     EXPECT_THROW(documento->Enviar("1"), ESemComunicacao);
+    EXPECT_FALSE(documento->Processado());
     EXPECT_EQ(Ler("select iif(XML is null, 0, 1), iif(XMLDEST is null, 0, 1) from NOTA01"), "1|0");
 }
 
@@ -115,6 +117,8 @@ TEST_F(DocumentoFiscal, RecusadoRespondeNaoComOCodigoESemXmlDoDestinatario)
     autoridade.ResponderAutorizacao(539);
     Guardado();
     EXPECT_FALSE(documento->Enviar("1"));
+    // The lot went through: the refusal is the document's protocol, which the station's send records.
+    EXPECT_TRUE(documento->Processado());
     EXPECT_EQ(documento->Nota().CStat, 539);
     EXPECT_TRUE(documento->Nota().XmlDest.empty());
     ASSERT_TRUE(documento->Guardar(*transacao, "", tpXmlDest));

@@ -236,4 +236,16 @@ TEST_F(OlhoNoImposto, SemTabelaNoBancoNadaECarregadoNemGravado)
     EXPECT_TRUE(nfe::OlhoImposto_NcmTaxaCarregar());
     EXPECT_EQ(host->CdsNcmTributos.RecordCount(), 1);
     FBibliotecaMovDeOlhoNoImposto = antes;
+
+    // The first host is the calculation the document roads reach, until it is released.
+    TOlhoNoImposto* calculo = vOlhoNoImposto;
+    vOlhoNoImposto = nullptr;
+    std::unique_ptr<TFBibliotecaMovDeOlhoNoImposto> primeiro(NovoForm<TFBibliotecaMovDeOlhoNoImposto>(nullptr));
+    std::unique_ptr<TFBibliotecaMovDeOlhoNoImposto> segundo(NovoForm<TFBibliotecaMovDeOlhoNoImposto>(nullptr));
+    EXPECT_EQ(vOlhoNoImposto, static_cast<TOlhoNoImposto*>(primeiro.get()));
+    segundo.reset();
+    EXPECT_EQ(vOlhoNoImposto, static_cast<TOlhoNoImposto*>(primeiro.get()));
+    primeiro.reset();
+    EXPECT_EQ(vOlhoNoImposto, nullptr);
+    vOlhoNoImposto = calculo;
 }

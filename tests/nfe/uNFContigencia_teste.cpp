@@ -145,12 +145,13 @@ protected:
     TIBCConnection conexao;
     GravadorMensagens gravador;
     TForm principal{nullptr};
+    core::TPerguntasCaixas caixas{&principal};
 };
 
 TEST_F(ModuloExterno, DezValoresComoArgumentosSemShell)
 {
     const std::string parametros = "DataIni=01/03/2026;DataFim=31/03/2026;Loja=03;Arquivo=/tmp/a b\";rm -rf x ";
-    EXPECT_TRUE(ModuloExterno_Executar(&principal, conexao, "GeraSpedFiscal.exe", 12, parametros, 0));
+    EXPECT_TRUE(ModuloExterno_Executar(caixas, &principal, conexao, "GeraSpedFiscal.exe", 12, parametros, 0));
     EXPECT_EQ(Argumentos(), (std::vector<std::string>{"srv", "D:\\Dados", "SYSDBA", "senha\" \"--outra", "7Kd", "QOX",
                                                        "03", "7", "12", parametros}));
     EXPECT_TRUE(principal.Enabled());
@@ -160,14 +161,14 @@ TEST_F(ModuloExterno, DezValoresComoArgumentosSemShell)
 TEST_F(ModuloExterno, FalhasDizemErroEReabilitamAJanela)
 {
     std::ofstream(mod + "/codigo") << "1";
-    EXPECT_FALSE(ModuloExterno_Executar(&principal, conexao, "GeraSpedFiscal.exe", 12, "", 0));
+    EXPECT_FALSE(ModuloExterno_Executar(caixas, &principal, conexao, "GeraSpedFiscal.exe", 12, "", 0));
     EXPECT_TRUE(principal.Enabled());
-    EXPECT_FALSE(ModuloExterno_Executar(&principal, conexao, "GeraSintegra.exe", 12, "", 0));
+    EXPECT_FALSE(ModuloExterno_Executar(caixas, &principal, conexao, "GeraSintegra.exe", 12, "", 0));
     // A name with a folder stays inside the generators' folder.
     Executavel(Temporaria() + "/fora/GeraFora", "#!/bin/sh\nexit 0\n");
-    EXPECT_FALSE(ModuloExterno_Executar(&principal, conexao, "../../fora/GeraFora", 12, "", 0));
+    EXPECT_FALSE(ModuloExterno_Executar(caixas, &principal, conexao, "../../fora/GeraFora", 12, "", 0));
     EXPECT_TRUE(principal.Enabled());
-    EXPECT_FALSE(ModuloExterno_ExecutarComando("  ", {}, 0));
+    EXPECT_FALSE(ModuloExterno_ExecutarComando(caixas, "  ", {}, 0));
     ASSERT_EQ(gravador.Caixas().size(), 4u);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(gravador.Caixas()[size_t(i)].texto, "Erro ao executar o programa.");

@@ -925,9 +925,9 @@ TEST_F(ItensNFe, ImpostoAproximadoDaVendaEFreteSemValorDosProdutos)
     Pedido("0100000801", "1", "01", "000001");
     Nota("0100000801", "000801", "55", "5102");
     ItemN("0100000801", "01", "1", 1, "00001", "001", "1", "100", ", CST", ", '0102'");
+    TOlhoNoImposto* antes = vOlhoNoImposto;
     std::unique_ptr<TFBibliotecaMovDeOlhoNoImposto> olho(NovoForm<TFBibliotecaMovDeOlhoNoImposto>(nullptr));
-    TFBibliotecaMovDeOlhoNoImposto* antes = FBibliotecaMovDeOlhoNoImposto;
-    FBibliotecaMovDeOlhoNoImposto = olho.get();
+    vOlhoNoImposto = olho.get();
     // Without rates a sale is not built, and its NOTA01 row keeps its totals.
     EXPECT_FALSE(Gerar("0100000801"));
     EXPECT_EQ(Ler("select coalesce(cast(VR_VENDA as varchar(20)), 'nulo') from NOTA01 where PEDIDO = '0100000801'"),
@@ -935,10 +935,10 @@ TEST_F(ItensNFe, ImpostoAproximadoDaVendaEFreteSemValorDosProdutos)
     Escrever("insert into PROD01_NCMTAXA (NCM, UF, NACIONALFEDERAL, IMPORTADOSFEDERAL, ESTADUAL, MUNICIPAL, FONTE, "
              "CHAVE) values ('96081000', 'SP', 10, 10, 12, 0, 'IBPT', 'SP1')");
     olho.reset(NovoForm<TFBibliotecaMovDeOlhoNoImposto>(nullptr));
-    FBibliotecaMovDeOlhoNoImposto = olho.get();
+    vOlhoNoImposto = olho.get();
     std::filesystem::remove(olho->OlhoImposto_ArquivoCache());
     const bool gerado = Gerar("0100000801");
-    FBibliotecaMovDeOlhoNoImposto = antes;
+    vOlhoNoImposto = antes;
     ASSERT_TRUE(gerado);
     Assinado();
     EXPECT_NE(X("infAdic/infCpl").find(estado.vMsgNFe_MovDeOlhoNoImposto), std::string::npos);
