@@ -10,6 +10,7 @@
 #include "ProgramaDeBench.h"
 #include "RelatorComRazoes.h"
 #include "core/biblioteca.h"
+#include "core/bibliotecaPerguntas.h"
 #include "financeiro/uDmRece01.h"
 #include "plataforma/dados/ibc.h"
 #include "shell/uSessao.h"
@@ -116,6 +117,7 @@ Currency Total()
 
 void Camada(benchmark::State& st)
 {
+    core::TPerguntasCaixas perguntas;
     int n = 0;
     for (auto _ : st) {
         st.PauseTiming();
@@ -123,7 +125,8 @@ void Camada(benchmark::State& st)
         auto t = Tabela();
         const std::string chave = "8" + std::to_string(1000000000 + ++n).substr(1);
         st.ResumeTiming();
-        if (!financeiro::Rece01_Baixar(nullptr, t, false, chave, "", EncodeDate(2026, 3, 14), Total()))
+        if (!financeiro::Rece01_Baixar(perguntas, nullptr, t, false, chave, "", EncodeDate(2026, 3, 14),
+                                       Total()))
             st.SkipWithError("not settled");
     }
 }

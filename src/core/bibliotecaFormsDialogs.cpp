@@ -179,6 +179,11 @@ void Aguarde_Mensagem(const std::string& texto, int posicao, int maximo)
     Aguarde_Exibir(true, texto, posicao, maximo);
 }
 
+bool Aguarde_Aberto()
+{
+    return frmAguarde && frmAguarde->Visible();
+}
+
 // ---- message strip
 
 TMsgScreenDialogs::TMsgScreenDialogs(TWinControl* pMsgParentFrom, TMsgScreenDialogsDlgAlign pAlign)

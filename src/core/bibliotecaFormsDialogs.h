@@ -55,6 +55,8 @@ extern TfrmAguarde* frmAguarde;
 void Aguarde_Exibir(bool exibir, const std::string& texto = "", int posicao = -1, int maximo = 0);
 // Aguarde_Exibir with exibir true.
 void Aguarde_Mensagem(const std::string& texto, int posicao = -1, int maximo = 0);
+// True while the wait panel is showing.
+bool Aguarde_Aberto();
 
 enum TMsgScreenDialogsDlgType { msddtError, msddtWarning, msddtInformation };
 enum TMsgScreenDialogsDlgAlign { MsgDlgATop, MsgDlgABottom };

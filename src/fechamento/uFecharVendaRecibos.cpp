@@ -8,6 +8,7 @@
 #include "core/bibliotecaMoldura.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
+#include "core/bibliotecaPerguntas.h"
 #include "financeiro/uDmACBrBoleto.h"
 #include "financeiro/uFrmVendas_Crediario.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"
@@ -376,7 +377,8 @@ bool Recibos_Boleto(TForm* pChamadoPeloForm, const std::string& pPedido, const s
                                     [](const std::string& k) { return SameText(k, "6") || SameText(k, "15"); });
     if (!devido)
         return true;
-    return financeiro::Boleto_GerarPedido(pChamadoPeloForm, pPedido, -1, true, true, true);
+    core::TPerguntasCaixas perguntas(pChamadoPeloForm);
+    return financeiro::Boleto_GerarPedido(perguntas, pPedido, -1, true, true, true);
 }
 
 } // namespace fechamento

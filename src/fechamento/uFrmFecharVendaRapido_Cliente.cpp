@@ -172,7 +172,7 @@ void TFrmFecharVendaRapido::edCodClieExit(TObject* Sender)
         pnlRetornoPelaCampanha->Enabled(campanhaHabilitada);
     }
     if (RapidoCliente_Texto(texto) != RapidoCliente_Texto(anterior) && !Trim(texto).empty()) {
-        if (financeiro::ClienteComContasVencidas(this, edCodClie->Text())) {
+        if (financeiro::ClienteComContasVencidas(m_perguntas, edCodClie->Text())) {
             // Blocked by overdue receivables: the customer is not taken and the cashier stays in the field.
             vEdtCodClieOld = anterior;
             Campo_Focar(edCodClie);

@@ -2,10 +2,10 @@
 #include "fidelidade/Biblioteca.WhatsApp.Free.Php.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaForms.h"
-#include "core/uBibliotecaImagens.h"
 #include "fidelidade/WebServ.WhatsApp.Free.Php.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/ExtCtrls.h"
+#include "plataforma/vcl/Graphics.h"
 #include "plataforma/vcl/StdCtrls.h"
 #include <memory>
 
@@ -57,7 +57,7 @@ void TWhatsAppFreePhp_Tela::AbrirTeste(TObject*)
 
 void TWhatsAppFreePhp_Tela::TimerStatus(TObject*) { WhatsApp_VerificarStatus(); }
 
-void WhatsApp_Iniciar(TForm* pPrincipal)
+void WhatsApp_Iniciar(TWinControl* pPrincipal, const TGraphic* pIcone)
 {
     if (!vWhatsAppAtivo || vCliente || !pPrincipal)
         return;
@@ -70,8 +70,8 @@ void WhatsApp_Iniciar(TForm* pPrincipal)
     vPainel.Icone = core::Controle_Nomeado<TImage>(pPrincipal, "imgWhatsAppFreePhp", x + 23, 49, 25, 25);
     vPainel.Icone->Proportional(true);
     vPainel.Icone->Transparent(true);
-    if (core::BibliotecaImagens)
-        core::BibliotecaImagens->ImageDinamicoTImage(vPainel.Icone, core::TDovrNameImagem::WhatsApp);
+    if (pIcone)
+        vPainel.Icone->Picture().Grafico(pIcone);
     vPainel.Icone->OnClick = [](TObject* s) { vTela->AbrirTeste(s); };
     vPainel.Icone->BringToFront();
     vPainel.Icone->Visible(true);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class TGraphic;
 class TImage;
 class TLabel;
 class TMemo;
@@ -53,8 +54,9 @@ struct TWhatsAppPainel {
 };
 const TWhatsAppPainel& WhatsApp_Painel();
 
-// With vWhatsAppAtivo: the client owned by the main form, the panel on it and the session's start.
-void WhatsApp_Iniciar(TForm* pPrincipal);
+// With vWhatsAppAtivo: the client owned by the main window, the panel on it (its icon the picture pIcone, when
+// given) and the session's start.
+void WhatsApp_Iniciar(TWinControl* pPrincipal, const TGraphic* pIcone = nullptr);
 // With vWhatsAppAtivo, releases the client; the panel goes with the main form.
 void WhatsApp_Finalizar();
 // The gateway client while it exists, else nullptr.

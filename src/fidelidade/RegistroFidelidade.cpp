@@ -1,6 +1,7 @@
 // RegistroFidelidade.cpp
 #include "fidelidade/RegistroFidelidade.h"
 #include "core/bibliotecaForms.h"
+#include "core/uBibliotecaImagens.h"
 #include "fidelidade/WebServ.CrmBonus.h"
 #include "fidelidade/WebServMobileAvaliador.h"
 #include "fidelidade/uFrmVendas_CrmBonus.h"
@@ -68,7 +69,10 @@ void Registrar() {
                      vWhatsAppGerentesFones = WhatsApp_GerentesSeparar(
                          Registro_EstacaoTexto("WhatsApp_Gerentes", ""));
                      MobileAvaliador_ConfigCarregar();
-                     WhatsApp_Iniciar(dono);
+                     WhatsApp_Iniciar(dono, core::BibliotecaImagens
+                                                ? core::BibliotecaImagens->ImageDinamico(
+                                                      core::TDovrNameImagem::WhatsApp)
+                                                : nullptr);
                      return true;
                    }});
   r.Verificacao("WhatsApp_Ativo", [](TForm *) { return vWhatsAppAtivo; });

@@ -52,14 +52,14 @@ struct TPainelSuspenso {
     bool antes;
     bool aguardeAntes;
     explicit TPainelSuspenso(TTimer* t)
-        : timer(t), antes(t && t->Enabled()), aguardeAntes(core::frmAguarde && core::frmAguarde->Visible())
+        : timer(t), antes(t && t->Enabled()), aguardeAntes(core::Aguarde_Aberto())
     {
         if (timer)
             timer->Enabled(false);
     }
     ~TPainelSuspenso()
     {
-        if (!aguardeAntes && core::frmAguarde && core::frmAguarde->Visible())
+        if (!aguardeAntes && core::Aguarde_Aberto())
             core::Aguarde_Exibir(false);
         if (timer)
             timer->Enabled(antes);

@@ -29,6 +29,6 @@ ESTADO_REGISTRAR("financeiro: residentes", DmACBrBoleto, DmRece01, frmBaixaDeCon
     frmPesquisaDeCadDeposito, frmPesquisaDeContasApagar, frmPesquisaDeContasAreceber, RelatFechaValores);
 
 ESTADO_REGISTRAR("financeiro: ganchos", FechaValores_EPharmaFechamentoDoDia, vFechaValoresAutorizar,
-                 vFechaValoresFecharDia);
+                 vFechaValoresFecharDia, vBoletoTela, vContasVencidasGerenteAutorizar);
 
 } // namespace financeiro

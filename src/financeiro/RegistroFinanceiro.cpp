@@ -2,6 +2,7 @@
 #include "financeiro/RegistroFinanceiro.h"
 #include "financeiro/GanchosFinanceiro.h"
 #include "core/bibliotecaForms.h"
+#include "core/uBibliotecaImagens.h"
 #include "financeiro/uDmACBrBoleto.h"
 #include "financeiro/uDmRece01.h"
 #include "financeiro/uFrmBaixaDeContasAreceber.h"
@@ -12,9 +13,11 @@
 #include "financeiro/uFrmFechaValores.h"
 #include "financeiro/uFrmFechaValoresRegras.h"
 #include "financeiro/uFrmFundoDeCaixa.h"
+#include "financeiro/uFrmPesquisaDeLoja01_CC.h"
 #include "financeiro/uFrmVales.h"
 #include "financeiro/uFrmVendas_ConfZuv.h"
 #include "plataforma/vcl/Forms.h"
+#include "plataforma/vcl/Graphics.h"
 #include "shell/uFrmCadastroDeSenhaDeNivelPersonalizado.h"
 #include "shell/uRegistro.h"
 
@@ -42,6 +45,54 @@ TFechaValoresFecharDia vFechaValoresFecharDia = [](TForm*, TDateTime pData) {
     f->Release();
     FrmFechaDiaTessio = nullptr;
     return ok;
+};
+
+namespace {
+
+// The screen a road runs on: the modal one on top (the closings run modal, under a wait panel that may be the
+// active window), else the active window.
+TForm* TelaAtiva()
+{
+    if (TForm* topo = TForm::ModalDoTopo())
+        return topo;
+    return Screen ? Screen->ActiveForm() : nullptr;
+}
+
+} // namespace
+
+TBoletoTela vBoletoTela{
+    [](const std::string& pTexto) {
+        return shell::TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaGerente(TelaAtiva(), pTexto);
+    },
+    [](const std::string& pLoja, int& pIdConta) { return Boleto_EscolherConta(TelaAtiva(), pLoja, pIdConta); },
+    [] {
+        TForm* tela = TelaAtiva();
+        return tela ? tela->Height() : 0;
+    },
+    [](const std::function<void()>& pImprimir) {
+        TForm* tela = TelaAtiva();
+        const bool ativo = tela ? tela->Enabled() : false;
+        if (tela)
+            tela->Enabled(false);
+        try {
+            pImprimir();
+        } catch (...) {
+            if (tela)
+                tela->Enabled(ativo);
+            throw;
+        }
+        if (tela)
+            tela->Enabled(ativo);
+    },
+    [](const std::string& pBanco, const std::string& pArquivo) {
+        TBitmap* logo = core::BibliotecaImagens ? core::BibliotecaImagens->ImageBancoLogo(pBanco) : nullptr;
+        if (logo)
+            logo->SaveToFile(pArquivo);
+        return logo != nullptr;
+    }};
+
+std::function<bool(const std::string&)> vContasVencidasGerenteAutorizar = [](const std::string& pTexto) {
+    return shell::TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcesso(TelaAtiva(), "cbGerente", pTexto, true);
 };
 
 void Registrar()

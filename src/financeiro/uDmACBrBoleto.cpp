@@ -6,17 +6,16 @@
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaDisco.h"
 #include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaPerguntas.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaPath.h"
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
-#include "core/uBibliotecaImagens.h"
 #include "core/uFrmMensagens.h"
-#include "financeiro/uFrmPesquisaDeLoja01_CC.h"
+#include "plataforma/sistema/SysUtils.h"
 #include "plataforma/windows/Pastas.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
-#include "shell/uFrmCadastroDeSenhaDeNivelPersonalizado.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uParametros.h"
 #include "shell/uPastasSistema.h"
@@ -328,7 +327,7 @@ TDmACBrBoleto::~TDmACBrBoleto()
         DmACBrBoleto = nullptr;
 }
 
-bool TDmACBrBoleto::Boleto_Configurar(TForm* pForm, int pIdConta)
+bool TDmACBrBoleto::Boleto_Configurar(core::TPerguntas& pPerguntas, int pIdConta)
 {
     ACBrBoleto.Relatorio.DirLogo = Pasta("\\LogoTipos");
     ACBrBoleto.DirArqRemessa = Pasta("\\Remessa");
@@ -338,10 +337,10 @@ bool TDmACBrBoleto::Boleto_Configurar(TForm* pForm, int pIdConta)
     ACBrBoleto.ListadeBoletos.clear();
     vBoletoPedidos.clear();
     vBoletoTitulos.clear();
-    return Boleto_ConfigurarConta(pForm, pIdConta);
+    return Boleto_ConfigurarConta(pPerguntas, pIdConta);
 }
 
-bool TDmACBrBoleto::Boleto_ConfigurarConta(TForm* pForm, int pIdConta)
+bool TDmACBrBoleto::Boleto_ConfigurarConta(core::TPerguntas& pPerguntas, int pIdConta)
 {
     TIBCConnection* banco = Principal();
     if (!banco)
@@ -358,7 +357,7 @@ bool TDmACBrBoleto::Boleto_ConfigurarConta(TForm* pForm, int pIdConta)
                          {{"LOJA", TValor(shell::vCfg_LOJA)}, {"ID", TValor(pIdConta)}}, true))
         return false;
     if (q.Eof()) {
-        core::Msg_InformacaoForm(pForm, "Não existe conta configurada para gerar boleto!", cCaixaBoleto);
+        pPerguntas.Informacao("Não existe conta configurada para gerar boleto!", cCaixaBoleto);
         return false;
     }
     m_banco = Trim(q.FieldByName("Banco").AsString());
@@ -366,8 +365,7 @@ bool TDmACBrBoleto::Boleto_ConfigurarConta(TForm* pForm, int pIdConta)
     vBoletoBancoTemAPI = vBoletoPorAPI && tipo != cobNenhum;
     vBoletoEspecieDoc = q.FieldByName("EspecieDoc").AsString();
     if (vBoletoPorAPI && !vBoletoBancoTemAPI) {
-        core::Msg_InformacaoForm(pForm, "Esse banco não tem função para \"Registrar Boleto On Line\" por API!",
-                                 cCaixaLarga);
+        pPerguntas.Informacao("Esse banco não tem função para \"Registrar Boleto On Line\" por API!", cCaixaLarga);
         return false;
     }
     vBoletoContaId = pIdConta;
@@ -397,7 +395,7 @@ bool TDmACBrBoleto::Boleto_ConfigurarConta(TForm* pForm, int pIdConta)
     // A bank whose own number and free field are not laid out here is refused like an unknown one: no boleto
     // is printed with a guessed barcode.
     if (tipo == cobNenhum || !Banco_Programado(tipo)) {
-        core::Msg_InformacaoForm(pForm, "O Banco '" + m_banco + "' não programado!", cCaixaLarga);
+        pPerguntas.Informacao("O Banco '" + m_banco + "' não programado!", cCaixaLarga);
         return false;
     }
     m_tamanhoNossoNum = Banco_TamanhoMaximoNossoNum(tipo);
@@ -474,15 +472,14 @@ void TDmACBrBoleto::Banco_ArquivoLogo()
         if (gravado + 7 < std::floor(shell::vDataHoje))
             core::Arquivo_ApagarTentativas(arquivo, 2);
     }
-    if (!std::filesystem::exists(real, ec) && core::BibliotecaImagens)
-        if (TBitmap* logo = core::BibliotecaImagens->ImageBancoLogo(m_banco))
-            logo->SaveToFile(arquivo);
+    if (!std::filesystem::exists(real, ec) && vBoletoTela.LogoGravar)
+        vBoletoTela.LogoGravar(m_banco, arquivo);
 }
 
-bool TDmACBrBoleto::Boleto_AdicionarPedido(TForm* pForm, const std::string& pPedido)
+bool TDmACBrBoleto::Boleto_AdicionarPedido(core::TPerguntas& pPerguntas, const std::string& pPedido)
 {
     if (Trim(pPedido).empty() || pPedido.size() < 10) {
-        core::Msg_InformacaoForm(pForm, "É necessário informar um pedido válido!", cCaixaLarga);
+        pPerguntas.Informacao("É necessário informar um pedido válido!", cCaixaLarga);
         return false;
     }
     TIBCConnection* banco = Principal();
@@ -524,8 +521,7 @@ bool TDmACBrBoleto::Boleto_AdicionarPedido(TForm* pForm, const std::string& pPed
                          par, true))
         return false;
     if (q.Eof()) {
-        core::Msg_InformacaoForm(pForm, "Não foi encontrado parcela(s) do\r\ntipo Duplicata/Boleto e/ou em aberto!",
-                                 cCaixaLarga);
+        pPerguntas.Informacao("Não foi encontrado parcela(s) do\r\ntipo Duplicata/Boleto e/ou em aberto!", cCaixaLarga);
         return false;
     }
     for (; !q.Eof(); q.Next()) {
@@ -551,9 +547,9 @@ bool TDmACBrBoleto::Boleto_AdicionarPedido(TForm* pForm, const std::string& pPed
         const TTipoCobranca tipo = ACBrBoleto.Banco.TipoCobranca;
         if (!Boleto_NossoNumero(*banco, tipo, m_tamanhoNossoNum, vBoletoContaId, pedido, parcela, t.DataProcessamento,
                                 q.FieldByName("Retorno30").AsString(), t.NossoNumero)) {
-            core::Msg_InformacaoForm(pForm, "Não foi possível gerar o Nosso Número da parcela " + parcela +
-                                                " do pedido " + pedido + "!",
-                                     cCaixaLarga);
+            pPerguntas.Informacao("Não foi possível gerar o Nosso Número da parcela " + parcela + " do pedido " +
+                                      pedido + "!",
+                                  cCaixaLarga);
             return false;
         }
 
@@ -631,7 +627,7 @@ bool TDmACBrBoleto::Boleto_AdicionarPedido(TForm* pForm, const std::string& pPed
     return true;
 }
 
-bool TDmACBrBoleto::Boleto_Imprimir(TForm* pForm, bool pPdf)
+bool TDmACBrBoleto::Boleto_Imprimir(core::TPerguntas& pPerguntas, bool pPdf)
 {
     try {
         if (pPdf) {
@@ -641,25 +637,17 @@ bool TDmACBrBoleto::Boleto_Imprimir(TForm* pForm, bool pPdf)
             vBoletoArquivoPdf = ACBrBoleto.Relatorio.NomeArquivo;
             return true;
         }
-        const bool ativo = pForm ? pForm->Enabled() : false;
-        if (pForm)
-            pForm->Enabled(false);
         ACBrBoleto.Relatorio.NovaEscala = ACBrBoleto.Relatorio.LayOut == lPadraoPIX ? 90 : 92;
         ACBrBoleto.Relatorio.MargemEsquerda = 5;
         ACBrBoleto.Relatorio.MargemDireita = 0;
         ACBrBoleto.Relatorio.SoftwareHouse = vBoletoRodape;
-        try {
+        if (vBoletoTela.SemEntrada)
+            vBoletoTela.SemEntrada([this] { ACBrBoleto.Imprimir(); });
+        else
             ACBrBoleto.Imprimir();
-        } catch (...) {
-            if (pForm)
-                pForm->Enabled(ativo);
-            throw;
-        }
-        if (pForm)
-            pForm->Enabled(ativo);
         return true;
     } catch (const Exception& e) {
-        core::Msg_InformacaoForm(pForm, e.what(), cCaixaLarga);
+        pPerguntas.Informacao(e.what(), cCaixaLarga);
         return false;
     }
 }
@@ -687,7 +675,7 @@ bool TDmACBrBoleto::Boleto_GravarRetornoWeb()
     return t.Confirmar();
 }
 
-bool TDmACBrBoleto::Boleto_Enviar(TForm* pForm, int pOperacao)
+bool TDmACBrBoleto::Boleto_Enviar(core::TPerguntas& pPerguntas, int pOperacao)
 {
     TIBCConnection* banco = Principal();
     if (pOperacao != tpBaixa && banco) {
@@ -705,13 +693,14 @@ bool TDmACBrBoleto::Boleto_Enviar(TForm* pForm, int pOperacao)
         if (!ACBrBoleto.Enviar()) {
             int qtd = 0;
             const std::string texto = Boleto_HtmlRejeicoes(ACBrBoleto.ListaRetornoWeb, qtd, [&](const std::string& m) {
-                core::Msg_InformacaoForm(pForm, m, cCaixaLarga);
+                pPerguntas.Informacao(m, cCaixaLarga);
             });
             if (!texto.empty()) {
                 int altura = 21 * qtd + 200;
-                if (pForm && altura > pForm->Height() - 300)
-                    altura = pForm->Height() - 300;
-                core::Msg_InformacaoForm(pForm, core::TfrmMensagens::TextoHtml(texto), core::TCaixa{650, std::max(altura, 220)});
+                const int tela = vBoletoTela.Altura ? vBoletoTela.Altura() : 0;
+                if (tela > 0 && altura > tela - 300)
+                    altura = tela - 300;
+                pPerguntas.Informacao(core::TfrmMensagens::TextoHtml(texto), core::TCaixa{650, std::max(altura, 220)});
             }
         }
         if (pOperacao != tpBaixa)
@@ -769,18 +758,6 @@ bool Boleto_PedidoResumo(const std::string& pPedido, TBoletoPedidoResumo& pResum
         pResumo.QtDpl = q.FieldByName("QtDpl").AsInteger();
         pResumo.QtBol = q.FieldByName("QtBol").AsInteger();
     }
-    return true;
-}
-
-bool Boleto_EscolherConta(TForm* pForm, const std::string& pLoja, int& pIdConta)
-{
-    std::unique_ptr<TFrmPesquisaDeLoja01_CC> f(NovoForm<TFrmPesquisaDeLoja01_CC>(nullptr));
-    f->Loja(pLoja);
-    f->TipoOperacao(opContaConsulta);
-    f->MostrarCL(false);
-    if (core::MostraModal(pForm, f.get(), true) != mrOk || f->aId().empty())
-        return false;
-    pIdConta = f->aId()[0];
     return true;
 }
 
@@ -842,14 +819,15 @@ bool ContaEnviaPorApi(int pIdConta)
 
 } // namespace
 
-bool Boleto_PedidoReimprimirOuEstornar(TForm* pForm, const std::string& pPedido, int pIdConta,
+bool Boleto_PedidoReimprimirOuEstornar(core::TPerguntas& pPerguntas, const std::string& pPedido, int pIdConta,
                                        const std::vector<std::string>& pParcelas, bool& pOnline)
 {
     TDmACBrBoleto& dm = *DmACBrBoleto;
     // A confirmation box must carry its Sim and Não: "&Estornar" is the Não button.
-    const core::TMyButtons r = core::Msg_Personalizada(pForm, core::cmtConfirmation, "O boleto já foi impresso", core::tmbSim,
-                                                 {core::tmbSim, core::tmbNao, core::tmbCancel}, {"&Reimprimir", "&Estornar", "&Cancelar"},
-                                                 cCaixaLarga);
+    const core::TMyButtons r =
+        pPerguntas.Personalizada(core::cmtConfirmation, "O boleto já foi impresso", core::tmbSim,
+                                 {core::tmbSim, core::tmbNao, core::tmbCancel}, {"&Reimprimir", "&Estornar", "&Cancelar"},
+                                 cCaixaLarga);
     if (r == core::tmbSim) {
         // Printed again with the stored numbers, never registered a second time.
         pOnline = false;
@@ -857,14 +835,14 @@ bool Boleto_PedidoReimprimirOuEstornar(TForm* pForm, const std::string& pPedido,
     }
     if (r != core::tmbNao)
         return false;
-    if (!shell::TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaGerente(
-            pForm, "Confirma o estorno de impressão?\r\nApenas o gerente tem autorização!"))
+    if (!vBoletoTela.GerenteAutorizar ||
+        !vBoletoTela.GerenteAutorizar("Confirma o estorno de impressão?\r\nApenas o gerente tem autorização!"))
         return false;
     dm.vBoletoPorAPI = ContaEnviaPorApi(pIdConta);
     if (dm.vBoletoPorAPI) {
-        const bool ok = dm.Boleto_Configurar(pForm, pIdConta) && dm.Boleto_AdicionarPedido(pForm, pPedido);
+        const bool ok = dm.Boleto_Configurar(pPerguntas, pIdConta) && dm.Boleto_AdicionarPedido(pPerguntas, pPedido);
         if (ok)
-            dm.Boleto_Enviar(pForm, tpBaixa);
+            dm.Boleto_Enviar(pPerguntas, tpBaixa);
         dm.vBoletoPorAPI = false;
         if (!ok)
             return false;
@@ -874,8 +852,8 @@ bool Boleto_PedidoReimprimirOuEstornar(TForm* pForm, const std::string& pPedido,
     return false;
 }
 
-bool Boleto_PedidoContaDefinir(TForm* pForm, const std::string& pPedido, const std::vector<std::string>& pParcelas,
-                               int& pIdConta, bool& pOnline)
+bool Boleto_PedidoContaDefinir(core::TPerguntas& pPerguntas, const std::string& pPedido,
+                               const std::vector<std::string>& pParcelas, int& pIdConta, bool& pOnline)
 {
     TIBCConnection* banco = Principal();
     if (!banco)
@@ -890,7 +868,7 @@ bool Boleto_PedidoContaDefinir(TForm* pForm, const std::string& pPedido, const s
     if (!q.Eof()) {
         pIdConta = q.FieldByName("ContaBancP").AsInteger();
         q.Close();
-        return Boleto_PedidoReimprimirOuEstornar(pForm, pPedido, pIdConta, pParcelas, pOnline);
+        return Boleto_PedidoReimprimirOuEstornar(pPerguntas, pPedido, pIdConta, pParcelas, pOnline);
     }
     q.Close();
     if (!core::Sql_Abrir(q,
@@ -902,27 +880,26 @@ bool Boleto_PedidoContaDefinir(TForm* pForm, const std::string& pPedido, const s
     for (; !q.Eof(); q.Next())
         contas.push_back(q.FieldByName("Id").AsInteger());
     if (contas.empty()) {
-        core::Msg_InformacaoForm(pForm, "Essa loja não possui conta cadastrada!", cCaixaLarga);
+        pPerguntas.Informacao("Essa loja não possui conta cadastrada!", cCaixaLarga);
         return false;
     }
     if (contas.size() == 1) {
         pIdConta = contas[0];
         return true;
     }
-    return Boleto_EscolherConta(pForm, shell::vCfg_LOJA, pIdConta);
+    return vBoletoTela.ContaEscolher && vBoletoTela.ContaEscolher(shell::vCfg_LOJA, pIdConta);
 }
 
-bool Boleto_GerarPedido(TForm* pChamadoPeloForm, const std::string& pPedido, int pIdConta, bool pImprimir, bool pPdf,
-                        bool pOnline)
+bool Boleto_GerarPedido(core::TPerguntas& pPerguntas, const std::string& pPedido, int pIdConta, bool pImprimir,
+                        bool pPdf, bool pOnline)
 {
     TBoletoPedidoResumo resumo;
     if (!Boleto_PedidoResumo(pPedido, resumo))
         return false;
     if (resumo.QtDpl == 0 && resumo.QtBol == 0) {
-        core::Msg_InformacaoForm(pChamadoPeloForm,
-                                 "Atenção! Já foi baixado o contas a receber desse pedido, você não pode imprimir "
-                                 "esse boleto!",
-                                 core::cCaixaPadrao);
+        pPerguntas.Informacao("Atenção! Já foi baixado o contas a receber desse pedido, você não pode imprimir "
+                              "esse boleto!",
+                              core::cCaixaPadrao);
         return true;
     }
     if (!DmACBrBoleto)
@@ -939,26 +916,26 @@ bool Boleto_GerarPedido(TForm* pChamadoPeloForm, const std::string& pPedido, int
 
     int conta = pIdConta;
     bool online = pOnline;
-    if (conta < 0 && !Boleto_PedidoContaDefinir(pChamadoPeloForm, pPedido, resumo.Parcelas, conta, online))
+    if (conta < 0 && !Boleto_PedidoContaDefinir(pPerguntas, pPedido, resumo.Parcelas, conta, online))
         return false;
     dm.vBoletoPorAPI = online && ContaEnviaPorApi(conta);
-    if (!dm.Boleto_Configurar(pChamadoPeloForm, conta) || !dm.Boleto_AdicionarPedido(pChamadoPeloForm, pPedido))
+    if (!dm.Boleto_Configurar(pPerguntas, conta) || !dm.Boleto_AdicionarPedido(pPerguntas, pPedido))
         return false;
     const bool registrar = dm.vBoletoPorAPI;
     if (!registrar) {
-        if (pImprimir && !dm.Boleto_Imprimir(pChamadoPeloForm, false))
+        if (pImprimir && !dm.Boleto_Imprimir(pPerguntas, false))
             return false;
-        if (pPdf && !dm.Boleto_Imprimir(pChamadoPeloForm, true))
+        if (pPdf && !dm.Boleto_Imprimir(pPerguntas, true))
             return false;
     }
-    dm.Boleto_Enviar(pChamadoPeloForm, tpInclui);
+    dm.Boleto_Enviar(pPerguntas, tpInclui);
     if (registrar) {
         // Printed only now, with the bank's own number and PIX code stored by the registration.
         dm.vBoletoPorAPI = false;
-        if (!dm.Boleto_Configurar(pChamadoPeloForm, conta) || !dm.Boleto_AdicionarPedido(pChamadoPeloForm, pPedido) ||
-            !dm.Boleto_Imprimir(pChamadoPeloForm, false))
+        if (!dm.Boleto_Configurar(pPerguntas, conta) || !dm.Boleto_AdicionarPedido(pPerguntas, pPedido) ||
+            !dm.Boleto_Imprimir(pPerguntas, false))
             return false;
-        dm.Boleto_Enviar(pChamadoPeloForm, tpInclui);
+        dm.Boleto_Enviar(pPerguntas, tpInclui);
     }
     return true;
 }

@@ -6,7 +6,9 @@
 #include "plataforma/boleto/ComponenteBoleto.h"
 #include "plataforma/dados/dataset.h"
 #include "plataforma/dados/ibc.h"
+#include "core/bibliotecaPerguntas.h"
 #include "plataforma/vcl/Forms.h"
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -72,11 +74,12 @@ public:
     // system's).
     std::string vBoletoEnderecoApi, vBoletoCertificadosCA;
 
-    bool Boleto_Configurar(TForm* pForm, int pIdConta);
-    bool Boleto_ConfigurarConta(TForm* pForm, int pIdConta);
-    bool Boleto_AdicionarPedido(TForm* pForm, const std::string& pPedido);
-    bool Boleto_Imprimir(TForm* pForm, bool pPdf);
-    bool Boleto_Enviar(TForm* pForm, int pOperacao);
+    // What goes wrong is told through pPerguntas, the questions of the screen that runs the batch.
+    bool Boleto_Configurar(core::TPerguntas& pPerguntas, int pIdConta);
+    bool Boleto_ConfigurarConta(core::TPerguntas& pPerguntas, int pIdConta);
+    bool Boleto_AdicionarPedido(core::TPerguntas& pPerguntas, const std::string& pPedido);
+    bool Boleto_Imprimir(core::TPerguntas& pPerguntas, bool pPdf);
+    bool Boleto_Enviar(core::TPerguntas& pPerguntas, int pOperacao);
     bool Boleto_GravarRetornoWeb();
     // The bank logo file of the configured bank, redrawn when older than 7 days.
     void Banco_ArquivoLogo();
@@ -98,8 +101,21 @@ struct TBoletoPedidoResumo {
 // On the main connection; false when the read failed (reported by the SQL routine).
 bool Boleto_PedidoResumo(const std::string& pPedido, TBoletoPedidoResumo& pResumo);
 
-// The store-account picker for an account lookup on the store, cash accounts hidden; true with the chosen Id.
-bool Boleto_EscolherConta(TForm* pForm, const std::string& pLoja, int& pIdConta);
+// What the boleto road needs of the screens, given by the subsystem's wiring; the screen that runs the road is
+// the modal one on top, else the active window.
+struct TBoletoTela {
+    // The manager's consent to the text.
+    std::function<bool(const std::string& pTexto)> GerenteAutorizar;
+    // The store-account picker for an account lookup on the store, cash accounts hidden; true with the chosen Id.
+    std::function<bool(const std::string& pLoja, int& pIdConta)> ContaEscolher;
+    // The running screen's height, 0 without one: the list of the bank's rejections stays 300 shorter.
+    std::function<int()> Altura;
+    // Runs the print with the running screen's input off, put back as it was however the print ends.
+    std::function<void(const std::function<void()>& pImprimir)> SemEntrada;
+    // Writes the bank's logo picture to the file; false when there is none.
+    std::function<bool(const std::string& pBanco, const std::string& pArquivo)> LogoGravar;
+};
+extern TBoletoTela vBoletoTela;
 
 // The local part of a reversal, whole or absent: own numbers cleared, bank answers deleted, the order's open
 // instalments taken out of their remittances and a remittance left empty deleted.
@@ -113,21 +129,21 @@ bool Boleto_RemessaRemoverPedido(TIBCQuery& pQry, const std::string& pPedido, co
 // "O boleto já foi impresso": Reimprimir answers true with pOnline off (the stored numbers printed again, never
 // registered twice); Estornar writes the boletos off at the bank when the account registers online, then reverses
 // them here once the manager allows it, and answers false like Cancelar.
-bool Boleto_PedidoReimprimirOuEstornar(TForm* pForm, const std::string& pPedido, int pIdConta,
+bool Boleto_PedidoReimprimirOuEstornar(core::TPerguntas& pPerguntas, const std::string& pPedido, int pIdConta,
                                        const std::vector<std::string>& pParcelas, bool& pOnline);
 
 // The account of an order given none: the one its open instalments are already bound to (then the reprint or
 // reversal question), else the store's only active bank account or the one picked among several. False when the
 // flow stops there.
-bool Boleto_PedidoContaDefinir(TForm* pForm, const std::string& pPedido, const std::vector<std::string>& pParcelas,
-                               int& pIdConta, bool& pOnline);
+bool Boleto_PedidoContaDefinir(core::TPerguntas& pPerguntas, const std::string& pPedido,
+                               const std::vector<std::string>& pParcelas, int& pIdConta, bool& pOnline);
 
 // The order's boletos on the store account pIdConta (-1: the routine decides), registered online when pOnline
 // and the account asks for it, printed (pImprimir) and written to a PDF (pPdf; its name stays in
 // DmACBrBoleto->vBoletoArquivoPdf). True when nothing more is to be done (issued, or no open boleto
 // instalment); false when the flow stopped (cancelled, refused, reversed or failed).
-bool Boleto_GerarPedido(TForm* pChamadoPeloForm, const std::string& pPedido, int pIdConta, bool pImprimir, bool pPdf,
-                        bool pOnline);
+bool Boleto_GerarPedido(core::TPerguntas& pPerguntas, const std::string& pPedido, int pIdConta, bool pImprimir,
+                        bool pPdf, bool pOnline);
 
 // Saves a store account's bank web-service certificate (pTipo 0) or private key (1) from its blob to the
 // file CedenteWs_NomeArquivo names, readable by the owner only; an earlier file of that name goes first.

@@ -3,7 +3,7 @@
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaDBFireDAC.h"
-#include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaPerguntas.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
 #include "core/uFrmMensagens.h"
@@ -13,7 +13,6 @@
 #include "shell/uConfiguracaoEstacao.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uDmMasterFireDAC.h"
-#include "shell/uFrmCadastroDeSenhaDeNivelPersonalizado.h"
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
 #include "core/biblioteca.h"
@@ -165,7 +164,7 @@ core::TCaixa ContasVencidas_Caixa(int pLinhas)
     return {650, pLinhas < 20 ? 209 + 21 * pLinhas : 650};
 }
 
-bool ClienteComContasVencidas(TForm* pChamadoPeloForm, const std::string& pCodClie)
+bool ClienteComContasVencidas(core::TPerguntas& pPerguntas, const std::string& pCodClie)
 {
     const core::TDynamicStringArray tipos = ContasVencidas_TiposDoc(shell::vPar_VendaVencidaMostrar_TipoDoc);
     if (tipos.empty() || !shell::DmMasterFireDAC)
@@ -185,11 +184,11 @@ bool ClienteComContasVencidas(TForm* pChamadoPeloForm, const std::string& pCodCl
     }
     if (contas.empty())
         return false;
-    core::Msg_InformacaoForm(pChamadoPeloForm, core::TfrmMensagens::TextoHtml(ContasVencidas_Html(contas)),
-                             ContasVencidas_Caixa(static_cast<int>(contas.size())));
-    return !shell::TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcesso(
-        pChamadoPeloForm, "cbGerente",
-        "Deseja continuar mesmo com\r\ncontas a receber vencida(s).\r\n\r\nApenas o gerente tem autorização!", true);
+    pPerguntas.Informacao(core::TfrmMensagens::TextoHtml(ContasVencidas_Html(contas)),
+                          ContasVencidas_Caixa(static_cast<int>(contas.size())));
+    return !vContasVencidasGerenteAutorizar ||
+           !vContasVencidasGerenteAutorizar(
+               "Deseja continuar mesmo com\r\ncontas a receber vencida(s).\r\n\r\nApenas o gerente tem autorização!");
 }
 
 // ---------------------------------------------------------------- settlement and reversal
@@ -198,9 +197,9 @@ namespace {
 
 constexpr core::TCaixa kCaixaMotor{500, 220};
 
-void Informar(TForm* pForm, const std::string& pTexto)
+void Informar(core::TPerguntas& pPerguntas, const std::string& pTexto)
 {
-    core::Msg_InformacaoForm(pForm, pTexto, kCaixaMotor);
+    pPerguntas.Informacao(pTexto, kCaixaMotor);
 }
 
 TValor DataOuNull(TDateTime pData)
@@ -364,17 +363,17 @@ Currency Rece01Baixa_Diferenca(const TRece01Baixa& r)
     return recebido < r.Vl_Devi_Lig ? r.Vl_Devi_Lig - recebido : Currency();
 }
 
-bool Rece01_Baixar(TIBCConnection& pConexao, TForm* pChamadoPeloForm, TRece01BaixaTabela& pTabela,
-                   bool pImprimirRecibos, const std::string& pChaveBaixa, const std::string& pLojaCaixa,
-                   TDateTime pDataPagto, Currency pValorPago)
+bool Rece01_Baixar(TIBCConnection& pConexao, core::TPerguntas& pPerguntas, TForm* pChamadoPeloForm,
+                   TRece01BaixaTabela& pTabela, bool pImprimirRecibos, const std::string& pChaveBaixa,
+                   const std::string& pLojaCaixa, TDateTime pDataPagto, Currency pValorPago)
 {
     // A table without a marked row would settle nothing and answer done.
     if (std::none_of(pTabela.begin(), pTabela.end(), [](const TRece01Baixa& r) { return r.Marcar; })) {
-        Informar(pChamadoPeloForm, "É necessário selecionar a(s) conta(s) a ser(em) baixada(s),\r\nverifique!");
+        Informar(pPerguntas, "É necessário selecionar a(s) conta(s) a ser(em) baixada(s),\r\nverifique!");
         return false;
     }
     if (Trim(pChaveBaixa).empty()) {
-        Informar(pChamadoPeloForm, "É necessário preenchimento do campo \"Autorizar pagamento\"!");
+        Informar(pPerguntas, "É necessário preenchimento do campo \"Autorizar pagamento\"!");
         return false;
     }
     std::map<std::string, int> tipos;
@@ -385,7 +384,7 @@ bool Rece01_Baixar(TIBCConnection& pConexao, TForm* pChamadoPeloForm, TRece01Bai
         if (r.Marcar && TipoDoc_Tipo(tipos, r.TipoDoc) != 5)
             total += r.Vl_Devi_Lig;
     if (pValorPago > core::ArredondaCurr(total, 2)) {
-        Informar(pChamadoPeloForm,
+        Informar(pPerguntas,
                  "O valor pago não confere com o valor das contas a serem recebidas,\r\nVerifique!");
         return false;
     }
@@ -395,12 +394,12 @@ bool Rece01_Baixar(TIBCConnection& pConexao, TForm* pChamadoPeloForm, TRece01Bai
             continue;
         // A negative amount would leave more owed than the instalment was.
         if (r.Vl_Pago < Currency()) {
-            Informar(pChamadoPeloForm, "O valor pago da parcela " + Parcela_Texto(r.Pedido, r.Parcela) +
+            Informar(pPerguntas, "O valor pago da parcela " + Parcela_Texto(r.Pedido, r.Parcela) +
                                            " não pode ser negativo,\r\nVerifique!");
             return false;
         }
         if (core::TextoTamanho(r.Documento) > 6 || core::TextoTamanho(r.Obs) > 60) {
-            Informar(pChamadoPeloForm, "O documento (até 6 caracteres) ou a observação (até 60) da parcela " +
+            Informar(pPerguntas, "O documento (até 6 caracteres) ou a observação (até 60) da parcela " +
                                            Parcela_Texto(r.Pedido, r.Parcela) + " é longo demais,\r\nVerifique!");
             return false;
         }
@@ -436,7 +435,7 @@ bool Rece01_Baixar(TIBCConnection& pConexao, TForm* pChamadoPeloForm, TRece01Bai
                                        {"PARCELA", TValor(r.Parcela)},
                                        {"LOJA", TValor(r.Loja)}})) {
             if (core::Sql_UltimoErro.empty())
-                Informar(pChamadoPeloForm, "A parcela " + Parcela_Texto(r.Pedido, r.Parcela) +
+                Informar(pPerguntas, "A parcela " + Parcela_Texto(r.Pedido, r.Parcela) +
                                                " não está em aberto (já baixada ou não encontrada),\r\nVerifique!");
             return false;
         }
@@ -464,7 +463,7 @@ bool Rece01_Baixar(TIBCConnection& pConexao, TForm* pChamadoPeloForm, TRece01Bai
                          true))
         return false;
     if (q.Eof()) {
-        Informar(pChamadoPeloForm,
+        Informar(pPerguntas,
                  "Não foi possível concluir a baixa,\r\né necessário cadastrar o documento dinheiro!");
         return false;
     }
@@ -493,19 +492,19 @@ bool Rece01_Baixar(TIBCConnection& pConexao, TForm* pChamadoPeloForm, TRece01Bai
     case TConfirmacao::Gravada:
         break;
     case TConfirmacao::NaoGravada:
-        Informar(pChamadoPeloForm, "Não foi possível concluir a baixa,\r\n" + erro);
+        Informar(pPerguntas, "Não foi possível concluir a baixa,\r\n" + erro);
         return false;
     case TConfirmacao::Incerta: {
         // Asked, not guessed: every marked row carries the key only if the commit landed.
         bool gravada = false;
         if (!Conferir(pConexao, "select count(*) from Rece01 where (Retorno20=:CHAVE) and (Dta_Pagto is not null)",
                       {{"CHAVE", TValor(pChaveBaixa)}}, gravada)) {
-            Informar(pChamadoPeloForm, "Não foi possível confirmar se a baixa foi gravada,\r\n"
+            Informar(pPerguntas, "Não foi possível confirmar se a baixa foi gravada,\r\n"
                                        "confira as parcelas antes de baixá-las de novo!\r\n" + erro);
             return false;
         }
         if (!gravada) {
-            Informar(pChamadoPeloForm, "Não foi possível concluir a baixa,\r\n" + erro);
+            Informar(pPerguntas, "Não foi possível concluir a baixa,\r\n" + erro);
             return false;
         }
         break;
@@ -520,24 +519,25 @@ bool Rece01_Baixar(TIBCConnection& pConexao, TForm* pChamadoPeloForm, TRece01Bai
                 !Rece01_ImprimirComprovante(pChamadoPeloForm, r.Pedido, r.Parcela, r.Loja, r.CodClie, r.Dta_Venci,
                                             pDataPagto, r.Vl_Devi, r.Vl_Desc, r.Vl_Acresc,
                                             Rece01Baixa_Recebido(r), r.Obs))
-                Informar(pChamadoPeloForm, "Recibo \"" + r.Pedido + " " + r.Parcela + "\" não foi impresso!");
+                Informar(pPerguntas, "Recibo \"" + r.Pedido + " " + r.Parcela + "\" não foi impresso!");
     return true;
 }
 
-bool Rece01_Baixar(TForm* pChamadoPeloForm, TRece01BaixaTabela& pTabela, bool pImprimirRecibos,
+bool Rece01_Baixar(core::TPerguntas& pPerguntas, TForm* pChamadoPeloForm, TRece01BaixaTabela& pTabela,
+                   bool pImprimirRecibos,
                    const std::string& pChaveBaixa, const std::string& pLojaCaixa, TDateTime pDataPagto,
                    Currency pValorPago)
 {
     if (!shell::DMMaster)
         return false;
-    return Rece01_Baixar(shell::DMMaster->IBServer, pChamadoPeloForm, pTabela, pImprimirRecibos, pChaveBaixa,
-                         pLojaCaixa, pDataPagto, pValorPago);
+    return Rece01_Baixar(shell::DMMaster->IBServer, pPerguntas, pChamadoPeloForm, pTabela, pImprimirRecibos,
+                         pChaveBaixa, pLojaCaixa, pDataPagto, pValorPago);
 }
 
-bool Rece01_BaixarParcela(TForm* pChamadoPeloForm, bool pImprimirRecibos, const std::string& pPedido,
-                          const std::string& pParcela, const std::string& pLoja, const std::string& pCodClie,
-                          TDateTime pData, TDateTime pDta_Venci, Currency pVl_Devi, Currency pVl_Acresc,
-                          Currency pVl_Desc, Currency pVl_Devi_Lig, const std::string& pTipoDoc,
+bool Rece01_BaixarParcela(core::TPerguntas& pPerguntas, TForm* pChamadoPeloForm, bool pImprimirRecibos,
+                          const std::string& pPedido, const std::string& pParcela, const std::string& pLoja,
+                          const std::string& pCodClie, TDateTime pData, TDateTime pDta_Venci, Currency pVl_Devi,
+                          Currency pVl_Acresc, Currency pVl_Desc, Currency pVl_Devi_Lig, const std::string& pTipoDoc,
                           const std::string& pDocumento, const std::string& pObs, const std::string& pChaveBaixa,
                           const std::string& pLojaCaixa, TDateTime pDataPagto, Currency pValorPago)
 {
@@ -558,17 +558,17 @@ bool Rece01_BaixarParcela(TForm* pChamadoPeloForm, bool pImprimirRecibos, const 
     r.Vl_Pago = pValorPago;
     r.Documento = pDocumento;
     r.Obs = pObs;
-    return Rece01_Baixar(pChamadoPeloForm, tabela, pImprimirRecibos, pChaveBaixa, pLojaCaixa, pDataPagto,
-                         pValorPago);
+    return Rece01_Baixar(pPerguntas, pChamadoPeloForm, tabela, pImprimirRecibos, pChaveBaixa, pLojaCaixa,
+                         pDataPagto, pValorPago);
 }
 
-bool Rece01_Estornar(TIBCConnection& pConexao, TForm* pChamadoPeloForm, TRece01EstornoTabela& pTabela)
+bool Rece01_Estornar(TIBCConnection& pConexao, core::TPerguntas& pPerguntas, TRece01EstornoTabela& pTabela)
 {
     bool algumaPaga = false;
     for (const TRece01Estorno& r : pTabela)
         algumaPaga = algumaPaga || (r.Marcar && r.Vl_Pago != Currency());
     if (!algumaPaga) {
-        Informar(pChamadoPeloForm, "Foi(ram) selecionada(s) conta(s) em aberto,\r\nVerifique!");
+        Informar(pPerguntas, "Foi(ram) selecionada(s) conta(s) em aberto,\r\nVerifique!");
         return false;
     }
     std::map<std::string, int> tipos;
@@ -589,7 +589,7 @@ bool Rece01_Estornar(TIBCConnection& pConexao, TForm* pChamadoPeloForm, TRece01E
                                          {"PARCELA", TValor(r.Parcela)},
                                          {"LOJA", TValor(r.Loja)}})) {
             if (core::Sql_UltimoErro.empty())
-                Informar(pChamadoPeloForm, "A parcela " + Parcela_Texto(r.Pedido, r.Parcela) +
+                Informar(pPerguntas, "A parcela " + Parcela_Texto(r.Pedido, r.Parcela) +
                                                " não está baixada (já estornada ou não encontrada),\r\nVerifique!");
             return false;
         }
@@ -632,7 +632,7 @@ bool Rece01_Estornar(TIBCConnection& pConexao, TForm* pChamadoPeloForm, TRece01E
     case TConfirmacao::Gravada:
         return true;
     case TConfirmacao::NaoGravada:
-        Informar(pChamadoPeloForm, "Não foi possível concluir o estorno,\r\n" + erro);
+        Informar(pPerguntas, "Não foi possível concluir o estorno,\r\n" + erro);
         return false;
     case TConfirmacao::Incerta:
         break;
@@ -648,25 +648,25 @@ bool Rece01_Estornar(TIBCConnection& pConexao, TForm* pChamadoPeloForm, TRece01E
                       "and (Dta_Pagto is null)",
                       {{"PEDIDO", TValor(r.Pedido)}, {"PARCELA", TValor(r.Parcela)}, {"LOJA", TValor(r.Loja)}},
                       achou)) {
-            Informar(pChamadoPeloForm, "Não foi possível confirmar se o estorno foi gravado,\r\n"
+            Informar(pPerguntas, "Não foi possível confirmar se o estorno foi gravado,\r\n"
                                        "confira as parcelas antes de estorná-las de novo!\r\n" + erro);
             return false;
         }
         aberta = aberta && achou;
     }
     if (!aberta)
-        Informar(pChamadoPeloForm, "Não foi possível concluir o estorno,\r\n" + erro);
+        Informar(pPerguntas, "Não foi possível concluir o estorno,\r\n" + erro);
     return aberta;
 }
 
-bool Rece01_Estornar(TForm* pChamadoPeloForm, TRece01EstornoTabela& pTabela)
+bool Rece01_Estornar(core::TPerguntas& pPerguntas, TRece01EstornoTabela& pTabela)
 {
     if (!shell::DMMaster)
         return false;
-    return Rece01_Estornar(shell::DMMaster->IBServer, pChamadoPeloForm, pTabela);
+    return Rece01_Estornar(shell::DMMaster->IBServer, pPerguntas, pTabela);
 }
 
-bool Rece01_EstornarParcela(TForm* pChamadoPeloForm, const std::string& pPedido, const std::string& pParcela,
+bool Rece01_EstornarParcela(core::TPerguntas& pPerguntas, const std::string& pPedido, const std::string& pParcela,
                             const std::string& pLoja, const std::string& pTipoDoc, TDateTime pDta_Pagto,
                             Currency pVl_Pago, const std::string& pChaveBaixa)
 {
@@ -680,7 +680,7 @@ bool Rece01_EstornarParcela(TForm* pChamadoPeloForm, const std::string& pPedido,
     r.Dta_Pagto = pDta_Pagto;
     r.Vl_Pago = pVl_Pago;
     r.pedido_autoriza = pChaveBaixa;
-    return Rece01_Estornar(pChamadoPeloForm, tabela);
+    return Rece01_Estornar(pPerguntas, tabela);
 }
 
 TDmRece01::TDmRece01(TComponent* AOwner) : TDataModule(AOwner), dsRece01(this), dsRece01_Boleto(this)

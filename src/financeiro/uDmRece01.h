@@ -3,11 +3,13 @@
 #include "core/bibliotecaArray.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaMoldura.h"
+#include "core/bibliotecaPerguntas.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/vcl/DBCtrls.h"
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/sistema/DataHora.h"
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,8 +57,12 @@ core::TCaixa ContasVencidas_Caixa(int pLinhas);
 // The customer has open receivables overdue (open, net amount above 0, nothing paid, due before the business
 // date) of the payment-document kinds listed by the general parameter VendaVencidaMostrar_TipoDoc; with the
 // list shown ("Existem contas a receber vencida(s)") the manager may authorise going on. True when some are
-// overdue and going on was not authorised; false for a blank customer or an empty list of kinds.
-bool ClienteComContasVencidas(TForm* pChamadoPeloForm, const std::string& pCodClie);
+// overdue and going on was not authorised; false for a blank customer or an empty list of kinds. The list is shown
+// through pPerguntas.
+bool ClienteComContasVencidas(core::TPerguntas& pPerguntas, const std::string& pCodClie);
+// The manager's consent to going on with overdue receivables, given by the subsystem's wiring (the manager form
+// over the modal screen on top, else the active window; the access right "cbGerente").
+extern std::function<bool(const std::string& pTexto)> vContasVencidasGerenteAutorizar;
 
 // ---- settlement and reversal
 
@@ -104,28 +110,29 @@ Currency Rece01Baixa_Diferenca(const TRece01Baixa& r);
 // a remainder instalment for what a partial payment leaves, the cash-desk entry of the store-credit money.
 // pImprimirRecibos prints a receipt per row after the commit; pLojaCaixa empty books the entry in the
 // station's store; pValorPago is what the customer hands over (0 for an employee withdrawal). True when all
-// of it was committed; otherwise nothing was written and the message was shown over the form.
-bool Rece01_Baixar(TForm* pChamadoPeloForm, TRece01BaixaTabela& pTabela, bool pImprimirRecibos,
-                   const std::string& pChaveBaixa, const std::string& pLojaCaixa, TDateTime pDataPagto,
-                   Currency pValorPago);
-// The same on another connection than the main one.
-bool Rece01_Baixar(TIBCConnection& pConexao, TForm* pChamadoPeloForm, TRece01BaixaTabela& pTabela,
+// of it was committed; otherwise nothing was written and the message was told through pPerguntas. The receipts
+// print through pChamadoPeloForm.
+bool Rece01_Baixar(core::TPerguntas& pPerguntas, TForm* pChamadoPeloForm, TRece01BaixaTabela& pTabela,
                    bool pImprimirRecibos, const std::string& pChaveBaixa, const std::string& pLojaCaixa,
                    TDateTime pDataPagto, Currency pValorPago);
+// The same on another connection than the main one.
+bool Rece01_Baixar(TIBCConnection& pConexao, core::TPerguntas& pPerguntas, TForm* pChamadoPeloForm,
+                   TRece01BaixaTabela& pTabela, bool pImprimirRecibos, const std::string& pChaveBaixa,
+                   const std::string& pLojaCaixa, TDateTime pDataPagto, Currency pValorPago);
 // Rece01_Baixar of one instalment.
-bool Rece01_BaixarParcela(TForm* pChamadoPeloForm, bool pImprimirRecibos, const std::string& pPedido,
-                          const std::string& pParcela, const std::string& pLoja, const std::string& pCodClie,
-                          TDateTime pData, TDateTime pDta_Venci, Currency pVl_Devi, Currency pVl_Acresc,
-                          Currency pVl_Desc, Currency pVl_Devi_Lig, const std::string& pTipoDoc,
+bool Rece01_BaixarParcela(core::TPerguntas& pPerguntas, TForm* pChamadoPeloForm, bool pImprimirRecibos,
+                          const std::string& pPedido, const std::string& pParcela, const std::string& pLoja,
+                          const std::string& pCodClie, TDateTime pData, TDateTime pDta_Venci, Currency pVl_Devi,
+                          Currency pVl_Acresc, Currency pVl_Desc, Currency pVl_Devi_Lig, const std::string& pTipoDoc,
                           const std::string& pDocumento, const std::string& pObs, const std::string& pChaveBaixa,
                           const std::string& pLojaCaixa, TDateTime pDataPagto, Currency pValorPago);
 // Reopens the marked settled instalments and writes the bank counter-entries of their settlement keys, in one
 // transaction of its own; the cash-desk entry and remainder instalments of the settlement stay. The caller has
 // obtained the supervisor's authorisation.
-bool Rece01_Estornar(TForm* pChamadoPeloForm, TRece01EstornoTabela& pTabela);
-bool Rece01_Estornar(TIBCConnection& pConexao, TForm* pChamadoPeloForm, TRece01EstornoTabela& pTabela);
+bool Rece01_Estornar(core::TPerguntas& pPerguntas, TRece01EstornoTabela& pTabela);
+bool Rece01_Estornar(TIBCConnection& pConexao, core::TPerguntas& pPerguntas, TRece01EstornoTabela& pTabela);
 // Rece01_Estornar of one instalment.
-bool Rece01_EstornarParcela(TForm* pChamadoPeloForm, const std::string& pPedido, const std::string& pParcela,
+bool Rece01_EstornarParcela(core::TPerguntas& pPerguntas, const std::string& pPedido, const std::string& pParcela,
                             const std::string& pLoja, const std::string& pTipoDoc, TDateTime pDta_Pagto,
                             Currency pVl_Pago, const std::string& pChaveBaixa);
 

@@ -1,5 +1,6 @@
 // uFrmBaixaDeContasAreceber.cpp
 #include "financeiro/uFrmBaixaDeContasAreceber.h"
+#include "core/bibliotecaPerguntas.h"
 #include "core/biblioteca.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDB.h"
@@ -451,8 +452,9 @@ void TfrmBaixaDeContasAreceber::TbEstornarClick(TObject*)
     if (!shell::TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcesso(
             this, "Nivel2", "Confirma estorno do título ?\r\nÉ necessário autorização de \"Nivel2\"!", true))
         return;
-    if (!Rece01_EstornarParcela(this, ePedido->Text(), eParcela->Text(), eLoja->Text(), eTipoDocId->Text(), pagto,
-                                eVlPago->Value(), ePedido_Autoriza->Text()))
+    core::TPerguntasCaixas perguntas(this);
+    if (!Rece01_EstornarParcela(perguntas, ePedido->Text(), eParcela->Text(), eLoja->Text(), eTipoDocId->Text(),
+                                pagto, eVlPago->Value(), ePedido_Autoriza->Text()))
         return;
     ePedido_Autoriza->Text("");
     eDtaPagto->Text("");

@@ -1,5 +1,6 @@
 // uFrmBaixaDeContasAreceber_Conf.cpp
 #include "financeiro/uFrmBaixaDeContasAreceber_Conf.h"
+#include "core/bibliotecaPerguntas.h"
 #include "financeiro/uDmRece01.h"
 #include "core/biblioteca.h"
 #include "core/bibliotecaControles.h"
@@ -176,9 +177,10 @@ bool BaixaConf_Baixar(TForm* pForm, const TBaixaConfPagamento& p)
     // An employee withdrawal settles the whole net amount whatever was typed as paid.
     const Currency pago = BaixaConf_TpDoc(p.TipoDoc) == 5 ? Currency() : p.VlPago;
     const TBaixaConfParcela& r = p.Parcela;
-    return Rece01_BaixarParcela(pForm, p.FixarCaixaLoja, r.Pedido, r.Parcela, r.Loja, r.CodClie, r.Data, r.Dta_Venci,
-                                p.Devido, p.Acrescimos, p.Descontos, p.Total, p.TipoDoc, p.NumDoc, p.Obs, chave,
-                                lojaCaixa, p.DataPagto, pago);
+    core::TPerguntasCaixas perguntas(pForm);
+    return Rece01_BaixarParcela(perguntas, pForm, p.FixarCaixaLoja, r.Pedido, r.Parcela, r.Loja, r.CodClie, r.Data,
+                                r.Dta_Venci, p.Devido, p.Acrescimos, p.Descontos, p.Total, p.TipoDoc, p.NumDoc, p.Obs,
+                                chave, lojaCaixa, p.DataPagto, pago);
 }
 
 // ---------------------------------------------------------------- the dialog

@@ -1,5 +1,6 @@
 // uFrmFechaValores.cpp
 #include "financeiro/uFrmFechaValores.h"
+#include "core/bibliotecaPerguntas.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDBGrid.h"
 #include "core/bibliotecaForms.h"
@@ -567,7 +568,8 @@ void TFrmFechaValores::Btn_GravarClick(TObject*)
         DBGrid1->EditorMode(false);
         PostarSeEditando();
         m_dia.Linhas = GradeLinhas();
-        const TFechaValoresGravacao r = m_regras->Gravar(this, Selecao(), m_dia);
+        core::TPerguntasCaixas perguntas(this);
+        const TFechaValoresGravacao r = m_regras->Gravar(perguntas, this, Selecao(), m_dia);
         if (r == TFechaValoresGravacao::Gravado) {
             vDigitadoCaixa = m_dia.vDigitadoCaixa;
             Estado(true);

@@ -3,7 +3,7 @@
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaDisco.h"
-#include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaPerguntas.h"
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
 #include "core/bibliotecaForms.h"
@@ -440,8 +440,8 @@ bool TFechaValoresRegras::Escrever(const TFechaValoresSelecao& pSel, TFechaValor
     return true;
 }
 
-TFechaValoresGravacao TFechaValoresRegras::Gravar(TForm* pForm, const TFechaValoresSelecao& pSel,
-                                                   TFechaValoresDia& pDia)
+TFechaValoresGravacao TFechaValoresRegras::Gravar(core::TPerguntas& pPerguntas, TForm* pForm,
+                                                   const TFechaValoresSelecao& pSel, TFechaValoresDia& pDia)
 {
     TFechaValoresTotais totais;
     for (const auto& l : pDia.Linhas)
@@ -455,7 +455,7 @@ TFechaValoresGravacao TFechaValoresRegras::Gravar(TForm* pForm, const TFechaValo
     const int codigo = StrToIntDef(Trim(usuario), -1);
     if (!shell::Acesso_ModuloUsuario(codigo, "FecharCaixasDeQualquerOperador") &&
         codigo != StrToIntDef(pSel.Operador, -2)) {
-        core::Msg_ErroForm(pForm, kFechaValoresOperadorErrado, core::cCaixaPadrao);
+        pPerguntas.Erro(kFechaValoresOperadorErrado, core::cCaixaPadrao);
         return TFechaValoresGravacao::Cancelado;
     }
 
@@ -464,7 +464,7 @@ TFechaValoresGravacao TFechaValoresRegras::Gravar(TForm* pForm, const TFechaValo
     if (!Escrever(pSel, pDia, agora, jaFechado)) {
         if (!jaFechado)
             return TFechaValoresGravacao::NaoGravado;
-        core::Msg_ErroForm(pForm, kFechaValoresJaFechado, core::cCaixaPadrao);
+        pPerguntas.Erro(kFechaValoresJaFechado, core::cCaixaPadrao);
         return TFechaValoresGravacao::JaFechado;
     }
     if (!pDia.FundoPedido.empty()) {
@@ -477,14 +477,14 @@ TFechaValoresGravacao TFechaValoresRegras::Gravar(TForm* pForm, const TFechaValo
     try {
         FechamentoApd_Gravar(FechamentoApd_NomeArquivo(pSel.Loja, StrToIntDef(pSel.Operador, 0), pSel.Data));
     } catch (const std::exception& e) {
-        core::Msg_ErroForm(pForm, e.what(), core::cCaixaPadrao);
+        pPerguntas.Erro(e.what(), core::cCaixaPadrao);
     }
     if (shell::vLojaMod_FrmFarmacia && (shell::vCfg_POSSUI_IF == "S" || shell::vCfg_NFCe) &&
         FechaValores_EPharmaFechamentoDoDia) {
         try {
             FechaValores_EPharmaFechamentoDoDia(pForm);
         } catch (const std::exception& e) {
-            core::Msg_ErroForm(pForm, e.what(), core::cCaixaPadrao);
+            pPerguntas.Erro(e.what(), core::cCaixaPadrao);
         }
     }
     const fiscal::TFiscalGanchos& g = fiscal::vFiscalGanchos;

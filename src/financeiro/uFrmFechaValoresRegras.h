@@ -2,6 +2,7 @@
 // drawer should hold against what was counted, the save of the counted amounts (CHEQ01) with the float row's
 // stamp, the notice file and the notices that follow a save. No widget: the closing screen and the tests call it.
 #pragma once
+#include "core/bibliotecaPerguntas.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/sistema/DataHora.h"
@@ -116,7 +117,9 @@ public:
 
     // Saves the counted amounts of pDia's rows (already checked) with the float stamp in one transaction, then
     // the notice file, the pharmacy day closing and the WhatsApp notice. pDia takes the stamp and the typed state.
-    TFechaValoresGravacao Gravar(TForm* pForm, const TFechaValoresSelecao& pSel, TFechaValoresDia& pDia);
+    // A refusal or a failure after the commit is told through pPerguntas; pForm is handed on to the screens.
+    TFechaValoresGravacao Gravar(core::TPerguntas& pPerguntas, TForm* pForm, const TFechaValoresSelecao& pSel,
+                                 TFechaValoresDia& pDia);
 
     // The float values of the day (step of the load that the reserve check repeats).
     bool FundoValores(const TFechaValoresSelecao& pSel, TFechaValoresDia& pDia);

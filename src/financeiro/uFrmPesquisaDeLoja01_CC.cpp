@@ -8,6 +8,7 @@
 #include "core/uBibliotecaImagens.h"
 #include "financeiro/uDmACBrBoleto.h"
 #include "plataforma/vcl/Teclas.h"
+#include <memory>
 
 namespace financeiro {
 
@@ -222,6 +223,18 @@ void TFrmPesquisaDeLoja01_CC::DBGrid1KeyDown(TObject*, Word& Key, TShiftState Sh
         else
             FocarGrade();
     }
+}
+
+bool Boleto_EscolherConta(TForm* pForm, const std::string& pLoja, int& pIdConta)
+{
+    std::unique_ptr<TFrmPesquisaDeLoja01_CC> f(NovoForm<TFrmPesquisaDeLoja01_CC>(nullptr));
+    f->Loja(pLoja);
+    f->TipoOperacao(opContaConsulta);
+    f->MostrarCL(false);
+    if (core::MostraModal(pForm, f.get(), true) != mrOk || f->aId().empty())
+        return false;
+    pIdConta = f->aId()[0];
+    return true;
 }
 
 } // namespace financeiro

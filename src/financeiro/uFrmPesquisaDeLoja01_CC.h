@@ -80,4 +80,8 @@ private:
     int m_colunaLogo = -1;
 };
 
+// The store-account picker for an account lookup on the store, cash accounts hidden, modal over pForm; true with
+// the chosen Id.
+bool Boleto_EscolherConta(TForm* pForm, const std::string& pLoja, int& pIdConta);
+
 } // namespace financeiro

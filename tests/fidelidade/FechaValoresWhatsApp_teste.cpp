@@ -1,5 +1,6 @@
 // A cash desk closed by values tells the managers through the store's WhatsApp gateway (a fake on 127.0.0.1), as
 // the loyalty subsystem's registration joins the two.
+#include "core/bibliotecaPerguntas.h"
 #include "fakes/GatewayWhatsAppFalso.h"
 #include "fidelidade/Biblioteca.WhatsApp.Free.Php.h"
 #include "financeiro/uFrmFechaValoresRegras.h"
@@ -56,6 +57,7 @@ protected:
 TEST_F(FechaValoresWhatsApp, UmaMensagemPorGerente)
 {
     financeiro::TFechaValoresRegras regras(shell::DMMaster->IBServer);
+    core::TPerguntasCaixas perguntas;
     regras.Autorizar = [](TForm*, const std::string&, std::string& usuario) {
         usuario = "5";
         return true;
@@ -67,7 +69,7 @@ TEST_F(FechaValoresWhatsApp, UmaMensagemPorGerente)
     dia.Linhas.at(0).VlrDigCaixa = Currency(25);
     financeiro::FechaValores_Calcular(dia.Linhas.at(0), msg);
     const size_t antes = zap.Caminhos().size();
-    ASSERT_EQ(regras.Gravar(nullptr, sel, dia), financeiro::TFechaValoresGravacao::Gravado);
+    ASSERT_EQ(regras.Gravar(perguntas, nullptr, sel, dia), financeiro::TFechaValoresGravacao::Gravado);
     const std::vector<std::string> caminhos = zap.Caminhos();
     ASSERT_EQ(caminhos.size(), antes + 2);
     std::vector<std::string> numeros;

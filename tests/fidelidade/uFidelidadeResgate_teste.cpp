@@ -1,4 +1,5 @@
 #include "fidelidade/uFidelidadeResgate.h"
+#include "core/bibliotecaPerguntas.h"
 #include "core/bibliotecaTransacao.h"
 #include "financeiro/uDmRece01.h"
 #include "shell/MestreDeTeste.h"
@@ -303,8 +304,9 @@ TEST_F(ResgateBanco, BaixaParcialDepoisDoResgate)
     }
     ASSERT_EQ(Fidelidade_Saldo(Carregar(p)), M("100"));
     std::unique_ptr<TForm> chamador(NovoForm<TForm>(nullptr));
+    core::TPerguntasCaixas perguntas(chamador.get());
     // 200.00 of 600.00 paid with 10.00 of interest.
-    ASSERT_TRUE(financeiro::Rece01_BaixarParcela(chamador.get(), false, "0100000002", "001", "01", "000010",
+    ASSERT_TRUE(financeiro::Rece01_BaixarParcela(perguntas, chamador.get(), false, "0100000002", "001", "01", "000010",
                                                  EncodeDate(2026, 3, 1), EncodeDate(2026, 3, 1), M("600"), M("10"),
                                                  Currency(), M("610"), "13", "", "", "7000000001", "01",
                                                  EncodeDate(2026, 3, 14), M("210")));

@@ -2,6 +2,7 @@
 // tests.
 #pragma once
 #include "financeiro/uFrmFechaValoresRegras.h"
+#include "core/bibliotecaPerguntas.h"
 #include "apoio/GravadorMensagens.h"
 #include "estado/EmpresaPerfil.h"
 #include "financeiro/GanchosFinanceiro.h"
@@ -141,6 +142,7 @@ protected:
 
     TFechaValoresSelecao sel{EncodeDate(2026, 3, 14), "01", "5", "CAIXA"};
     std::unique_ptr<TFechaValoresRegras> regras;
+    core::TPerguntasCaixas perguntas;
     std::string autorizador = "5";
     Linhas textosAutorizacao;
     int fecharDia = 0;

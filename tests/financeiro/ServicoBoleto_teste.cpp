@@ -1,4 +1,5 @@
 #include "core/bibliotecaDB.h"
+#include "core/bibliotecaPerguntas.h"
 #include "financeiro/uDmACBrBoleto.h"
 #include "financeiro/uFrmPesquisaDeLoja01_CC.h"
 #include "core/uBibliotecaImagens.h"
@@ -78,6 +79,7 @@ protected:
     }
     std::string lojaAntes;
     std::unique_ptr<TDmACBrBoleto> dm;
+    core::TPerguntasCaixas perguntas;
 };
 
 TEST_F(ServicoBoleto, ContaRecusadaComAMensagemDoCaso)
@@ -97,7 +99,7 @@ TEST_F(ServicoBoleto, ContaRecusadaComAMensagemDoCaso)
         SCOPED_TRACE(c.mensagem);
         gravador.Esquecer();
         dm->vBoletoPorAPI = c.online;
-        EXPECT_FALSE(dm->Boleto_Configurar(nullptr, c.conta));
+        EXPECT_FALSE(dm->Boleto_Configurar(perguntas, c.conta));
         ASSERT_EQ(gravador.Caixas().size(), 1u);
         EXPECT_EQ(gravador.Ultima().texto, c.mensagem);
     }
@@ -105,7 +107,7 @@ TEST_F(ServicoBoleto, ContaRecusadaComAMensagemDoCaso)
 
 TEST_F(ServicoBoleto, PedidoRecusado)
 {
-    ASSERT_TRUE(dm->Boleto_Configurar(nullptr, 10));
+    ASSERT_TRUE(dm->Boleto_Configurar(perguntas, 10));
     const struct {
         const char* pedido;
         const char* mensagem;
@@ -117,7 +119,7 @@ TEST_F(ServicoBoleto, PedidoRecusado)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.pedido);
         gravador.Esquecer();
-        EXPECT_FALSE(dm->Boleto_AdicionarPedido(nullptr, c.pedido));
+        EXPECT_FALSE(dm->Boleto_AdicionarPedido(perguntas, c.pedido));
         ASSERT_EQ(gravador.Caixas().size(), 1u);
         EXPECT_EQ(gravador.Ultima().texto, c.mensagem);
     }
@@ -125,8 +127,8 @@ TEST_F(ServicoBoleto, PedidoRecusado)
 
 TEST_F(ServicoBoleto, TitulosDoPedidoENossoNumeroReusado)
 {
-    ASSERT_TRUE(dm->Boleto_Configurar(nullptr, 10));
-    ASSERT_TRUE(dm->Boleto_AdicionarPedido(nullptr, "0100000001"));
+    ASSERT_TRUE(dm->Boleto_Configurar(perguntas, 10));
+    ASSERT_TRUE(dm->Boleto_AdicionarPedido(perguntas, "0100000001"));
     auto& titulos = dm->ACBrBoleto.ListadeBoletos;
     ASSERT_EQ(titulos.size(), 2u);
     EXPECT_EQ(titulos[0].NossoNumero, "00000000042");  // the counter was 41; Bradesco takes 11 digits
@@ -142,8 +144,8 @@ TEST_F(ServicoBoleto, TitulosDoPedidoENossoNumeroReusado)
     EXPECT_TRUE(boleto::CodigoBarrasConfere(dm->ACBrBoleto.CodigoBarras(titulos[0])));
 
     // A reprint takes the stored numbers: the counter stays.
-    ASSERT_TRUE(dm->Boleto_Configurar(nullptr, 10));
-    ASSERT_TRUE(dm->Boleto_AdicionarPedido(nullptr, "0100000001"));
+    ASSERT_TRUE(dm->Boleto_Configurar(perguntas, 10));
+    ASSERT_TRUE(dm->Boleto_AdicionarPedido(perguntas, "0100000001"));
     EXPECT_EQ(dm->ACBrBoleto.ListadeBoletos[0].NossoNumero, "00000000042");
     EXPECT_EQ(mestre->Ler("select NOSSONUMERO from LOJA01_CC where ID = 10"), "43");
 }
@@ -151,8 +153,8 @@ TEST_F(ServicoBoleto, TitulosDoPedidoENossoNumeroReusado)
 TEST_F(ServicoBoleto, NossoNumeroGuardadoOuNovoPorBanco)
 {
     mestre->Escrever("update RECE01 set RETORNO30 = '1234567890123' where PEDIDO = '0100000001' and PARCELA = '001'");
-    ASSERT_TRUE(dm->Boleto_Configurar(nullptr, 11));
-    ASSERT_TRUE(dm->Boleto_AdicionarPedido(nullptr, "0100000001"));
+    ASSERT_TRUE(dm->Boleto_Configurar(perguntas, 11));
+    ASSERT_TRUE(dm->Boleto_AdicionarPedido(perguntas, "0100000001"));
     // A stored number longer than the bank's 7 loses its check digit and keeps the rightmost digits.
     EXPECT_EQ(dm->ACBrBoleto.ListadeBoletos[0].NossoNumero, "6789012");
     // A new Sicoob number is 8 digits whatever the bank's maximum.
@@ -211,8 +213,8 @@ TEST_F(ServicoBoleto, ParcelaRecusadaNaoGastaNumero)
     mestre->EscreverEsquema("create exception E_TESTE 'parcela travada'");
     mestre->EscreverEsquema("create trigger TR_TESTE for RECE01 before update as begin exception E_TESTE; end");
     gravador.Esquecer();
-    ASSERT_TRUE(dm->Boleto_Configurar(nullptr, 10));
-    EXPECT_FALSE(dm->Boleto_AdicionarPedido(nullptr, "0100000001"));
+    ASSERT_TRUE(dm->Boleto_Configurar(perguntas, 10));
+    EXPECT_FALSE(dm->Boleto_AdicionarPedido(perguntas, "0100000001"));
     EXPECT_EQ(mestre->Ler("select NOSSONUMERO from LOJA01_CC where ID = 10"), "41");
     EXPECT_EQ(mestre->Ler("select coalesce(RETORNO30, '-') from RECE01 where PARCELA = '001'"), "-");
     ASSERT_FALSE(gravador.Caixas().empty());
@@ -221,11 +223,11 @@ TEST_F(ServicoBoleto, ParcelaRecusadaNaoGastaNumero)
 
 TEST_F(ServicoBoleto, EnviarSemRegistroSoMarcaOPedido)
 {
-    ASSERT_TRUE(dm->Boleto_Configurar(nullptr, 10));
-    ASSERT_TRUE(dm->Boleto_AdicionarPedido(nullptr, "0100000001"));
-    ASSERT_TRUE(dm->Boleto_Imprimir(nullptr, true));
+    ASSERT_TRUE(dm->Boleto_Configurar(perguntas, 10));
+    ASSERT_TRUE(dm->Boleto_AdicionarPedido(perguntas, "0100000001"));
+    ASSERT_TRUE(dm->Boleto_Imprimir(perguntas, true));
     EXPECT_TRUE(std::filesystem::exists(CaminhoReal(dm->vBoletoArquivoPdf))) << dm->vBoletoArquivoPdf;
-    EXPECT_TRUE(dm->Boleto_Enviar(nullptr, boleto::tpInclui));
+    EXPECT_TRUE(dm->Boleto_Enviar(perguntas, boleto::tpInclui));
     EXPECT_EQ(mestre->Ler("select DATA_ENVIO_CONT from PEDI01 where PEDIDO = '0100000001'"), "14/03/2026");
     EXPECT_TRUE(dm->ACBrBoleto.ListadeBoletos.empty());
     EXPECT_TRUE(dm->vBoletoTitulos.empty());
@@ -296,7 +298,7 @@ TEST_F(ServicoBoleto, LogoRefeitoDepoisDeSeteDias)
     } casos[] = {{8, true}, {7, false}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.dias);
-        ASSERT_TRUE(dm->Boleto_Configurar(nullptr, 10));
+        ASSERT_TRUE(dm->Boleto_Configurar(perguntas, 10));
         const std::string arq = CaminhoReal(dm->ACBrBoleto.Relatorio.DirLogo + "\\237.bmp");
         ASSERT_TRUE(std::filesystem::exists(arq));
         {
@@ -365,7 +367,7 @@ TEST_F(ServicoBoleto, LojaSemContaDeBanco)
     shell::vCfg_LOJA = "02";
     mestre->Escrever("update LOJA01_CC set ATIVO = 'N' where ID = 15");
     gravador.Esquecer();
-    EXPECT_FALSE(Boleto_GerarPedido(nullptr, "0100000001", -1, false, false, true));
+    EXPECT_FALSE(Boleto_GerarPedido(perguntas, "0100000001", -1, false, false, true));
     ASSERT_EQ(gravador.Caixas().size(), 1u);
     EXPECT_EQ(gravador.Ultima().texto, "Essa loja não possui conta cadastrada!");
     EXPECT_FALSE(dm->vBoletoPorAPI);
@@ -375,7 +377,7 @@ TEST_F(ServicoBoleto, UmaContaSoEhTomadaSemPerguntar)
 {
     mestre->Escrever("update LOJA01_CC set ATIVO = 'N' where ID in (11, 12, 13)");
     gravador.Esquecer();
-    EXPECT_TRUE(Boleto_GerarPedido(nullptr, "0100000001", -1, false, true, true));
+    EXPECT_TRUE(Boleto_GerarPedido(perguntas, "0100000001", -1, false, true, true));
     EXPECT_TRUE(gravador.Caixas().empty());
     EXPECT_EQ(mestre->Ler("select list(distinct CONTABANCP) from RECE01 where PEDIDO = '0100000001'"), "10");
     EXPECT_FALSE(dm->vBoletoArquivoPdf.empty());
@@ -385,7 +387,7 @@ TEST_F(ServicoBoleto, UmaContaSoEhTomadaSemPerguntar)
 TEST_F(ServicoBoleto, SegundaVezPerguntaEReimprimeOsMesmosNumeros)
 {
     mestre->Escrever("update LOJA01_CC set ATIVO = 'N' where ID in (11, 12, 13)");
-    ASSERT_TRUE(Boleto_GerarPedido(nullptr, "0100000001", -1, false, true, true));
+    ASSERT_TRUE(Boleto_GerarPedido(perguntas, "0100000001", -1, false, true, true));
     const std::string antes = mestre->Ler("select list(RETORNO30) from RECE01 where PEDIDO = '0100000001'");
     const struct {
         core::TMyButtons resposta;
@@ -395,11 +397,37 @@ TEST_F(ServicoBoleto, SegundaVezPerguntaEReimprimeOsMesmosNumeros)
         SCOPED_TRACE(int(c.resposta));
         gravador.Esquecer();
         gravador.Responder(c.resposta);
-        EXPECT_EQ(Boleto_GerarPedido(nullptr, "0100000001", -1, false, true, true), c.resultado);
+        EXPECT_EQ(Boleto_GerarPedido(perguntas, "0100000001", -1, false, true, true), c.resultado);
         ASSERT_FALSE(gravador.Caixas().empty());
         EXPECT_EQ(gravador.Caixas()[0].texto, "O boleto já foi impresso");
         EXPECT_EQ(mestre->Ler("select list(RETORNO30) from RECE01 where PEDIDO = '0100000001'"), antes);
         EXPECT_EQ(mestre->Ler("select NOSSONUMERO from LOJA01_CC where ID = 10"), "43");
+    }
+}
+
+TEST_F(ServicoBoleto, EstornoSoComOGerente)
+{
+    mestre->Escrever("update LOJA01_CC set ATIVO = 'N' where ID in (11, 12, 13)");
+    ASSERT_TRUE(Boleto_GerarPedido(perguntas, "0100000001", -1, false, true, true));
+    const std::string impresso = mestre->Ler("select list(RETORNO30) from RECE01 where PEDIDO = '0100000001'");
+    struct TRestaurar {
+        TBoletoTela antes = vBoletoTela;
+        ~TRestaurar() { vBoletoTela = antes; }
+    } restaurar;
+    const struct {
+        bool gerente;
+        const char* numeros;  // "" for the numbers cleared by the reversal
+    } casos[] = {{false, nullptr}, {true, ""}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.gerente);
+        std::string pergunta;
+        vBoletoTela.GerenteAutorizar = [&](const std::string& texto) { return pergunta = texto, c.gerente; };
+        gravador.Esquecer();
+        gravador.Responder(core::tmbNao);  // "&Estornar"
+        EXPECT_FALSE(Boleto_GerarPedido(perguntas, "0100000001", -1, false, true, true));
+        EXPECT_EQ(pergunta, "Confirma o estorno de impressão?\r\nApenas o gerente tem autorização!");
+        EXPECT_EQ(mestre->Ler("select coalesce(list(RETORNO30), '') from RECE01 where PEDIDO = '0100000001'"),
+                  c.numeros ? c.numeros : impresso);
     }
 }
 
@@ -429,7 +457,7 @@ TEST_F(ServicoBoleto, RegistroOnLineImprimeComONumeroDoBanco)
     std::filesystem::create_directories(impressos);
     QR_ImpressaoDesviar(impressos);
     gravador.Esquecer();
-    const bool ok = Boleto_GerarPedido(nullptr, "0100000001", -1, false, true, true);
+    const bool ok = Boleto_GerarPedido(perguntas, "0100000001", -1, false, true, true);
     QR_ImpressaoDesviar("");
     EXPECT_TRUE(ok);
     EXPECT_FALSE(dm->vBoletoPorAPI);
@@ -492,7 +520,7 @@ TEST_F(ServicoBoleto, ContaEscolhidaNaPesquisaComConfirmacao)
             f.DBGrid1->OnKeyDown(f.DBGrid1, k, {});
             EXPECT_EQ(f.ModalResult(), mrOk);
         });
-        EXPECT_EQ(Boleto_GerarPedido(nullptr, "0100000001", -1, false, false, false), c.resultado);
+        EXPECT_EQ(Boleto_GerarPedido(perguntas, "0100000001", -1, false, false, false), c.resultado);
         EXPECT_EQ(mestre->Ler("select coalesce(list(distinct CONTABANCP), '') from RECE01 where PEDIDO = '0100000001'"),
                   c.contas);
         if (!c.cancelar) {

@@ -1,4 +1,5 @@
 #include "financeiro/uDmACBrBoleto.h"
+#include "core/bibliotecaPerguntas.h"
 #include "shell/MestreDeTeste.h"
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -50,6 +51,7 @@ TEST_F(BoletoPedido, ParcelasAbertasDeBoletoPorTipo)
 TEST_F(BoletoPedido, PedidoJaBaixadoAvisaEResponde)
 {
     std::unique_ptr<TForm> chamador(NovoForm<TForm>(nullptr));
+    core::TPerguntasCaixas perguntas(chamador.get());
     const struct { const char* pedido; bool resposta; bool aviso; } casos[] = {
         {"0100000002", true, true},   // every boleto instalment paid
         {"0199999999", true, true},   // no instalment at all
@@ -58,7 +60,7 @@ TEST_F(BoletoPedido, PedidoJaBaixadoAvisaEResponde)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.pedido);
         gravador.Esquecer();
-        EXPECT_EQ(Boleto_GerarPedido(chamador.get(), c.pedido, -1, true, true, true), c.resposta);
+        EXPECT_EQ(Boleto_GerarPedido(perguntas, c.pedido, -1, true, true, true), c.resposta);
         ASSERT_EQ(gravador.Caixas().size(), c.aviso ? 1u : 0u);
         if (c.aviso)
             EXPECT_EQ(gravador.Ultima().texto, "Atenção! Já foi baixado o contas a receber desse pedido, você não pode "

@@ -1,4 +1,5 @@
 #include "financeiro/uDmRece01.h"
+#include "core/bibliotecaPerguntas.h"
 #include "apoio/ProxyDeTeste.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaTexto.h"
@@ -209,6 +210,7 @@ protected:
 TEST_F(ContasVencidasBanco, SoVencidasDosDocumentosListadosEOGerenteDecide)
 {
     std::unique_ptr<TForm> chamador(NovoForm<TForm>(nullptr));
+    core::TPerguntasCaixas perguntas(chamador.get());
     shell::vPar_VendaVencidaMostrar_TipoDoc = " 03 ; ;07 ";
     const struct { int resposta; bool bloqueia; } casos[] = {{mrCancel, true}, {mrOk, false}};
     for (const auto& c : casos) {
@@ -221,7 +223,7 @@ TEST_F(ContasVencidasBanco, SoVencidasDosDocumentosListadosEOGerenteDecide)
                 pergunta = f.Lbl_Menssagem->Caption();
                 f.ModalResult(c.resposta);
             });
-        EXPECT_EQ(ClienteComContasVencidas(chamador.get(), "000010"), c.bloqueia);
+        EXPECT_EQ(ClienteComContasVencidas(perguntas, "000010"), c.bloqueia);
         EXPECT_EQ(modulo, "cbGerente");
         EXPECT_NE(pergunta.find("Apenas o gerente tem autorização!"), std::string::npos) << pergunta;
         ASSERT_EQ(gravador.Caixas().size(), 1u);
@@ -237,6 +239,7 @@ TEST_F(ContasVencidasBanco, SoVencidasDosDocumentosListadosEOGerenteDecide)
 TEST_F(ContasVencidasBanco, VinteVencidasNaCaixaMaiorComOTotal)
 {
     std::unique_ptr<TForm> chamador(NovoForm<TForm>(nullptr));
+    core::TPerguntasCaixas perguntas(chamador.get());
     shell::vPar_VendaVencidaMostrar_TipoDoc = "03";
     for (int i = 1; i <= 20; ++i)
         mestre->Escrever("insert into RECE01 (PEDIDO, PARCELA, LOJA, TIPODOC, CODCLIE, DATA, DTA_VENCI, VL_DEVI, "
@@ -244,7 +247,7 @@ TEST_F(ContasVencidasBanco, VinteVencidasNaCaixaMaiorComOTotal)
                          "', '001', '01', '03', '000020', '2026-01-01', '2026-02-01', 10, 0, 0)");
     ModalTeste::Registrar<shell::TfrmCadastroDeSenhaDeNivelPersonalizado>(
         [](shell::TfrmCadastroDeSenhaDeNivelPersonalizado& f) { f.ModalResult(mrCancel); });
-    EXPECT_TRUE(ClienteComContasVencidas(chamador.get(), "000020"));
+    EXPECT_TRUE(ClienteComContasVencidas(perguntas, "000020"));
     ASSERT_EQ(gravador.Caixas().size(), 1u);
     EXPECT_EQ(gravador.Ultima().largura, 650);
     EXPECT_EQ(gravador.Ultima().altura, 650);
@@ -255,6 +258,7 @@ TEST_F(ContasVencidasBanco, VinteVencidasNaCaixaMaiorComOTotal)
 TEST_F(ContasVencidasBanco, SemParametroOuSemVencidasNadaPergunta)
 {
     std::unique_ptr<TForm> chamador(NovoForm<TForm>(nullptr));
+    core::TPerguntasCaixas perguntas(chamador.get());
     const struct { const char* parametro; const char* cliente; } casos[] = {
         {"", "000010"},
         {" ; ", "000010"},
@@ -265,7 +269,7 @@ TEST_F(ContasVencidasBanco, SemParametroOuSemVencidasNadaPergunta)
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.parametro) + " " + c.cliente);
         shell::vPar_VendaVencidaMostrar_TipoDoc = c.parametro;
-        EXPECT_FALSE(ClienteComContasVencidas(chamador.get(), c.cliente));
+        EXPECT_FALSE(ClienteComContasVencidas(perguntas, c.cliente));
         EXPECT_TRUE(gravador.Caixas().empty());
         EXPECT_TRUE(ModalTeste::NaoUsados().empty());
     }
@@ -290,6 +294,7 @@ protected:
             mestre->Escrever(std::string("update or insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values (") +
                              doc + ", 'A') matching (CODIGO)");
         chamador.reset(NovoForm<TForm>(nullptr));
+        perguntas = std::make_unique<core::TPerguntasCaixas>(chamador.get());
     }
     void TearDown() override
     {
@@ -338,10 +343,11 @@ protected:
     }
     bool Baixar(TRece01BaixaTabela& t, Currency valorPago, const std::string& chave = kChave)
     {
-        return Rece01_Baixar(chamador.get(), t, false, chave, "", EncodeDate(2026, 3, 14), valorPago);
+        return Rece01_Baixar(*perguntas, chamador.get(), t, false, chave, "", EncodeDate(2026, 3, 14), valorPago);
     }
 
     std::unique_ptr<TForm> chamador;
+    std::unique_ptr<core::TPerguntasCaixas> perguntas;
 };
 
 constexpr const char* kColunas = "select PARCELA, VL_DEVI, VL_DEVI_LIG, VL_PAGO, DEVI_REAL, DTA_PAGTO, BANCO, RETORNO20, "
@@ -515,7 +521,7 @@ TEST_F(Rece01Motor, FalhaEmQualquerComandoDesfazTudo)
         bool resposta = true;
         auto chamar = [&] {
             if (c.estorno) {
-                resposta = Rece01_EstornarParcela(chamador.get(), "0100000009", "001", "01", "13",
+                resposta = Rece01_EstornarParcela(*perguntas, "0100000009", "001", "01", "13",
                                                   EncodeDate(2026, 3, 14), Currency(30), "7000000099");
             } else {
                 TRece01BaixaTabela t{Linha("0100000001", "001", "13", 100, 0, 0, Currency()),
@@ -572,7 +578,7 @@ TEST_F(Rece01Motor, EstornoReabreEContraLancaPorChave)
     TRece01EstornoTabela e{linha("0100000001", "001", "13", 60, kChave), linha("0100000001", "002", "13", 50, kChave),
                            linha("0100000002", "001", "05", 40, kChave),
                            linha("0100000003", "001", "04", 25, "7000000002")};
-    ASSERT_TRUE(Rece01_Estornar(chamador.get(), e)) << ::testing::PrintToString(gravador.Textos());
+    ASSERT_TRUE(Rece01_Estornar(*perguntas, e)) << ::testing::PrintToString(gravador.Textos());
     EXPECT_TRUE(gravador.Textos().empty());
     // Reopened, the rest as the settlement left it; the remainder instalment and the cash-desk entry stay.
     EXPECT_EQ(Linhas(std::string(kColunas) + "'0100000001' order by PARCELA"),
@@ -590,12 +596,12 @@ TEST_F(Rece01Motor, EstornoReabreEContraLancaPorChave)
     // Again: nothing is settled any more.
     gravador.Esquecer();
     const std::vector<std::string> antes = Tudo();
-    EXPECT_FALSE(Rece01_EstornarParcela(chamador.get(), "0100000003", "001", "01", "04", EncodeDate(2026, 3, 14),
+    EXPECT_FALSE(Rece01_EstornarParcela(*perguntas, "0100000003", "001", "01", "04", EncodeDate(2026, 3, 14),
                                         Currency(25), "7000000002"));
     EXPECT_EQ(gravador.Textos(), std::vector<std::string>{"A parcela \"0100000003 001\" não está baixada (já "
                                                           "estornada ou não encontrada),\r\nVerifique!"});
     gravador.Esquecer();
-    EXPECT_FALSE(Rece01_EstornarParcela(chamador.get(), "0100000003", "001", "01", "04", 0, Currency(), ""));
+    EXPECT_FALSE(Rece01_EstornarParcela(*perguntas, "0100000003", "001", "01", "04", 0, Currency(), ""));
     EXPECT_EQ(gravador.Textos(), std::vector<std::string>{"Foi(ram) selecionada(s) conta(s) em aberto,\r\nVerifique!"});
     EXPECT_EQ(Tudo(), antes);
 }
@@ -603,7 +609,7 @@ TEST_F(Rece01Motor, EstornoReabreEContraLancaPorChave)
 TEST_F(Rece01Motor, BaixarParcelaMontaUmaLinha)
 {
     Parcela("0100000001", "001", "13", 90, 10, 5);
-    ASSERT_TRUE(Rece01_BaixarParcela(chamador.get(), false, "0100000001", "001", "01", "000010",
+    ASSERT_TRUE(Rece01_BaixarParcela(*perguntas, chamador.get(), false, "0100000001", "001", "01", "000010",
                                      EncodeDate(2026, 2, 14), EncodeDate(2026, 3, 10), Currency(90), Currency(10),
                                      Currency(5), Currency(95), "13", "77", "NA HORA", kChave, "03",
                                      EncodeDate(2026, 3, 14), Currency(95)));
@@ -675,6 +681,7 @@ protected:
     }
     std::unique_ptr<BancoDeTeste> banco;
     GravadorMensagens gravador;
+    core::TPerguntasCaixas semTela;
 };
 
 TEST_F(Rece01NoServidor, CommitSemRespostaResolvidoPelaLeituraDasParcelas)
@@ -693,7 +700,8 @@ TEST_F(Rece01NoServidor, CommitSemRespostaResolvidoPelaLeituraDasParcelas)
     r.TipoDoc = "04";
     r.Vl_Devi = r.Vl_Devi_Lig = Currency(100);
     TRece01BaixaTabela t{r};
-    EXPECT_TRUE(Rece01_Baixar(c, nullptr, t, false, "7000000001", "", EncodeDate(2026, 3, 14), Currency(100)))
+    EXPECT_TRUE(
+        Rece01_Baixar(c, semTela, nullptr, t, false, "7000000001", "", EncodeDate(2026, 3, 14), Currency(100)))
         << ::testing::PrintToString(gravador.Textos());
     EXPECT_EQ(proxy.Cortes(), 1);
     EXPECT_EQ(Ler(baixadas), "1");
@@ -709,7 +717,7 @@ TEST_F(Rece01NoServidor, CommitSemRespostaResolvidoPelaLeituraDasParcelas)
     e.Vl_Pago = Currency(100);
     e.pedido_autoriza = "7000000001";
     TRece01EstornoTabela te{e};
-    EXPECT_TRUE(Rece01_Estornar(c, nullptr, te)) << ::testing::PrintToString(gravador.Textos());
+    EXPECT_TRUE(Rece01_Estornar(c, semTela, te)) << ::testing::PrintToString(gravador.Textos());
     EXPECT_EQ(proxy.Cortes(), 2);
     EXPECT_EQ(Ler("select count(*) from RECE01 where DTA_PAGTO is null"), "1");
     EXPECT_EQ(Ler("select count(*) from MBCO01 where DEBCRED = 'D'"), "1");

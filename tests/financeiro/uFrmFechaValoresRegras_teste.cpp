@@ -156,7 +156,7 @@ TEST_F(FechaValores, GravaOFechamentoOCarimboOArquivoEOAviso)
     TFechaValoresDia d = Carregar();
     Contar(d, "01", 70);
     Contar(d, "02", 20);
-    ASSERT_EQ(regras->Gravar(nullptr, sel, d), TFechaValoresGravacao::Gravado);
+    ASSERT_EQ(regras->Gravar(perguntas, nullptr, sel, d), TFechaValoresGravacao::Gravado);
     EXPECT_EQ(Cheq01(), (Linhas{"01|DINHEIRO|CAIXA|70|C|5", "02|CHEQUE|CAIXA|20|C|5"}));
     EXPECT_EQ(Linhas_("select DTA_PROC, COD_USR from PEDI01 where PEDIDO = 'G1'"),
               Linhas{"14/03/2026 17:05:07|5"});
@@ -188,11 +188,11 @@ TEST_F(FechaValores, DiaSemValoresEAutorizacaoRecusada)
     // Refused or cancelled: nothing written.
     autorizador.clear();
     TFechaValoresDia d = Carregar();
-    EXPECT_EQ(regras->Gravar(nullptr, sel, d), TFechaValoresGravacao::Cancelado);
+    EXPECT_EQ(regras->Gravar(perguntas, nullptr, sel, d), TFechaValoresGravacao::Cancelado);
     EXPECT_EQ(textosAutorizacao, Linhas{kFechaValoresSemValores});
     // Another user without the right to close any desk.
     autorizador = "7";
-    EXPECT_EQ(regras->Gravar(nullptr, sel, d), TFechaValoresGravacao::Cancelado);
+    EXPECT_EQ(regras->Gravar(perguntas, nullptr, sel, d), TFechaValoresGravacao::Cancelado);
     EXPECT_EQ(gravador.Ultima().texto, kFechaValoresOperadorErrado);
     EXPECT_EQ(gravador.Ultima().tipo, core::cmtError);
     EXPECT_TRUE(Cheq01().empty());
@@ -200,7 +200,7 @@ TEST_F(FechaValores, DiaSemValoresEAutorizacaoRecusada)
     EXPECT_FALSE(std::filesystem::exists(Apd()));
     // With the right he may; a day without counts still stores the cash row with 0.
     mestre->Escrever("insert into MODULO (USUARIO, MODULO, ENTRAR) values (7, 'FecharCaixasDeQualquerOperador', 'S')");
-    ASSERT_EQ(regras->Gravar(nullptr, sel, d), TFechaValoresGravacao::Gravado);
+    ASSERT_EQ(regras->Gravar(perguntas, nullptr, sel, d), TFechaValoresGravacao::Gravado);
     EXPECT_EQ(Cheq01(), Linhas{"01|DINHEIRO|CAIXA|0|C|5"});
     EXPECT_TRUE(std::filesystem::exists(Apd()));
 }
@@ -214,7 +214,7 @@ TEST_F(FechaValores, SemDocumentoDeDinheiroNadaSeGuardaEOCaixaFicaAberto)
     mestre->Escrever("delete from RECE01 where TIPODOC in ('01', '1')");
     TFechaValoresDia d = Carregar();
     ASSERT_EQ(Linha(d, "01"), nullptr);
-    ASSERT_EQ(regras->Gravar(nullptr, sel, d), TFechaValoresGravacao::Gravado);
+    ASSERT_EQ(regras->Gravar(perguntas, nullptr, sel, d), TFechaValoresGravacao::Gravado);
     EXPECT_TRUE(Cheq01().empty());
     EXPECT_FALSE(d.vDigitadoCaixa);
     EXPECT_EQ(Linhas_("select COD_USR from PEDI01 where PEDIDO = 'G1'"), Linhas{"5"});
@@ -228,7 +228,7 @@ TEST_F(FechaValores, OutraEstacaoFechouDepoisDaCarga)
     Contar(d, "01", 70);
     mestre->Escrever("insert into CHEQ01 (DATA, LOJA, VENDEDOR, TIPO, VL_PAGO, PAGOU) values "
                      "('14.03.2026', '01', '5', '01', 66, 'C')");
-    EXPECT_EQ(regras->Gravar(nullptr, sel, d), TFechaValoresGravacao::JaFechado);
+    EXPECT_EQ(regras->Gravar(perguntas, nullptr, sel, d), TFechaValoresGravacao::JaFechado);
     EXPECT_EQ(gravador.Ultima().texto, kFechaValoresJaFechado);
     EXPECT_EQ(Cheq01(), Linhas{"01|<null>|<null>|66|C|5"});
     // The float stamp went back with it.

@@ -17,6 +17,8 @@
 #include "fidelidade/Biblioteca.WhatsApp.Free.Php.h"
 #include "fidelidade/WebServ.CrmBonus.h"
 #include "financeiro/GanchosFinanceiro.h"
+#include "financeiro/uDmACBrBoleto.h"
+#include "financeiro/uDmRece01.h"
 #include "financeiro/uFrmFechaValoresRegras.h"
 #include "financeiro/uFrmVendas_ConfZuv.h"
 #include "fiscal/GanchosFiscal.h"
@@ -175,6 +177,12 @@ std::vector<TGancho> Ganchos()
         GANCHO(fidelidade::vWhatsAppAbrirTeste),
         GANCHO(financeiro::vFechaValoresAutorizar),
         GANCHO(financeiro::vFechaValoresFecharDia),
+        GANCHO(financeiro::vBoletoTela.GerenteAutorizar),
+        GANCHO(financeiro::vBoletoTela.ContaEscolher),
+        GANCHO(financeiro::vBoletoTela.Altura),
+        GANCHO(financeiro::vBoletoTela.SemEntrada),
+        GANCHO(financeiro::vBoletoTela.LogoGravar),
+        GANCHO(financeiro::vContasVencidasGerenteAutorizar),
         GANCHO(nfe::vNFeIntegGanchos.SoftwareHouse_Cnpj),
         GANCHO(nfe::vNFeIntegGanchos.SoftwareHouse_Telefone),
         GANCHO(nfe::vNFeIntegGanchos.SoftwareHouse_RespTecContato),
