@@ -185,7 +185,7 @@ void ValeDireto(benchmark::State& st, const std::string* arquivo)
             rs->close(&status);
             if (parcelas.empty())
                 st.SkipWithError("no installments");
-            impressora.Imprimir(fechamento::ValeFuncionario_LinhasFechamento(nullptr, v, parcelas, 48));
+            impressora.Imprimir(fechamento::ValeFuncionario_LinhasFechamento(v, parcelas, 48));
             bytes = impressora.Tirar();
         }
         st.counters["bytes"] = double(bytes);
@@ -220,7 +220,7 @@ void ConsignadoCamada(benchmark::State& st)
         fechamento::TConsignadoDeclaracao d = Declaracao();
         d.Itens = fechamento::ConsignadoDeclaracao_ItensDaTabela(q);
         if (!fechamento::ConsignadoDeclaracao_Imprimir(
-                nullptr, fechamento::ConsignadoDeclaracao_Linhas(nullptr, d, fechamento::Declaracao_Largura(nullptr))))
+                nullptr, fechamento::ConsignadoDeclaracao_Linhas(d, fechamento::Declaracao_Largura())))
             st.SkipWithError("not printed");
         bytes = BytesImpressos();
     }
@@ -260,7 +260,7 @@ void ConsignadoDireto(benchmark::State& st, const std::string* arquivo)
             rs->close(&status);
             if (d.Itens.size() != size_t(kItensConsignados))
                 st.SkipWithError("items missing");
-            impressora.Imprimir(fechamento::ConsignadoDeclaracao_Linhas(nullptr, d, 48));
+            impressora.Imprimir(fechamento::ConsignadoDeclaracao_Linhas(d, 48));
             bytes = impressora.Tirar();
         }
         st.counters["bytes"] = double(bytes);

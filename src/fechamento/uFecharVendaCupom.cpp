@@ -14,7 +14,6 @@
 #include "fiscal/uDmEcf.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
-#include "plataforma/vcl/Dialogs.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
@@ -138,12 +137,8 @@ TFecharVendaCupomAbertura FecharVendaCupom_Abrir(TForm* pForm, core::TPerguntas&
     fiscal::vEcf_Retorno = fiscal::Ecf_AbrirCupom("0000", pPedido.Cliente.CnpjCpf(),
                                                   core::TextoCopia(pPedido.ClienteNome, 1, 30),
                                                   core::TextoCopia(pPedido.Cliente.Endereco, 1, 80));
-    if (fiscal::vEcf_Retorno != 1) {
-        if (pForm)
-            pForm->BringToFront();
-        ShowMessage(kCupomNaoAbriu);
+    if (fiscal::vEcf_Retorno != 1)
         return fcaNaoAbriu;
-    }
     const std::string textos = CupomTextosDaImpressora(pForm);
     if (!textos.empty() && !CupomTentarNovamente(pPerguntas, textos))
         return fcaDesistiu;

@@ -31,7 +31,7 @@ struct TFecharVendaCupomPedido {
 enum TFecharVendaCupomAbertura {
     fcaAberto,        // open, the order marked (pNumDocFiscal its COO)
     fcaDesistiu,      // the cashier gave up on the printer
-    fcaNaoAbriu,      // refused; kCupomNaoAbriu was shown
+    fcaNaoAbriu,      // refused: the screen shows kCupomNaoAbriu
     fcaNaoMarcado,    // open, but the order could not be marked: the sale must not go on with it
 };
 

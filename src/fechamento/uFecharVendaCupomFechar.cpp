@@ -4,6 +4,12 @@
 #include "core/bibliotecaTexto.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
 #include "fiscal/bibliotecaEcf.h"
+#include "farmacia/uDmTrnCentre.h"
+#include "fiscal/bibliotecaImpressoraTexto.h"
+#include "fiscal/bibliotecaPafEcf.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include "shell/uLojaParametros.h"
+#include "vendas/GanchosVendas.h"
 
 namespace fechamento {
 
@@ -79,6 +85,30 @@ bool FecharVendaCupom_Subtotalizar(core::TPerguntas& pPerguntas, const TFecharVe
 void RodapeLinhaAcrescentar(const std::string& pTexto, const std::string& pLinha, std::string& pResultado)
 {
     pResultado = pTexto.empty() ? pLinha : pTexto + fiscal::Ecf_QuebraDeLinha() + pLinha;
+}
+
+TFecharVendaCupomDesconto FecharVendaCupom_DescontoDaEstacao()
+{
+    TFecharVendaCupomDesconto d;
+    d.TrocaNoDesconto = shell::vCfg_TROCANODESCONTO;
+    d.TrnCentreConsultada = farmacia::DmTrnCentre && farmacia::DmTrnCentre->ConsultaFeita(nullptr, false);
+    return d;
+}
+
+TFecharVendaCupomRodape FecharVendaCupom_RodapeDaEstacao()
+{
+    TFecharVendaCupomRodape r;
+    r.EcfAtivo = fiscal::vEcf_Ativo;
+    r.Md5 = fiscal::Md5_TodosExe;
+    r.PafEcfHomologado = vendas::Ganchos_PafEcfHomologado();
+    const int loja = shell::Loja_Indice(shell::vCfg_LOJA);
+    if (loja > 0 && size_t(loja) < shell::vLoja01_ObsEcf.size())
+        r.ObsEcf = shell::vLoja01_ObsEcf[size_t(loja)];
+    r.MsgIf = shell::vCfg_MSG_IF;
+    r.SoftwareHouse = fiscal::SoftwareHouse_RazaoSocial();
+    r.Telefone = fiscal::SoftwareHouse_Telefone();
+    r.Colunas = fiscal::NFCePrint_Colunas(nullptr, 48);
+    return r;
 }
 
 std::string RodapeMontar(const TFecharVendaCupomRodape& p)

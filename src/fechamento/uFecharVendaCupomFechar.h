@@ -23,6 +23,8 @@ struct TFecharVendaCupomDesconto {
     bool TrocaNoDesconto = false; // the station gives exchanges as a discount
     bool TrnCentreConsultada = false;  // a TRN Centre benefit query was made for the sale
 };
+// The station's part of the subtotal: the exchange-as-discount switch and whether a benefit query was made.
+TFecharVendaCupomDesconto FecharVendaCupom_DescontoDaEstacao();
 // The amount of the subtotal, to the cent (half to even), never negative.
 Currency DescontoDoCupomCalcular(const TFecharVendaCupomDesconto& p);
 // "D" a discount, "A" an increase.
@@ -45,6 +47,9 @@ struct TFecharVendaCupomRodape {
     std::string SoftwareHouse, Telefone;
     int Colunas = 48;               // receipt line width
 };
+// The footer's parts the station and the store give (the printer switch, the digest, the certification switch,
+// the store's observation, the station's message, the software house and the receipt width).
+TFecharVendaCupomRodape FecharVendaCupom_RodapeDaEstacao();
 // pResultado := pTexto, a line break of the printer when pTexto is not empty, and pLinha.
 void RodapeLinhaAcrescentar(const std::string& pTexto, const std::string& pLinha, std::string& pResultado);
 std::string RodapeMontar(const TFecharVendaCupomRodape& p);

@@ -80,9 +80,9 @@ std::vector<TDeclaracaoItem> ConsignadoDeclaracao_ItensDaTabela(TDataSet& pMovi0
     return r;
 }
 
-int Declaracao_Largura(TForm* pForm) { return fiscal::NFCePrint_Colunas(pForm, 48); }
+int Declaracao_Largura() { return fiscal::NFCePrint_Colunas(nullptr, 48); }
 
-std::vector<std::string> ConsignadoDeclaracao_Linhas(TForm* pForm, const TConsignadoDeclaracao& d, int pLargura)
+std::vector<std::string> ConsignadoDeclaracao_Linhas(const TConsignadoDeclaracao& d, int pLargura)
 {
     using fiscal::ImpTexto_Negrito;
     std::vector<std::string> l;
@@ -95,7 +95,7 @@ std::vector<std::string> ConsignadoDeclaracao_Linhas(TForm* pForm, const TConsig
         l.push_back("");
     } else {
         std::string cabecalho;
-        fiscal::ImpTexto_Cabecalho(pForm, shell::vCfg_LOJA, titulo, cabecalho, false, true, pLargura, subtitulo);
+        fiscal::ImpTexto_Cabecalho(nullptr, shell::vCfg_LOJA, titulo, cabecalho, false, true, pLargura, subtitulo);
         l.push_back(cabecalho);
     }
 
@@ -190,7 +190,7 @@ bool ConsignadoDeclaracao_Emitir(TForm* pForm, const TConsignadoDeclaracao& pDec
     if (shell::vPar_FrenteDeCaixa_ConsgnadoImprimirNFe)
         return ConsignadoAcerto_NFeEmitir(pForm, pDeclaracao.Pedido, pCodClie);
     return ConsignadoDeclaracao_Imprimir(
-        pForm, ConsignadoDeclaracao_Linhas(pForm, pDeclaracao, Declaracao_Largura(pForm)));
+        pForm, ConsignadoDeclaracao_Linhas(pDeclaracao, Declaracao_Largura()));
 }
 
 bool ConsignadoDevolucao_ImprimirDaVenda(TForm* pForm, const std::string& pPedidoDelvolver, TForm* pConsignado)
@@ -221,7 +221,7 @@ bool TrocaDeclaracao_Devida(Currency pValor)
     return (!shell::vCfg_TROCANODESCONTO || shell::vPar_FrenteDeCaixa_TrocaNoDescontoComCupom) && pValor > Currency();
 }
 
-std::vector<std::string> TrocaDeclaracao_Linhas(TForm* pForm, const TTrocaDeclaracao& d, int pLargura)
+std::vector<std::string> TrocaDeclaracao_Linhas(const TTrocaDeclaracao& d, int pLargura)
 {
     static const TFecharVendaTroca semLista;
     const TFecharVendaTroca& troca = d.Troca ? *d.Troca : semLista;
@@ -258,7 +258,7 @@ std::vector<std::string> TrocaDeclaracao_Linhas(TForm* pForm, const TTrocaDeclar
         separador = std::string(26, '_');
     } else {
         std::string cabecalho;
-        fiscal::ImpTexto_Cabecalho(pForm, shell::vCfg_LOJA, "DEVOLUÇÃO CLIENTE", cabecalho, false, true, pLargura,
+        fiscal::ImpTexto_Cabecalho(nullptr, shell::vCfg_LOJA, "DEVOLUÇÃO CLIENTE", cabecalho, false, true, pLargura,
                                    "DECLARAÇÃO");
         l.push_back(cabecalho);
         std::string p = eu;
@@ -307,7 +307,7 @@ bool TrocaDeclaracao_Emitir(TForm* pForm, const TTrocaDeclaracao& pDeclaracao)
 {
     if (!TrocaDeclaracao_Devida(pDeclaracao.Valor))
         return true;
-    return TrocaDeclaracao_Imprimir(pForm, TrocaDeclaracao_Linhas(pForm, pDeclaracao, Declaracao_Largura(pForm)));
+    return TrocaDeclaracao_Imprimir(pForm, TrocaDeclaracao_Linhas(pDeclaracao, Declaracao_Largura()));
 }
 
 } // namespace fechamento

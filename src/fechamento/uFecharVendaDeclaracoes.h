@@ -46,11 +46,11 @@ struct TConsignadoDeclaracao {
 std::vector<TDeclaracaoItem> ConsignadoDeclaracao_ItensDoCupom(const std::vector<vendas::TCupomLinha>& pLinhas);
 // The rows of a consignment's items (CodProd, Numero, lkProd01_Descr, Qtdade, Preco), first to last.
 std::vector<TDeclaracaoItem> ConsignadoDeclaracao_ItensDaTabela(TDataSet& pMovi01);
-// The width of the declarations: the calling form's receipt printer, 48 without one.
-int Declaracao_Largura(TForm* pForm);
+// The width of the declarations: the station's receipt printer, 48 without one.
+int Declaracao_Largura();
 // The declaration's lines at pLargura for the station's settings (fiscal printer or not, observation, single
 // variant, the order's barcode).
-std::vector<std::string> ConsignadoDeclaracao_Linhas(TForm* pForm, const TConsignadoDeclaracao& pDeclaracao,
+std::vector<std::string> ConsignadoDeclaracao_Linhas(const TConsignadoDeclaracao& pDeclaracao,
                                                     int pLargura);
 // Printed COPIAS_ORCAMENTO times, at least once: a management report on a fiscal-printer station (a report that
 // cannot be started aborts silently), else one text on the receipt printer. True when printed.
@@ -85,7 +85,7 @@ TTrocaDeclaracao TrocaDeclaracao_DaVenda(const std::string& pNome, const TFechar
 // Due when the exchange goes on a voucher (TROCANODESCONTO off, or the store's parameter asks for the declaration
 // anyway) and there is a value to return.
 bool TrocaDeclaracao_Devida(Currency pValor);
-std::vector<std::string> TrocaDeclaracao_Linhas(TForm* pForm, const TTrocaDeclaracao& pDeclaracao, int pLargura);
+std::vector<std::string> TrocaDeclaracao_Linhas(const TTrocaDeclaracao& pDeclaracao, int pLargura);
 // Printed once: on the receipt printer on an NFC-e or SAT station, else as a management report. True when printed.
 bool TrocaDeclaracao_Imprimir(TForm* pForm, const std::vector<std::string>& pLinhas);
 // The whole: true when not due or printed.

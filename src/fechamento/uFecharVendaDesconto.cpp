@@ -14,6 +14,21 @@ namespace fechamento {
 
 std::string AcrecDesc_Rotulo(int pItem) { return pItem == 1 ? "Acrescimo" : "Desconto"; }
 
+Currency Pedi01Totais_Desconto(const std::string& pRotulo, Currency pValor)
+{
+    return pRotulo == "Acrescimo" ? Currency() - pValor : pValor;
+}
+
+TCampanhaRolagemEntrada Campanha_RolagemEntrada(TDataSet& pLinha)
+{
+    TCampanhaRolagemEntrada e;
+    e.Id = pLinha.FieldByName("Id").AsInteger();
+    e.TipoDesc = pLinha.FieldByName("lkTipoDesc").AsString();
+    e.VlVendaMin = pLinha.FieldByName("VlVendaMin").AsCurrency();
+    e.Desconto = pLinha.FieldByName("Desconto").AsCurrency();
+    return e;
+}
+
 Currency CampanhaDescontoCalcular(const std::string& pTipoDesc, Currency pBruto, Currency pVendaMinima,
                                   Currency pDesconto)
 {

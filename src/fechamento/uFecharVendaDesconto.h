@@ -40,6 +40,8 @@ struct TCampanhaRolagem {
     bool GravarTotais = false;  // the order's totals written at once
 };
 TCampanhaRolagem Campanha_Rolagem(const TCampanhaRolagemEntrada& e);
+// The campaign's part of the move read from the list's current row (Id, lkTipoDesc, VlVendaMin, Desconto).
+TCampanhaRolagemEntrada Campanha_RolagemEntrada(TDataSet& pLinha);
 
 // The totals of an order as the closing screen shows them.
 struct TPedi01Totais {
@@ -50,6 +52,8 @@ struct TPedi01Totais {
 // retained step of the sale transaction; a lost commit answer is resolved by reading the row back. False (and
 // nothing changed) when it failed; pErro then holds the database's message.
 bool Pedi01Totais_Gravar(TIBCTransaction& pTransacao, const TPedi01Totais& t, std::string& pErro);
+// The discount box as the order keeps it: a surcharge (the caption stem "Acrescimo") negative.
+Currency Pedi01Totais_Desconto(const std::string& pRotulo, Currency pValor);
 
 // The delivery fields filled from a customer.
 struct TEntregaDados {

@@ -6,9 +6,13 @@
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
 #include "plataforma/sistema/SysUtils.h"
+#include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
+#include "shell/uEmpresaPerfil.h"
+#include "shell/uSessao.h"
 #include "vendas/uReimprimeOrcamento.h"
 #include <algorithm>
+#include <memory>
 
 namespace fechamento {
 
@@ -94,6 +98,41 @@ void OrcamentoImprimir(TImpressoraMatricial& pImpressora, TIBCQuery& pQuery, con
     l += 16, escreve(0, cTracejado);
 }
 
+TOrcamentoMatricial OrcamentoMatricial_DaEstacao()
+{
+    TOrcamentoMatricial o;
+    o.Empresa = shell::vEmpresa;
+    o.MsgIf = shell::vCfg_MSG_IF;
+    o.Usuario = shell::vNomeUsr;
+    o.Data = shell::vDataHoje;
+    if (shell::DMMaster) {
+        TClientDataSet& condicoes = shell::DMMaster->cdsCOND01;
+        o.CondicaoPromocao = condicoes.Active() && !condicoes.IsEmpty() &&
+                             condicoes.FieldByName("PROMOCAO").AsString() == "S";
+    }
+    return o;
+}
+
+bool Orcamento_NaImpressora(TImpressoraMatricial& pImpressora, TIBCConnection& pConexao,
+                            const TOrcamentoMatricial& pOrcamento, const std::vector<vendas::TCupomLinha>& pCupom,
+                            std::string& pErro)
+{
+    pErro.clear();
+    std::unique_ptr<TIBCQuery> q;
+    if (!core::Sql_QueryCriar(pConexao, q))
+        return false;
+    try {
+        pImpressora.Abrir(vendas::Orcamento_Destino(shell::vCfg_Impressora_PRN));
+        OrcamentoImprimir(pImpressora, *q, pOrcamento, pCupom);
+        pImpressora.Fechar();
+    } catch (const EImpressoraMatricial& e) {
+        pImpressora.Fechar();
+        pErro = e.what();
+        return false;
+    }
+    return true;
+}
+
 Currency RetornaValorCondicao(bool pEncomendasAberta, const std::vector<Currency>& pTotaisPorCondicao, int pRecNo)
 {
     if (!pEncomendasAberta || pRecNo < 1 || size_t(pRecNo) > pTotaisPorCondicao.size())
@@ -177,6 +216,12 @@ bool TemChequeDevolvido(TIBCQuery& pQuery, const std::string& pCodClie)
     const bool tem = !pQuery.Eof();
     pQuery.Close();
     return tem;
+}
+
+bool TemChequeDevolvido(TIBCConnection& pConexao, const std::string& pCodClie)
+{
+    std::unique_ptr<TIBCQuery> q;
+    return core::Sql_QueryCriar(pConexao, q) && TemChequeDevolvido(*q, pCodClie);
 }
 
 } // namespace fechamento

@@ -38,6 +38,15 @@ Currency OrcamentoItem_Preco(TIBCQuery& pQuery, const std::string& pCodProd, boo
 void OrcamentoImprimir(TImpressoraMatricial& pImpressora, TIBCQuery& pQuery, const TOrcamentoMatricial& pOrcamento,
                        const std::vector<vendas::TCupomLinha>& pCupom);
 
+// The quote's station part: the company, the station's message, the user, the business date and whether the chosen
+// condition (the current row of the conditions) takes the promotion off the prices.
+TOrcamentoMatricial OrcamentoMatricial_DaEstacao();
+// The quote printed on the station's matrix printer through a query of its own on pConexao: false when no query
+// could be made (pErro empty) or the printer failed (pErro its text, the printer closed); the order stays saved.
+bool Orcamento_NaImpressora(TImpressoraMatricial& pImpressora, TIBCConnection& pConexao,
+                            const TOrcamentoMatricial& pOrcamento, const std::vector<vendas::TCupomLinha>& pCupom,
+                            std::string& pErro);
+
 // The element of the sales screen's per-condition totals at the condition's record position (from 1) while the
 // orders screen is open; 0 otherwise, or for a position outside the totals.
 Currency RetornaValorCondicao(bool pEncomendasAberta, const std::vector<Currency>& pTotaisPorCondicao, int pRecNo);
@@ -52,5 +61,7 @@ bool ControlaValidade(TIBCConnection& pConexao, const std::string& pCodProd, dou
 
 // The customer has a returned cheque not yet paid.
 bool TemChequeDevolvido(TIBCQuery& pQuery, const std::string& pCodClie);
+// The same through a query of its own on pConexao; false when none could be made.
+bool TemChequeDevolvido(TIBCConnection& pConexao, const std::string& pCodClie);
 
 } // namespace fechamento

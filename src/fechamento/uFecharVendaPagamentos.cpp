@@ -13,7 +13,11 @@
 #include "pagamentos/uFrmVendas_PixAuto.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/sistema/SysUtils.h"
+#include "vendas/GanchosVendas.h"
+#include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
+#include "shell/uLojaParametros.h"
+#include "shell/uParametros.h"
 #include "shell/uSessao.h"
 
 namespace fechamento {
@@ -40,6 +44,21 @@ std::string CupomTexto(const std::vector<std::string>& pLinhas)
 }
 
 } // namespace
+
+TFecharVendaPagamentosDados PagamentosDados_DaEstacao()
+{
+    TFecharVendaPagamentosDados d;
+    d.TipoTef = shell::vCfg_TIPO_TEF;
+    d.ACBrTipoTEF = shell::vCfg_ACBrTipoTEF;
+    d.Cappta = shell::Loja_TefApiCappta();
+    d.FiscalPrinter = shell::vCfg_POSSUI_IF == "S";
+    d.TelaSimplificada = shell::vPar_Venda_HabilitarTelaSimplificada;
+    d.HomologacaoTEF = vendas::Ganchos_TefHomologado();
+    d.EsperaGerenciadorSeg = shell::vCfg_TefGerenciadorEspera;
+    d.Loja = shell::vCfg_LOJA;
+    d.Usuario = shell::vCodUsr;
+    return d;
+}
 
 bool Rece01_Regravar(TIBCTransaction& pTransacao, const TFecharVendaCabecalho& pCab, const std::string& pPedido,
                      const std::vector<TFecharVendaParcela>& pParcelas)

@@ -39,6 +39,10 @@ struct TFecharVendaPagamentosDados {
     TTiposDoc TiposDoc;  // the installments screen's documents, by which a payment's description finds its code
 };
 
+// The station's and the store's part of the data: TEF kind and client, printer, simplified screen, the TEF
+// certification switch, the manager's wait, the store and the user.
+TFecharVendaPagamentosDados PagamentosDados_DaEstacao();
+
 // The installments as the cashier left them on the screen shown again, written in one step of pTransacao; false
 // (nothing kept) when any write failed.
 bool Rece01_Regravar(TIBCTransaction& pTransacao, const TFecharVendaCabecalho& pCab, const std::string& pPedido,

@@ -17,6 +17,7 @@
 #include "shell/uLojaParametros.h"
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
+#include "vendas/uCupomFiscal.h"
 #include "cadastros/Biblioteca.Classes.Movi01.Variaveis.h"
 #include "fechamento/uFecharVendaDocumentoDevido.h"
 #include "vendas/uArqAutoSave.h"
@@ -473,7 +474,7 @@ TVendaRapidaResultado VendaRapida_Gravar(TIBCTransaction& pTransacao, TVendaRapi
         }
         if (!sabido) {
             // A failed or unanswered commit shows no routine's box: told before OK is pressed again.
-            FecharVenda_NaoSalvaAvisar();
+            r.Mensagem = kVendaRapidaNaoSalva;
             r.Incerto = true;
             r.Pedido = v.PedidoIncerto;
             return r;
@@ -524,8 +525,8 @@ TVendaRapidaResultado VendaRapida_Gravar(TIBCTransaction& pTransacao, TVendaRapi
         // The commit's answer failed or never came: asked, not guessed.
         bool sabido = false;
         if (!PedidoGravado(pTransacao.DefaultConnection(), v, pedido, novo, sabido)) {
-            FecharVenda_NaoSalvaAvisar();
             TVendaRapidaResultado n;
+            n.Mensagem = kVendaRapidaNaoSalva;
             n.Incerto = !sabido;
             if (n.Incerto)
                 n.Pedido = pedido;
@@ -615,6 +616,28 @@ void VendaRapida_ResumoTabela(TVirtualTable& pTabela, const std::vector<TVendaRa
         pTabela.FieldByName("Vl_Devi").AsCurrency(s.Vl_Devi);
         pTabela.Post();
     }
+}
+
+std::vector<TFecharVendaItem> FecharVendaItens_DaTela(const vendas::TCupomFiscal& pCupom,
+                                                      vendas::TFrmVendasTabelas& pTabelas,
+                                                      const TEstoqueLocalizar& pEstoque)
+{
+    std::vector<TFecharVendaItem> itens = FecharVendaItens_DoCupom(pCupom);
+    for (int i = 0; i < pCupom.Count() && size_t(i) < itens.size(); ++i) {
+        TFecharVendaItem& it = itens[size_t(i)];
+        double estoque = 0;
+        std::string usr;
+        pEstoque(pCupom.Linha(i).Codigo, estoque, usr);
+        try {
+            it.CustoEstoque = Currency::DeDouble(estoque);
+        } catch (const std::exception&) {
+            it.CustoEstoque = Currency();
+        }
+        it.CodUsr_EstAut = usr;
+        VendaRapida_DescontoTipo(pTabelas, it.CodProd, it.Numero, it.DescontoTipo, it.DescontoTipoTexto, it.PromoIni,
+                                 it.PromoFim);
+    }
+    return itens;
 }
 
 } // namespace fechamento

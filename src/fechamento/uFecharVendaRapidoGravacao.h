@@ -97,6 +97,9 @@ struct TVendaRapidaResumo {
     Currency Vl_Devi;
 };
 
+// The cashier's notice of a save whose commit failed or got no answer.
+inline constexpr const char* kVendaRapidaNaoSalva = "Essa venda pode não ter sido salva!";
+
 struct TVendaRapidaResultado {
     bool Gravada = false;
     // Not saved: the commit's answer was lost and the order could not be read back; Pedido goes in the next
@@ -105,6 +108,8 @@ struct TVendaRapidaResultado {
     std::string Pedido;
     bool GravarRece01 = false;  // receivables were written (not a consignment)
     std::vector<TVendaRapidaResumo> Resumo;
+    // What the screen tells the cashier when the sale may not have been saved; empty otherwise.
+    std::string Mensagem;
 };
 
 // The payment rows not cancelled in "lkIdOrder; NroItem" order, and the document code of the current row (pTpg);
@@ -147,6 +152,11 @@ void VendaRapida_DescontoTipo(vendas::TFrmVendasTabelas& pTabelas, const std::st
 // The sales screen's items with what it recorded of each (stock sold beyond, the discount kind's text); empty
 // without the sales screen.
 std::vector<TFecharVendaItem> FecharVendaItens_DaTelaDeVendas();
+// The same of a sale's list pCupom: pEstoque answers what the sales screen recorded of an item's stock.
+using TEstoqueLocalizar = std::function<void(const std::string& pCodigo, double& pEstoque, std::string& pUsr)>;
+std::vector<TFecharVendaItem> FecharVendaItens_DaTela(const vendas::TCupomFiscal& pCupom,
+                                                      vendas::TFrmVendasTabelas& pTabelas,
+                                                      const TEstoqueLocalizar& pEstoque);
 // A unit price of many decimals as the quick save stores it.
 double VendaRapida_PrecoUnitario(double pPreco);
 

@@ -54,10 +54,10 @@ void ReciboValeLer(Q& q, std::vector<TReciboValeParcela>& pParcelas)
 
 // The header: on a fiscal-printer station the title centred and a blank, else the common header, with an empty line
 // after it when asked.
-void ReciboCabecalho(TForm* pForm, const std::string& pTitulo, int pLargura, bool pLinhaApos,
+void ReciboCabecalho(const std::string& pTitulo, int pLargura, bool pLinhaApos,
                      std::vector<std::string>& pLinhas)
 {
-    fiscal::ImpTexto_CabecalhoRecibo(pForm, pTitulo, "", pLargura, pLinhas);
+    fiscal::ImpTexto_CabecalhoRecibo(nullptr, pTitulo, "", pLargura, pLinhas);
     if (pLinhaApos && shell::vCfg_POSSUI_IF == "N")
         pLinhas.push_back("");
 }
@@ -163,7 +163,7 @@ bool Recibos_Concedido(const std::string& pPedido, const std::string& pCodClie, 
 
 // ---- lines
 
-int Recibos_Largura(TForm* pForm) { return fiscal::NFCePrint_Colunas(pForm, 48); }
+int Recibos_Largura() { return fiscal::NFCePrint_Colunas(nullptr, 48); }
 
 int Recibos_LarguraRotulo(int pLargura)
 {
@@ -187,7 +187,7 @@ std::string Recibos_ItemColunas(const std::string& pCodigo, const std::string& p
            core::CompletaEspacos(pTotal, "E", 10);
 }
 
-std::vector<std::string> ValeFuncionario_LinhasFechamento(TForm* pForm, const TReciboVenda& pVenda,
+std::vector<std::string> ValeFuncionario_LinhasFechamento(const TReciboVenda& pVenda,
                                                           const std::vector<TReciboValeParcela>& pParcelas,
                                                           int pLargura)
 {
@@ -195,7 +195,7 @@ std::vector<std::string> ValeFuncionario_LinhasFechamento(TForm* pForm, const TR
     for (size_t i = 0; i < pParcelas.size(); ++i) {
         if (i)
             l.push_back(std::string(40, '-'));
-        ReciboCabecalho(pForm, "VALE PARA FUNCIONARIOS", pLargura, true, l);
+        ReciboCabecalho("VALE PARA FUNCIONARIOS", pLargura, true, l);
         ReciboValeCorpo(pVenda, pParcelas[i], 14, pVenda.ClienteNome, l);
         for (const char* s : {" ", " ", " ", "Assinatura:_______________", " ", " "})
             l.push_back(s);
@@ -205,7 +205,7 @@ std::vector<std::string> ValeFuncionario_LinhasFechamento(TForm* pForm, const TR
     return l;
 }
 
-std::vector<std::string> ValeFuncionario_LinhasRapido(TForm* pForm, const std::string& pLoja,
+std::vector<std::string> ValeFuncionario_LinhasRapido(const std::string& pLoja,
                                                       const TReciboVenda& pVenda,
                                                       const std::vector<TReciboValeParcela>& pParcelas,
                                                       const vendas::TCupomFiscal* pItens, int pLargura)
@@ -215,7 +215,7 @@ std::vector<std::string> ValeFuncionario_LinhasRapido(TForm* pForm, const std::s
         if (i)
             l.push_back(fiscal::ImpTexto_Tracejado(pLargura));
         std::string cabecalho;
-        fiscal::ImpTexto_Cabecalho(pForm, pLoja, "VALE PARA FUNCIONARIOS", cabecalho, false, true, pLargura, "");
+        fiscal::ImpTexto_Cabecalho(nullptr, pLoja, "VALE PARA FUNCIONARIOS", cabecalho, false, true, pLargura, "");
         l.push_back(cabecalho);
         ReciboValeCorpo(pVenda, pParcelas[i], 11, pVenda.ClienteNome, l);
         l.push_back(" ");
@@ -238,12 +238,12 @@ std::vector<std::string> ValeFuncionario_LinhasRapido(TForm* pForm, const std::s
     return l;
 }
 
-std::vector<std::string> VlConcedido_Linhas(TForm* pForm, const TReciboVenda& pVenda,
+std::vector<std::string> VlConcedido_Linhas(const TReciboVenda& pVenda,
                                             const std::vector<TReciboConcedido>& pResumo, Currency pSaldo,
                                             int pLargura)
 {
     std::vector<std::string> l;
-    ReciboCabecalho(pForm, "CREDITO CONCEDIDO", pLargura, false, l);
+    ReciboCabecalho("CREDITO CONCEDIDO", pLargura, false, l);
     l.push_back("Pedido        : " + pVenda.Pedido);
     if (!pVenda.Coo.empty())
         l.push_back("C.O.O.        : " + pVenda.Coo);
@@ -291,8 +291,8 @@ bool ECF_CupomVale_Imprimir(TForm* pChamadoPeloForm, const TReciboVenda& pVenda,
     if (!Recibos_ValeParcelas(pVenda.Pedido, false, parcelas) || parcelas.empty())
         return false;
     return Recibos_Imprimir(pChamadoPeloForm,
-                            ValeFuncionario_LinhasFechamento(pChamadoPeloForm, pVenda, parcelas,
-                                                             Recibos_Largura(pChamadoPeloForm)));
+                            ValeFuncionario_LinhasFechamento(pVenda, parcelas,
+                                                             Recibos_Largura()));
 }
 
 bool ValeFuncionario_Imprimir(TForm* pChamadoPeloForm, const std::string& pPedido, const std::string& pLoja,
@@ -307,8 +307,8 @@ bool ValeFuncionario_Imprimir(TForm* pChamadoPeloForm, const std::string& pPedid
         return false;
     const TReciboVenda v = ReciboVenda_Montar(pPedido, pCoo, "", pFuncionario, pCnpjCpf);
     return Recibos_Imprimir(pChamadoPeloForm,
-                            ValeFuncionario_LinhasRapido(pChamadoPeloForm, pLoja, v, parcelas, pItens,
-                                                         Recibos_Largura(pChamadoPeloForm)));
+                            ValeFuncionario_LinhasRapido(pLoja, v, parcelas, pItens,
+                                                         Recibos_Largura()));
 }
 
 bool ECF_CupomVlConcedido_Imprimir(TForm* pChamadoPeloForm, const TReciboVenda& pVenda,
@@ -320,8 +320,8 @@ bool ECF_CupomVlConcedido_Imprimir(TForm* pChamadoPeloForm, const TReciboVenda& 
     Currency saldo;
     if (!Recibos_Concedido(pVenda.Pedido, pVenda.ClienteCodigo, resumo, saldo) || resumo.empty())
         return false;
-    return Recibos_Imprimir(pChamadoPeloForm, VlConcedido_Linhas(pChamadoPeloForm, pVenda, resumo, saldo,
-                                                                 Recibos_Largura(pChamadoPeloForm)));
+    return Recibos_Imprimir(pChamadoPeloForm, VlConcedido_Linhas(pVenda, resumo, saldo,
+                                                                 Recibos_Largura()));
 }
 
 bool TipoDoc_LinkComprovante(TForm* pChamadoPeloForm, core::TPerguntas& pPerguntas, const std::string& pLoja, const std::string&,

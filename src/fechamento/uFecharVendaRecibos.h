@@ -52,8 +52,8 @@ bool Recibos_Concedido(const std::string& pPedido, const std::string& pCodClie, 
 
 // ---- the lines
 
-// Receipt width of the calling form's station: 48 without a receipt printer.
-int Recibos_Largura(TForm* pForm);
+// Receipt width of the station: 48 without a receipt printer.
+int Recibos_Largura();
 // The width of the label of a two-column line: 37, less while the value's 10 do not fit, never below 15.
 int Recibos_LarguraRotulo(int pLargura);
 // Label and a blank cut or padded to the label width, then the value right-aligned in 10.
@@ -63,16 +63,16 @@ std::string Recibos_ItemColunas(const std::string& pCodigo, const std::string& p
                                 const std::string& pUnitario, const std::string& pTotal);
 
 // The full closing's employee-withdrawal receipts, one per installment, 40 dashes between them.
-std::vector<std::string> ValeFuncionario_LinhasFechamento(TForm* pForm, const TReciboVenda& pVenda,
+std::vector<std::string> ValeFuncionario_LinhasFechamento(const TReciboVenda& pVenda,
                                                           const std::vector<TReciboValeParcela>& pParcelas,
                                                           int pLargura);
 // The quick closing's: the common header always, a dash line of the width between them, the sale's items (the
 // coupon, when given) and the signature line filled to the width.
-std::vector<std::string> ValeFuncionario_LinhasRapido(TForm* pForm, const std::string& pLoja,
+std::vector<std::string> ValeFuncionario_LinhasRapido(const std::string& pLoja,
                                                       const TReciboVenda& pVenda,
                                                       const std::vector<TReciboValeParcela>& pParcelas,
                                                       const vendas::TCupomFiscal* pItens, int pLargura);
-std::vector<std::string> VlConcedido_Linhas(TForm* pForm, const TReciboVenda& pVenda,
+std::vector<std::string> VlConcedido_Linhas(const TReciboVenda& pVenda,
                                             const std::vector<TReciboConcedido>& pResumo, Currency pSaldo,
                                             int pLargura);
 

@@ -79,11 +79,11 @@ void BlocoDeLinhasMontar(TComprovanteTefBloco& p)
         LinhaSeguinteAcrescentar(p);
 }
 
-std::string ComprovanteTef_Separador(TForm* pForm)
+std::string ComprovanteTef_Separador()
 {
-    const int w = fiscal::NFCePrint_Colunas(pForm, 48);
+    const int w = fiscal::NFCePrint_Colunas(nullptr, 48);
     const int condensado =
-        fiscal::NFCePrint_ImpressoraWindows().empty() ? fiscal::NFCePrint_ColunasCondensado(pForm, w) : 80;
+        fiscal::NFCePrint_ImpressoraWindows().empty() ? fiscal::NFCePrint_ColunasCondensado(nullptr, w) : 80;
     return fiscal::ImpTexto_Tracejado(condensado);
 }
 
@@ -244,7 +244,7 @@ bool FecharVendaTef_ComprovantesImprimir(TForm* pForm, core::TPerguntas& pPergun
     int tipo = pUsaRelatorioGerencial ? 1 : 0;
     const bool ecf = shell::vCfg_POSSUI_IF == "S";
     const bool recibo = shell::vCfg_NFCe || shell::vCfg_SAT;
-    const std::string separador = ComprovanteTef_Separador(pForm);
+    const std::string separador = ComprovanteTef_Separador();
     TImpressaoTef s{pForm, pPerguntas, pVenda, pUsaRelatorioGerencial, tipo, resultado};
     core::Cursor_Espera(true);
     for (const auto& r : pLista.Lista()) {

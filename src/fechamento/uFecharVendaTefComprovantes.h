@@ -36,7 +36,7 @@ void LinhaSeguinteAcrescentar(TComprovanteTefBloco& p);
 void BlocoDeLinhasMontar(TComprovanteTefBloco& p);
 
 // A line of "-" across the condensed receipt line: it parts the compacted receipts.
-std::string ComprovanteTef_Separador(TForm* pForm);
+std::string ComprovanteTef_Separador();
 
 // The printer's status (when any), two line breaks and "Impressora não responde. Tentar novamente?"; No sets
 // TefImpressaoCancelada and answers false. pForm comes to the front before and after.

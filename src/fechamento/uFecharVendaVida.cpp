@@ -3,10 +3,12 @@
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
+#include "fechamento/uFecharVendaCampos.h"
 #include "fechamento/uFecharVendaPedido.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Controls.h"
+#include "shell/uDMMaster.h"
 
 namespace fechamento {
 
@@ -16,6 +18,27 @@ const char* const cVidaCondicaoInvalida =
 namespace {
 bool CancelaOuNao(int pModalResult) { return pModalResult == mrCancel || pModalResult == mrNo; }
 } // namespace
+
+bool Vida_CondicaoDescricao(const std::string& pArea, const std::string& pCodigo, std::string& pDescricao)
+{
+    cadastros::TCond01 cond;
+    if (!shell::DMMaster || !Condicao_Ler(*shell::DMMaster, pArea, pCodigo, cond))
+        return false;
+    pDescricao = cond.fDescr;
+    return true;
+}
+
+std::string Vida_TipoDocSqlInicial() { return shell::DMMaster ? shell::DMMaster->TIPO_DOC.SQL() : std::string(); }
+
+void Vida_TipoDocRestaurar(const std::string& pSqlInicial)
+{
+    if (!shell::DMMaster)
+        return;
+    shell::DMMaster->cdsTipo_Doc.Close();
+    shell::DMMaster->TIPO_DOC.Close();
+    if (!pSqlInicial.empty())
+        shell::DMMaster->TIPO_DOC.SQL(pSqlInicial);
+}
 
 bool Vida_PreVendaNoFechamento(int pModalResult, bool pLojaEncomendas, bool pTelaVendas, bool pApenasUmPedido)
 {

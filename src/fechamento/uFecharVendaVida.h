@@ -40,6 +40,13 @@ TFecharVendaPodeFechar FechamentoPodeFechar(int pModalResult, bool pLojaEncomend
                                             const std::string& pCondicaoDescricao,
                                             const TFecharVendaPodeFecharConsulta& pConsulta);
 
+// The close query's condition reader: the description of the condition of the code for the sale area; false when
+// it is unknown (or there is no database).
+bool Vida_CondicaoDescricao(const std::string& pArea, const std::string& pCodigo, std::string& pDescricao);
+// The payment documents' query as the screen found it when made (empty: none), and put back at each close with
+// its data sets closed.
+std::string Vida_TipoDocSqlInicial();
+void Vida_TipoDocRestaurar(const std::string& pSqlInicial);
 // The freight field shows on a station that issues its NFC-e or CF-e SAT.
 bool Vida_FreteVisivel(bool pNFCe, bool pSAT);
 

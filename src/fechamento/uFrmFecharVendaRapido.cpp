@@ -1,6 +1,5 @@
 // uFrmFecharVendaRapido.cpp
 #include "fechamento/uFrmFecharVendaRapido.h"
-#include "cadastros/Biblioteca.Classes.Tipo_Doc.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDBGrid.h"
 #include "core/uBibliotecaImagens.h"
@@ -8,12 +7,14 @@
 #include "core/bibliotecaMensagens.h"
 #include "fechamento/uFecharVendaAbertura.h"
 #include "fechamento/uFecharVendaGravacao.h"
+#include "fechamento/uFecharVendaRapidoEntrada.h"
+#include "fechamento/uFecharVendaRapidoExibicao.h"
+#include "fechamento/uFecharVendaRapidoLeitura.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "pagamentos/BibliotecaACBrTEFD.h"
 #include "pagamentos/BibliotecaACBrTEFD.ObtemCampo.h"
 #include "pagamentos/uFrmVendas_MercadoPago.h"
 #include "pagamentos/uFrmVendas_PixAuto.h"
-#include "cadastros/Biblioteca.Classes.Clie01.h"
 #include "nfe/uNFeIntegGerar.h"
 #include "shell/uFrmCadastroDeSenhaDeNivelPersonalizado.h"
 #include "vendas/uVendasComprovantes.h"
@@ -32,7 +33,6 @@
 #include "vendas/uFrmVendas.h"
 #include "vendas/uFrmVendasPreVenda.h"
 #include "vendas/uVendasCupomTabelas.h"
-#include <algorithm>
 #include <vector>
 
 namespace fechamento {
@@ -41,17 +41,7 @@ TFrmFecharVendaRapido* FrmFecharVendaRapido = nullptr;
 
 namespace {
 
-bool RapidoTeclaDigito(Char c) { return c >= u'0' && c <= u'9'; }
-
-// A control that cannot take the focus now (hidden, disabled, or its panel disabled) is left alone.
-void RapidoFocar(TControl* c)
-{
-    auto* w = dynamic_cast<TWinControl*>(c);
-    if (w && w->CanFocus())
-        core::FocaObjeto(c, true);
-}
-
-bool RapidoUsavel(TWinControl* c) { return c && c->Visible() && c->Enabled(); }
+void RapidoFocar(TControl* c) { FecharVendaRapido_Focar(c); }
 
 } // namespace
 
@@ -137,29 +127,16 @@ void TFrmFecharVendaRapido::Montar()
 void TFrmFecharVendaRapido::FormCreate(TObject*)
 {
     ClientHeight(FecharVendaRapido_Altura(Screen ? Screen->Height() : 800));
-    vEmitirNFe = true;
-    vTimePress_FX.Reiniciar(Now());
-    vEdCodClieForceFocus = true;
-    vCliePromoId = vCliePromoCampanhaId = vClie01PromoCart_PromoId = -1;
-    vCliePromoCampanhaDesc = {};
-    vFrenteDeCaixaDescCampEmProm_Tipo_Desconto = {};
-    vClie01PromoCart_CartNro.clear();
-    vGravarRece01 = vFecharVendaSemNfe = false;
-    vCodCondicaoHab = vVlFreteHab = true;
-    vPedi01IdTab = 0;
-
-    TFecharVendaRapidoPreparo p;
-    // Without the TEF's QR code the cards are passed on a stand-alone terminal: only cash stays quick.
-    p.SoDinheiroRapido = shell::vLojaPar_FrenteDeCaixaFechamentoRapido && !shell::vCfg_ACBrTefQRCode;
-    p.CrmBonus = shell::vCrmBonusConfigurado;
-    p.TefCpf = shell::vCfg_ACBrTipoTEF && pagamentos::TFBibliotecaACBrTEFD::GP() == gpCliSiTef;
-    p.Fidelidade = shell::Acesso_Modulo("frmCadastroDeClientesFidelidade") && !shell::Empresa_Perfil("WQY");
+    FecharVendaRapido_CriacaoLimpar(*this);
+    std::vector<std::string> bandeiras;
     if (shell::DmMasterCadGerais) {
         TVirtualTable& b = shell::DmMasterCadGerais->cdsBandeira;
         if (b.Active())
             for (b.First(); !b.Eof(); b.Next())
-                p.Bandeiras.push_back(b.FieldByName("Nome").AsString());
+                bandeiras.push_back(b.FieldByName("Nome").AsString());
     }
+    const TFecharVendaRapidoPreparo p = FecharVendaRapido_PreparoDaEstacao(
+        shell::vCfg_ACBrTipoTEF && pagamentos::TFBibliotecaACBrTEFD::GP() == gpCliSiTef, bandeiras);
     FecharVendaRapido_Preparar(*this, p);
 
     cdsTipoDoc.EmptyDataSet();
@@ -201,54 +178,22 @@ void TFrmFecharVendaRapido::FormShow(TObject*)
 
     const vendas::TQPlaca* q = vendas::frmVendas ? &vendas::frmVendas->QPlaca : nullptr;
     Exibicao_Campos(q);
-    vCodCondicao_Old.clear();
-    vEdtCodCondicaoOld.clear();
-    if (!shell::vLojaMod_frmEncomendas) {
-        CodCondicao->Text(q && !q->vQPlacaCONDICAO.empty() ? q->vQPlacaCONDICAO : "01");
-        if (shell::DMMaster &&
-            shell::DMMaster->cdsCond01Abrir(vTmpArea, CodCondicao->Text(), true, "1"))
-            CodCondicaoExit(this);
-        else
-            CodCondicao->Text("");
-        vCodCondicao_Old = CodCondicao->Text();
-    }
-
-    vPedi01Data = shell::vDataHoje;
-    vPedi01IsEmpty = true;
-    if (!shell::vLojaMod_frmEncomendas && pForm_TipoTela != cTipoTela_LocacaoLocacao) {
-        vCodCondicaoHab = vVlFreteHab = true;
-        CamposDaVenda_Habilitar();
-    }
-
+    FecharVendaRapido_ExibicaoCondicao(*this, *this, Exibicao_Venda(q), Exibicao_Passos());
     Exibicao_Padroes(q);
 
     TotaisCalcular();
     if (shell::Empresa_Perfil("WZK") && shell::vLojaMod_frmEncomendas)
         edDesconto->Enabled(false);
-    const auto focoDoPasso = [this] {
-        if (shell::Empresa_Perfil("WQY")) {
-            TrocoCalcular();
-            RapidoFocar(edDesconto);
-        } else {
-            RapidoFocar(CodVendedor->Enabled() ? static_cast<TControl*>(CodVendedor) : CodCondicao);
-        }
-    };
-    focoDoPasso();
+    const TRapidoExibicaoPassos passos = Exibicao_Passos();
+    FecharVendaRapido_FocoDoPasso(*this, passos);
     pnlRetornoPelaCampanha->Enabled(m_campanhaHabilitada);
     // A sale of a benefit program is paid under the area's condition of several payments, fixed.
     std::string condicaoConvenio;
     if (Abertura_ConvenioDaVenda().Programa != TFecharVendaConvenio::Nenhum && shell::DMMaster &&
-        Abertura_CondicaoDoConvenio(shell::DMMaster->Consulta, vTmpArea, condicaoConvenio)) {
-        CodCondicao->Text(condicaoConvenio);
-        CodCondicaoExit(this);
-        lblCondicao->Enabled(false);
-        CodCondicao->Enabled(false);
-        BtnCondicao->Visible(false);
-        if (!shell::vLojaMod_frmEncomendas)
-            RapidoFocar(CodVendedor);
-    }
+        Abertura_CondicaoDoConvenio(shell::DMMaster->Consulta, vTmpArea, condicaoConvenio))
+        FecharVendaRapido_CondicaoFixar(*this, condicaoConvenio, passos);
     Condicao_UnicaDaArea();
-    focoDoPasso();
+    FecharVendaRapido_FocoDoPasso(*this, passos);
 
     RapidoFocar(seValorPago);
     spOK->Visible(false);
@@ -262,10 +207,7 @@ void TFrmFecharVendaRapido::FormShow(TObject*)
 
 void TFrmFecharVendaRapido::Exibicao_Limpar()
 {
-    vCliePromoId = vCliePromoCampanhaId = vClie01PromoCart_PromoId = -1;
-    vCliePromoCampanhaDesc = {};
-    vClie01PromoCart_CartNro.clear();
-    vNumDocumentoVenda.clear();
+    FecharVendaRapido_ExibicaoLimpar(*this, *this);
     CrmBonus_Criar();
     vFecharVendaSemNfe = false;
     pMensagem->Visible(false);
@@ -281,13 +223,7 @@ void TFrmFecharVendaRapido::Exibicao_Limpar()
     VlConcedido_Limpar(true);
     CreditoTroca_Limpar(true);
     Pagamentos_Limpar();
-
-    if (!shell::vLojaMod_frmEncomendas)
-        FPedido.clear();
-    edCrmBonus_Valor->Value({});
-    vFidelidadeBonusRecuperado = false;
-    if (!shell::vLojaMod_FrenteDeCaixa_DescontoNoItem)
-        vCodUsuario_Desconto.clear();
+    FecharVendaRapido_ExibicaoLiberar(*this, *this);
 }
 
 void TFrmFecharVendaRapido::Exibicao_Campos(const vendas::TQPlaca* q)
@@ -302,71 +238,47 @@ void TFrmFecharVendaRapido::Exibicao_Campos(const vendas::TQPlaca* q)
     vNFeChave.clear();
     if (shell::DMMaster)
         shell::DMMaster->TestarConecxao();
+    FecharVendaRapido_ExibicaoCampos(*this, *this, Exibicao_Venda(q), Exibicao_Passos());
+}
 
-    Edt_NumNota->Text(vNumNota);
-    Pnl_Boleto->Visible(Abertura_BoletoVisivel(shell::vPar_Venda_HabilitarTelaSimplificada));
-
-    vTmpCartFidel.clear();
-    vTmpLimCred = vTmpVlConcedido = {};
-    Cliente_Limpar(true);
-    for (TEdit* e : {CodVendedor, Vendedor, edCodClie, edCliente, CodCondicao, Condicao})
-        e->Text("");
-    for (TCurrencyEdit* e : {TotalBruto, edDesconto, VlFrete, TotalLiquido, VrPago, Troco, edVlBonus})
-        e->Value({});
-    LblAcrecDescAtualizar();
-    vDesconto_Old = {};
-    edMarketingDesconto->Value({});
-    CrmBonusValor_Limpar();
-
-    pnlRetornoPelaCampanha->Visible(true);
-    cdsTipoDocAbrir();
-
-    edDesconto->Value(vFrenteDeCaixaDescCampEmProm_Tipo_Desconto > Currency() ? vFrenteDeCaixaDescCampEmProm_Tipo_Desconto
-                                                                              : vendas::vPedidosCarregadosDesconto);
-    LblAcrecDescAtualizar();
-    vDesconto_Old = edDesconto->Value();
-    VlFrete->Value(vendas::vPedidosCarregadosFrete);
-
-    if (q && !q->vQplacaIsEmpty) {
-        edCodClie->Text(q->vQPlacaCODFORN);
-        edCliente->Text(q->vQPlacaNOME);
-        CodVendedor->Text(q->vQPlacaVENDEDOR);
-        Vendedor->Text(q->vQPlacaNOMEVEND);
-        vedCliente_atual = edCliente->Text();
-        vEdtCodClieOld = edCodClie->Text();
+TRapidoVendaEntregue TFrmFecharVendaRapido::Exibicao_Venda(const vendas::TQPlaca* q)
+{
+    TRapidoVendaEntregue v;
+    v.DescontoPedidos = vendas::vPedidosCarregadosDesconto;
+    v.FretePedidos = vendas::vPedidosCarregadosFrete;
+    if (!q)
+        return v;
+    v.Condicao = q->vQPlacaCONDICAO;
+    if (!q->vQplacaIsEmpty) {
+        v.PlacaVazia = false;
+        v.Cliente = q->vQPlacaCODFORN;
+        v.Nome = q->vQPlacaNOME;
+        v.Vendedor = q->vQPlacaVENDEDOR;
+        v.NomeVendedor = q->vQPlacaNOMEVEND;
     }
+    return v;
+}
+
+TRapidoExibicaoPassos TFrmFecharVendaRapido::Exibicao_Passos()
+{
+    TRapidoExibicaoPassos p;
+    p.ClienteLimpar = [this](bool pLimparCodigo) { Cliente_Limpar(pLimparCodigo); };
+    p.RotuloDesconto = [this] { LblAcrecDescAtualizar(); };
+    p.CrmBonusValorLimpar = [this] { CrmBonusValor_Limpar(); };
+    p.TipoDocAbrir = [this] { cdsTipoDocAbrir(); };
+    p.VendedorSair = [this] { CodVendedorExit(this); };
+    p.ClienteSair = [this] { edCodClieExit(this); };
+    p.CondicaoSair = [this] { CodCondicaoExit(this); };
+    p.CondicaoExiste = [](const std::string& pArea, const std::string& pCondicao) {
+        return shell::DMMaster && shell::DMMaster->cdsCond01Abrir(pArea, pCondicao, true, "1");
+    };
+    p.TrocoCalcular = [this] { TrocoCalcular(); };
+    return p;
 }
 
 void TFrmFecharVendaRapido::Exibicao_Padroes(const vendas::TQPlaca* q)
 {
-    TFecharVendaPadroesEntrada e = Abertura_PadroesDaEstacao();
-    e.Vendedor = CodVendedor->Text();
-    e.Cliente = edCodClie->Text();
-    e.Condicao = CodCondicao->Text();
-    if (q && !q->vQplacaIsEmpty) {
-        e.PreVendaVendedor = q->vQPlacaVENDEDOR;
-        e.PreVendaCliente = q->vQPlacaCODFORN;
-        e.PreVendaCondicao = q->vQPlacaCONDICAO;
-    }
-    e.ClientePadrao = shell::vCfg_Venda_CliPadrao;
-    const TFecharVendaPadroes p = Abertura_Padroes(e);
-    CodVendedor->Text(p.Vendedor);
-    if (!p.Vendedor.empty())
-        CodVendedorExit(this);
-    CodVendedor->Enabled(Trim(CodVendedor->Text()).empty());
-    btnPesqVend->Enabled(CodVendedor->Enabled());
-    if (edCodClie->Text().empty()) {
-        edCodClie->Text(p.Cliente);
-        vEdtCodClieOld = edCodClie->Text();
-        if (!p.Cliente.empty()) {
-            edCodClieExit(this);
-            m_campanhaHabilitada = pnlRetornoPelaCampanha->Enabled();
-        }
-    }
-    if (CodCondicao->Text().empty() && !p.Condicao.empty()) {
-        CodCondicao->Text(p.Condicao);
-        CodCondicaoExit(this);
-    }
+    FecharVendaRapido_ExibicaoPadroes(*this, *this, Exibicao_Venda(q), Exibicao_Passos(), m_campanhaHabilitada);
 }
 
 bool TFrmFecharVendaRapido::VendaGravada_Retomar()
@@ -387,34 +299,11 @@ bool TFrmFecharVendaRapido::VendaGravada_Retomar()
 
 void TFrmFecharVendaRapido::Reposicao_Executar()
 {
-    const int restaurados = cdsRece01Reopen.RecordCount();
-    if (restaurados == 0)
-        return;
-    const std::vector<TFecharVendaRapidoReposicao> r = FecharVendaRapido_Reposicao(cdsRece01Reopen);
-    core::Aguarde_Exibir(true, "...");
-    struct Fechar {
-        ~Fechar() { core::Aguarde_Exibir(false); }
-    } fechar;
-    for (size_t i = 0; i < r.size(); ++i) {
-        core::Aguarde_Exibir(true, r[i].Mensagem);
-        cdsRece01Reopen.RecNo(int(i) + 1);
-        TipoDoc_Selecionar(r[i].Documento);
-        seValorPago->Text(r[i].Valor);
-        btGravarClick(this);
-    }
-    spOK->Visible(FecharVendaRapido_OKAposReposicao(restaurados, VrPago->Value(), TotalLiquido->Value()));
+    FecharVendaRapido_Repor(*this, *this, [this] { btGravarClick(this); },
+                            [](bool pExibir, const std::string& pTexto) { core::Aguarde_Exibir(pExibir, pTexto); });
 }
 
-void TFrmFecharVendaRapido::Foco_Aplicar()
-{
-    for (TEdit* e : {CodVendedor, edCodClie, CodCondicao})
-        if (e->Enabled() && Trim(e->Text()).empty()) {
-            RapidoFocar(e);
-            return;
-        }
-    if (Pnl_Boleto->Visible())
-        RapidoFocar(Edt_NumNota);
-}
+void TFrmFecharVendaRapido::Foco_Aplicar() { FecharVendaRapido_FocoAplicar(*this); }
 
 void TFrmFecharVendaRapido::Tela_AjustarAparencia()
 {
@@ -425,74 +314,25 @@ void TFrmFecharVendaRapido::Tela_AjustarAparencia()
 
 void TFrmFecharVendaRapido::GeralKeyDown(TObject* Sender, Word& Key, TShiftState Shift)
 {
-    if (Key == VK_DELETE && Shift.Contains(ssCtrl) && (Sender == DBGrid1 || Sender == DBGrid2 ||
-                                                        ActiveControl() == DBGrid1 || ActiveControl() == DBGrid2)) {
-        Key = 0;
-        return;
-    }
-    if (Key == VK_F12 || Key == VK_F2 || Key == VK_F4 || Key == VK_F5) {
-        const Word k = Key;
-        Key = 0;
-        if (!vTimePress_FX.Pressionar(Now()))
-            return;
-        if (k == VK_F12)
-            PagamentoRestanteSemNFe();
-        else if (k == VK_F2)
-            PagamentoRapidoAdicionar(1, -1);
-        else if (k == VK_F4)
-            PagamentoRapidoAdicionar(4, 1);
-        else
-            PagamentoRapidoAdicionar(4, 2);
-        return;
-    }
-    if ((Key == VK_UP || Key == VK_DOWN) && ActiveControl() == cbTipoDoc && !cbTipoDoc->DroppedDown()) {
-        Key == VK_UP ? cdsTipoDoc.Prior() : cdsTipoDoc.Next();
-        Key = 0;
-        TipoDoc_Selecionar(cdsTipoDoc.FieldByName("Codigo").AsString());
-        Pagamento_AtualizarEntrada();
+    switch (FecharVendaRapido_TeclaBaixo(*this, *this, Sender, ActiveControl(), Key, Shift)) {
+    case rtRestanteSemNFe: PagamentoRestanteSemNFe(); break;
+    case rtDinheiro: PagamentoRapidoAdicionar(1, -1); break;
+    case rtDebito: PagamentoRapidoAdicionar(4, 1); break;
+    case rtCredito: PagamentoRapidoAdicionar(4, 2); break;
+    default: break;
     }
 }
 
 void TFrmFecharVendaRapido::FormKeyPress(TObject*, Char& Key)
 {
     TWinControl* c = ActiveControl();
-    if (Key == VK_RETURN) {
-        Key = 0;
-        if (c == CodVendedor || c == edCodClie || c == CodCondicao) {
-            // An empty box opens its search; a filled one moves on.
-            if (!Trim(static_cast<TEdit*>(c)->Text()).empty())
-                ProximoControle(c);
-            else if (c == CodVendedor)
-                btnPesqVendClick(btnPesqVend);
-            else if (c == edCodClie)
-                btnPesquisarClick(btnPesquisar);
-            else
-                BtnCondicaoClick(BtnCondicao);
-            return;
-        }
-        const std::vector<TWinControl*> cadeia{Edt_NumNota, cbTipoDoc, seValorPago, seQtParcelas,
-                                               cbTefNomeBandeiraCartao, edtNSU, edtDocumento};
-        if (std::find(cadeia.begin(), cadeia.end(), c) != cadeia.end()) {
-            PagamentoProximoCampo(c);
-            return;
-        }
-        if (c)
-            ProximoControle(c);
-        return;
+    switch (FecharVendaRapido_TeclaPressionada(*this, *this, c, Key)) {
+    case rtPesquisaVendedor: btnPesqVendClick(btnPesqVend); break;
+    case rtPesquisaCliente: btnPesquisarClick(btnPesquisar); break;
+    case rtPesquisaCondicao: BtnCondicaoClick(BtnCondicao); break;
+    case rtEntradaProximo: PagamentoProximoCampo(c); break;
+    default: break;
     }
-    if (c == CodVendedor || c == edCodClie || c == CodCondicao) {
-        // Digits only.
-        if (Key >= 32 && !RapidoTeclaDigito(Key))
-            Key = 0;
-        return;
-    }
-    if (c == Edt_NumNota) {
-        if (!RapidoTeclaDigito(Key) && Key != VK_BACK)
-            Key = 0;
-        return;
-    }
-    if (c == cbTipoDoc)
-        Pagamento_AtualizarEntrada();
 }
 
 void TFrmFecharVendaRapido::FormKeyUp(TObject*, Word& Key, TShiftState)
@@ -501,36 +341,16 @@ void TFrmFecharVendaRapido::FormKeyUp(TObject*, Word& Key, TShiftState)
         Pagamento_AtualizarEntrada();
 }
 
-void TFrmFecharVendaRapido::ProximoControle(TWinControl* pAtual)
-{
-    const std::vector<TWinControl*> ordem{CodVendedor, edCodClie, CodCondicao, edDesconto, VlFrete,
-                                          Edt_NumNota, cbTipoDoc,  seValorPago};
-    const auto i = std::find(ordem.begin(), ordem.end(), pAtual);
-    if (i == ordem.end())
-        return;
-    for (auto j = i + 1; j != ordem.end(); ++j)
-        if ((*j)->CanFocus()) {
-            RapidoFocar(*j);
-            return;
-        }
-}
+void TFrmFecharVendaRapido::ProximoControle(TWinControl* pAtual) { FecharVendaRapido_ProximoControle(*this, pAtual); }
 
 void TFrmFecharVendaRapido::PagamentoProximoCampo(TWinControl* pAtual)
 {
     if (!Visible() || !Enabled() || !pnlFormaPgto_Add->Visible() || !pnlFormaPgto_Add->Enabled())
         return;
-    const std::vector<TWinControl*> cadeia{Edt_NumNota, cbTipoDoc, seValorPago, seQtParcelas,
-                                           cbTefNomeBandeiraCartao, edtNSU, edtDocumento, btGravar};
-    std::vector<bool> usaveis;
-    for (TWinControl* c : cadeia)
-        usaveis.push_back(RapidoUsavel(c) && (c != Edt_NumNota || Pnl_Boleto->Visible()));
-    const auto atual = std::find(cadeia.begin(), cadeia.end(), pAtual);
-    const int i = FecharVendaRapido_ProximoCampo(usaveis, atual == cadeia.end() ? -1 : int(atual - cadeia.begin()));
-    if (i < 0 || cadeia[size_t(i)] == btGravar) {
+    if (TWinControl* proximo = FecharVendaRapido_ProximoDaEntrada(*this, pAtual))
+        RapidoFocar(proximo);
+    else
         btGravarClick(this);
-        return;
-    }
-    RapidoFocar(cadeia[size_t(i)]);
 }
 
 // ---- cancel and close
@@ -627,56 +447,20 @@ bool TFrmFecharVendaRapido::FormaPagamento_MaquinaCartao(int pNroItem, const std
 
 // ---- header fields, payments and finishing (least forms)
 
-void TFrmFecharVendaRapido::EntradaHabilitar(bool pHabilitar)
-{
-    for (TControl* c : std::initializer_list<TControl*>{btnAdicionarPgtoDinheiro, btnAdicionarPgtoCartaoDebito,
-                                                        btnAdicionarPgtoCartaoCredito, btGravar, pnlPedi01,
-                                                        pnlFormaPgto})
-        c->Enabled(pHabilitar);
-}
+void TFrmFecharVendaRapido::EntradaHabilitar(bool pHabilitar) { FecharVendaRapido_EntradaHabilitar(*this, pHabilitar); }
 
 void TFrmFecharVendaRapido::cdsTipoDocAbrir()
 {
-    vTipoDocTrocaCodigo.clear();
-    cdsTipoDoc.EmptyDataSet();
-    cbTipoDoc->Items().Clear();
-    m_tipoDocCodigos.clear();
-    if (shell::DMMaster)
-        FecharVendaRapido_TipoDocCarregar(shell::DMMaster->Consulta, Abertura_TipoDocRestricao(Abertura_ConvenioDaVenda()),
-                                          cdsTipoDoc);
-    for (cdsTipoDoc.First(); !cdsTipoDoc.Eof(); cdsTipoDoc.Next()) {
-        cbTipoDoc->Items().Add(cdsTipoDoc.FieldByName("Descricao").AsString());
-        m_tipoDocCodigos.push_back(cdsTipoDoc.FieldByName("Codigo").AsString());
-    }
-    cdsTipoDoc.First();
-    sTipoDoc = vendas::frmVendas ? vendas::frmVendas->QPlaca.vQPlacaDESCRICAO : std::string();
-    if (!sTipoDoc.empty())
-        cdsTipoDoc.Locate("Descricao", TValor(sTipoDoc));
-    if (!cdsTipoDoc.IsEmpty())
-        TipoDoc_Selecionar(cdsTipoDoc.FieldByName("Codigo").AsString());
-    Pagamento_AtualizarEntrada();
+    FecharVendaRapido_TipoDocAbrir(*this, *this, shell::DMMaster ? &shell::DMMaster->Consulta : nullptr,
+                                   Abertura_TipoDocRestricao(Abertura_ConvenioDaVenda()),
+                                   vendas::frmVendas ? vendas::frmVendas->QPlaca.vQPlacaDESCRICAO : std::string());
 }
 
-void TFrmFecharVendaRapido::cdsTipoDocBeforePost(TDataSet& DataSet)
-{
-    TField& tp = DataSet.FieldByName("Tp_Doc");
-    // Without the TEF's QR code the TEF cards are passed on a stand-alone terminal.
-    if (shell::vLojaPar_FrenteDeCaixaFechamentoRapido && !shell::vCfg_ACBrTefQRCode && tp.AsInteger() == 4)
-        tp.AsInteger(3);
-    if (cadastros::TipoDoc_TpDocToTipo(DataSet.FieldByName("Descricao").AsString(), tp.AsInteger()) == 0)
-        vTipoDocTrocaCodigo = DataSet.FieldByName("Codigo").AsString();
-    DataSet.FieldByName("ACBrPagId")
-        .AsString(FecharVendaRapido_ACBrPagId(tp.AsInteger(), DataSet.FieldByName("Cartao").AsInteger()));
-}
+void TFrmFecharVendaRapido::cdsTipoDocBeforePost(TDataSet& DataSet) { FecharVendaRapido_TipoDocAntesDeGravar(*this, DataSet); }
 
 bool TFrmFecharVendaRapido::TipoDoc_Selecionar(const std::string& pCodigo)
 {
-    const auto i = std::find(m_tipoDocCodigos.begin(), m_tipoDocCodigos.end(), pCodigo);
-    if (i == m_tipoDocCodigos.end())
-        return false;
-    cdsTipoDoc.Locate("Codigo", TValor(pCodigo));
-    cbTipoDoc->ItemIndex(int(i - m_tipoDocCodigos.begin()));
-    return true;
+    return FecharVendaRapido_TipoDocSelecionar(*this, *this, pCodigo);
 }
 
 } // namespace fechamento
@@ -696,6 +480,19 @@ struct TAdicionarSaida {
         f->pMensagem->Visible(false);
         f->EntradaHabilitar(true);
     }
+};
+
+// The TEF host of the station, as the add of a payment uses it.
+struct TTefDoRapido final : TRapidoTef {
+    pagamentos::TFBibliotecaACBrTEFD* t = pagamentos::FBibliotecaACBrTEFD;
+    TForm* dono = nullptr;
+    bool Adicionar(bool pCartao, int pTpDoc, const std::string& pCartaoTipo, Currency pValor, int pQt) override
+    {
+        return t->AdicionarPagamento(pCartao ? pagamentos::tTefCrt : pagamentos::tTefNda, pTpDoc, pCartaoTipo, pValor,
+                                     pQt);
+    }
+    bool AdicionarOutros(Currency pValor) override { return pagamentos::TFBibliotecaACBrTEFD::AdicionarPgtoOutros(pValor); }
+    void Reiniciar() override { t->ResetNew(dono); }
 };
 
 void FocarSelecionado(TEdit* e)
@@ -723,47 +520,21 @@ void TFrmFecharVendaRapido::PagamentosLigar()
     seValorPago->OnChange = [this](TObject* s) { seValorPagoChange(s); };
 }
 
-std::string TFrmFecharVendaRapido::TipoDoc_Escolhido() const
-{
-    const int i = cbTipoDoc->ItemIndex();
-    return i >= 0 && i < int(m_tipoDocCodigos.size()) ? m_tipoDocCodigos[size_t(i)] : std::string();
-}
+std::string TFrmFecharVendaRapido::TipoDoc_Escolhido() const { return FecharVendaRapido_TipoDocEscolhido(*this, *this); }
 
 void TFrmFecharVendaRapido::cdsFormaPagamentoBeforePost(TDataSet& DataSet)
 {
-    TFormaPagamentoTela t;
-    const std::string codigo = TipoDoc_Escolhido();
-    if (DataSet.State() == dsInsert && !codigo.empty() && cdsTipoDoc.Locate("Codigo", TValor(codigo)))
-        FormaPagamento_Documento(cdsTipoDoc, t);
-    t.QtParcelas = seQtParcelas->Value();
-    t.Bandeira = cbTefNomeBandeiraCartao->ItemIndex() >= 0 ? cbTefNomeBandeiraCartao->Text() : std::string();
-    t.NSU = edtNSU->Text();
-    t.Documento = edtDocumento->Text();
-    t.PixTxId = vPix_TxId;
-    t.PixCupom = vPix_CupomComprovanteDePagtoText;
-    t.Cond01Pagto = vCond01Pagto;
+    TRapidoTefResposta tef;
     if (pagamentos::FBibliotecaACBrTEFD && pagamentos::FBibliotecaACBrTEFD->getResp_TemTEF()) {
-        t.TemTEF = true;
-        t.Via1 = pagamentos::FBibliotecaACBrTEFD->getResp().ImagemComprovante1aVia.Linhas();
-        t.Via2 = pagamentos::FBibliotecaACBrTEFD->getResp().ImagemComprovante2aVia.Linhas();
+        tef.TemTEF = true;
+        tef.Via1 = pagamentos::FBibliotecaACBrTEFD->getResp().ImagemComprovante1aVia.Linhas();
+        tef.Via2 = pagamentos::FBibliotecaACBrTEFD->getResp().ImagemComprovante2aVia.Linhas();
     }
-    const TFormaPagamentoEfeito e =
-        FormaPagamento_AntesDeGravar(DataSet, t, DataSet.RecordCount(), cdsRece01Reopen.RecordCount());
-    VrPago->Value(VrPago->Value() + e.Pago);
+    const TFormaPagamentoEfeito e = FecharVendaRapido_PagamentoPostar(*this, *this, m_perguntas, DataSet, tef);
     TrocoCalcular();
-    if (e.ComLimite)
-        VlReceComLimite->Value(VlReceComLimite->Value() + e.Pago);
-    TpDocTotais_Somar(m_perguntas, vTotTipoDoc_TpDoc, vTotTipoDoc_TpDocQt, vTotTipoDoc_TpDocVl, e.Valor, e.QtValor,
-                      e.Kind, '+', vTotTipoDoc_TpDocVlTotal, vTotTipoDoc_TpDocQtTotal);
-    if (e.Cancelado > Currency())
-        TpDocTotais_Somar(m_perguntas, vTotTipoDoc_TpDoc, vTotTipoDoc_TpDocQt, vTotTipoDoc_TpDocVl, e.Cancelado, 1,
-                          e.Kind, '-', vTotTipoDoc_TpDocVlTotal, vTotTipoDoc_TpDocQtTotal);
     // A failed write of the recovery line never stops the post: the payment is taken all the same.
     try {
-        if (e.GravarLinha)
-            vendas::ArqAutoSave_Rece01Adicionar(vArqAutoSave, FormaPagamento_Rece01(DataSet));
-        else if (e.ExcluirLinha)
-            vendas::ArqAutoSave_Rece01Excluir(vArqAutoSave, DataSet.FieldByName("NroItem").AsInteger());
+        FecharVendaRapido_PagamentoGuardar(*this, DataSet, e);
     } catch (const std::exception& x) {
         Application->HandleException(this, x);
     }
@@ -771,42 +542,17 @@ void TFrmFecharVendaRapido::cdsFormaPagamentoBeforePost(TDataSet& DataSet)
 
 void TFrmFecharVendaRapido::cdsFormaPagamentoAfterDelete(TDataSet& DataSet)
 {
-    // The deleted row as it was.
-    const Currency valor = DataSet.FieldByName("Valor").AsCurrency();
-    if (!DataSet.FieldByName("StsCancel").AsBoolean()) {
-        VrPago->Value(VrPago->Value() - valor);
-        TrocoCalcular();
-        if (DataSet.FieldByName("lkTipoDocLimiteCredito").AsString() == "S")
-            VlReceComLimite->Value(VlReceComLimite->Value() - valor);
-    }
-    TpDocTotais_Somar(m_perguntas, vTotTipoDoc_TpDoc, vTotTipoDoc_TpDocQt, vTotTipoDoc_TpDocVl, valor, 1,
-                      DataSet.FieldByName("lkTipoDocTpDoc").AsString(), '-', vTotTipoDoc_TpDocVlTotal,
-                      vTotTipoDoc_TpDocQtTotal);
+    FecharVendaRapido_PagamentoRetirar(*this, *this, m_perguntas, DataSet);
+    TrocoCalcular();
 }
 
 void TFrmFecharVendaRapido::Pagamentos_Limpar()
 {
-    // Emptied without the rows' events.
-    auto antes = cdsFormaPagamento.BeforeDelete;
-    cdsFormaPagamento.BeforeDelete = nullptr;
-    cdsFormaPagamento.EmptyDataSet();
-    cdsFormaPagamento.BeforeDelete = antes;
-    TpDocTotais_Limpar(vTotTipoDoc_TpDoc, vTotTipoDoc_TpDocQt, vTotTipoDoc_TpDocVl, vTotTipoDoc_TpDocVlTotal,
-                       vTotTipoDoc_TpDocQtTotal);
-    VrPago->Value({});
-    VlReceComLimite->Value({});
+    FecharVendaRapido_PagamentosLimpar(*this, *this);
     TrocoCalcular();
 }
 
-bool TFrmFecharVendaRapido::Pagamento_PodeExcluir()
-{
-    TVirtualTable& t = cdsFormaPagamento;
-    if (t.IsEmpty() || t.RecNo() < 1)
-        return false;
-    return FormaPagamento_PodeExcluir(t.FieldByName("StsPend").AsBoolean(), t.FieldByName("StsConfir").AsBoolean(),
-                                      t.FieldByName("lkTipoDocTpDoc").AsInteger(), t.RecNo(),
-                                      cdsRece01Reopen.RecordCount());
-}
+bool TFrmFecharVendaRapido::Pagamento_PodeExcluir() { return FecharVendaRapido_PagamentoPodeExcluir(*this); }
 
 bool TFrmFecharVendaRapido::Pagamento_Excluir()
 {
@@ -853,20 +599,14 @@ void TFrmFecharVendaRapido::DBGrid1CellClick(TColumn* Column)
 void TFrmFecharVendaRapido::DBGrid1DrawColumnCell(TObject*, const TRect& Rect, int DataCol, TColumn* Column,
                                                   TGridDrawState State)
 {
-    // The row being drawn, read where it stands without moving the table.
-    TVirtualTable& t = cdsFormaPagamento;
     const int linha = DBGrid1->LinhaDesenhada();
-    const auto valor = [&](const char* campo) { return t.ValorNaLinha(linha, t.FieldByName(campo).Index()); };
-    const bool cancelado = linha >= 0 && valor("StsCancel").AsBoolean();
+    const TRapidoLinhaDesenho d = FecharVendaRapido_LinhaDesenho(*this, linha);
     core::DBGrid_PintaCelulaFocada(DBGrid1, Rect, DataCol, Column, State,
-                                   cancelado ? pnlLegPgtoCancelado->Brush().Color() : TColor(0xFFFFFF), clBlack);
+                                   d.Cancelado ? pnlLegPgtoCancelado->Brush().Color() : TColor(0xFFFFFF), clBlack);
     if (!Column || Column->FieldName() != "BtnExcluir" || linha < 0 || !core::BibliotecaImagens)
         return;
-    const bool ativo = FormaPagamento_PodeExcluir(valor("StsPend").AsBoolean(), valor("StsConfir").AsBoolean(),
-                                                  valor("lkTipoDocTpDoc").AsInteger(), linha + 1,
-                                                  cdsRece01Reopen.RecordCount());
     const TRect r{Rect.Left + 1, Rect.Top + 2, Rect.Right, Rect.Bottom};
-    core::DBGrid_DesenhaImagemEstado(DBGrid1, r, ativo,
+    core::DBGrid_DesenhaImagemEstado(DBGrid1, r, d.Excluivel,
                                      core::BibliotecaImagens->ImageDinamico(core::TDovrNameImagem::EXCLUIR),
                                      core::BibliotecaImagens->ImageDinamico(core::TDovrNameImagem::ExcluirInativo));
 }
@@ -902,124 +642,27 @@ void TFrmFecharVendaRapido::seValorPagoChange(TObject*)
 
 void TFrmFecharVendaRapido::TipoDoc_ACBrPagIdObter(TComboBox* pTipoDoc, bool pPerguntar, std::string& pACBrPagId)
 {
-    pACBrPagId.clear();
-    const int i = pTipoDoc->ItemIndex();
-    if (i < 0 || i >= int(m_tipoDocCodigos.size()))
-        return;
-    const std::string codigo = m_tipoDocCodigos[size_t(i)];
-    const bool atual = !cdsTipoDoc.IsEmpty() && cdsTipoDoc.FieldByName("Codigo").AsString() == codigo;
-    if (!atual) {
-        pACBrPagId = cdsTipoDoc.Locate("Codigo", TValor(codigo)) ? cdsTipoDoc.FieldByName("ACBrPagId").AsString()
-                                                                  : std::string("99");
+    pagamentos::TFBibliotecaACBrTEFD* tef = pPerguntar ? pagamentos::FBibliotecaACBrTEFD : nullptr;
+    if (!tef) {
+        pACBrPagId = FecharVendaRapido_PagIdObter(*this, *this, pTipoDoc);
         return;
     }
-    pACBrPagId = cdsTipoDoc.FieldByName("ACBrPagId").AsString();
-    if (!pPerguntar || !pACBrPagId.empty() || cdsTipoDoc.FieldByName("Tp_Doc").AsInteger() != 4 ||
-        !pagamentos::FBibliotecaACBrTEFD)
-        return;
-    std::string dc;
-    if (!pagamentos::FBibliotecaACBrTEFD->CartaoTipoDC(dc))
-        return;
-    pACBrPagId = dc == "D" ? "04" : "03";
-    if (pACBrPagId == "03") {
-        const int qt = pagamentos::FBibliotecaACBrTEFD->CartaoQtParcelas(dc);
-        seQtParcelas->Value(qt > 0 ? qt : 1);
-    } else {
-        seQtParcelas->Value(1);
-    }
+    pACBrPagId = FecharVendaRapido_PagIdObter(
+        *this, *this, pTipoDoc, [tef](std::string& dc) { return tef->CartaoTipoDC(dc); },
+        [tef](std::string& dc) { return tef->CartaoQtParcelas(dc); });
 }
 
-void TFrmFecharVendaRapido::Pagamento_AtualizarEntrada()
-{
-    std::string pagId;
-    TipoDoc_ACBrPagIdObter(cbTipoDoc, false, pagId);
-    TPagamentoEntrada e;
-    e.DocumentoEscolhido = !TipoDoc_Escolhido().empty();
-    e.ACBrPagId = pagId;
-    if (!cdsTipoDoc.IsEmpty()) {
-        e.TpDoc = cdsTipoDoc.FieldByName("Tp_Doc").AsInteger();
-        e.Cartao = cdsTipoDoc.FieldByName("Cartao").AsInteger();
-    }
-    e.Troco = Troco->Value();
-    e.Valor = FecharVendaRapido_ValorPagoLer(seValorPago->Text());
-    const TPagamentoEntradaEstado r = FecharVendaRapido_EntradaEstado(e);
-    FecharVendaRapido_EntradaAplicar(*this, r);
-    // The amount as money, the caret at the end.
-    const std::string texto = FecharVendaRapido_ValorTexto(e.Valor);
-    if (seValorPago->Text() != texto) {
-        seValorPago->Text(texto);
-        seValorPago->SelStart(int(texto.size()));
-    }
-    btGravar->Enabled(r.GravarHabilitado);
-}
+void TFrmFecharVendaRapido::Pagamento_AtualizarEntrada() { FecharVendaRapido_EntradaAtualizar(*this, *this); }
 
-void TFrmFecharVendaRapido::ValorPago_SugerirRestante()
-{
-    if (FecharVendaRapido_ValorPagoLer(seValorPago->Text()) > Currency())
-        return;
-    const Currency troco = Troco->Value();
-    seValorPago->Text(FecharVendaRapido_ValorTexto(troco < Currency() ? -troco : Currency()));
-}
+void TFrmFecharVendaRapido::ValorPago_SugerirRestante() { FecharVendaRapido_ValorSugerir(*this); }
 
-void TFrmFecharVendaRapido::Pagamento_LimparEntrada()
-{
-    cbTefNomeBandeiraCartao->ItemIndex(-1);
-    edtNSU->Text("");
-    edtDocumento->Text("");
-    seValorPago->Text("");
-    ValorPago_SugerirRestante();
-    seQtParcelas->Value(1);
-    vPix_TxId.clear();
-    vPix_CupomComprovanteDePagtoText.clear();
-    CamposDaVenda_Habilitar();
-}
+void TFrmFecharVendaRapido::Pagamento_LimparEntrada() { FecharVendaRapido_EntradaLimpar(*this, *this); }
 
-void TFrmFecharVendaRapido::CamposDaVenda_Habilitar()
-{
-    const bool semPagamentos = cdsFormaPagamento.IsEmpty();
-    CodCondicao->Enabled(vCodCondicaoHab && semPagamentos);
-    BtnCondicao->Enabled(CodCondicao->Enabled());
-    lblCondicao->Enabled(CodCondicao->Enabled());
-    core::EstadoCampo(CodCondicao, CodCondicao->Enabled(), 0);
-    VlFrete->Enabled(vVlFreteHab && semPagamentos);
-    if (TControl* l = FecharVendaRapido_Rotulo(pnlPedi01, "lblVlFrete"))
-        l->Enabled(VlFrete->Enabled());
-    core::EstadoCampo(VlFrete, VlFrete->Enabled(), 0);
-}
+void TFrmFecharVendaRapido::CamposDaVenda_Habilitar() { FecharVendaRapido_CamposHabilitar(*this, *this); }
 
 bool TFrmFecharVendaRapido::PagamentoConferir()
 {
-    TPagamentoConferirEntrada e;
-    e.Linhas = cdsFormaPagamento.RecordCount();
-    e.Restaurados = cdsRece01Reopen.RecordCount();
-    e.Vendedor = CodVendedor->Text();
-    e.Cliente = edCodClie->Text();
-    e.CnpjCpf = vTmpClie01.CnpjCpf();
-    e.Condicao = CodCondicao->Text();
-    TipoDoc_ACBrPagIdObter(cbTipoDoc, false, e.ACBrPagId);
-    const std::string codigo = TipoDoc_Escolhido();
-    if (!codigo.empty() && !cdsTipoDoc.Locate("Codigo", TValor(codigo)))
-        e.ACBrPagId = "99";
-    e.Codigo = codigo;
-    e.DocumentoTexto = cbTipoDoc->Text();
-    e.TpDoc = cdsTipoDoc.IsEmpty() ? 0 : cdsTipoDoc.FieldByName("Tp_Doc").AsInteger();
-    m_conferirLimite = cdsTipoDoc.IsEmpty() ? std::string() : cdsTipoDoc.FieldByName("Limite_Credito").AsString();
-    e.Valor = FecharVendaRapido_ValorPagoLer(seValorPago->Text());
-    e.Troco = Troco->Value();
-    e.TotalLiquido = TotalLiquido->Value();
-    e.VlReceComLimite = VlReceComLimite->Value();
-    e.PosObrigatorioNsuNDoc = shell::vPar_FrenteDeCaixa_PosObrigatorioNsuNDoc;
-    e.BandeiraEscolhida = cbTefNomeBandeiraCartao->ItemIndex() >= 0;
-    e.NSU = edtNSU->Text();
-    e.Documento = edtDocumento->Text();
-    e.RotuloNSU = lblNSU->Caption();
-    e.RotuloDocumento = lblDocumento->Caption();
-    e.ClienteFuncionario = vTmpClie01.Funcionario;
-    e.ConsumidorFinal = cadastros::Clie01_EhConsumidorFinal(edCliente->Text());
-    e.TrocaVolumes = vTroca_Qt_Volumes;
-    e.PermutaPaga = TpDocTotais_Valor(vTotTipoDoc_TpDoc, vTotTipoDoc_TpDocVl, "11");
-    e.VlConcedido = edtClie01VlConcedido->Value();
-
+    const TPagamentoConferirEntrada e = FecharVendaRapido_ConferirEntrada(*this, *this);
     TPagamentoConferirConsultas c;
     c.DestinatarioNFe = [this](const std::string& pCliente) {
         return nfe::NFeInteg_ClienteConferir(this, pCliente);
@@ -1042,16 +685,8 @@ bool TFrmFecharVendaRapido::PagamentoConferir()
     c.CrediarioPodeVender = [this](int pTpDoc) { return Crediario_PodeVender(this, pTpDoc); };
 
     const TPagamentoConferirResposta r = FecharVendaRapido_PagamentoConferir(e, c);
-    m_conferirACBrPagId = r.ACBrPagId;
-    m_conferirTpDoc = r.TpDoc;
-    m_conferirCodigo = codigo;
-    m_conferirValor = e.Valor;
-    vTmpConsignado = r.Consignado;
-    if (r.Ok) {
-        if (!r.EmitirNFe)
-            vEmitirNFe = false;
+    if (FecharVendaRapido_ConferidoAplicar(*this, r, e))
         return true;
-    }
     if (!r.Mensagem.empty())
         core::Msg_Informacao(r.Mensagem, r.Largura == 400 ? core::cCaixaMedia : core::cCaixaPadrao);
     EntradaHabilitar(true);
@@ -1087,73 +722,21 @@ void TFrmFecharVendaRapido::btGravarClick(TObject*)
     } fim{m_pagamentoEmCurso};
     TAdicionarSaida saida{this};
     EntradaHabilitar(false);
-    if (pnlRetornoPelaCampanha->Enabled() && !cdsClie01Promo_TipoM.IsEmpty())
-        vCliePromoId = cdsClie01Promo_TipoM.FieldByName("Id").AsInteger();
-    pagamentos::TFBibliotecaACBrTEFD* tef = pagamentos::FBibliotecaACBrTEFD;
-    const bool primeiro = cdsFormaPagamento.IsEmpty();
-    if (primeiro)
-        pagamentos::TFBibliotecaACBrTEFD::Ini(vTotalLiquidoCredAbat);
-    if (!PagamentoConferir())
-        return;
-    const int nroItem = cdsFormaPagamento.RecordCount() + 1;
-    const bool trocaNF = edTroca_CreditoDisponivelNF_Valor->Value() != Currency();
-    const bool reposicao = cdsFormaPagamento.RecordCount() < cdsRece01Reopen.RecordCount();
-    if (!(trocaNF && valor <= Currency())) {
-        const TPagamentoOperacao op =
-            FecharVendaRapido_Operacao(m_conferirACBrPagId, m_conferirTpDoc, seQtParcelas->Value());
-        bool escrita = false;  // the row is written by the payment's own taker
-        if (!reposicao && !Pagamento_Proprio(tpDoc, nroItem, valor, escrita))
-            return;
-        bool ok = true;
-        if (tef) {
-            // The card kind already chosen (debit "04", credit "03") is not asked again by the manager.
-            const std::string cartao = m_conferirACBrPagId == "04" ? "1" : m_conferirACBrPagId == "03" ? "2" : "";
-            ok = op.Operacao != tefNda || op.TpDoc != 0
-                     ? tef->AdicionarPagamento(op.Operacao == tefCrt ? pagamentos::tTefCrt : pagamentos::tTefNda,
-                                               op.TpDoc, cartao, valor, op.QtParcelas)
-                     : pagamentos::TFBibliotecaACBrTEFD::AdicionarPgtoOutros(valor);
-        }
-        if (!ok) {
-            if (primeiro)
-                tef->ResetNew(this);
-            FocarSelecionado(seValorPago);
-            return;
-        }
-        // Without the TEF host the screen registers the payment itself, confirmed.
-        if (!escrita && !cdsFormaPagamento.Locate("NroItem", TValor(nroItem))) {
-            const std::string kind = m_conferirACBrPagId.empty() ? std::string("99") : m_conferirACBrPagId;
-            FormaPagamento_TefLinha(nroItem, kind, pagamentos::TipoPagamentoDescricao(kind), valor, valor,
-                                    op.QtParcelas, "", "", "", "", false, true, false, "Confirmada");
-        }
-        TipoDoc_Selecionar(m_tipoDocCodigos.empty() ? std::string() : m_tipoDocCodigos.front());
-        Pagamento_LimparEntrada();
+    TTefDoRapido tef;
+    tef.dono = this;
+    TRapidoAdicionarPassos p;
+    p.Iniciar = [this] { pagamentos::TFBibliotecaACBrTEFD::Ini(vTotalLiquidoCredAbat); };
+    p.Conferir = [this] { return PagamentoConferir(); };
+    p.Proprio = [this](int pTpDoc, int pNroItem, Currency pValor, bool& pEscrita) {
+        return Pagamento_Proprio(pTpDoc, pNroItem, pValor, pEscrita);
+    };
+    p.VendaTravar = [this] {
         Cliente_Habilitar(false);
         DescontoHabilitar(false);
-        if (reposicao)
-            FecharVendaRapido_ReposicaoLinha(cdsFormaPagamento, cdsRece01Reopen, nroItem);
-    }
-    const bool pago = TotalLiquido->Value() <= VrPago->Value();
-    if (!pago || ((!trocaNF || valor != Currency()) && cdsRece01Reopen.RecordCount() >= cdsFormaPagamento.RecordCount())) {
-        core::Entrada_Bloquear(false);
-        EntradaHabilitar(true);
-        Application->ProcessMessages();
-        FocarSelecionado(seValorPago);
-        return;
-    }
-    if (trocaNF) {
-        // The exchange credit with NF closes the sale as one more payment.
-        const Currency credito = edTroca_CreditoDisponivelNF_Valor->Value();
-        TipoDoc_Selecionar(vTipoDocTrocaCodigo);
-        seValorPago->Text(FecharVendaRapido_ValorTexto(credito));
-        seQtParcelas->Value(1);
-        if (tef)
-            tef->AdicionarPagamento(pagamentos::tTefNda, 0, "", credito, 0);
-        else
-            FormaPagamento_TefLinha(cdsFormaPagamento.RecordCount() + 1, "99", pagamentos::TipoPagamentoDescricao("99"),
-                                    credito, credito, 0, "", "", "", "", false, true, false, "Confirmada");
-        Troco->Value(Troco->Value() - credito);
-    }
-    spOKClick(this);
+    };
+    p.ValorFocar = [this] { FocarSelecionado(seValorPago); };
+    p.Finalizar = [this] { spOKClick(this); };
+    FecharVendaRapido_PagamentoAdicionar(*this, *this, tef.t ? &tef : nullptr, tpDoc, valor, p);
 }
 
 bool TFrmFecharVendaRapido::Pagamento_Proprio(int pTpDoc, int pNroItem, Currency pValor, bool& pEscrita)
@@ -1180,22 +763,12 @@ void TFrmFecharVendaRapido::PagamentoRapidoAdicionar(int pTpDoc, int pCartao)
     if (pMensagem->Visible() || !btnAdicionarPgtoDinheiro->Enabled())
         return;
     RapidoFocar(seValorPago);
-    const int marca = cdsTipoDoc.GetBookmark();
-    for (cdsTipoDoc.First(); !cdsTipoDoc.Eof(); cdsTipoDoc.Next()) {
-        const bool tipo = cdsTipoDoc.FieldByName("Tp_Doc").AsInteger() == pTpDoc;
-        const bool cartao = pCartao < 0 || cdsTipoDoc.FieldByName("Cartao").AsInteger() == pCartao;
-        if (!tipo || !cartao)
-            continue;
-        if (!QtParcelasPerguntar(pTpDoc, pCartao))
-            return;
-        FocarSelecionado(seValorPago);
-        TipoDoc_Selecionar(cdsTipoDoc.FieldByName("Codigo").AsString());
-        Pagamento_AtualizarEntrada();
-        btGravarClick(this);
+    if (!FecharVendaRapido_DocumentoRapido(*this, pTpDoc, pCartao) || !QtParcelasPerguntar(pTpDoc, pCartao))
         return;
-    }
-    if (marca >= 0)
-        cdsTipoDoc.GotoBookmark(marca);
+    FocarSelecionado(seValorPago);
+    TipoDoc_Selecionar(cdsTipoDoc.FieldByName("Codigo").AsString());
+    Pagamento_AtualizarEntrada();
+    btGravarClick(this);
 }
 
 bool TFrmFecharVendaRapido::QtParcelasPerguntar(int pTpDoc, int pCartao)

@@ -10,7 +10,10 @@
 #include "fechamento/uFecharVendaCampos.h"
 #include "fechamento/uFecharVendaListas.h"
 #include "fechamento/uFecharVendaRapidoControles.h"
+#include "fechamento/uFecharVendaRapidoEstado.h"
+#include "fechamento/uFecharVendaRapidoExibicao.h"
 #include "fechamento/uFecharVendaRapidoBonus.h"
+#include "fechamento/uFecharVendaRapidoCampos.h"
 #include "fechamento/uFecharVendaRapidoFinalizar.h"
 #include "fechamento/uFecharVendaRapidoGravacao.h"
 #include "fechamento/uFecharVendaRapidoNFCe.h"
@@ -35,90 +38,12 @@ struct TQPlaca;
 
 namespace fechamento {
 
-class TFrmFecharVendaRapido : public TForm, public TFecharVendaRapidoControles {
+class TFrmFecharVendaRapido : public TForm, public TFecharVendaRapidoControles, public TFecharVendaRapidoEstado {
 public:
     explicit TFrmFecharVendaRapido(TComponent* AOwner);
     ~TFrmFecharVendaRapido() override;
 
-    // ---- handed in by the sales screen before each showing
-    std::string pForm_TipoTela;
-    int vOperador_Tmp = 0;
-    // The recovery file of the sale.
-    vendas::TFrenteDeCaixa_ArqAutoSave_File vArqAutoSave = vendas::tFileFrenteDeCaixa;
-    // The sale total, who authorised the item discounts, the price table, the order, the ticket and the campaign
-    // discount.
-    Currency TotalCupomTmp;
-    std::string vCodUsuario_Desconto, FPedido, vNumNota;
-    // The order an OK saved whose document did not come out (mrAbort): the next showing takes it up with its
-    // payments as they were, at the document, while the order exists by its key.
-    std::string vPedidoGravado;
-    // The sales screen's sale of this showing, and the one vPedidoGravado belongs to.
-    int vVendaSerie = 0, vPedidoGravadoVenda = 0;
-    int vPedi01IdTab = 0;
-    Currency vFrenteDeCaixaDescCampEmProm_Tipo_Desconto;
-
-    // ---- state of the instance and of one showing
-    TTeclasRapidasGuarda vTimePress_FX;
-    bool vEdCodClieForceFocus = true;
-    bool vEmitirNFe = true;
-    bool Troca_CreditoDisponivelPesq = false;
-    bool vFecharVendaSemNfe = false;
-    bool vCodCondicaoHab = true, vVlFreteHab = true;
-    bool vFrmEncomendas_CalcDesconto = false;
-    cadastros::TCond01 vTmpCond01;
-    TVirtualTable vTmpMovi01, vTmpRece01;
-    std::string vArqDFePdf, vNFeChave;
-    int vCliePromoCampanhaId = -1;
-    Currency vCliePromoCampanhaDesc;
-    std::string vEdtCodClieOld, vEdtCodCondicaoOld, vedCliente_atual, vCodCondicao_Old;
-    Currency vDesconto_Old, vOldValorNumerico;
-    double vCond01Percentual = 0;
-    int vCond01Pagto = 0;
-    std::array<int, 16> vCond01Int{};
-    std::string sTipoDoc;
-    std::string vPix_TxId, vPix_CupomComprovanteDePagtoText;
-    bool vCrediarioPodeVender = true;
-    std::string vCrediariolistCampoBranco;
-    Currency TotalDoDescUsuarioMax;
-    std::string vTmpCartFidel;
-    Currency vTmpLimCred, vTmpVlConcedido;
-    Currency vTotalVlBonusPoProd01, vTotalVlBonusPoProd01Liquido;
-    TFecharVendaCliente vTmpClie01;
-    double vVlConcedidoDisponivel_ValorAuto = 0;
-    bool vFidelidadeBonusRecuperado = false;
-    bool vGravarRece01 = false;
-    std::string vLblAcrecDesc = "Desconto";
-    Currency vTefSomaDesconto;
-    Currency vConv_SomaDesc, vConv_TDesconto, vConv_TPrecoClienteAVista, vConv_TPrecoClienteAReceber,
-        vConv_TSubsidio, vConv_TReenbolso;
-    Currency vBrutoComDiariaMaisTaxas;
-    std::string vTipoDocTrocaCodigo;
-    Currency vTotalLiquidoCredAbat;
-    TDateTime vPedi01Data = 0;
-    bool vPedi01IsEmpty = true;
-    std::string vTmpArea = "001";
-    int vCliePromoId = -1;
-    int vClie01PromoCart_PromoId = -1;
-    std::string vClie01PromoCart_CartNro;
-    bool vTmpConsignado = false;
-    std::string vMsgECF_MovDeOlhoNoImposto;
-    // Payment totals per document kind.
-    std::vector<std::string> vTotTipoDoc_TpDoc;
-    std::vector<int> vTotTipoDoc_TpDocQt;
-    std::vector<Currency> vTotTipoDoc_TpDocVl;
-    int vTotTipoDoc_TpDocQtTotal = 0;
-    Currency vTotTipoDoc_TpDocVlTotal;
-
     core::TMoldura Moldura;
-
-    // One row per payment taken, posted by whoever takes the payment.
-    TVirtualTable cdsFormaPagamento;
-    // The payments of an interrupted sale, read back from its recovery file before the screen is shown.
-    TVirtualTable cdsRece01Reopen;
-    // The payment documents offered.
-    TVirtualTable cdsTipoDoc;
-    // The marketing campaigns the operator may credit.
-    TVirtualTable cdsClie01Promo_TipoM;
 
     // ---- life cycle, keys, cancel and close
     void FormCreate(TObject* Sender);
@@ -201,18 +126,12 @@ public:
     bool GravaVendaRapida();
     // What the form and the sales screen hold, as the save takes it.
     TVendaRapida VendaRapida_Dados();
-    // The order of an OK whose commit answer was lost and could not be read back yet.
-    std::string vPedidoIncerto;
 
     // ---- item list, CFOP and buyer rules, totals, discount and freight
     // The sale's items, rebuilt at every show from the sales screen's list, with the gift-receipt list and the
     // exchange list of the returned items. The return closing calls it for its exchange list.
     TVirtualTable cdsMovi01;
     std::unique_ptr<vendas::TFrmVendasCupomPresente> vFormVendasCupomPresente;
-    TFecharVendaTroca Troca;
-    Currency& vTroca_Vlr = Troca.vTroca_Vlr;
-    Currency& vTroca_Qt_Volumes = Troca.vTroca_Qt_Volumes;
-    std::string& vTroca_Lista = Troca.vTroca_Lista;
     bool Movi01List(TForm* pChamadoPeloForm);
     void TrocaLista_Ini();
     void TrocaLista_AddTitulo(TForm* pChamadoPeloForm);
@@ -300,10 +219,8 @@ public:
 
 private:
     void ClienteEventosLigar();
-    bool Clie01_Localizar(TObject* Sender, const std::string& pDigitado);
-    bool Cliente_ConferirEndereco(const TFecharVendaCliente& pCliente);
-    // The customer's code and name after a search or a registration.
-    void Cliente_Aplicar(const std::string& pCodigo, const std::string& pNome);
+    // The header fields' plain steps over this screen's controls and state, for one call.
+    TFecharVendaRapidoCampos Campos();
     bool m_clienteOcupado = false;  // a lookup or the registration runs
 
     void Montar();
@@ -312,21 +229,18 @@ private:
     void Exibicao_Limpar();
     void Exibicao_Campos(const vendas::TQPlaca* q);
     void Exibicao_Padroes(const vendas::TQPlaca* q);
+    // The sale as the sales screen hands it in, and the screen's steps its preparation runs.
+    TRapidoVendaEntregue Exibicao_Venda(const vendas::TQPlaca* q);
+    TRapidoExibicaoPassos Exibicao_Passos();
     void Foco_Aplicar();
     // Enter elsewhere: the next field of the screen that can take the focus.
     void ProximoControle(TWinControl* pAtual);
     void Reposicao_Executar();
     std::unique_ptr<TDataSetModel> m_modeloPagamentos, m_modeloCampanhas;
-    std::vector<std::string> m_tipoDocCodigos;  // cbTipoDoc's items' codes
     bool m_campanhaHabilitada = true;
     // The totals' controls the layout lacks, and their events.
     void TotaisCriar();
-    TFecharVendaDescontoEntrada DescontoEntrada();
     TFecharVendaAutorizador DescontoAutorizador();
-    void DescontoResposta(const TFecharVendaDescontoResposta& r);
-    using TDescontoTeto = bool (*)(const TFecharVendaDescontoEntrada&, const TFecharVendaAutorizador&,
-                                   TFecharVendaDescontoResposta&);
-    bool DescontoTetoConferir(TDescontoTeto pTeto, bool pSoComDesconto);
     bool m_autorizando = false;  // a prompt is open over the screen: the box's exit is not the cashier's
 
 public:
@@ -353,8 +267,6 @@ public:
     std::string TipoDoc_Escolhido() const;
 
     // ---- prints after the save (uFrmFecharVendaRapido_Comprovantes.cpp)
-    // The sale's fiscal document number kept by the closing: the fiscal printer's COO or the NFC-e's number.
-    std::string vNumDocumentoVenda;
     // The store copies of the payments' receipts, then the sale's printouts, in their order; pCupomCliente gets the
     // customer copies for the fiscal document. False only when the gift card on the fiscal printer or the
     // loyalty-prize receipt failed: the sale stays saved.
@@ -410,10 +322,6 @@ private:
     core::TPerguntasCaixas m_perguntas{this};
     void PagamentosLigar();
     bool m_finalizando = false;  // the finishing runs: a second OK is ignored
-    bool m_pagamentoEmCurso = false;
-    std::string m_conferirACBrPagId, m_conferirCodigo, m_conferirLimite;
-    int m_conferirTpDoc = 0;
-    Currency m_conferirValor;
 };
 
 extern TFrmFecharVendaRapido* FrmFecharVendaRapido;

@@ -2,16 +2,14 @@
 // the payments' receipts (the customer copies gathered for the fiscal document), then the sale's printouts.
 #include "core/bibliotecaFormsDialogs.h"
 #include "core/bibliotecaMensagens.h"
-#include "fechamento/uFecharVendaRapidoPagamentos.h"
+#include "fechamento/uFecharVendaRapidoComprovantes.h"
 #include "fechamento/uFecharVendaRecibos.h"
 #include "fechamento/uFrmFecharVendaRapido.h"
 #include "fidelidade/bibliotecaFidelidade.h"
 #include "fidelidade/uFrmVendasFidelidade.h"
-#include "fiscal/FuncoesImpressoraFiscal.h"
 #include "fiscal/bibliotecaEcf.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"
 #include "pagamentos/uFrmVendas_PixAuto.h"
-#include "plataforma/dispositivos/ImpressoraFiscal.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
@@ -21,8 +19,6 @@
 namespace fechamento {
 
 namespace {
-
-bool RapidoEstacaoComEcf() { return shell::vCfg_IF != 0 && shell::vCfg_IF != 2; }
 
 fidelidade::TfrmVendasFidelidade* RapidoFidelidade()
 {
@@ -35,65 +31,24 @@ fidelidade::TfrmVendasFidelidade* RapidoFidelidade()
 
 bool TFrmFecharVendaRapido::TefComprovantesImprimir(TForm* pChamadoPeloForm, std::string& pCupomCliente, int& pQt)
 {
-    TVirtualTable& t = cdsFormaPagamento;
-    const int marca = t.GetBookmark();
-    const std::string filtro = t.Filter();
-    const bool filtrado = t.Filtered();
-    const bool ecf = RapidoEstacaoComEcf();
-    struct TRestaurar {
-        TVirtualTable& t;
-        int marca;
-        std::string filtro;
-        bool filtrado, ecf;
-        ~TRestaurar()
-        {
-            t.Filtered(false);
-            t.Filter(filtro);
-            t.Filtered(filtrado);
-            t.GotoBookmark(marca);
-            core::Aguarde_Exibir(false);
-            if (ecf)
-                ImpressoraFiscal_Atual().MsgPoucoPapel(fiscal::vEcf_MsgPoucoPapel);
-        }
-    } restaurar{t, marca, filtro, filtrado, ecf};
-
-    t.Filtered(false);
-    t.Filter(FormaPagamento_FiltroComprovantes());
-    t.Filtered(true);
-    pQt = t.RecordCount();
-    // The receipts' printer errors are shown to the cashier, whatever an earlier road left the switch at.
-    fiscal::Ecf_MostrarErro = true;
-    if (ecf)
-        ImpressoraFiscal_Atual().MsgPoucoPapel(1);
-    pCupomCliente.clear();
-    const int w = fiscal::NFCePrint_Colunas(pChamadoPeloForm, 48);
-    const int condensado = fiscal::NFCePrint_ImpressoraWindows().empty()
-                               ? fiscal::NFCePrint_ColunasCondensado(pChamadoPeloForm, w)
-                               : 80;
-    const std::string separador = fiscal::ImpTexto_Tracejado(condensado);
-    for (t.First(); !t.Eof(); t.Next()) {
-        const int tpDoc = t.FieldByName("lkTipoDocTpDoc").AsInteger();
-        const int copias = FormaPagamento_CopiaUnica(tpDoc) ? 1 : shell::vCfg_COPIAS_TEF;
-        std::string loja = t.FieldByName("TefCupomLoja").AsString();
-        if (FormaPagamento_CopiaUnica(tpDoc)) {
-            loja = FormaPagamento_CupomCortar(pagamentos::TFrmVendas_PixAuto::getCupomComprovanteDePagtoText_Replace(
-                FPedido, t.FieldByName("NroItem").AsString(), loja));
-            t.Edit();
-            t.FieldByName("TefCupomLoja").AsString(loja);
-            t.Post();
-        }
-        if (!pCupomCliente.empty())
-            pCupomCliente += "\r\n";
-        pCupomCliente += t.FieldByName("TefCupomCliente").AsString() + "\r\n" + separador;
-        if (shell::vCfg_NFCe || shell::vCfg_SAT) {
-            if (!Trim(loja).empty() &&
-                !fiscal::NFCePrint_Imprimir(pChamadoPeloForm, shell::vCfg_LOJA, {loja}, 3, true, copias))
-                return false;
-        } else {
-            core::Msg_InformacaoForm(pChamadoPeloForm, "O TEF é para usuário  que utiliza NFCe/NFe!", {500, 220});
-        }
-    }
-    return true;
+    TRapidoComprovantesSaida s;
+    s.Imprimir = [pChamadoPeloForm](const std::string& pTexto, int pCopias) {
+        return fiscal::NFCePrint_Imprimir(pChamadoPeloForm, shell::vCfg_LOJA, {pTexto}, 3, true, pCopias);
+    };
+    s.SemDocumentoEletronico = [pChamadoPeloForm] {
+        core::Msg_InformacaoForm(pChamadoPeloForm, "O TEF é para usuário  que utiliza NFCe/NFe!", {500, 220});
+    };
+    s.CupomPix = [this](const std::string& pNroItem, const std::string& pTexto) {
+        return pagamentos::TFrmVendas_PixAuto::getCupomComprovanteDePagtoText_Replace(FPedido, pNroItem, pTexto);
+    };
+    s.Separador = [pChamadoPeloForm] {
+        const int w = fiscal::NFCePrint_Colunas(pChamadoPeloForm, 48);
+        return fiscal::ImpTexto_Tracejado(fiscal::NFCePrint_ImpressoraWindows().empty()
+                                              ? fiscal::NFCePrint_ColunasCondensado(pChamadoPeloForm, w)
+                                              : 80);
+    };
+    s.AguardeFechar = [] { core::Aguarde_Exibir(false); };
+    return FecharVendaRapido_TefComprovantes(cdsFormaPagamento, s, pCupomCliente, pQt);
 }
 
 bool TFrmFecharVendaRapido::ComprovantesImprimir(TForm* pChamadoPeloForm, std::string& pCupomCliente)

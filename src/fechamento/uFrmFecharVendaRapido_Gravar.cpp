@@ -3,6 +3,7 @@
 #include "farmacia/uDmFuncional.h"
 #include "fechamento/uFecharVendaRapidoFinalizar.h"
 #include "fechamento/uFecharVendaRapidoGravacao.h"
+#include "fechamento/uFecharVendaRapidoLeitura.h"
 #include "fechamento/uFrmFecharVendaRapido.h"
 #include "fechamento/uFrmVendasConsignadoDelvol.h"
 #include "fidelidade/uFrmVendasFidelidade.h"
@@ -24,48 +25,22 @@ std::vector<TFecharVendaItem> FecharVendaItens_DaTelaDeVendas()
     vendas::TfrmVendas* v = vendas::frmVendas;
     if (!v)
         return {};
-    std::vector<TFecharVendaItem> itens = FecharVendaItens_DoCupom(v->Cupom);
-    for (int i = 0; i < v->Cupom.Count() && size_t(i) < itens.size(); ++i) {
-        TFecharVendaItem& it = itens[size_t(i)];
-        const std::string codigo = v->Cupom.Linha(i).Codigo;
-        double estoque = 0;
-        std::string usr;
-        v->Prod01_EstoqueLocate(codigo, estoque, usr);
-        try {
-            it.CustoEstoque = Currency::DeDouble(estoque);
-        } catch (const std::exception&) {
-            it.CustoEstoque = Currency();
-        }
-        it.CodUsr_EstAut = usr;
-        VendaRapida_DescontoTipo(v->Tabelas, it.CodProd, it.Numero, it.DescontoTipo, it.DescontoTipoTexto,
-                                 it.PromoIni, it.PromoFim);
-    }
-    return itens;
+    return FecharVendaItens_DaTela(v->Cupom, v->Tabelas, [v](const std::string& pCodigo, double& pEstoque,
+                                                             std::string& pUsr) {
+        v->Prod01_EstoqueLocate(pCodigo, pEstoque, pUsr);
+    });
 }
 
 TVendaRapida TFrmFecharVendaRapido::VendaRapida_Dados()
 {
     TVendaRapida v;
     VendaRapida_DaSessao(Sessao_Ler(), v);
-    v.PedidoIncerto = vPedidoIncerto;
+    FecharVendaRapido_VendaLer(*this, *this, v);
     v.DocumentoDevido = FinalizarRapido_NFCeDevida(FinalizarRapido_Dados());
-    v.CliePromoId = vCliePromoId;
-    v.IdTab = vPedi01IdTab > 0 ? std::to_string(vPedi01IdTab) : std::string();
-    v.NumNota = vNumNota;
-    v.NumBoleto = Pnl_Boleto->Visible() ? Trim(Edt_NumNota->Text()) : std::string();
-    v.Pedi01Data = vPedi01Data;
-    v.Conv_SomaDesc = vConv_SomaDesc;
-    v.FidelidadeBonusRecuperado = vFidelidadeBonusRecuperado;
-    v.Cond01Pagto = vCond01Pagto;
-    v.Cond01Int = vCond01Int;
-    v.ClieFuncionario = lblClie01_Funcionario->Caption();
-    v.VlBonus = edVlBonus->Value();
-    v.PrimeiraCompra = cbPrimeiraCompra->Checked();
     v.ForaDoEstado = VendaParaForaDoEstado();
     v.Banco = Pedi01Banco();
     if (farmacia::DmFuncional && farmacia::DmFuncional->ConsultaFeita(this, false))
         v.FuncionalDocumento = farmacia::DmFuncional->DbValue_Documento(0);
-    v.Pagamentos = VendaRapida_Pagamentos(cdsFormaPagamento, v.Tpg);
     v.Itens = FecharVendaItens_DaTelaDeVendas();
     const std::string ufLoja = shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum));
     const std::string ufCliente = vTmpClie01.UF.empty() ? ufLoja : vTmpClie01.UF;
@@ -102,6 +77,8 @@ bool TFrmFecharVendaRapido::GravaVendaRapida()
     TVendaRapida v = VendaRapida_Dados();
     vGravarRece01 = true;
     const TVendaRapidaResultado r = VendaRapida_Gravar(shell::DMMaster->IBCTransaction_Venda, v);
+    if (!r.Mensagem.empty())
+        m_perguntas.Erro(r.Mensagem, {500, 220});
     vPedidoIncerto = r.Incerto ? r.Pedido : std::string();
     if (!r.Gravada)
         return false;

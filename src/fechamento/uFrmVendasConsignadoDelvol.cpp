@@ -643,7 +643,7 @@ bool TFrmVendasConsignadoDelvol::ConsignadoDeclaracaoReimprimir(TForm* pChamadoP
     d.Pedido = pPedido;
     d.Vendedor = p.FieldByName("lkVend01Nome").AsString();
     return ConsignadoDeclaracao_Imprimir(pChamadoPeloForm,
-                                         ConsignadoDeclaracao_Linhas(pChamadoPeloForm, d, Declaracao_Largura(pChamadoPeloForm)));
+                                         ConsignadoDeclaracao_Linhas(d, Declaracao_Largura()));
 }
 
 void TFrmVendasConsignadoDelvol::btnCloseClick(TObject*)

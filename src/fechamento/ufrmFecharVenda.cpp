@@ -1812,8 +1812,14 @@ bool TfrmFecharVenda::AbrirCupom(TForm* pChamadoPeloForm)
     p.TotalLiquido = Valor(TotalLiquido);
     p.MostrarErros = fiscal::Ecf_MostrarErro;
     core::TPerguntasCaixas perguntas(pChamadoPeloForm);
-    return FecharVendaCupom_Abrir(pChamadoPeloForm, perguntas, shell::DMMaster->executa,
-                                  shell::DMMaster->IBCTransaction_Venda, p, vNumDocFiscal) == fcaAberto;
+    const TFecharVendaCupomAbertura r = FecharVendaCupom_Abrir(pChamadoPeloForm, perguntas, shell::DMMaster->executa,
+                                                               shell::DMMaster->IBCTransaction_Venda, p, vNumDocFiscal);
+    if (r == fcaNaoAbriu) {
+        if (pChamadoPeloForm)
+            pChamadoPeloForm->BringToFront();
+        ShowMessage(kCupomNaoAbriu);
+    }
+    return r == fcaAberto;
 }
 
 bool TfrmFecharVenda::VenderItens(TForm* pChamadoPeloForm)

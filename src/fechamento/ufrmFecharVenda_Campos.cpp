@@ -2,8 +2,11 @@
 // payment-document fields; the rules and the SQL live in uFecharVendaCampos, uFecharVendaCamposRegras and
 // uFecharVendaRapidoCliente.
 #include "fechamento/ufrmFecharVenda.h"
+#include "fechamento/uFecharVendaCamposMontar.h"
 #include "fechamento/uFecharVendaCamposRegras.h"
+#include "fechamento/uFecharVendaCodigos.h"
 #include "fechamento/uFecharVendaCondicao.h"
+#include "fechamento/uFecharVendaCondicaoEscolhida.h"
 #include "fechamento/uFecharVendaTotais.h"
 #include "cadastros/UFrmVenda_CadCliente_Resumido.h"
 #include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
@@ -17,9 +20,7 @@
 #include "fidelidade/uFrmVendasFidelidade.h"
 #include "pagamentos/bibliotecaTEF.h"
 #include "plataforma/sistema/SysUtils.h"
-#include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
-#include "shell/uEmpresaPerfil.h"
 #include "shell/uFrmSenhaNivel2.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uParametros.h"
@@ -60,45 +61,15 @@ fidelidade::TfrmVendasFidelidade* TfrmFecharVenda::FidelidadeDaVenda()
 
 void TfrmFecharVenda::CamposMontar()
 {
-    TWinControl* g = GroupBox1;
-    EdtRespTecnico->Width(62);
-    BtnRespTecnico = core::Controle_NaTela<TBitBtn>(g, 214, 40, 24, 24);
-    BtnRespTecnico->Name("BtnRespTecnico");
-    BtnRespTecnico->Caption("...");
-    BtnRespTecnico->TabStop(false);
-    TWinControl* direita = Btn_CadastroCliente->Parent();
-    TbFidelidade = core::Controle_NaTela<TBitBtn>(direita, 4, 296, 104, 30);
-    TbFidelidade->Name("TbFidelidade");
-    TbFidelidade->Caption("Fidelidade");
-    TbFidelidade->TabStop(false);
-    btnTefObtemCpf = core::Controle_NaTela<TBitBtn>(direita, 112, 296, 104, 30);
-    btnTefObtemCpf->Name("btnTefObtemCpf");
-    btnTefObtemCpf->Caption("CPF no Pin-pad");
-    btnTefObtemCpf->TabStop(false);
-    edVlBonus = core::Controle_NaTela<TCurrencyEdit>(direita, 114, 296, 100, 24);
-    edVlBonus->Name("edVlBonus");
-    edVlBonus->Visible(false);
-    edVlBonus->Enabled(false);
-    // Below the customer's buttons: shown while the customer has a granted credit.
-    lblClie01VlConcedido = core::Controle_NaTela<TLabel>(direita, 4, 370, 110, 16);
-    lblClie01VlConcedido->Name("lblClie01VlConcedido");
-    lblClie01VlConcedido->Caption("Vl. concedido");
-    edtClie01VlConcedido = core::Controle_Caixa<TCurrencyEdit>(direita, "edtClie01VlConcedido", 114, 366, 100, 24, true);
-    for (TControl* c : std::initializer_list<TControl*>{lblClie01VlConcedido, edtClie01VlConcedido})
-        c->Visible(false);
-    edtClie01VlConcedido->OnChange = [this](TObject*) {
-        const bool mostrar = edtClie01VlConcedido->Value() > Currency();
-        lblClie01VlConcedido->Visible(mostrar);
-        edtClie01VlConcedido->Visible(mostrar);
-    };
+    FecharVendaCampos_Montar({*GroupBox1, *Btn_CadastroCliente->Parent(), *EdtRespTecnico, *edCodClie, *Edt_NumNota,
+                              BtnRespTecnico, TbFidelidade, btnTefObtemCpf, edVlBonus, lblClie01VlConcedido,
+                              edtClie01VlConcedido});
     // The bonus and the granted credit take the discount's entry, exit and keys.
     for (TCurrencyEdit* e : {edVlBonus, edtClie01VlConcedido}) {
         e->OnEnter = [this](TObject* s) { edDescontoEnter(s); };
         e->OnExit = [this](TObject* s) { edDescontoExit(s); };
         e->OnKeyPress = [this](TObject* s, Char& k) { edDescontoKeyPress(s, k); };
     }
-    edCodClie->MaxLength(14);
-    Edt_NumNota->MaxLength(9);
     btnPesqVend->OnClick = [this](TObject* s) { btnPesqVendClick(s); };
     BtnRespTecnico->OnClick = [this](TObject* s) { BtnRespTecnicoClick(s); };
     EdtRespTecnico->OnKeyPress = [this](TObject* s, Char& k) { EdtRespTecnicoKeyPress(s, k); };
@@ -136,11 +107,10 @@ void TfrmFecharVenda::CodVendedorExit(TObject*)
     }
     if (!shell::DMMaster)
         return;
-    CodVendedor->Text(core::ZerosEsquerda(Trim(CodVendedor->Text()), 4));
-    TIBCQuery q(shell::DMMaster->IBServer);
-    std::string nome;
-    if (RapidoVendedor_Ler(q, CodVendedor->Text(), shell::vCfg_LOJA, shell::vPar_VendedorTrabQualquerFilial, nome,
-                           vVend01Comissao)) {
+    std::string codigo = CodVendedor->Text(), nome;
+    const bool achou = Vendedor_Localizar(shell::DMMaster->IBServer, codigo, nome, vVend01Comissao);
+    CodVendedor->Text(codigo);
+    if (achou) {
         Vendedor->Text(nome);
         return;
     }
@@ -196,10 +166,10 @@ void TfrmFecharVenda::EdtRespTecnicoExit(TObject*)
     };
     if (Trim(EdtRespTecnico->Text()).empty() || Trim(CodVendedor->Text()).empty() || !shell::DMMaster)
         return fim();
-    EdtRespTecnico->Text(core::ZerosEsquerda(Trim(EdtRespTecnico->Text()), 4));
-    TIBCQuery q(shell::DMMaster->IBServer);
-    std::string nome;
-    if (RespTecnico_Ler(q, EdtRespTecnico->Text(), nome)) {
+    std::string codigo = EdtRespTecnico->Text(), nome;
+    const bool achou = RespTecnico_Localizar(shell::DMMaster->IBServer, codigo, nome);
+    EdtRespTecnico->Text(codigo);
+    if (achou) {
         EdtRespTecnicoNome->Text(nome);
         return fim();
     }
@@ -377,17 +347,11 @@ bool TfrmFecharVenda::CondicaoSelecionar(TObject*, const std::string& pCondicao)
     }
     if (r.Resultado == TCondicaoEscolha::Desistiu)
         return false;
-    const cadastros::TCond01& c = r.Cond;
-    vTmpCond01 = c;
-    CodCondicao->Text(c.fCondicao);
-    Condicao->Text(c.fDescr);
-    shell::vCond01_PercDescontoMax = r.DescontoMaximo;
-    vCond01Percentual = r.Percentual;
-    vCond01Pagto = c.fPagto;
-    for (size_t i = 0; i < vCond01Int.size(); ++i)
-        vCond01Int[i] = c.fInt[i + 1];
-    vFecharVenda.PagtoTipo = c.fPagtoTipo();
-    vEdtCodCondicaoOld = c.fCondicao;
+    CodCondicao->Text(r.Cond.fCondicao);
+    Condicao->Text(r.Cond.fDescr);
+    Condicao_Guardar(r, {vTmpCond01, vCond01Percentual, vCond01Pagto, vCond01Int, vEdtCodCondicaoOld,
+                         shell::vCond01_PercDescontoMax});
+    vFecharVenda.PagtoTipo = r.Cond.fPagtoTipo();
     const bool aceito = Condicao_AcrescimoConfirmar(r, TotalBruto->Value(), dialogos);
     vCond01Percentual = r.Percentual;
     if (!aceito) {
@@ -419,11 +383,7 @@ void TfrmFecharVenda::cbxFormaDePagtoExit(TObject*)
     const std::string escolhido = cbxFormaDePagto->Text();
     if (sTipoDoc.empty() || escolhido == sTipoDoc)
         return;
-    TFecharVendaTipoDocSenha s;
-    s.Balanca = shell::vCfg_POSSUI_BALANCA;
-    s.PerfilZKX = shell::Empresa_Perfil("ZKX");
-    s.NaoMostraFormaPgto = shell::vPar_NaoMostraFormaPgtoNoFecha;
-    bool autorizado = TipoDoc_SenhaDispensada(s);
+    bool autorizado = TipoDoc_SenhaDispensada(TipoDoc_SenhaDaEstacao());
     if (!autorizado) {
         core::Form_CriarSeNil(shell::frmSenhaNivel2, 3);
         const int r = shell::frmSenhaNivel2 ? core::MostraModal(this, shell::frmSenhaNivel2, false) : mrCancel;

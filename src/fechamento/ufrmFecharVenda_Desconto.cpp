@@ -4,9 +4,9 @@
 #include "fechamento/ufrmFecharVenda.h"
 #include "core/bibliotecaContatos.h"
 #include "core/bibliotecaControles.h"
-#include "core/bibliotecaDBGrid.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
+#include "fechamento/uFecharVendaCamposMontar.h"
 #include "fechamento/uFecharVendaDesconto.h"
 #include "fechamento/uFecharVendaRapidoBonus.h"
 #include "fidelidade/WebServMobileAvaliador.h"
@@ -22,61 +22,13 @@ namespace fechamento {
 
 void TfrmFecharVenda::DescontoMontar()
 {
-    RG_AcrecimoDesconto = core::Controle_NaTela<TRadioGroup>(GroupBox1, 290, 250, 230, 34);
-    RG_AcrecimoDesconto->Name("RG_AcrecimoDesconto");
-    RG_AcrecimoDesconto->Columns(2);
-    RG_AcrecimoDesconto->Items().Add("Desconto");
-    RG_AcrecimoDesconto->Items().Add("Acrescimo");
-    RG_AcrecimoDesconto->ItemIndex(0);
-    RG_AcrecimoDesconto->Visible(false);
-
-    pnlEdDesconto->Width(96);
-    BtnDescPercParaValor = core::Controle_NaTela<TBitBtn>(GroupBox1, 248, 160, 24, 24);
-    BtnDescPercParaValor->Name("BtnDescPercParaValor");
-    BtnDescPercParaValor->Caption("%");
-    BtnDescPercParaValor->Hint("Converter % para valor");
-    BtnDescPercParaValor->ShowHint(true);
-    BtnDescPercParaValor->TabStop(false);
-
-    // The campaign panel: its heading, the grid and the current row's minimum sale and discount.
-    TPanel* p = pnlRetornoPelaCampanha;
-    auto* titulo = core::Controle_NaTela<TLabel>(p, 10, 4, 136, 70);
-    titulo->Name("lblRetornoPelaCampanha");
-    titulo->AutoSize(false);
-    titulo->WordWrap(true);
-    titulo->Caption("Qual canal de \"Marketing\" \r\ntrouxe o cliente até a loja?");
-    DBGrid1 = core::Controle_NaTela<TDBGrid>(p, 150, 0, 240, 110);
-    DBGrid1->Name("DBGrid1");
-    core::DBGrid_AdicionaColuna(DBGrid1, "Nome", "Canal de Marketing", 210, true);
-    // Leaving the list by Tab never moves to another campaign.
-    DBGrid1->TabNasCelulas(false);
+    FecharVendaDesconto_Montar({*GroupBox1, *pnlEdDesconto, *pnlRetornoPelaCampanha, *pnlBotoes, *pnlLocacao,
+                                *EdtEntrEndereco, *EdtEntrContato, *EdtEntrFone, *EdtEntrTaxaEntrega, *TaxaEntrega,
+                                RG_AcrecimoDesconto, BtnDescPercParaValor, DBGrid1, edCampanhaVlVendaMin,
+                                edCampanhaDesconto, LblMenuFiscal, SpeedButton1});
     m_campanhaGrade.Modelo = std::make_unique<TDataSetModel>(&cdsClie01Promo_TipoM);
     DBGrid1->Modelo(m_campanhaGrade.Modelo.get());
     m_campanhaGrade.Grade = DBGrid1;
-    auto* l = core::Controle_NaTela<TLabel>(p, 400, 4, 120, 16);
-    l->Caption("Venda mínima");
-    edCampanhaVlVendaMin = core::Controle_Caixa<TCurrencyEdit>(p, "edCampanhaVlVendaMin", 400, 22, 120, 24, true);
-    l = core::Controle_NaTela<TLabel>(p, 400, 52, 120, 16);
-    l->Caption("Desconto");
-    edCampanhaDesconto = core::Controle_Caixa<TCurrencyEdit>(p, "edCampanhaDesconto", 400, 70, 120, 24, true);
-
-    LblMenuFiscal = core::Controle_NaTela<TLabel>(pnlBotoes, 150, 16, 100, 18);
-    LblMenuFiscal->Name("LblMenuFiscal");
-    LblMenuFiscal->Caption("Menu fiscal");
-    LblMenuFiscal->Font().Color(clBlue);
-    LblMenuFiscal->Visible(false);
-
-    // The rental panel's captions and limits; the fees are computed, never typed.
-    EdtEntrEndereco->Width(340);
-    SpeedButton1 = core::Controle_NaTela<TSpeedButton>(pnlLocacao, 494, 56, 26, 24);
-    SpeedButton1->Name("SpeedButton1");
-    SpeedButton1->Caption("...");
-    SpeedButton1->Hint("Endereço do cliente");
-    EdtEntrEndereco->MaxLength(50);
-    EdtEntrContato->MaxLength(50);
-    EdtEntrFone->MaxLength(11);
-    EdtEntrTaxaEntrega->Enabled(false);
-    TaxaEntrega->Enabled(false);
 
     RG_AcrecimoDesconto->OnClick = [this](TObject* s) { RG_AcrecimoDescontoClick(s); };
     edDesconto->OnChange = [this](TObject* s) { edDescontoChange(s); };
@@ -147,9 +99,9 @@ void TfrmFecharVenda::cdsClie01Promo_TipoMAfterScroll(TDataSet& DataSet)
 {
     if (DataSet.ControlsDisabled() || DataSet.State() != dsBrowse || DataSet.IsEmpty())
         return;
-    edCampanhaVlVendaMin->Value(DataSet.FieldByName("VlVendaMin").AsCurrency());
-    edCampanhaDesconto->Value(DataSet.FieldByName("Desconto").AsCurrency());
-    TCampanhaRolagemEntrada e;
+    TCampanhaRolagemEntrada e = Campanha_RolagemEntrada(DataSet);
+    edCampanhaVlVendaMin->Value(e.VlVendaMin);
+    edCampanhaDesconto->Value(e.Desconto);
     e.ApenasUmPedido = !vendas::frmVendas || vendas::frmVendas->CdsPedi01SelApenasUmPedido(false);
     vClie01PromoCart_PromoId = -1;
     vClie01PromoCart_CartNro.clear();
@@ -161,10 +113,6 @@ void TfrmFecharVenda::cdsClie01Promo_TipoMAfterScroll(TDataSet& DataSet)
         vClie01PromoCart_CartNro.clear();
         return;
     }
-    e.Id = DataSet.FieldByName("Id").AsInteger();
-    e.TipoDesc = DataSet.FieldByName("lkTipoDesc").AsString();
-    e.VlVendaMin = DataSet.FieldByName("VlVendaMin").AsCurrency();
-    e.Desconto = DataSet.FieldByName("Desconto").AsCurrency();
     e.CliePromoId = vCliePromoId;
     e.Bruto = TotalBruto->Value();
     e.MarketingAtual = edMarketingDesconto->Value();
@@ -182,7 +130,7 @@ void TfrmFecharVenda::cdsClie01Promo_TipoMAfterScroll(TDataSet& DataSet)
     TPedi01Totais t;
     t.Pedido = FPedido;
     t.Bruto = TotalBruto->Value();
-    t.Desconto = vLblAcrecDesc == "Acrescimo" ? Currency() - edDesconto->Value() : edDesconto->Value();
+    t.Desconto = Pedi01Totais_Desconto(vLblAcrecDesc, edDesconto->Value());
     t.Frete = VlFrete->Value();
     t.MarketingDesconto = edMarketingDesconto->Value();
     t.CreditoTroca = edTroca_CreditoDisponivel_Valor->Value();

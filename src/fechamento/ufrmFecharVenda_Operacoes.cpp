@@ -2,16 +2,11 @@
 // screen's fields read, the rules of uFecharVendaOrcamento called, their answer shown.
 #include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/uFecharVendaOrcamento.h"
-#include "core/bibliotecaDB.h"
 #include "core/bibliotecaMensagens.h"
 #include "encomendas/uFrmEncomendasJux.h"
-#include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
-#include "shell/uEmpresaPerfil.h"
-#include "shell/uSessao.h"
 #include "vendas/uFrmVendas.h"
 #include "vendas/uFrmVendasPreVenda.h"
-#include "vendas/uReimprimeOrcamento.h"
 
 namespace fechamento {
 
@@ -24,30 +19,14 @@ void TfrmFecharVenda::OrcamentoImprimir(const std::vector<vendas::TCupomLinha>& 
 {
     if (!shell::DMMaster)
         return;
-    TOrcamentoMatricial o;
-    o.Empresa = shell::vEmpresa;
+    TOrcamentoMatricial o = OrcamentoMatricial_DaEstacao();
     o.Pedido = FPedido;
     o.ClienteCodigo = edCodClie->Text();
     o.ClienteNome = edCliente->Text();
     o.Vendedor = Vendedor->Text();
-    o.MsgIf = shell::vCfg_MSG_IF;
-    o.Usuario = shell::vNomeUsr;
-    o.Data = shell::vDataHoje;
-    TClientDataSet& condicoes = shell::DMMaster->cdsCOND01;
-    o.CondicaoPromocao = condicoes.Active() && !condicoes.IsEmpty() &&
-                         condicoes.FieldByName("PROMOCAO").AsString() == "S";
-    std::unique_ptr<TIBCQuery> q;
-    if (!core::Sql_QueryCriar(shell::DMMaster->IBServer, q))
-        return;
-    // The order is saved: a printer that fails ends the printout only.
-    try {
-        Matricial.Abrir(vendas::Orcamento_Destino(shell::vCfg_Impressora_PRN));
-        fechamento::OrcamentoImprimir(Matricial, *q, o, CupomFiscal);
-        Matricial.Fechar();
-    } catch (const EImpressoraMatricial& e) {
-        Matricial.Fechar();
-        core::Msg_ErroForm(this, e.what(), core::cCaixaPadrao);
-    }
+    std::string erro;
+    if (!Orcamento_NaImpressora(Matricial, shell::DMMaster->IBServer, o, CupomFiscal, erro) && !erro.empty())
+        core::Msg_ErroForm(this, erro, core::cCaixaPadrao);
 }
 
 Currency TfrmFecharVenda::RetornaValorCondicao()
@@ -74,10 +53,7 @@ void TfrmFecharVenda::ControlaValidade(const std::string& CodProd, double Qtde)
 
 bool TfrmFecharVenda::TemChequeDevolvido(const std::string& CodClie)
 {
-    if (!shell::DMMaster)
-        return false;
-    std::unique_ptr<TIBCQuery> q;
-    if (!core::Sql_QueryCriar(shell::DMMaster->IBServer, q) || !fechamento::TemChequeDevolvido(*q, CodClie))
+    if (!shell::DMMaster || !fechamento::TemChequeDevolvido(shell::DMMaster->IBServer, CodClie))
         return false;
     Application->ProcessMessages();
     core::Msg_InformacaoForm(this, "Atenção - Cliente com cheque devolvido - Venda Bloqueada !", {500, 220});

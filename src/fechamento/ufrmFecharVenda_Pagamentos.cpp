@@ -222,17 +222,9 @@ bool TfrmFecharVenda::TefAcao(TForm* pChamadoPeloForm, const std::function<bool(
 
 TFecharVendaPagamentosDados TfrmFecharVenda::PagamentosDados()
 {
-    TFecharVendaPagamentosDados d;
-    d.TipoTef = shell::vCfg_TIPO_TEF;
-    d.ACBrTipoTEF = shell::vCfg_ACBrTipoTEF;
-    d.Cappta = shell::Loja_TefApiCappta();
-    d.FiscalPrinter = shell::vCfg_POSSUI_IF == "S";
-    d.TelaSimplificada = shell::vPar_Venda_HabilitarTelaSimplificada;
-    d.HomologacaoTEF = vendas::Ganchos_TefHomologado();
+    TFecharVendaPagamentosDados d = PagamentosDados_DaEstacao();
     d.VendasAberta = vendas::frmVendas != nullptr;
     d.TefTag = TefDedicado ? int(TefDedicado->Tag()) : 0;
-    d.EsperaGerenciadorSeg = shell::vCfg_TefGerenciadorEspera;
-    d.Loja = shell::vCfg_LOJA;
     d.Pedido = FPedido;
     d.CondPagto = CodCondicao->Text();
     d.NumeroCupom = vNumDocFiscal;
@@ -242,7 +234,6 @@ TFecharVendaPagamentosDados TfrmFecharVenda::PagamentosDados()
     }
     d.TotalLiquido = TotalLiquido->Value();
     d.Troco = Troco->Value();
-    d.Usuario = shell::vCodUsr;
     return d;
 }
 

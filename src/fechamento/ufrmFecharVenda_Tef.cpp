@@ -2,13 +2,7 @@
 // screen's fields read and handed to uFecharVendaTefComprovantes and uFecharVendaCupomFechar.
 #include "fechamento/ufrmFecharVenda.h"
 #include "core/bibliotecaPerguntas.h"
-#include "farmacia/uDmTrnCentre.h"
-#include "fiscal/FuncoesImpressoraFiscal.h"
-#include "fiscal/bibliotecaEcf.h"
-#include "fiscal/bibliotecaImpressoraTexto.h"
-#include "fiscal/bibliotecaPafEcf.h"
 #include "shell/uConfiguracaoEstacao.h"
-#include "shell/uLojaParametros.h"
 #include "vendas/GanchosVendas.h"
 
 namespace fechamento {
@@ -25,33 +19,21 @@ bool TfrmFecharVenda::ComprovantesTefImprimir(const pagamentos::TListaTefResp& p
 
 bool TfrmFecharVenda::IniciaFechaCupom(TForm*)
 {
-    TFecharVendaCupomDesconto d;
+    TFecharVendaCupomDesconto d = FecharVendaCupom_DescontoDaEstacao();
     d.Desconto = edDesconto->Value();
     d.TefSomaDesconto = vTefSomaDesconto;
     d.ConvenioSomaDesc = vConv_SomaDesc;
     d.TrocaNoCupom = vTrocaNoCupom;
-    d.TrocaNoDesconto = shell::vCfg_TROCANODESCONTO;
-    d.TrnCentreConsultada = farmacia::DmTrnCentre && farmacia::DmTrnCentre->ConsultaFeita(nullptr, false);
     core::TPerguntasCaixas perguntas(this);
     return FecharVendaCupom_Subtotalizar(perguntas, d, CupomItensRegistrados);
 }
 
 bool TfrmFecharVenda::FechaCupomNovo(TForm*, const std::string& sForma, Currency sValor)
 {
-    TFecharVendaCupomRodape r;
-    r.EcfAtivo = fiscal::vEcf_Ativo;
-    r.Md5 = fiscal::Md5_TodosExe;
-    r.PafEcfHomologado = vendas::Ganchos_PafEcfHomologado();
+    TFecharVendaCupomRodape r = FecharVendaCupom_RodapeDaEstacao();
     r.Pedido = FPedido;
     r.Vendedor = Vendedor->Text();
     r.OlhoNoImposto = vMsgECF_MovDeOlhoNoImposto;
-    const int loja = shell::Loja_Indice(shell::vCfg_LOJA);
-    if (loja > 0 && size_t(loja) < shell::vLoja01_ObsEcf.size())
-        r.ObsEcf = shell::vLoja01_ObsEcf[size_t(loja)];
-    r.MsgIf = shell::vCfg_MSG_IF;
-    r.SoftwareHouse = fiscal::SoftwareHouse_RazaoSocial();
-    r.Telefone = fiscal::SoftwareHouse_Telefone();
-    r.Colunas = fiscal::NFCePrint_Colunas(this, 48);
 
     TFecharVendaCupomPagamento p;
     p.Forma = sForma;

@@ -1,5 +1,6 @@
 // ufrmFecharVenda_Vida.cpp - the closing screen made once, closed after each sale and destroyed with its creator.
 #include "fechamento/ufrmFecharVenda.h"
+#include "fechamento/uFecharVendaCamposMontar.h"
 #include "fechamento/uFecharVendaVida.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "core/bibliotecaForms.h"
@@ -17,10 +18,6 @@
 #include "vendas/uFrmVendas.h"
 
 namespace fechamento {
-
-namespace {
-std::string Aspas(const std::string& pTexto) { return "'" + pTexto + "'"; }
-} // namespace
 
 void TfrmFecharVenda::FormCreate(TObject*)
 {
@@ -52,8 +49,7 @@ void TfrmFecharVenda::FormCreate(TObject*)
     vFecharVenda.PagtoTipo = cadastros::cptOutro;
     m_parcelasCriadas = !frmParcelasDaVenda;
     core::Form_CriarSeNil(frmParcelasDaVenda, 3);
-    if (shell::DMMaster)
-        vQryInicialTIPO_DOC = shell::DMMaster->TIPO_DOC.SQL();
+    vQryInicialTIPO_DOC = Vida_TipoDocSqlInicial();
     vCliePromoId = -1;
     vBtnOKClicou = false;
     LayoutCamposAjustar();
@@ -94,15 +90,9 @@ void TfrmFecharVenda::LayoutCamposAjustar()
 
 void TfrmFecharVenda::DicasDosBotoes()
 {
-    btnPesquisarVendedor->Hint("Pesquisar " + Aspas("Vendedor"));
-    btnPesquisar->Hint("Pesquisar " + Aspas("Cliente"));
-    BtnCondicao->Hint("Pesquisar " + Aspas("Condição de pagto"));
-    Btn_CadastroCliente->Hint("Cadastro de " + Aspas("Cliente"));
-    btnGiverConsultaSaldo->Hint(shell::vCrmBonusConfigurado ? "Programa CRM Bonus"
-                                                            : "Consulta o saldo de um CPF no programa \"Giver\"!");
-    for (TControl* b : std::initializer_list<TControl*>{btnPesquisarVendedor, btnPesquisar, BtnCondicao,
-                                                        Btn_CadastroCliente, btnGiverConsultaSaldo})
-        b->ShowHint(true);
+    FecharVenda_DicasDosBotoes({*btnPesquisarVendedor, *btnPesquisar, *BtnCondicao, *Btn_CadastroCliente,
+                                *btnGiverConsultaSaldo},
+                               shell::vCrmBonusConfigurado);
 }
 
 bool TfrmFecharVenda::FechamentoPodeFechar()
@@ -111,11 +101,7 @@ bool TfrmFecharVenda::FechamentoPodeFechar()
     c.ValidarCampos = [this] { return ValidarCampos(this); };
     c.ClienteLocalizar = [this] { return ClienteResolver(this); };
     c.CondicaoLer = [this](const std::string& pCodigo, std::string& pDescricao) {
-        cadastros::TCond01 cond;
-        if (!shell::DMMaster || !Condicao_Ler(*shell::DMMaster, vTmpArea, pCodigo, cond))
-            return false;
-        pDescricao = cond.fDescr;
-        return true;
+        return Vida_CondicaoDescricao(vTmpArea, pCodigo, pDescricao);
     };
     const TFecharVendaPodeFechar r =
         fechamento::FechamentoPodeFechar(ModalResult(), shell::vLojaMod_frmEncomendas, CodCondicao->Text(),
@@ -214,12 +200,7 @@ void TfrmFecharVenda::FormClose(TObject*)
             ECF_GerarBoleto(this);
     }
     vFidelidadeBonusRecuperado = false;
-    if (shell::DMMaster) {
-        shell::DMMaster->cdsTipo_Doc.Close();
-        shell::DMMaster->TIPO_DOC.Close();
-        if (!vQryInicialTIPO_DOC.empty())
-            shell::DMMaster->TIPO_DOC.SQL(vQryInicialTIPO_DOC);
-    }
+    Vida_TipoDocRestaurar(vQryInicialTIPO_DOC);
     Cliente_Limpar(false);
     vBtnOKClicou = false;
     // The next showing types its codes afresh: none counts as already looked up.

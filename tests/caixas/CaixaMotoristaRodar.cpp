@@ -413,6 +413,8 @@ int Motorista_Rodar(const TMotoristaArgs& a)
             const auto tentativa = Relogio_::now();
             try {
                 r = fechamento::VendaRapida_Gravar(shell::DMMaster->IBCTransaction_Venda, g);
+                if (!r.Mensagem.empty())
+                    core::Msg_Erro(r.Mensagem, {500, 220});  // as the closing screen tells it
             } catch (const EAbort&) {
                 r = {};  // ended after the routines' box: pressed again
             }

@@ -200,17 +200,13 @@ TEST_F(CupomNaImpressora, ImpressoraQueNaoRespondeOuRecusa)
         ecf.Responder();
     }
     {
-        // The coupon refused: the order is not marked.
+        // The coupon refused: the order is not marked, and the screen is left to say so.
         mestre->Escrever("update PEDI01 set NF = null");
         ecf.Falhar("AbreCupom", kImpressoraFiscal_NaoEmLinha);
-        std::string caixa;
-        ModalTeste::Registrar<TCaixaDeMensagem>([&](TCaixaDeMensagem& m) {
-            caixa = m.Mensagem();
-            m.Responder(IDOK);
-        });
+        const size_t antes = gravador.Caixas().size();
         std::string coo;
         EXPECT_EQ(Abrir(coo), fcaNaoAbriu);
-        EXPECT_EQ(caixa, kCupomNaoAbriu);
+        EXPECT_EQ(gravador.Caixas().size(), antes);
         EXPECT_EQ(Linhas("select coalesce(NF, '-') from PEDI01"), std::vector<std::string>{"-"});
     }
 }

@@ -123,7 +123,7 @@ TEST_F(Declaracao, ConsignadoTabelaDeItensPorTelaELargura)
                      (c.gradeUnica ? " grade" : ""));
         shell::vCfg_POSSUI_IF = c.possuiIf;
         shell::vPar_GRADE_UNICA = c.gradeUnica;
-        const std::vector<std::string> l = Recibo_Linhas(ConsignadoDeclaracao_Linhas(nullptr, Consignado(c.colunas), c.largura));
+        const std::vector<std::string> l = Recibo_Linhas(ConsignadoDeclaracao_Linhas(Consignado(c.colunas), c.largura));
         EXPECT_TRUE(Recibo_Contem(l, c.caneta)) << ::testing::PrintToString(l);
         for (const std::string* linha : {&c.titulos, &c.caneta, &c.total})
             EXPECT_EQ(core::TextoTamanho(*linha), c.tamanho) << *linha;
@@ -143,7 +143,7 @@ TEST_F(Declaracao, ConsignadoCabecalhoClienteERodape)
         // The fiscal-printer station heads it with its two centred titles.
         shell::vCfg_POSSUI_IF = "S";
         TConsignadoDeclaracao d = Consignado(dcFechamento);
-        std::vector<std::string> l = ConsignadoDeclaracao_Linhas(nullptr, d, largura);
+        std::vector<std::string> l = ConsignadoDeclaracao_Linhas(d, largura);
         ASSERT_GE(l.size(), 9u);
         EXPECT_EQ(Trim(l[0]), "VENDAS CONSIGNADAS");
         EXPECT_EQ(Trim(l[1]), "DECLARAÇÃO");
@@ -167,7 +167,7 @@ TEST_F(Declaracao, ConsignadoCabecalhoClienteERodape)
         d.Cliente = {std::string(60, 'X'), "", "", "", "", "", ""};
         d.Desconto = M("1,5");
         d.Liquido = M("20");
-        l = Recibo_Linhas(ConsignadoDeclaracao_Linhas(nullptr, d, largura));
+        l = Recibo_Linhas(ConsignadoDeclaracao_Linhas(d, largura));
         EXPECT_TRUE(Recibo_Contem(l, "VENDAS CONSIGNADAS"));
         EXPECT_TRUE(Recibo_Contem(l, "DECLARAÇÃO"));
         EXPECT_TRUE(Recibo_Contem(l, "Eu " + std::string(size_t(largura - 4), 'X') + ","));
@@ -240,7 +240,7 @@ TEST_F(Declaracao, TrocaNoReciboSingularEPluralA40E48)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::to_string(c.largura) + " " + c.volumes);
-        const std::vector<std::string> l = TrocaDeclaracao_Linhas(nullptr, Troca(M(c.volumes)), c.largura);
+        const std::vector<std::string> l = TrocaDeclaracao_Linhas(Troca(M(c.volumes)), c.largura);
         const std::string palavras = Palavras(l);
         EXPECT_NE(palavras.find(std::string("Eu JOSE DA SILVA, portador do CPF 123.456.789-09, residente à RUA A 10 "
                                             "MOOCA SAO PAULO SP, telefone 1133334444, declaro para os devidos fins "
@@ -267,7 +267,7 @@ TEST_F(Declaracao, TrocaNoReciboSingularEPluralA40E48)
 TEST_F(Declaracao, TrocaNaImpressoraFiscalLinhaALinha)
 {
     shell::vCfg_POSSUI_IF = "S";
-    const std::vector<std::string> l = TrocaDeclaracao_Linhas(nullptr, Troca(M("2")), 40);
+    const std::vector<std::string> l = TrocaDeclaracao_Linhas(Troca(M("2")), 40);
     const std::vector<std::string> esperado = {
         core::CentralizaTexto("DEVOLUÇÃO CLIENTE", 40),
         core::CentralizaTexto("DECLARAÇÃO", 40),
@@ -299,7 +299,7 @@ TEST_F(Declaracao, TrocaNaImpressoraFiscalLinhaALinha)
     // A long name keeps its first 29 characters with "Eu ".
     TTrocaDeclaracao d = Troca(M("2"));
     d.Cliente = {std::string(40, 'N'), "", "", "", "", "", ""};
-    const std::vector<std::string> curto = TrocaDeclaracao_Linhas(nullptr, d, 40);
+    const std::vector<std::string> curto = TrocaDeclaracao_Linhas(d, 40);
     EXPECT_EQ(curto[3], "Eu " + std::string(26, 'N') + ", ");
     EXPECT_EQ(curto[4], "declaro para os devidos  fins  estar");
 }

@@ -501,17 +501,23 @@ TEST_F(GravacaoRapidaNoServidor, ServidorParadoNoMeioDaGravacao)
         return true;
     };
     // The cashier presses OK every 2 s, the form keeping the number of an unanswered try.
-    int prensas = 0;
+    int prensas = 0, ditas = 0;
+    std::string ultima;
     TVendaRapidaResultado r;
     for (const auto fim = std::chrono::steady_clock::now() + std::chrono::seconds(60);
          !r.Gravada && std::chrono::steady_clock::now() < fim;) {
         if (prensas++)
             std::this_thread::sleep_for(std::chrono::seconds(2));
+        const size_t caixas = gravador.Caixas().size();
         try {
             r = VendaRapida_Gravar(tr, v);
         } catch (const EAbort&) {
             r = {};
         }
+        if (!r.Mensagem.empty())
+            ultima = r.Mensagem;
+        if (!r.Mensagem.empty() || gravador.Caixas().size() > caixas)
+            ++ditas;
         v.PedidoIncerto = r.Incerto ? r.Pedido : std::string();
     }
     if (partida.joinable())
@@ -519,10 +525,9 @@ TEST_F(GravacaoRapidaNoServidor, ServidorParadoNoMeioDaGravacao)
     ASSERT_TRUE(parou);
     ASSERT_TRUE(r.Gravada);
     EXPECT_GT(prensas, 1);
-    // Every press that did not save said so.
-    ASSERT_FALSE(gravador.Caixas().empty());
-    EXPECT_EQ(gravador.Ultima().texto, "Essa venda pode não ter sido salva!");
-    EXPECT_GE(gravador.Caixas().size(), size_t(prensas - 1));
+    // Every press that did not save said so: a write routine's box, or the answer's notice the screen shows.
+    EXPECT_EQ(ultima, "Essa venda pode não ter sido salva!");
+    EXPECT_GE(ditas, prensas - 1);
     const auto contar = [&](const char* sql) {
         TIBCQuery q(c);
         q.SQL(sql);

@@ -103,7 +103,7 @@ TEST_F(Recibos, ValeDoFechamentoEm40E48Colunas)
         SCOPED_TRACE(largura);
         for (const char* coo : {"", "004567"}) {
             venda.Coo = coo;
-            const std::vector<std::string> bruto = ValeFuncionario_LinhasFechamento(nullptr, venda, Parcelas(false),
+            const std::vector<std::string> bruto = ValeFuncionario_LinhasFechamento(venda, Parcelas(false),
                                                                                     largura);
             EXPECT_EQ(std::count(bruto.begin(), bruto.end(), std::string(40, '-')), 1);
             const std::vector<std::string> l = Recibo_Linhas(bruto);
@@ -129,7 +129,7 @@ TEST_F(Recibos, ValeDoFechamentoEm40E48Colunas)
     }
     // A fiscal-printer station heads each with the title centred and a blank line.
     shell::vCfg_POSSUI_IF = "S";
-    const std::vector<std::string> l = ValeFuncionario_LinhasFechamento(nullptr, venda, Parcelas(false), 40);
+    const std::vector<std::string> l = ValeFuncionario_LinhasFechamento(venda, Parcelas(false), 40);
     EXPECT_EQ(l[0], core::CentralizaTexto("VALE PARA FUNCIONARIOS", 40));
     EXPECT_EQ(l[1], " ");
     EXPECT_EQ(l[2], "Funcionário   : JOSE");
@@ -158,7 +158,7 @@ TEST_F(Recibos, ValeDoFechamentoRapidoComItensDaVenda)
     for (int largura : {40, 48}) {
         SCOPED_TRACE(largura);
         const std::vector<std::string> bruto =
-            ValeFuncionario_LinhasRapido(nullptr, "01", venda, Parcelas(true), &cupom, largura);
+            ValeFuncionario_LinhasRapido("01", venda, Parcelas(true), &cupom, largura);
         EXPECT_EQ(std::count(bruto.begin(), bruto.end(), std::string(size_t(largura), '-')), 1);
         EXPECT_EQ(std::count(bruto.begin(), bruto.end(), std::string(40, '-')), largura == 40 ? 1 : 0);
         EXPECT_NE(bruto.front().find("</zera>"), std::string::npos);
@@ -212,7 +212,7 @@ TEST_F(Recibos, CreditoConcedidoColunasESaldo)
                    v;
         };
         const std::vector<std::string> l =
-            Recibo_Linhas(VlConcedido_Linhas(nullptr, venda, resumo, saldo, c.largura));
+            Recibo_Linhas(VlConcedido_Linhas(venda, resumo, saldo, c.largura));
         for (const std::string& esperada : {linha("Documento", "Valor"), linha("CREDITO LOJA", "50,00"),
                                             linha("Saldo disponível:", "0,00"),
                                             std::string("Pedido        : 0100000900"),
@@ -225,7 +225,7 @@ TEST_F(Recibos, CreditoConcedidoColunasESaldo)
     ASSERT_TRUE(Recibos_Concedido(venda.Pedido, venda.ClienteCodigo, resumo, saldo));
     EXPECT_EQ(saldo, C("75,5"));
     venda.CnpjCpf = "   ";
-    const std::vector<std::string> l = Recibo_Linhas(VlConcedido_Linhas(nullptr, venda, resumo, saldo, 48));
+    const std::vector<std::string> l = Recibo_Linhas(VlConcedido_Linhas(venda, resumo, saldo, 48));
     EXPECT_EQ(Recibo_Comecam(l, "CPF"), 0);
     EXPECT_TRUE(Recibo_Contem(l, "     75,50"));
     // Printed once on the receipt printer, only when the totals hold granted credit.

@@ -191,7 +191,7 @@ TEST_F(ComprovantesTef, RecibosCompactadosSeparadosParaODocumentoFiscal)
     Resposta({"Z"}, "B");
     Resposta({});  // no lines: nothing opened, nothing gathered
     ASSERT_TRUE(Imprimir());
-    const std::string sep = ComprovanteTef_Separador(nullptr);
+    const std::string sep = ComprovanteTef_Separador();
     EXPECT_EQ(sep.find_first_not_of('-'), std::string::npos);
     EXPECT_EQ(recibo, "A\r\n" + sep + "\r\nB\r\n" + sep);
     EXPECT_EQ(EcfVezes(ecf, "AbreCupomVinculado"), 3);

@@ -3,6 +3,7 @@
 #include "fechamento/RegistroFechamento.h"
 #include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
+#include "fechamento/uFecharVendaCupom.h"
 #include "fechamento/uFecharVendaVida.h"
 #include "fakes/GerenciadorTefFalso.h"
 #include "fakes/ServicoHttpFalso.h"
@@ -1354,6 +1355,21 @@ TEST_F(FecharVendaNaImpressora, ItemRecusadoCancelaAVendaEOCupom)
     EXPECT_EQ(Linhas("select TIPO from PEDI01"), std::vector<std::string>{"Z"});
     EXPECT_EQ(Linhas("select MOTIVO from HISTORICO_PEDI01"), std::vector<std::string>{"CANCELADO PELO TEF"});
     EXPECT_EQ(shell::vCfg_POSSUI_IF, "S");
+}
+
+// The printer refusing to open the coupon: the screen says so and the sale is cancelled as for a refused item.
+TEST_F(FecharVendaNaImpressora, CupomRecusadoAvisaECancelaAVenda)
+{
+    ecf.Falhar("AbreCupom", kImpressoraFiscal_NaoEmLinha);
+    std::string caixa;
+    ModalTeste::Registrar<TCaixaDeMensagem>([&](TCaixaDeMensagem& m) {
+        caixa = m.Mensagem();
+        m.Responder(IDOK);
+    });
+    ASSERT_EQ(VenderEmDinheiro(), mrOk);
+    EXPECT_EQ(caixa, fechamento::kCupomNaoAbriu);
+    EXPECT_FALSE(ecf.CupomAberto());
+    EXPECT_EQ(Linhas("select TIPO from PEDI01"), std::vector<std::string>{"Z"});
 }
 
 // Ticking "Imprimir cupom de presente" shows the gift dialog with the sale's lines; the sale then finishes.

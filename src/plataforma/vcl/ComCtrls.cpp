@@ -502,15 +502,31 @@ private:
 // waits for them, which costs a bar painted again at every row added more than its few fills do. A band's image is
 // as tall as the band (a clip would not hold: the style sets clips of its own), and the style covers the bar whole,
 // so the bar shows the same pixels. While the pointer is on it or its slider is held, the bar paints as it always
-// does, with its hover and press.
+// does, with its hover and press. A change of range or position paints only where the slider was and is, and the
+// arrows: a row added moves the slider alone, the groove under the rest of the bar stays as it was painted.
 class BarraDaLista : public QScrollBar {
 public:
     static constexpr int kFaixa = 64;
     using QScrollBar::QScrollBar;
 
 protected:
+    void sliderChange(SliderChange mudanca) override
+    {
+        const QRect antes = std::exchange(m_cursor, Parte(QStyle::SC_ScrollBarSlider));
+        if (mudanca == SliderOrientationChange || !antes.isValid() || !m_cursor.isValid() || isSliderDown() ||
+            underMouse() || orientation() != Qt::Vertical) {
+            QScrollBar::sliderChange(mudanca);
+            return;
+        }
+        // A line more on both sides: the slider's frame may reach outside its rectangle.
+        const QMargins borda(0, 2, 0, 2);
+        update(QRegion(antes + borda) + (m_cursor + borda) + Parte(QStyle::SC_ScrollBarAddLine) +
+               Parte(QStyle::SC_ScrollBarSubLine));
+    }
+
     void paintEvent(QPaintEvent* e) override
     {
+        m_cursor = Parte(QStyle::SC_ScrollBarSlider);
         if (isSliderDown() || underMouse() || orientation() != Qt::Vertical) {
             QScrollBar::paintEvent(e);
             return;
@@ -525,6 +541,9 @@ protected:
         QPainter p(this);
         const QRect area = e->rect();
         for (int y = area.top() - area.top() % kFaixa; y <= area.bottom(); y += kFaixa) {
+            // The bands the painted parts touch: the slider and the arrows leave the middle of a long bar out.
+            if (!e->region().intersects(QRect(0, y, width(), kFaixa)))
+                continue;
             faixa.fill(Qt::transparent);
             {
                 QPainter q(&faixa);
@@ -534,6 +553,18 @@ protected:
             p.drawImage(QPoint(0, y), faixa);
         }
     }
+
+private:
+    QRect Parte(QStyle::SubControl parte) const
+    {
+        if (!isVisible())
+            return QRect();
+        QStyleOptionSlider opcao;
+        initStyleOption(&opcao);
+        return style()->subControlRect(QStyle::CC_ScrollBar, &opcao, parte, this);
+    }
+    // Where the slider was last painted or asked painted; none while the bar is hidden.
+    QRect m_cursor;
 };
 
 // The list's tree. Rows added at the end are laid out without painting the whole list again: the rows above them
@@ -656,19 +687,32 @@ void TextosDoItem(QTreeWidgetItem* item, const std::vector<std::string>& textos)
 
 } // namespace
 
+namespace {
+
+// A row of the list: it never has rows under it, which the tree's layout, walking every row at each one added, no
+// longer asks of each.
+QTreeWidgetItem* NovaLinha()
+{
+    auto* item = new QTreeWidgetItem();
+    item->setFlags(item->flags() | Qt::ItemNeverHasChildren);
+    return item;
+}
+
+} // namespace
+
 void TListView::TextosDaLinha(int linha, const std::vector<std::string>& textos)
 {
     auto* t = static_cast<QTreeWidget*>(Widget());
     if (linha >= t->topLevelItemCount())
         Arvore(t)->Acrescidas(t->topLevelItemCount());
     while (t->topLevelItemCount() < linha)
-        t->addTopLevelItem(new QTreeWidgetItem());
+        t->addTopLevelItem(NovaLinha());
     if (linha < t->topLevelItemCount()) {
         TextosDoItem(t->topLevelItem(linha), textos);
         return;
     }
     // A new row gets its texts and colours before it joins the view: one insertion, not a change per cell.
-    auto* item = new QTreeWidgetItem();
+    QTreeWidgetItem* item = NovaLinha();
     TextosDoItem(item, textos);
     CoresDoItem(item, linha);
     t->addTopLevelItem(item);

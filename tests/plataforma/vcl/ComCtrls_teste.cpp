@@ -235,4 +235,18 @@ TEST(ListView, BarraDeRolagemPintadaComoOEstiloAPinta)
         doEstilo.resize(barra->size());
         EXPECT_EQ(barra->grab().toImage(), doEstilo.grab().toImage());
     }
+    // Rows added at the end paint the slider's old and new place and the arrows, not the middle of the bar, and
+    // the screen keeps showing the bar the style paints. The first row after the jumps above may still paint it whole.
+    Pinturas pintado(barra);
+    for (int i = 300; i < 340; ++i) {
+        SCOPED_TRACE("row " + std::to_string(i));
+        pintado.regiao = QRegion();
+        l->LinhaDefinir(i, {"PRODUTO " + std::to_string(i)});
+        l->RolarAte(i);
+        QApplication::processEvents();
+        EXPECT_FALSE(i > 300 && pintado.regiao.contains(QPoint(barra->width() / 2, barra->height() / 2)));
+    }
+    TelaComoPintadaDeNovo(f->Widget(), "rows added to a long list");
+    l->RolarAte(0);
+    TelaComoPintadaDeNovo(f->Widget(), "back to the top");
 }

@@ -1,0 +1,184 @@
+// uFecharVendaRapidoCampos.h - the quick closing's header fields worked on its controls: the seller, the customer's
+// lookup, load, clearing and labels, the condition, the customer's credits and their panels, the totals, discount
+// and freight, the CRM and loyalty bonus boxes and the campaigns' panel. It is built for one call over the screen's
+// controls and the state the screen keeps beside them (by reference); what only the screen can do (its dialogs,
+// its boxes, its focus and the other screens' figures) it asks through the hooks the screen sets.
+#pragma once
+#include "cadastros/Biblioteca.Classes.Cond01.h"
+#include "core/bibliotecaPerguntas.h"
+#include "fechamento/uFecharVendaCliente.h"
+#include "fechamento/uFecharVendaCondicao.h"
+#include "fechamento/uFecharVendaConfirmar.h"
+#include "fechamento/uFecharVendaDesconto.h"
+#include "fechamento/uFecharVendaRapidoBonus.h"
+#include "fechamento/uFecharVendaRapidoControles.h"
+#include "fechamento/uFecharVendaTotais.h"
+#include "fidelidade/uCrmBonusVenda.h"
+#include "plataforma/dados/memoria.h"
+#include "plataforma/sistema/Currency.h"
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace fechamento {
+
+// The totals' controls the layout lacks, made hidden on pPai under their names.
+void FecharVendaRapido_TotaisCriar(TFecharVendaRapidoControles& c, TWinControl* pPai);
+
+// The screen's state the fields read and write, by reference, under the screen's own names.
+struct TFecharVendaRapidoCamposEstado {
+    // totals, discount and condition
+    const std::string& pForm_TipoTela;
+    Currency& TotalCupomTmp;
+    Currency &vConv_TDesconto, &vConv_SomaDesc, &vBrutoComDiariaMaisTaxas, &vTotalLiquidoCredAbat;
+    std::string& vLblAcrecDesc;
+    double& vCond01Percentual;
+    int& vCond01Pagto;
+    std::array<int, 16>& vCond01Int;
+    cadastros::TCond01& vTmpCond01;
+    bool &vFidelidadeBonusRecuperado, &vFrmEncomendas_CalcDesconto, &vCodCondicaoHab;
+    Currency &vOldValorNumerico, &vFrenteDeCaixaDescCampEmProm_Tipo_Desconto;
+    std::string& vCodUsuario_Desconto;
+    Currency& TotalDoDescUsuarioMax;
+    const std::string& vTmpArea;
+    // customer
+    std::string &vEdtCodClieOld, &vEdtCodCondicaoOld, &vedCliente_atual;
+    bool &vEdCodClieForceFocus, &Troca_CreditoDisponivelPesq, &m_clienteOcupado;
+    TFecharVendaCliente& vTmpClie01;
+    bool& vCrediarioPodeVender;
+    std::string &vCrediariolistCampoBranco, &vTmpCartFidel;
+    Currency &vTmpLimCred, &vTmpVlConcedido;
+    double& vVlConcedidoDisponivel_ValorAuto;
+    TVirtualTable &cdsTipoDoc, &cdsClie01Promo_TipoM;
+    // campaigns and bonus
+    int &vCliePromoId, &vCliePromoCampanhaId, &vClie01PromoCart_PromoId;
+    Currency& vCliePromoCampanhaDesc;
+    std::string& vClie01PromoCart_CartNro;
+    std::unique_ptr<fidelidade::TWsCrmBonusApi>& vCrmBonus;
+    const std::string &FPedido, &vNFeChave, &vNumDocumentoVenda;
+};
+
+// What only the screen can do or know.
+struct TFecharVendaRapidoCamposGanchos {
+    // The screen shown and usable (not disabled for a prompt, not closing).
+    std::function<bool()> Visivel, Habilitada, Fechando;
+    // Brings the screen to the front; tells a notice on the screen.
+    std::function<void()> Frente;
+    std::function<void(const TFecharVendaAviso&)> Avisar;
+    // The sales screen's cart: the part not in promotion, and its totals (null without the sales screen).
+    std::function<Currency()> TotalDoCupomSoNormal;
+    std::function<const vendas::TCupomTotais*()> CupomTotais;
+    // The products' discount ceiling of the screen that opened the closing (rounded there), none without one; and
+    // whether that screen is the orders screen.
+    std::function<std::optional<Currency>()> DescontoProdutosTeto;
+    std::function<bool()> Encomendas;
+    std::function<TFecharVendaAutorizador()> Autorizador;
+    std::function<TCondicaoDialogos()> CondicaoDialogos;
+    // The customer's quick registration (true when confirmed) and the overdue receivables' block.
+    std::function<bool(TObject* pSender, const std::string& pMensagem)> Cadastrar;
+    std::function<bool(const std::string& pCodClie)> ContasVencidas;
+    // The customer's promotion campaigns: the one chosen and its discount.
+    std::function<void(const std::string& pCodClie, int& pId, Currency pBruto, Currency pBcDesc, Currency& pDesconto)>
+        PromoEscolher;
+    // A campaign's card asked: false when none was given.
+    std::function<bool(int& pPromoId, std::string& pCartao)> CartaoPedir;
+    std::function<bool(const std::string& pCodigo)> TipoDoc_Selecionar;
+    std::function<void()> CamposDaVenda_Habilitar;
+};
+
+class TFecharVendaRapidoCampos : public TFecharVendaRapidoCamposEstado {
+public:
+    TFecharVendaRapidoCampos(TFecharVendaRapidoControles& pControles, const TFecharVendaRapidoCamposEstado& pEstado,
+                             TFecharVendaRapidoCamposGanchos pGanchos, core::TPerguntas& pPerguntas);
+
+    // ---- totals, discount and freight
+    void TotalBrutoCalcular();
+    void TotaisCalcular();
+    void TrocoCalcular();
+    void Cond01Aplicar();
+    Currency DescontoPelaCondicao(const std::string& pCodCondicao);
+    void LblAcrecDescAtualizar();
+    void DescontoHabilitar(bool pHabilitar);
+    void DescontoHabilitarPorParametro(bool pBloqueado);
+    void edDescontoEnter();
+    void edDescontoExit();
+    // The discount typed as a percentage or value (pValor, not 0): tested as a raise when the box is left.
+    void DescontoPercParaValor(double pValor);
+    void VlFreteEnter();
+    void VlFreteExit();
+    // The manager's prompts of a raised discount, with the user's ceiling (rounded) kept as the screen's.
+    TFecharVendaAutorizador DescontoAutorizador(TFecharVendaAutorizador pAutorizador);
+    bool DescontoConferir();
+    bool DescontoProdMaxConferir();
+    bool DescontoUsuarioMaxConferir();
+    bool DescontoCondicaoMaxConferir();
+
+    // ---- seller, customer and condition; pDaTela: the screen itself moved the focus (no cashier's exit)
+    void CodVendedorExit(bool pDaTela);
+    void edCodClieExit(TObject* Sender, bool pDaTelaDeVendas);
+    // The customer chosen in the search (code and name).
+    void Cliente_Escolhido(const std::string& pCodigo, const std::string& pNome);
+    void CampanhaEscolher();
+    // The customer's CPF read on the PIN-pad into the field: true when one came (the button stays off until the
+    // next show), else the button is enabled again.
+    bool Cliente_CpfDoPinPad();
+    void CodCondicaoEnter();
+    void CodCondicaoExit(bool pDaTela);
+    void BtnCondicaoClick();
+    bool Cond01Selecionar(const std::string& pArea, const std::string& pCodigo);
+    // An area with exactly one condition fixes it.
+    void Condicao_UnicaDaArea();
+    bool Cliente_Localizar(TObject* Sender);
+    bool Cliente_Carregar(const TFecharVendaCliente& pCliente);
+    bool Cliente_CadastroCompleto(std::string& pCamposEmBranco);
+    // The check before the registration opens: false stops it (told, or the typed customer not found).
+    bool Cliente_CadastroPreparar(TObject* Sender, TObject* pBotaoCadastro);
+    // The registration confirmed: the customer's code and name, a new one's first purchase.
+    void Cliente_Cadastrado(const std::string& pCodigo, const std::string& pNome, bool pNovo);
+    void Cliente_Aplicar(const std::string& pCodigo, const std::string& pNome);
+    void Cliente_Limpar(bool pLimparCodigo);
+    void Cliente_Habilitar(bool pHabilitar);
+    void ClienteBotoes_Habilitar(bool pHabilitar);
+    bool Campo_Focar(TWinControl* pControle);
+    bool VlConcedido_Oferecer(TObject* Sender);
+    void VlConcedido_Limpar(bool pComMaximo);
+    void VlConcedido_Ajustar();
+    void VlConcedido_OcultarPaineis();
+    bool CreditoTroca_Oferecer(TObject* Sender);
+    void CreditoTroca_Limpar(bool pComMaximo);
+    void CreditoTroca_Ajustar();
+    void CreditoTroca_MostrarPaineis();
+
+    // ---- CRM bonus, loyalty bonus and campaigns
+    fidelidade::TCrmBonusVenda CrmBonus_Venda();
+    bool CrmBonus_Iniciar(bool pSoDados);
+    void CrmBonus_ConsultarAuto();
+    void CrmBonus_Consultar(bool pAutomatico);
+    bool CrmBonus_FinalizarCompra();
+    void CrmBonusValor_Ocultar();
+    void CrmBonusValor_Limpar();
+    // Before the loyalty screen: false when there is no customer (told) or the typed one is not found.
+    bool Fidelidade_Preparar(TObject* Sender);
+    // The loyalty screen's redeemed discount taken.
+    void Fidelidade_Aplicar(Currency pDesconto);
+    void cdsClie01Promo_TipoMAfterScroll(TDataSet& DataSet);
+    void CampanhaAplicar(const TCampanhaLinha& pLinha);
+    void Campanha_HabilitarPainel();
+
+private:
+    TFecharVendaDescontoEntrada DescontoEntrada();
+    void DescontoResposta(const TFecharVendaDescontoResposta& r);
+    using TDescontoTeto = bool (*)(const TFecharVendaDescontoEntrada&, const TFecharVendaAutorizador&,
+                                   TFecharVendaDescontoResposta&);
+    bool DescontoTetoConferir(TDescontoTeto pTeto, bool pSoComDesconto);
+    bool Clie01_Localizar(TObject* Sender, const std::string& pDigitado);
+    bool Cliente_ConferirEndereco(const TFecharVendaCliente& pCliente);
+
+    TFecharVendaRapidoControles& c;
+    TFecharVendaRapidoCamposGanchos g;
+    core::TPerguntas& m_perguntas;
+};
+
+} // namespace fechamento
