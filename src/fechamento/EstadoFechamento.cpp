@@ -7,6 +7,8 @@
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "fechamento/uFrmParcelasDaVenda_MsgNsuNDoc.h"
 #include "fechamento/uFrmVendasClie01Promo.h"
+#include "fechamento/uFecharVendaAutorizacao.h"
+#include "fechamento/uFecharVendaGravacao.h"
 
 namespace fechamento {
 
@@ -16,5 +18,8 @@ ESTADO_REGISTRAR("fechamento: residentes", FrmFecharVendaRapido, FrmVendasConsig
 // What the sale closing keeps between its presses of OK and its openings.
 ESTADO_REGISTRAR("fechamento: fechamento de venda", vFecharVenda, vNumDocFiscal, vTrocaNoCupom, CupomItensRegistrados,
     EtapaPagamentoCupom, TefImpressaoCancelada);
+
+// What the registration lends the plain units: the discount prompts and the consignment's settlement.
+ESTADO_REGISTRAR("fechamento: ganchos", FecharVenda_AutorizacaoTelas, FecharVenda_ConsignadoConcluirSalvar);
 
 } // namespace fechamento

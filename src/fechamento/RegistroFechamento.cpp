@@ -10,8 +10,10 @@
 #include "fechamento/ufrmFecharDevolucao.h"
 #include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
+#include "fechamento/uFecharVendaAutorizacao.h"
 #include "fechamento/uFecharVendaCupom.h"
 #include "fechamento/uFecharVendaDocumentoDevido.h"
+#include "fechamento/uFecharVendaGravacao.h"
 #include "fechamento/uFecharVendaPedido.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
 #include "fiscal/GanchosFiscal.h"
@@ -21,6 +23,8 @@
 #include "pagamentos/uFrmVendas_PIX.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
+#include "shell/uFrmCadastroDeSenhaDeNivelPersonalizado.h"
+#include "shell/uFrmSenhaNivel2.h"
 #include "shell/uRegistro.h"
 #include "vendas/GanchosVendas.h"
 #include "vendas/uFrmVendaManual.h"
@@ -288,6 +292,48 @@ void ACBrTefGanchosLigar()
     };
 }
 
+namespace {
+
+// The discount authorisation's prompts, over the closing that asks.
+void AutorizacaoTelasLigar()
+{
+    using shell::TfrmCadastroDeSenhaDeNivelPersonalizado;
+    const auto usuario = [](bool pOk, std::string& pUsuario) {
+        if (pOk && shell::frmCadastroDeSenhaDeNivelPersonalizado)
+            pUsuario = shell::frmCadastroDeSenhaDeNivelPersonalizado->V_Usuario;
+        return pOk;
+    };
+    TFecharVendaAutorizacaoTelas& telas = FecharVenda_AutorizacaoTelas();
+    telas.VerificaAcesso = [usuario](TWinControl* pSobre, const std::string& pDireito, const std::string& pTexto,
+                                     std::string& pUsuario) {
+        TForm* tela = dynamic_cast<TForm*>(pSobre);
+        return usuario(TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcesso(tela, pDireito, pTexto, true),
+                       pUsuario);
+    };
+    telas.VerificaGerente = [usuario](TWinControl* pSobre, const std::string& pTexto, std::string& pUsuario) {
+        TForm* tela = dynamic_cast<TForm*>(pSobre);
+        return usuario(TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaGerente(tela, pTexto), pUsuario);
+    };
+    telas.SenhaNivel2 = [](TWinControl* pSobre) {
+        TForm* tela = dynamic_cast<TForm*>(pSobre);
+        return core::Form_MostrarModalELiberar<shell::TfrmSenhaNivel2>(shell::frmSenhaNivel2, tela,
+                                                                       core::TModalComo::SobreChamador) != mrCancel;
+    };
+}
+
+// The consignment returned with a sale is settled by its screen's step inside the sale's save.
+void ConsignadoGanchoLigar()
+{
+    FecharVenda_ConsignadoConcluirSalvar() = [](TIBCQuery& q, const std::string& pPedido) {
+        return !FrmVendasConsignadoDelvol || FrmVendasConsignadoDelvol->ConsignadoConcluirSalvar(q, pPedido);
+    };
+}
+
+// Also at load: a closing made without the program's registration (a test's, a tool's) still asks and settles.
+[[maybe_unused]] const bool kGanchosLigados = (AutorizacaoTelasLigar(), ConsignadoGanchoLigar(), true);
+
+} // namespace
+
 void Registrar()
 {
     // At the start, before the contingency count: the documents this cash desk's saved sales still owe.
@@ -295,6 +341,8 @@ void Registrar()
         DocumentoDevido_EmitirTodos(dono, shell::vCfg_LOJA, shell::vCfg_Caixa_Num, 0);
     });
     TefGanchosLigar();
+    AutorizacaoTelasLigar();
+    ConsignadoGanchoLigar();
     ACBrTefGanchosLigar();
     PixGanchosLigar();
     ReemissaoGanchosLigar();

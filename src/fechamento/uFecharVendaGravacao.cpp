@@ -5,9 +5,9 @@
 #include "fechamento/uFecharVendaDocumentoDevido.h"
 #include "fechamento/uFecharVendaItens.h"
 #include "fechamento/uFecharVendaPedido.h"
+// The installments' writer (Grava_Rece01) is declared with its window.
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "fiscal/uDmEcf.h"
-#include "fechamento/uFrmVendasConsignadoDelvol.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uSessao.h"
@@ -57,8 +57,8 @@ bool VendaGravarPassos(TIBCTransaction& tr, TIBCQuery& q, const TFecharVendaCabe
         return false;
     if (c.FidelidadeBonusUsado_Salvar && !c.FidelidadeBonusUsado_Salvar(q, pedido))
         return false;
-    if (c.ConsignadoDevolvendo && FrmVendasConsignadoDelvol &&
-        !FrmVendasConsignadoDelvol->ConsignadoConcluirSalvar(q, pedido))
+    if (c.ConsignadoDevolvendo && FecharVenda_ConsignadoConcluirSalvar() &&
+        !FecharVenda_ConsignadoConcluirSalvar()(q, pedido))
         return false;
     if (c.ValesPresente && c.ValesPresente_Salvar && !c.ValesPresente_Salvar(tr, pedido))
         return false;
@@ -66,6 +66,12 @@ bool VendaGravarPassos(TIBCTransaction& tr, TIBCQuery& q, const TFecharVendaCabe
 }
 
 } // namespace
+
+std::function<bool(TIBCQuery& pQuery, const std::string& pPedido)>& FecharVenda_ConsignadoConcluirSalvar()
+{
+    static std::function<bool(TIBCQuery& pQuery, const std::string& pPedido)> gancho;
+    return gancho;
+}
 
 void FecharVenda_NaoSalvaAvisar()
 {

@@ -166,6 +166,10 @@ bool Gravacao_VendaRetomar(std::string& pPedido, int pVenda, int pVendaAtual, co
                            bool& pExiste);
 // The box of a sale that may not have been saved (its save failed or its commit's answer was lost); the first
 // through the boxes of the active window.
+// Settles the consignment the sales screen returns with the sale, inside the save (a step of the consignment's
+// screen, a library above): set at the closing's registration; empty settles nothing. False stops the save.
+std::function<bool(TIBCQuery& pQuery, const std::string& pPedido)>& FecharVenda_ConsignadoConcluirSalvar();
+
 void FecharVenda_NaoSalvaAvisar();
 void FecharVenda_NaoSalvaAvisar(core::TPerguntas& pPerguntas);
 

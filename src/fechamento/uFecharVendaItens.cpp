@@ -114,6 +114,15 @@ TMovi01ItemValores FecharVendaItens_Valores(const TFecharVendaCabecalho& c, cons
     return v;
 }
 
+std::vector<Currency> FecharVendaItens_PrecosGravados(const TFecharVendaCabecalho& pCab,
+                                                      const std::vector<TFecharVendaItem>& pItens)
+{
+    std::vector<Currency> precos;
+    for (const TFecharVendaItem& i : pItens)
+        precos.push_back(FecharVendaItens_Valores(pCab, i).Preco);
+    return precos;
+}
+
 shell::TMovi01Item FecharVendaItens_Movi01(const std::string& pPedido, int pNroItem, TDateTime pData,
                                            const TFecharVendaItem& item, const TMovi01ItemValores& v)
 {

@@ -21,6 +21,9 @@ struct TMovi01ItemValores {
     Currency Qtdade, Preco, Desconto, AliqIcms;
 };
 TMovi01ItemValores FecharVendaItens_Valores(const TFecharVendaCabecalho& pCab, const TFecharVendaItem& pItem);
+// The unit prices the items' rows are written with (a benefit-program line's raised price), item by item.
+std::vector<Currency> FecharVendaItens_PrecosGravados(const TFecharVendaCabecalho& pCab,
+                                                      const std::vector<TFecharVendaItem>& pItens);
 // The MOVI01 row of item number pNroItem of the order with those values, dated pData.
 shell::TMovi01Item FecharVendaItens_Movi01(const std::string& pPedido, int pNroItem, TDateTime pData,
                                            const TFecharVendaItem& pItem, const TMovi01ItemValores& pValores);

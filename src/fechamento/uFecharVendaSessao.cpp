@@ -2,13 +2,16 @@
 #include "fechamento/uFecharVendaSessao.h"
 #include "core/biblioteca.h"
 #include "core/bibliotecaFormsDialogs.h"
+#include "fechamento/uFecharVendaCupom.h"
 #include "fechamento/uFecharVendaCupomFechar.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
 #include "plataforma/sistema/Excecoes.h"
+#include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uParametros.h"
+#include "shell/uSessao.h"
 #include "vendas/GanchosVendas.h"
 #include <algorithm>
 
@@ -195,7 +198,30 @@ TFecharVendaCabecalho TFecharVendaSessao::CabecalhoDaGravacao(TFecharVendaSessao
     g.ClienteUF = c.ClienteUF;
     g.Operador = c.Operador;
     g.ValesPresente = VendaFrenteCaixa(c);
+    // The customer's side of the document: a company of another state, the exempt registration, the items' CFOP
+    // (a customer without a state buys in the store's).
+    g.ForaDoEstado =
+        shell::vCfg_NFCe && c.CnpjCpf.size() == 14 && !c.ClienteUF.empty() && c.ClienteUF != c.LojaUF;
+    g.ClienteIsento = UpperCase(Trim(c.ClienteInscr)) == "ISENTO";
+    g.ItemCfop = [area = c.Area, ufLoja = c.LojaUF, ufCliente = c.ClienteUF.empty() ? c.LojaUF : c.ClienteUF](
+                     const std::string& pMarca, const std::string& pCst) {
+        return Item_Cfop(area, pMarca, ufCliente, ufLoja, "0" + Trim(pCst));
+    };
     return g;
+}
+
+void TFecharVendaSessao::CamposValores(TFecharVendaCamposValores& v) const
+{
+    const TFecharVendaSessaoCabecalho& c = Cabecalho;
+    v.TipoTela = c.TipoTela;
+    v.TipoTelaChamador = c.TipoTelaChamador;
+    v.CnpjCpf = c.CnpjCpf;
+    v.Area = c.Area;
+    v.VlConcedidoAuto = c.VlConcedidoAuto;
+    v.ObrigarCpf = shell::vPar_Clie01_ObrigarCpf;
+    v.AutoEscola = shell::vPar_TpNegAutoEscola;
+    v.PossuiIF = shell::vCfg_POSSUI_IF != "N";
+    v.DataHoje = shell::vDataHoje;
 }
 
 bool TFecharVendaSessao::GravaOuAlteraPedido(core::TPerguntas& pPerguntas, TFecharVendaSessaoTela& pTela,

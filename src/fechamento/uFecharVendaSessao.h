@@ -13,6 +13,7 @@
 #include "core/bibliotecaMoldura.h"
 #include "core/bibliotecaPerguntas.h"
 #include "fechamento/uFecharVendaAbertura.h"
+#include "fechamento/uFecharVendaCampos.h"
 #include "fechamento/uFecharVendaConfirmar.h"
 #include "fechamento/uFecharVendaGravacao.h"
 #include "plataforma/sistema/Currency.h"
@@ -68,6 +69,7 @@ struct TFecharVendaSessaoCabecalho {
     // The customer may buy on store credit, else the blocking fields of the customer's record.
     bool CrediarioPodeVender = true;
     std::string CrediarioCamposEmBranco;
+    std::string Area;                    // the sale's area as the screen holds it (the items' CFOP rule)
 };
 
 // One payment taken for the sale (cash, card, PIX, ...), as the payment step answered it.
@@ -226,6 +228,9 @@ public:
     bool GravaOuAlteraPedido(core::TPerguntas& pPerguntas, TFecharVendaSessaoTela& pTela, TResultadoFechamento& r);
     // The header the save writes: the screen's save values with the model's header over them.
     TFecharVendaCabecalho CabecalhoDaGravacao(TFecharVendaSessaoTela& pTela) const;
+    // The fields' check: the header's part of its values (screen kinds, customer, area, granted credit) and the
+    // station's switches it obeys.
+    void CamposValores(TFecharVendaCamposValores& v) const;
 
 private:
     bool Gravar(core::TPerguntas& pPerguntas, TFecharVendaSessaoTela& pTela, TResultadoFechamento& r);

@@ -20,6 +20,7 @@
 #include "fechamento/uFecharVendaSAT.h"
 #include "fechamento/uFecharVendaRecibos.h"
 #include "fechamento/uFecharVendaTabelas.h"
+#include "fechamento/uFecharVendaLeitura.h"
 #include "cadastros/Biblioteca.Classes.Clie01.h"
 #include "cadastros/ufrmPesquisaDeClientes.h"
 #include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
@@ -1097,42 +1098,12 @@ std::string TfrmFecharVenda::DocumentoEscolhido() const { return cbxFormaDePagto
 
 const TFecharVendaDocumento* TfrmFecharVenda::Documento() const
 {
-    const std::string d = DocumentoEscolhido();
-    const auto i = std::find_if(vDocumentos.Lista.begin(), vDocumentos.Lista.end(),
-                                [&](const TFecharVendaDocumento& x) { return x.Descricao == d; });
-    return i == vDocumentos.Lista.end() ? nullptr : &*i;
+    return FecharVendaLeitura_Documento(vDocumentos, DocumentoEscolhido());
 }
 
 bool TfrmFecharVenda::Campo_Focar(TWinControl* pControle, bool pSelecionar)
 {
-    if (!Enabled() || !GroupBox1->Enabled() || !pControle)
-        return false;
-    // A hidden or disabled field passes the focus along this chain; the discount panel stands for its edit.
-    TWinControl* const cadeia[] = {CodVendedor, EdtRespTecnico, edCodClie, CodCondicao,
-                                   pnlEdDesconto, VrPago, Edt_NumNota, cbxFormaDePagto};
-    const auto focar = [&](TWinControl* w) {
-        if (w == pnlEdDesconto)
-            w = edDesconto;
-        if (!w->CanFocus())
-            return false;
-        try {
-            w->SetFocus();
-            if (pSelecionar)
-                if (auto* e = dynamic_cast<TEdit*>(w))
-                    e->SelectAll();
-        } catch (const std::exception&) {
-            // A field that could not take the focus still ends the search.
-        }
-        return true;
-    };
-    TWinControl* const* i =
-        std::find(std::begin(cadeia), std::end(cadeia), pControle == edDesconto ? pnlEdDesconto : pControle);
-    if (i == std::end(cadeia))
-        return focar(pControle);
-    for (; i != std::end(cadeia); ++i)
-        if (focar(*i))
-            return true;
-    return false;
+    return Enabled() && FecharVendaLeitura_Focar(*this, pControle, pSelecionar);
 }
 
 void TfrmFecharVenda::GeralKeyDown(TObject* Sender, Word& Key, TShiftState Shift)
@@ -1148,35 +1119,21 @@ void TfrmFecharVenda::GeralKeyDown(TObject* Sender, Word& Key, TShiftState Shift
             spOK->Click();
         return;
     }
-    if (Key != VK_RETURN)
+    if (Key != VK_RETURN || FecharVendaLeitura_EnterProprio(*this, Sender))
         return;
-    // These fields move on Enter by their own rules (their key-press handlers).
-    for (TWinControl* c : std::initializer_list<TWinControl*>{CodVendedor, EdtRespTecnico, CodCondicao, VrPago,
-                                                              edDesconto, VlFrete, Edt_NumNota, cbxFormaDePagto})
-        if (Sender == c)
-            return;
     // Enter on an empty customer field opens the customer search.
     if (Sender == edCodClie && Trim(edCodClie->Text()).empty()) {
         Key = 0;
         btnPesquisarClick(edCodClie);
         return;
     }
-    // Elsewhere Enter moves along the fields as Tab does; the last one reaches OK. A control off this chain (the
-    // first-purchase box) keeps its Enter.
-    const TFecharVendaCampo cadeia[] = {fcVendedor, fcRespTecnico, fcCliente, fcCondicao, fcDesconto, fcNenhum,
-                                        fcVrPago,   fcNumNota,     fcDocumento, fcOK};
-    bool depois = false;
-    for (TFecharVendaCampo c : cadeia) {
-        TWinControl* w = c == fcNenhum ? VlFrete : Campo(c);
-        if (depois && w && w->CanFocus()) {
-            w->SetFocus();
-            return;
-        }
-        if (w == Sender) {
-            depois = true;
-            Key = 0;
-        }
-    }
+    bool naCadeia = false;
+    TWinControl* proximo =
+        FecharVendaLeitura_DepoisDoEnter(*this, Sender, [this](TFecharVendaCampo c) { return Campo(c); }, naCadeia);
+    if (naCadeia)
+        Key = 0;
+    if (proximo)
+        proximo->SetFocus();
 }
 
 void TfrmFecharVenda::CodCondicaoKeyPress(TObject*, Char& Key)
@@ -1185,12 +1142,8 @@ void TfrmFecharVenda::CodCondicaoKeyPress(TObject*, Char& Key)
         Key = 0;
         if (Trim(CodCondicao->Text()).empty())
             BtnCondicaoClick(BtnCondicao);
-        else if (pnlEdDesconto->Enabled() && pnlEdDesconto->Visible())
-            Campo_Focar(pnlEdDesconto, true);
-        else if (VrPago->Enabled())
-            Campo_Focar(VrPago, true);
         else
-            Campo_Focar(edCodClie, true);
+            Campo_Focar(FecharVendaLeitura_DepoisDaCondicao(*this), true);
         return;
     }
     if (!Campos_TeclaDeCodigo(Key))
@@ -1215,16 +1168,11 @@ void TfrmFecharVenda::VrPagoKeyPress(TObject*, Char& Key)
     if (Key != Char(VK_RETURN))
         return;
     Key = 0;
-    if (Trim(edCodClie->Text()).empty())
-        Campo_Focar(edCodClie, true);
-    else if (Trim(CodVendedor->Text()).empty())
-        Campo_Focar(CodVendedor, true);
-    else if (pnlBoleto->Visible())
-        Campo_Focar(Edt_NumNota, true);
-    else if (cbxFormaDePagto->Visible() && cbxFormaDePagto->Enabled())
-        Campo_Focar(cbxFormaDePagto, true);
-    else if (spOK->CanFocus())
+    TWinControl* proximo = FecharVendaLeitura_DepoisDoVrPago(*this);
+    if (proximo == spOK)
         spOK->SetFocus();
+    else if (proximo)
+        Campo_Focar(proximo, true);
 }
 
 void TfrmFecharVenda::edDescontoKeyPress(TObject* Sender, Char& Key)
@@ -1265,10 +1213,10 @@ void TfrmFecharVenda::btnPixTesteClick(TObject*)
 bool TfrmFecharVenda::ValidarCampos(TForm* pChamadoPeloForm)
 {
     TFecharVendaCamposValores v;
+    SessaoLer();
+    Sessao.CamposValores(v);
+    FecharVendaLeitura_Campos(*this, v);
     v.RespTecnicoObrigatorio = vRespTecnicoObrigatorio;
-    v.RespTecnico = EdtRespTecnico->Text();
-    v.TipoTelaChamador = vendas::frmVendas ? vendas::frmVendas->pForm_TipoTela : pForm_TipoTela;
-    v.Documento = DocumentoEscolhido();
     // The net as the screen's recomputation gives it, credits and marketing discount included.
     const TFecharVendaDinheiro d = Dinheiro();
     v.Totais.Bruto = d.Bruto.BrutoComDiariaMaisTaxas;
@@ -1278,37 +1226,9 @@ bool TfrmFecharVenda::ValidarCampos(TForm* pChamadoPeloForm)
     v.Totais.Acrescimo = d.Acrescimo;
     v.Totais.Abatimentos = Dinheiro_Abatimentos(d);
     Totais_Calcular(v.Totais);
-    v.VrPagoVazio = Trim(VrPago->Text()).empty();
-    v.CodCondicao = CodCondicao->Text();
-    v.Condicao = Condicao->Text();
-    v.CodClie = edCodClie->Text();
-    v.ClienteNome = edCliente->Text();
-    v.VendedorVisivel = Vendedor->Visible();
-    v.VendedorNome = Vendedor->Text();
-    v.CnpjCpf = vTmpClie01.CnpjCpf();
-    v.ObrigarCpf = shell::vPar_Clie01_ObrigarCpf;
-    v.AutoEscola = shell::vPar_TpNegAutoEscola;
-    v.PossuiIF = shell::vCfg_POSSUI_IF != "N";
-    v.Area = vTmpArea;
     const TFecharVendaDocumento* doc = Documento();
     v.TpDoc = doc ? doc->TpDoc : -1;
-    v.VlConcedidoAuto = vVlConcedidoDisponivel_ValorAuto;
-    v.VlConcedidoCliente = Valor(edtClie01VlConcedido);
     v.TrocaVolumes = vTroca_Qt_Volumes.ToDouble();
-    v.TipoTela = pForm_TipoTela;
-    // A date edit holding no real day counts as empty.
-    const auto data = [](TDateEdit* e, std::string& pTexto, TDateTime& pData) {
-        pTexto = e->Text();
-        try {
-            pData = e->Date();
-        } catch (const std::exception&) {
-            pData = 0;
-        }
-    };
-    data(EdtDataEventoIni, v.DataEventoIniTexto, v.DataEventoIni);
-    data(EdtDataEventoFim, v.DataEventoFimTexto, v.DataEventoFim);
-    v.DataHoje = shell::vDataHoje;
-    v.EntrKm = Valor(EdtEntrKm);
     const TFecharVendaAviso a = Campos_Validar(v);
     if (!v.VrPagoVazio || v.Totais.Liquido <= Currency()) {
         VrPago->Value(v.Totais.Pago);
@@ -1390,17 +1310,12 @@ void TfrmFecharVenda::CrmBonus_Limpar()
 fidelidade::TCrmBonusVenda TfrmFecharVenda::CrmBonus_Venda()
 {
     fidelidade::TCrmBonusVenda v;
-    v.CodClie = edCodClie->Text();
-    v.ClienteNome = edCliente->Text();
+    FecharVendaLeitura_CrmBonus(*this, v);
     v.ClienteFone = vTmpClie01.Fone;
     v.ClienteNasc = vTmpClie01.Nasc;
-    v.TotalBruto = Valor(TotalBruto);
-    v.Desconto = Valor(edDesconto);
-    v.TotalLiquido = Valor(TotalLiquido);
     CrmBonus_TotaisDaTelaDeVendas(v, vendas::frmVendas ? &vendas::frmVendas->Cupom.Totais : nullptr);
     v.Pedido = FPedido;
     v.NumDocFiscal = vNumDocFiscal;
-    v.Vendedor = Vendedor->Text();
     return v;
 }
 
@@ -1454,6 +1369,7 @@ bool TfrmFecharVenda::ValidaTpDoc13(TForm*, int pTipodocTp_Doc)
 void TfrmFecharVenda::SessaoLer()
 {
     TFecharVendaSessaoCabecalho& c = Sessao.Cabecalho;
+    FecharVendaLeitura_Cabecalho(*this, c);
     c.Loja = shell::vCfg_LOJA;
     c.LojaUF = shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum));
     c.TipoTela = pForm_TipoTela;
@@ -1461,36 +1377,22 @@ void TfrmFecharVenda::SessaoLer()
     c.TelaVendasAberta = vendas::frmVendas != nullptr;
     c.Pedi01IsEmpty = vPedi01IsEmpty;
     c.Operador = vOperador_Tmp;
-    c.CodClie = Trim(edCodClie->Text());
-    c.ClienteNome = edCliente->Text();
     c.CnpjCpf = vTmpClie01.CnpjCpf();
     c.ClienteFone = vTmpClie01.Fone;
     c.ClienteUF = vTmpClie01.UF;
     c.ClienteInscr = vTmpClie01.Inscr;
-    c.Vendedor = Trim(CodVendedor->Text());
-    c.VendedorNome = Vendedor->Text();
-    c.Condicao = Trim(CodCondicao->Text());
-    c.CondicaoDescricao = Condicao->Text();
     c.PagtoTipo = vFecharVenda.PagtoTipo;
     const TFecharVendaDocumento* d = Documento();
     c.TipoDocCodigo = d ? d->Codigo : std::string();
-    c.TipoDocDescricao = DocumentoEscolhido();
     c.TpDoc = d ? d->TpDoc : 0;
     c.Acrescimo = vLblAcrecDesc == "Acrescimo";
-    c.Bruto = Valor(TotalBruto);
-    c.Desconto = Valor(edDesconto);
-    c.Frete = Valor(VlFrete);
-    c.Liquido = Valor(TotalLiquido);
-    c.VrPago = Valor(VrPago);
-    c.Troco = Valor(Troco);
-    c.DescontoMarketing = Valor(edMarketingDesconto);
     c.CreditoTrocaDesconto = vCreditoTrocaDesconto;
     c.CreditoTrocaDocumento = vCreditoTrocaDocumento;
     c.VlConcedidoAuto = vVlConcedidoDisponivel_ValorAuto;
     c.BonusPorProduto = vTotalVlBonusPoProd01;
-    c.DescontoHabilitado = edDesconto->Enabled();
     c.CrediarioPodeVender = vCrediarioPodeVender;
     c.CrediarioCamposEmBranco = vCrediariolistCampoBranco;
+    c.Area = vTmpArea;
 }
 
 TFecharVendaCabecalho TfrmFecharVenda::CabecalhoDaTela()
@@ -1498,34 +1400,14 @@ TFecharVendaCabecalho TfrmFecharVenda::CabecalhoDaTela()
     TFecharVendaCabecalho c;
     c.ConsignadoDevolvendo = vendas::frmVendas && !vendas::frmVendas->vPedidoConsignadoDelvolver.empty();
     c.Conv_SomaDesc = vConv_SomaDesc;
-    c.FidelidadeVlBonus = Valor(edVlBonus);
     c.Cond01PercComis = vTmpCond01.fPerc_Comis;
     c.Vend01ComissaoVe = vVend01Comissao;
-    c.ForaDoEstado = shell::vCfg_NFCe && vTmpClie01.CnpjCpf().size() == 14 && !vTmpClie01.UF.empty() &&
-                     vTmpClie01.UF != shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum));
-    c.ClienteIsento = UpperCase(Trim(vTmpClie01.Inscr)) == "ISENTO";
     c.NF = vNF;
-    // A customer without a state buys in the store's.
-    const std::string ufLoja = shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum));
-    c.ItemCfop = [area = vTmpArea, ufLoja, ufCliente = vTmpClie01.UF.empty() ? ufLoja : vTmpClie01.UF](
-                     const std::string& pMarca, const std::string& pCst) {
-        return Item_Cfop(area, pMarca, ufCliente, ufLoja, "0" + Trim(pCst));
-    };
-    c.NumBoleto = pnlBoleto->Visible() ? Trim(Edt_NumNota->Text()) : std::string();
     c.NumNota = vNumNota;
     c.CliePromoId = vCliePromoId;
     c.IdTab = vPedi01IdTab;
     c.Pedi01Data = vPedi01Data;
-    if (pnlLocacao->Visible()) {
-        c.EventoIni = EdtDataEventoIni->Date();
-        c.EventoFim = EdtDataEventoFim->Date();
-        c.EntrKm = Valor(EdtEntrKm);
-        c.EntrTaxaEntrega = Valor(EdtEntrTaxaEntrega);
-        c.EntrEndereco = EdtEntrEndereco->Text();
-        c.EntrContato = EdtEntrContato->Text();
-        c.EntrFone = EdtEntrFone->Text();
-    }
-    c.RespTecnico = Trim(EdtRespTecnico->Text());
+    FecharVendaLeitura_Gravacao(*this, c);
     c.CodUsuarioDesconto = vCodUsuario_Desconto;
     c.ValesPresente_Salvar = [this](TIBCTransaction& tr, const std::string& p) {
         return vendas::TFrmVendaValePresente::ECF_ValePresenteVirtual_Venda(this, p, tr) &&
@@ -1635,11 +1517,8 @@ bool TfrmFecharVenda::NFCe_Gravar(TForm* pChamadoPeloForm, const std::string& pN
         return false;
     // The rows the save wrote carry a benefit-program line's raised price.
     std::vector<Currency> precos;
-    if (pForm_TipoTela == cTipoTela_VendaFrenteCaixa && vendas::frmVendas) {
-        const TFecharVendaCabecalho cab = Cabecalho(!vPedi01IsEmpty, false);
-        for (const TFecharVendaItem& i : ItensDaTela(!vPedi01IsEmpty))
-            precos.push_back(FecharVendaItens_Valores(cab, i).Preco);
-    }
+    if (pForm_TipoTela == cTipoTela_VendaFrenteCaixa && vendas::frmVendas)
+        precos = FecharVendaItens_PrecosGravados(Cabecalho(!vPedi01IsEmpty, false), ItensDaTela(!vPedi01IsEmpty));
     return NFCe_Gravar(pChamadoPeloForm, vTmpMovi01, vTmpRece01, pNumNota, pReciboCompactado, vCpfNaNota, &precos);
 }
 
@@ -1687,19 +1566,11 @@ bool TfrmFecharVenda::CpfNaNota_Incluir(TForm* pForm, const std::string& pCpf, C
 TNFCeVenda TfrmFecharVenda::DocumentoFiscal_Venda()
 {
     TNFCeVenda v;
+    FecharVendaLeitura_Documento(*this, vLblAcrecDesc == "Acrescimo", v);
     v.Pedido = FPedido;
     v.Loja = shell::vCfg_LOJA;
-    v.CodClie = Trim(edCodClie->Text());
-    v.Vendedor = Vendedor->Text();
     v.Area = vTmpArea;
-    // A surcharge is shown as a positive value under the "Acrescimo" caption; the document takes it negative.
-    v.Desconto = vLblAcrecDesc == "Acrescimo" ? Currency() - Valor(edDesconto) : Valor(edDesconto);
     v.CreditoTroca = vCreditoTrocaDesconto;
-    v.MarketingDesconto = Valor(edMarketingDesconto);
-    v.Frete = Valor(VlFrete);
-    v.VrPago = Valor(VrPago);
-    v.Troco = Valor(Troco);
-    v.TotalLiquido = Valor(TotalLiquido);
     // The returned items listed on the closing (or by the sales screen through the list's routines).
     v.TrocaVlr = vTroca_Vlr;
     // What the customer's IE caption shows.
@@ -1747,15 +1618,10 @@ void TfrmFecharVenda::Orcamento_ImprimirLocal()
     if (!vendas::frmVendas || vendas::frmVendas->Cupom.Vazio())
         return;
     TFecharVendaOrcamento o;
+    FecharVendaLeitura_Orcamento(*this, o);
     o.Empresa = shell::vEmpresa;
     o.Pedido = FPedido;
     o.Data = shell::vDataHoje;
-    o.ClienteCodigo = edCodClie->Text();
-    o.ClienteNome = edCliente->Text();
-    o.VendedorCodigo = CodVendedor->Text();
-    o.VendedorNome = Vendedor->Text();
-    o.Desconto = Valor(edDesconto);
-    o.TotalLiquido = Valor(TotalLiquido);
     o.PrecoDaLista = vTmpCond01.fPromocao == "S";
     o.Versao = shell::vVersao;
     fechamento::Orcamento_ImprimirLocal(fiscal::ImpressoraTexto_Porta(shell::vCfg_Porta_ImpressoraLocal), o,
@@ -1795,23 +1661,21 @@ void TfrmFecharVenda::spOKClick(TObject*)
 {
     if (!spOK->Enabled())
         return;
-    // Every way out passes the common end: the screen back to the cashier, the parameter put back.
-    const bool naoPermitir = shell::vPar_NaoPermitirDescontoEmPromocao;
+    // Every way out passes the common end: the parameter put back, then the screen back to the cashier.
     const bool ecf = shell::vCfg_POSSUI_IF == "S" && pForm_TipoTela == cTipoTela_VendaFrenteCaixa;
     struct Fim {
         TfrmFecharVenda& f;
-        bool naoPermitir, ecf;
+        bool ecf;
         ~Fim()
         {
-            shell::vPar_NaoPermitirDescontoEmPromocao = naoPermitir;
             try {
                 f.FimComum(ecf);
             } catch (...) {
             }
         }
-    } fim{*this, naoPermitir, ecf};
-    if (vCreditoTrocaDesconto > Currency())
-        shell::vPar_NaoPermitirDescontoEmPromocao = false;
+    } fim{*this, ecf};
+    SessaoLer();
+    const TFecharVendaSessao::TDescontoEmPromocao promocao = Sessao.DescontoEmPromocaoSuspender();
     TelaHabilitar(false);
     fiscal::Ecf_MostrarErro = true;
     vArqDFePdf.clear();
@@ -1879,8 +1743,9 @@ TFecharVendaParcelasResposta TfrmFecharVenda::ParcelasMostrar(bool pPedidoExiste
     core::Form_CriarSeNil(frmParcelasDaVenda, 3);
     TfrmParcelasDaVenda& p = *frmParcelasDaVenda;
     const int indice = cbxFormaDePagto->ItemIndex();
-    p.vrecalcularcontareceber = indice != vFormaDePagtoIndex_Old || Trim(CodCondicao->Text()) != vCodCondicao_Old ||
-                                Valor(edDesconto) != vDesconto_Old || p.cdsRece01.IsEmpty();
+    p.vrecalcularcontareceber = Vida_ContasRecalcular(vFormaDePagtoIndex_Old, indice, vCodCondicao_Old,
+                                                      CodCondicao->Text(), vDesconto_Old, Valor(edDesconto)) ||
+                                p.cdsRece01.IsEmpty();
     vFormaDePagtoIndex_Old = indice;
     vCodCondicao_Old = Trim(CodCondicao->Text());
     vDesconto_Old = Valor(edDesconto);
@@ -1906,10 +1771,7 @@ TFecharVendaParcelasResposta TfrmFecharVenda::ParcelasMostrar(bool pPedidoExiste
     p.vDocIndice = indice;
     p.vTipoDocTroca_Codigo = vDocumentos.CodigoTroca;
     p.vPickListDocumentos = vDocumentos.PickList;
-    std::vector<TTipoDocItem> docs;
-    for (const TFecharVendaDocumento& d : vDocumentos.Lista)
-        docs.push_back({d.Codigo, d.Descricao, d.TpDoc, StrToIntDef(d.Cartao, 0)});
-    p.vTiposDoc = TTiposDoc(std::move(docs));
+    p.vTiposDoc = FecharVendaLeitura_TiposDoc(vDocumentos);
     p.AoMudarCondicao = [this](const std::string& cod, const std::string& descr) {
         CodCondicao->Text(cod);
         Condicao->Text(descr);
@@ -2046,41 +1908,12 @@ void TfrmFecharVenda::TrocaLista_AddLinha(TForm*, const std::string& pCodigo, co
 
 void TfrmFecharVenda::TefCriar()
 {
-    // Over the fields, with its own title bar.
-    pnlFormMSG = core::Controle_NaTela<TPanel>(pnlForm, 103, 420, 554, 90);
-    pnlFormMSG->Name("pnlFormMSG");
-    pnlFormMSG->Visible(false);
-    Panel1 = core::Controle_NaTela<TPanel>(pnlFormMSG, 0, 0, 554, 24);
-    Panel1->Name("Panel1");
-    Panel1->Align(alTop);
-    Label22 = core::Controle_NaTela<TLabel>(Panel1, 4, 0, 546, 24);
-    Label22->Name("Label22");
-    Label22->Caption("Aguarde");
-    pnlFormMSGLabel = core::Controle_NaTela<TPanel>(pnlFormMSG, 0, 24, 554, 66);
-    pnlFormMSGLabel->Name("pnlMSG2");
-    pnlFormMSGLabel->Align(alClient);
-    pnlFormMSGLabel->BevelOuter(bvNone);
-    lblMSG2 = new TLabel(pnlFormMSGLabel);
-    lblMSG2->Parent(pnlFormMSGLabel);
-    lblMSG2->Name("lblMSG2");
-    lblMSG2->AutoSize(false);
-    lblMSG2->WordWrap(true);
-    lblMSG2->Alignment(taCenter);
-    lblMSG2->Layout(tlCenter);
-    lblMSG2->Align(alClient);
-    lblMSG2->Caption("Aguarde. Imprimindo Cupom...");
+    FecharVendaLeitura_MontarMensagem(*this);
     TefDedicado = new pagamentos::TTefDedicado(this);
     TefDedicado->DiretorioDeTrabalho("C:\\Mervan");
 }
 
-void TfrmFecharVenda::pnlFormMsgShow(const std::string& pTexto)
-{
-    lblMSG2->Caption(pTexto);
-    pnlMSG2->Caption("");
-    pnlFormMSG->Visible(!pTexto.empty());
-    if (pnlFormMSG->Visible())
-        pnlFormMSG->BringToFront();
-}
+void TfrmFecharVenda::pnlFormMsgShow(const std::string& pTexto) { FecharVendaLeitura_Mensagem(*this, pTexto); }
 
 void TfrmFecharVenda::Aparencia()
 {

@@ -266,3 +266,58 @@ TEST_F(Sessao, CaminhoDaImpressoraFiscal)
 }
 
 } // namespace uFecharVendaSessao_teste
+
+namespace uFecharVendaSessao_teste {
+
+// The rule against discounts on promotions is off only while a return credit is the discount, and comes back as
+// it was when the press ends.
+TEST(SessaoSemBanco, DescontoEmPromocaoSuspensoSoComCreditoDeTroca)
+{
+    const bool antes = shell::vPar_NaoPermitirDescontoEmPromocao;
+    for (const bool credito : {false, true}) {
+        SCOPED_TRACE(credito);
+        TFecharVendaSessao s;
+        s.Cabecalho.CreditoTrocaDesconto = credito ? M("5") : Currency();
+        shell::vPar_NaoPermitirDescontoEmPromocao = true;
+        {
+            const TFecharVendaSessao::TDescontoEmPromocao guarda = s.DescontoEmPromocaoSuspender();
+            EXPECT_EQ(shell::vPar_NaoPermitirDescontoEmPromocao, !credito);
+        }
+        EXPECT_TRUE(shell::vPar_NaoPermitirDescontoEmPromocao);
+    }
+    shell::vPar_NaoPermitirDescontoEmPromocao = antes;
+}
+
+// The customer's side of the saved header: a company of another state (NFC-e only), the exempt registration, and
+// the items' CFOP by the customer's state (none: the store's).
+TEST(SessaoSemBanco, CabecalhoDaGravacaoPeloClienteDaVenda)
+{
+    const bool antes = shell::vCfg_NFCe;
+    const struct { bool nfce; const char* doc; const char* uf; const char* inscr; bool fora, isento;
+                   const char* cfop; } casos[] = {
+        {true, "12345678000199", "RJ", "isento ", true, true, "6102"},
+        {true, "12345678000199", "SP", "123", false, false, "5102"},
+        {true, "12345678000199", "", "", false, false, "5102"},
+        {true, "12345678909", "RJ", "", false, false, "6102"},
+        {false, "12345678000199", "RJ", "", false, false, "6102"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.doc) + " " + c.uf);
+        shell::vCfg_NFCe = c.nfce;
+        TFecharVendaSessao s;
+        s.Cabecalho.LojaUF = "SP";
+        s.Cabecalho.CnpjCpf = c.doc;
+        s.Cabecalho.ClienteUF = c.uf;
+        s.Cabecalho.ClienteInscr = c.inscr;
+        s.Cabecalho.Area = "001";
+        TelaDeTeste tela;
+        const TFecharVendaCabecalho g = s.CabecalhoDaGravacao(tela);
+        EXPECT_EQ(g.ForaDoEstado, c.fora);
+        EXPECT_EQ(g.ClienteIsento, c.isento);
+        ASSERT_TRUE(g.ItemCfop);
+        EXPECT_EQ(g.ItemCfop("", "102"), c.cfop);
+    }
+    shell::vCfg_NFCe = antes;
+}
+
+} // namespace uFecharVendaSessao_teste

@@ -14,6 +14,8 @@
 #include "core/bibliotecaErroTraduz.h"
 #include "core/bibliotecaRelatorios.h"
 #include "encomendas/uFrmEncomendasJux.h"
+#include "fechamento/uFecharVendaAutorizacao.h"
+#include "fechamento/uFecharVendaGravacao.h"
 #include "fidelidade/Biblioteca.WhatsApp.Free.Php.h"
 #include "fidelidade/WebServ.CrmBonus.h"
 #include "financeiro/GanchosFinanceiro.h"
@@ -80,6 +82,10 @@ std::vector<TGancho> Ganchos()
         GANCHO(shell::DMMaster_FundoDeCaixaAbrir),
         GANCHO(shell::DMMaster_GravaArquivoCedenteWS),
         GANCHO(financeiro::FechaValores_EPharmaFechamentoDoDia),
+        GANCHO(fechamento::FecharVenda_AutorizacaoTelas().VerificaAcesso),
+        GANCHO(fechamento::FecharVenda_AutorizacaoTelas().VerificaGerente),
+        GANCHO(fechamento::FecharVenda_AutorizacaoTelas().SenhaNivel2),
+        GANCHO(fechamento::FecharVenda_ConsignadoConcluirSalvar()),
         GANCHO(core::Pedido_SpGeraPedido),
         GANCHO(core::Acesso_Param01ModuloTabela),
         GANCHO(core::Cad_Foto_Consulta),
