@@ -52,6 +52,17 @@ struct TFecharVendaClienteRotulos {
     std::string Nasc, CnpjCpf, IE, Telefone, Endereco, Email, Funcionario;
 };
 TFecharVendaClienteRotulos Cliente_Rotulos(const TFecharVendaCliente& c);
+// The customer's labels on a closing screen; both closings name them alike.
+template <class TControles> void Cliente_RotulosMostrar(TControles& c, const TFecharVendaClienteRotulos& r)
+{
+    c.lblClie01Nasc->Caption(r.Nasc);
+    c.lblClie01CnpjCpf->Caption(r.CnpjCpf);
+    c.Lbl_IE->Caption(r.IE);
+    c.lblClie01Telefone->Caption(r.Telefone);
+    c.lblClie01Endereco->Caption(r.Endereco);
+    c.lblClie01Email->Caption(r.Email);
+    c.lblClie01_Funcionario->Caption(r.Funcionario);
+}
 // True when the customer may buy on store credit; pLista the missing items, one "* ..." per line.
 bool Clie01PreenchidoCrediario(const TFecharVendaCliente& c, std::string& pLista);
 

@@ -301,13 +301,7 @@ std::vector<TFecharVendaCampo> FecharVenda_CamposUsaveis(TFecharVendaControles& 
 
 void FecharVenda_ClienteRotulos(TFecharVendaControles& c, const TFecharVendaClienteRotulos& r)
 {
-    c.lblClie01Nasc->Caption(r.Nasc);
-    c.lblClie01CnpjCpf->Caption(r.CnpjCpf);
-    c.Lbl_IE->Caption(r.IE);
-    c.lblClie01Telefone->Caption(r.Telefone);
-    c.lblClie01Endereco->Caption(r.Endereco);
-    c.lblClie01Email->Caption(r.Email);
-    c.lblClie01_Funcionario->Caption(r.Funcionario);
+    Cliente_RotulosMostrar(c, r);
 }
 
 void FecharVenda_TotaisMostrar(TFecharVendaControles& c, const TFecharVendaDinheiro& d)

@@ -668,14 +668,7 @@ bool TFecharVendaRapidoCampos::Cliente_Carregar(const TFecharVendaCliente& pClie
     vTmpVlConcedido = pCliente.VlConcedido;
     c.edtClie01VlConcedido->Value(pCliente.VlConcedido);
     c.edCliente->Text(pCliente.Nome);
-    const TFecharVendaClienteRotulos r = Cliente_Rotulos(pCliente);
-    c.lblClie01Nasc->Caption(r.Nasc);
-    c.lblClie01CnpjCpf->Caption(r.CnpjCpf);
-    c.Lbl_IE->Caption(r.IE);
-    c.lblClie01Telefone->Caption(r.Telefone);
-    c.lblClie01Endereco->Caption(r.Endereco);
-    c.lblClie01Email->Caption(r.Email);
-    c.lblClie01_Funcionario->Caption(r.Funcionario);
+    Cliente_RotulosMostrar(c, Cliente_Rotulos(pCliente));
     if (!pCliente.Condicao.empty()) {
         vEdtCodCondicaoOld = c.CodCondicao->Text();
         c.CodCondicao->Text(pCliente.Condicao);
