@@ -73,12 +73,6 @@ std::function<bool(TIBCQuery& pQuery, const std::string& pPedido)>& FecharVenda_
     return gancho;
 }
 
-void FecharVenda_NaoSalvaAvisar()
-{
-    core::TPerguntasCaixas caixas;
-    FecharVenda_NaoSalvaAvisar(caixas);
-}
-
 void FecharVenda_NaoSalvaAvisar(core::TPerguntas& pPerguntas) { pPerguntas.Erro(kMsgNaoSalva, {500, 220}); }
 
 bool Gravacao_Existe(TIBCConnection* conexao, const std::string& sql, const core::TSqlParametros& p, bool& sabido)

@@ -164,13 +164,11 @@ bool Gravacao_PedidoExiste(TIBCConnection* pConexao, const std::string& pPedido,
 // it); pExiste says it is known to be there. pPedido is cleared once it is another sale or the order is gone.
 bool Gravacao_VendaRetomar(std::string& pPedido, int pVenda, int pVendaAtual, const std::string& pLoja,
                            bool& pExiste);
-// The box of a sale that may not have been saved (its save failed or its commit's answer was lost); the first
-// through the boxes of the active window.
 // Settles the consignment the sales screen returns with the sale, inside the save (a step of the consignment's
 // screen, a library above): set at the closing's registration; empty settles nothing. False stops the save.
 std::function<bool(TIBCQuery& pQuery, const std::string& pPedido)>& FecharVenda_ConsignadoConcluirSalvar();
 
-void FecharVenda_NaoSalvaAvisar();
+// The box of a sale that may not have been saved (its save failed or its commit's answer was lost).
 void FecharVenda_NaoSalvaAvisar(core::TPerguntas& pPerguntas);
 
 // The whole save in pTransacao (the sale transaction; in pre-sale mode through the sales screen's transaction of
