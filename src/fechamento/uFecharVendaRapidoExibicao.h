@@ -25,6 +25,7 @@ struct TRapidoVendaEntregue {
     std::string Cliente, Nome, Vendedor, NomeVendedor;
     std::string Condicao;  // the plate's condition, empty or not
     Currency DescontoPedidos, FretePedidos;
+    size_t PedidosCarregados = 0;  // orders loaded into the sale with the orders module
 };
 // The screen's own steps the preparation runs.
 struct TRapidoExibicaoPassos {
@@ -33,6 +34,14 @@ struct TRapidoExibicaoPassos {
     std::function<void()> VendedorSair, ClienteSair, CondicaoSair;  // each field's exit, as after typing it
     std::function<bool(const std::string& pArea, const std::string& pCondicao)> CondicaoExiste;
     std::function<void()> TrocoCalcular;
+    // The showing's own calls: the last sale's bonus, TEF sale, credits and payments let go, the items listed
+    // (false: the sale cannot be paid), the look, the campaigns, the discount's lock, the certificate, the totals,
+    // the one condition of the area and the payments replayed from the recovery file.
+    std::function<void()> CrmBonusCriar, TefReiniciar, CreditosLimpar, Aparencia, CampanhasCarregar;
+    std::function<void(bool pHabilitar)> ClienteHabilitar;
+    std::function<bool()> ItensListar;
+    std::function<void(bool pBloqueado)> DescontoPorParametro;
+    std::function<void()> CertificadoConferir, TotaisCalcular, CondicaoUnica, Repor;
 };
 // The identification of the last sale emptied (the CRM bonus made after it): promotion, campaign and card.
 void FecharVendaRapido_ExibicaoLimpar(TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e);
@@ -56,6 +65,22 @@ void FecharVendaRapido_FocoDoPasso(TFecharVendaRapidoControles& c, const TRapido
 // The condition of a benefit program's sale, fixed: set, its exit run, the box and its search closed.
 void FecharVendaRapido_CondicaoFixar(TFecharVendaRapidoControles& c, const std::string& pCondicao,
                                      const TRapidoExibicaoPassos& pPassos);
+
+// ---- the showing
+// The whole showing of a sale: the last one emptied, the fields as the sales screen hands this one in, the
+// defaults the store fixes, a benefit program's condition, the focus, and an interrupted sale's payments replayed.
+// False when the items cannot be paid as they are (the screen then closes). pCampanhaHabilitada keeps the campaigns'
+// panel as the customer leaves it.
+bool FecharVendaRapido_Exibir(TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e,
+                              const TRapidoVendaEntregue& pVenda, const TRapidoExibicaoPassos& p,
+                              bool& pCampanhaHabilitada);
+// The certificate is checked at the showing of a till's sale when the station issues NFC-e (or a driving school of
+// DF its documents).
+bool FecharVendaRapido_CertificadoDevido(const TFecharVendaRapidoEstado& e);
+// A showing after an OK that saved the sale and stopped at its document (the sale, or not known yet: never a second
+// order over it): the screen as the first OK left it, the payments and the TEF's with it; OK goes on at the
+// document. False when there is no such sale.
+bool FecharVendaRapido_VendaRetomar(TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e);
 
 // ---- the focus
 // A control that cannot take the focus now (hidden, disabled, or its panel disabled) is left alone.

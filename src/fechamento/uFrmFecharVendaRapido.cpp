@@ -43,6 +43,27 @@ namespace {
 
 void RapidoFocar(TControl* c) { FecharVendaRapido_Focar(c); }
 
+// The sale as the sales screen hands it in: its plate, when there is one, and the loaded orders.
+TRapidoVendaEntregue VendaEntregue()
+{
+    TRapidoVendaEntregue v;
+    v.DescontoPedidos = vendas::vPedidosCarregadosDesconto;
+    v.FretePedidos = vendas::vPedidosCarregadosFrete;
+    v.PedidosCarregados = vendas::vPedidosCarregados.size();
+    const vendas::TQPlaca* q = vendas::frmVendas ? &vendas::frmVendas->QPlaca : nullptr;
+    if (!q)
+        return v;
+    v.Condicao = q->vQPlacaCONDICAO;
+    if (!q->vQplacaIsEmpty) {
+        v.PlacaVazia = false;
+        v.Cliente = q->vQPlacaCODFORN;
+        v.Nome = q->vQPlacaNOME;
+        v.Vendedor = q->vQPlacaVENDEDOR;
+        v.NomeVendedor = q->vQPlacaNOMEVEND;
+    }
+    return v;
+}
+
 } // namespace
 
 TFrmFecharVendaRapido::TFrmFecharVendaRapido(TComponent* AOwner) : TForm(AOwner)
@@ -155,112 +176,6 @@ void TFrmFecharVendaRapido::FormShow(TObject*)
     Notebook1->PageIndex(0);
     if (VendaGravada_Retomar())
         return;
-    m_campanhaHabilitada = pnlRetornoPelaCampanha->Enabled();
-
-    Exibicao_Limpar();
-    if (!Movi01List(this)) {
-        // The sale cannot be paid as it is: the screen closes itself.
-        ModalResult(mrCancel);
-        Foco_Aplicar();
-        return;
-    }
-    Tela_AjustarAparencia();
-
-    CampanhasCarregar();
-    vTmpArea = "001";
-    DescontoHabilitarPorParametro(shell::vPar_FrenteDeCaixa_BloquearDarDesconto);
-
-    if (pForm_TipoTela == cTipoTela_VendaFrenteCaixa &&
-        (shell::vCfg_NFCe ||
-         (shell::vPar_TpNegAutoEscola && shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum)) == "DF")) &&
-        nfe::FBibliotecaACBrNFe)
-        nfe::FBibliotecaACBrNFe->CertificadoConferido(this, shell::vCfg_LOJA, true);
-
-    const vendas::TQPlaca* q = vendas::frmVendas ? &vendas::frmVendas->QPlaca : nullptr;
-    Exibicao_Campos(q);
-    FecharVendaRapido_ExibicaoCondicao(*this, *this, Exibicao_Venda(q), Exibicao_Passos());
-    Exibicao_Padroes(q);
-
-    TotaisCalcular();
-    if (shell::Empresa_Perfil("WZK") && shell::vLojaMod_frmEncomendas)
-        edDesconto->Enabled(false);
-    const TRapidoExibicaoPassos passos = Exibicao_Passos();
-    FecharVendaRapido_FocoDoPasso(*this, passos);
-    pnlRetornoPelaCampanha->Enabled(m_campanhaHabilitada);
-    // A sale of a benefit program is paid under the area's condition of several payments, fixed.
-    std::string condicaoConvenio;
-    if (Abertura_ConvenioDaVenda().Programa != TFecharVendaConvenio::Nenhum && shell::DMMaster &&
-        Abertura_CondicaoDoConvenio(shell::DMMaster->Consulta, vTmpArea, condicaoConvenio))
-        FecharVendaRapido_CondicaoFixar(*this, condicaoConvenio, passos);
-    Condicao_UnicaDaArea();
-    FecharVendaRapido_FocoDoPasso(*this, passos);
-
-    RapidoFocar(seValorPago);
-    spOK->Visible(false);
-    Reposicao_Executar();
-
-    Repaint();
-    BringToFront();
-    vFrmEncomendas_CalcDesconto = true;
-    Foco_Aplicar();
-}
-
-void TFrmFecharVendaRapido::Exibicao_Limpar()
-{
-    FecharVendaRapido_ExibicaoLimpar(*this, *this);
-    CrmBonus_Criar();
-    vFecharVendaSemNfe = false;
-    pMensagem->Visible(false);
-    cbCupomPresente->Checked(false);
-
-    if (pagamentos::FBibliotecaACBrTEFD)
-        pagamentos::FBibliotecaACBrTEFD->ResetNew(this);
-
-    Cliente_Habilitar(true);
-    TbFidelidade->Visible(shell::Acesso_Modulo("frmCadastroDeClientesFidelidade") &&
-                          !(shell::vLojaMod_frmEncomendas && vendas::vPedidosCarregados.size() > 1));
-
-    VlConcedido_Limpar(true);
-    CreditoTroca_Limpar(true);
-    Pagamentos_Limpar();
-    FecharVendaRapido_ExibicaoLiberar(*this, *this);
-}
-
-void TFrmFecharVendaRapido::Exibicao_Campos(const vendas::TQPlaca* q)
-{
-    EdtDescontoConv->Value(vConv_TDesconto);
-    EdtSubsidio->Value(vConv_TSubsidio);
-    EdtReembolso->Value(vConv_TReenbolso);
-    pnlDescontoConv->Visible(false);
-    pnlSubsidio->Visible(false);
-    pnlReembolso->Visible(false);
-
-    vNFeChave.clear();
-    if (shell::DMMaster)
-        shell::DMMaster->TestarConecxao();
-    FecharVendaRapido_ExibicaoCampos(*this, *this, Exibicao_Venda(q), Exibicao_Passos());
-}
-
-TRapidoVendaEntregue TFrmFecharVendaRapido::Exibicao_Venda(const vendas::TQPlaca* q)
-{
-    TRapidoVendaEntregue v;
-    v.DescontoPedidos = vendas::vPedidosCarregadosDesconto;
-    v.FretePedidos = vendas::vPedidosCarregadosFrete;
-    if (!q)
-        return v;
-    v.Condicao = q->vQPlacaCONDICAO;
-    if (!q->vQplacaIsEmpty) {
-        v.PlacaVazia = false;
-        v.Cliente = q->vQPlacaCODFORN;
-        v.Nome = q->vQPlacaNOME;
-        v.Vendedor = q->vQPlacaVENDEDOR;
-        v.NomeVendedor = q->vQPlacaNOMEVEND;
-    }
-    return v;
-}
-
-TRapidoExibicaoPassos TFrmFecharVendaRapido::Exibicao_Passos()
-{
     TRapidoExibicaoPassos p;
     p.ClienteLimpar = [this](bool pLimparCodigo) { Cliente_Limpar(pLimparCodigo); };
     p.RotuloDesconto = [this] { LblAcrecDescAtualizar(); };
@@ -273,37 +188,52 @@ TRapidoExibicaoPassos TFrmFecharVendaRapido::Exibicao_Passos()
         return shell::DMMaster && shell::DMMaster->cdsCond01Abrir(pArea, pCondicao, true, "1");
     };
     p.TrocoCalcular = [this] { TrocoCalcular(); };
-    return p;
-}
-
-void TFrmFecharVendaRapido::Exibicao_Padroes(const vendas::TQPlaca* q)
-{
-    FecharVendaRapido_ExibicaoPadroes(*this, *this, Exibicao_Venda(q), Exibicao_Passos(), m_campanhaHabilitada);
+    p.CrmBonusCriar = [this] { CrmBonus_Criar(); };
+    p.TefReiniciar = [this] {
+        if (pagamentos::FBibliotecaACBrTEFD)
+            pagamentos::FBibliotecaACBrTEFD->ResetNew(this);
+    };
+    p.ClienteHabilitar = [this](bool pHabilitar) { Cliente_Habilitar(pHabilitar); };
+    p.CreditosLimpar = [this] {
+        VlConcedido_Limpar(true);
+        CreditoTroca_Limpar(true);
+        Pagamentos_Limpar();
+    };
+    p.ItensListar = [this] { return Movi01List(this); };
+    p.Aparencia = [this] { Tela_AjustarAparencia(); };
+    p.CampanhasCarregar = [this] { CampanhasCarregar(); };
+    p.DescontoPorParametro = [this](bool pBloqueado) { DescontoHabilitarPorParametro(pBloqueado); };
+    p.CertificadoConferir = [this] {
+        if (nfe::FBibliotecaACBrNFe)
+            nfe::FBibliotecaACBrNFe->CertificadoConferido(this, shell::vCfg_LOJA, true);
+    };
+    p.TotaisCalcular = [this] { TotaisCalcular(); };
+    p.CondicaoUnica = [this] { Condicao_UnicaDaArea(); };
+    p.Repor = [this] {
+        FecharVendaRapido_Repor(*this, *this, [this] { btGravarClick(this); },
+                                [](bool pExibir, const std::string& pTexto) { core::Aguarde_Exibir(pExibir, pTexto); });
+    };
+    if (!FecharVendaRapido_Exibir(*this, *this, VendaEntregue(), p, m_campanhaHabilitada)) {
+        // The sale cannot be paid as it is: the screen closes itself.
+        ModalResult(mrCancel);
+        FecharVendaRapido_FocoAplicar(*this);
+        return;
+    }
+    Repaint();
+    BringToFront();
+    FecharVendaRapido_FocoAplicar(*this);
 }
 
 bool TFrmFecharVendaRapido::VendaGravada_Retomar()
 {
-    bool existe = false;
-    if (!Gravacao_VendaRetomar(vPedidoGravado, vPedidoGravadoVenda, vVendaSerie, shell::vCfg_LOJA, existe))
+    if (!FecharVendaRapido_VendaRetomar(*this, *this))
         return false;
-    // Saved (or not known yet: never a second order over it): the screen as the first OK left it, the payments
-    // and the TEF's with it; OK goes on at the document.
-    FPedido = vPedidoGravado;
-    spOK->Visible(true);
     Repaint();
     BringToFront();
     RapidoFocar(spOK);
-    Foco_Aplicar();
+    FecharVendaRapido_FocoAplicar(*this);
     return true;
 }
-
-void TFrmFecharVendaRapido::Reposicao_Executar()
-{
-    FecharVendaRapido_Repor(*this, *this, [this] { btGravarClick(this); },
-                            [](bool pExibir, const std::string& pTexto) { core::Aguarde_Exibir(pExibir, pTexto); });
-}
-
-void TFrmFecharVendaRapido::Foco_Aplicar() { FecharVendaRapido_FocoAplicar(*this); }
 
 void TFrmFecharVendaRapido::Tela_AjustarAparencia()
 {
@@ -340,8 +270,6 @@ void TFrmFecharVendaRapido::FormKeyUp(TObject*, Word& Key, TShiftState)
     if ((Key == VK_UP || Key == VK_DOWN) && ActiveControl() == cbTipoDoc && !cbTipoDoc->DroppedDown())
         Pagamento_AtualizarEntrada();
 }
-
-void TFrmFecharVendaRapido::ProximoControle(TWinControl* pAtual) { FecharVendaRapido_ProximoControle(*this, pAtual); }
 
 void TFrmFecharVendaRapido::PagamentoProximoCampo(TWinControl* pAtual)
 {

@@ -32,10 +32,6 @@
 #include <string>
 #include <vector>
 
-namespace vendas {
-struct TQPlaca;
-}
-
 namespace fechamento {
 
 class TFrmFecharVendaRapido : public TForm, public TFecharVendaRapidoControles, public TFecharVendaRapidoEstado {
@@ -224,18 +220,6 @@ private:
     bool m_clienteOcupado = false;  // a lookup or the registration runs
 
     void Montar();
-    // The showing's three parts: the state of the last sale emptied; the fields as the sales screen hands them
-    // (its plate q, when there is one); the seller, customer and condition the store fixes.
-    void Exibicao_Limpar();
-    void Exibicao_Campos(const vendas::TQPlaca* q);
-    void Exibicao_Padroes(const vendas::TQPlaca* q);
-    // The sale as the sales screen hands it in, and the screen's steps its preparation runs.
-    TRapidoVendaEntregue Exibicao_Venda(const vendas::TQPlaca* q);
-    TRapidoExibicaoPassos Exibicao_Passos();
-    void Foco_Aplicar();
-    // Enter elsewhere: the next field of the screen that can take the focus.
-    void ProximoControle(TWinControl* pAtual);
-    void Reposicao_Executar();
     std::unique_ptr<TDataSetModel> m_modeloPagamentos, m_modeloCampanhas;
     bool m_campanhaHabilitada = true;
     // The totals' controls the layout lacks, and their events.
