@@ -76,6 +76,23 @@ struct TRapidoLinhaDesenho {
     bool Cancelado = false, Excluivel = false;
 };
 TRapidoLinhaDesenho FecharVendaRapido_LinhaDesenho(TRapidoEstado& e, int pLinha);
+// A cell of the payments' grid: a cancelled row in the legend's colour, the delete column's image as the row allows.
+void FecharVendaRapido_GradePintar(TRapidoControles& c, TRapidoEstado& e, const TRect& Rect, int DataCol,
+                                   TColumn* Column, TGridDrawState State);
+// The payment where the table stands withdrawn once confirmed, the grid disabled meanwhile: by the TEF host
+// (pApagar, given the row's index) when there is one, else the screen cancels its own row. True, doing nothing, when
+// the row may not be withdrawn; false when there is none or the operator did not confirm.
+bool FecharVendaRapido_PagamentoExcluir(TRapidoControles& c, TRapidoEstado& e, core::TPerguntas& pPerguntas,
+                                        const std::function<void(int pIndice)>& pApagar);
+// A click on the grid's delete column withdraws its row (pExcluir), the grid back on the number column after.
+void FecharVendaRapido_GradeClicar(TRapidoControles& c, TColumn* pColuna, const std::function<void()>& pExcluir);
+// The payment check's answer on the screen: applied when it passed (true); else told, the entry enabled again and
+// the focus on the field it names.
+bool FecharVendaRapido_ConferidoMostrar(TRapidoControles& c, TRapidoEstado& e, const TPagamentoConferirResposta& r,
+                                        const TPagamentoConferirEntrada& pEntrada, core::TPerguntas& pPerguntas);
+// F12: what is left paid by the document chosen without the NFC-e (never by a TEF card), through pGravar; nothing
+// when the sale is paid.
+void FecharVendaRapido_RestanteSemNFe(TRapidoControles& c, TRapidoEstado& e, const std::function<void()>& pGravar);
 
 // ---- adding a payment
 // The TEF host as the add uses it; none: the screen registers each payment itself, confirmed.

@@ -286,23 +286,13 @@ void TFrmFecharVendaRapido::PagamentoProximoCampo(TWinControl* pAtual)
 void TFrmFecharVendaRapido::BitBtnCancelarClick(TObject*)
 {
     pagamentos::TFBibliotecaACBrTEFD* tef = pagamentos::FBibliotecaACBrTEFD;
-    if (tef && tef->TipoBotaoOperacao() == pagamentos::bopCancelarEsperaTEF) {
-        tef->btOperacaoClick(this);
-        return;
-    }
-    if (!vPedidoGravado.empty() && vPedidoGravado == FPedido) {
-        // The sale is saved and its payments are its own: nothing is undone; its document stays owed.
-        ModalResult(mrAbort);
-        return;
-    }
-    switch (FecharVendaRapido_Cancelar(TotalLiquido->Value(), VrPago->Value())) {
-    case fvrNaoCancela: return;
-    case fvrPergunta:
-        if (!core::Msg_Confirmacao(this, "Foi informado o pagamento,\r\nDeseja cancelar os pagamentos?",
-                                   core::cCaixaEstreita))
-            return;
-        break;
-    case fvrCancela: break;
+    switch (FecharVendaRapido_Cancelamento(tef && tef->TipoBotaoOperacao() == pagamentos::bopCancelarEsperaTEF,
+                                           vPedidoGravado, FPedido, TotalLiquido->Value(), VrPago->Value(),
+                                           m_perguntas)) {
+    case rcEsperaTef: tef->btOperacaoClick(this); return;
+    case rcVendaGravada: ModalResult(mrAbort); return;
+    case rcFica: return;
+    case rcCancela: break;
     }
     if (tef)
         tef->CancelarVendaTotal();
@@ -314,15 +304,12 @@ void TFrmFecharVendaRapido::btnCloseClick(TObject*) { Close(); }
 
 void TFrmFecharVendaRapido::FormCloseQuery(TObject*, bool& CanClose)
 {
-    // A saved sale's payments are its own: the screen may close over them.
-    CanClose = FecharVendaRapido_PodeFechar(ModalResult(), VrPago->Value()) || !vPedidoGravado.empty();
-    if (CanClose) {
-        if (ActiveControl() == cbTipoDoc && DBGrid1->CanFocus())
-            DBGrid1->SetFocus();
-        vEmitirNFe = true;
+    CanClose = FecharVendaRapido_FechamentoPode(ModalResult(), VrPago->Value(), !vPedidoGravado.empty(), m_perguntas);
+    if (!CanClose)
         return;
-    }
-    core::Msg_Informacao("Foi informado o pagamento,\r\nfavor conclua o fechamento da venda!", core::cCaixaEstreita);
+    if (ActiveControl() == cbTipoDoc && DBGrid1->CanFocus())
+        DBGrid1->SetFocus();
+    vEmitirNFe = true;
 }
 
 void TFrmFecharVendaRapido::FormClose(TObject*, TCloseAction&)
@@ -484,59 +471,22 @@ bool TFrmFecharVendaRapido::Pagamento_PodeExcluir() { return FecharVendaRapido_P
 
 bool TFrmFecharVendaRapido::Pagamento_Excluir()
 {
-    if (!Pagamento_PodeExcluir())
-        return true;
-    DBGrid1->Enabled(false);
-    struct Habilitar {
-        TDBGrid* g;
-        ~Habilitar() { g->Enabled(true); }
-    } habilitar{DBGrid1};
-    if (cdsFormaPagamento.IsEmpty()) {
-        core::Msg_Informacao("Não existe pagamento para ser apagado!", core::cCaixaPadrao);
-        return false;
-    }
-    if (!core::Msg_Confirmacao(this, "Confirma exclusão da \"Forma de Pagamento\"?", core::cCaixaMedia))
-        return false;
-    const int nro = cdsFormaPagamento.FieldByName("NroItem").AsInteger();
-    if (pagamentos::FBibliotecaACBrTEFD) {
-        pagamentos::FBibliotecaACBrTEFD->ApagarPagamento(nro - 1);
-    } else {
-        // Without the TEF host the screen cancels its own row.
-        FormaPagamento_Cancelar(cdsFormaPagamento);
-    }
-    FocarSelecionado(seValorPago);
-    return true;
+    // Without the TEF host the screen cancels its own row.
+    std::function<void(int)> apagar;
+    if (pagamentos::TFBibliotecaACBrTEFD* tef = pagamentos::FBibliotecaACBrTEFD)
+        apagar = [tef](int pIndice) { tef->ApagarPagamento(pIndice); };
+    return FecharVendaRapido_PagamentoExcluir(*this, *this, m_perguntas, apagar);
 }
 
 void TFrmFecharVendaRapido::DBGrid1CellClick(TColumn* Column)
 {
-    if (!Column || Column->FieldName() != "BtnExcluir")
-        return;
-    DBGrid1->Enabled(false);
-    struct Depois {
-        TDBGrid* g;
-        ~Depois()
-        {
-            g->Enabled(true);
-            core::DBGrid_SelecionaColuna(g, "NroItem");
-        }
-    } depois{DBGrid1};
-    Pagamento_Excluir();
+    FecharVendaRapido_GradeClicar(*this, Column, [this] { Pagamento_Excluir(); });
 }
 
 void TFrmFecharVendaRapido::DBGrid1DrawColumnCell(TObject*, const TRect& Rect, int DataCol, TColumn* Column,
                                                   TGridDrawState State)
 {
-    const int linha = DBGrid1->LinhaDesenhada();
-    const TRapidoLinhaDesenho d = FecharVendaRapido_LinhaDesenho(*this, linha);
-    core::DBGrid_PintaCelulaFocada(DBGrid1, Rect, DataCol, Column, State,
-                                   d.Cancelado ? pnlLegPgtoCancelado->Brush().Color() : TColor(0xFFFFFF), clBlack);
-    if (!Column || Column->FieldName() != "BtnExcluir" || linha < 0 || !core::BibliotecaImagens)
-        return;
-    const TRect r{Rect.Left + 1, Rect.Top + 2, Rect.Right, Rect.Bottom};
-    core::DBGrid_DesenhaImagemEstado(DBGrid1, r, d.Excluivel,
-                                     core::BibliotecaImagens->ImageDinamico(core::TDovrNameImagem::EXCLUIR),
-                                     core::BibliotecaImagens->ImageDinamico(core::TDovrNameImagem::ExcluirInativo));
+    FecharVendaRapido_GradePintar(*this, *this, Rect, DataCol, Column, State);
 }
 
 void TFrmFecharVendaRapido::DBGrid1Enter(TObject*)
@@ -612,15 +562,7 @@ bool TFrmFecharVendaRapido::PagamentoConferir()
     }
     c.CrediarioPodeVender = [this](int pTpDoc) { return Crediario_PodeVender(this, pTpDoc); };
 
-    const TPagamentoConferirResposta r = FecharVendaRapido_PagamentoConferir(e, c);
-    if (FecharVendaRapido_ConferidoAplicar(*this, r, e))
-        return true;
-    if (!r.Mensagem.empty())
-        core::Msg_Informacao(r.Mensagem, r.Largura == 400 ? core::cCaixaMedia : core::cCaixaPadrao);
-    EntradaHabilitar(true);
-    if (TWinControl* foco = FecharVendaRapido_Campo(*this, r.Campo))
-        RapidoFocar(foco);
-    return false;
+    return FecharVendaRapido_ConferidoMostrar(*this, *this, FecharVendaRapido_PagamentoConferir(e, c), e, m_perguntas);
 }
 
 void TFrmFecharVendaRapido::btGravarClick(TObject*)
@@ -705,8 +647,8 @@ bool TFrmFecharVendaRapido::QtParcelasPerguntar(int pTpDoc, int pCartao)
         seQtParcelas->Value(1);
         return true;
     }
-    std::string inicial = seQtParcelas->Value() > 0 ? std::to_string(seQtParcelas->Value()) : "1";
-    for (;;) {
+    int qt = seQtParcelas->Value();
+    const bool ok = FecharVendaRapido_ParcelasPerguntar(qt, [](std::string& pResposta) {
         std::unique_ptr<pagamentos::TFormObtemCampo> f(NovoForm<pagamentos::TFormObtemCampo>(nullptr));
         f->Caption("Entre com a Informação");
         f->btVoltar->Visible(false);
@@ -714,33 +656,21 @@ bool TFrmFecharVendaRapido::QtParcelasPerguntar(int pTpDoc, int pCartao)
         f->Titulo("Digite a quantidade de parcelas");
         f->TamanhoMaximo(2);
         f->TamanhoMinimo(1);
-        f->Resposta(inicial);
+        f->Resposta(pResposta);
         f->TipoCampo(pagamentos::tcoNumeric);
         if (f->ShowModal() != mrOk)
             return false;
-        int qt = 0;
-        switch (FecharVendaRapido_ParcelasLer(f->Resposta(), qt)) {
-        case prAceita: seQtParcelas->Value(qt); return true;
-        case prZero: core::Msg_Informacao("Tem que ter no mínimo 1 parcela!", core::cCaixaEstreita); break;
-        case prInvalida: break;
-        }
-    }
+        pResposta = f->Resposta();
+        return true;
+    }, m_perguntas);
+    if (ok)
+        seQtParcelas->Value(qt);
+    return ok;
 }
 
 void TFrmFecharVendaRapido::PagamentoRestanteSemNFe()
 {
-    if (VrPago->Value() >= TotalLiquido->Value())
-        return;
-    vFecharVendaSemNfe = true;
-    struct Fim {
-        bool& b;
-        ~Fim() { b = false; }
-    } fim{vFecharVendaSemNfe};
-    std::string pagId;
-    TipoDoc_ACBrPagIdObter(cbTipoDoc, false, pagId);
-    if (!cdsTipoDoc.IsEmpty() && cdsTipoDoc.FieldByName("Tp_Doc").AsInteger() == 4)
-        return;
-    btGravarClick(this);
+    FecharVendaRapido_RestanteSemNFe(*this, *this, [this] { btGravarClick(this); });
 }
 
 } // namespace fechamento
