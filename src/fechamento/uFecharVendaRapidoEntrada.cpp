@@ -409,6 +409,13 @@ void FecharVendaRapido_Repor(TRapidoControles& c, TRapidoEstado& e, const std::f
     c.spOK->Visible(FecharVendaRapido_OKAposReposicao(restaurados, c.VrPago->Value(), c.TotalLiquido->Value()));
 }
 
+TRapidoAdicionarSaida::~TRapidoAdicionarSaida()
+{
+    core::Entrada_Bloquear(false);
+    c.pMensagem->Visible(false);
+    FecharVendaRapido_EntradaHabilitar(c, true);
+}
+
 // ---- the payments' grid and withdrawing a payment
 
 void FecharVendaRapido_GradePintar(TRapidoControles& c, TRapidoEstado& e, const TRect& Rect, int DataCol,
@@ -447,10 +454,7 @@ bool FecharVendaRapido_PagamentoExcluir(TRapidoControles& c, TRapidoEstado& e, c
         pApagar(nro - 1);
     else
         FormaPagamento_Cancelar(e.cdsFormaPagamento);
-    if (c.seValorPago->CanFocus()) {
-        core::FocaObjeto(c.seValorPago, true);
-        c.seValorPago->SelectAll();
-    }
+    FecharVendaRapido_FocarSelecionado(c.seValorPago);
     return true;
 }
 

@@ -117,6 +117,11 @@ struct TRapidoAdicionarPassos {
     std::function<void()> ValorFocar;   // back to the amount, selected
     std::function<void()> Finalizar;    // the sale is paid: OK
 };
+// Input unblocked, the message panel hidden and the entry enabled again on every way out of an add.
+struct TRapidoAdicionarSaida {
+    TRapidoControles& c;
+    ~TRapidoAdicionarSaida();
+};
 // The payment of document kind pTpDoc and amount pValor (the entry disabled by the caller): checked, taken by its
 // dialog, the TEF host or the screen; with the net reached the exchange credit with NF closes the sale, then OK.
 void FecharVendaRapido_PagamentoAdicionar(TRapidoControles& c, TRapidoEstado& e, TRapidoTef* pTef, int pTpDoc,

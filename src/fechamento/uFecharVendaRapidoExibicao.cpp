@@ -9,6 +9,8 @@
 #include "shell/uAcessoModulo.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
+#include "shell/uDmMasterCadGerais.h"
+#include "vendas/uVendasCupomTabelas.h"
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uParametros.h"
@@ -41,6 +43,30 @@ void FecharVendaRapido_CriacaoLimpar(TFecharVendaRapidoEstado& e)
     e.vGravarRece01 = e.vFecharVendaSemNfe = false;
     e.vCodCondicaoHab = e.vVlFreteHab = true;
     e.vPedi01IdTab = 0;
+}
+
+std::vector<std::string> FecharVendaRapido_Bandeiras()
+{
+    std::vector<std::string> bandeiras;
+    if (shell::DmMasterCadGerais) {
+        TVirtualTable& b = shell::DmMasterCadGerais->cdsBandeira;
+        if (b.Active())
+            for (b.First(); !b.Eof(); b.Next())
+                bandeiras.push_back(b.FieldByName("Nome").AsString());
+    }
+    return bandeiras;
+}
+
+void FecharVendaRapido_Criacao(TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e, bool pTefCpf,
+                               bool pTelaVendas)
+{
+    FecharVendaRapido_CriacaoLimpar(e);
+    FecharVendaRapido_Preparar(c, FecharVendaRapido_PreparoDaEstacao(pTefCpf, FecharVendaRapido_Bandeiras()));
+    e.cdsTipoDoc.EmptyDataSet();
+    if (pTelaVendas) {
+        vendas::CupomTabelas_CriarMovi01(e.vTmpMovi01);
+        vendas::CupomTabelas_CriarRece01(e.vTmpRece01);
+    }
 }
 
 void FecharVendaRapido_ExibicaoLimpar(TFecharVendaRapidoControles&, TFecharVendaRapidoEstado& e)
@@ -267,6 +293,14 @@ void FecharVendaRapido_Focar(TControl* pControle)
     auto* w = dynamic_cast<TWinControl*>(pControle);
     if (w && w->CanFocus())
         core::FocaObjeto(pControle, true);
+}
+
+void FecharVendaRapido_FocarSelecionado(TEdit* pEdit)
+{
+    if (pEdit->CanFocus()) {
+        core::FocaObjeto(pEdit, true);
+        pEdit->SelectAll();
+    }
 }
 
 void FecharVendaRapido_FocoAplicar(TFecharVendaRapidoControles& c)

@@ -17,6 +17,13 @@ namespace fechamento {
 TFecharVendaRapidoPreparo FecharVendaRapido_PreparoDaEstacao(bool pTefCpf, const std::vector<std::string>& pBandeiras);
 // The state an instance starts every creation with.
 void FecharVendaRapido_CriacaoLimpar(TFecharVendaRapidoEstado& e);
+// The card brands of the register, when it is open.
+std::vector<std::string> FecharVendaRapido_Bandeiras();
+// A creation of the screen: its state started, its controls prepared as the station decides (pTefCpf: the PIN-pad
+// reads the customer's CPF), no document offered yet, and with the sales screen (pTelaVendas) the sale's item and
+// receivable tables made.
+void FecharVendaRapido_Criacao(TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e, bool pTefCpf,
+                               bool pTelaVendas);
 
 // What the sales screen hands in with the sale: its plate (empty without a pre-sale) and the loaded orders' discount
 // and freight.
@@ -85,6 +92,8 @@ bool FecharVendaRapido_VendaRetomar(TFecharVendaRapidoControles& c, TFecharVenda
 // ---- the focus
 // A control that cannot take the focus now (hidden, disabled, or its panel disabled) is left alone.
 void FecharVendaRapido_Focar(TControl* pControle);
+// The box focused with its text selected, when it can take the focus.
+void FecharVendaRapido_FocarSelecionado(TEdit* pEdit);
 // The first empty usable box of seller, customer and condition, else the boleto number when it shows.
 void FecharVendaRapido_FocoAplicar(TFecharVendaRapidoControles& c);
 // Enter elsewhere: the next field of the screen that can take the focus.

@@ -113,8 +113,19 @@ TFrmFecharVendaRapido::TFrmFecharVendaRapido(TComponent* AOwner) : TForm(AOwner)
             cdsTipoDoc.Locate("Codigo", TValor(m_tipoDocCodigos[size_t(i)]));
         Pagamento_AtualizarEntrada();
     };
+    // the payments' rows, grid, document box and amount
+    cdsFormaPagamento.BeforeDelete = [this](TDataSet& ds) { cdsFormaPagamentoAfterDelete(ds); };
+    DBGrid1->OnCellClick = [this](TColumn* c) { DBGrid1CellClick(c); };
+    DBGrid1->OnDrawColumnCell = [this](TObject* s, const TRect& r, int col, TColumn* c, TGridDrawState st) {
+        DBGrid1DrawColumnCell(s, r, col, c, st);
+    };
+    DBGrid1->OnEnter = [this](TObject* s) { DBGrid1Enter(s); };
+    DBGrid1->OnExit = [this](TObject* s) { DBGrid1Exit(s); };
+    cbTipoDoc->OnEnter = [this](TObject* s) { cbTipoDocEnter(s); };
+    cbTipoDoc->OnExit = [this](TObject* s) { cbTipoDocExit(s); };
+    cbTipoDoc->OnSelect = [this](TObject* s) { cbTipoDocCloseUp(s); };
+    seValorPago->OnChange = [this](TObject* s) { seValorPagoChange(s); };
     TotaisCriar();
-    PagamentosLigar();
     ClienteEventosLigar();
     BonusLigar();
 }
@@ -148,26 +159,12 @@ void TFrmFecharVendaRapido::Montar()
 void TFrmFecharVendaRapido::FormCreate(TObject*)
 {
     ClientHeight(FecharVendaRapido_Altura(Screen ? Screen->Height() : 800));
-    FecharVendaRapido_CriacaoLimpar(*this);
-    std::vector<std::string> bandeiras;
-    if (shell::DmMasterCadGerais) {
-        TVirtualTable& b = shell::DmMasterCadGerais->cdsBandeira;
-        if (b.Active())
-            for (b.First(); !b.Eof(); b.Next())
-                bandeiras.push_back(b.FieldByName("Nome").AsString());
-    }
-    const TFecharVendaRapidoPreparo p = FecharVendaRapido_PreparoDaEstacao(
-        shell::vCfg_ACBrTipoTEF && pagamentos::TFBibliotecaACBrTEFD::GP() == gpCliSiTef, bandeiras);
-    FecharVendaRapido_Preparar(*this, p);
-
-    cdsTipoDoc.EmptyDataSet();
+    FecharVendaRapido_Criacao(*this, *this,
+                              shell::vCfg_ACBrTipoTEF && pagamentos::TFBibliotecaACBrTEFD::GP() == gpCliSiTef,
+                              vendas::frmVendas != nullptr);
     Cliente_Limpar(true);
     Pagamentos_Limpar();
     Pagamento_LimparEntrada();
-    if (vendas::frmVendas) {
-        vendas::CupomTabelas_CriarMovi01(vTmpMovi01);
-        vendas::CupomTabelas_CriarRece01(vTmpRece01);
-    }
 }
 
 void TFrmFecharVendaRapido::FormShow(TObject*)
@@ -320,28 +317,7 @@ void TFrmFecharVendaRapido::FormClose(TObject*, TCloseAction&)
     CrmBonus_Liberar();
 }
 
-// ---- payment rows
-
-void TFrmFecharVendaRapido::VendaSalva_ArqAutoSaveLimpar()
-{
-    vendas::ArqAutoSave_Limpar(vArqAutoSave);
-}
-
-void TFrmFecharVendaRapido::FormaPagamento_TefLinha(int pNroItem, const std::string& pPgtoCodigo,
-                                                    const std::string& pPgtoDescricao, Currency pValor,
-                                                    Currency pValorComDesc, int pQtParcelas, const std::string& pNSU,
-                                                    const std::string& pRede, const std::string& pCredenciadoraCNPJ,
-                                                    const std::string& pNrCartao, bool pStsCancel, bool pStsConfir,
-                                                    bool pStsPend, const std::string& pStsDescr)
-{
-    FormaPagamento_Linha(cdsFormaPagamento, cdsTipoDoc,
-                         {pNroItem, pPgtoCodigo, pPgtoDescricao, pValor, pValorComDesc, pQtParcelas, pNSU, pRede,
-                          pCredenciadoraCNPJ, pNrCartao, pStsCancel, pStsConfir, pStsPend, pStsDescr});
-}
-
-// TEF
-
-// Card on the terminal
+// ---- the card on the desk's terminal
 
 bool TFrmFecharVendaRapido::FormaPagamento_MaquinaCartao(int pNroItem, const std::string& pTipoDoc,
                                                         const std::string& pNomeCliente, Currency pValor,
@@ -386,17 +362,6 @@ namespace fechamento {
 
 namespace {
 
-// Input unblocked, the message panel hidden and the entry enabled again on every way out of an add.
-struct TAdicionarSaida {
-    TFrmFecharVendaRapido* f;
-    ~TAdicionarSaida()
-    {
-        core::Entrada_Bloquear(false);
-        f->pMensagem->Visible(false);
-        f->EntradaHabilitar(true);
-    }
-};
-
 // The TEF host of the station, as the add of a payment uses it.
 struct TTefDoRapido final : TRapidoTef {
     pagamentos::TFBibliotecaACBrTEFD* t = pagamentos::FBibliotecaACBrTEFD;
@@ -410,32 +375,7 @@ struct TTefDoRapido final : TRapidoTef {
     void Reiniciar() override { t->ResetNew(dono); }
 };
 
-void FocarSelecionado(TEdit* e)
-{
-    if (e->CanFocus()) {
-        core::FocaObjeto(e, true);
-        e->SelectAll();
-    }
-}
-
 } // namespace
-
-void TFrmFecharVendaRapido::PagamentosLigar()
-{
-    cdsFormaPagamento.BeforeDelete = [this](TDataSet& ds) { cdsFormaPagamentoAfterDelete(ds); };
-    DBGrid1->OnCellClick = [this](TColumn* c) { DBGrid1CellClick(c); };
-    DBGrid1->OnDrawColumnCell = [this](TObject* s, const TRect& r, int col, TColumn* c, TGridDrawState st) {
-        DBGrid1DrawColumnCell(s, r, col, c, st);
-    };
-    DBGrid1->OnEnter = [this](TObject* s) { DBGrid1Enter(s); };
-    DBGrid1->OnExit = [this](TObject* s) { DBGrid1Exit(s); };
-    cbTipoDoc->OnEnter = [this](TObject* s) { cbTipoDocEnter(s); };
-    cbTipoDoc->OnExit = [this](TObject* s) { cbTipoDocExit(s); };
-    cbTipoDoc->OnSelect = [this](TObject* s) { cbTipoDocCloseUp(s); };
-    seValorPago->OnChange = [this](TObject* s) { seValorPagoChange(s); };
-}
-
-std::string TFrmFecharVendaRapido::TipoDoc_Escolhido() const { return FecharVendaRapido_TipoDocEscolhido(*this, *this); }
 
 void TFrmFecharVendaRapido::cdsFormaPagamentoBeforePost(TDataSet& DataSet)
 {
@@ -569,7 +509,7 @@ void TFrmFecharVendaRapido::btGravarClick(TObject*)
 {
     if (m_pagamentoEmCurso)
         return;
-    const std::string codigo = TipoDoc_Escolhido();
+    const std::string codigo = FecharVendaRapido_TipoDocEscolhido(*this, *this);
     if (codigo.empty() || !cdsTipoDoc.Locate("Codigo", TValor(codigo)))
         return;
     const int tpDoc = cdsTipoDoc.FieldByName("Tp_Doc").AsInteger();
@@ -590,7 +530,7 @@ void TFrmFecharVendaRapido::btGravarClick(TObject*)
         bool& b;
         ~Fim() { b = false; }
     } fim{m_pagamentoEmCurso};
-    TAdicionarSaida saida{this};
+    TRapidoAdicionarSaida saida{*this};
     EntradaHabilitar(false);
     TTefDoRapido tef;
     tef.dono = this;
@@ -604,7 +544,7 @@ void TFrmFecharVendaRapido::btGravarClick(TObject*)
         Cliente_Habilitar(false);
         DescontoHabilitar(false);
     };
-    p.ValorFocar = [this] { FocarSelecionado(seValorPago); };
+    p.ValorFocar = [this] { FecharVendaRapido_FocarSelecionado(seValorPago); };
     p.Finalizar = [this] { spOKClick(this); };
     FecharVendaRapido_PagamentoAdicionar(*this, *this, tef.t ? &tef : nullptr, tpDoc, valor, p);
 }
@@ -635,7 +575,7 @@ void TFrmFecharVendaRapido::PagamentoRapidoAdicionar(int pTpDoc, int pCartao)
     RapidoFocar(seValorPago);
     if (!FecharVendaRapido_DocumentoRapido(*this, pTpDoc, pCartao) || !QtParcelasPerguntar(pTpDoc, pCartao))
         return;
-    FocarSelecionado(seValorPago);
+    FecharVendaRapido_FocarSelecionado(seValorPago);
     TipoDoc_Selecionar(cdsTipoDoc.FieldByName("Codigo").AsString());
     Pagamento_AtualizarEntrada();
     btGravarClick(this);

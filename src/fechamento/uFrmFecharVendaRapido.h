@@ -58,14 +58,6 @@ public:
 
     // Every post of a payment row: the cancelled amount, and the row's recovery line.
     void cdsFormaPagamentoBeforePost(TDataSet& DataSet);
-    // Once the sale is saved, its recovery file is emptied.
-    void VendaSalva_ArqAutoSaveLimpar();
-    // The TEF component's payment row: appended whole when no row has its number, else its status written.
-    void FormaPagamento_TefLinha(int pNroItem, const std::string& pPgtoCodigo, const std::string& pPgtoDescricao,
-                                 Currency pValor, Currency pValorComDesc, int pQtParcelas, const std::string& pNSU,
-                                 const std::string& pRede, const std::string& pCredenciadoraCNPJ,
-                                 const std::string& pNrCartao, bool pStsCancel, bool pStsConfir, bool pStsPend,
-                                 const std::string& pStsDescr);
 
     // Card on the cash desk's terminal (payment document kind 121): its payment dialog, and once the payment was
     // approved or confirmed a payment row numbered pNroItem with the intent's id as NSU. True when taken.
@@ -247,8 +239,6 @@ public:
     void TipoDoc_ACBrPagIdObter(TComboBox* pTipoDoc, bool pPerguntar, std::string& pACBrPagId);
     bool PagamentoConferir();
     bool QtParcelasPerguntar(int pTpDoc, int pCartao);
-    // The code of the document chosen in the box; empty when none.
-    std::string TipoDoc_Escolhido() const;
 
     // ---- prints after the save (uFrmFecharVendaRapido_Comprovantes.cpp)
     // The store copies of the payments' receipts, then the sale's printouts, in their order; pCupomCliente gets the
@@ -304,7 +294,6 @@ public:
 private:
     // The boxes of the plain units' questions, over this screen.
     core::TPerguntasCaixas m_perguntas{this};
-    void PagamentosLigar();
     bool m_finalizando = false;  // the finishing runs: a second OK is ignored
 };
 
