@@ -112,8 +112,6 @@ public:
     // (FPedido holds its number, vGravarRece01 and vTmpRece01 what the prints after it read); false leaves the
     // form as it was, with its payments, for another OK.
     bool GravaVendaRapida();
-    // What the form and the sales screen hold, as the save takes it.
-    TVendaRapida VendaRapida_Dados();
 
     // ---- item list, CFOP and buyer rules, totals, discount and freight
     // The sale's items, rebuilt at every show from the sales screen's list, with the gift-receipt list and the
@@ -265,7 +263,6 @@ public:
     bool ValorPagoConferir();
     // The rating message to the customer's first phone, with the document's PDF when there is one.
     void AvaliacaoWhatsAppEnviar(const std::string& pArquivoPdf);
-    TFinalizarRapidoDados FinalizarRapido_Dados();
     // The sale's session as the screen holds it now: header, payments taken and where its OK stands.
     TFecharVendaSessao Sessao_Ler();
 
