@@ -409,6 +409,14 @@ void FecharVendaRapido_Repor(TRapidoControles& c, TRapidoEstado& e, const std::f
     c.spOK->Visible(FecharVendaRapido_OKAposReposicao(restaurados, c.VrPago->Value(), c.TotalLiquido->Value()));
 }
 
+void FecharVendaRapido_TipoDocMudou(TRapidoControles& c, TRapidoEstado& e)
+{
+    const int i = c.cbTipoDoc->ItemIndex();
+    if (i >= 0 && i < int(e.m_tipoDocCodigos.size()))
+        e.cdsTipoDoc.Locate("Codigo", TValor(e.m_tipoDocCodigos[size_t(i)]));
+    FecharVendaRapido_EntradaAtualizar(c, e);
+}
+
 TRapidoAdicionarSaida::~TRapidoAdicionarSaida()
 {
     core::Entrada_Bloquear(false);

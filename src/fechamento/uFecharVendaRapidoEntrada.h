@@ -27,6 +27,8 @@ void FecharVendaRapido_TipoDocAbrir(TRapidoControles& c, TRapidoEstado& e, TIBCQ
 void FecharVendaRapido_TipoDocAntesDeGravar(TRapidoEstado& e, TDataSet& pTipoDoc);
 // The document of that code in the box and the table (false when it is not offered).
 bool FecharVendaRapido_TipoDocSelecionar(TRapidoControles& c, TRapidoEstado& e, const std::string& pCodigo);
+// The document chosen in the box made current in the table, and the entry's switches for it.
+void FecharVendaRapido_TipoDocMudou(TRapidoControles& c, TRapidoEstado& e);
 // The code of the document chosen in the box; empty when none.
 std::string FecharVendaRapido_TipoDocEscolhido(const TRapidoControles& c, const TRapidoEstado& e);
 // The payment kind of the document in pTipoDoc. A TEF card of no fixed kind asks pPerguntar, when given, debit

@@ -4,17 +4,19 @@
 #include "fechamento/uFecharVendaAbertura.h"
 #include "fechamento/uFecharVendaGravacao.h"
 #include "fechamento/uFecharVendaRapidoEntrada.h"
+#include "fechamento/uFecharVendaRapidoTela.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Teclas.h"
 #include "shell/uAcessoModulo.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uDmMasterCadGerais.h"
-#include "vendas/uVendasCupomTabelas.h"
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
+#include "vendas/uArqAutoSave.h"
+#include "vendas/uVendasCupomTabelas.h"
 #include <algorithm>
 
 namespace fechamento {
@@ -43,6 +45,26 @@ void FecharVendaRapido_CriacaoLimpar(TFecharVendaRapidoEstado& e)
     e.vGravarRece01 = e.vFecharVendaSemNfe = false;
     e.vCodCondicaoHab = e.vVlFreteHab = true;
     e.vPedi01IdTab = 0;
+}
+
+void FecharVendaRapido_TabelasLigar(TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e,
+                                    TFecharVendaRapidoGrades& g)
+{
+    FecharVendaRapido_TabelasCriar(e.cdsFormaPagamento, e.cdsTipoDoc, e.cdsClie01Promo_TipoM);
+    vendas::ArqAutoSave_Rece01ReopenCriar(e.cdsRece01Reopen);
+    vendas::ArqAutoSave_Rece01ReopenDefinir(&e.cdsRece01Reopen);
+    g.Pagamentos = std::make_unique<TDataSetModel>(&e.cdsFormaPagamento);
+    c.DBGrid1->Modelo(g.Pagamentos.get());
+    g.Campanhas = std::make_unique<TDataSetModel>(&e.cdsClie01Promo_TipoM);
+    c.DBGrid2->Modelo(g.Campanhas.get());
+}
+
+void FecharVendaRapido_TabelasSoltar(TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e)
+{
+    if (vendas::ArqAutoSave_Rece01Reopen() == &e.cdsRece01Reopen)
+        vendas::ArqAutoSave_Rece01ReopenDefinir(nullptr);
+    c.DBGrid1->Modelo(nullptr);
+    c.DBGrid2->Modelo(nullptr);
 }
 
 std::vector<std::string> FecharVendaRapido_Bandeiras()

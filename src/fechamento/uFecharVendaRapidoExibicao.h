@@ -8,6 +8,7 @@
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/vcl/Forms.h"
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,16 @@ namespace fechamento {
 
 // What the station and the store decide of the screen at its creation (the PIN-pad's CPF reading as given).
 TFecharVendaRapidoPreparo FecharVendaRapido_PreparoDaEstacao(bool pTefCpf, const std::vector<std::string>& pBandeiras);
+// The grids' models over the payment and campaign tables, kept by the screen while its grids show them.
+struct TFecharVendaRapidoGrades {
+    std::unique_ptr<TDataSetModel> Pagamentos, Campanhas;
+};
+// The screen's tables made (the payments', the documents', the campaigns' and the reopened payments' the recovery
+// file fills, which becomes the one it fills) and the grids bound to them.
+void FecharVendaRapido_TabelasLigar(TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e,
+                                    TFecharVendaRapidoGrades& g);
+// The grids let go of their tables, and the recovery file's reopened payments when they are this screen's.
+void FecharVendaRapido_TabelasSoltar(TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e);
 // The state an instance starts every creation with.
 void FecharVendaRapido_CriacaoLimpar(TFecharVendaRapidoEstado& e);
 // The card brands of the register, when it is open.

@@ -74,15 +74,9 @@ TFrmFecharVendaRapido::TFrmFecharVendaRapido(TComponent* AOwner) : TForm(AOwner)
     KeyPreview(true);
     Montar();
 
-    FecharVendaRapido_TabelasCriar(cdsFormaPagamento, cdsTipoDoc, cdsClie01Promo_TipoM);
+    FecharVendaRapido_TabelasLigar(*this, *this, m_grades);
     cdsFormaPagamento.BeforePost = [this](TDataSet& ds) { cdsFormaPagamentoBeforePost(ds); };
-    vendas::ArqAutoSave_Rece01ReopenCriar(cdsRece01Reopen);
-    vendas::ArqAutoSave_Rece01ReopenDefinir(&cdsRece01Reopen);
     cdsTipoDoc.BeforePost = [this](TDataSet& ds) { cdsTipoDocBeforePost(ds); };
-    m_modeloPagamentos = std::make_unique<TDataSetModel>(&cdsFormaPagamento);
-    DBGrid1->Modelo(m_modeloPagamentos.get());
-    m_modeloCampanhas = std::make_unique<TDataSetModel>(&cdsClie01Promo_TipoM);
-    DBGrid2->Modelo(m_modeloCampanhas.get());
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
@@ -107,12 +101,7 @@ TFrmFecharVendaRapido::TFrmFecharVendaRapido(TComponent* AOwner) : TForm(AOwner)
     btnAdicionarPgtoDinheiro->OnClick = [this](TObject*) { PagamentoRapidoAdicionar(1, -1); };
     btnAdicionarPgtoCartaoDebito->OnClick = [this](TObject*) { PagamentoRapidoAdicionar(4, 1); };
     btnAdicionarPgtoCartaoCredito->OnClick = [this](TObject*) { PagamentoRapidoAdicionar(4, 2); };
-    cbTipoDoc->OnChange = [this](TObject*) {
-        const int i = cbTipoDoc->ItemIndex();
-        if (i >= 0 && i < int(m_tipoDocCodigos.size()))
-            cdsTipoDoc.Locate("Codigo", TValor(m_tipoDocCodigos[size_t(i)]));
-        Pagamento_AtualizarEntrada();
-    };
+    cbTipoDoc->OnChange = [this](TObject*) { FecharVendaRapido_TipoDocMudou(*this, *this); };
     // the payments' rows, grid, document box and amount
     cdsFormaPagamento.BeforeDelete = [this](TDataSet& ds) { cdsFormaPagamentoAfterDelete(ds); };
     DBGrid1->OnCellClick = [this](TColumn* c) { DBGrid1CellClick(c); };
@@ -132,10 +121,7 @@ TFrmFecharVendaRapido::TFrmFecharVendaRapido(TComponent* AOwner) : TForm(AOwner)
 
 TFrmFecharVendaRapido::~TFrmFecharVendaRapido()
 {
-    if (vendas::ArqAutoSave_Rece01Reopen() == &cdsRece01Reopen)
-        vendas::ArqAutoSave_Rece01ReopenDefinir(nullptr);
-    DBGrid1->Modelo(nullptr);
-    DBGrid2->Modelo(nullptr);
+    FecharVendaRapido_TabelasSoltar(*this, *this);
     if (FrmFecharVendaRapido == this)
         FrmFecharVendaRapido = nullptr;
 }

@@ -210,7 +210,7 @@ private:
     bool m_clienteOcupado = false;  // a lookup or the registration runs
 
     void Montar();
-    std::unique_ptr<TDataSetModel> m_modeloPagamentos, m_modeloCampanhas;
+    TFecharVendaRapidoGrades m_grades;
     bool m_campanhaHabilitada = true;
     // The totals' controls the layout lacks, and their events.
     void TotaisCriar();
