@@ -3,6 +3,7 @@
 #include "core/bibliotecaNumeros.h"
 #include "fechamento/uFecharVendaRapidoPagamentos.h"
 #include "fechamento/uFecharVendaTabelas.h"
+#include "shell/uEmpresaPerfil.h"
 #include "vendas/uArqAutoSave.h"
 #include <algorithm>
 #include <cmath>
@@ -57,6 +58,11 @@ TRapidoCancelamento FecharVendaRapido_Cancelamento(bool pEsperaTef, const std::s
     case fvrCancela: break;
     }
     return rcCancela;
+}
+
+bool FecharVendaRapido_GerenteExigido(int pTpDoc)
+{
+    return shell::Empresa_Perfil("WQY") && (pTpDoc == 0 || pTpDoc == 5 || pTpDoc == 11 || pTpDoc == 110);
 }
 
 bool FecharVendaRapido_FechamentoPode(int pModalResult, Currency pPago, bool pGravada, core::TPerguntas& pPerguntas)

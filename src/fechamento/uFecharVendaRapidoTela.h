@@ -46,6 +46,11 @@ enum TRapidoCancelamento { rcEsperaTef, rcVendaGravada, rcFica, rcCancela };
 TRapidoCancelamento FecharVendaRapido_Cancelamento(bool pEsperaTef, const std::string& pPedidoGravado,
                                                    const std::string& pPedido, Currency pLiquido, Currency pPago,
                                                    core::TPerguntas& pPerguntas);
+// A payment of that document kind that needs a manager's word first (profile WQY: kinds 0, 5, 11 and 110), and
+// the text the manager's prompt shows.
+bool FecharVendaRapido_GerenteExigido(int pTpDoc);
+inline constexpr const char* cFecharVendaRapido_GerenteTexto =
+    "Para esse documento é\r\nnecessário autorização do gerente!";
 // The window may close, or a saved sale's (its payments are its own); else the operator is told to finish.
 bool FecharVendaRapido_FechamentoPode(int pModalResult, Currency pPago, bool pGravada, core::TPerguntas& pPerguntas);
 // The instalments typed for a credit card, asked (pPerguntar, given the answer shown first) again until a valid

@@ -500,10 +500,9 @@ void TFrmFecharVendaRapido::btGravarClick(TObject*)
         return;
     const int tpDoc = cdsTipoDoc.FieldByName("Tp_Doc").AsInteger();
     const Currency valor = FecharVendaRapido_ValorPagoLer(seValorPago->Text());
-    // A manager's word for these documents.
-    if (shell::Empresa_Perfil("WQY") && (tpDoc == 0 || tpDoc == 5 || tpDoc == 11 || tpDoc == 110) &&
-        !shell::TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcesso(
-            this, "cbGerente", "Para esse documento é\r\nnecessário autorização do gerente!", true))
+    if (FecharVendaRapido_GerenteExigido(tpDoc) &&
+        !shell::TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcesso(this, "cbGerente",
+                                                                         cFecharVendaRapido_GerenteTexto, true))
         return;
     const std::string permuta =
         FecharVendaRapido_PermutaConferir(vVlConcedidoDisponivel_ValorAuto, VrPago->Value(), tpDoc, valor);
