@@ -275,8 +275,8 @@ void ACBrTefGanchosLigar()
     };
     // The quick closing's payment rows are the TEF component's; its QR code takes the notebook's second page.
     pagamentos::ACBrTEFDGanchos().FecharVendaRapidoPagamento = [](const pagamentos::TACBrTEFDPagamentoLinha& l) {
-        if (FrmFecharVendaRapido)
-            FormaPagamento_Linha(FrmFecharVendaRapido->cdsFormaPagamento, FrmFecharVendaRapido->cdsTipoDoc,
+        if (TFrmFecharVendaRapido* f = FrmFecharVendaRapido)
+            FormaPagamento_Linha(f->cdsFormaPagamento, f->cdsTipoDoc,
                                  {l.NroItem, l.PgtoCodigo, l.PgtoDescricao, l.Valor, l.ValorComDesc, l.QtParcelas,
                                   l.NSU, l.Rede, l.CredenciadoraCNPJ, l.NrCartao, l.StsCancel, l.StsConfir, l.StsPend,
                                   l.StsDescr});

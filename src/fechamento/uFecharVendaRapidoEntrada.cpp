@@ -5,7 +5,6 @@
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDBGrid.h"
 #include "core/bibliotecaMensagens.h"
-#include "core/uBibliotecaImagens.h"
 #include "fechamento/uFecharVendaRapidoExibicao.h"
 #include "fechamento/uFecharVendaRapidoLeitura.h"
 #include "fechamento/uFecharVendaRapidoTela.h"
@@ -426,19 +425,15 @@ TRapidoAdicionarSaida::~TRapidoAdicionarSaida()
 
 // ---- the payments' grid and withdrawing a payment
 
-void FecharVendaRapido_GradePintar(TRapidoControles& c, TRapidoEstado& e, const TRect& Rect, int DataCol,
-                                   TColumn* Column, TGridDrawState State)
+bool FecharVendaRapido_GradePintar(TRapidoControles& c, TRapidoEstado& e, const TRect& Rect, int DataCol,
+                                   TColumn* Column, TGridDrawState State, bool& pExcluivel)
 {
     const int linha = c.DBGrid1->LinhaDesenhada();
     const TRapidoLinhaDesenho d = FecharVendaRapido_LinhaDesenho(e, linha);
     core::DBGrid_PintaCelulaFocada(c.DBGrid1, Rect, DataCol, Column, State,
                                    d.Cancelado ? c.pnlLegPgtoCancelado->Brush().Color() : TColor(0xFFFFFF), clBlack);
-    if (!Column || Column->FieldName() != "BtnExcluir" || linha < 0 || !core::BibliotecaImagens)
-        return;
-    const TRect r{Rect.Left + 1, Rect.Top + 2, Rect.Right, Rect.Bottom};
-    core::DBGrid_DesenhaImagemEstado(c.DBGrid1, r, d.Excluivel,
-                                     core::BibliotecaImagens->ImageDinamico(core::TDovrNameImagem::EXCLUIR),
-                                     core::BibliotecaImagens->ImageDinamico(core::TDovrNameImagem::ExcluirInativo));
+    pExcluivel = d.Excluivel;
+    return Column && Column->FieldName() == "BtnExcluir" && linha >= 0;
 }
 
 bool FecharVendaRapido_PagamentoExcluir(TRapidoControles& c, TRapidoEstado& e, core::TPerguntas& pPerguntas,

@@ -78,9 +78,10 @@ struct TRapidoLinhaDesenho {
     bool Cancelado = false, Excluivel = false;
 };
 TRapidoLinhaDesenho FecharVendaRapido_LinhaDesenho(TRapidoEstado& e, int pLinha);
-// A cell of the payments' grid: a cancelled row in the legend's colour, the delete column's image as the row allows.
-void FecharVendaRapido_GradePintar(TRapidoControles& c, TRapidoEstado& e, const TRect& Rect, int DataCol,
-                                   TColumn* Column, TGridDrawState State);
+// A cell of the payments' grid painted, a cancelled row in the legend's colour. True when the cell is a row's delete
+// button, whose image then goes in as pExcluivel says (the row may be withdrawn).
+bool FecharVendaRapido_GradePintar(TRapidoControles& c, TRapidoEstado& e, const TRect& Rect, int DataCol,
+                                   TColumn* Column, TGridDrawState State, bool& pExcluivel);
 // The payment where the table stands withdrawn once confirmed, the grid disabled meanwhile: by the TEF host
 // (pApagar, given the row's index) when there is one, else the screen cancels its own row. True, doing nothing, when
 // the row may not be withdrawn; false when there is none or the operator did not confirm.

@@ -412,7 +412,12 @@ void TFrmFecharVendaRapido::DBGrid1CellClick(TColumn* Column)
 void TFrmFecharVendaRapido::DBGrid1DrawColumnCell(TObject*, const TRect& Rect, int DataCol, TColumn* Column,
                                                   TGridDrawState State)
 {
-    FecharVendaRapido_GradePintar(*this, *this, Rect, DataCol, Column, State);
+    bool excluivel = false;
+    if (!FecharVendaRapido_GradePintar(*this, *this, Rect, DataCol, Column, State, excluivel) || !core::BibliotecaImagens)
+        return;
+    core::DBGrid_DesenhaImagemEstado(DBGrid1, {Rect.Left + 1, Rect.Top + 2, Rect.Right, Rect.Bottom}, excluivel,
+                                     core::BibliotecaImagens->ImageDinamico(core::TDovrNameImagem::EXCLUIR),
+                                     core::BibliotecaImagens->ImageDinamico(core::TDovrNameImagem::ExcluirInativo));
 }
 
 void TFrmFecharVendaRapido::DBGrid1Enter(TObject*)
@@ -522,8 +527,23 @@ void TFrmFecharVendaRapido::btGravarClick(TObject*)
     TRapidoAdicionarPassos p;
     p.Iniciar = [this] { pagamentos::TFBibliotecaACBrTEFD::Ini(vTotalLiquidoCredAbat); };
     p.Conferir = [this] { return PagamentoConferir(); };
+    // PIX, the payment link and the desk's terminal take the payment in their own dialogs; the terminal's writes
+    // its row itself.
     p.Proprio = [this](int pTpDoc, int pNroItem, Currency pValor, bool& pEscrita) {
-        return Pagamento_Proprio(pTpDoc, pNroItem, pValor, pEscrita);
+        vPix_TxId.clear();
+        vPix_CupomComprovanteDePagtoText.clear();
+        const std::string nro = std::to_string(pNroItem);
+        if (pTpDoc == 110 || pTpDoc == 111)
+            return pagamentos::TFrmVendas_PixAuto::Abrir(this, shell::vCfg_LOJA, FPedido, nro, m_conferirCodigo, pValor,
+                                                         vPix_TxId, vPix_CupomComprovanteDePagtoText);
+        if (pTpDoc >= 101 && pTpDoc <= 104)
+            return TipoDoc_LinkComprovante(this, shell::vCfg_LOJA, FPedido, nro, m_conferirCodigo, pValor,
+                                           vPix_CupomComprovanteDePagtoText);
+        if (pTpDoc != pagamentos::cTpDoc_MercadoPago)
+            return true;
+        pEscrita = true;
+        return FormaPagamento_MaquinaCartao(pNroItem, m_conferirCodigo, edCliente->Text(), pValor,
+                                            seQtParcelas->Value());
     };
     p.VendaTravar = [this] {
         Cliente_Habilitar(false);
@@ -532,25 +552,6 @@ void TFrmFecharVendaRapido::btGravarClick(TObject*)
     p.ValorFocar = [this] { FecharVendaRapido_FocarSelecionado(seValorPago); };
     p.Finalizar = [this] { spOKClick(this); };
     FecharVendaRapido_PagamentoAdicionar(*this, *this, tef.t ? &tef : nullptr, tpDoc, valor, p);
-}
-
-bool TFrmFecharVendaRapido::Pagamento_Proprio(int pTpDoc, int pNroItem, Currency pValor, bool& pEscrita)
-{
-    vPix_TxId.clear();
-    vPix_CupomComprovanteDePagtoText.clear();
-    if (pTpDoc == 110 || pTpDoc == 111)
-        return pagamentos::TFrmVendas_PixAuto::Abrir(this, shell::vCfg_LOJA, FPedido, std::to_string(pNroItem),
-                                                     m_conferirCodigo, pValor, vPix_TxId,
-                                                     vPix_CupomComprovanteDePagtoText);
-    if (pTpDoc >= 101 && pTpDoc <= 104)
-        return TipoDoc_LinkComprovante(this, shell::vCfg_LOJA, FPedido, std::to_string(pNroItem), m_conferirCodigo,
-                                       pValor, vPix_CupomComprovanteDePagtoText);
-    if (pTpDoc == pagamentos::cTpDoc_MercadoPago) {
-        pEscrita = true;
-        return FormaPagamento_MaquinaCartao(pNroItem, m_conferirCodigo, edCliente->Text(), pValor,
-                                            seQtParcelas->Value());
-    }
-    return true;
 }
 
 void TFrmFecharVendaRapido::PagamentoRapidoAdicionar(int pTpDoc, int pCartao)

@@ -77,9 +77,6 @@ public:
     bool TipoDoc_Selecionar(const std::string& pCodigo);
     void btGravarClick(TObject* Sender);
     void PagamentoRapidoAdicionar(int pTpDoc, int pCartao);
-    // A payment taken by its own dialog (PIX, payment link, the desk's terminal, which writes its row: pEscrita);
-    // false when it was not taken.
-    bool Pagamento_Proprio(int pTpDoc, int pNroItem, Currency pValor, bool& pEscrita);
     void PagamentoRestanteSemNFe();
     // ---- CRM bonus, loyalty bonus and marketing campaigns (uFrmFecharVendaRapido_Bonus.cpp); every CRM bonus
     // step does nothing when the store does not use CRM bonus.
