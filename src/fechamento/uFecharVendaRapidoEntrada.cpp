@@ -5,6 +5,7 @@
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDBGrid.h"
 #include "core/bibliotecaMensagens.h"
+#include "core/uBibliotecaImagens.h"
 #include "fechamento/uFecharVendaRapidoExibicao.h"
 #include "fechamento/uFecharVendaRapidoLeitura.h"
 #include "fechamento/uFecharVendaRapidoTela.h"
