@@ -1,5 +1,6 @@
 // uFecharVendaCamposTela.cpp
 #include "fechamento/uFecharVendaCamposTela.h"
+#include "fechamento/uFecharVendaCamposMontar.h"
 #include "fechamento/uFecharVendaCodigos.h"
 #include "fechamento/uFecharVendaCondicaoEscolhida.h"
 #include "fechamento/uFecharVendaSessao.h"
@@ -47,6 +48,20 @@ bool FecharVenda_RespTecnicoSair(TFecharVendaControles& c)
         return false;
     c.EdtRespTecnicoNome->Text(nome);
     return fim();
+}
+
+void FecharVenda_CamposMontar(TFecharVendaControles& c)
+{
+    FecharVendaCampos_Montar({*c.GroupBox1, *c.Btn_CadastroCliente->Parent(), *c.EdtRespTecnico, *c.edCodClie,
+                              *c.Edt_NumNota, c.BtnRespTecnico, c.TbFidelidade, c.btnTefObtemCpf, c.edVlBonus,
+                              c.lblClie01VlConcedido, c.edtClie01VlConcedido});
+}
+
+void FecharVenda_DicasDosBotoes(TFecharVendaControles& c, bool pCrmBonus)
+{
+    FecharVenda_DicasDosBotoes({*c.btnPesquisarVendedor, *c.btnPesquisar, *c.BtnCondicao, *c.Btn_CadastroCliente,
+                                *c.btnGiverConsultaSaldo},
+                               pCrmBonus);
 }
 
 void FecharVenda_LayoutCamposAjustar(TFecharVendaControles& c, bool pFrete)
@@ -144,6 +159,36 @@ void FecharVenda_ClienteCadastradoMostrar(TFecharVendaControles& c, TFecharVenda
     c.edCliente->Text(pNome);
     e.vedCliente_atual = c.edCliente->Text();
     e.vEdtCodClieOld = c.edCodClie->Text();
+}
+
+TFecharVendaPodeFechar FecharVenda_PodeFechar(TFecharVendaControles& c, int pModalResult, const std::string& pArea,
+                                              std::function<bool()> pValidarCampos,
+                                              std::function<bool()> pClienteLocalizar)
+{
+    TFecharVendaPodeFecharConsulta q;
+    q.ValidarCampos = std::move(pValidarCampos);
+    q.ClienteLocalizar = std::move(pClienteLocalizar);
+    q.CondicaoLer = [&pArea](const std::string& pCodigo, std::string& pDescricao) {
+        return Vida_CondicaoDescricao(pArea, pCodigo, pDescricao);
+    };
+    const TFecharVendaPodeFechar r = FechamentoPodeFechar(pModalResult, shell::vLojaMod_frmEncomendas,
+                                                          c.CodCondicao->Text(), c.Condicao->Text(), q);
+    if (c.CodCondicao->Text() != r.Condicao)
+        c.CodCondicao->Text(r.Condicao);
+    return r;
+}
+
+bool FecharVenda_ContasRecalcular(const TFecharVendaControles& c, const TFecharVendaCamposEstado& e)
+{
+    return Vida_ContasRecalcular(e.vFormaDePagtoIndex_Old, c.cbxFormaDePagto->ItemIndex(), e.vCodCondicao_Old,
+                                 c.CodCondicao->Text(), e.vDesconto_Old, c.edDesconto->Value());
+}
+
+void FecharVenda_CamposBotoesMostrar(TFecharVendaControles& c, bool pRespTecnico, bool pFidelidade, bool pCpfPinPad)
+{
+    c.BtnRespTecnico->Visible(pRespTecnico);
+    c.TbFidelidade->Visible(pFidelidade);
+    c.btnTefObtemCpf->Visible(pCpfPinPad);
 }
 
 void FecharVenda_PagamentosLer(const TFecharVendaControles& c, TFecharVendaPagamentosDados& d)

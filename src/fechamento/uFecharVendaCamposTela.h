@@ -8,6 +8,7 @@
 #include "fechamento/uFecharVendaPagamentos.h"
 #include "fechamento/uFecharVendaVida.h"
 #include <array>
+#include <functional>
 #include <string>
 
 namespace fechamento {
@@ -41,6 +42,13 @@ bool FecharVenda_VendedorSair(TFecharVendaControles& c, Currency& pComissao);
 // empties the name. False only for an unknown code (the name then left as it was).
 bool FecharVenda_RespTecnicoSair(TFecharVendaControles& c);
 
+// The technician's search, loyalty and pin-pad CPF buttons, the bonus box and the granted credit made on the
+// field group and the customer buttons' column (the screen wires their events).
+void FecharVenda_CamposMontar(TFecharVendaControles& c);
+
+// The hints of the search and registration buttons (the balance button's by pCrmBonus).
+void FecharVenda_DicasDosBotoes(TFecharVendaControles& c, bool pCrmBonus);
+
 // The credits' panels sized to their fields, the computed boxes read-only, the fiscal document's exchange credit
 // over the plain one, and the freight shown when pFrete.
 void FecharVenda_LayoutCamposAjustar(TFecharVendaControles& c, bool pFrete);
@@ -65,6 +73,16 @@ void FecharVenda_CondicaoMostrar(TFecharVendaControles& c, TFecharVendaCamposEst
 // The customer the quick registration came back with, in its fields and as the last one looked up.
 void FecharVenda_ClienteCadastradoMostrar(TFecharVendaControles& c, TFecharVendaCamposEstado& e,
                                           const std::string& pCodigo, const std::string& pNome);
+
+// The close query over the condition fields (the code shown as it must be, the condition read for pArea): the
+// screen's field checks and customer lookup given.
+TFecharVendaPodeFechar FecharVenda_PodeFechar(TFecharVendaControles& c, int pModalResult, const std::string& pArea,
+                                              std::function<bool()> pValidarCampos,
+                                              std::function<bool()> pClienteLocalizar);
+// The installments screen recomputes its rows: the document, the condition or the discount changed since shown.
+bool FecharVenda_ContasRecalcular(const TFecharVendaControles& c, const TFecharVendaCamposEstado& e);
+// The buttons the station and the profile show at each opening: the technician's search, loyalty, pin-pad CPF.
+void FecharVenda_CamposBotoesMostrar(TFecharVendaControles& c, bool pRespTecnico, bool pFidelidade, bool pCpfPinPad);
 
 // What the payments read of the fields: the condition, the net total and the change.
 void FecharVenda_PagamentosLer(const TFecharVendaControles& c, TFecharVendaPagamentosDados& d);

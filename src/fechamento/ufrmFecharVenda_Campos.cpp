@@ -2,7 +2,6 @@
 // payment-document fields; the rules and the SQL live in uFecharVendaCampos, uFecharVendaCamposRegras and
 // uFecharVendaRapidoCliente.
 #include "fechamento/ufrmFecharVenda.h"
-#include "fechamento/uFecharVendaCamposMontar.h"
 #include "fechamento/uFecharVendaCamposTela.h"
 #include "fechamento/uFecharVendaCamposRegras.h"
 #include "fechamento/uFecharVendaCodigos.h"
@@ -32,14 +31,19 @@ namespace fechamento {
 
 namespace {
 
-// An unknown seller or technician code told, its code and name emptied and the keyboard back in it.
-void CodigoNaoEncontrado(TfrmFecharVenda& f, const std::string& pTexto, TEdit* pCodigo, TEdit* pNome)
+// An unknown seller, technician or condition code: its name and code emptied; with pAvisar told, and the keyboard
+// back in it.
+void CodigoNaoEncontrado(TfrmFecharVenda& f, bool pAvisar, const std::string& pTexto, TEdit* pCodigo, TEdit* pNome,
+                         core::TCaixa pCaixa = {500, 220})
 {
-    core::TrazJanelaParaFrente(&f);
-    core::Msg_InformacaoForm(&f, pTexto, {500, 220});
     pNome->Text("");
+    if (pAvisar) {
+        core::TrazJanelaParaFrente(&f);
+        core::Msg_InformacaoForm(&f, pTexto, pCaixa);
+    }
     pCodigo->Text("");
-    f.Campo_Focar(pCodigo, true);
+    if (pAvisar)
+        f.Campo_Focar(pCodigo, true);
 }
 
 // The seller's or technician's search from its button, with what was typed in it at the last search; the row
@@ -81,9 +85,7 @@ fidelidade::TfrmVendasFidelidade* TfrmFecharVenda::FidelidadeDaVenda()
 
 void TfrmFecharVenda::CamposMontar()
 {
-    FecharVendaCampos_Montar({*GroupBox1, *Btn_CadastroCliente->Parent(), *EdtRespTecnico, *edCodClie, *Edt_NumNota,
-                              BtnRespTecnico, TbFidelidade, btnTefObtemCpf, edVlBonus, lblClie01VlConcedido,
-                              edtClie01VlConcedido});
+    FecharVenda_CamposMontar(*this);
     // The bonus and the granted credit take the discount's entry, exit and keys.
     for (TCurrencyEdit* e : {edVlBonus, edtClie01VlConcedido}) {
         e->OnEnter = [this](TObject* s) { edDescontoEnter(s); };
@@ -109,9 +111,8 @@ void TfrmFecharVenda::CamposAbrir()
         vFormPesquisaRespTec.reset(NovoForm<cadastros::TfrmPesquisaDeVendedoresAtivos>(nullptr));
         vFormPesquisaRespTec->setTipoVend(shell::tpResponsavelTecnico);
     }
-    BtnRespTecnico->Visible(vRespTecnicoObrigatorio);
-    TbFidelidade->Visible(shell::vPar_Fidelidade);
-    btnTefObtemCpf->Visible(pagamentos::Tef_UsaCliSiTef());
+    FecharVenda_CamposBotoesMostrar(*this, vRespTecnicoObrigatorio, shell::vPar_Fidelidade,
+                                    pagamentos::Tef_UsaCliSiTef());
 }
 
 // ---- seller and responsible technician
@@ -120,7 +121,7 @@ void TfrmFecharVenda::CodVendedorExit(TObject*)
 {
     TSaidaUnica saida(m_codigoSaindo);
     if (saida.entrou && !FecharVenda_VendedorSair(*this, vVend01Comissao) && !m_abrindo)
-        CodigoNaoEncontrado(*this, cVendedorNaoEncontrado, CodVendedor, Vendedor);
+        CodigoNaoEncontrado(*this, true, cVendedorNaoEncontrado, CodVendedor, Vendedor);
 }
 
 void TfrmFecharVenda::btnPesqVendClick(TObject*)
@@ -149,7 +150,7 @@ void TfrmFecharVenda::EdtRespTecnicoExit(TObject*)
 {
     TSaidaUnica saida(m_codigoSaindo);
     if (saida.entrou && !FecharVenda_RespTecnicoSair(*this))
-        CodigoNaoEncontrado(*this, cRespTecnicoNaoEncontrado, EdtRespTecnico, EdtRespTecnicoNome);
+        CodigoNaoEncontrado(*this, true, cRespTecnicoNaoEncontrado, EdtRespTecnico, EdtRespTecnicoNome);
 }
 
 void TfrmFecharVenda::BtnRespTecnicoClick(TObject*)
@@ -283,15 +284,8 @@ bool TfrmFecharVenda::CondicaoSelecionar(TObject*, const std::string& pCondicao)
     if (r.Resultado == TCondicaoEscolha::Mantida)
         return true;
     if (r.Resultado == TCondicaoEscolha::NaoEncontrada) {
-        Condicao->Text("");
         vEdtCodCondicaoOld.clear();
-        if (!m_abrindo) {
-            core::TrazJanelaParaFrente(this);
-            core::Msg_InformacaoForm(this, kCondicaoNaoEncontrada, {400, 220});
-        }
-        CodCondicao->Text("");
-        if (!m_abrindo)
-            Campo_Focar(CodCondicao, true);
+        CodigoNaoEncontrado(*this, !m_abrindo, kCondicaoNaoEncontrada, CodCondicao, Condicao, {400, 220});
         return false;
     }
     if (r.Resultado == TCondicaoEscolha::Desistiu)

@@ -44,6 +44,12 @@ TFecharVendaPagamentosDados PagamentosDados(TfrmFecharVenda& f)
     return d;
 }
 
+// A payments road of its own for one TEF answer or list, its questions over pChamadoPeloForm.
+TFecharVendaPagamentos TefPagamentos(TfrmFecharVenda& f, TForm* pChamadoPeloForm, core::TPerguntas& pPerguntas)
+{
+    return TFecharVendaPagamentos(pChamadoPeloForm, pPerguntas, f.TefDedicado, PagamentosDados(f));
+}
+
 // The screen's boxes, made before the road that asks through them.
 struct PerguntasDaTela {
     core::TPerguntasCaixas Perguntas;
@@ -254,25 +260,25 @@ bool TfrmFecharVenda::ProcessaPagamentos(TForm* pChamadoPeloForm, std::string& p
 bool TfrmFecharVenda::TefRespConfirmar(TForm* pChamadoPeloForm, pagamentos::TTefResp& pResp)
 {
     core::TPerguntasCaixas perguntas(pChamadoPeloForm);
-    return TFecharVendaPagamentos(pChamadoPeloForm, perguntas, TefDedicado, PagamentosDados(*this)).TefRespConfirmar(pResp);
+    return TefPagamentos(*this, pChamadoPeloForm, perguntas).TefRespConfirmar(pResp);
 }
 
 bool TfrmFecharVenda::TefRespCancelar(TForm* pChamadoPeloForm, pagamentos::TTefResp& pResp)
 {
     core::TPerguntasCaixas perguntas(pChamadoPeloForm);
-    return TFecharVendaPagamentos(pChamadoPeloForm, perguntas, TefDedicado, PagamentosDados(*this)).TefRespCancelar(pResp);
+    return TefPagamentos(*this, pChamadoPeloForm, perguntas).TefRespCancelar(pResp);
 }
 
 bool TfrmFecharVenda::TefConfirmarTodos(TForm* pChamadoPeloForm, const pagamentos::TListaTefResp& pLista)
 {
     core::TPerguntasCaixas perguntas(pChamadoPeloForm);
-    return TFecharVendaPagamentos(pChamadoPeloForm, perguntas, TefDedicado, PagamentosDados(*this)).TefConfirmarTodos(pLista);
+    return TefPagamentos(*this, pChamadoPeloForm, perguntas).TefConfirmarTodos(pLista);
 }
 
 bool TfrmFecharVenda::TefCancelarTodos(TForm* pChamadoPeloForm, const pagamentos::TListaTefResp& pLista)
 {
     core::TPerguntasCaixas perguntas(pChamadoPeloForm);
-    return TFecharVendaPagamentos(pChamadoPeloForm, perguntas, TefDedicado, PagamentosDados(*this)).TefCancelarTodos(pLista);
+    return TefPagamentos(*this, pChamadoPeloForm, perguntas).TefCancelarTodos(pLista);
 }
 
 bool TfrmFecharVenda::ConveniosVendaConfirmar(TForm*)

@@ -1,6 +1,5 @@
 // ufrmFecharVenda_Vida.cpp - the closing screen made once, closed after each sale and destroyed with its creator.
 #include "fechamento/ufrmFecharVenda.h"
-#include "fechamento/uFecharVendaCamposMontar.h"
 #include "fechamento/uFecharVendaCamposTela.h"
 #include "fechamento/uFecharVendaVida.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
@@ -59,24 +58,14 @@ void TfrmFecharVenda::LayoutCamposAjustar()
 
 void TfrmFecharVenda::DicasDosBotoes()
 {
-    FecharVenda_DicasDosBotoes({*btnPesquisarVendedor, *btnPesquisar, *BtnCondicao, *Btn_CadastroCliente,
-                                *btnGiverConsultaSaldo},
-                               shell::vCrmBonusConfigurado);
+    FecharVenda_DicasDosBotoes(*this, shell::vCrmBonusConfigurado);
 }
 
 bool TfrmFecharVenda::FechamentoPodeFechar()
 {
-    TFecharVendaPodeFecharConsulta c;
-    c.ValidarCampos = [this] { return ValidarCampos(this); };
-    c.ClienteLocalizar = [this] { return ClienteResolver(this); };
-    c.CondicaoLer = [this](const std::string& pCodigo, std::string& pDescricao) {
-        return Vida_CondicaoDescricao(vTmpArea, pCodigo, pDescricao);
-    };
-    const TFecharVendaPodeFechar r =
-        fechamento::FechamentoPodeFechar(ModalResult(), shell::vLojaMod_frmEncomendas, CodCondicao->Text(),
-                                         Condicao->Text(), c);
-    if (CodCondicao->Text() != r.Condicao)
-        CodCondicao->Text(r.Condicao);
+    const TFecharVendaPodeFechar r = FecharVenda_PodeFechar(*this, ModalResult(), vTmpArea,
+                                                            [this] { return ValidarCampos(this); },
+                                                            [this] { return ClienteResolver(this); });
     if (r.Pode) {
         if (r.CondicaoReaplicar)
             CodCondicaoExit(CodCondicao);
@@ -112,9 +101,7 @@ bool TfrmFecharVenda::PreVenda_Atualizar()
     a.PedidoExiste = !FPedido.empty() && shell::DMMaster && v.PreVenda.ExitePedi01All(shell::DMMaster->executa);
     if (frmParcelasDaVenda) {
         TfrmParcelasDaVenda& p = *frmParcelasDaVenda;
-        p.vrecalcularcontareceber = Vida_ContasRecalcular(vFormaDePagtoIndex_Old, cbxFormaDePagto->ItemIndex(),
-                                                          vCodCondicao_Old, CodCondicao->Text(), vDesconto_Old,
-                                                          edDesconto->Value());
+        p.vrecalcularcontareceber = FecharVenda_ContasRecalcular(*this, *this);
         p.setGridPreencher(true);
         p.setTotalVlBonusPoProd01(vTotalVlBonusPoProd01Liquido);
     }
