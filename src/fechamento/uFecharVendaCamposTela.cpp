@@ -7,6 +7,7 @@
 #include "core/uBibliotecaImagens.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uDMMaster.h"
+#include "shell/uEmpresaPerfil.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uSessao.h"
 #include <initializer_list>

@@ -5,7 +5,6 @@
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
-#include "core/uBibliotecaImagens.h"
 #include "fidelidade/uFrmVendasFidelidade.h"
 #include "fiscal/uDmEcf.h"
 #include "nfe/uNFContigencia.h"
