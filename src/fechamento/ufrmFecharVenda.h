@@ -99,8 +99,6 @@ public:
     bool FechamentoPodeFechar();
     // The pre-sale order's header as the cashier left it, written in the caller's query.
     bool Pedi01FechamentoGravar(TIBCQuery& executa);
-    // The order, installments and customer of a cancelled pre-sale closing brought up to date; false when not.
-    bool PreVenda_Atualizar();
     // The TIPO_DOC query's text when the screen was made, put back at each close.
     std::string vQryInicialTIPO_DOC;
 

@@ -18,6 +18,41 @@
 
 namespace fechamento {
 
+namespace {
+
+// The order, installments and customer of a cancelled pre-sale closing brought up to date; false when not.
+bool PreVendaAtualizar(TfrmFecharVenda& f)
+{
+    vendas::TfrmVendas& v = *vendas::frmVendas;
+    TPreVendaAtualizacao a;
+    a.PedidoExiste = !f.FPedido.empty() && shell::DMMaster && v.PreVenda.ExitePedi01All(shell::DMMaster->executa);
+    if (frmParcelasDaVenda) {
+        TfrmParcelasDaVenda& p = *frmParcelasDaVenda;
+        p.vrecalcularcontareceber = FecharVenda_ContasRecalcular(f, f);
+        p.setGridPreencher(true);
+        p.setTotalVlBonusPoProd01(f.vTotalVlBonusPoProd01Liquido);
+    }
+    if (f.ActiveControl() == f.CodCondicao)
+        f.CodCondicaoExit(f.CodCondicao);
+    // Shown and closed at once: the installments rebuild their rows without waiting for the cashier.
+    if (frmParcelasDaVenda) {
+        frmParcelasDaVenda->FormShow(frmParcelasDaVenda);
+        frmParcelasDaVenda->FormClose(frmParcelasDaVenda);
+    }
+    if (!shell::DMMaster)
+        return false;
+    a.Pedido = FecharVenda_Pedi01Fechamento(f, f, f.FPedido);
+    a.ApenasUmPedido = v.CdsPedi01SelApenasUmPedido(false);
+    if (a.PedidoExiste && a.ApenasUmPedido) {
+        a.Cabecalho = f.Cabecalho(true, true);
+        if (frmParcelasDaVenda)
+            a.Parcelas = frmParcelasDaVenda->Parcelas();
+    }
+    return FecharVenda_PreVendaAtualizar(shell::DMMaster->IBCTransaction_Venda, a) == pvaGravada;
+}
+
+} // namespace
+
 void TfrmFecharVenda::FormCreate(TObject*)
 {
     FecharVenda_EstadoCriar(*this);
@@ -93,36 +128,6 @@ bool TfrmFecharVenda::Pedi01FechamentoGravar(TIBCQuery& executa)
                                                executa, FecharVenda_Pedi01Fechamento(*this, *this, FPedido), false);
 }
 
-bool TfrmFecharVenda::PreVenda_Atualizar()
-{
-    vendas::TfrmVendas& v = *vendas::frmVendas;
-    TPreVendaAtualizacao a;
-    a.PedidoExiste = !FPedido.empty() && shell::DMMaster && v.PreVenda.ExitePedi01All(shell::DMMaster->executa);
-    if (frmParcelasDaVenda) {
-        TfrmParcelasDaVenda& p = *frmParcelasDaVenda;
-        p.vrecalcularcontareceber = FecharVenda_ContasRecalcular(*this, *this);
-        p.setGridPreencher(true);
-        p.setTotalVlBonusPoProd01(vTotalVlBonusPoProd01Liquido);
-    }
-    if (ActiveControl() == CodCondicao)
-        CodCondicaoExit(CodCondicao);
-    // Shown and closed at once: the installments rebuild their rows without waiting for the cashier.
-    if (frmParcelasDaVenda) {
-        frmParcelasDaVenda->FormShow(frmParcelasDaVenda);
-        frmParcelasDaVenda->FormClose(frmParcelasDaVenda);
-    }
-    if (!shell::DMMaster)
-        return false;
-    a.Pedido = FecharVenda_Pedi01Fechamento(*this, *this, FPedido);
-    a.ApenasUmPedido = v.CdsPedi01SelApenasUmPedido(false);
-    if (a.PedidoExiste && a.ApenasUmPedido) {
-        a.Cabecalho = Cabecalho(true, true);
-        if (frmParcelasDaVenda)
-            a.Parcelas = frmParcelasDaVenda->Parcelas();
-    }
-    return FecharVenda_PreVendaAtualizar(shell::DMMaster->IBCTransaction_Venda, a) == pvaGravada;
-}
-
 void TfrmFecharVenda::FormClose(TObject*)
 {
     const int resultado = ModalResult();
@@ -130,7 +135,7 @@ void TfrmFecharVenda::FormClose(TObject*)
         Vida_PreVendaNoFechamento(resultado, shell::vLojaMod_frmEncomendas, true,
                                   vendas::frmVendas->CdsPedi01SelApenasUmPedido(false))) {
         // A failed update ends the pre-sale work; the clean-up below still runs.
-        const bool atualizada = vBtnOKClicou || PreVenda_Atualizar();
+        const bool atualizada = vBtnOKClicou || PreVendaAtualizar(*this);
         if (atualizada && Vida_MotivoCancelamentoLiberar(shell::Empresa_Perfil("ZKX"), shell::vEmpresa, resultado, vBtnOKClicou))
             fiscal::vMotivoCancelamento_PermitirCancelar = true;
         if (atualizada && frmCupomPresente)
