@@ -1,9 +1,9 @@
 // uFecharVendaValoresTela.cpp - the full closing's money fields on its controls: each step reads the boxes, calls
 // the closing's rules and shows their answer.
 #include "fechamento/uFecharVendaValoresTela.h"
-#include "core/bibliotecaContatos.h"
 #include "core/bibliotecaNumeros.h"
 #include "fechamento/uFecharVendaCliente.h"
+#include "fechamento/uFecharVendaCondicao.h"
 #include "fechamento/uFecharVendaDesconto.h"
 #include "fechamento/uFecharVendaRapidoBonus.h"
 #include "fechamento/uFecharVendaRapidoTotais.h"
