@@ -54,9 +54,11 @@ TFecharVendaValoresTela TfrmFecharVenda::Valores()
     g.TrocoCalcular = [this] { Troco_Calcular(); };
     g.Focar = [this](TWinControl* pControle, bool pSelecionar) { return Campo_Focar(pControle, pSelecionar); };
     g.Frente = [this] { core::TrazJanelaParaFrente(this); };
-    g.ErroNaTela = [this](const std::string& pTexto, core::TCaixa pCaixa) { core::Msg_ErroForm(this, pTexto, pCaixa); };
+    g.ErroNaTela = [this](const std::string& pTexto, core::TCaixa pCaixa) {
+        core::Msg_ErroForm(this, pTexto, pCaixa);
+    };
     g.Visivel = [this] { return Visible(); };
-    g.CondicaoSelecionar = [this](TObject* s, const std::string& pCondicao) { return CondicaoSelecionar(s, pCondicao); };
+    g.CondicaoSelecionar = [this](TObject* s, const std::string& c) { return CondicaoSelecionar(s, c); };
     g.CondicaoDesconto = [this] {
         return Condicao_Desconto(FecharVendaTela_CondicaoDesconto(*this, CodCondicao->Text()));
     };
@@ -79,8 +81,8 @@ TFecharVendaValoresTela TfrmFecharVenda::Valores()
         return Campanha_CartaoPedir(this, vendas::frmVendas ? &vendas::frmVendas->vFrmVendas_Clie01PromoCart : nullptr,
                                     pBruto, pPromoId, pCartNro);
     };
-    return TFecharVendaValoresTela(*this, *this, {FPedido, vendas::frmVendas != nullptr, m_abrindo, m_autorizando}, std::move(g),
-                                   m_perguntasValores);
+    return TFecharVendaValoresTela(*this, *this, {FPedido, vendas::frmVendas != nullptr, m_abrindo, m_autorizando},
+                                   std::move(g), m_perguntasValores);
 }
 
 // ---- discount and surcharge
