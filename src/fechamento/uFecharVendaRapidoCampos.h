@@ -1,7 +1,7 @@
 // uFecharVendaRapidoCampos.h - the quick closing's header fields worked on its controls: the seller, the customer's
 // lookup, load, clearing and labels, the condition, the customer's credits and their panels, the totals, discount
 // and freight, the CRM and loyalty bonus boxes and the campaigns' panel. It is built for one call over the screen's
-// controls and the state the screen keeps beside them (by reference); what only the screen can do (its dialogs,
+// controls and the state the screen keeps beside them; what only the screen can do (its dialogs,
 // its boxes, its focus and the other screens' figures) it asks through the hooks the screen sets.
 #pragma once
 #include "cadastros/Biblioteca.Classes.Cond01.h"
@@ -12,6 +12,7 @@
 #include "fechamento/uFecharVendaDesconto.h"
 #include "fechamento/uFecharVendaRapidoBonus.h"
 #include "fechamento/uFecharVendaRapidoControles.h"
+#include "fechamento/uFecharVendaRapidoEstado.h"
 #include "fechamento/uFecharVendaTotais.h"
 #include "fidelidade/uCrmBonusVenda.h"
 #include "plataforma/dados/memoria.h"
@@ -26,39 +27,6 @@ namespace fechamento {
 
 // The totals' controls the layout lacks, made hidden on pPai under their names.
 void FecharVendaRapido_TotaisCriar(TFecharVendaRapidoControles& c, TWinControl* pPai);
-
-// The screen's state the fields read and write, by reference, under the screen's own names.
-struct TFecharVendaRapidoCamposEstado {
-    // totals, discount and condition
-    const std::string& pForm_TipoTela;
-    Currency& TotalCupomTmp;
-    Currency &vConv_TDesconto, &vConv_SomaDesc, &vBrutoComDiariaMaisTaxas, &vTotalLiquidoCredAbat;
-    std::string& vLblAcrecDesc;
-    double& vCond01Percentual;
-    int& vCond01Pagto;
-    std::array<int, 16>& vCond01Int;
-    cadastros::TCond01& vTmpCond01;
-    bool &vFidelidadeBonusRecuperado, &vFrmEncomendas_CalcDesconto, &vCodCondicaoHab;
-    Currency &vOldValorNumerico, &vFrenteDeCaixaDescCampEmProm_Tipo_Desconto;
-    std::string& vCodUsuario_Desconto;
-    Currency& TotalDoDescUsuarioMax;
-    const std::string& vTmpArea;
-    // customer
-    std::string &vEdtCodClieOld, &vEdtCodCondicaoOld, &vedCliente_atual;
-    bool &vEdCodClieForceFocus, &Troca_CreditoDisponivelPesq, &m_clienteOcupado;
-    TFecharVendaCliente& vTmpClie01;
-    bool& vCrediarioPodeVender;
-    std::string &vCrediariolistCampoBranco, &vTmpCartFidel;
-    Currency &vTmpLimCred, &vTmpVlConcedido;
-    double& vVlConcedidoDisponivel_ValorAuto;
-    TVirtualTable &cdsTipoDoc, &cdsClie01Promo_TipoM;
-    // campaigns and bonus
-    int &vCliePromoId, &vCliePromoCampanhaId, &vClie01PromoCart_PromoId;
-    Currency& vCliePromoCampanhaDesc;
-    std::string& vClie01PromoCart_CartNro;
-    std::unique_ptr<fidelidade::TWsCrmBonusApi>& vCrmBonus;
-    const std::string &FPedido, &vNFeChave, &vNumDocumentoVenda;
-};
 
 // What only the screen can do or know.
 struct TFecharVendaRapidoCamposGanchos {
@@ -88,9 +56,9 @@ struct TFecharVendaRapidoCamposGanchos {
     std::function<void()> CamposDaVenda_Habilitar;
 };
 
-class TFecharVendaRapidoCampos : public TFecharVendaRapidoCamposEstado {
+class TFecharVendaRapidoCampos {
 public:
-    TFecharVendaRapidoCampos(TFecharVendaRapidoControles& pControles, const TFecharVendaRapidoCamposEstado& pEstado,
+    TFecharVendaRapidoCampos(TFecharVendaRapidoControles& pControles, TFecharVendaRapidoEstado& pEstado,
                              TFecharVendaRapidoCamposGanchos pGanchos, core::TPerguntas& pPerguntas);
 
     // ---- totals, discount and freight
@@ -177,6 +145,7 @@ private:
     bool Cliente_ConferirEndereco(const TFecharVendaCliente& pCliente);
 
     TFecharVendaRapidoControles& c;
+    TFecharVendaRapidoEstado& s;
     TFecharVendaRapidoCamposGanchos g;
     core::TPerguntas& m_perguntas;
 };

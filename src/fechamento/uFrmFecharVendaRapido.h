@@ -95,7 +95,6 @@ public:
     void PagamentoRestanteSemNFe();
     // ---- CRM bonus, loyalty bonus and marketing campaigns (uFrmFecharVendaRapido_Bonus.cpp); every CRM bonus
     // step does nothing when the store does not use CRM bonus.
-    std::unique_ptr<fidelidade::TWsCrmBonusApi> vCrmBonus;
     void CrmBonus_Criar();
     void CrmBonus_Liberar();
     bool CrmBonus_Iniciar(bool pSoDados);
@@ -221,7 +220,6 @@ private:
     void ClienteEventosLigar();
     // The header fields' plain steps over this screen's controls and state, for one call.
     TFecharVendaRapidoCampos Campos();
-    bool m_clienteOcupado = false;  // a lookup or the registration runs
 
     void Montar();
     // The showing's three parts: the state of the last sale emptied; the fields as the sales screen hands them

@@ -47,15 +47,6 @@ void Avisar(TForm* pForm, const TFecharVendaAviso& a)
 
 TFecharVendaRapidoCampos TFrmFecharVendaRapido::Campos()
 {
-    const TFecharVendaRapidoCamposEstado e{
-        pForm_TipoTela, TotalCupomTmp, vConv_TDesconto, vConv_SomaDesc, vBrutoComDiariaMaisTaxas, vTotalLiquidoCredAbat,
-        vLblAcrecDesc, vCond01Percentual, vCond01Pagto, vCond01Int, vTmpCond01, vFidelidadeBonusRecuperado,
-        vFrmEncomendas_CalcDesconto, vCodCondicaoHab, vOldValorNumerico, vFrenteDeCaixaDescCampEmProm_Tipo_Desconto,
-        vCodUsuario_Desconto, TotalDoDescUsuarioMax, vTmpArea, vEdtCodClieOld, vEdtCodCondicaoOld, vedCliente_atual,
-        vEdCodClieForceFocus, Troca_CreditoDisponivelPesq, m_clienteOcupado, vTmpClie01, vCrediarioPodeVender,
-        vCrediariolistCampoBranco, vTmpCartFidel, vTmpLimCred, vTmpVlConcedido, vVlConcedidoDisponivel_ValorAuto,
-        cdsTipoDoc, cdsClie01Promo_TipoM, vCliePromoId, vCliePromoCampanhaId, vClie01PromoCart_PromoId,
-        vCliePromoCampanhaDesc, vClie01PromoCart_CartNro, vCrmBonus, FPedido, vNFeChave, vNumDocumentoVenda};
     TFecharVendaRapidoCamposGanchos g;
     g.Visivel = [this] { return Visible(); };
     g.Habilitada = [this] { return Enabled(); };
@@ -92,7 +83,7 @@ TFecharVendaRapidoCampos TFrmFecharVendaRapido::Campos()
     };
     g.TipoDoc_Selecionar = [this](const std::string& pCodigo) { return TipoDoc_Selecionar(pCodigo); };
     g.CamposDaVenda_Habilitar = [this] { CamposDaVenda_Habilitar(); };
-    return TFecharVendaRapidoCampos(*this, e, std::move(g), m_perguntas);
+    return TFecharVendaRapidoCampos(*this, *this, std::move(g), m_perguntas);
 }
 
 void TFrmFecharVendaRapido::ClienteEventosLigar()
