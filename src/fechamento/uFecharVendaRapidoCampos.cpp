@@ -15,6 +15,7 @@
 #include "fechamento/uFecharVendaRapidoTotais.h"
 #include "fechamento/uFecharVendaTelaValores.h"
 #include "fechamento/uFecharVendaTotais.h"
+#include "financeiro/uDmRece01.h"
 #include "pagamentos/bibliotecaTEF.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
@@ -325,7 +326,7 @@ bool TFecharVendaRapidoCampos::DescontoTetoConferir(TDescontoTeto pTeto, bool pS
         return true;
     TFecharVendaDescontoResposta r;
     r.Desconto = CaixaValor(c.edDesconto);
-    const bool passou = pTeto(DescontoEntrada(), g.Autorizador(), r);
+    const bool passou = pTeto(DescontoEntrada(), DescontoAutorizador(g.Autorizador()), r);
     DescontoResposta(r);
     return passou;
 }
@@ -423,7 +424,7 @@ void TFecharVendaRapidoCampos::edCodClieExit(TObject* Sender, bool pDaTelaDeVend
         c.pnlRetornoPelaCampanha->Enabled(campanhaHabilitada);
     }
     if (RapidoCliente_Texto(texto) != RapidoCliente_Texto(anterior) && !Trim(texto).empty()) {
-        if (g.ContasVencidas(c.edCodClie->Text())) {
+        if (financeiro::ClienteComContasVencidas(m_perguntas, c.edCodClie->Text())) {
             // Blocked by overdue receivables: the customer is not taken and the cashier stays in the field.
             s.vEdtCodClieOld = anterior;
             Campo_Focar(c.edCodClie);

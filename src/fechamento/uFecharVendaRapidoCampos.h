@@ -44,9 +44,8 @@ struct TFecharVendaRapidoCamposGanchos {
     std::function<bool()> Encomendas;
     std::function<TFecharVendaAutorizador()> Autorizador;
     std::function<TCondicaoDialogos()> CondicaoDialogos;
-    // The customer's quick registration (true when confirmed) and the overdue receivables' block.
+    // The customer's quick registration (true when confirmed).
     std::function<bool(TObject* pSender, const std::string& pMensagem)> Cadastrar;
-    std::function<bool(const std::string& pCodClie)> ContasVencidas;
     // The customer's promotion campaigns: the one chosen and its discount.
     std::function<void(const std::string& pCodClie, int& pId, Currency pBruto, Currency pBcDesc, Currency& pDesconto)>
         PromoEscolher;
@@ -76,8 +75,6 @@ public:
     void DescontoPercParaValor(double pValor);
     void VlFreteEnter();
     void VlFreteExit();
-    // The manager's prompts of a raised discount, with the user's ceiling (rounded) kept as the screen's.
-    TFecharVendaAutorizador DescontoAutorizador(TFecharVendaAutorizador pAutorizador);
     bool DescontoConferir();
     bool DescontoProdMaxConferir();
     bool DescontoUsuarioMaxConferir();
@@ -136,6 +133,8 @@ public:
     void Campanha_HabilitarPainel();
 
 private:
+    // The manager's prompts of a raised discount, with the user's ceiling (rounded) kept as the screen's.
+    TFecharVendaAutorizador DescontoAutorizador(TFecharVendaAutorizador pAutorizador);
     TFecharVendaDescontoEntrada DescontoEntrada();
     void DescontoResposta(const TFecharVendaDescontoResposta& r);
     using TDescontoTeto = bool (*)(const TFecharVendaDescontoEntrada&, const TFecharVendaAutorizador&,

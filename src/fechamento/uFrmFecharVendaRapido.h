@@ -104,19 +104,14 @@ public:
     bool CrmBonus_FinalizarCompra();
     void CrmBonusValor_Ocultar();
     void CrmBonusValor_Limpar();
-    fidelidade::TCrmBonusVenda CrmBonus_Venda();
     void TbFidelidadeClick(TObject* Sender);
     void cdsClie01Promo_TipoMBeforePost(TDataSet& DataSet);
     void cdsClie01Promo_TipoMAfterScroll(TDataSet& DataSet);
     Currency Campanha_DescontoValor(const std::string& pTipoDesc, Currency pBruto, Currency pMinimo,
                                     Currency pDesconto);
-    // The campaign row's marketing discount into the totals.
-    void CampanhaAplicar(const TCampanhaLinha& pLinha);
     void Campanha_HabilitarPainel();
     void DBGrid2DrawColumnCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
                                TGridDrawState State);
-    // The bonus buttons' and the campaign list's events, set once at creation.
-    void BonusLigar();
 
     // ---- the save of the paid sale: header, participation, credits, receivables, items, loyalty redemption,
     // consignment settlement, gift vouchers and promotion card, whole or not at all. True when the sale is stored
@@ -217,7 +212,6 @@ public:
     void CreditoTroca_MostrarPaineis();
 
 private:
-    void ClienteEventosLigar();
     // The header fields' plain steps over this screen's controls and state, for one call.
     TFecharVendaRapidoCampos Campos();
 
@@ -236,9 +230,6 @@ private:
     void Reposicao_Executar();
     std::unique_ptr<TDataSetModel> m_modeloPagamentos, m_modeloCampanhas;
     bool m_campanhaHabilitada = true;
-    // The totals' controls the layout lacks, and their events.
-    void TotaisCriar();
-    TFecharVendaAutorizador DescontoAutorizador();
     bool m_autorizando = false;  // a prompt is open over the screen: the box's exit is not the cashier's
 
 public:

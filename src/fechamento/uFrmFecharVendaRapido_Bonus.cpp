@@ -12,16 +12,6 @@
 
 namespace fechamento {
 
-void TFrmFecharVendaRapido::BonusLigar()
-{
-    TbFidelidade->OnClick = [this](TObject* s) { TbFidelidadeClick(s); };
-    cdsClie01Promo_TipoM.BeforePost = [this](TDataSet& ds) { cdsClie01Promo_TipoMBeforePost(ds); };
-    cdsClie01Promo_TipoM.AfterScroll = [this](TDataSet& ds) { cdsClie01Promo_TipoMAfterScroll(ds); };
-    DBGrid2->OnDrawColumnCell = [this](TObject* s, const TRect& r, int col, TColumn* c, TGridDrawState st) {
-        DBGrid2DrawColumnCell(s, r, col, c, st);
-    };
-}
-
 // ---- CRM bonus
 
 void TFrmFecharVendaRapido::CrmBonus_Criar()
@@ -32,8 +22,6 @@ void TFrmFecharVendaRapido::CrmBonus_Criar()
 }
 
 void TFrmFecharVendaRapido::CrmBonus_Liberar() { vCrmBonus.reset(); }
-
-fidelidade::TCrmBonusVenda TFrmFecharVendaRapido::CrmBonus_Venda() { return Campos().CrmBonus_Venda(); }
 
 bool TFrmFecharVendaRapido::CrmBonus_Iniciar(bool pSoDados) { return Campos().CrmBonus_Iniciar(pSoDados); }
 
@@ -82,8 +70,6 @@ void TFrmFecharVendaRapido::cdsClie01Promo_TipoMAfterScroll(TDataSet& DataSet)
 {
     Campos().cdsClie01Promo_TipoMAfterScroll(DataSet);
 }
-
-void TFrmFecharVendaRapido::CampanhaAplicar(const TCampanhaLinha& linha) { Campos().CampanhaAplicar(linha); }
 
 void TFrmFecharVendaRapido::Campanha_HabilitarPainel() { Campos().Campanha_HabilitarPainel(); }
 

@@ -2,19 +2,17 @@
 // registration and checks, and the customer's credits: the handlers read the boxes, call the rules of
 // uFecharVendaRapidoCliente, uFecharVendaCliente and uFecharVendaRapidoCredito, and show the answer.
 #include "fechamento/uFrmFecharVendaRapido.h"
-#include "cadastros/UFrmVenda_CadCliente_Resumido.h"
-#include "cadastros/ufrmPesquisaDeClientes.h"
-#include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
+#include "cadastros/uDialogosDaVenda.h"
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
 #include "encomendas/uFrmEncomendasJux.h"
+#include "fechamento/uFecharVendaAutorizacao.h"
 #include "fechamento/uFecharVendaDesconto.h"
 #include "fechamento/uFecharVendaCliente.h"
 #include "fechamento/uFecharVendaRapidoCliente.h"
 #include "fechamento/uFrmVendasClie01Promo.h"
-#include "financeiro/uDmRece01.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uDMMaster.h"
 #include "shell/uSessao.h"
@@ -71,12 +69,17 @@ TFecharVendaRapidoCampos TFrmFecharVendaRapido::Campos()
         return *teto;
     };
     g.Encomendas = [] { return encomendas::frmEncomendasJux != nullptr; };
-    g.Autorizador = [this] { return DescontoAutorizador(); };
+    g.Autorizador = [this] {
+        return FecharVenda_Autorizador(this, [this](bool pEsperando) {
+            if (pEsperando)
+                m_autorizando = true;
+            Enabled(!pEsperando);
+            if (!pEsperando)
+                m_autorizando = false;
+        });
+    };
     g.CondicaoDialogos = [this] { return Condicao_Dialogos(this); };
     g.Cadastrar = [this](TObject* s, const std::string& m) { return Cliente_Cadastrar(s ? s : this, m); };
-    g.ContasVencidas = [this](const std::string& pCodClie) {
-        return financeiro::ClienteComContasVencidas(m_perguntas, pCodClie);
-    };
     g.PromoEscolher = [this](const std::string& pCodClie, int& pId, Currency pBruto, Currency pBcDesc,
                              Currency& pDesconto) {
         Clie01Promo_Escolher(this, pCodClie, pId, pBruto, pBcDesc, pDesconto, false);
@@ -84,21 +87,6 @@ TFecharVendaRapidoCampos TFrmFecharVendaRapido::Campos()
     g.TipoDoc_Selecionar = [this](const std::string& pCodigo) { return TipoDoc_Selecionar(pCodigo); };
     g.CamposDaVenda_Habilitar = [this] { CamposDaVenda_Habilitar(); };
     return TFecharVendaRapidoCampos(*this, *this, std::move(g), m_perguntas);
-}
-
-void TFrmFecharVendaRapido::ClienteEventosLigar()
-{
-    CodVendedor->OnExit = [this](TObject* s) { CodVendedorExit(s); };
-    btnPesqVend->OnClick = [this](TObject* s) { btnPesqVendClick(s); };
-    edCodClie->OnEnter = [this](TObject* s) { edCodClieEnter(s); };
-    edCodClie->OnExit = [this](TObject* s) { edCodClieExit(s); };
-    btnPesquisar->OnClick = [this](TObject* s) { btnPesquisarClick(s); };
-    btnTefObtemCpf->OnClick = [this](TObject* s) { btnTefObtemCpfClick(s); };
-    Btn_CadastroCliente->OnClick = [this](TObject* s) { Btn_CadastroClienteClick(s); };
-    btnGiverConsultaSaldo->OnClick = [this](TObject* s) { btnGiverConsultaSaldoClick(s); };
-    CodCondicao->OnEnter = [this](TObject* s) { CodCondicaoEnter(s); };
-    CodCondicao->OnExit = [this](TObject* s) { CodCondicaoExit(s); };
-    BtnCondicao->OnClick = [this](TObject* s) { BtnCondicaoClick(s); };
 }
 
 // ---- seller
@@ -111,18 +99,11 @@ void TFrmFecharVendaRapido::btnPesqVendClick(TObject*)
         return;
     btnPesqVend->Enabled(false);
     THabilitarAoSair habilitar{btnPesqVend};
-    using cadastros::frmPesquisaDeVendedoresAtivos;
-    core::Form_CriarSeNil(frmPesquisaDeVendedoresAtivos, 3);
-    if (!frmPesquisaDeVendedoresAtivos)
+    cadastros::TDialogoEscolha v;
+    if (!cadastros::PesquisaDeVendedoresAtivos_Escolher(this, shell::tpVendedor, v))
         return;
-    frmPesquisaDeVendedoresAtivos->setTipoVend(shell::tpVendedor);
-    frmPesquisaDeVendedoresAtivos->AbrirVend01("");
-    if (core::MostraModal(this, frmPesquisaDeVendedoresAtivos, true) != mrOk || !frmPesquisaDeVendedoresAtivos ||
-        frmPesquisaDeVendedoresAtivos->cdsPesquisaVendedores.IsEmpty())
-        return;
-    TDataSet& v = frmPesquisaDeVendedoresAtivos->cdsPesquisaVendedores;
-    CodVendedor->Text(Trim(v.FieldByName("Vendedor").AsString()));
-    Vendedor->Text(Trim(v.FieldByName("NomeVend").AsString()));
+    CodVendedor->Text(v.Codigo);
+    Vendedor->Text(v.Nome);
 }
 
 // ---- customer field
@@ -139,37 +120,21 @@ void TFrmFecharVendaRapido::btnPesquisarClick(TObject*)
     if (!btnPesquisar->Enabled())
         return;
     btnPesquisar->Enabled(false);
-    const auto voltar = [this] {
-        btnPesquisar->Enabled(true);
-        Campo_Focar(edCodClie);
-    };
-    using cadastros::frmPesquisaDeClientes;
-    core::Form_CriarSeNil(frmPesquisaDeClientes, 3);
-    if (!frmPesquisaDeClientes) {
-        voltar();
-        return;
+    cadastros::TDialogoEscolha c;
+    bool escolheu = false;
+    {
+        struct Voltar {
+            TFrmFecharVendaRapido* f;
+            ~Voltar()
+            {
+                f->btnPesquisar->Enabled(true);
+                f->Campo_Focar(f->edCodClie);
+            }
+        } voltar{this};
+        escolheu = cadastros::PesquisaDeClientes_Escolher(this, c);
+        if (escolheu)
+            Campos().Cliente_Escolhido(c.Codigo, c.Nome);
     }
-    frmPesquisaDeClientes->cbMostrarSoAtivos->Visible(false);
-    const int opcao = frmPesquisaDeClientes->cbOpcoes->ItemIndex();
-    frmPesquisaDeClientes->cbOpcoes->ItemIndex(1);
-    int r = mrNone;
-    try {
-        r = core::MostraModal(this, frmPesquisaDeClientes, true);
-    } catch (...) {
-        if (frmPesquisaDeClientes)
-            frmPesquisaDeClientes->cbOpcoes->ItemIndex(opcao);
-        voltar();
-        throw;
-    }
-    if (frmPesquisaDeClientes)
-        frmPesquisaDeClientes->cbOpcoes->ItemIndex(opcao);
-    const bool escolheu = r == mrOk && frmPesquisaDeClientes && frmPesquisaDeClientes->QPesquisaCliente.Active() &&
-                          !frmPesquisaDeClientes->QPesquisaCliente.IsEmpty();
-    if (escolheu) {
-        TVirtualTable& c = frmPesquisaDeClientes->QPesquisaCliente;
-        Campos().Cliente_Escolhido(c.FieldByName("CODCLIE").AsString(), c.FieldByName("NOME").AsString());
-    }
-    voltar();
     // Leaving the field runs the customer check for the chosen code.
     if (escolheu && !edCodClie->Focused())
         edCodClieExit(btnPesquisar);
@@ -240,38 +205,21 @@ bool TFrmFecharVendaRapido::Cliente_Cadastrar(TObject* Sender, const std::string
     }
     if (a.ConferirCnpj && !core::CnpjValido(this, a.Argumento, true))
         return false;
-    using cadastros::FrmVenda_CadCliente_Resumido;
-    core::Form_CriarSeNil(FrmVenda_CadCliente_Resumido, 3);
-    if (!FrmVenda_CadCliente_Resumido)
-        return false;
-    const bool ocupado = m_clienteOcupado;
-    m_clienteOcupado = true;
+    const bool ocupado = std::exchange(m_clienteOcupado, true);
     Btn_CadastroCliente->Enabled(false);
     struct Fim {
         TFrmFecharVendaRapido* f;
         bool ocupado;
         ~Fim()
         {
-            if (FrmVenda_CadCliente_Resumido) {
-                FrmVenda_CadCliente_Resumido->Release();
-                FrmVenda_CadCliente_Resumido = nullptr;
-            }
             f->m_clienteOcupado = ocupado;
             f->Btn_CadastroCliente->Enabled(true);
         }
     } fim{this, ocupado};
-    cadastros::TFrmVenda_CadCliente_Resumido& d = *FrmVenda_CadCliente_Resumido;
-    d.setMsgInf(pMensagem);
-    d.setWebConsCpfHab(false);
-    bool confirmado = false;
-    try {
-        confirmado = d.ConsultaCliente(this, a.Campo, a.Argumento, false);
-    } catch (const EAbort&) {
-        confirmado = false;
-    }
-    if (!confirmado)
+    cadastros::TCadClienteResumidoResposta r;
+    if (!cadastros::CadCliente_ResumidoConsultar(this, pMensagem, a.Campo, a.Argumento, r))
         return false;
-    Campos().Cliente_Cadastrado(d.getCodclie(), d.getNome(), d.getNovoCliente());
+    Campos().Cliente_Cadastrado(r.Codigo, r.Nome, r.Novo);
     if (!edCodClie->Focused()) {
         m_clienteOcupado = ocupado;
         Btn_CadastroCliente->Enabled(true);

@@ -23,19 +23,6 @@ Currency ValorDaCaixa(const TCurrencyEdit* e) { return e ? e->Value() : Currency
 
 } // namespace
 
-void TFrmFecharVendaRapido::TotaisCriar()
-{
-    FecharVendaRapido_TotaisCriar(*this, this);
-    Movi01List_Criar(cdsMovi01);
-
-    edDesconto->OnEnter = [this](TObject* s) { edDescontoEnter(s); };
-    edDesconto->OnExit = [this](TObject* s) { edDescontoExit(s); };
-    VlFrete->OnEnter = [this](TObject* s) { VlFreteEnter(s); };
-    VlFrete->OnExit = [this](TObject* s) { VlFreteExit(s); };
-    BtnDescPercParaValor->OnClick = [this](TObject* s) { BtnDescPercParaValorClick(s); };
-    cbCupomPresente->OnClick = [this](TObject* s) { cbCupomPresenteClick(s); };
-}
-
 // ---- items
 
 bool TFrmFecharVendaRapido::Movi01List(TForm*)
@@ -157,17 +144,6 @@ void TFrmFecharVendaRapido::BtnDescPercParaValorClick(TObject*)
 void TFrmFecharVendaRapido::VlFreteEnter(TObject*) { Campos().VlFreteEnter(); }
 
 void TFrmFecharVendaRapido::VlFreteExit(TObject*) { Campos().VlFreteExit(); }
-
-TFecharVendaAutorizador TFrmFecharVendaRapido::DescontoAutorizador()
-{
-    return Campos().DescontoAutorizador(FecharVenda_Autorizador(this, [this](bool pEsperando) {
-        if (pEsperando)
-            m_autorizando = true;
-        Enabled(!pEsperando);
-        if (!pEsperando)
-            m_autorizando = false;
-    }));
-}
 
 bool TFrmFecharVendaRapido::DescontoConferir() { return Campos().DescontoConferir(); }
 
