@@ -8,7 +8,8 @@
 
 namespace cadastros {
 
-bool PesquisaDeVendedoresAtivos_Escolher(TForm* pDono, shell::TVend01TipoVend pTipo, TDialogoEscolha& pEscolha)
+bool PesquisaDeVendedoresAtivos_Escolher(TForm* pDono, shell::TVend01TipoVend pTipo, std::string& pCodigo,
+                                         std::string& pNome)
 {
     core::Form_CriarSeNil(frmPesquisaDeVendedoresAtivos, 3);
     if (!frmPesquisaDeVendedoresAtivos)
@@ -19,12 +20,12 @@ bool PesquisaDeVendedoresAtivos_Escolher(TForm* pDono, shell::TVend01TipoVend pT
         frmPesquisaDeVendedoresAtivos->cdsPesquisaVendedores.IsEmpty())
         return false;
     TDataSet& v = frmPesquisaDeVendedoresAtivos->cdsPesquisaVendedores;
-    pEscolha.Codigo = Trim(v.FieldByName("Vendedor").AsString());
-    pEscolha.Nome = Trim(v.FieldByName("NomeVend").AsString());
+    pCodigo = Trim(v.FieldByName("Vendedor").AsString());
+    pNome = Trim(v.FieldByName("NomeVend").AsString());
     return true;
 }
 
-bool PesquisaDeClientes_Escolher(TForm* pDono, TDialogoEscolha& pEscolha)
+bool PesquisaDeClientes_Escolher(TForm* pDono, std::string& pCodigo, std::string& pNome)
 {
     core::Form_CriarSeNil(frmPesquisaDeClientes, 3);
     if (!frmPesquisaDeClientes)
@@ -43,13 +44,14 @@ bool PesquisaDeClientes_Escolher(TForm* pDono, TDialogoEscolha& pEscolha)
         !frmPesquisaDeClientes->QPesquisaCliente.Active() || frmPesquisaDeClientes->QPesquisaCliente.IsEmpty())
         return false;
     TVirtualTable& c = frmPesquisaDeClientes->QPesquisaCliente;
-    pEscolha.Codigo = c.FieldByName("CODCLIE").AsString();
-    pEscolha.Nome = c.FieldByName("NOME").AsString();
+    pCodigo = c.FieldByName("CODCLIE").AsString();
+    pNome = c.FieldByName("NOME").AsString();
     return true;
 }
 
 bool CadCliente_ResumidoConsultar(TForm* pDono, const std::string& pMensagem, const std::string& pCampo,
-                                  const std::string& pArgumento, TCadClienteResumidoResposta& pResposta)
+                                  const std::string& pArgumento, std::string& pCodigo, std::string& pNome,
+                                  bool& pNovo)
 {
     core::Form_CriarSeNil(FrmVenda_CadCliente_Resumido, 3);
     if (!FrmVenda_CadCliente_Resumido)
@@ -72,7 +74,9 @@ bool CadCliente_ResumidoConsultar(TForm* pDono, const std::string& pMensagem, co
     } catch (const EAbort&) {
         return false;
     }
-    pResposta = {d.getCodclie(), d.getNome(), d.getNovoCliente()};
+    pCodigo = d.getCodclie();
+    pNome = d.getNome();
+    pNovo = d.getNovoCliente();
     return true;
 }
 

@@ -7,25 +7,19 @@
 
 namespace cadastros {
 
-struct TDialogoEscolha {
-    std::string Codigo, Nome;
-};
-
 // The active sellers' search of the kind over pDono: true with the chosen one's code and name, trimmed.
-bool PesquisaDeVendedoresAtivos_Escolher(TForm* pDono, shell::TVend01TipoVend pTipo, TDialogoEscolha& pEscolha);
+bool PesquisaDeVendedoresAtivos_Escolher(TForm* pDono, shell::TVend01TipoVend pTipo, std::string& pCodigo,
+                                         std::string& pNome);
 
 // The customers' search over pDono by name, without its active-only box, its key as it was again on every way
 // out: true with the chosen customer's code and name.
-bool PesquisaDeClientes_Escolher(TForm* pDono, TDialogoEscolha& pEscolha);
-
-struct TCadClienteResumidoResposta {
-    std::string Codigo, Nome;
-    bool Novo = false;  // registered now: the customer's first purchase
-};
+bool PesquisaDeClientes_Escolher(TForm* pDono, std::string& pCodigo, std::string& pNome);
 
 // The quick registration over pDono of the customer pArgumento of the field pCampo, pMensagem on top and no CPF
-// lookup on the web; released on every way out. True when confirmed.
+// lookup on the web; released on every way out. True when confirmed, with the customer's code and name and
+// whether it was registered now (pNovo: its first purchase).
 bool CadCliente_ResumidoConsultar(TForm* pDono, const std::string& pMensagem, const std::string& pCampo,
-                                  const std::string& pArgumento, TCadClienteResumidoResposta& pResposta);
+                                  const std::string& pArgumento, std::string& pCodigo, std::string& pNome,
+                                  bool& pNovo);
 
 } // namespace cadastros

@@ -35,6 +35,12 @@ namespace {
 
 Currency CaixaValor(const TCurrencyEdit* e) { return e ? e->Value() : Currency(); }
 
+// Enabled again on every way out.
+struct THabilitarAoSair {
+    TControl* c;
+    ~THabilitarAoSair() { c->Enabled(true); }
+};
+
 // The boxes and the state the closing's money rules read, under the names both closings give them.
 struct TValoresDaTela : TFecharVendaRapidoControles {
     const Currency& vBrutoComDiariaMaisTaxas;
@@ -435,6 +441,44 @@ void TFecharVendaRapidoCampos::edCodClieExit(TObject* Sender, bool pDaTelaDeVend
     CrmBonus_ConsultarAuto();
 }
 
+void TFecharVendaRapidoCampos::Vendedor_Pesquisar(const TFecharVendaRapidoEscolha& pPesquisa)
+{
+    if (!c.btnPesqVend->Enabled())
+        return;
+    c.btnPesqVend->Enabled(false);
+    THabilitarAoSair habilitar{c.btnPesqVend};
+    std::string codigo, nome;
+    if (!pPesquisa(codigo, nome))
+        return;
+    c.CodVendedor->Text(codigo);
+    c.Vendedor->Text(nome);
+}
+
+void TFecharVendaRapidoCampos::Cliente_Pesquisar(const TFecharVendaRapidoEscolha& pPesquisa)
+{
+    if (!c.btnPesquisar->Enabled())
+        return;
+    c.btnPesquisar->Enabled(false);
+    bool escolheu = false;
+    {
+        struct Voltar {
+            TFecharVendaRapidoCampos* f;
+            ~Voltar()
+            {
+                f->c.btnPesquisar->Enabled(true);
+                f->Campo_Focar(f->c.edCodClie);
+            }
+        } voltar{this};
+        std::string codigo, nome;
+        escolheu = pPesquisa(codigo, nome);
+        if (escolheu)
+            Cliente_Escolhido(codigo, nome);
+    }
+    // Leaving the field runs the customer check for the chosen code.
+    if (escolheu && !c.edCodClie->Focused())
+        g.ClienteSair(c.btnPesquisar);
+}
+
 void TFecharVendaRapidoCampos::Cliente_Escolhido(const std::string& pCodigo, const std::string& pNome)
 {
     s.vEdtCodClieOld = c.edCodClie->Text();
@@ -683,6 +727,42 @@ bool TFecharVendaRapidoCampos::Cliente_CadastroCompleto(std::string& pCamposEmBr
     return Clie01PreenchidoCrediario(s.vTmpClie01, pCamposEmBranco);
 }
 
+bool TFecharVendaRapidoCampos::Cliente_Cadastrar(TObject* Sender, const TFecharVendaRapidoCadastro& pCadastro)
+{
+    if (!Cliente_CadastroPreparar(Sender, c.Btn_CadastroCliente))
+        return false;
+    const TFecharVendaRapidoCadastroArgumento a = RapidoCliente_CadastroArgumento(c.edCodClie->Text());
+    if (!a.Abrir) {
+        g.Avisar(a.Aviso);
+        return false;
+    }
+    if (a.ConferirCnpj && !g.CnpjValido(a.Argumento))
+        return false;
+    const bool ocupado = std::exchange(s.m_clienteOcupado, true);
+    c.Btn_CadastroCliente->Enabled(false);
+    struct Fim {
+        TFecharVendaRapidoCampos* f;
+        bool ocupado;
+        ~Fim()
+        {
+            f->s.m_clienteOcupado = ocupado;
+            f->c.Btn_CadastroCliente->Enabled(true);
+        }
+    } fim{this, ocupado};
+    std::string codigo, nome;
+    bool novo = false;
+    if (!pCadastro(a.Campo, a.Argumento, codigo, nome, novo))
+        return false;
+    Cliente_Cadastrado(codigo, nome, novo);
+    if (!c.edCodClie->Focused()) {
+        s.m_clienteOcupado = ocupado;
+        c.Btn_CadastroCliente->Enabled(true);
+        if (s.vEdCodClieForceFocus)
+            g.ClienteSair(Sender);
+    }
+    return true;
+}
+
 bool TFecharVendaRapidoCampos::Cliente_CadastroPreparar(TObject* Sender, TObject* pBotaoCadastro)
 {
     const std::string texto = Trim(c.edCodClie->Text());
@@ -720,8 +800,9 @@ void TFecharVendaRapidoCampos::Cliente_Limpar(bool pLimparCodigo)
         l->Caption("");
     s.vTmpClie01.Parente2.clear();
     s.vVlConcedidoDisponivel_ValorAuto = 0;
-    for (std::string* v : {&s.vTmpClie01.Nasc, &s.vTmpClie01.Cpf, &s.vTmpClie01.Cnpj, &s.vTmpClie01.Fone, &s.vTmpClie01.Cep,
-                           &s.vTmpClie01.Endereco, &s.vTmpClie01.Bairro, &s.vTmpClie01.Cidade, &s.vTmpClie01.UF})
+    TFecharVendaCliente& cli = s.vTmpClie01;
+    for (std::string* v : {&cli.Nasc, &cli.Cpf, &cli.Cnpj, &cli.Fone, &cli.Cep, &cli.Endereco, &cli.Bairro, &cli.Cidade,
+                           &cli.UF})
         v->clear();
 }
 
@@ -938,7 +1019,8 @@ void TFecharVendaRapidoCampos::CrmBonus_Consultar(bool pAutomatico)
     if (pAutomatico && (Trim(venda.CodClie).empty() || Trim(venda.ClienteFone).empty()))
         return;
     CrmBonusValor_Limpar();
-    const fidelidade::TCrmBonusConsulta r = fidelidade::CrmBonus_Consultar(*s.vCrmBonus, m_perguntas, pAutomatico, venda);
+    const fidelidade::TCrmBonusConsulta r =
+        fidelidade::CrmBonus_Consultar(*s.vCrmBonus, m_perguntas, pAutomatico, venda);
     if (!pAutomatico && Trim(venda.CodClie).empty()) {
         // Told by the lookup: the labels go, the code stays.
         Cliente_Limpar(false);

@@ -28,6 +28,13 @@ namespace fechamento {
 // The totals' controls the layout lacks, made hidden on pPai under their names.
 void FecharVendaRapido_TotaisCriar(TFecharVendaRapidoControles& c, TWinControl* pPai);
 
+// A search or registration dialog asked for one answer: true with the chosen code and name.
+using TFecharVendaRapidoEscolha = std::function<bool(std::string& pCodigo, std::string& pNome)>;
+// The quick registration of the customer pArgumento of the field pCampo: true when confirmed, with the customer
+// and whether it was registered now.
+using TFecharVendaRapidoCadastro = std::function<bool(const std::string& pCampo, const std::string& pArgumento,
+                                                      std::string& pCodigo, std::string& pNome, bool& pNovo)>;
+
 // What only the screen can do or know.
 struct TFecharVendaRapidoCamposGanchos {
     // The screen shown and usable (not disabled for a prompt, not closing).
@@ -44,8 +51,11 @@ struct TFecharVendaRapidoCamposGanchos {
     std::function<bool()> Encomendas;
     std::function<TFecharVendaAutorizador()> Autorizador;
     std::function<TCondicaoDialogos()> CondicaoDialogos;
-    // The customer's quick registration (true when confirmed).
+    // The customer's quick registration (true when confirmed); the CNPJ's check, told when it fails; leaving the
+    // customer's field, as the cashier does, from pSender.
     std::function<bool(TObject* pSender, const std::string& pMensagem)> Cadastrar;
+    std::function<bool(const std::string& pCnpj)> CnpjValido;
+    std::function<void(TObject* pSender)> ClienteSair;
     // The customer's promotion campaigns: the one chosen and its discount.
     std::function<void(const std::string& pCodClie, int& pId, Currency pBruto, Currency pBcDesc, Currency& pDesconto)>
         PromoEscolher;
@@ -83,6 +93,10 @@ public:
     // ---- seller, customer and condition; pDaTela: the screen itself moved the focus (no cashier's exit)
     void CodVendedorExit(bool pDaTela);
     void edCodClieExit(TObject* Sender, bool pDaTelaDeVendas);
+    // The seller's and the customer's searches, their button off while they run; a customer chosen is checked as
+    // the field is left.
+    void Vendedor_Pesquisar(const TFecharVendaRapidoEscolha& pPesquisa);
+    void Cliente_Pesquisar(const TFecharVendaRapidoEscolha& pPesquisa);
     // The customer chosen in the search (code and name).
     void Cliente_Escolhido(const std::string& pCodigo, const std::string& pNome);
     void CampanhaEscolher();
@@ -98,6 +112,9 @@ public:
     bool Cliente_Localizar(TObject* Sender);
     bool Cliente_Carregar(const TFecharVendaCliente& pCliente);
     bool Cliente_CadastroCompleto(std::string& pCamposEmBranco);
+    // The customer's quick registration from Sender: the typed text checked, the registration asked with the
+    // customer's buttons busy, the registered customer taken and, unless the focus stayed in the field, checked.
+    bool Cliente_Cadastrar(TObject* Sender, const TFecharVendaRapidoCadastro& pCadastro);
     // The check before the registration opens: false stops it (told, or the typed customer not found).
     bool Cliente_CadastroPreparar(TObject* Sender, TObject* pBotaoCadastro);
     // The registration confirmed: the customer's code and name, a new one's first purchase.

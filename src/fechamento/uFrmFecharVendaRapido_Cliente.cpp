@@ -25,12 +25,6 @@ namespace fechamento {
 
 namespace {
 
-// Enabled again on every way out.
-struct THabilitarAoSair {
-    TControl* c;
-    ~THabilitarAoSair() { c->Enabled(true); }
-};
-
 void Avisar(TForm* pForm, const TFecharVendaAviso& a)
 {
     if (!a)
@@ -80,6 +74,8 @@ TFecharVendaRapidoCampos TFrmFecharVendaRapido::Campos()
     };
     g.CondicaoDialogos = [this] { return Condicao_Dialogos(this); };
     g.Cadastrar = [this](TObject* s, const std::string& m) { return Cliente_Cadastrar(s ? s : this, m); };
+    g.CnpjValido = [this](const std::string& pCnpj) { return core::CnpjValido(this, pCnpj, true); };
+    g.ClienteSair = [this](TObject* s) { edCodClieExit(s); };
     g.PromoEscolher = [this](const std::string& pCodClie, int& pId, Currency pBruto, Currency pBcDesc,
                              Currency& pDesconto) {
         Clie01Promo_Escolher(this, pCodClie, pId, pBruto, pBcDesc, pDesconto, false);
@@ -95,15 +91,9 @@ void TFrmFecharVendaRapido::CodVendedorExit(TObject* Sender) { Campos().CodVende
 
 void TFrmFecharVendaRapido::btnPesqVendClick(TObject*)
 {
-    if (!btnPesqVend->Enabled())
-        return;
-    btnPesqVend->Enabled(false);
-    THabilitarAoSair habilitar{btnPesqVend};
-    cadastros::TDialogoEscolha v;
-    if (!cadastros::PesquisaDeVendedoresAtivos_Escolher(this, shell::tpVendedor, v))
-        return;
-    CodVendedor->Text(v.Codigo);
-    Vendedor->Text(v.Nome);
+    Campos().Vendedor_Pesquisar([this](std::string& pCodigo, std::string& pNome) {
+        return cadastros::PesquisaDeVendedoresAtivos_Escolher(this, shell::tpVendedor, pCodigo, pNome);
+    });
 }
 
 // ---- customer field
@@ -117,27 +107,9 @@ void TFrmFecharVendaRapido::edCodClieExit(TObject* Sender)
 
 void TFrmFecharVendaRapido::btnPesquisarClick(TObject*)
 {
-    if (!btnPesquisar->Enabled())
-        return;
-    btnPesquisar->Enabled(false);
-    cadastros::TDialogoEscolha c;
-    bool escolheu = false;
-    {
-        struct Voltar {
-            TFrmFecharVendaRapido* f;
-            ~Voltar()
-            {
-                f->btnPesquisar->Enabled(true);
-                f->Campo_Focar(f->edCodClie);
-            }
-        } voltar{this};
-        escolheu = cadastros::PesquisaDeClientes_Escolher(this, c);
-        if (escolheu)
-            Campos().Cliente_Escolhido(c.Codigo, c.Nome);
-    }
-    // Leaving the field runs the customer check for the chosen code.
-    if (escolheu && !edCodClie->Focused())
-        edCodClieExit(btnPesquisar);
+    Campos().Cliente_Pesquisar([this](std::string& pCodigo, std::string& pNome) {
+        return cadastros::PesquisaDeClientes_Escolher(this, pCodigo, pNome);
+    });
 }
 
 void TFrmFecharVendaRapido::btnTefObtemCpfClick(TObject*)
@@ -196,37 +168,11 @@ bool TFrmFecharVendaRapido::Crediario_PodeVender(TForm* pForm, int TP_DOC)
 
 bool TFrmFecharVendaRapido::Cliente_Cadastrar(TObject* Sender, const std::string& pMensagem)
 {
-    if (!Campos().Cliente_CadastroPreparar(Sender, Btn_CadastroCliente))
-        return false;
-    const TFecharVendaRapidoCadastroArgumento a = RapidoCliente_CadastroArgumento(edCodClie->Text());
-    if (!a.Abrir) {
-        Avisar(this, a.Aviso);
-        return false;
-    }
-    if (a.ConferirCnpj && !core::CnpjValido(this, a.Argumento, true))
-        return false;
-    const bool ocupado = std::exchange(m_clienteOcupado, true);
-    Btn_CadastroCliente->Enabled(false);
-    struct Fim {
-        TFrmFecharVendaRapido* f;
-        bool ocupado;
-        ~Fim()
-        {
-            f->m_clienteOcupado = ocupado;
-            f->Btn_CadastroCliente->Enabled(true);
-        }
-    } fim{this, ocupado};
-    cadastros::TCadClienteResumidoResposta r;
-    if (!cadastros::CadCliente_ResumidoConsultar(this, pMensagem, a.Campo, a.Argumento, r))
-        return false;
-    Campos().Cliente_Cadastrado(r.Codigo, r.Nome, r.Novo);
-    if (!edCodClie->Focused()) {
-        m_clienteOcupado = ocupado;
-        Btn_CadastroCliente->Enabled(true);
-        if (vEdCodClieForceFocus)
-            edCodClieExit(Sender);
-    }
-    return true;
+    const auto cadastro = [this, &pMensagem](const std::string& pCampo, const std::string& pArgumento,
+                                             std::string& pCodigo, std::string& pNome, bool& pNovo) {
+        return cadastros::CadCliente_ResumidoConsultar(this, pMensagem, pCampo, pArgumento, pCodigo, pNome, pNovo);
+    };
+    return Campos().Cliente_Cadastrar(Sender, cadastro);
 }
 
 void TFrmFecharVendaRapido::Cliente_Limpar(bool pLimparCodigo) { Campos().Cliente_Limpar(pLimparCodigo); }
