@@ -4,6 +4,7 @@
 #include "cadastros/Biblioteca.Classes.Clie01.h"
 #include "cadastros/uDMMasterClie01.h"
 #include "core/bibliotecaControles.h"
+#include "core/bibliotecaDBGrid.h"
 #include "core/bibliotecaContatos.h"
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaNumeros.h"
@@ -224,6 +225,9 @@ void TFecharVendaRapidoCampos::edDescontoEnter()
 
 void TFecharVendaRapidoCampos::edDescontoExit()
 {
+    // Disabling the screen for a prompt moves the focus out of the box: that is no exit of the cashier's.
+    if (s.m_descontoAutorizando)
+        return;
     TotaisCalcular();
     if (g.Encomendas() && CaixaValor(c.TotalBruto) <= Currency())
         return;
@@ -1117,6 +1121,21 @@ void TFecharVendaRapidoCampos::cdsClie01Promo_TipoMAfterScroll(TDataSet& DataSet
     c.edCampanhaVlVendaMin->Value(linha.VlVendaMin);
     c.edCampanhaDesconto->Value(linha.Desconto);
     CampanhaAplicar(linha);
+}
+
+void TFecharVendaRapidoCampos::CampanhasCarregar()
+{
+    CampanhasMarketing_Preencher(s.cdsClie01Promo_TipoM, shell::DMMaster ? &shell::DMMaster->Consulta : nullptr,
+                                 shell::vDataHoje);
+}
+
+void TFecharVendaRapidoCampos::DBGrid2DrawColumnCell(const TRect& Rect, int DataCol, TColumn* Column,
+                                                     TGridDrawState State)
+{
+    if (s.cdsClie01Promo_TipoM.IsEmpty())
+        return;
+    const TColor fundo = c.pnlRetornoPelaCampanha->Enabled() ? clWhite : core::CorFundoPapel("CampoConsulta");
+    core::DBGrid_PintaCelula(c.DBGrid2, Rect, DataCol, Column, State, true, fundo, clBlack);
 }
 
 void TFecharVendaRapidoCampos::CampanhaAplicar(const TCampanhaLinha& linha)

@@ -146,6 +146,9 @@ public:
     // The loyalty screen's redeemed discount taken.
     void Fidelidade_Aplicar(Currency pDesconto);
     void cdsClie01Promo_TipoMAfterScroll(TDataSet& DataSet);
+    // The campaigns of the day into their list; a cell of the list painted, greyed while the panel is off.
+    void CampanhasCarregar();
+    void DBGrid2DrawColumnCell(const TRect& Rect, int DataCol, TColumn* Column, TGridDrawState State);
     void CampanhaAplicar(const TCampanhaLinha& pLinha);
     void Campanha_HabilitarPainel();
 

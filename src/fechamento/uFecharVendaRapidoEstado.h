@@ -122,6 +122,8 @@ struct TFecharVendaRapidoEstado {
     bool m_clienteOcupado = false;
     // The CRM bonus service of the showing; none when the store does not use CRM bonus.
     std::unique_ptr<fidelidade::TWsCrmBonusApi> vCrmBonus;
+    // A manager's prompt of the discount is open over the screen: the box's exit is not the cashier's.
+    bool m_descontoAutorizando = false;
 };
 
 } // namespace fechamento

@@ -230,7 +230,6 @@ private:
     void Reposicao_Executar();
     std::unique_ptr<TDataSetModel> m_modeloPagamentos, m_modeloCampanhas;
     bool m_campanhaHabilitada = true;
-    bool m_autorizando = false;  // a prompt is open over the screen: the box's exit is not the cashier's
 
 public:
     // ---- payments: the rows, their totals and withdrawal, the entry row, adding a payment

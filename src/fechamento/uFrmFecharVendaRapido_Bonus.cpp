@@ -2,9 +2,7 @@
 // handlers read the boxes, call the shared CRM bonus steps of uCrmBonusVenda and the rules of
 // uFecharVendaRapidoBonus, and show the answer.
 #include "fechamento/uFrmFecharVendaRapido.h"
-#include "core/bibliotecaDBGrid.h"
 #include "core/bibliotecaForms.h"
-#include "core/uBibliotecaImagens.h"
 #include "fechamento/uFecharVendaRapidoBonus.h"
 #include "fidelidade/uFrmVendasFidelidade.h"
 #include "shell/uLojaParametros.h"
@@ -76,10 +74,7 @@ void TFrmFecharVendaRapido::Campanha_HabilitarPainel() { Campos().Campanha_Habil
 void TFrmFecharVendaRapido::DBGrid2DrawColumnCell(TObject*, const TRect& Rect, int DataCol, TColumn* Column,
                                                   TGridDrawState State)
 {
-    if (cdsClie01Promo_TipoM.IsEmpty())
-        return;
-    const TColor fundo = pnlRetornoPelaCampanha->Enabled() ? clWhite : core::CorFundoPapel("CampoConsulta");
-    core::DBGrid_PintaCelula(DBGrid2, Rect, DataCol, Column, State, true, fundo, clBlack);
+    Campos().DBGrid2DrawColumnCell(Rect, DataCol, Column, State);
 }
 
 } // namespace fechamento

@@ -66,10 +66,10 @@ TFecharVendaRapidoCampos TFrmFecharVendaRapido::Campos()
     g.Autorizador = [this] {
         return FecharVenda_Autorizador(this, [this](bool pEsperando) {
             if (pEsperando)
-                m_autorizando = true;
+                m_descontoAutorizando = true;
             Enabled(!pEsperando);
             if (!pEsperando)
-                m_autorizando = false;
+                m_descontoAutorizando = false;
         });
     };
     g.CondicaoDialogos = [this] { return Condicao_Dialogos(this); };
@@ -137,11 +137,7 @@ bool TFrmFecharVendaRapido::Cond01Selecionar(const std::string& pArea, const std
     return Campos().Cond01Selecionar(pArea, pCodigo);
 }
 
-void TFrmFecharVendaRapido::CampanhasCarregar()
-{
-    CampanhasMarketing_Preencher(cdsClie01Promo_TipoM, shell::DMMaster ? &shell::DMMaster->Consulta : nullptr,
-                                 shell::vDataHoje);
-}
+void TFrmFecharVendaRapido::CampanhasCarregar() { Campos().CampanhasCarregar(); }
 
 // ---- customer lookup and checks
 

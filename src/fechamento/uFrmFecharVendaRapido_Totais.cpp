@@ -123,12 +123,7 @@ Currency TFrmFecharVendaRapido::DescontoPelaCondicao(const std::string& pCodCond
 
 void TFrmFecharVendaRapido::edDescontoEnter(TObject*) { Campos().edDescontoEnter(); }
 
-void TFrmFecharVendaRapido::edDescontoExit(TObject*)
-{
-    // Disabling the screen for a prompt moves the focus out of the box: that is no exit of the cashier's.
-    if (!m_autorizando)
-        Campos().edDescontoExit();
-}
+void TFrmFecharVendaRapido::edDescontoExit(TObject*) { Campos().edDescontoExit(); }
 
 void TFrmFecharVendaRapido::edDescontoKeyDown(TObject*, Word&, TShiftState) {}
 
