@@ -13,9 +13,6 @@
 #include "fechamento/uFecharVendaCliente.h"
 #include "fechamento/uFecharVendaRapidoCliente.h"
 #include "fechamento/uFrmVendasClie01Promo.h"
-#include "plataforma/sistema/SysUtils.h"
-#include "shell/uDMMaster.h"
-#include "shell/uSessao.h"
 #include "vendas/uFrmVendas.h"
 #include "fechamento/uFecharVendaCondicao.h"
 #include <optional>

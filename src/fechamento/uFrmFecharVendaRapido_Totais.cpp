@@ -1,14 +1,11 @@
 // uFrmFecharVendaRapido_Totais.cpp - the quick closing's item list, buyer and CFOP rules, totals, discount and
 // freight: each method reads the screen, calls the closing's rules and shows the answer.
 #include "fechamento/uFrmFecharVendaRapido.h"
-#include "core/bibliotecaNumeros.h"
-#include "fechamento/uFecharVendaAutorizacao.h"
 #include "fechamento/uFecharVendaNFCe.h"
 #include "fechamento/uFecharVendaPedido.h"
 #include "fechamento/uFecharVendaRapidoCfop.h"
 #include "fechamento/uFecharVendaRapidoItens.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"
-#include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uSessao.h"
