@@ -127,7 +127,7 @@ void TFecharVendaRapidoCampos::TotalBrutoCalcular()
     e.Convenio = Abertura_ConvenioDaVenda().Programa;
     // The sales screen hands its cart total over; the part not in promotion is read from it.
     e.TotalDoCupom = s.TotalCupomTmp;
-    e.TotalDoCupomSoNormal = g.TotalDoCupomSoNormal ? g.TotalDoCupomSoNormal() : s.TotalCupomTmp;
+    e.TotalDoCupomSoNormal = g.TotalDoCupomSoNormal().value_or(s.TotalCupomTmp);
     // A quote or rental's gross is the total handed over, as a manual sale's.
     e.TotalCupomTmp = s.TotalCupomTmp;
     e.Conv_TDesconto = s.vConv_TDesconto;
@@ -993,7 +993,7 @@ fidelidade::TCrmBonusVenda TFecharVendaRapidoCampos::CrmBonus_Venda()
     v.TotalBruto = c.TotalBruto->Value();
     v.Desconto = c.edDesconto->Value();
     v.TotalLiquido = c.TotalLiquido->Value();
-    CrmBonus_TotaisDaTelaDeVendas(v, g.CupomTotais ? g.CupomTotais() : nullptr);
+    CrmBonus_TotaisDaTelaDeVendas(v, g.CupomTotais());
     v.Pedido = s.FPedido;
     // Only an NFC-e issued for the sale is told to the service.
     v.NumDocFiscal = s.vNFeChave.empty() ? std::string() : s.vNumDocumentoVenda;
@@ -1104,9 +1104,10 @@ void TFecharVendaRapidoCampos::cdsClie01Promo_TipoMAfterScroll(TDataSet& DataSet
     s.vClie01PromoCart_PromoId = -1;
     s.vClie01PromoCart_CartNro.clear();
     if (Campanha_PedeCartao(DataSet.FieldByName("Tipo").AsString())) {
-        if (!g.CartaoPedir)
+        const std::optional<bool> cartao = g.CartaoPedir(s.vClie01PromoCart_PromoId, s.vClie01PromoCart_CartNro);
+        if (!cartao)
             return;
-        if (!g.CartaoPedir(s.vClie01PromoCart_PromoId, s.vClie01PromoCart_CartNro)) {
+        if (!*cartao) {
             // No card: the row gives no discount, nor does the row left before it.
             s.vClie01PromoCart_PromoId = -1;
             s.vClie01PromoCart_CartNro.clear();

@@ -1,7 +1,7 @@
 // uFecharVendaRapidoCampos.h - the quick closing's header fields worked on its controls: the seller, the customer's
 // lookup, load, clearing and labels, the condition, the customer's credits and their panels, the totals, discount
-// and freight, the CRM and loyalty bonus boxes and the campaigns' panel. It is built for one call over the screen's
-// controls and the state the screen keeps beside them; what only the screen can do (its dialogs,
+// and freight, the CRM and loyalty bonus boxes and the campaigns' panel. It works on the screen's controls and the state
+// the screen keeps beside them; what only the screen can do (its dialogs,
 // its boxes, its focus and the other screens' figures) it asks through the hooks the screen sets.
 #pragma once
 #include "cadastros/Biblioteca.Classes.Cond01.h"
@@ -42,8 +42,9 @@ struct TFecharVendaRapidoCamposGanchos {
     // Brings the screen to the front; tells a notice on the screen.
     std::function<void()> Frente;
     std::function<void(const TFecharVendaAviso&)> Avisar;
-    // The sales screen's cart: the part not in promotion, and its totals (null without the sales screen).
-    std::function<Currency()> TotalDoCupomSoNormal;
+    // The sales screen's cart: the part not in promotion (none without the sales screen), and its totals (null
+    // without it).
+    std::function<std::optional<Currency>()> TotalDoCupomSoNormal;
     std::function<const vendas::TCupomTotais*()> CupomTotais;
     // The products' discount ceiling of the screen that opened the closing (rounded there), none without one; and
     // whether that screen is the orders screen.
@@ -59,8 +60,8 @@ struct TFecharVendaRapidoCamposGanchos {
     // The customer's promotion campaigns: the one chosen and its discount.
     std::function<void(const std::string& pCodClie, int& pId, Currency pBruto, Currency pBcDesc, Currency& pDesconto)>
         PromoEscolher;
-    // A campaign's card asked: false when none was given.
-    std::function<bool(int& pPromoId, std::string& pCartao)> CartaoPedir;
+    // A campaign's card asked: false when none was given, none without the sales screen.
+    std::function<std::optional<bool>(int& pPromoId, std::string& pCartao)> CartaoPedir;
     std::function<bool(const std::string& pCodigo)> TipoDoc_Selecionar;
     std::function<void()> CamposDaVenda_Habilitar;
 };

@@ -38,6 +38,10 @@ struct TQPlaca;
 
 namespace fechamento {
 
+class TFrmFecharVendaRapido;
+// What only the screen can do for its header fields' steps.
+TFecharVendaRapidoCamposGanchos FecharVendaRapido_CamposGanchos(TFrmFecharVendaRapido& f);
+
 class TFrmFecharVendaRapido : public TForm, public TFecharVendaRapidoControles, public TFecharVendaRapidoEstado {
 public:
     explicit TFrmFecharVendaRapido(TComponent* AOwner);
@@ -212,8 +216,6 @@ public:
     void CreditoTroca_MostrarPaineis();
 
 private:
-    // The header fields' plain steps over this screen's controls and state, for one call.
-    TFecharVendaRapidoCampos Campos();
 
     void Montar();
     // The showing's three parts: the state of the last sale emptied; the fields as the sales screen hands them
@@ -308,6 +310,8 @@ public:
 private:
     // The boxes of the plain units' questions, over this screen.
     core::TPerguntasCaixas m_perguntas{this};
+    // The header fields' plain steps over this screen's controls and state.
+    TFecharVendaRapidoCampos m_campos{*this, *this, FecharVendaRapido_CamposGanchos(*this), m_perguntas};
     void PagamentosLigar();
     bool m_finalizando = false;  // the finishing runs: a second OK is ignored
 };

@@ -21,23 +21,23 @@ void TFrmFecharVendaRapido::CrmBonus_Criar()
 
 void TFrmFecharVendaRapido::CrmBonus_Liberar() { vCrmBonus.reset(); }
 
-bool TFrmFecharVendaRapido::CrmBonus_Iniciar(bool pSoDados) { return Campos().CrmBonus_Iniciar(pSoDados); }
+bool TFrmFecharVendaRapido::CrmBonus_Iniciar(bool pSoDados) { return m_campos.CrmBonus_Iniciar(pSoDados); }
 
-void TFrmFecharVendaRapido::CrmBonus_ConsultarAuto() { Campos().CrmBonus_ConsultarAuto(); }
+void TFrmFecharVendaRapido::CrmBonus_ConsultarAuto() { m_campos.CrmBonus_ConsultarAuto(); }
 
-void TFrmFecharVendaRapido::CrmBonus_Consultar(bool pAutomatico) { Campos().CrmBonus_Consultar(pAutomatico); }
+void TFrmFecharVendaRapido::CrmBonus_Consultar(bool pAutomatico) { m_campos.CrmBonus_Consultar(pAutomatico); }
 
-bool TFrmFecharVendaRapido::CrmBonus_FinalizarCompra() { return Campos().CrmBonus_FinalizarCompra(); }
+bool TFrmFecharVendaRapido::CrmBonus_FinalizarCompra() { return m_campos.CrmBonus_FinalizarCompra(); }
 
-void TFrmFecharVendaRapido::CrmBonusValor_Ocultar() { Campos().CrmBonusValor_Ocultar(); }
+void TFrmFecharVendaRapido::CrmBonusValor_Ocultar() { m_campos.CrmBonusValor_Ocultar(); }
 
-void TFrmFecharVendaRapido::CrmBonusValor_Limpar() { Campos().CrmBonusValor_Limpar(); }
+void TFrmFecharVendaRapido::CrmBonusValor_Limpar() { m_campos.CrmBonusValor_Limpar(); }
 
 // ---- loyalty bonus
 
 void TFrmFecharVendaRapido::TbFidelidadeClick(TObject* Sender)
 {
-    if (!Campos().Fidelidade_Preparar(Sender))
+    if (!m_campos.Fidelidade_Preparar(Sender))
         return;
     // The sales screen's loyalty screen: the save consumes what it redeemed.
     vendas::TfrmVendas* vendasTela = vendas::frmVendas;
@@ -51,7 +51,7 @@ void TFrmFecharVendaRapido::TbFidelidadeClick(TObject* Sender)
     f->vPermiteConfirmar = true;
     f->vpDesconto = {};
     if (core::MostraModal(this, f, true) == mrOk && f->vpDesconto > Currency())
-        Campos().Fidelidade_Aplicar(f->vpDesconto);
+        m_campos.Fidelidade_Aplicar(f->vpDesconto);
 }
 
 // ---- marketing campaigns
@@ -66,15 +66,15 @@ Currency TFrmFecharVendaRapido::Campanha_DescontoValor(const std::string& pTipoD
 
 void TFrmFecharVendaRapido::cdsClie01Promo_TipoMAfterScroll(TDataSet& DataSet)
 {
-    Campos().cdsClie01Promo_TipoMAfterScroll(DataSet);
+    m_campos.cdsClie01Promo_TipoMAfterScroll(DataSet);
 }
 
-void TFrmFecharVendaRapido::Campanha_HabilitarPainel() { Campos().Campanha_HabilitarPainel(); }
+void TFrmFecharVendaRapido::Campanha_HabilitarPainel() { m_campos.Campanha_HabilitarPainel(); }
 
 void TFrmFecharVendaRapido::DBGrid2DrawColumnCell(TObject*, const TRect& Rect, int DataCol, TColumn* Column,
                                                   TGridDrawState State)
 {
-    Campos().DBGrid2DrawColumnCell(Rect, DataCol, Column, State);
+    m_campos.DBGrid2DrawColumnCell(Rect, DataCol, Column, State);
 }
 
 } // namespace fechamento

@@ -34,22 +34,28 @@ void Avisar(TForm* pForm, const TFecharVendaAviso& a)
 
 } // namespace
 
-TFecharVendaRapidoCampos TFrmFecharVendaRapido::Campos()
+TFecharVendaRapidoCamposGanchos FecharVendaRapido_CamposGanchos(TFrmFecharVendaRapido& f)
 {
     TFecharVendaRapidoCamposGanchos g;
-    g.Visivel = [this] { return Visible(); };
-    g.Habilitada = [this] { return Enabled(); };
-    g.Fechando = [this] { return ModalResult() != mrNone; };
-    g.Frente = [this] { core::TrazJanelaParaFrente(this); };
-    g.Avisar = [this](const TFecharVendaAviso& a) { Avisar(this, a); };
-    if (vendas::frmVendas) {
-        g.TotalDoCupomSoNormal = [] { return vendas::frmVendas->Cupom.Totais.TotalDoCupomSoNormal; };
-        g.CupomTotais = [] { return &vendas::frmVendas->Cupom.Totais; };
-        g.CartaoPedir = [this](int& pId, std::string& pCartao) {
-            return Campanha_CartaoPedir(this, &vendas::frmVendas->vFrmVendas_Clie01PromoCart, TotalBruto->Value(),
-                                        pId, pCartao);
-        };
-    }
+    g.Visivel = [&f] { return f.Visible(); };
+    g.Habilitada = [&f] { return f.Enabled(); };
+    g.Fechando = [&f] { return f.ModalResult() != mrNone; };
+    g.Frente = [&f] { core::TrazJanelaParaFrente(&f); };
+    g.Avisar = [&f](const TFecharVendaAviso& a) { Avisar(&f, a); };
+    g.TotalDoCupomSoNormal = []() -> std::optional<Currency> {
+        if (!vendas::frmVendas)
+            return std::nullopt;
+        return vendas::frmVendas->Cupom.Totais.TotalDoCupomSoNormal;
+    };
+    g.CupomTotais = []() -> const vendas::TCupomTotais* {
+        return vendas::frmVendas ? &vendas::frmVendas->Cupom.Totais : nullptr;
+    };
+    g.CartaoPedir = [&f](int& pId, std::string& pCartao) -> std::optional<bool> {
+        if (!vendas::frmVendas)
+            return std::nullopt;
+        return Campanha_CartaoPedir(&f, &vendas::frmVendas->vFrmVendas_Clie01PromoCart, f.TotalBruto->Value(), pId,
+                                    pCartao);
+    };
     g.DescontoProdutosTeto = []() -> std::optional<Currency> {
         Currency* teto = encomendas::frmEncomendasJux ? &encomendas::frmEncomendasJux->TotalDoDescProdMax
                          : vendas::frmVendas          ? &vendas::frmVendas->Cupom.Totais.TotalDoDescProdMax
@@ -60,35 +66,35 @@ TFecharVendaRapidoCampos TFrmFecharVendaRapido::Campos()
         return *teto;
     };
     g.Encomendas = [] { return encomendas::frmEncomendasJux != nullptr; };
-    g.Autorizador = [this] {
-        return FecharVenda_Autorizador(this, [this](bool pEsperando) {
+    g.Autorizador = [&f] {
+        return FecharVenda_Autorizador(&f, [&f](bool pEsperando) {
             if (pEsperando)
-                m_descontoAutorizando = true;
-            Enabled(!pEsperando);
+                f.m_descontoAutorizando = true;
+            f.Enabled(!pEsperando);
             if (!pEsperando)
-                m_descontoAutorizando = false;
+                f.m_descontoAutorizando = false;
         });
     };
-    g.CondicaoDialogos = [this] { return Condicao_Dialogos(this); };
-    g.Cadastrar = [this](TObject* s, const std::string& m) { return Cliente_Cadastrar(s ? s : this, m); };
-    g.CnpjValido = [this](const std::string& pCnpj) { return core::CnpjValido(this, pCnpj, true); };
-    g.ClienteSair = [this](TObject* s) { edCodClieExit(s); };
-    g.PromoEscolher = [this](const std::string& pCodClie, int& pId, Currency pBruto, Currency pBcDesc,
-                             Currency& pDesconto) {
-        Clie01Promo_Escolher(this, pCodClie, pId, pBruto, pBcDesc, pDesconto, false);
+    g.CondicaoDialogos = [&f] { return Condicao_Dialogos(&f); };
+    g.Cadastrar = [&f](TObject* s, const std::string& m) { return f.Cliente_Cadastrar(s ? s : &f, m); };
+    g.CnpjValido = [&f](const std::string& pCnpj) { return core::CnpjValido(&f, pCnpj, true); };
+    g.ClienteSair = [&f](TObject* s) { f.edCodClieExit(s); };
+    g.PromoEscolher = [&f](const std::string& pCodClie, int& pId, Currency pBruto, Currency pBcDesc,
+                           Currency& pDesconto) {
+        Clie01Promo_Escolher(&f, pCodClie, pId, pBruto, pBcDesc, pDesconto, false);
     };
-    g.TipoDoc_Selecionar = [this](const std::string& pCodigo) { return TipoDoc_Selecionar(pCodigo); };
-    g.CamposDaVenda_Habilitar = [this] { CamposDaVenda_Habilitar(); };
-    return TFecharVendaRapidoCampos(*this, *this, std::move(g), m_perguntas);
+    g.TipoDoc_Selecionar = [&f](const std::string& pCodigo) { return f.TipoDoc_Selecionar(pCodigo); };
+    g.CamposDaVenda_Habilitar = [&f] { f.CamposDaVenda_Habilitar(); };
+    return g;
 }
 
 // ---- seller
 
-void TFrmFecharVendaRapido::CodVendedorExit(TObject* Sender) { Campos().CodVendedorExit(Sender == this); }
+void TFrmFecharVendaRapido::CodVendedorExit(TObject* Sender) { m_campos.CodVendedorExit(Sender == this); }
 
 void TFrmFecharVendaRapido::btnPesqVendClick(TObject*)
 {
-    Campos().Vendedor_Pesquisar([this](std::string& pCodigo, std::string& pNome) {
+    m_campos.Vendedor_Pesquisar([this](std::string& pCodigo, std::string& pNome) {
         return cadastros::PesquisaDeVendedoresAtivos_Escolher(this, shell::tpVendedor, pCodigo, pNome);
     });
 }
@@ -99,19 +105,19 @@ void TFrmFecharVendaRapido::edCodClieEnter(TObject*) { vEdtCodClieOld = edCodCli
 
 void TFrmFecharVendaRapido::edCodClieExit(TObject* Sender)
 {
-    Campos().edCodClieExit(Sender, Sender == vendas::frmVendas);
+    m_campos.edCodClieExit(Sender, Sender == vendas::frmVendas);
 }
 
 void TFrmFecharVendaRapido::btnPesquisarClick(TObject*)
 {
-    Campos().Cliente_Pesquisar([this](std::string& pCodigo, std::string& pNome) {
+    m_campos.Cliente_Pesquisar([this](std::string& pCodigo, std::string& pNome) {
         return cadastros::PesquisaDeClientes_Escolher(this, pCodigo, pNome);
     });
 }
 
 void TFrmFecharVendaRapido::btnTefObtemCpfClick(TObject*)
 {
-    if (Campos().Cliente_CpfDoPinPad())
+    if (m_campos.Cliente_CpfDoPinPad())
         edCodClieExit(btnTefObtemCpf);
 }
 
@@ -119,35 +125,35 @@ void TFrmFecharVendaRapido::Btn_CadastroClienteClick(TObject*) { Cliente_Cadastr
 
 void TFrmFecharVendaRapido::btnGiverConsultaSaldoClick(TObject*) { CrmBonus_Consultar(false); }
 
-void TFrmFecharVendaRapido::CampanhaEscolher() { Campos().CampanhaEscolher(); }
+void TFrmFecharVendaRapido::CampanhaEscolher() { m_campos.CampanhaEscolher(); }
 
 // ---- condition
 
-void TFrmFecharVendaRapido::CodCondicaoEnter(TObject*) { Campos().CodCondicaoEnter(); }
+void TFrmFecharVendaRapido::CodCondicaoEnter(TObject*) { m_campos.CodCondicaoEnter(); }
 
-void TFrmFecharVendaRapido::CodCondicaoExit(TObject* Sender) { Campos().CodCondicaoExit(Sender == this); }
+void TFrmFecharVendaRapido::CodCondicaoExit(TObject* Sender) { m_campos.CodCondicaoExit(Sender == this); }
 
-void TFrmFecharVendaRapido::BtnCondicaoClick(TObject*) { Campos().BtnCondicaoClick(); }
+void TFrmFecharVendaRapido::BtnCondicaoClick(TObject*) { m_campos.BtnCondicaoClick(); }
 
 bool TFrmFecharVendaRapido::Cond01Selecionar(const std::string& pArea, const std::string& pCodigo)
 {
-    return Campos().Cond01Selecionar(pArea, pCodigo);
+    return m_campos.Cond01Selecionar(pArea, pCodigo);
 }
 
-void TFrmFecharVendaRapido::CampanhasCarregar() { Campos().CampanhasCarregar(); }
+void TFrmFecharVendaRapido::CampanhasCarregar() { m_campos.CampanhasCarregar(); }
 
 // ---- customer lookup and checks
 
-bool TFrmFecharVendaRapido::Cliente_Localizar(TObject* Sender) { return Campos().Cliente_Localizar(Sender); }
+bool TFrmFecharVendaRapido::Cliente_Localizar(TObject* Sender) { return m_campos.Cliente_Localizar(Sender); }
 
 bool TFrmFecharVendaRapido::Cliente_Carregar(const TFecharVendaCliente& pCliente)
 {
-    return Campos().Cliente_Carregar(pCliente);
+    return m_campos.Cliente_Carregar(pCliente);
 }
 
 bool TFrmFecharVendaRapido::Cliente_CadastroCompleto(std::string& pCamposEmBranco)
 {
-    return Campos().Cliente_CadastroCompleto(pCamposEmBranco);
+    return m_campos.Cliente_CadastroCompleto(pCamposEmBranco);
 }
 
 bool TFrmFecharVendaRapido::Crediario_PodeVender(TForm* pForm, int TP_DOC)
@@ -165,33 +171,33 @@ bool TFrmFecharVendaRapido::Cliente_Cadastrar(TObject* Sender, const std::string
                                              std::string& pCodigo, std::string& pNome, bool& pNovo) {
         return cadastros::CadCliente_ResumidoConsultar(this, pMensagem, pCampo, pArgumento, pCodigo, pNome, pNovo);
     };
-    return Campos().Cliente_Cadastrar(Sender, cadastro);
+    return m_campos.Cliente_Cadastrar(Sender, cadastro);
 }
 
-void TFrmFecharVendaRapido::Cliente_Limpar(bool pLimparCodigo) { Campos().Cliente_Limpar(pLimparCodigo); }
+void TFrmFecharVendaRapido::Cliente_Limpar(bool pLimparCodigo) { m_campos.Cliente_Limpar(pLimparCodigo); }
 
-void TFrmFecharVendaRapido::Cliente_Habilitar(bool pHabilitar) { Campos().Cliente_Habilitar(pHabilitar); }
+void TFrmFecharVendaRapido::Cliente_Habilitar(bool pHabilitar) { m_campos.Cliente_Habilitar(pHabilitar); }
 
-void TFrmFecharVendaRapido::ClienteBotoes_Habilitar(bool pHabilitar) { Campos().ClienteBotoes_Habilitar(pHabilitar); }
+void TFrmFecharVendaRapido::ClienteBotoes_Habilitar(bool pHabilitar) { m_campos.ClienteBotoes_Habilitar(pHabilitar); }
 
-bool TFrmFecharVendaRapido::Campo_Focar(TWinControl* pControle) { return Campos().Campo_Focar(pControle); }
+bool TFrmFecharVendaRapido::Campo_Focar(TWinControl* pControle) { return m_campos.Campo_Focar(pControle); }
 
 // ---- the customer's credits
 
-bool TFrmFecharVendaRapido::VlConcedido_Oferecer(TObject* Sender) { return Campos().VlConcedido_Oferecer(Sender); }
+bool TFrmFecharVendaRapido::VlConcedido_Oferecer(TObject* Sender) { return m_campos.VlConcedido_Oferecer(Sender); }
 
-void TFrmFecharVendaRapido::VlConcedido_Limpar(bool pComMaximo) { Campos().VlConcedido_Limpar(pComMaximo); }
+void TFrmFecharVendaRapido::VlConcedido_Limpar(bool pComMaximo) { m_campos.VlConcedido_Limpar(pComMaximo); }
 
-void TFrmFecharVendaRapido::VlConcedido_Ajustar() { Campos().VlConcedido_Ajustar(); }
+void TFrmFecharVendaRapido::VlConcedido_Ajustar() { m_campos.VlConcedido_Ajustar(); }
 
-void TFrmFecharVendaRapido::VlConcedido_OcultarPaineis() { Campos().VlConcedido_OcultarPaineis(); }
+void TFrmFecharVendaRapido::VlConcedido_OcultarPaineis() { m_campos.VlConcedido_OcultarPaineis(); }
 
-bool TFrmFecharVendaRapido::CreditoTroca_Oferecer(TObject* Sender) { return Campos().CreditoTroca_Oferecer(Sender); }
+bool TFrmFecharVendaRapido::CreditoTroca_Oferecer(TObject* Sender) { return m_campos.CreditoTroca_Oferecer(Sender); }
 
-void TFrmFecharVendaRapido::CreditoTroca_Limpar(bool pComMaximo) { Campos().CreditoTroca_Limpar(pComMaximo); }
+void TFrmFecharVendaRapido::CreditoTroca_Limpar(bool pComMaximo) { m_campos.CreditoTroca_Limpar(pComMaximo); }
 
-void TFrmFecharVendaRapido::CreditoTroca_Ajustar() { Campos().CreditoTroca_Ajustar(); }
+void TFrmFecharVendaRapido::CreditoTroca_Ajustar() { m_campos.CreditoTroca_Ajustar(); }
 
-void TFrmFecharVendaRapido::CreditoTroca_MostrarPaineis() { Campos().CreditoTroca_MostrarPaineis(); }
+void TFrmFecharVendaRapido::CreditoTroca_MostrarPaineis() { m_campos.CreditoTroca_MostrarPaineis(); }
 
 } // namespace fechamento

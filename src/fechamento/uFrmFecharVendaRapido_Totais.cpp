@@ -59,7 +59,7 @@ void TFrmFecharVendaRapido::cbCupomPresenteClick(TObject*)
         vFormVendasCupomPresente->ListSeleciona(this);
 }
 
-void TFrmFecharVendaRapido::Condicao_UnicaDaArea() { Campos().Condicao_UnicaDaArea(); }
+void TFrmFecharVendaRapido::Condicao_UnicaDaArea() { m_campos.Condicao_UnicaDaArea(); }
 
 Currency TFrmFecharVendaRapido::Locacao_TotalBruto(const std::string&) { return TotalCupomTmp; }
 
@@ -94,33 +94,33 @@ bool TFrmFecharVendaRapido::CpfNaNota(TWinControl* pDono, const std::string& pCn
 
 // ---- totals
 
-void TFrmFecharVendaRapido::TotalBrutoCalcular() { Campos().TotalBrutoCalcular(); }
+void TFrmFecharVendaRapido::TotalBrutoCalcular() { m_campos.TotalBrutoCalcular(); }
 
-void TFrmFecharVendaRapido::TotaisCalcular() { Campos().TotaisCalcular(); }
+void TFrmFecharVendaRapido::TotaisCalcular() { m_campos.TotaisCalcular(); }
 
-void TFrmFecharVendaRapido::TrocoCalcular() { Campos().TrocoCalcular(); }
+void TFrmFecharVendaRapido::TrocoCalcular() { m_campos.TrocoCalcular(); }
 
-void TFrmFecharVendaRapido::LblAcrecDescAtualizar() { Campos().LblAcrecDescAtualizar(); }
+void TFrmFecharVendaRapido::LblAcrecDescAtualizar() { m_campos.LblAcrecDescAtualizar(); }
 
-void TFrmFecharVendaRapido::DescontoHabilitar(bool pHabilitar) { Campos().DescontoHabilitar(pHabilitar); }
+void TFrmFecharVendaRapido::DescontoHabilitar(bool pHabilitar) { m_campos.DescontoHabilitar(pHabilitar); }
 
 void TFrmFecharVendaRapido::DescontoHabilitarPorParametro(bool pBloqueado)
 {
-    Campos().DescontoHabilitarPorParametro(pBloqueado);
+    m_campos.DescontoHabilitarPorParametro(pBloqueado);
 }
 
-void TFrmFecharVendaRapido::Cond01Aplicar() { Campos().Cond01Aplicar(); }
+void TFrmFecharVendaRapido::Cond01Aplicar() { m_campos.Cond01Aplicar(); }
 
 Currency TFrmFecharVendaRapido::DescontoPelaCondicao(const std::string& pCodCondicao)
 {
-    return Campos().DescontoPelaCondicao(pCodCondicao);
+    return m_campos.DescontoPelaCondicao(pCodCondicao);
 }
 
 // ---- the discount box
 
-void TFrmFecharVendaRapido::edDescontoEnter(TObject*) { Campos().edDescontoEnter(); }
+void TFrmFecharVendaRapido::edDescontoEnter(TObject*) { m_campos.edDescontoEnter(); }
 
-void TFrmFecharVendaRapido::edDescontoExit(TObject*) { Campos().edDescontoExit(); }
+void TFrmFecharVendaRapido::edDescontoExit(TObject*) { m_campos.edDescontoExit(); }
 
 void TFrmFecharVendaRapido::edDescontoKeyDown(TObject*, Word&, TShiftState) {}
 
@@ -130,19 +130,19 @@ void TFrmFecharVendaRapido::BtnDescPercParaValorClick(TObject*)
 {
     double valor = ValorDaCaixa(edDesconto).ToDouble();
     if (vendas::PercParaValor_Abrir(this, valor, "", ValorDaCaixa(TotalBruto).ToDouble()) && valor != 0)
-        Campos().DescontoPercParaValor(valor);
+        m_campos.DescontoPercParaValor(valor);
 }
 
-void TFrmFecharVendaRapido::VlFreteEnter(TObject*) { Campos().VlFreteEnter(); }
+void TFrmFecharVendaRapido::VlFreteEnter(TObject*) { m_campos.VlFreteEnter(); }
 
-void TFrmFecharVendaRapido::VlFreteExit(TObject*) { Campos().VlFreteExit(); }
+void TFrmFecharVendaRapido::VlFreteExit(TObject*) { m_campos.VlFreteExit(); }
 
-bool TFrmFecharVendaRapido::DescontoConferir() { return Campos().DescontoConferir(); }
+bool TFrmFecharVendaRapido::DescontoConferir() { return m_campos.DescontoConferir(); }
 
-bool TFrmFecharVendaRapido::DescontoProdMaxConferir() { return Campos().DescontoProdMaxConferir(); }
+bool TFrmFecharVendaRapido::DescontoProdMaxConferir() { return m_campos.DescontoProdMaxConferir(); }
 
-bool TFrmFecharVendaRapido::DescontoUsuarioMaxConferir() { return Campos().DescontoUsuarioMaxConferir(); }
+bool TFrmFecharVendaRapido::DescontoUsuarioMaxConferir() { return m_campos.DescontoUsuarioMaxConferir(); }
 
-bool TFrmFecharVendaRapido::DescontoCondicaoMaxConferir() { return Campos().DescontoCondicaoMaxConferir(); }
+bool TFrmFecharVendaRapido::DescontoCondicaoMaxConferir() { return m_campos.DescontoCondicaoMaxConferir(); }
 
 } // namespace fechamento
