@@ -216,7 +216,6 @@ public:
     void CreditoTroca_MostrarPaineis();
 
 private:
-
     void Montar();
     // The showing's three parts: the state of the last sale emptied; the fields as the sales screen hands them
     // (its plate q, when there is one); the seller, customer and condition the store fixes.
