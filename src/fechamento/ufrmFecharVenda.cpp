@@ -21,6 +21,8 @@
 #include "fechamento/uFecharVendaRecibos.h"
 #include "fechamento/uFecharVendaTabelas.h"
 #include "fechamento/uFecharVendaLeitura.h"
+#include "fechamento/uFecharVendaTeclas.h"
+#include "fechamento/uFecharVendaTefPastas.h"
 #include "cadastros/Biblioteca.Classes.Clie01.h"
 #include "cadastros/ufrmPesquisaDeClientes.h"
 #include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
@@ -1108,91 +1110,41 @@ bool TfrmFecharVenda::Campo_Focar(TWinControl* pControle, bool pSelecionar)
 
 void TfrmFecharVenda::GeralKeyDown(TObject* Sender, Word& Key, TShiftState Shift)
 {
-    // A campaign row is never deleted from the grid.
-    if (Key == VK_DELETE && Shift.Contains(ssCtrl) && dynamic_cast<TDBGrid*>(Sender)) {
-        Key = 0;
-        return;
-    }
-    if (Key == VK_F10 && shell::FecharVenda_PerfilWQY()) {
-        Key = 0;
-        if (spOK->Enabled())
-            spOK->Click();
-        return;
-    }
-    if (Key != VK_RETURN || FecharVendaLeitura_EnterProprio(*this, Sender))
-        return;
-    // Enter on an empty customer field opens the customer search.
-    if (Sender == edCodClie && Trim(edCodClie->Text()).empty()) {
-        Key = 0;
-        btnPesquisarClick(edCodClie);
-        return;
-    }
-    bool naCadeia = false;
-    TWinControl* proximo =
-        FecharVendaLeitura_DepoisDoEnter(*this, Sender, [this](TFecharVendaCampo c) { return Campo(c); }, naCadeia);
-    if (naCadeia)
-        Key = 0;
-    if (proximo)
-        proximo->SetFocus();
+    const auto campo = [this](TFecharVendaCampo c) { return Campo(c); };
+    Tecla_Seguir(FecharVendaTeclas_KeyDown(*this, Sender, Key, Shift, campo), Sender);
 }
 
-void TfrmFecharVenda::CodCondicaoKeyPress(TObject*, Char& Key)
+void TfrmFecharVenda::CodCondicaoKeyPress(TObject* Sender, Char& Key)
 {
-    if (Key == Char(VK_RETURN)) {
-        Key = 0;
-        if (Trim(CodCondicao->Text()).empty())
-            BtnCondicaoClick(BtnCondicao);
-        else
-            Campo_Focar(FecharVendaLeitura_DepoisDaCondicao(*this), true);
-        return;
-    }
-    if (!Campos_TeclaDeCodigo(Key))
-        Key = 0;
+    Tecla_Seguir(FecharVendaTeclas_Condicao(*this, Key), Sender);
 }
 
-void TfrmFecharVenda::CodVendedorKeyPress(TObject*, Char& Key)
+void TfrmFecharVenda::CodVendedorKeyPress(TObject* Sender, Char& Key)
 {
-    if (Key == Char(VK_RETURN)) {
-        Key = 0;
-        if (Trim(CodVendedor->Text()).empty())
-            btnPesquisarVendedor->Click();
-        Campo_Focar(EdtRespTecnico, true);
-        return;
-    }
-    if (!Campos_TeclaDeCodigo(Key))
-        Key = 0;
+    Tecla_Seguir(FecharVendaTeclas_Vendedor(*this, Key), Sender);
 }
 
-void TfrmFecharVenda::VrPagoKeyPress(TObject*, Char& Key)
+void TfrmFecharVenda::VrPagoKeyPress(TObject* Sender, Char& Key)
 {
-    if (Key != Char(VK_RETURN))
-        return;
-    Key = 0;
-    TWinControl* proximo = FecharVendaLeitura_DepoisDoVrPago(*this);
-    if (proximo == spOK)
-        spOK->SetFocus();
-    else if (proximo)
-        Campo_Focar(proximo, true);
+    Tecla_Seguir(FecharVendaTeclas_VrPago(*this, Key), Sender);
 }
 
 void TfrmFecharVenda::edDescontoKeyPress(TObject* Sender, Char& Key)
 {
-    if (!Campos_TeclaDeValor(Key, shell::vPar_Venda_HabilitarTelaSimplificada)) {
-        Key = 0;
-        return;
-    }
-    if (Key != Char(VK_RETURN))
-        return;
-    Key = 0;
-    // Leaving the field runs its exit handling; a field that kept the focus hands it to the paid value.
-    if (spOK->CanFocus())
-        spOK->SetFocus();
-    auto* campo = dynamic_cast<TWinControl*>(Sender);
-    if (campo && campo->Focused())
-        Campo_Focar(VrPago, true);
+    Tecla_Seguir(FecharVendaTeclas_Valor(*this, Key, shell::vPar_Venda_HabilitarTelaSimplificada), Sender);
 }
 
 void TfrmFecharVenda::VlFreteKeyPress(TObject* Sender, Char& Key) { edDescontoKeyPress(Sender, Key); }
+
+void TfrmFecharVenda::Tecla_Seguir(const TFecharVendaTecla& pTecla, TObject* Sender)
+{
+    if (pTecla.Passo == TFecharVendaTecla::tpPesquisarCliente)
+        btnPesquisarClick(edCodClie);
+    else if (pTecla.Passo == TFecharVendaTecla::tpPesquisarCondicao)
+        BtnCondicaoClick(BtnCondicao);
+    else if (TWinControl* proximo = FecharVendaTeclas_Seguir(*this, pTecla, Sender))
+        Campo_Focar(proximo, true);
+}
 
 void TfrmFecharVenda::TaxaEntrega_Calcular()
 {
@@ -1946,30 +1898,19 @@ void TfrmFecharVenda::QRCodeMostrar(const QImage& pImagem)
 
 std::string TfrmFecharVenda::TefDedicadoSelecionaPasta()
 {
-    TefDedicado->Tag(shell::Config_TipoTef());
-    return pagamentos::TTefDedicado::PastaTefDaEstacao();
+    return FecharVendaTefPastas_Pasta(*TefDedicado, shell::Config_TipoTef());
 }
 
 std::string TfrmFecharVenda::TefDedicadoSelecionaPastaResp()
 {
-    const std::string pasta = TefDedicadoSelecionaPasta();
-    if (pasta.empty())
-        return pasta;
-    // The manager's group writes its answers there.
-    return core::Pasta_CriarSoDoDono(pasta + "\\RESP", true);
+    return FecharVendaTefPastas_Resp(TefDedicadoSelecionaPasta());
 }
 
 std::string TfrmFecharVenda::TefDedicadoSelecionaPastaRespBackup()
 {
-    const std::string pasta = TefDedicadoSelecionaPasta();
-    if (pasta.empty())
-        return pasta;
-    return core::Pasta_CriarSoDoDono(pasta + "\\RESP_Backup");
+    return FecharVendaTefPastas_RespBackup(TefDedicadoSelecionaPasta());
 }
 
-std::string TfrmFecharVenda::TefDedicadoSelecionaPastaRespMervan()
-{
-    return TefDedicado->PastaTefRespMervan();
-}
+std::string TfrmFecharVenda::TefDedicadoSelecionaPastaRespMervan() { return TefDedicado->PastaTefRespMervan(); }
 
 } // namespace fechamento

@@ -51,6 +51,7 @@ class TfrmVendasFidelidade;
 namespace fechamento {
 
 class TfrmParcelasDaVenda;
+struct TFecharVendaTecla;
 
 class TfrmFecharVenda : public TForm, public TFecharVendaControles, public TFecharVendaCamposEstado {
 public:
@@ -399,6 +400,8 @@ private:
     void TefCriar();
     TWinControl* Campo(TFecharVendaCampo pCampo);
     void Avisar(const TFecharVendaAviso& pAviso, TForm* pChamadoPeloForm = nullptr);
+    // A key's step: the screen's searches run here, the rest by the controls.
+    void Tecla_Seguir(const TFecharVendaTecla& pTecla, TObject* Sender);
     std::string DocumentoEscolhido() const;
     const TFecharVendaDocumento* Documento() const;
     // The press of OK after the checks: the controls read into the session, its road run, its answer shown.
