@@ -21,8 +21,12 @@
 #include "fechamento/uFecharVendaRecibos.h"
 #include "fechamento/uFecharVendaTabelas.h"
 #include "fechamento/uFecharVendaLeitura.h"
+#include "fechamento/uFecharVendaCrmBonus.h"
+#include "fechamento/uFecharVendaCupomTela.h"
+#include "fechamento/uFecharVendaExibicao.h"
 #include "fechamento/uFecharVendaTeclas.h"
 #include "fechamento/uFecharVendaTefPastas.h"
+#include "fechamento/uFecharVendaValidacao.h"
 #include "cadastros/Biblioteca.Classes.Clie01.h"
 #include "cadastros/ufrmPesquisaDeClientes.h"
 #include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
@@ -1086,14 +1090,11 @@ void TfrmFecharVenda::TipoDoc_Abrir(bool pForcar)
 {
     if (!pForcar && !vDocumentos.Lista.empty())
         return;
-    cbxFormaDePagto->Items().Clear();
     vDocumentos = {};
-    if (!shell::DMMaster)
-        return;
-    vDocumentos = Abertura_Documentos(shell::DMMaster->Consulta, Abertura_ConvenioDaVenda(),
-                                      shell::DMMaster->LojaTemPOS(shell::vCfg_LOJA));
-    for (const TFecharVendaDocumento& d : vDocumentos.Lista)
-        cbxFormaDePagto->Items().Add(d.Descricao);
+    if (shell::DMMaster)
+        vDocumentos = Abertura_Documentos(shell::DMMaster->Consulta, Abertura_ConvenioDaVenda(),
+                                          shell::DMMaster->LojaTemPOS(shell::vCfg_LOJA));
+    FecharVendaExibicao_Documentos(*this, vDocumentos);
 }
 
 std::string TfrmFecharVenda::DocumentoEscolhido() const { return cbxFormaDePagto->Text(); }
@@ -1167,32 +1168,16 @@ bool TfrmFecharVenda::ValidarCampos(TForm* pChamadoPeloForm)
     TFecharVendaCamposValores v;
     SessaoLer();
     Sessao.CamposValores(v);
-    FecharVendaLeitura_Campos(*this, v);
-    v.RespTecnicoObrigatorio = vRespTecnicoObrigatorio;
-    // The net as the screen's recomputation gives it, credits and marketing discount included.
     const TFecharVendaDinheiro d = Dinheiro();
-    v.Totais.Bruto = d.Bruto.BrutoComDiariaMaisTaxas;
-    v.Totais.Desconto = d.Desconto;
-    v.Totais.Frete = d.Frete;
-    v.Totais.Pago = d.Pago;
-    v.Totais.Acrescimo = d.Acrescimo;
-    v.Totais.Abatimentos = Dinheiro_Abatimentos(d);
-    Totais_Calcular(v.Totais);
     const TFecharVendaDocumento* doc = Documento();
-    v.TpDoc = doc ? doc->TpDoc : -1;
-    v.TrocaVolumes = vTroca_Qt_Volumes.ToDouble();
+    FecharVendaValidacao_Ler(*this, d, doc ? doc->TpDoc : -1, vTroca_Qt_Volumes.ToDouble(), vRespTecnicoObrigatorio,
+                             v);
     const TFecharVendaAviso a = Campos_Validar(v);
-    if (!v.VrPagoVazio || v.Totais.Liquido <= Currency()) {
-        VrPago->Value(v.Totais.Pago);
-        Troco->Value(v.Totais.Troco);
-    }
-    if (a && a.Texto.empty()) {
-        // The CPF/CNPJ check tells its own message.
-        core::CnpjCpfValido(pChamadoPeloForm, v.CnpjCpf, true);
-        Avisar(a, pChamadoPeloForm);
-        return false;
-    }
+    FecharVendaExibicao_PagoConferido(*this, v);
     if (a) {
+        // The CPF/CNPJ check tells its own message.
+        if (a.Texto.empty())
+            core::CnpjCpfValido(pChamadoPeloForm, v.CnpjCpf, true);
         Avisar(a, pChamadoPeloForm);
         return false;
     }
@@ -1226,50 +1211,21 @@ void TfrmFecharVenda::HabilitaFechaVenda(bool Status)
     BitBtnCancelar->Enabled(Status);
 }
 
-void TfrmFecharVenda::TelaHabilitar(bool pHabilitar)
-{
-    GroupBox1->Enabled(pHabilitar);
-    spOK->Enabled(pHabilitar);
-    BitBtnCancelar->Enabled(pHabilitar);
-    if (pHabilitar)
-        core::Cursor_Espera(false);
-}
+void TfrmFecharVenda::TelaHabilitar(bool pHabilitar) { FecharVendaExibicao_Habilitar(*this, pHabilitar); }
 
 // ---- CRM bonus
 
 void TfrmFecharVenda::CrmBonus_Criar()
 {
-    if (!shell::vCrmBonusConfigurado)
-        return;
-    vCrmBonus = std::make_unique<fidelidade::TWsCrmBonusApi>(this);
-    btnGiverConsultaSaldo->Visible(true);
+    if (shell::vCrmBonusConfigurado)
+        vCrmBonus = FecharVendaCrmBonus_Criar(*this, this);
 }
 
-void TfrmFecharVenda::CrmBonus_Liberar()
-{
-    vCrmBonus.reset();
-    btnGiverConsultaSaldo->Visible(false);
-}
+void TfrmFecharVenda::CrmBonus_Liberar() { FecharVendaCrmBonus_Liberar(*this, vCrmBonus); }
 
 void TfrmFecharVenda::CrmBonus_PainelOcultar() { pnlEdCrmBonus_Valor->Visible(false); }
 
-void TfrmFecharVenda::CrmBonus_Limpar()
-{
-    edCrmBonus_Valor->Value({});
-    CrmBonus_PainelOcultar();
-}
-
-fidelidade::TCrmBonusVenda TfrmFecharVenda::CrmBonus_Venda()
-{
-    fidelidade::TCrmBonusVenda v;
-    FecharVendaLeitura_CrmBonus(*this, v);
-    v.ClienteFone = vTmpClie01.Fone;
-    v.ClienteNasc = vTmpClie01.Nasc;
-    CrmBonus_TotaisDaTelaDeVendas(v, vendas::frmVendas ? &vendas::frmVendas->Cupom.Totais : nullptr);
-    v.Pedido = FPedido;
-    v.NumDocFiscal = vNumDocFiscal;
-    return v;
-}
+void TfrmFecharVenda::CrmBonus_Limpar() { FecharVendaCrmBonus_Limpar(*this); }
 
 void TfrmFecharVenda::CrmBonus_Consultar(bool pSilencioso)
 {
@@ -1277,22 +1233,19 @@ void TfrmFecharVenda::CrmBonus_Consultar(bool pSilencioso)
         return;
     CrmBonus_Limpar();
     core::TPerguntasCaixas perguntas(this);
-    const fidelidade::TCrmBonusConsulta c =
-        fidelidade::CrmBonus_Consultar(*vCrmBonus, perguntas, pSilencioso, CrmBonus_Venda());
+    const fidelidade::TCrmBonusConsulta c = fidelidade::CrmBonus_Consultar(
+        *vCrmBonus, perguntas, pSilencioso,
+        FecharVendaCrmBonus_Venda(*this, vTmpClie01, vendas::frmVendas ? &vendas::frmVendas->Cupom.Totais : nullptr,
+                                  FPedido, vNumDocFiscal));
     if (!c.Aplicar)
         return;
-    edCrmBonus_Valor->Value(c.Bonus);
-    if (c.Bonus > Currency())
-        edDesconto->Value(c.Bonus);
+    FecharVendaCrmBonus_Mostrar(*this, c.Bonus);
     Totais_Recalcular();
     VrPago->Value(Valor(TotalLiquido));
     Troco_Calcular();
     CrmBonus_PainelOcultar();
     Cliente_CampoHabilitar(false);
-    if (Valor(edDesconto) != Currency())
-        DescontoHabilitar(false);
-    else
-        DescontoHabilitar(!(c.Bonus > Currency()));
+    DescontoHabilitar(FecharVendaCrmBonus_DescontoLivre(Valor(edDesconto), c.Bonus));
 }
 
 void TfrmFecharVenda::CrmBonus_AutoChamar()
@@ -1306,7 +1259,10 @@ bool TfrmFecharVenda::CrmBonus_Finalizar()
     if (!shell::vCrmBonusConfigurado || !vCrmBonus)
         return true;
     core::TPerguntasCaixas perguntas(this);
-    return fidelidade::CrmBonus_AposGravar(*vCrmBonus, perguntas, CrmBonus_Venda());
+    return fidelidade::CrmBonus_AposGravar(
+        *vCrmBonus, perguntas,
+        FecharVendaCrmBonus_Venda(*this, vTmpClie01, vendas::frmVendas ? &vendas::frmVendas->Cupom.Totais : nullptr,
+                                  FPedido, vNumDocFiscal));
 }
 
 // ---- OK
@@ -1757,15 +1713,11 @@ bool TfrmFecharVenda::Ecf_CupomAbrirEVender(TForm* pChamadoPeloForm)
 
 bool TfrmFecharVenda::AbrirCupom(TForm* pChamadoPeloForm)
 {
-    TFecharVendaCupomPedido p;
-    p.Pedido = FPedido;
-    p.Cliente = vTmpClie01;
-    p.ClienteNome = edCliente->Text();
-    p.TotalLiquido = Valor(TotalLiquido);
-    p.MostrarErros = fiscal::Ecf_MostrarErro;
     core::TPerguntasCaixas perguntas(pChamadoPeloForm);
-    const TFecharVendaCupomAbertura r = FecharVendaCupom_Abrir(pChamadoPeloForm, perguntas, shell::DMMaster->executa,
-                                                               shell::DMMaster->IBCTransaction_Venda, p, vNumDocFiscal);
+    const TFecharVendaCupomAbertura r =
+        FecharVendaCupom_Abrir(pChamadoPeloForm, perguntas, shell::DMMaster->executa,
+                               shell::DMMaster->IBCTransaction_Venda, FecharVendaCupomTela_Pedido(*this, *this, FPedido),
+                               vNumDocFiscal);
     if (r == fcaNaoAbriu) {
         if (pChamadoPeloForm)
             pChamadoPeloForm->BringToFront();
@@ -1783,12 +1735,9 @@ bool TfrmFecharVenda::VenderItens(TForm* pChamadoPeloForm)
     vTmpMovi01.EmptyDataSet();
     if (!vendas::frmVendas->cdsCupomMovi01_ListViewToCds(this, vendas::frmVendas->Cupom, vTmpMovi01, FPedido))
         return false;
-    TFecharVendaCupomVenda v;
-    v.PromocaoDesconto = vendas::Ganchos_PromocaoDesconto();
-    v.ConvenioConsultado = farmacia::DmTrnCentre && farmacia::DmTrnCentre->ConsultaFeita(nullptr, false);
     core::TPerguntasCaixas perguntas(pChamadoPeloForm);
     return FecharVendaCupom_VenderItens(pChamadoPeloForm, perguntas, shell::DMMaster->executa,
-                                        vendas::frmVendas->Cupom.Linhas(), v, vTrocaNoCupom);
+                                        vendas::frmVendas->Cupom.Linhas(), FecharVendaCupomTela_Venda(), vTrocaNoCupom);
 }
 
 bool TfrmFecharVenda::Ecf_CupomFechar(TForm* pChamadoPeloForm)
@@ -1815,13 +1764,11 @@ bool TfrmFecharVenda::Movi01List(TForm*)
         frmCupomPresente.reset(NovoForm<vendas::TFrmVendasCupomPresente>(nullptr));
     frmCupomPresente->ListIni();
     TrocaLista_Ini();
-    TFecharVendaMovi01 m;
-    m.Consignado = vTmpConsignado;
-    m.DataPedido = pForm_TipoTela == cTipoTela_LocacaoLocacao ? vPedi01Data : shell::vDataHoje;
     vendas::TFrmVendasCupomPresente& presente = *frmCupomPresente;
     vTotalVlBonusPoProd01 = Movi01List_Preencher(
-        vendas::frmVendas ? vendas::frmVendas->Cupom.Linhas() : std::vector<vendas::TCupomLinha>{}, m, cdsMovi01,
-        Troca, [&presente](const vendas::TCupomLinha& l) {
+        vendas::frmVendas ? vendas::frmVendas->Cupom.Linhas() : std::vector<vendas::TCupomLinha>{},
+        Movi01List_Venda(vTmpConsignado, pForm_TipoTela, vPedi01Data, shell::vDataHoje), cdsMovi01, Troca,
+        [&presente](const vendas::TCupomLinha& l) {
             presente.ListAdd(l.Codigo, l.Descricao, l.Refe, l.Qtdade.ToDouble());
         });
     if (!Movi01List_PrecisaFormaTroca(shell::vCfg_POSSUI_IF, pForm_TipoTela, shell::vCfg_TROCANODESCONTO, Troca))
@@ -1871,30 +1818,10 @@ void TfrmFecharVenda::Aparencia()
 {
     Moldura.Aplicar({btnClose}, {});
     core::PainelBotoes(this, pnlBotoes, {BitBtnCancelar, spOK});
-    core::PaineisCorFundo({pnlLocacao});
-    GroupBox1->Color(pnlLocacao->Color());
-    core::PainelModerno(pnlFormMSG, pnlMSG2, false);
-    core::PainelTituloInterno(pnlFormMSG, Panel1, Label22, {});
-    Label22->Font().Color(clBlack);
-    core::PainelConteudoBranco(pnlMSG2);
-    lblMSG2->Align(alClient);
-    lblMSG2->Layout(tlCenter);
-    // The panel keeps its place at 420 from the top as long as the form is tall enough to show it whole.
-    pnlFormMSG->SetBounds(103, std::min(420, ClientHeight() - pnlFormMSG->Height()), pnlFormMSG->Width(),
-                          pnlFormMSG->Height());
+    FecharVendaExibicao_Aparencia(*this, ClientHeight());
 }
 
-void TfrmFecharVenda::QRCodeMostrar(const QImage& pImagem)
-{
-    if (pImagem.isNull()) {
-        imgQRCode->Picture().Clear();
-        imgQRCode->Visible(false);
-        return;
-    }
-    imgQRCode->Picture().Assign(pImagem);
-    imgQRCode->Visible(true);
-    imgQRCode->Invalidate();
-}
+void TfrmFecharVenda::QRCodeMostrar(const QImage& pImagem) { FecharVendaExibicao_QRCode(*this, pImagem); }
 
 std::string TfrmFecharVenda::TefDedicadoSelecionaPasta()
 {

@@ -193,7 +193,6 @@ public:
     void CrmBonus_Liberar();
     void CrmBonus_Limpar();
     void CrmBonus_PainelOcultar();
-    fidelidade::TCrmBonusVenda CrmBonus_Venda();
     void CrmBonus_Consultar(bool pSilencioso);
     void CrmBonus_AutoChamar();
     bool CrmBonus_Finalizar();

@@ -1,0 +1,15 @@
+// uFecharVendaValidacao.h - what the full closing's field check reads beside the session's values: the fields as
+// typed and the money as the screen's recomputation gives it.
+#pragma once
+#include "fechamento/uFecharVendaCampos.h"
+#include "fechamento/uFecharVendaControles.h"
+#include "fechamento/uFecharVendaTotais.h"
+
+namespace fechamento {
+
+// The net from pDinheiro, credits and marketing discount included; pTpDoc the chosen document's (-1 for none),
+// pTrocaVolumes the returned items of the sale.
+void FecharVendaValidacao_Ler(const TFecharVendaControles& c, const TFecharVendaDinheiro& pDinheiro, int pTpDoc,
+                              double pTrocaVolumes, bool pRespTecnicoObrigatorio, TFecharVendaCamposValores& v);
+
+} // namespace fechamento
