@@ -1,6 +1,7 @@
 // uFecharVendaValidacao.cpp
 #include "fechamento/uFecharVendaValidacao.h"
 #include "fechamento/uFecharVendaLeitura.h"
+#include "core/bibliotecaNumeros.h"
 
 namespace fechamento {
 
@@ -18,6 +19,11 @@ void FecharVendaValidacao_Ler(const TFecharVendaControles& c, const TFecharVenda
     Totais_Calcular(v.Totais);
     v.TpDoc = pTpDoc;
     v.TrocaVolumes = pTrocaVolumes;
+}
+
+Currency TaxaEntrega_Calcular(Currency pTaxaPorKm, Currency pKm)
+{
+    return core::ArredondaCurr(pTaxaPorKm * pKm, 2);
 }
 
 } // namespace fechamento

@@ -1149,7 +1149,7 @@ void TfrmFecharVenda::Tecla_Seguir(const TFecharVendaTecla& pTecla, TObject* Sen
 
 void TfrmFecharVenda::TaxaEntrega_Calcular()
 {
-    EdtEntrTaxaEntrega->Value(core::ArredondaCurr(Valor(TaxaEntrega) * Valor(EdtEntrKm), 2));
+    EdtEntrTaxaEntrega->Value(fechamento::TaxaEntrega_Calcular(Valor(TaxaEntrega), Valor(EdtEntrKm)));
 }
 
 void TfrmFecharVenda::btnCloseClick(TObject*) { Close(); }
