@@ -1821,8 +1821,6 @@ void TfrmFecharVenda::Aparencia()
     FecharVendaExibicao_Aparencia(*this, ClientHeight());
 }
 
-void TfrmFecharVenda::QRCodeMostrar(const QImage& pImagem) { FecharVendaExibicao_QRCode(*this, pImagem); }
-
 std::string TfrmFecharVenda::TefDedicadoSelecionaPasta()
 {
     return FecharVendaTefPastas_Pasta(*TefDedicado, shell::Config_TipoTef());

@@ -358,8 +358,6 @@ public:
 
     // TEF
     void pnlFormMsgShow(const std::string& pTexto);
-    // The payment's QR code on the blank page (a null image hides it).
-    void QRCodeMostrar(const QImage& pImagem);
     // The screen's file-exchange client (working folder "C:\Mervan") and its folders by the station's TEF kind;
     // the first sets the client's Tag to that kind. Empty for a kind without folder; the last always "RespT".
     pagamentos::TTefDedicado* TefDedicado = nullptr;
