@@ -114,9 +114,9 @@ TFrmFecharVendaRapido::TFrmFecharVendaRapido(TComponent* AOwner) : TForm(AOwner)
     cbTipoDoc->OnExit = [this](TObject* s) { cbTipoDocExit(s); };
     cbTipoDoc->OnSelect = [this](TObject* s) { cbTipoDocCloseUp(s); };
     seValorPago->OnChange = [this](TObject* s) { seValorPagoChange(s); };
-    TotaisCriar();
-    ClienteEventosLigar();
-    BonusLigar();
+    FecharVendaRapido_TotaisCriar(*this, this);
+    Movi01List_Criar(cdsMovi01);
+    FecharVendaRapido_CamposLigar(*this, cdsClie01Promo_TipoM, *this);
 }
 
 TFrmFecharVendaRapido::~TFrmFecharVendaRapido()
