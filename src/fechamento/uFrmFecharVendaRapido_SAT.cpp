@@ -1,9 +1,7 @@
 // uFrmFecharVendaRapido_SAT.cpp - the quick closing's CF-e: the screen's fields and work tables handed to the
 // CF-e of uFecharVendaSAT.
-#include "fechamento/uFecharVendaNFCeConteudo.h"
-#include "fechamento/uFecharVendaRapidoCfop.h"
+#include "fechamento/uFecharVendaDocumento.h"
 #include "fechamento/uFecharVendaRapidoFinalizar.h"
-#include "fechamento/uFecharVendaSAT.h"
 #include "fechamento/uFrmFecharVendaRapido.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
@@ -33,17 +31,9 @@ bool TFrmFecharVendaRapido::SAT_Gravar(TForm* pChamadoPeloForm, TMemDataSet& Ite
                                        TIBCQuery& Consulta, std::string& pReciboCompactado,
                                        shell::TFrmVenda_CpfNaNota& pCpfNaNota)
 {
-    vArqDFePdf.clear();
-    TSATEmissao e;
-    e.Venda = SatVendaDaTela(*this, pReciboCompactado, pCpfNaNota);
-    e.Itens = NFCeItens_DaTabela(Itens);
-    e.Parcelas = NFCeParcelas_DaTabela(pRece01);
-    e.Consulta = &Consulta;
-    e.Perguntar = CpfNaNota_Pergunta(m_perguntas);
     core::TPerguntasCaixas perguntas(pChamadoPeloForm);
-    const bool r = FecharVendaSAT_Gravar(perguntas, e, pReciboCompactado, pCpfNaNota);
-    vArqDFePdf = e.ArqDFePdf;
-    return r;
+    return FecharVendaRapido_SATGravar(perguntas, m_perguntas, SatVendaDaTela(*this, pReciboCompactado, pCpfNaNota),
+                                       Itens, pRece01, Consulta, pReciboCompactado, pCpfNaNota, vArqDFePdf);
 }
 
 bool TFrmFecharVendaRapido::SAT_Montar(TForm*, fiscal::TAcbr_Sat& pSat, TMemDataSet& Itens,
@@ -58,14 +48,8 @@ bool TFrmFecharVendaRapido::SAT_DestinatarioCarregar(TIBCQuery& Consulta, const 
                                                      std::string& pNome, std::string& pDocumento, bool& pEmpresa,
                                                      shell::TFrmVenda_CpfNaNota& pCpfNaNota)
 {
-    TNFCeVenda v = SatVendaDaTela(*this, std::string(), pCpfNaNota);
-    v.CodClie = Trim(pCodClie);
-    TSATDestinatario d;
-    const bool r = fechamento::SAT_DestinatarioCarregar(Consulta, v, d);
-    pNome = d.Nome;
-    pDocumento = d.Documento;
-    pEmpresa = d.Empresa;
-    return r;
+    return FecharVendaSAT_Destinatario(Consulta, SatVendaDaTela(*this, std::string(), pCpfNaNota), pCodClie, pNome,
+                                       pDocumento, pEmpresa);
 }
 
 } // namespace fechamento
