@@ -5,6 +5,7 @@
 #include <algorithm>
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
+#include "shell/uLojaParametros.h"
 
 namespace fechamento {
 

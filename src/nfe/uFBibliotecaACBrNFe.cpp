@@ -1,6 +1,7 @@
 // uFBibliotecaACBrNFe.cpp
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "core/bibliotecaEMail.h"
+#include "core/bibliotecaFormsDialogs.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/uFrmMensagens.h"
 

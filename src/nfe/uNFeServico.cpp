@@ -11,6 +11,7 @@
 #include "core/bibliotecaEMail.h"
 #include "core/bibliotecaContatos.h"
 #include "core/bibliotecaErroTraduz.h"
+#include "core/uFrmMensagens.h"
 #include "core/bibliotecaImagem.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaPath.h"
