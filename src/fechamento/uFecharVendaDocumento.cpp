@@ -106,11 +106,21 @@ bool FecharVendaRapido_NFCeGravarTabelas(TForm* pChamadoPeloForm, const TNFCeRap
                                          std::string& pReciboCompactado, shell::TFrmVenda_CpfNaNota& pCpfNaNota,
                                          const TFecharVendaDocumentoRespostas& pRespostas)
 {
-    TNFCeEmissao e = FecharVendaNFCe_Emissao(pNFe, pNumNota > 0 ? std::to_string(pNumNota) : "", pItens, pRece01,
-                                             nullptr, {});
+    TNFCeEmissao e =
+        FecharVendaNFCe_Emissao(pNFe, pNumNota > 0 ? std::to_string(pNumNota) : "", pItens, pRece01, nullptr, {});
     const bool r = FecharVendaRapido_NFCeGravar(pChamadoPeloForm, pVenda, e, pReciboCompactado, pCpfNaNota);
     FecharVendaNFCe_Respostas(e, pRespostas.NumDocumento, pRespostas.ArqDFePdf, pRespostas.NFeChave);
     return r;
+}
+
+TNFCeVenda FecharVendaRapido_SATVenda(TNFCeVenda pVenda, const std::string& pRecibo, core::TPerguntas& pPerguntas,
+                                      shell::TFrmVenda_CpfNaNota& pCpfNaNota)
+{
+    pVenda.ReciboCompactado = pRecibo;
+    pVenda.CpfIncluir = [&pPerguntas, &pCpfNaNota](const std::string& pCpf, Currency pTotal) {
+        return CpfNaNota(pPerguntas, pCpf, pCpfNaNota, pTotal);
+    };
+    return pVenda;
 }
 
 bool FecharVendaRapido_SATGravar(core::TPerguntas& pPerguntas, core::TPerguntas& pPerguntasCpf, TNFCeVenda pVenda,

@@ -18,10 +18,10 @@ namespace fechamento {
 
 // The full closing's fields the document reads, with the model's order and the station's store.
 struct TFecharVendaDocumentoCampos {
-    bool Acrescimo = false;       // the discount field holds a surcharge
-    Currency CreditoTroca;        // the return credit used as the discount
-    Currency TrocaVlr;            // the returned items listed on the closing
-    std::string Inscricao;        // the customer's IE as its caption shows it
+    bool Acrescimo = false; // the discount field holds a surcharge
+    Currency CreditoTroca;  // the return credit used as the discount
+    Currency TrocaVlr;      // the returned items listed on the closing
+    std::string Inscricao;  // the customer's IE as its caption shows it
 };
 TNFCeVenda FecharVenda_DocumentoVenda(const TFecharVendaControles& c, const TFecharVendaSessao& pSessao,
                                       const TFecharVendaDocumentoCampos& pCampos);
@@ -58,6 +58,10 @@ bool FecharVendaRapido_NFCeGravarTabelas(TForm* pChamadoPeloForm, const TNFCeRap
                                          int pNumNota, TDataSet& pItens, TDataSet& pRece01,
                                          std::string& pReciboCompactado, shell::TFrmVenda_CpfNaNota& pCpfNaNota,
                                          const TFecharVendaDocumentoRespostas& pRespostas);
+// The quick closing's CF-e fields with the receipts' text; the CPF question through pPerguntas, asked once and its
+// answer kept in pCpfNaNota.
+TNFCeVenda FecharVendaRapido_SATVenda(TNFCeVenda pVenda, const std::string& pRecibo, core::TPerguntas& pPerguntas,
+                                      shell::TFrmVenda_CpfNaNota& pCpfNaNota);
 // The quick closing's CF-e of its work tables (the CPF question through pPerguntasCpf); pArqDFePdf its extract.
 bool FecharVendaRapido_SATGravar(core::TPerguntas& pPerguntas, core::TPerguntas& pPerguntasCpf, TNFCeVenda pVenda,
                                  TDataSet& pItens, TDataSet& pRece01, TIBCQuery& pConsulta,

@@ -4,8 +4,6 @@
 #include "core/bibliotecaForms.h"
 #include "fechamento/uFecharVendaDocumento.h"
 #include "nfe/uFBibliotecaMovDeOlhoNoImposto.h"
-#include "plataforma/sistema/SysUtils.h"
-#include "shell/uConfiguracaoEstacao.h"
 #include "vendas/uFrmVendas.h"
 
 namespace fechamento {
