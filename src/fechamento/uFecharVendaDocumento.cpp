@@ -101,18 +101,6 @@ std::string FecharVenda_OlhoImpostoTexto(nfe::TOlhoNoImposto* pOlho, const std::
     return texto;
 }
 
-bool FecharVendaRapido_NFCeGravarTabelas(TForm* pChamadoPeloForm, const TNFCeRapidoVenda& pVenda, bool pNFe,
-                                         int pNumNota, TDataSet& pItens, TDataSet& pRece01,
-                                         std::string& pReciboCompactado, shell::TFrmVenda_CpfNaNota& pCpfNaNota,
-                                         const TFecharVendaDocumentoRespostas& pRespostas)
-{
-    TNFCeEmissao e =
-        FecharVendaNFCe_Emissao(pNFe, pNumNota > 0 ? std::to_string(pNumNota) : "", pItens, pRece01, nullptr, {});
-    const bool r = FecharVendaRapido_NFCeGravar(pChamadoPeloForm, pVenda, e, pReciboCompactado, pCpfNaNota);
-    FecharVendaNFCe_Respostas(e, pRespostas.NumDocumento, pRespostas.ArqDFePdf, pRespostas.NFeChave);
-    return r;
-}
-
 TNFCeVenda FecharVendaRapido_SATVenda(TNFCeVenda pVenda, const std::string& pRecibo, core::TPerguntas& pPerguntas,
                                       shell::TFrmVenda_CpfNaNota& pCpfNaNota)
 {

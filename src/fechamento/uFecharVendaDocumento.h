@@ -50,14 +50,6 @@ TNFCeRapidoVenda FecharVendaRapido_DocumentoVenda(TNFCeVenda pVenda, const std::
 // empty without the calculation.
 std::string FecharVenda_OlhoImpostoTexto(nfe::TOlhoNoImposto* pOlho, const std::string& pPedido, TDataSet* pPedidos);
 
-// The quick closing's NFC-e of its work tables, its answers kept in pNumDocumento, pArqDFePdf and pNFeChave.
-struct TFecharVendaDocumentoRespostas {
-    std::string &NumDocumento, &ArqDFePdf, &NFeChave;
-};
-bool FecharVendaRapido_NFCeGravarTabelas(TForm* pChamadoPeloForm, const TNFCeRapidoVenda& pVenda, bool pNFe,
-                                         int pNumNota, TDataSet& pItens, TDataSet& pRece01,
-                                         std::string& pReciboCompactado, shell::TFrmVenda_CpfNaNota& pCpfNaNota,
-                                         const TFecharVendaDocumentoRespostas& pRespostas);
 // The quick closing's CF-e fields with the receipts' text; the CPF question through pPerguntas, asked once and its
 // answer kept in pCpfNaNota.
 TNFCeVenda FecharVendaRapido_SATVenda(TNFCeVenda pVenda, const std::string& pRecibo, core::TPerguntas& pPerguntas,

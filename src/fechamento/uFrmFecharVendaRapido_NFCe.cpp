@@ -22,11 +22,13 @@ bool TFrmFecharVendaRapido::NFCe_Gravar(TForm* pChamadoPeloForm, TMemDataSet& It
                                         TIBCQuery* /*pQuery*/, int pNumNota, std::string& pReciboCompactado,
                                         shell::TFrmVenda_CpfNaNota& pCpfNaNota)
 {
+    TNFCeEmissao e = FecharVendaNFCe_Emissao(NFCeGravar_NFePrint(), pNumNota > 0 ? std::to_string(pNumNota) : "",
+                                             Itens, pRece01, nullptr, {});
     const TNFCeRapidoVenda venda = NFCe_Venda();
     core::TCursorEspera espera;
-    return FecharVendaRapido_NFCeGravarTabelas(pChamadoPeloForm, venda, NFCeGravar_NFePrint(), pNumNota, Itens,
-                                               pRece01, pReciboCompactado, pCpfNaNota,
-                                               {vNumDocumentoVenda, vArqDFePdf, vNFeChave});
+    const bool r = FecharVendaRapido_NFCeGravar(pChamadoPeloForm, venda, e, pReciboCompactado, pCpfNaNota);
+    FecharVendaNFCe_Respostas(e, vNumDocumentoVenda, vArqDFePdf, vNFeChave);
+    return r;
 }
 
 } // namespace fechamento
