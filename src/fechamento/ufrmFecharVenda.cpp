@@ -22,6 +22,13 @@
 #include "fechamento/uFecharVendaRecibos.h"
 #include "fechamento/uFecharVendaTabelas.h"
 #include "fechamento/uFecharVendaLeitura.h"
+#include "fechamento/uFecharVendaCrmBonus.h"
+#include "fechamento/uFecharVendaCupomTela.h"
+#include "fechamento/uFecharVendaExibicao.h"
+#include "fechamento/uFecharVendaTeclas.h"
+#include "fechamento/uFecharVendaTefPastas.h"
+#include "fechamento/uFecharVendaValidacao.h"
+#include "fechamento/uFecharVendaValoresTela.h"
 #include "cadastros/Biblioteca.Classes.Clie01.h"
 #include "cadastros/ufrmPesquisaDeClientes.h"
 #include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
@@ -763,336 +770,59 @@ void TfrmFecharVenda::edCodClieExit(TObject* s)
     CrmBonus_AutoChamar();
 }
 
-void TfrmFecharVenda::CodCondicaoEnter(TObject*)
-{
-    // vEdtCodCondicaoOld keeps the last accepted condition: a refused surcharge makes the next exit ask again.
-    CodCondicao->SelectAll();
-}
+void TfrmFecharVenda::CodCondicaoEnter(TObject*) { CodCondicao->SelectAll(); }
 
-void TfrmFecharVenda::CodCondicaoExit(TObject* s)
-{
-    const TCondicaoCodigo saida = Condicao_CodigoSaida(CodCondicao->Text(), vEdtCodCondicaoOld);
-    if (saida.Acao == TCondicaoCodigo::Mesma)
-        return;
-    if (saida.Acao == TCondicaoCodigo::Limpar) {
-        Condicao->Text("");
-        vEdtCodCondicaoOld.clear();
-        CondicaoRecalcular();
-        return;
-    }
-    CodCondicao->Text(saida.Codigo);
-    // The selection applies the condition to the totals.
-    if (!CondicaoSelecionar(s, CodCondicao->Text()))
-        return;
-    if (s != vendas::frmVendas && !m_abrindo && !shell::vCfg_CONFEITARIA)
-        Campo_Focar(edDesconto->Enabled() ? static_cast<TWinControl*>(edDesconto) : VrPago, true);
-}
+void TfrmFecharVenda::CodCondicaoExit(TObject* s) { Valores().CodCondicaoExit(s, s == vendas::frmVendas); }
 
-void TfrmFecharVenda::CondicaoRecalcular()
-{
-    TotalBruto_Calcular();
-    const bool descontoUsavel = FecharVenda_DescontoUsavel(*this);
-    if (vVlConcedidoDisponivel_ValorAuto <= Currency() &&
-        (descontoUsavel || !vFidelidadeBonusRecuperado || vCond01Percentual > 0) && !Trim(Condicao->Text()).empty()) {
-        const TFecharVendaCondicaoDescontoEntrada e = FecharVendaTela_CondicaoDesconto(*this, CodCondicao->Text());
-        edDesconto->Value(Condicao_Desconto(e));
-        AcrecDesc_LabelAtualizar();
-    }
-    Totais_Recalcular();
-    if (shell::vCfg_CONFEITARIA) {
-        VrPago->Value(Valor(TotalLiquido));
-        Troco_Calcular();
-        if (Visible())
-            Campo_Focar(VrPago, true);
-    }
-}
+void TfrmFecharVenda::CondicaoRecalcular() { Valores().CondicaoRecalcular(); }
 
 // ---- discount, freight and paid value
 
-void TfrmFecharVenda::edDescontoEnter(TObject*)
-{
-    vOldValorNumerico = Valor(edDesconto);
-    edDesconto->SelectAll();
-}
+void TfrmFecharVenda::edDescontoEnter(TObject*) { Valores().edDescontoEnter(); }
 
-void TfrmFecharVenda::edDescontoExit(TObject*)
-{
-    // Disabling the screen for a supervisor moves the focus out of a field: that is no exit of the cashier's.
-    if (m_autorizando)
-        return;
-    edDesconto->Value(core::ArredondaCurr(Valor(edDesconto), 2));
-    Totais_Recalcular();
-    // The station's entry of both closings, with this screen's surcharge mode, ceilings and entry value.
-    TFecharVendaDescontoEntrada e = FecharVendaRapido_DescontoEntrada(
-        Valor(edDesconto), vOldValorNumerico, Valor(TotalBruto), Valor(TotalBrutoBcDesc), Valor(TotalLiquido));
-    e.Entrada = vOldValorNumerico;
-    e.Acrescimo = vLblAcrecDesc == "Acrescimo";
-    e.ModoAcrescimo = true;
-    e.ParamDescProdMax = shell::vLojaMod_PARAM_DESC_PROD_MAX;
-    e.ParamDescUsuarioMax = shell::vLojaMod_PARAM_DESC_USUARIO_MAX;
-    e.CondicaoMaxPercentual = Condicao_MaximoPercentualTexto(vTmpCond01.fPrimeira);
-    e.TotalDoDescProdMax = vendas::frmVendas ? vendas::frmVendas->Cupom.Totais.TotalDoDescProdMax : Currency();
-    // The screen waits while a supervisor is asked.
-    const TFecharVendaAutorizador a = FecharVenda_Autorizador(this, [this](bool pEsperando) {
-        if (pEsperando)
-            m_autorizando = true;
-        TelaHabilitar(!pEsperando);
-        if (!pEsperando)
-            m_autorizando = false;
-    });
-    const TFecharVendaDescontoResposta r = Desconto_Conferir(e, a);
-    if (!r.UsuarioDesconto.empty())
-        vCodUsuario_Desconto = r.UsuarioDesconto;
-    if (r.ZerarEntrada)
-        vOldValorNumerico = {};
-    edDesconto->Value(r.Desconto);
-    Totais_Recalcular();
-    if (r.PagoIgualLiquido) {
-        VrPago->Value(Valor(TotalLiquido));
-        Troco_Calcular();
-    }
-    if (r.Aviso) {
-        core::TrazJanelaParaFrente(this);
-        core::Msg_Informacao(r.Aviso.Texto, r.Aviso.Caixa);
-    }
-    if (r.Focar) {
-        Campo_Focar(edDesconto, true);
-        return;
-    }
-    if (!r.Reescrever)
-        return;
-    // What was approved is not asked for again when the field is left once more.
-    vOldValorNumerico = Valor(edDesconto);
-    Encomenda_AtualizarValores();
-}
+void TfrmFecharVenda::edDescontoExit(TObject*) { Valores().edDescontoExit(); }
 
-void TfrmFecharVenda::VlFreteEnter(TObject*)
-{
-    vOldValorNumerico = Valor(VlFrete);
-    VlFrete->SelectAll();
-}
+void TfrmFecharVenda::VlFreteEnter(TObject*) { Valores().VlFreteEnter(); }
 
-void TfrmFecharVenda::VlFreteExit(TObject*)
-{
-    if (m_autorizando)
-        return;
-    VlFrete->Value(core::ArredondaCurr(Valor(VlFrete), 2));
-    Totais_Recalcular();
-    const Currency liquido = Valor(TotalLiquido);
-    if (liquido == Currency())
-        VrPago->Value({});
-    else if (Valor(VrPago) <= liquido)
-        VrPago->Value(liquido);
-    Troco_Calcular();
-    Encomenda_AtualizarValores();
-}
+void TfrmFecharVenda::VlFreteExit(TObject*) { Valores().VlFreteExit(); }
 
-void TfrmFecharVenda::VrPagoExit(TObject*)
-{
-    if (m_autorizando)
-        return;
-    TFecharVendaPagoEntrada e = FecharVenda_PagoEntrada(*this);
-    e.BonusRecuperado = vFidelidadeBonusRecuperado;
-    e.PerfilKZQ = shell::Empresa_Perfil("KZQ");
-    e.FrmEncomendas = shell::vLojaMod_frmEncomendas;
-    const TFecharVendaPagoResposta r = VrPago_Conferir(e);
-    VrPago->Value(r.Pago);
-    if (r.Aviso)
-        core::Msg_Informacao(r.Aviso.Texto, r.Aviso.Caixa);
-    if (r.FocarPago) {
-        Troco_Calcular();
-        Campo_Focar(VrPago, true);
-        return;
-    }
-    if (r.NovoDesconto) {
-        edDesconto->Value(r.Desconto);
-        AcrecDesc_LabelAtualizar();
-        if (e.DescontoUsavel)
-            Campo_Focar(edDesconto, true);
-        return;
-    }
-    if (r.ConferirDesconto) {
-        edDesconto->Value(r.Desconto);
-        AcrecDesc_LabelAtualizar();
-        edDescontoExit(VrPago);
-    }
-    Troco_Calcular();
-}
+void TfrmFecharVenda::VrPagoExit(TObject*) { Valores().VrPagoExit(); }
 
-bool TfrmFecharVenda::Encomenda_AtualizarValores()
-{
-    // Only an open pre-sale order of the sales screen is rewritten; a sale grouping several keeps its orders.
-    if (!shell::vLojaMod_frmEncomendas || !vendas::frmVendas || FPedido.empty() || !shell::DMMaster ||
-        false)
-        return true;
-    TFecharVendaEncomenda e = FecharVenda_EncomendaEntrada(*this, cdsClie01Promo_TipoM);
-    e.Pedido = FPedido;
-    e.Loja = shell::vCfg_LOJA;
-    e.Multiplo = vFecharVenda.PagtoTipo == cadastros::cptMultiplo;
-    e.Pagto = vCond01Pagto;
-    e.Intervalos = Encomenda_Intervalos(vTmpCond01, vCond01Pagto);
-    e.FrmDevolucaoDeCliente = shell::vLojaPar_FrmDevolucaoDeCliente;
-    vCliePromoId = e.CliePromoId;
-    e.Hoje = shell::vDataHoje;
-    e.Usuario = shell::vCodUsr;
-    if (fechamento::Encomenda_AtualizarValores(shell::DMMaster->IBCTransaction_Venda, e))
-        return true;
-    core::Msg_Erro("Não foi possível atualizar os valores da pré-venda!", {400, 220});
-    return false;
-}
+bool TfrmFecharVenda::Encomenda_AtualizarValores() { return Valores().Encomenda_AtualizarValores(); }
 
 // ---- credits
 
-bool TfrmFecharVenda::CreditoTroca_Carregar(TForm*)
-{
-    CreditoTroca_Limpar(Trim(edCodClie->Text()) != Trim(vEdtCodClieOld));
-    Currency valor;
-    if (!shell::DMMaster || !fechamento::CreditoTroca_Ler(shell::DMMaster->Consulta, edCodClie->Text(), valor))
-        return true;
-    const Currency anterior = Valor(edTroca_CreditoDisponivel_ValorMax);
-    edTroca_CreditoDisponivel_ValorMax->Value(valor);
-    Totais_Recalcular();
-    TCurrencyEdit* aplicado =
-        shell::vLojaPar_FrmDevolucaoDeCliente ? edTroca_CreditoDisponivelNF_Valor : edTroca_CreditoDisponivel_Valor;
-    if (valor != anterior && Valor(aplicado) > Currency() &&
-        !core::Msg_Confirmacao(this, CreditoTroca_Pergunta(valor, Valor(aplicado)), {400, 220})) {
-        CreditoTroca_Limpar(true);
-        return false;
-    }
-    Totais_Recalcular();
-    CreditoTroca_PaineisAtualizar();
-    return true;
-}
+bool TfrmFecharVenda::CreditoTroca_Carregar(TForm*) { return Valores().CreditoTroca_Carregar(); }
 
-bool TfrmFecharVenda::VlConcedido_Carregar(TForm*)
-{
-    VlConcedido_Limpar(Trim(edCodClie->Text()) != Trim(vEdtCodClieOld));
-    Currency valor;
-    if (!shell::DMMaster || !fechamento::VlConcedido_Ler(shell::DMMaster->Consulta, edCodClie->Text(), valor))
-        return true;
-    const Currency anterior = Valor(edVlConcedidoDisponivel_ValorMax);
-    edVlConcedidoDisponivel_ValorMax->Value(valor);
-    vVlConcedidoDisponivel_ValorAuto = {};
-    Totais_Recalcular();
-    if (valor == anterior) {
-        VlConcedido_PaineisAtualizar();
-        return true;
-    }
-    TFecharVendaVlConcedidoEntrada e;
-    e.Credito = valor;
-    e.Franqueado = vTmpClie01.Parente2 == "S";
-    e.Bruto = Valor(TotalBruto);
-    const auto permuta = std::find_if(vDocumentos.Lista.begin(), vDocumentos.Lista.end(),
-                                      [](const TFecharVendaDocumento& d) { return d.TpDoc == 11; });
-    e.TemPermuta = permuta != vDocumentos.Lista.end();
-    e.MarketingDesconto = Valor(edMarketingDesconto);
-    e.MarketingCaption = lblMarketingDesconto->Caption();
-    const TFecharVendaVlConcedidoResposta r = VlConcedido_Decidir(
-        e, [this](const std::string& t, core::TCaixa c) { return core::Msg_Confirmacao(this, t, c); });
-    for (const TFecharVendaAviso& a : r.Avisos)
-        core::Msg_Informacao(a.Texto, a.Caixa);
-    if (r.LimparCliente) {
-        Cliente_Limpar(true);
-        Campo_Focar(edCodClie, true);
-        return false;
-    }
-    if (r.UsarPermuta) {
-        cbxFormaDePagto->ItemIndex(cbxFormaDePagto->Items().IndexOf(permuta->Descricao));
-        vVlConcedidoDisponivel_ValorAuto = r.ValorAuto;
-        edDesconto->Value(r.Desconto);
-        Cliente_CampoHabilitar(false);
-    }
-    Totais_Recalcular();
-    VlConcedido_PaineisAtualizar();
-    if (vVlConcedidoDisponivel_ValorAuto > Currency())
-        VrPago->Value(Valor(TotalLiquido));
-    return true;
-}
+bool TfrmFecharVenda::VlConcedido_Carregar(TForm*) { return Valores().VlConcedido_Carregar(); }
 
-void TfrmFecharVenda::CreditoTroca_PaineisAtualizar()
-{
-    FecharVenda_CreditoTrocaPaineis(*this, shell::vLojaPar_FrmDevolucaoDeCliente);
-}
+void TfrmFecharVenda::CreditoTroca_PaineisAtualizar() { Valores().CreditoTroca_PaineisAtualizar(); }
 
-void TfrmFecharVenda::VlConcedido_PaineisAtualizar()
-{
-    // The granted credit is spent through the "Permuta" document, never shown as a deduction.
-    pnlVlConcedidoDisponivel->Visible(false);
-    pnlVlConcedidoValor->Visible(false);
-}
+void TfrmFecharVenda::VlConcedido_PaineisAtualizar() { Valores().VlConcedido_PaineisAtualizar(); }
 
-void TfrmFecharVenda::Condicao_PreencherUnica()
-{
-    cadastros::TCond01 c;
-    if (!shell::DMMaster || !Condicao_Unica(*shell::DMMaster, vTmpArea, c))
-        return;
-    CodCondicao->Enabled(true);
-    CodCondicao->Text(c.fCondicao);
-    CodCondicaoExit(CodCondicao);
-    CodCondicao->Color(clSilver);
-    CodCondicao->Enabled(false);
-}
+void TfrmFecharVenda::Condicao_PreencherUnica() { Valores().Condicao_PreencherUnica(vTmpArea); }
 
-void TfrmFecharVenda::DescontoHabilitar(bool pHabilitado)
-{
-    edDesconto->Enabled(pHabilitado);
-    pnlEdDesconto->Enabled(pHabilitado);
-    BtnDescPercParaValor->Visible(pHabilitado && !shell::Empresa_Perfil("WZK"));
-}
+void TfrmFecharVenda::DescontoHabilitar(bool pHabilitado) { Valores().DescontoHabilitar(pHabilitado); }
 
-void TfrmFecharVenda::DescontoHabilitarPelaLoja(bool pBloqueado)
-{
-    DescontoHabilitar((shell::vPar_Venda_HabilitarTelaSimplificada || !shell::vLojaMod_FrenteDeCaixa_DescontoNoItem) &&
-                      !pBloqueado);
-}
+void TfrmFecharVenda::DescontoHabilitarPelaLoja(bool pBloqueado) { Valores().DescontoHabilitarPelaLoja(pBloqueado); }
 
-void TfrmFecharVenda::Cliente_Limpar(bool pCodigoENome)
-{
-    if (pCodigoENome) {
-        edCodClie->Text("");
-        edCliente->Text("");
-    }
-    FecharVenda_ClienteRotulos(*this, {});
-    ClienteSoltar(pCodigoENome);
-}
+void TfrmFecharVenda::Cliente_Limpar(bool pCodigoENome) { Valores().Cliente_Limpar(pCodigoENome); }
 
-void TfrmFecharVenda::VlConcedido_Limpar(bool pDisponivel)
-{
-    if (pDisponivel)
-        edVlConcedidoDisponivel_ValorMax->Value({});
-    edVlConcedidoDisponivel_Valor->Value({});
-    VlConcedido_PaineisAtualizar();
-    Totais_Recalcular();
-}
+void TfrmFecharVenda::VlConcedido_Limpar(bool pDisponivel) { Valores().VlConcedido_Limpar(pDisponivel); }
 
-void TfrmFecharVenda::CreditoTroca_Limpar(bool pDisponivel)
-{
-    if (pDisponivel)
-        edTroca_CreditoDisponivel_ValorMax->Value({});
-    edTroca_CreditoDisponivel_Valor->Value({});
-    edTroca_CreditoDisponivelNF_Valor->Value({});
-    CreditoTroca_PaineisAtualizar();
-    Totais_Recalcular();
-}
+void TfrmFecharVenda::CreditoTroca_Limpar(bool pDisponivel) { Valores().CreditoTroca_Limpar(pDisponivel); }
 
-void TfrmFecharVenda::CampanhasMarketing_Carregar()
-{
-    CampanhasMarketing_Preencher(cdsClie01Promo_TipoM, shell::DMMaster ? &shell::DMMaster->Consulta : nullptr,
-                                 shell::vDataHoje);
-}
+void TfrmFecharVenda::CampanhasMarketing_Carregar() { Valores().CampanhasMarketing_Carregar(); }
 
 void TfrmFecharVenda::TipoDoc_Abrir(bool pForcar)
 {
     if (!pForcar && !vDocumentos.Lista.empty())
         return;
-    cbxFormaDePagto->Items().Clear();
     vDocumentos = {};
-    if (!shell::DMMaster)
-        return;
-    vDocumentos = Abertura_Documentos(shell::DMMaster->Consulta, Abertura_ConvenioDaVenda(),
-                                      shell::DMMaster->LojaTemPOS(shell::vCfg_LOJA));
-    for (const TFecharVendaDocumento& d : vDocumentos.Lista)
-        cbxFormaDePagto->Items().Add(d.Descricao);
+    if (shell::DMMaster)
+        vDocumentos = Abertura_Documentos(shell::DMMaster->Consulta, Abertura_ConvenioDaVenda(),
+                                          shell::DMMaster->LojaTemPOS(shell::vCfg_LOJA));
+    FecharVendaExibicao_Documentos(*this, vDocumentos);
 }
 
 std::string TfrmFecharVenda::DocumentoEscolhido() const { return cbxFormaDePagto->Text(); }
@@ -1109,95 +839,45 @@ bool TfrmFecharVenda::Campo_Focar(TWinControl* pControle, bool pSelecionar)
 
 void TfrmFecharVenda::GeralKeyDown(TObject* Sender, Word& Key, TShiftState Shift)
 {
-    // A campaign row is never deleted from the grid.
-    if (Key == VK_DELETE && Shift.Contains(ssCtrl) && dynamic_cast<TDBGrid*>(Sender)) {
-        Key = 0;
-        return;
-    }
-    if (Key == VK_F10 && shell::FecharVenda_PerfilWQY()) {
-        Key = 0;
-        if (spOK->Enabled())
-            spOK->Click();
-        return;
-    }
-    if (Key != VK_RETURN || FecharVendaLeitura_EnterProprio(*this, Sender))
-        return;
-    // Enter on an empty customer field opens the customer search.
-    if (Sender == edCodClie && Trim(edCodClie->Text()).empty()) {
-        Key = 0;
-        btnPesquisarClick(edCodClie);
-        return;
-    }
-    bool naCadeia = false;
-    TWinControl* proximo =
-        FecharVendaLeitura_DepoisDoEnter(*this, Sender, [this](TFecharVendaCampo c) { return Campo(c); }, naCadeia);
-    if (naCadeia)
-        Key = 0;
-    if (proximo)
-        proximo->SetFocus();
+    const auto campo = [this](TFecharVendaCampo c) { return Campo(c); };
+    Tecla_Seguir(FecharVendaTeclas_KeyDown(*this, Sender, Key, Shift, campo), Sender);
 }
 
-void TfrmFecharVenda::CodCondicaoKeyPress(TObject*, Char& Key)
+void TfrmFecharVenda::CodCondicaoKeyPress(TObject* Sender, Char& Key)
 {
-    if (Key == Char(VK_RETURN)) {
-        Key = 0;
-        if (Trim(CodCondicao->Text()).empty())
-            BtnCondicaoClick(BtnCondicao);
-        else
-            Campo_Focar(FecharVendaLeitura_DepoisDaCondicao(*this), true);
-        return;
-    }
-    if (!Campos_TeclaDeCodigo(Key))
-        Key = 0;
+    Tecla_Seguir(FecharVendaTeclas_Condicao(*this, Key), Sender);
 }
 
-void TfrmFecharVenda::CodVendedorKeyPress(TObject*, Char& Key)
+void TfrmFecharVenda::CodVendedorKeyPress(TObject* Sender, Char& Key)
 {
-    if (Key == Char(VK_RETURN)) {
-        Key = 0;
-        if (Trim(CodVendedor->Text()).empty())
-            btnPesquisarVendedor->Click();
-        Campo_Focar(EdtRespTecnico, true);
-        return;
-    }
-    if (!Campos_TeclaDeCodigo(Key))
-        Key = 0;
+    Tecla_Seguir(FecharVendaTeclas_Vendedor(*this, Key), Sender);
 }
 
-void TfrmFecharVenda::VrPagoKeyPress(TObject*, Char& Key)
+void TfrmFecharVenda::VrPagoKeyPress(TObject* Sender, Char& Key)
 {
-    if (Key != Char(VK_RETURN))
-        return;
-    Key = 0;
-    TWinControl* proximo = FecharVendaLeitura_DepoisDoVrPago(*this);
-    if (proximo == spOK)
-        spOK->SetFocus();
-    else if (proximo)
-        Campo_Focar(proximo, true);
+    Tecla_Seguir(FecharVendaTeclas_VrPago(*this, Key), Sender);
 }
 
 void TfrmFecharVenda::edDescontoKeyPress(TObject* Sender, Char& Key)
 {
-    if (!Campos_TeclaDeValor(Key, shell::vPar_Venda_HabilitarTelaSimplificada)) {
-        Key = 0;
-        return;
-    }
-    if (Key != Char(VK_RETURN))
-        return;
-    Key = 0;
-    // Leaving the field runs its exit handling; a field that kept the focus hands it to the paid value.
-    if (spOK->CanFocus())
-        spOK->SetFocus();
-    auto* campo = dynamic_cast<TWinControl*>(Sender);
-    if (campo && campo->Focused())
-        Campo_Focar(VrPago, true);
+    Tecla_Seguir(FecharVendaTeclas_Valor(*this, Key, shell::vPar_Venda_HabilitarTelaSimplificada), Sender);
 }
 
 void TfrmFecharVenda::VlFreteKeyPress(TObject* Sender, Char& Key) { edDescontoKeyPress(Sender, Key); }
 
+void TfrmFecharVenda::Tecla_Seguir(const TFecharVendaTecla& pTecla, TObject* Sender)
+{
+    if (pTecla.Passo == TFecharVendaTecla::tpPesquisarCliente)
+        btnPesquisarClick(edCodClie);
+    else if (pTecla.Passo == TFecharVendaTecla::tpPesquisarCondicao)
+        BtnCondicaoClick(BtnCondicao);
+    else if (TWinControl* proximo = FecharVendaTeclas_Seguir(*this, pTecla, Sender))
+        Campo_Focar(proximo, true);
+}
+
 void TfrmFecharVenda::TaxaEntrega_Calcular()
 {
-    EdtEntrTaxaEntrega->Value(core::ArredondaCurr(Valor(TaxaEntrega) * Valor(EdtEntrKm), 2));
+    EdtEntrTaxaEntrega->Value(fechamento::TaxaEntrega_Calcular(Valor(TaxaEntrega), Valor(EdtEntrKm)));
 }
 
 void TfrmFecharVenda::btnCloseClick(TObject*) { Close(); }
@@ -1216,32 +896,16 @@ bool TfrmFecharVenda::ValidarCampos(TForm* pChamadoPeloForm)
     TFecharVendaCamposValores v;
     SessaoLer();
     Sessao.CamposValores(v);
-    FecharVendaLeitura_Campos(*this, v);
-    v.RespTecnicoObrigatorio = vRespTecnicoObrigatorio;
-    // The net as the screen's recomputation gives it, credits and marketing discount included.
     const TFecharVendaDinheiro d = Dinheiro();
-    v.Totais.Bruto = d.Bruto.BrutoComDiariaMaisTaxas;
-    v.Totais.Desconto = d.Desconto;
-    v.Totais.Frete = d.Frete;
-    v.Totais.Pago = d.Pago;
-    v.Totais.Acrescimo = d.Acrescimo;
-    v.Totais.Abatimentos = Dinheiro_Abatimentos(d);
-    Totais_Calcular(v.Totais);
     const TFecharVendaDocumento* doc = Documento();
-    v.TpDoc = doc ? doc->TpDoc : -1;
-    v.TrocaVolumes = vTroca_Qt_Volumes.ToDouble();
+    FecharVendaValidacao_Ler(*this, d, doc ? doc->TpDoc : -1, vTroca_Qt_Volumes.ToDouble(), vRespTecnicoObrigatorio,
+                             v);
     const TFecharVendaAviso a = Campos_Validar(v);
-    if (!v.VrPagoVazio || v.Totais.Liquido <= Currency()) {
-        VrPago->Value(v.Totais.Pago);
-        Troco->Value(v.Totais.Troco);
-    }
-    if (a && a.Texto.empty()) {
-        // The CPF/CNPJ check tells its own message.
-        core::CnpjCpfValido(pChamadoPeloForm, v.CnpjCpf, true);
-        Avisar(a, pChamadoPeloForm);
-        return false;
-    }
+    FecharVendaExibicao_PagoConferido(*this, v);
     if (a) {
+        // The CPF/CNPJ check tells its own message.
+        if (a.Texto.empty())
+            core::CnpjCpfValido(pChamadoPeloForm, v.CnpjCpf, true);
         Avisar(a, pChamadoPeloForm);
         return false;
     }
@@ -1275,50 +939,21 @@ void TfrmFecharVenda::HabilitaFechaVenda(bool Status)
     BitBtnCancelar->Enabled(Status);
 }
 
-void TfrmFecharVenda::TelaHabilitar(bool pHabilitar)
-{
-    GroupBox1->Enabled(pHabilitar);
-    spOK->Enabled(pHabilitar);
-    BitBtnCancelar->Enabled(pHabilitar);
-    if (pHabilitar)
-        core::Cursor_Espera(false);
-}
+void TfrmFecharVenda::TelaHabilitar(bool pHabilitar) { FecharVendaExibicao_Habilitar(*this, pHabilitar); }
 
 // ---- CRM bonus
 
 void TfrmFecharVenda::CrmBonus_Criar()
 {
-    if (!shell::vCrmBonusConfigurado)
-        return;
-    vCrmBonus = std::make_unique<fidelidade::TWsCrmBonusApi>(this);
-    btnGiverConsultaSaldo->Visible(true);
+    if (shell::vCrmBonusConfigurado)
+        vCrmBonus = FecharVendaCrmBonus_Criar(*this, this);
 }
 
-void TfrmFecharVenda::CrmBonus_Liberar()
-{
-    vCrmBonus.reset();
-    btnGiverConsultaSaldo->Visible(false);
-}
+void TfrmFecharVenda::CrmBonus_Liberar() { FecharVendaCrmBonus_Liberar(*this, vCrmBonus); }
 
 void TfrmFecharVenda::CrmBonus_PainelOcultar() { pnlEdCrmBonus_Valor->Visible(false); }
 
-void TfrmFecharVenda::CrmBonus_Limpar()
-{
-    edCrmBonus_Valor->Value({});
-    CrmBonus_PainelOcultar();
-}
-
-fidelidade::TCrmBonusVenda TfrmFecharVenda::CrmBonus_Venda()
-{
-    fidelidade::TCrmBonusVenda v;
-    FecharVendaLeitura_CrmBonus(*this, v);
-    v.ClienteFone = vTmpClie01.Fone;
-    v.ClienteNasc = vTmpClie01.Nasc;
-    CrmBonus_TotaisDaTelaDeVendas(v, vendas::frmVendas ? &vendas::frmVendas->Cupom.Totais : nullptr);
-    v.Pedido = FPedido;
-    v.NumDocFiscal = vNumDocFiscal;
-    return v;
-}
+void TfrmFecharVenda::CrmBonus_Limpar() { FecharVendaCrmBonus_Limpar(*this); }
 
 void TfrmFecharVenda::CrmBonus_Consultar(bool pSilencioso)
 {
@@ -1326,22 +961,19 @@ void TfrmFecharVenda::CrmBonus_Consultar(bool pSilencioso)
         return;
     CrmBonus_Limpar();
     core::TPerguntasCaixas perguntas(this);
-    const fidelidade::TCrmBonusConsulta c =
-        fidelidade::CrmBonus_Consultar(*vCrmBonus, perguntas, pSilencioso, CrmBonus_Venda());
+    const fidelidade::TCrmBonusConsulta c = fidelidade::CrmBonus_Consultar(
+        *vCrmBonus, perguntas, pSilencioso,
+        FecharVendaCrmBonus_Venda(*this, vTmpClie01, vendas::frmVendas ? &vendas::frmVendas->Cupom.Totais : nullptr,
+                                  FPedido, vNumDocFiscal));
     if (!c.Aplicar)
         return;
-    edCrmBonus_Valor->Value(c.Bonus);
-    if (c.Bonus > Currency())
-        edDesconto->Value(c.Bonus);
+    FecharVendaCrmBonus_Mostrar(*this, c.Bonus);
     Totais_Recalcular();
     VrPago->Value(Valor(TotalLiquido));
     Troco_Calcular();
     CrmBonus_PainelOcultar();
     Cliente_CampoHabilitar(false);
-    if (Valor(edDesconto) != Currency())
-        DescontoHabilitar(false);
-    else
-        DescontoHabilitar(!(c.Bonus > Currency()));
+    DescontoHabilitar(FecharVendaCrmBonus_DescontoLivre(Valor(edDesconto), c.Bonus));
 }
 
 void TfrmFecharVenda::CrmBonus_AutoChamar()
@@ -1355,7 +987,10 @@ bool TfrmFecharVenda::CrmBonus_Finalizar()
     if (!shell::vCrmBonusConfigurado || !vCrmBonus)
         return true;
     core::TPerguntasCaixas perguntas(this);
-    return fidelidade::CrmBonus_AposGravar(*vCrmBonus, perguntas, CrmBonus_Venda());
+    return fidelidade::CrmBonus_AposGravar(
+        *vCrmBonus, perguntas,
+        FecharVendaCrmBonus_Venda(*this, vTmpClie01, vendas::frmVendas ? &vendas::frmVendas->Cupom.Totais : nullptr,
+                                  FPedido, vNumDocFiscal));
 }
 
 // ---- OK
@@ -1786,15 +1421,11 @@ bool TfrmFecharVenda::Ecf_CupomAbrirEVender(TForm* pChamadoPeloForm)
 
 bool TfrmFecharVenda::AbrirCupom(TForm* pChamadoPeloForm)
 {
-    TFecharVendaCupomPedido p;
-    p.Pedido = FPedido;
-    p.Cliente = vTmpClie01;
-    p.ClienteNome = edCliente->Text();
-    p.TotalLiquido = Valor(TotalLiquido);
-    p.MostrarErros = fiscal::Ecf_MostrarErro;
     core::TPerguntasCaixas perguntas(pChamadoPeloForm);
-    const TFecharVendaCupomAbertura r = FecharVendaCupom_Abrir(pChamadoPeloForm, perguntas, shell::DMMaster->executa,
-                                                               shell::DMMaster->IBCTransaction_Venda, p, vNumDocFiscal);
+    const TFecharVendaCupomAbertura r =
+        FecharVendaCupom_Abrir(pChamadoPeloForm, perguntas, shell::DMMaster->executa,
+                               shell::DMMaster->IBCTransaction_Venda, FecharVendaCupomTela_Pedido(*this, *this, FPedido),
+                               vNumDocFiscal);
     if (r == fcaNaoAbriu) {
         if (pChamadoPeloForm)
             pChamadoPeloForm->BringToFront();
@@ -1812,12 +1443,9 @@ bool TfrmFecharVenda::VenderItens(TForm* pChamadoPeloForm)
     vTmpMovi01.EmptyDataSet();
     if (!vendas::frmVendas->cdsCupomMovi01_ListViewToCds(this, vendas::frmVendas->Cupom, vTmpMovi01, FPedido))
         return false;
-    TFecharVendaCupomVenda v;
-    v.PromocaoDesconto = vendas::Ganchos_PromocaoDesconto();
-    v.ConvenioConsultado = farmacia::DmTrnCentre && farmacia::DmTrnCentre->ConsultaFeita(nullptr, false);
     core::TPerguntasCaixas perguntas(pChamadoPeloForm);
     return FecharVendaCupom_VenderItens(pChamadoPeloForm, perguntas, shell::DMMaster->executa,
-                                        vendas::frmVendas->Cupom.Linhas(), v, vTrocaNoCupom);
+                                        vendas::frmVendas->Cupom.Linhas(), FecharVendaCupomTela_Venda(), vTrocaNoCupom);
 }
 
 bool TfrmFecharVenda::Ecf_CupomFechar(TForm* pChamadoPeloForm)
@@ -1844,13 +1472,11 @@ bool TfrmFecharVenda::Movi01List(TForm*)
         frmCupomPresente.reset(NovoForm<vendas::TFrmVendasCupomPresente>(nullptr));
     frmCupomPresente->ListIni();
     TrocaLista_Ini();
-    TFecharVendaMovi01 m;
-    m.Consignado = vTmpConsignado;
-    m.DataPedido = pForm_TipoTela == cTipoTela_LocacaoLocacao ? vPedi01Data : shell::vDataHoje;
     vendas::TFrmVendasCupomPresente& presente = *frmCupomPresente;
     vTotalVlBonusPoProd01 = Movi01List_Preencher(
-        vendas::frmVendas ? vendas::frmVendas->Cupom.Linhas() : std::vector<vendas::TCupomLinha>{}, m, cdsMovi01,
-        Troca, [&presente](const vendas::TCupomLinha& l) {
+        vendas::frmVendas ? vendas::frmVendas->Cupom.Linhas() : std::vector<vendas::TCupomLinha>{},
+        Movi01List_Venda(vTmpConsignado, pForm_TipoTela, vPedi01Data, shell::vDataHoje), cdsMovi01, Troca,
+        [&presente](const vendas::TCupomLinha& l) {
             presente.ListAdd(l.Codigo, l.Descricao, l.Refe, l.Qtdade.ToDouble());
         });
     if (!Movi01List_PrecisaFormaTroca(shell::vCfg_POSSUI_IF, pForm_TipoTela, shell::vCfg_TROCANODESCONTO, Troca))
@@ -1900,57 +1526,24 @@ void TfrmFecharVenda::Aparencia()
 {
     Moldura.Aplicar({btnClose}, {});
     core::PainelBotoes(this, pnlBotoes, {BitBtnCancelar, spOK});
-    core::PaineisCorFundo({pnlLocacao});
-    GroupBox1->Color(pnlLocacao->Color());
-    core::PainelModerno(pnlFormMSG, pnlMSG2, false);
-    core::PainelTituloInterno(pnlFormMSG, Panel1, Label22, {});
-    Label22->Font().Color(clBlack);
-    core::PainelConteudoBranco(pnlMSG2);
-    lblMSG2->Align(alClient);
-    lblMSG2->Layout(tlCenter);
-    // The panel keeps its place at 420 from the top as long as the form is tall enough to show it whole.
-    pnlFormMSG->SetBounds(103, std::min(420, ClientHeight() - pnlFormMSG->Height()), pnlFormMSG->Width(),
-                          pnlFormMSG->Height());
-}
-
-void TfrmFecharVenda::QRCodeMostrar(const QImage& pImagem)
-{
-    if (pImagem.isNull()) {
-        imgQRCode->Picture().Clear();
-        imgQRCode->Visible(false);
-        return;
-    }
-    imgQRCode->Picture().Assign(pImagem);
-    imgQRCode->Visible(true);
-    imgQRCode->Invalidate();
+    FecharVendaExibicao_Aparencia(*this, ClientHeight());
 }
 
 std::string TfrmFecharVenda::TefDedicadoSelecionaPasta()
 {
-    TefDedicado->Tag(shell::Config_TipoTef());
-    return pagamentos::TTefDedicado::PastaTefDaEstacao();
+    return FecharVendaTefPastas_Pasta(*TefDedicado, shell::Config_TipoTef());
 }
 
 std::string TfrmFecharVenda::TefDedicadoSelecionaPastaResp()
 {
-    const std::string pasta = TefDedicadoSelecionaPasta();
-    if (pasta.empty())
-        return pasta;
-    // The manager's group writes its answers there.
-    return core::Pasta_CriarSoDoDono(pasta + "\\RESP", true);
+    return FecharVendaTefPastas_Resp(TefDedicadoSelecionaPasta());
 }
 
 std::string TfrmFecharVenda::TefDedicadoSelecionaPastaRespBackup()
 {
-    const std::string pasta = TefDedicadoSelecionaPasta();
-    if (pasta.empty())
-        return pasta;
-    return core::Pasta_CriarSoDoDono(pasta + "\\RESP_Backup");
+    return FecharVendaTefPastas_RespBackup(TefDedicadoSelecionaPasta());
 }
 
-std::string TfrmFecharVenda::TefDedicadoSelecionaPastaRespMervan()
-{
-    return TefDedicado->PastaTefRespMervan();
-}
+std::string TfrmFecharVenda::TefDedicadoSelecionaPastaRespMervan() { return TefDedicado->PastaTefRespMervan(); }
 
 } // namespace fechamento

@@ -51,6 +51,8 @@ class TfrmVendasFidelidade;
 namespace fechamento {
 
 class TfrmParcelasDaVenda;
+struct TFecharVendaTecla;
+class TFecharVendaValoresTela;
 
 class TfrmFecharVenda : public TForm, public TFecharVendaControles, public TFecharVendaCamposEstado {
 public:
@@ -97,11 +99,8 @@ public:
     void DicasDosBotoes();
     // A cancelled pre-sale closing closes only with valid fields, customer and condition.
     bool FechamentoPodeFechar();
-    // The pre-sale order's header as the cashier left it, and written in the caller's query.
-    TPedi01Fechamento Pedi01Fechamento();
+    // The pre-sale order's header as the cashier left it, written in the caller's query.
     bool Pedi01FechamentoGravar(TIBCQuery& executa);
-    // The order, installments and customer of a cancelled pre-sale closing brought up to date; false when not.
-    bool PreVenda_Atualizar();
     // The TIPO_DOC query's text when the screen was made, put back at each close.
     std::string vQryInicialTIPO_DOC;
 
@@ -172,7 +171,6 @@ public:
     void BtnRespTecnicoClick(TObject* Sender);
     // The quick registration opened on what was typed; true when it was shown.
     bool ClienteConsultarOuCadastrar(TObject* Sender, const std::string& pMensagem);
-    void CadastroTelaLiberar();
     void Btn_CadastroClienteClick(TObject* Sender);
     void btnTefObtemCpfClick(TObject* Sender);
     void TbFidelidadeClick(TObject* Sender);
@@ -192,7 +190,6 @@ public:
     void CrmBonus_Liberar();
     void CrmBonus_Limpar();
     void CrmBonus_PainelOcultar();
-    fidelidade::TCrmBonusVenda CrmBonus_Venda();
     void CrmBonus_Consultar(bool pSilencioso);
     void CrmBonus_AutoChamar();
     bool CrmBonus_Finalizar();
@@ -233,12 +230,8 @@ public:
     bool TefRespCancelar(TForm* pChamadoPeloForm, pagamentos::TTefResp& pResp);
     bool TefConfirmarTodos(TForm* pChamadoPeloForm, const pagamentos::TListaTefResp& pLista);
     bool TefCancelarTodos(TForm* pChamadoPeloForm, const pagamentos::TListaTefResp& pLista);
-    // One of the four above on a payments road of its own, its questions over pChamadoPeloForm.
-    bool TefAcao(TForm* pChamadoPeloForm, const std::function<bool(TFecharVendaPagamentos&)>& pAcao);
     // The benefit-program sales of the order confirmed; true when none was queried.
     bool ConveniosVendaConfirmar(TForm* pChamadoPeloForm);
-    // The station's and the screen's values the payments read.
-    TFecharVendaPagamentosDados PagamentosDados();
     // The sale was taken with a card (the last payments' answer).
     bool VendaComCartao = false;
     // The slips of a sale paid without a card answer: the returned consignment's settlement, the customer return,
@@ -358,8 +351,6 @@ public:
 
     // TEF
     void pnlFormMsgShow(const std::string& pTexto);
-    // The payment's QR code on the blank page (a null image hides it).
-    void QRCodeMostrar(const QImage& pImagem);
     // The screen's file-exchange client (working folder "C:\Mervan") and its folders by the station's TEF kind;
     // the first sets the client's Tag to that kind. Empty for a kind without folder; the last always "RespT".
     pagamentos::TTefDedicado* TefDedicado = nullptr;
@@ -390,6 +381,10 @@ public:
     // Made with the screen; put back at each opening.
     void DescontoMontar();
     void DescontoAbrir();
+    // The money fields' steps over this screen's controls and state (uFecharVendaValoresTela), asking through
+    // its boxes.
+    TFecharVendaValoresTela Valores();
+    core::TPerguntasCaixas m_perguntasValores{this};
 
 private:
     void Montar();
@@ -399,6 +394,8 @@ private:
     void TefCriar();
     TWinControl* Campo(TFecharVendaCampo pCampo);
     void Avisar(const TFecharVendaAviso& pAviso, TForm* pChamadoPeloForm = nullptr);
+    // A key's step: the screen's searches run here, the rest by the controls.
+    void Tecla_Seguir(const TFecharVendaTecla& pTecla, TObject* Sender);
     std::string DocumentoEscolhido() const;
     const TFecharVendaDocumento* Documento() const;
     // The press of OK after the checks: the controls read into the session, its road run, its answer shown.
@@ -420,8 +417,6 @@ private:
                 Grade->Modelo(nullptr);
         }
     } m_campanhaGrade;
-    // Enter in a rental field is taken and moves to the next one that can take the keyboard.
-    void EntregaEnter(TWinControl* pAtual, Char& Key);
 };
 
 extern TfrmFecharVenda* frmFecharVenda;
