@@ -115,29 +115,14 @@ void TfrmVendas::btnPreVendaImprimirClick(TObject*)
     btnPreVendaImprimir->Enabled(false);
 
     if (!wqy) {
-        using cadastros::frmPesquisaDeClientes;
-        core::Form_CriarSeNil(frmPesquisaDeClientes, 3);
-        if (!frmPesquisaDeClientes)
-            return;
-        struct Opcao {
-            int anterior;
-            ~Opcao()
-            {
-                if (frmPesquisaDeClientes)
-                    frmPesquisaDeClientes->cbOpcoes->ItemIndex(anterior);
-            }
-        } opcao{frmPesquisaDeClientes->cbOpcoes->ItemIndex()};
-        frmPesquisaDeClientes->cbOpcoes->ItemIndex(1);
-        if (core::MostraModal(this, frmPesquisaDeClientes, true) != mrOk || !frmPesquisaDeClientes)
-            return;
-        TVirtualTable& c = frmPesquisaDeClientes->QPesquisaCliente;
-        if (!c.Active() || c.IsEmpty())
-            return;
-        const std::string nome = c.FieldByName("NOME").AsString();
-        QPlaca.vQPlacaCODFORN = c.FieldByName("CODCLIE").AsString();
-        QPlaca.vQPlacaNOME = nome;
-        PreVendaImprimir_Distribuidora(this, FPedido, Currency(), Currency(), c.FieldByName("lkTele3").AsString(),
-                                       c.FieldByName("lkTele2").AsString(), c.FieldByName("lkTele").AsString(), nome);
+        cadastros::PesquisaDeClientes_Escolher(this, 1, false, [this](TDataSet& c) {
+            const std::string nome = c.FieldByName("NOME").AsString();
+            QPlaca.vQPlacaCODFORN = c.FieldByName("CODCLIE").AsString();
+            QPlaca.vQPlacaNOME = nome;
+            PreVendaImprimir_Distribuidora(this, FPedido, Currency(), Currency(), c.FieldByName("lkTele3").AsString(),
+                                           c.FieldByName("lkTele2").AsString(), c.FieldByName("lkTele").AsString(),
+                                           nome);
+        });
         return;
     }
 
