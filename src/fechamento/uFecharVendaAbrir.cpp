@@ -3,6 +3,7 @@
 #include "cadastros/Biblioteca.Classes.Clie01.h"
 #include "core/bibliotecaNumeros.h"
 #include "fechamento/uFecharVendaCupomFechar.h"
+#include "fechamento/uFecharVendaGravacao.h"
 #include "fechamento/uFecharVendaListas.h"
 #include "fechamento/uFecharVendaTabelas.h"
 #include "fechamento/uFecharVendaCamposRegras.h"
@@ -26,6 +27,19 @@ void FecharVenda_EstadoAbrir(TFecharVendaCamposEstado& e, bool pDescontoNoItem, 
     e.vTmpVlConcedido = {};
     e.vPedi01Data = pHoje;
     e.vPedi01IsEmpty = true;
+}
+
+int FecharVenda_VendaGravadaRetomar(TFecharVendaCamposEstado& e, std::string& pPedido,
+                                    const std::function<bool(const std::string& pPedido)>& pEmitir)
+{
+    bool existe = false;
+    if (!Gravacao_VendaRetomar(e.vPedidoGravado, e.vPedidoGravadoVenda, e.vVendaSerie, shell::vCfg_LOJA, existe))
+        return mrNone;
+    pPedido = e.vPedidoGravado;
+    if (!existe || !pEmitir(pPedido))
+        return mrAbort;
+    e.vPedidoGravado.clear();
+    return mrOk;
 }
 
 void FecharVenda_OKAbrir(TFecharVendaSessaoOK& ok)

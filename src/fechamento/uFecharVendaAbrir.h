@@ -42,6 +42,13 @@ void FecharVenda_OKAbrir(TFecharVendaSessaoOK& ok);
 // of the items and installments.
 void FecharVenda_TabelasCriar(TFecharVendaCamposEstado& e, TVirtualTable& pMovi01);
 
+// A showing for the sale whose order an earlier OK saved (the closing issues the order's owed document, saving and
+// charging nothing again): pEmitir issues it, false when that failed. mrNone when there is no such order; else
+// how the screen closes: mrOk when the sale owes nothing more (the order let go), mrAbort while it does. pPedido
+// takes the order.
+int FecharVenda_VendaGravadaRetomar(TFecharVendaCamposEstado& e, std::string& pPedido,
+                                    const std::function<bool(const std::string& pPedido)>& pEmitir);
+
 // The opening's controls by what the station decided: the technician's fields, the rental panel, the boleto
 // panel, the note number, the first page and the discount's label; the PIX test button hidden. The window's
 // client height for it (without the rental panel the form is shorter by its height).

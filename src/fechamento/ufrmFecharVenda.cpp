@@ -304,17 +304,13 @@ TfrmFecharVenda::~TfrmFecharVenda()
 
 void TfrmFecharVenda::FormShow(TObject*)
 {
-    // A showing for the sale whose order an earlier OK saved: its owed document issued, the screen closed (mrOk
-    // when the sale owes nothing more, mrAbort while it does).
-    bool existe = false;
-    if (Gravacao_VendaRetomar(vPedidoGravado, vPedidoGravadoVenda, vVendaSerie, shell::vCfg_LOJA, existe)) {
-        FPedido = vPedidoGravado;
+    const int retomada = FecharVenda_VendaGravadaRetomar(*this, FPedido, [this](const std::string& pPedido) {
         std::string recibo;
         shell::TFrmVenda_CpfNaNota cpf = shell::VCpfNaNotaNao;
-        const bool emitido = existe && DocumentoDevido_Emitir(this, shell::vCfg_LOJA, FPedido, recibo, cpf) != ddFalhou;
-        if (emitido)
-            vPedidoGravado.clear();
-        ModalResult(emitido ? mrOk : mrAbort);
+        return DocumentoDevido_Emitir(this, shell::vCfg_LOJA, pPedido, recibo, cpf) != ddFalhou;
+    });
+    if (retomada != mrNone) {
+        ModalResult(retomada);
         return;
     }
     m_abrindo = true;

@@ -127,6 +127,28 @@ TEST_F(AberturaDosCampos, CampanhaEscolhidaTravaClienteEDescontoComOLiquidoPago)
                                                        "desconto bloqueado"}));
 }
 
+TEST(FecharVenda_VendaGravadaRetomar, OutraVendaNaoEmiteODocumentoDaSalva)
+{
+    const struct { const char* pedido; int venda, atual; } casos[] = {
+        {"", 1, 1},         // nothing saved by an earlier OK
+        {"0100001", 1, 2},  // the sales screen is on another sale: that document is the resend's
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.pedido);
+        TFecharVendaCamposEstado e;
+        e.vPedidoGravado = k.pedido;
+        e.vPedidoGravadoVenda = k.venda;
+        e.vVendaSerie = k.atual;
+        std::string pedido = "antes";
+        bool emitiu = false;
+        EXPECT_EQ(FecharVenda_VendaGravadaRetomar(e, pedido, [&](const std::string&) { return emitiu = true; }),
+                  mrNone);
+        EXPECT_FALSE(emitiu);
+        EXPECT_EQ(pedido, "antes");
+        EXPECT_EQ(e.vPedidoGravado, "");
+    }
+}
+
 TEST(Cliente_CampanhaOferecer, SoComClienteQueNaoEhConsumidorFinal)
 {
     EXPECT_TRUE(Cliente_CampanhaOferecer("000010", "JOAO"));
