@@ -75,7 +75,7 @@ int FecharVenda_AbrirMostrar(TFecharVendaControles& c, const TFecharVendaAbertur
 
 namespace {
 
-void PreVendaCarregar(TFecharVendaControles& c, TFecharVendaCamposEstado& e, TFecharVendaCamposTela& t,
+void PreVendaCarregar(TFecharVendaControles& c, TFecharVendaCamposEstado& e, TFecharVendaEntradasDaTela& t,
                       TObject* pSender, const vendas::TQPlaca& q)
 {
     c.cbImprimirContrato->Checked(false);
@@ -102,7 +102,7 @@ void PreVendaCarregar(TFecharVendaControles& c, TFecharVendaCamposEstado& e, TFe
     t.Totais_Recalcular();
 }
 
-void PadroesCarregar(TFecharVendaControles& c, TFecharVendaCamposEstado& e, TFecharVendaCamposTela& t,
+void PadroesCarregar(TFecharVendaControles& c, TFecharVendaCamposEstado& e, TFecharVendaEntradasDaTela& t,
                      TObject* pSender, const vendas::TQPlaca* q)
 {
     TFecharVendaPadroesEntrada en = Abertura_PadroesDaEstacao();
@@ -141,7 +141,7 @@ void PadroesCarregar(TFecharVendaControles& c, TFecharVendaCamposEstado& e, TFec
 } // namespace
 
 TWinControl* FecharVenda_CamposAbrir(TFecharVendaControles& c, TFecharVendaCamposEstado& e,
-                                     TFecharVendaCamposTela& t, TObject* pSender, const vendas::TQPlaca* q,
+                                     TFecharVendaEntradasDaTela& t, TObject* pSender, const vendas::TQPlaca* q,
                                      bool pPreVenda)
 {
     if (pPreVenda && q)
@@ -236,7 +236,7 @@ bool Cliente_CampanhaOferecer(const std::string& pCodigo, const std::string& pNo
     return !Trim(pCodigo).empty() && !cadastros::Clie01_EhConsumidorFinal(pNome);
 }
 
-void FecharVenda_CampanhaAplicar(TFecharVendaControles& c, TFecharVendaCamposEstado& e, TFecharVendaCamposTela& t,
+void FecharVenda_CampanhaAplicar(TFecharVendaControles& c, TFecharVendaCamposEstado& e, TFecharVendaEntradasDaTela& t,
                                  int pId, Currency pDesconto)
 {
     e.vCliePromoId = pId;

@@ -16,9 +16,9 @@
 namespace fechamento {
 
 // The screen's entry points that the fields' opening goes through (the full closing is one).
-class TFecharVendaCamposTela {
+class TFecharVendaEntradasDaTela {
 public:
-    virtual ~TFecharVendaCamposTela() = default;
+    virtual ~TFecharVendaEntradasDaTela() = default;
     virtual void CodVendedorExit(TObject* Sender) = 0;
     virtual bool ClienteResolver(TObject* Sender) = 0;
     // The condition of the code (or picked in the search without one); true when applied.
@@ -60,7 +60,7 @@ int FecharVenda_AbrirMostrar(TFecharVendaControles& c, const TFecharVendaAbertur
 // (each taken when set; the pre-sale's values, when q is given, under them); then the only condition of the area
 // and the first usable field, returned (null for none). pSender is what the entry points are told called them.
 TWinControl* FecharVenda_CamposAbrir(TFecharVendaControles& c, TFecharVendaCamposEstado& e,
-                                     TFecharVendaCamposTela& t, TObject* pSender, const vendas::TQPlaca* q,
+                                     TFecharVendaEntradasDaTela& t, TObject* pSender, const vendas::TQPlaca* q,
                                      bool pPreVenda);
 
 // While the customer is looked up (and registered) the screen waits: pHabilitar(false) and the registration
@@ -76,18 +76,6 @@ public:
 private:
     TFecharVendaControles& m_c;
     std::function<void(bool)> m_habilitar;
-};
-
-// A control off for a scope (a button while what it started runs), back on at every way out.
-class TFecharVendaControleDesligado {
-public:
-    explicit TFecharVendaControleDesligado(TControl* pControle) : m_controle(pControle) { m_controle->Enabled(false); }
-    ~TFecharVendaControleDesligado() { m_controle->Enabled(true); }
-    TFecharVendaControleDesligado(const TFecharVendaControleDesligado&) = delete;
-    TFecharVendaControleDesligado& operator=(const TFecharVendaControleDesligado&) = delete;
-
-private:
-    TControl* m_controle;
 };
 
 // The customer field read for its lookup: nothing (the name let go) when empty; no answer either without the
@@ -112,7 +100,7 @@ void FecharVenda_ClienteBotoesHabilitar(TFecharVendaControles& c, bool pHabilita
 bool Cliente_CampanhaOferecer(const std::string& pCodigo, const std::string& pNome);
 // The campaign pId chosen on leaving the customer's code, with its discount: the net paid with it, the customer
 // and the discount locked for the rest of the closing, the discount shown.
-void FecharVenda_CampanhaAplicar(TFecharVendaControles& c, TFecharVendaCamposEstado& e, TFecharVendaCamposTela& t,
+void FecharVenda_CampanhaAplicar(TFecharVendaControles& c, TFecharVendaCamposEstado& e, TFecharVendaEntradasDaTela& t,
                                  int pId, Currency pDesconto);
 
 // What the gross reads of the screen: the caller's cart total, the condition's total while the orders screen is

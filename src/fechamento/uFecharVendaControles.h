@@ -12,6 +12,7 @@
 #include "plataforma/vcl/Mask.h"
 #include "plataforma/vcl/StdCtrls.h"
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 namespace fechamento {
@@ -126,6 +127,12 @@ TFecharVendaPagoEntrada FecharVenda_PagoEntrada(const TFecharVendaControles& c);
 // What the pre-sale rewrite reads of the fields; the campaign chosen when its panel is enabled and the list has
 // a row (-1 else).
 TFecharVendaEncomenda FecharVenda_EncomendaEntrada(const TFecharVendaControles& c, TDataSet& pCampanhas);
+
+// ---- the discount, campaign, fiscal-menu and rental controls
+
+// Made in the field group, the campaign panel, the button bar and the rental panel; the campaign grid shows
+// pCampanhas through the model returned, which the screen keeps while the grid lives.
+std::unique_ptr<TDataSetModel> FecharVenda_DescontoMontar(TFecharVendaControles& c, TDataSet& pCampanhas);
 
 // The events of the screen and of its fields, the seller's, customer's, condition's and money fields' (the rest
 // is bound where their groups are made), on the screen f's entry points of the same names.

@@ -15,7 +15,7 @@ namespace uFecharVendaAbrir_teste {
 Currency M(const char* v) { return Currency::Ler(v); }
 
 // The screen's entry points as they were called, with the fields as each call found them.
-class TelaGravada : public TFecharVendaCamposTela {
+class TelaGravada : public TFecharVendaEntradasDaTela {
 public:
     explicit TelaGravada(TFecharVendaControles& c) : m_c(c) {}
     std::vector<std::string> chamadas;
