@@ -144,6 +144,10 @@ TWinControl* FecharVenda_CamposAbrir(TFecharVendaControles& c, TFecharVendaCampo
                                      TFecharVendaEntradasDaTela& t, TObject* pSender, const vendas::TQPlaca* q,
                                      bool pPreVenda)
 {
+    vFecharVenda.TrocaCodigo = e.vDocumentos.CodigoTroca;
+    e.sTipoDoc = q ? q->vQPlacaDESCRICAO : std::string();
+    if (e.vFrenteDeCaixaDescCampEmProm_Tipo_Desconto > Currency())
+        c.edDesconto->Value(e.vFrenteDeCaixaDescCampEmProm_Tipo_Desconto);
     if (pPreVenda && q)
         PreVendaCarregar(c, e, t, pSender, *q);
     else
@@ -204,6 +208,14 @@ bool FecharVenda_ClienteRecusadoMostrar(TFecharVendaControles& c, TFecharVendaCa
 bool Cliente_CadastroResumidoAbrir(const TFecharVendaClienteResposta& r, const std::string& pDigitado)
 {
     return r.AbrirCadastroResumido && (!r.Aviso || Cliente_ConsultaArgumento(pDigitado, "").Abrir);
+}
+
+void FecharVenda_ClienteTomarMostrar(TFecharVendaControles& c, TFecharVendaCamposEstado& e,
+                                     const TFecharVendaCliente& pCliente)
+{
+    e.ClienteTomar(pCliente);
+    c.edtClie01VlConcedido->Value(pCliente.VlConcedido);
+    FecharVenda_ClienteRotulos(c, Cliente_Rotulos(pCliente));
 }
 
 void FecharVenda_ClienteAceitoMostrar(TFecharVendaControles& c, TFecharVendaCamposEstado& e,

@@ -55,7 +55,9 @@ int FecharVenda_VendaGravadaRetomar(TFecharVendaCamposEstado& e, std::string& pP
 int FecharVenda_AbrirMostrar(TFecharVendaControles& c, const TFecharVendaAberturaTela& t,
                              const std::string& pNumNota);
 
-// The fields the opening starts with: the sales screen's pre-sale q when pPreVenda (its condition, customer and
+// The fields the opening starts with: the exchange document's code for the coupon, the sales screen's payment
+// document (sTipoDoc, from q), the campaign-in-promotion discount when there is one; the sales screen's pre-sale q
+// when pPreVenda (its condition, customer and
 // seller taken in that order, the rental's delivery only on a rental hand-over), else the station's defaults
 // (each taken when set; the pre-sale's values, when q is given, under them); then the only condition of the area
 // and the first usable field, returned (null for none). pSender is what the entry points are told called them.
@@ -87,6 +89,9 @@ bool FecharVenda_ClienteRecusadoMostrar(TFecharVendaControles& c, TFecharVendaCa
                                         const TFecharVendaClienteResposta& r);
 // The quick registration follows a refused lookup: after the lookup's own message only for a text it can take.
 bool Cliente_CadastroResumidoAbrir(const TFecharVendaClienteResposta& r, const std::string& pDigitado);
+// The customer taken: its snapshot and granted credit kept, its labels and granted credit shown.
+void FecharVenda_ClienteTomarMostrar(TFecharVendaControles& c, TFecharVendaCamposEstado& e,
+                                     const TFecharVendaCliente& pCliente);
 // An accepted customer on the fields (and its first purchase ticked when registered just now).
 void FecharVenda_ClienteAceitoMostrar(TFecharVendaControles& c, TFecharVendaCamposEstado& e,
                                       const TFecharVendaClienteResposta& r);

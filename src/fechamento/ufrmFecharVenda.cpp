@@ -356,10 +356,6 @@ void TfrmFecharVenda::FormShow(TObject*)
     Totais_Recalcular();
     vDesconto_Old = Valor(edDesconto);
     CrmBonus_Limpar();
-    vFecharVenda.TrocaCodigo = vDocumentos.CodigoTroca;
-    sTipoDoc = vendas::frmVendas ? vendas::frmVendas->QPlaca.vQPlacaDESCRICAO : std::string();
-    if (vFrenteDeCaixaDescCampEmProm_Tipo_Desconto > Currency())
-        edDesconto->Value(vFrenteDeCaixaDescCampEmProm_Tipo_Desconto);
     // The orders screen is not built: a pre-sale comes only from the sales screen.
     const vendas::TQPlaca* q = vendas::frmVendas ? &vendas::frmVendas->QPlaca : nullptr;
     if (TWinControl* c = FecharVenda_CamposAbrir(*this, *this, *this, this, q, TelaDeVendasComPreVenda() && t.PreVenda))
@@ -451,9 +447,7 @@ bool TfrmFecharVenda::Cliente_Carregar(const TFecharVendaCliente& pCliente)
 {
     vCrediarioPodeVender = false;
     Cliente_Limpar(false);
-    ClienteTomar(pCliente);
-    edtClie01VlConcedido->Value(pCliente.VlConcedido);
-    FecharVenda_ClienteRotulos(*this, Cliente_Rotulos(pCliente));
+    FecharVenda_ClienteTomarMostrar(*this, *this, pCliente);
     return true;
 }
 

@@ -110,9 +110,13 @@ TEST_F(AberturaDosCampos, PadroesTomamSoOQueVeioPreenchido)
     vendas::TQPlaca q;
     q.vQPlacaVENDEDOR = "0007";
     q.vQPlacaCONDICAO = "002";
+    q.vQPlacaDESCRICAO = "DINHEIRO";
+    e.vFrenteDeCaixaDescCampEmProm_Tipo_Desconto = M("3");
     FecharVenda_CamposAbrir(c, e, tela, nullptr, &q, false);
     EXPECT_EQ(tela.chamadas, (std::vector<std::string>{"vendedor 0007", "cliente 000001", "condicao 002", "totais",
                                                        "unica"}));
+    EXPECT_EQ(e.sTipoDoc, "DINHEIRO");
+    EXPECT_EQ(c.edDesconto->Value(), M("3"));  // the promotion campaign's discount stands in the field
 }
 
 TEST_F(AberturaDosCampos, CampanhaEscolhidaTravaClienteEDescontoComOLiquidoPago)
