@@ -27,26 +27,10 @@ bool PesquisaDeVendedoresAtivos_Escolher(TForm* pDono, shell::TVend01TipoVend pT
 
 bool PesquisaDeClientes_Escolher(TForm* pDono, std::string& pCodigo, std::string& pNome)
 {
-    core::Form_CriarSeNil(frmPesquisaDeClientes, 3);
-    if (!frmPesquisaDeClientes)
-        return false;
-    frmPesquisaDeClientes->cbMostrarSoAtivos->Visible(false);
-    struct Opcao {
-        int anterior;
-        ~Opcao()
-        {
-            if (frmPesquisaDeClientes)
-                frmPesquisaDeClientes->cbOpcoes->ItemIndex(anterior);
-        }
-    } opcao{frmPesquisaDeClientes->cbOpcoes->ItemIndex()};
-    frmPesquisaDeClientes->cbOpcoes->ItemIndex(1);
-    if (core::MostraModal(pDono, frmPesquisaDeClientes, true) != mrOk || !frmPesquisaDeClientes ||
-        !frmPesquisaDeClientes->QPesquisaCliente.Active() || frmPesquisaDeClientes->QPesquisaCliente.IsEmpty())
-        return false;
-    TVirtualTable& c = frmPesquisaDeClientes->QPesquisaCliente;
-    pCodigo = c.FieldByName("CODCLIE").AsString();
-    pNome = c.FieldByName("NOME").AsString();
-    return true;
+    return PesquisaDeClientes_Escolher(pDono, 1, true, [&](TDataSet& c) {
+        pCodigo = c.FieldByName("CODCLIE").AsString();
+        pNome = c.FieldByName("NOME").AsString();
+    });
 }
 
 bool CadCliente_ResumidoConsultar(TForm* pDono, const std::string& pMensagem, const std::string& pCampo,
