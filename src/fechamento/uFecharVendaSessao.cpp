@@ -5,6 +5,7 @@
 #include "fechamento/uFecharVendaCupom.h"
 #include "fechamento/uFecharVendaCupomFechar.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
+#include "fiscal/bibliotecaPafEcf.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
@@ -529,6 +530,37 @@ void TFecharVendaSessao::CaminhoEcf(core::TPerguntas& pPerguntas, TFecharVendaSe
     if (FecharEncomendaAposVenda())
         pTela.FecharEncomenda();
     Fechar(r, OK);
+}
+
+void TFecharVendaSessao::FimComum(core::TPerguntas& pPerguntas, TFecharVendaSessaoTela& pTela, bool pECF)
+{
+    pTela.MensagemMostrar("");
+    core::Cursor_Espera(false);
+    if (pECF && pTela.CupomFiscalAberto() && !pTela.CupomCancelarOUltimo())
+        pPerguntas.Erro("Ocorreu um erro durante o cancelamento da venda!", kCaixa);
+    core::Aguarde_Exibir(false);
+    if (pECF) {
+        pTela.PafEcfAtualizaEstoque();
+        if (!fiscal::PafEcf_ArqRegistroAtualizar())
+            pPerguntas.Erro(Confirmar_PafEcfPerdidoTexto(fiscal::SoftwareHouse_Telefone()), kCaixa);
+    }
+    if (shell::DMMaster)
+        FecharVenda_PendentesConfirmar(shell::DMMaster->IBCTransaction_Venda);
+    pTela.TelaDevolver();
+}
+
+TFecharVendaSessao::TFimComum::~TFimComum()
+{
+    try {
+        Sessao.FimComum(Perguntas, Tela, ECF);
+    } catch (...) {
+    }
+}
+
+TFecharVendaSessao::TFimComum TFecharVendaSessao::FimComumGuardar(core::TPerguntas& pPerguntas,
+                                                                 TFecharVendaSessaoTela& pTela, bool pECF)
+{
+    return TFimComum{*this, pPerguntas, pTela, pECF};
 }
 
 } // namespace fechamento

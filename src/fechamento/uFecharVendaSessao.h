@@ -192,6 +192,10 @@ public:
     virtual void Comprovantes_AposPagamentos() {}
     virtual void PafEcfAtualizaEstoque() {}
     virtual void HabilitaFechaVenda(bool) {}
+    // ---- the common end of a press
+    virtual bool CupomFiscalAberto() { return false; }
+    virtual bool CupomCancelarOUltimo() { return true; }  // the printer's last coupon cancelled (false: it failed)
+    virtual void TelaDevolver() {}                        // the fields' page, the screen given back to the cashier
 };
 
 // The model of one sale being closed; the full, quick and return closing bind to it.
@@ -231,6 +235,18 @@ public:
     // The fields' check: the header's part of its values (screen kinds, customer, area, granted credit) and the
     // station's switches it obeys.
     void CamposValores(TFecharVendaCamposValores& v) const;
+    // The common end of every press: the message and the waits cleared; on a fiscal-printer till (pECF) a coupon
+    // left open cancelled and the stock and the register file brought up to date; the payments pending
+    // confirmation confirmed; the screen given back. Run when the guard goes, so every way out of a press passes it.
+    void FimComum(core::TPerguntas& pPerguntas, TFecharVendaSessaoTela& pTela, bool pECF);
+    struct TFimComum {
+        TFecharVendaSessao& Sessao;
+        core::TPerguntas& Perguntas;
+        TFecharVendaSessaoTela& Tela;
+        bool ECF;
+        ~TFimComum();
+    };
+    TFimComum FimComumGuardar(core::TPerguntas& pPerguntas, TFecharVendaSessaoTela& pTela, bool pECF);
 
 private:
     bool Gravar(core::TPerguntas& pPerguntas, TFecharVendaSessaoTela& pTela, TResultadoFechamento& r);

@@ -21,6 +21,7 @@
 #include "fechamento/uFecharVendaRecibos.h"
 #include "fechamento/uFecharVendaTabelas.h"
 #include "fechamento/uFecharVendaLeitura.h"
+#include "fechamento/uFecharVendaSessaoLeitura.h"
 #include "cadastros/Biblioteca.Classes.Clie01.h"
 #include "cadastros/ufrmPesquisaDeClientes.h"
 #include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
@@ -96,6 +97,18 @@ bool TelaDeVendasComPreVenda()
 // A money field's text as a value; an empty text is zero.
 Currency Valor(const TCurrencyEdit* e) { return e->Value(); }
 
+// What the sales screen behind the closing tells the OK road.
+TFecharVendaTelaVendas TelaDeVendas()
+{
+    TFecharVendaTelaVendas v;
+    if (!vendas::frmVendas)
+        return v;
+    v.Aberta = true;
+    v.TipoTela = vendas::frmVendas->pForm_TipoTela;
+    v.PedidoConsignadoDelvolver = vendas::frmVendas->vPedidoConsignadoDelvolver;
+    return v;
+}
+
 } // namespace
 
 // The screen's side of the OK road: each step the session asks of it, on the closing's widgets, devices and the
@@ -154,7 +167,27 @@ public:
     }
     bool ParcelasValidar() override { return frmParcelasDaVenda->ValidaTpDoc13List(&f); }
     bool SatPronto() override { return fiscal::Sat_StatusOperacionalOk(&f, shell::vCfg_LOJA); }
-    TFecharVendaCabecalho CabecalhoDaGravacao() override { return f.CabecalhoDaTela(); }
+    // The save's values that are the screen's own, with the writers of the vouchers, the bonus and the card.
+    TFecharVendaCabecalho CabecalhoDaGravacao() override
+    {
+        TFecharVendaCabecalho c;
+        FecharVendaSessao_CabecalhoDaTela(f, f, TelaDeVendas(), c);
+        c.ValesPresente_Salvar = [&f = f](TIBCTransaction& tr, const std::string& p) {
+            return vendas::TFrmVendaValePresente::ECF_ValePresenteVirtual_Venda(&f, p, tr) &&
+                   vendas::TFrmVendaValePresente::ECF_ValePresenteVirtual_Devolve(&f, p, tr);
+        };
+        c.PreVendaTela = vendas::frmVendas && shell::vLojaMod_frmEncomendas ? &vendas::frmVendas->PreVenda : nullptr;
+        c.FidelidadeBonusUsado_Salvar = [&f = f](TIBCQuery& q, const std::string& p) {
+            return f.FidelidadeBonusUsado_Salvar(q, p);
+        };
+        if (!Trim(f.vClie01PromoCart_CartNro).empty() && vendas::frmVendas &&
+            vendas::frmVendas->vFrmVendas_Clie01PromoCart)
+            c.PromoCart_Salvar = [&f = f](core::TTransacaoEscopo& t, const std::string& p) {
+                return vendas::frmVendas->vFrmVendas_Clie01PromoCart->DbSalvar(t, p, f.vClie01PromoCart_PromoId,
+                                                                              f.vClie01PromoCart_CartNro);
+            };
+        return c;
+    }
     void GravacaoIniciar() override
     {
         if (shell::vLojaMod_frmEncomendas && vendas::frmVendas)
@@ -258,6 +291,18 @@ public:
     void Comprovantes_AposPagamentos() override { f.Comprovantes_AposPagamentos(); }
     void PafEcfAtualizaEstoque() override { fiscal::TFrmMenuFiscal::PafEcfAtualizaEstoque(&f); }
     void HabilitaFechaVenda(bool pStatus) override { f.HabilitaFechaVenda(pStatus); }
+    bool CupomFiscalAberto() override { return fiscal::Ecf_CupomFiscalAberto(&f); }
+    bool CupomCancelarOUltimo() override
+    {
+        return !fiscal::DmEcf ||
+               fiscal::DmEcf->DbEcfCupomFiscal_CancelaOUltimo(&f, shell::DMMaster->executa, fiscal::Ecf_MostrarErro,
+                                                              shell::vCodUsr, shell::DMMaster->IBCTransaction_Venda);
+    }
+    void TelaDevolver() override
+    {
+        f.Notebook1->PageIndex(0);
+        f.TelaHabilitar(true);
+    }
 
 private:
     TfrmFecharVenda& f;
@@ -1366,64 +1411,7 @@ bool TfrmFecharVenda::ValidaTpDoc13(TForm*, int pTipodocTp_Doc)
     return Sessao.ValidaTpDoc13(perguntas, pTipodocTp_Doc);
 }
 
-void TfrmFecharVenda::SessaoLer()
-{
-    TFecharVendaSessaoCabecalho& c = Sessao.Cabecalho;
-    FecharVendaLeitura_Cabecalho(*this, c);
-    c.Loja = shell::vCfg_LOJA;
-    c.LojaUF = shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum));
-    c.TipoTela = pForm_TipoTela;
-    c.TipoTelaChamador = vendas::frmVendas ? vendas::frmVendas->pForm_TipoTela : pForm_TipoTela;
-    c.TelaVendasAberta = vendas::frmVendas != nullptr;
-    c.Pedi01IsEmpty = vPedi01IsEmpty;
-    c.Operador = vOperador_Tmp;
-    c.CnpjCpf = vTmpClie01.CnpjCpf();
-    c.ClienteFone = vTmpClie01.Fone;
-    c.ClienteUF = vTmpClie01.UF;
-    c.ClienteInscr = vTmpClie01.Inscr;
-    c.PagtoTipo = vFecharVenda.PagtoTipo;
-    const TFecharVendaDocumento* d = Documento();
-    c.TipoDocCodigo = d ? d->Codigo : std::string();
-    c.TpDoc = d ? d->TpDoc : 0;
-    c.Acrescimo = vLblAcrecDesc == "Acrescimo";
-    c.CreditoTrocaDesconto = vCreditoTrocaDesconto;
-    c.CreditoTrocaDocumento = vCreditoTrocaDocumento;
-    c.VlConcedidoAuto = vVlConcedidoDisponivel_ValorAuto;
-    c.BonusPorProduto = vTotalVlBonusPoProd01;
-    c.CrediarioPodeVender = vCrediarioPodeVender;
-    c.CrediarioCamposEmBranco = vCrediariolistCampoBranco;
-    c.Area = vTmpArea;
-}
-
-TFecharVendaCabecalho TfrmFecharVenda::CabecalhoDaTela()
-{
-    TFecharVendaCabecalho c;
-    c.ConsignadoDevolvendo = vendas::frmVendas && !vendas::frmVendas->vPedidoConsignadoDelvolver.empty();
-    c.Conv_SomaDesc = vConv_SomaDesc;
-    c.Cond01PercComis = vTmpCond01.fPerc_Comis;
-    c.Vend01ComissaoVe = vVend01Comissao;
-    c.NF = vNF;
-    c.NumNota = vNumNota;
-    c.CliePromoId = vCliePromoId;
-    c.IdTab = vPedi01IdTab;
-    c.Pedi01Data = vPedi01Data;
-    FecharVendaLeitura_Gravacao(*this, c);
-    c.CodUsuarioDesconto = vCodUsuario_Desconto;
-    c.ValesPresente_Salvar = [this](TIBCTransaction& tr, const std::string& p) {
-        return vendas::TFrmVendaValePresente::ECF_ValePresenteVirtual_Venda(this, p, tr) &&
-               vendas::TFrmVendaValePresente::ECF_ValePresenteVirtual_Devolve(this, p, tr);
-    };
-    c.PreVendaTela = vendas::frmVendas && shell::vLojaMod_frmEncomendas ? &vendas::frmVendas->PreVenda : nullptr;
-    c.FidelidadeBonusUsado_Salvar = [this](TIBCQuery& q, const std::string& p) {
-        return FidelidadeBonusUsado_Salvar(q, p);
-    };
-    if (!Trim(vClie01PromoCart_CartNro).empty() && vendas::frmVendas && vendas::frmVendas->vFrmVendas_Clie01PromoCart)
-        c.PromoCart_Salvar = [this](core::TTransacaoEscopo& t, const std::string& p) {
-            return vendas::frmVendas->vFrmVendas_Clie01PromoCart->DbSalvar(t, p, vClie01PromoCart_PromoId,
-                                                                          vClie01PromoCart_CartNro);
-        };
-    return c;
-}
+void TfrmFecharVenda::SessaoLer() { FecharVendaSessao_Ler(*this, *this, TelaDeVendas(), Sessao); }
 
 namespace {
 
@@ -1617,14 +1605,8 @@ void TfrmFecharVenda::Orcamento_ImprimirLocal()
     // The orders screen's list has the sales screen's columns; until that screen exists the sales screen's lines go.
     if (!vendas::frmVendas || vendas::frmVendas->Cupom.Vazio())
         return;
-    TFecharVendaOrcamento o;
-    FecharVendaLeitura_Orcamento(*this, o);
-    o.Empresa = shell::vEmpresa;
-    o.Pedido = FPedido;
-    o.Data = shell::vDataHoje;
-    o.PrecoDaLista = vTmpCond01.fPromocao == "S";
-    o.Versao = shell::vVersao;
-    fechamento::Orcamento_ImprimirLocal(fiscal::ImpressoraTexto_Porta(shell::vCfg_Porta_ImpressoraLocal), o,
+    fechamento::Orcamento_ImprimirLocal(fiscal::ImpressoraTexto_Porta(shell::vCfg_Porta_ImpressoraLocal),
+                                        FecharVendaSessao_Orcamento(*this, *this, FPedido),
                                         vendas::frmVendas->Cupom.Linhas());
 }
 
@@ -1661,45 +1643,19 @@ void TfrmFecharVenda::spOKClick(TObject*)
 {
     if (!spOK->Enabled())
         return;
+    core::TPerguntasCaixas perguntas(this);
+    TFecharVendaTelaDoOK tela(*this);
     // Every way out passes the common end: the parameter put back, then the screen back to the cashier.
-    const bool ecf = shell::vCfg_POSSUI_IF == "S" && pForm_TipoTela == cTipoTela_VendaFrenteCaixa;
-    struct Fim {
-        TfrmFecharVenda& f;
-        bool ecf;
-        ~Fim()
-        {
-            try {
-                f.FimComum(ecf);
-            } catch (...) {
-            }
-        }
-    } fim{*this, ecf};
+    const TFecharVendaSessao::TFimComum fim = Sessao.FimComumGuardar(
+        perguntas, tela, shell::vCfg_POSSUI_IF == "S" && pForm_TipoTela == cTipoTela_VendaFrenteCaixa);
     SessaoLer();
     const TFecharVendaSessao::TDescontoEmPromocao promocao = Sessao.DescontoEmPromocaoSuspender();
     TelaHabilitar(false);
     fiscal::Ecf_MostrarErro = true;
     vArqDFePdf.clear();
-    OKExecutar();
-}
-
-void TfrmFecharVenda::FimComum(bool pECF)
-{
-    pnlFormMsgShow("");
-    core::Cursor_Espera(false);
-    if (pECF && fiscal::Ecf_CupomFiscalAberto(this) && fiscal::DmEcf &&
-        !fiscal::DmEcf->DbEcfCupomFiscal_CancelaOUltimo(this, shell::DMMaster->executa, fiscal::Ecf_MostrarErro,
-                                                         shell::vCodUsr, shell::DMMaster->IBCTransaction_Venda))
-        core::Msg_Erro("Ocorreu um erro durante o cancelamento da venda!", {500, 220});
-    core::Aguarde_Exibir(false);
-    if (pECF) {
-        fiscal::TFrmMenuFiscal::PafEcfAtualizaEstoque(this);
-        if (!fiscal::PafEcf_ArqRegistroAtualizar())
-            core::Msg_Erro(Confirmar_PafEcfPerdidoTexto(fiscal::SoftwareHouse_Telefone()), {500, 220});
-    }
-    if (shell::DMMaster)
-        FecharVenda_PendentesConfirmar(shell::DMMaster->IBCTransaction_Venda);
-    Notebook1->PageIndex(0);
-    TelaHabilitar(true);
+    // The controls read into the session again, its road run, its answer shown.
+    SessaoLer();
+    ResultadoMostrar(Sessao.Confirmar(perguntas, tela));
 }
 
 TFecharVendaCabecalho TfrmFecharVenda::Cabecalho(bool pPedidoExistente, bool pParcelasNecessarias)
@@ -1711,14 +1667,6 @@ TFecharVendaCabecalho TfrmFecharVenda::Cabecalho(bool pPedidoExistente, bool pPa
     c.PedidoExistenteEncontrado = pPedidoExistente;
     c.ParcelasNecessarias = pParcelasNecessarias;
     return c;
-}
-
-void TfrmFecharVenda::OKExecutar()
-{
-    SessaoLer();
-    core::TPerguntasCaixas perguntas(this);
-    TFecharVendaTelaDoOK tela(*this);
-    ResultadoMostrar(Sessao.Confirmar(perguntas, tela));
 }
 
 void TfrmFecharVenda::ResultadoMostrar(const TResultadoFechamento& r)
@@ -1742,44 +1690,11 @@ TFecharVendaParcelasResposta TfrmFecharVenda::ParcelasMostrar(bool pPedidoExiste
     fiscal::NFCePrint_AbrirGaveta(this, shell::vCfg_LOJA);
     core::Form_CriarSeNil(frmParcelasDaVenda, 3);
     TfrmParcelasDaVenda& p = *frmParcelasDaVenda;
-    const int indice = cbxFormaDePagto->ItemIndex();
-    p.vrecalcularcontareceber = Vida_ContasRecalcular(vFormaDePagtoIndex_Old, indice, vCodCondicao_Old,
-                                                      CodCondicao->Text(), vDesconto_Old, Valor(edDesconto)) ||
-                                p.cdsRece01.IsEmpty();
-    vFormaDePagtoIndex_Old = indice;
-    vCodCondicao_Old = Trim(CodCondicao->Text());
-    vDesconto_Old = Valor(edDesconto);
-    p.BlocRece01Limpar();
-    // Each showing of a closing fills the grid from this sale: the card road's showing again keeps the rows as
-    // they were and must not leave that to the next sale.
-    p.setGridPreencher(true);
-    const TFecharVendaSessaoCabecalho& c = Sessao.Cabecalho;
-    p.vPedido = FPedido;
-    p.vCodClie = c.CodClie;
-    p.vCodCondicao = c.Condicao;
-    p.vTipoDocCodigo = c.TipoDocCodigo;
-    p.vTipoDocDescricao = c.TipoDocDescricao;
-    p.vTipoDocTpDoc = c.TpDoc;
-    p.vTotalLiquido = c.Liquido;
-    p.vCreditoTroca = vCreditoTrocaDocumento;
-    p.vConcedidoAuto = vVlConcedidoDisponivel_ValorAuto;
-    p.vClie01VlConcedido = Valor(edtClie01VlConcedido);
-    p.vCond01Pagto = vTmpCond01.fPagto;
-    p.vCond01Int = vTmpCond01.fInt;
-    p.vCondicaoDescricao = Condicao->Text();
-    p.vTipoTela = pForm_TipoTela;
-    p.vDocIndice = indice;
-    p.vTipoDocTroca_Codigo = vDocumentos.CodigoTroca;
-    p.vPickListDocumentos = vDocumentos.PickList;
-    p.vTiposDoc = FecharVendaLeitura_TiposDoc(vDocumentos);
+    p.Entrada_Tomar(FecharVendaSessao_ParcelasEntrada(*this, *this, Sessao));
     p.AoMudarCondicao = [this](const std::string& cod, const std::string& descr) {
         CodCondicao->Text(cod);
         Condicao->Text(descr);
     };
-    p.setTotalVlBonusPoProd01(vTotalVlBonusPoProd01Liquido);
-    p.setQtCartaoPodeAlterar(!vendas::Ganchos_TefHomologado());
-    p.setCrediarioPodeVender(vCrediarioPodeVender);
-    p.vCrediariolistCampoBranco = vCrediariolistCampoBranco;
     p.btnVoltar->Visible(true);
     struct Volta {
         bool v;

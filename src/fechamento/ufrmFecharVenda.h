@@ -210,8 +210,6 @@ public:
     bool Pedi01AposGravar();
     // The save's header from the screen.
     TFecharVendaCabecalho Cabecalho(bool pPedidoExistente, bool pParcelasNecessarias);
-    // The save's values that are the screen's own (rental, commission, the bonus's and the card's writers).
-    TFecharVendaCabecalho CabecalhoDaTela();
     // The controls read into the session's header.
     void SessaoLer();
     // The installments window shown for the sale; its answer and rows.
@@ -401,11 +399,8 @@ private:
     void Avisar(const TFecharVendaAviso& pAviso, TForm* pChamadoPeloForm = nullptr);
     std::string DocumentoEscolhido() const;
     const TFecharVendaDocumento* Documento() const;
-    // The press of OK after the checks: the controls read into the session, its road run, its answer shown.
-    void OKExecutar();
     void ResultadoMostrar(const TResultadoFechamento& r);
     friend class TFecharVendaTelaDoOK;
-    void FimComum(bool pECF);
     // The loyalty and installments forms this screen made (and so destroys).
     bool m_fidelidadeCriada = false, m_parcelasCriadas = false;
     bool m_abrindo = false;

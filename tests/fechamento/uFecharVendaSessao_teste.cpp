@@ -1,5 +1,6 @@
 #include "fechamento/uFecharVendaSessao.h"
 #include "VendaDeTeste.h"
+#include "plataforma/sistema/Excecoes.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -318,6 +319,38 @@ TEST(SessaoSemBanco, CabecalhoDaGravacaoPeloClienteDaVenda)
         EXPECT_EQ(g.ItemCfop("", "102"), c.cfop);
     }
     shell::vCfg_NFCe = antes;
+}
+
+// Every way out of a press passes the common end, an abort included; a till without a fiscal printer is not asked
+// for an open coupon.
+class TelaDoFim : public TelaDeTeste {
+public:
+    bool PedidoAindaExiste() override { return false; }
+    bool CupomFiscalAberto() override
+    {
+        passos.push_back("cupom aberto?");
+        return true;
+    }
+    void TelaDevolver() override { passos.push_back("tela devolvida"); }
+};
+
+TEST_F(Sessao, FimComumTambemQuandoAConfirmacaoAborta)
+{
+    const bool antes = shell::vLojaMod_frmEncomendas;
+    shell::vLojaMod_frmEncomendas = true;
+    s.Cabecalho.Pedido = "0100001";
+    TelaDoFim fim;
+    core::TPerguntasCaixas perguntas;
+    try {
+        const TFecharVendaSessao::TFimComum guarda = s.FimComumGuardar(perguntas, fim, false);
+        s.Confirmar(perguntas, fim);
+        ADD_FAILURE() << "an order deleted by another station aborts the press";
+    } catch (const EAbort&) {
+    }
+    shell::vLojaMod_frmEncomendas = antes;
+    EXPECT_EQ(fim.passos, (std::vector<std::string>{"tela devolvida"}));
+    EXPECT_EQ(gravador.Textos(), (std::vector<std::string>{"Pedido foi apagado por outro terminal."}));
+    EXPECT_EQ(Pedidos(), "0");
 }
 
 } // namespace uFecharVendaSessao_teste
