@@ -37,6 +37,8 @@ void FecharVendaSessao_Ler(const TFecharVendaControles& c, const TFecharVendaCam
     h.CrediarioPodeVender = e.vCrediarioPodeVender;
     h.CrediarioCamposEmBranco = e.vCrediariolistCampoBranco;
     h.Area = s.OK.Area;
+    h.PedidoConsignadoDelvolver = v.PedidoConsignadoDelvolver;
+    h.ImprimirContrato = c.cbImprimirContrato->Checked();
 }
 
 void FecharVendaSessao_CabecalhoDaTela(const TFecharVendaControles& c, const TFecharVendaCamposEstado& e,

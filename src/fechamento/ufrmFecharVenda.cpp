@@ -1,6 +1,5 @@
 // ufrmFecharVenda.cpp
 #include "fechamento/ufrmFecharVenda.h"
-#include "fechamento/uFrmVendasConsignadoDelvol.h"
 #include "fechamento/uFecharVendaDocumentoDevido.h"
 #include "fechamento/uFecharVendaGravacao.h"
 #include "fechamento/uFecharVendaRapidoBonus.h"
@@ -24,28 +23,16 @@
 #include "fechamento/uFecharVendaSessaoLeitura.h"
 #include "cadastros/Biblioteca.Classes.Clie01.h"
 #include "cadastros/ufrmPesquisaDeClientes.h"
-#include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
-#include "cadastros/ufrmPesquisaGeral.h"
 #include "core/bibliotecaContatos.h"
-#include "core/bibliotecaData.h"
-#include "core/bibliotecaTexto.h"
-#include "shell/uFrmCadastroDeSenhaDeNivelPersonalizado.h"
-#include "shell/uFrmSenhaNivel2.h"
-#include "core/bibliotecaControles.h"
 #include "core/bibliotecaDisco.h"
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaForms.h"
-#include "core/bibliotecaFormsDialogs.h"
 #include "core/bibliotecaLayout.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTransacao.h"
 #include "encomendas/uFrmEncomendasJux.h"
-#include "farmacia/uDmEPharmaWeb.h"
-#include "farmacia/uDmFuncional.h"
 #include "farmacia/uDmTrnCentre.h"
-#include "farmacia/uDmVidaLink.h"
-#include "fidelidade/WebServMobileAvaliador.h"
 #include "fidelidade/uFrmVendas_Clie01PromoCart.h"
 #include "fidelidade/bibliotecaFidelidade.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
@@ -75,9 +62,7 @@
 #include "vendas/uFrmVendaManual.h"
 #include "vendas/uFrmVendaValePresente.h"
 #include "vendas/uFrmVendas.h"
-#include "vendas/uFrmVendasCupomFiscalEcf.h"
 #include "vendas/uFrmVendasReimpressao.h"
-#include "vendas/uVendasComprovantes.h"
 #include "vendas/uVendasCupomTabelas.h"
 #include <QImage>
 #include <algorithm>
@@ -137,12 +122,6 @@ public:
     {
         if (!f.cbCupomPresente->Checked() && f.frmCupomPresente)
             f.frmCupomPresente->ListDesmarcar();
-    }
-    int ConsignacoesAbertas(const std::string& pCodClie) override
-    {
-        return Confirmar_ConsignacoesAbertas(
-            shell::DMMaster->Consulta, pCodClie,
-            vendas::frmVendas ? vendas::frmVendas->vPedidoConsignadoDelvolver : std::string());
     }
     bool CondicaoInvalida(const std::string& pTipoDoc, const std::string& pCondicao) override
     {
@@ -218,19 +197,12 @@ public:
         f.CrmBonus_Finalizar();
         f.WhatsAppPosVenda("");
     }
-    void LocacaoImprimir() override
-    {
-        if (f.cbImprimirContrato->Checked())
-            vendas::Ganchos_Locacao_ImprimirContrato(f.FPedido);
-        vendas::Ganchos_Locacao_ImprimirTermoDeVistoria(f.FPedido, true);
-    }
     void OrcamentoImprimir() override
     {
         f.OrcamentoImprimir(vendas::frmVendas ? vendas::frmVendas->Cupom.Linhas() : std::vector<vendas::TCupomLinha>{});
     }
     bool FidelidadeBonusUsadoImprimir() override { return f.ECF_CupomFidelidadeBonusUsado(); }
     bool Pagamentos(std::string& pRecibo) override { return f.ProcessaPagamentos(pRecibo); }
-    void DesfazVendaFalhaPagamento() override { f.DesfazVendaFalhaPagamento(); }
     bool SoPermuta() override
     {
         return frmParcelasDaVenda && Confirmar_SoPermuta(frmParcelasDaVenda->vTotTipoDoc_TpDoc,
@@ -255,13 +227,8 @@ public:
     bool ConveniosConfirmar() override { return f.ConveniosVendaConfirmar(&f); }
     void FecharEncomenda() override { f.FecharEncomenda(); }
     void ValeImprimir() override { f.ECF_CupomVale(&f, vNumDocFiscal); }
-    bool ConsignadoImprimir() override
-    {
-        if (!f.ECF_CupomConsignado(&f))
-            return false;
-        f.ECF_CupomDevolucaoConsignadoImprimir(&f);
-        return true;
-    }
+    bool ConsignadoImprimir() override { return f.ECF_CupomConsignado(&f); }
+    void ConsignadoDevolucaoImprimir() override { f.ECF_CupomDevolucaoConsignadoImprimir(&f); }
     void MensagemMostrar(const std::string& pTexto) override { f.pnlFormMsgShow(pTexto); }
     bool CartaoValePresente() override
     {
@@ -280,15 +247,17 @@ public:
     }
     bool CupomAbrirEVender() override { return f.Ecf_CupomAbrirEVender(&f); }
     bool CupomFechar() override { return !fiscal::Ecf_CupomFiscalAberto(&f) || f.Ecf_CupomFechar(&f); }
-    bool VendaCancelarPeloTef() override
+    // The slips of a sale paid without a card answer: the returned consignment's settlement, the customer return,
+    // the granted credit, the employee withdrawal and the store-credit documents. Their answers are not the sale's:
+    // a receipt that did not print was told.
+    void Comprovantes_AposPagamentos() override
     {
-        if (!FecharVenda_CancelarVendaTotal(&f, f.FPedido, "CANCELADO PELO TEF", fiscal::Ecf_MostrarErro))
-            return false;
-        if (fiscal::Ecf_CupomFiscalAberto(&f))
-            fiscal::Ecf_CancelarCupom();
-        return true;
+        f.ECF_CupomDevolucaoConsignadoImprimir(&f);
+        f.ECF_CupomTroca(&f, vNumDocFiscal, f.vTroca_Vlr);
+        f.ECF_CupomVlConcedido(&f, vNumDocFiscal);
+        f.ECF_CupomVale(&f, vNumDocFiscal);
+        f.ECF_CupomCrediario(&f);
     }
-    void Comprovantes_AposPagamentos() override { f.Comprovantes_AposPagamentos(); }
     void PafEcfAtualizaEstoque() override { fiscal::TFrmMenuFiscal::PafEcfAtualizaEstoque(&f); }
     void HabilitaFechaVenda(bool pStatus) override { f.HabilitaFechaVenda(pStatus); }
     bool CupomFiscalAberto() override { return fiscal::Ecf_CupomFiscalAberto(&f); }
@@ -303,6 +272,19 @@ public:
         f.Notebook1->PageIndex(0);
         f.TelaHabilitar(true);
     }
+    bool VendaCancelar(const std::string& pMotivo) override
+    {
+        return FecharVenda_CancelarVendaTotal(&f, f.FPedido, pMotivo, fiscal::Ecf_MostrarErro);
+    }
+    void PagamentoEscolherDeNovo() override
+    {
+        f.Repaint();
+        if (f.Visible() && f.Notebook1->PageIndex() == 0) {
+            f.Campo_Focar(f.CodVendedor, false);
+            f.Campo_Focar(f.cbxFormaDePagto, false);
+        }
+    }
+    void TelaNaFrente() override { f.BringToFront(); }
 
 private:
     TfrmFecharVenda& f;
@@ -1484,16 +1466,6 @@ bool TfrmFecharVenda::Pedi01AposGravar()
     return fechamento::Pedi01AposGravar(shell::DMMaster->IBCTransaction_Venda, cab, FPedido, vNumDocFiscal);
 }
 
-void TfrmFecharVenda::Comprovantes_AposPagamentos()
-{
-    ECF_CupomDevolucaoConsignadoImprimir(this);
-    ECF_CupomTroca(this, vNumDocFiscal, vTroca_Vlr);
-    ECF_CupomVlConcedido(this, vNumDocFiscal);
-    // Their answers are not the sale's: a receipt that did not print was told.
-    ECF_CupomVale(this, vNumDocFiscal);
-    ECF_CupomCrediario(this);
-}
-
 bool TfrmFecharVenda::NFCe_Gravar(TForm* pChamadoPeloForm, const std::string& pNumNota, std::string& pReciboCompactado)
 {
     vTmpMovi01.EmptyDataSet();
@@ -1615,28 +1587,11 @@ void TfrmFecharVenda::WhatsAppPosVenda(const std::string&) { MobileAvaliador_Ava
 
 void TfrmFecharVenda::DesfazVendaFalhaPagamento()
 {
-    if (vFecharVenda.ImpressoraFalhouNosComprovantes) {
-        if (!fiscal::DmEcf->DbEcfCupomFiscal_CancelaOUltimo(this, shell::DMMaster->executa, fiscal::Ecf_MostrarErro,
-                                                             shell::vCodUsr, shell::DMMaster->IBCTransaction_Venda) &&
-            !FecharVenda_CancelarVendaTotal(this, FPedido, "CANCELADO", fiscal::Ecf_MostrarErro)) {
-            core::Msg_Erro("Ocorreu um erro durante o cancelamento da venda!", {500, 220});
-            Abort();
-        }
-        HabilitaFechaVenda(true);
-        ModalResult(mrOk);
-        return;
-    }
-    HabilitaFechaVenda(true);
-    Repaint();
-    if (Visible() && Notebook1->PageIndex() == 0) {
-        Campo_Focar(CodVendedor, false);
-        Campo_Focar(cbxFormaDePagto, false);
-    }
-    if (vFecharVenda.CartaoNaoEfetuado) {
-        BringToFront();
-        core::Msg_Informacao("Venda com cartão não efetuada. \n\rEscolha outra forma de pagamento.", {500, 220});
-    }
-    vFecharVenda.CupomAbrir = false;
+    core::TPerguntasCaixas perguntas(this);
+    TFecharVendaTelaDoOK tela(*this);
+    TResultadoFechamento r;
+    Sessao.DesfazVendaFalhaPagamento(perguntas, tela, r);
+    ResultadoMostrar(r);
 }
 
 void TfrmFecharVenda::spOKClick(TObject*)
@@ -1662,11 +1617,7 @@ TFecharVendaCabecalho TfrmFecharVenda::Cabecalho(bool pPedidoExistente, bool pPa
 {
     SessaoLer();
     TFecharVendaTelaDoOK tela(*this);
-    TFecharVendaCabecalho c = Sessao.CabecalhoDaGravacao(tela);
-    c.PedidoExistente = pPedidoExistente ? FPedido : std::string();
-    c.PedidoExistenteEncontrado = pPedidoExistente;
-    c.ParcelasNecessarias = pParcelasNecessarias;
-    return c;
+    return Sessao.CabecalhoDaGravacao(tela, pPedidoExistente, pParcelasNecessarias);
 }
 
 void TfrmFecharVenda::ResultadoMostrar(const TResultadoFechamento& r)

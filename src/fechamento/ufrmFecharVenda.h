@@ -239,9 +239,6 @@ public:
     TFecharVendaPagamentosDados PagamentosDados();
     // The sale was taken with a card (the last payments' answer).
     bool VendaComCartao = false;
-    // The slips of a sale paid without a card answer: the returned consignment's settlement, the customer return,
-    // the granted credit, the employee withdrawal and the store-credit documents.
-    void Comprovantes_AposPagamentos();
     bool NFCe_Gravar(TForm* pChamadoPeloForm, const std::string& pNumNota, std::string& pReciboCompactado);
     // The NFC-e (an NF-e for a company customer) of the saved sale from its item and installment tables; the
     // road and the content live in uFecharVendaNFCe and uFecharVendaNFCeConteudo.
