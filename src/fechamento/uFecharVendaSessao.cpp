@@ -526,7 +526,7 @@ void TFecharVendaSessao::CaminhoEcf(core::TPerguntas& pPerguntas, TFecharVendaSe
     }
     OK.Etapa = fetPaga;
     // The payments close the coupon with their last payment; one still open is closed here.
-    if (!pTela.CupomFechar()) {
+    if (pTela.CupomFiscalAberto() && !pTela.CupomFechar()) {
         CancelarPeloTef(pPerguntas, pTela, r);
         return;
     }

@@ -186,7 +186,7 @@ public:
     virtual bool CartaoValePresente() { return true; }  // the gift cards sold, checked on the printer
     virtual void PapeisAntesDoCupom() {}                // bonus slip, boleto, gift vouchers
     virtual bool CupomAbrirEVender() { return true; }
-    virtual bool CupomFechar() { return true; }         // one still open after the payments
+    virtual bool CupomFechar() { return true; }         // the coupon still open after the payments closed
     virtual void Comprovantes_AposPagamentos() {}
     virtual void PafEcfAtualizaEstoque() {}
     virtual void HabilitaFechaVenda(bool) {}

@@ -246,7 +246,7 @@ public:
         f.ValesPresente_Imprimir();
     }
     bool CupomAbrirEVender() override { return f.Ecf_CupomAbrirEVender(&f); }
-    bool CupomFechar() override { return !fiscal::Ecf_CupomFiscalAberto(&f) || f.Ecf_CupomFechar(&f); }
+    bool CupomFechar() override { return f.Ecf_CupomFechar(&f); }
     // The slips of a sale paid without a card answer: the returned consignment's settlement, the customer return,
     // the granted credit, the employee withdrawal and the store-credit documents. Their answers are not the sale's:
     // a receipt that did not print was told.
