@@ -4,6 +4,8 @@
 #include "fechamento/uFecharVendaVida.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
+#include "shell/uEmpresaPerfil.h"
+#include "shell/uLojaParametros.h"
 #include "shell/uSessao.h"
 #include "vendas/GanchosVendas.h"
 
