@@ -97,11 +97,8 @@ public:
     void DicasDosBotoes();
     // A cancelled pre-sale closing closes only with valid fields, customer and condition.
     bool FechamentoPodeFechar();
-    // The pre-sale order's header as the cashier left it, and written in the caller's query.
-    TPedi01Fechamento Pedi01Fechamento();
+    // The pre-sale order's header as the cashier left it, written in the caller's query.
     bool Pedi01FechamentoGravar(TIBCQuery& executa);
-    // The order, installments and customer of a cancelled pre-sale closing brought up to date; false when not.
-    bool PreVenda_Atualizar();
     // The TIPO_DOC query's text when the screen was made, put back at each close.
     std::string vQryInicialTIPO_DOC;
 
@@ -172,7 +169,6 @@ public:
     void BtnRespTecnicoClick(TObject* Sender);
     // The quick registration opened on what was typed; true when it was shown.
     bool ClienteConsultarOuCadastrar(TObject* Sender, const std::string& pMensagem);
-    void CadastroTelaLiberar();
     void Btn_CadastroClienteClick(TObject* Sender);
     void btnTefObtemCpfClick(TObject* Sender);
     void TbFidelidadeClick(TObject* Sender);
@@ -231,12 +227,8 @@ public:
     bool TefRespCancelar(TForm* pChamadoPeloForm, pagamentos::TTefResp& pResp);
     bool TefConfirmarTodos(TForm* pChamadoPeloForm, const pagamentos::TListaTefResp& pLista);
     bool TefCancelarTodos(TForm* pChamadoPeloForm, const pagamentos::TListaTefResp& pLista);
-    // One of the four above on a payments road of its own, its questions over pChamadoPeloForm.
-    bool TefAcao(TForm* pChamadoPeloForm, const std::function<bool(TFecharVendaPagamentos&)>& pAcao);
     // The benefit-program sales of the order confirmed; true when none was queried.
     bool ConveniosVendaConfirmar(TForm* pChamadoPeloForm);
-    // The station's and the screen's values the payments read.
-    TFecharVendaPagamentosDados PagamentosDados();
     // The sale was taken with a card (the last payments' answer).
     bool VendaComCartao = false;
     bool NFCe_Gravar(TForm* pChamadoPeloForm, const std::string& pNumNota, std::string& pReciboCompactado);

@@ -1,8 +1,8 @@
 // ufrmFecharVenda_Campos.cpp - the closing screen's seller, technician, customer, loyalty, condition and
 // payment-document fields; the rules and the SQL live in uFecharVendaCampos, uFecharVendaCamposRegras and
-// uFecharVendaRapidoCliente.
+// uFecharVendaRapidoCliente, the fields' reading and showing in uFecharVendaCamposTela.
 #include "fechamento/ufrmFecharVenda.h"
-#include "fechamento/uFecharVendaCamposMontar.h"
+#include "fechamento/uFecharVendaCamposTela.h"
 #include "fechamento/uFecharVendaCamposRegras.h"
 #include "fechamento/uFecharVendaCodigos.h"
 #include "fechamento/uFecharVendaCondicao.h"
@@ -31,24 +31,48 @@ namespace fechamento {
 
 namespace {
 
-// A button of the screen that stays off while its handler runs and comes back on every way out.
-struct BotaoOcupado {
-    TControl* b;
-    explicit BotaoOcupado(TControl* pBotao) : b(pBotao) { b->Enabled(false); }
-    ~BotaoOcupado() { b->Enabled(true); }
-};
-
-// A code's exit running: the box it shows takes the focus out of the field, which is no exit of the cashier's.
-struct SaidaUnica {
-    bool& ocupado;
-    const bool entrou;
-    explicit SaidaUnica(bool& pOcupado) : ocupado(pOcupado), entrou(!pOcupado) { ocupado = true; }
-    ~SaidaUnica()
-    {
-        if (entrou)
-            ocupado = false;
+// An unknown seller, technician or condition code: its name and code emptied; with pAvisar told, and the keyboard
+// back in it.
+void CodigoNaoEncontrado(TfrmFecharVenda& f, bool pAvisar, const std::string& pTexto, TEdit* pCodigo, TEdit* pNome,
+                         core::TCaixa pCaixa = {500, 220})
+{
+    pNome->Text("");
+    if (pAvisar) {
+        core::TrazJanelaParaFrente(&f);
+        core::Msg_InformacaoForm(&f, pTexto, pCaixa);
     }
-};
+    pCodigo->Text("");
+    if (pAvisar)
+        f.Campo_Focar(pCodigo, true);
+}
+
+// The seller's or technician's search from its button, with what was typed in it at the last search; the row
+// chosen into the code and the name. False when nothing was taken (the technician's takes all but Cancel).
+bool VendedorPesquisar(TfrmFecharVenda& f, TBitBtn* pBotao, cadastros::TfrmPesquisaDeVendedoresAtivos* pPesquisa,
+                       bool pSoOk, TEdit* pCodigo, TEdit* pNome)
+{
+    if (!pBotao->Enabled())
+        return false;
+    TBotaoOcupado ocupado(pBotao);
+    if (!pPesquisa)
+        return false;
+    pPesquisa->BtnPesquisarClick(pPesquisa->BtnPesquisar);
+    const int r = core::MostraModal(&f, pPesquisa, true);
+    TDataSet& d = pPesquisa->cdsPesquisaVendedores;
+    if ((pSoOk ? r != mrOk : r == mrCancel) || d.IsEmpty())
+        return false;
+    pCodigo->Text(d.FieldByName("Vendedor").AsString());
+    pNome->Text(d.FieldByName("NomeVend").AsString());
+    return true;
+}
+
+// The screen given back after the quick registration.
+void CadastroTelaLiberar(TfrmFecharVenda& f)
+{
+    f.Enabled(true);
+    f.Btn_CadastroCliente->Enabled(true);
+    f.TelaHabilitar(true);
+}
 
 } // namespace
 
@@ -61,9 +85,7 @@ fidelidade::TfrmVendasFidelidade* TfrmFecharVenda::FidelidadeDaVenda()
 
 void TfrmFecharVenda::CamposMontar()
 {
-    FecharVendaCampos_Montar({*GroupBox1, *Btn_CadastroCliente->Parent(), *EdtRespTecnico, *edCodClie, *Edt_NumNota,
-                              BtnRespTecnico, TbFidelidade, btnTefObtemCpf, edVlBonus, lblClie01VlConcedido,
-                              edtClie01VlConcedido});
+    FecharVenda_CamposMontar(*this);
     // The bonus and the granted credit take the discount's entry, exit and keys.
     for (TCurrencyEdit* e : {edVlBonus, edtClie01VlConcedido}) {
         e->OnEnter = [this](TObject* s) { edDescontoEnter(s); };
@@ -89,55 +111,24 @@ void TfrmFecharVenda::CamposAbrir()
         vFormPesquisaRespTec.reset(NovoForm<cadastros::TfrmPesquisaDeVendedoresAtivos>(nullptr));
         vFormPesquisaRespTec->setTipoVend(shell::tpResponsavelTecnico);
     }
-    BtnRespTecnico->Visible(vRespTecnicoObrigatorio);
-    TbFidelidade->Visible(shell::vPar_Fidelidade);
-    btnTefObtemCpf->Visible(pagamentos::Tef_UsaCliSiTef());
+    FecharVenda_CamposBotoesMostrar(*this, vRespTecnicoObrigatorio, shell::vPar_Fidelidade,
+                                    pagamentos::Tef_UsaCliSiTef());
 }
 
 // ---- seller and responsible technician
 
 void TfrmFecharVenda::CodVendedorExit(TObject*)
 {
-    SaidaUnica saida(m_codigoSaindo);
-    if (!saida.entrou)
-        return;
-    if (Trim(CodVendedor->Text()).empty()) {
-        Vendedor->Text("");
-        return;
-    }
-    if (!shell::DMMaster)
-        return;
-    std::string codigo = CodVendedor->Text(), nome;
-    const bool achou = Vendedor_Localizar(shell::DMMaster->IBServer, codigo, nome, vVend01Comissao);
-    CodVendedor->Text(codigo);
-    if (achou) {
-        Vendedor->Text(nome);
-        return;
-    }
-    Vendedor->Text("");
-    if (m_abrindo)
-        return;
-    core::TrazJanelaParaFrente(this);
-    core::Msg_InformacaoForm(this, "\"Vendedor\" não encontrado !", {500, 220});
-    CodVendedor->Text("");
-    Campo_Focar(CodVendedor, true);
+    TSaidaUnica saida(m_codigoSaindo);
+    if (saida.entrou && !FecharVenda_VendedorSair(*this, vVend01Comissao) && !m_abrindo)
+        CodigoNaoEncontrado(*this, true, cVendedorNaoEncontrado, CodVendedor, Vendedor);
 }
 
 void TfrmFecharVenda::btnPesqVendClick(TObject*)
 {
-    if (!btnPesqVend->Enabled())
+    if (!VendedorPesquisar(*this, btnPesqVend, vFormPesquisaVend01.get(), true, CodVendedor, Vendedor))
         return;
-    BotaoOcupado ocupado(btnPesqVend);
-    if (!vFormPesquisaVend01)
-        return;
-    cadastros::TfrmPesquisaDeVendedoresAtivos& d = *vFormPesquisaVend01;
-    // With what was typed in it at the last search.
-    d.BtnPesquisarClick(d.BtnPesquisar);
-    if (core::MostraModal(this, &d, true) != mrOk || d.cdsPesquisaVendedores.IsEmpty())
-        return;
-    CodVendedor->Text(d.cdsPesquisaVendedores.FieldByName("Vendedor").AsString());
-    Vendedor->Text(d.cdsPesquisaVendedores.FieldByName("NomeVend").AsString());
-    vVend01Comissao = d.cdsPesquisaVendedores.FieldByName("ComissaoVe").AsCurrency();
+    vVend01Comissao = vFormPesquisaVend01->cdsPesquisaVendedores.FieldByName("ComissaoVe").AsCurrency();
     // On along the field chain, from the field after the seller.
     Campo_Focar(EdtRespTecnico, true);
 }
@@ -157,44 +148,18 @@ void TfrmFecharVenda::EdtRespTecnicoKeyPress(TObject*, Char& Key)
 
 void TfrmFecharVenda::EdtRespTecnicoExit(TObject*)
 {
-    SaidaUnica saida(m_codigoSaindo);
-    if (!saida.entrou)
-        return;
-    const auto fim = [this] {
-        if (Trim(EdtRespTecnico->Text()).empty())
-            EdtRespTecnicoNome->Text("");
-    };
-    if (Trim(EdtRespTecnico->Text()).empty() || Trim(CodVendedor->Text()).empty() || !shell::DMMaster)
-        return fim();
-    std::string codigo = EdtRespTecnico->Text(), nome;
-    const bool achou = RespTecnico_Localizar(shell::DMMaster->IBServer, codigo, nome);
-    EdtRespTecnico->Text(codigo);
-    if (achou) {
-        EdtRespTecnicoNome->Text(nome);
-        return fim();
-    }
-    core::TrazJanelaParaFrente(this);
-    core::Msg_InformacaoForm(this, "\"Responsável técnico\" não encontrado !", {500, 220});
-    EdtRespTecnicoNome->Text("");
-    EdtRespTecnico->Text("");
-    Campo_Focar(EdtRespTecnico, true);
+    TSaidaUnica saida(m_codigoSaindo);
+    if (saida.entrou && !FecharVenda_RespTecnicoSair(*this))
+        CodigoNaoEncontrado(*this, true, cRespTecnicoNaoEncontrado, EdtRespTecnico, EdtRespTecnicoNome);
 }
 
 void TfrmFecharVenda::BtnRespTecnicoClick(TObject*)
 {
-    if (!BtnRespTecnico->Enabled())
-        return;
-    BotaoOcupado ocupado(BtnRespTecnico);
-    if (!vFormPesquisaRespTec)
-        return;
-    cadastros::TfrmPesquisaDeVendedoresAtivos& d = *vFormPesquisaRespTec;
-    d.setTipoVend(shell::tpResponsavelTecnico);
-    d.BtnPesquisarClick(d.BtnPesquisar);
-    if (core::MostraModal(this, &d, true) == mrCancel || d.cdsPesquisaVendedores.IsEmpty())
-        return;
-    EdtRespTecnico->Text(d.cdsPesquisaVendedores.FieldByName("Vendedor").AsString());
-    EdtRespTecnicoNome->Text(d.cdsPesquisaVendedores.FieldByName("NomeVend").AsString());
-    Campo_Focar(edCodClie, true);
+    if (vFormPesquisaRespTec)
+        vFormPesquisaRespTec->setTipoVend(shell::tpResponsavelTecnico);
+    if (VendedorPesquisar(*this, BtnRespTecnico, vFormPesquisaRespTec.get(), false, EdtRespTecnico,
+                          EdtRespTecnicoNome))
+        Campo_Focar(edCodClie, true);
 }
 
 // ---- customer
@@ -231,7 +196,7 @@ bool TfrmFecharVenda::ClienteConsultarOuCadastrar(TObject* Sender, const std::st
         TfrmFecharVenda* f;
         ~Fim()
         {
-            f->CadastroTelaLiberar();
+            CadastroTelaLiberar(*f);
             if (FrmVenda_CadCliente_Resumido) {
                 FrmVenda_CadCliente_Resumido->Release();
                 FrmVenda_CadCliente_Resumido = nullptr;
@@ -251,22 +216,12 @@ bool TfrmFecharVenda::ClienteConsultarOuCadastrar(TObject* Sender, const std::st
         cbPrimeiraCompra->Checked(d.getNovoCliente());
     TelaHabilitar(true);
     Cliente_Limpar(false);
-    edCodClie->Text(d.getCodclie());
-    edCliente->Text(d.getNome());
-    vedCliente_atual = edCliente->Text();
-    vEdtCodClieOld = edCodClie->Text();
+    FecharVenda_ClienteCadastradoMostrar(*this, *this, d.getCodclie(), d.getNome());
     if (!edCodClie->Focused()) {
-        CadastroTelaLiberar();
+        CadastroTelaLiberar(*this);
         edCodClieExit(Sender);
     }
     return true;
-}
-
-void TfrmFecharVenda::CadastroTelaLiberar()
-{
-    Enabled(true);
-    Btn_CadastroCliente->Enabled(true);
-    TelaHabilitar(true);
 }
 
 void TfrmFecharVenda::Btn_CadastroClienteClick(TObject* Sender) { ClienteConsultarOuCadastrar(Sender, ""); }
@@ -275,7 +230,7 @@ void TfrmFecharVenda::btnTefObtemCpfClick(TObject* Sender)
 {
     if (!btnTefObtemCpf->Enabled())
         return;
-    BotaoOcupado ocupado(btnTefObtemCpf);
+    TBotaoOcupado ocupado(btnTefObtemCpf);
     std::string numero;
     if (!pagamentos::Tef_CpfDoPinPad(numero))
         return;
@@ -323,35 +278,19 @@ bool TfrmFecharVenda::CondicaoSelecionar(TObject*, const std::string& pCondicao)
 {
     if (!shell::DMMaster)
         return false;
-    TCondicaoPedido p;
-    p.Area = vTmpArea.empty() ? "001" : vTmpArea;
-    p.Codigo = pCondicao;
-    p.Atual = CodCondicao->Text();
-    p.Anterior = vEdtCodCondicaoOld;
-    p.PromocaoMultipla = shell::vLojaPar_VendaCond01Promocao;
     const TCondicaoDialogos dialogos = Condicao_Dialogos(this);
-    TCondicaoEscolha r = Condicao_Escolher(p, shell::DMMaster->cdsCOND01, Condicao_Abrir, dialogos);
+    TCondicaoEscolha r = Condicao_Escolher(FecharVenda_CondicaoPedido(*this, *this, vTmpArea, pCondicao),
+                                           shell::DMMaster->cdsCOND01, Condicao_Abrir, dialogos);
     if (r.Resultado == TCondicaoEscolha::Mantida)
         return true;
     if (r.Resultado == TCondicaoEscolha::NaoEncontrada) {
-        Condicao->Text("");
         vEdtCodCondicaoOld.clear();
-        if (!m_abrindo) {
-            core::TrazJanelaParaFrente(this);
-            core::Msg_InformacaoForm(this, kCondicaoNaoEncontrada, {400, 220});
-        }
-        CodCondicao->Text("");
-        if (!m_abrindo)
-            Campo_Focar(CodCondicao, true);
+        CodigoNaoEncontrado(*this, !m_abrindo, kCondicaoNaoEncontrada, CodCondicao, Condicao, {400, 220});
         return false;
     }
     if (r.Resultado == TCondicaoEscolha::Desistiu)
         return false;
-    CodCondicao->Text(r.Cond.fCondicao);
-    Condicao->Text(r.Cond.fDescr);
-    Condicao_Guardar(r, {vTmpCond01, vCond01Percentual, vCond01Pagto, vCond01Int, vEdtCodCondicaoOld,
-                         shell::vCond01_PercDescontoMax});
-    vFecharVenda.PagtoTipo = r.Cond.fPagtoTipo();
+    FecharVenda_CondicaoMostrar(*this, *this, r, vCond01Int);
     const bool aceito = Condicao_AcrescimoConfirmar(r, TotalBruto->Value(), dialogos);
     vCond01Percentual = r.Percentual;
     if (!aceito) {
@@ -384,15 +323,9 @@ void TfrmFecharVenda::cbxFormaDePagtoExit(TObject*)
     if (sTipoDoc.empty() || escolhido == sTipoDoc)
         return;
     bool autorizado = TipoDoc_SenhaDispensada(TipoDoc_SenhaDaEstacao());
-    if (!autorizado) {
-        core::Form_CriarSeNil(shell::frmSenhaNivel2, 3);
-        const int r = shell::frmSenhaNivel2 ? core::MostraModal(this, shell::frmSenhaNivel2, false) : mrCancel;
-        if (shell::frmSenhaNivel2) {
-            shell::frmSenhaNivel2->Release();
-            shell::frmSenhaNivel2 = nullptr;
-        }
-        autorizado = TipoDoc_SenhaAutoriza(r);
-    }
+    if (!autorizado)
+        autorizado = TipoDoc_SenhaAutoriza(core::Form_MostrarModalELiberar<shell::TfrmSenhaNivel2>(
+            shell::frmSenhaNivel2, this, core::TModalComo::SobreChamador));
     const auto voltar = [this] {
         cbxFormaDePagto->ItemIndex(cbxFormaDePagto->Items().IndexOf(sTipoDoc));
         Campo_Focar(cbxFormaDePagto, false);

@@ -2,6 +2,7 @@
 // screen handed to TFecharVendaPagamentos, which holds the road, and its answer shown.
 #include "fechamento/uFecharVendaPagamentos.h"
 #include "fechamento/ufrmFecharVenda.h"
+#include "fechamento/uFecharVendaCamposTela.h"
 #include "fechamento/uFecharVendaGravacao.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaFormsDialogs.h"
@@ -27,6 +28,28 @@ namespace fechamento {
 
 namespace {
 
+// The station's and the screen's values the payments read.
+TFecharVendaPagamentosDados PagamentosDados(TfrmFecharVenda& f)
+{
+    TFecharVendaPagamentosDados d = PagamentosDados_DaEstacao();
+    d.VendasAberta = vendas::frmVendas != nullptr;
+    d.TefTag = f.TefDedicado ? int(f.TefDedicado->Tag()) : 0;
+    d.Pedido = f.FPedido;
+    d.NumeroCupom = vNumDocFiscal;
+    if (frmParcelasDaVenda) {
+        d.TipoDocTroca = frmParcelasDaVenda->vTipoDocTroca_Codigo;
+        d.TiposDoc = frmParcelasDaVenda->vTiposDoc;
+    }
+    FecharVenda_PagamentosLer(f, d);
+    return d;
+}
+
+// A payments road of its own for one TEF answer or list, its questions over pChamadoPeloForm.
+TFecharVendaPagamentos TefPagamentos(TfrmFecharVenda& f, TForm* pChamadoPeloForm, core::TPerguntas& pPerguntas)
+{
+    return TFecharVendaPagamentos(pChamadoPeloForm, pPerguntas, f.TefDedicado, PagamentosDados(f));
+}
+
 // The screen's boxes, made before the road that asks through them.
 struct PerguntasDaTela {
     core::TPerguntasCaixas Perguntas;
@@ -36,14 +59,13 @@ struct PerguntasDaTela {
 class TPagamentosDaTela : private PerguntasDaTela, public TFecharVendaPagamentos {
 public:
     TPagamentosDaTela(TfrmFecharVenda& f, TForm* pChamadoPeloForm)
-        : PerguntasDaTela(&f), TFecharVendaPagamentos(pChamadoPeloForm, Perguntas, f.TefDedicado, f.PagamentosDados()),
+        : PerguntasDaTela(&f), TFecharVendaPagamentos(pChamadoPeloForm, Perguntas, f.TefDedicado, PagamentosDados(f)),
           m_f(f)
     {
         Ler();
     }
 
 protected:
-    bool Perguntar(const std::string& t, int l, int a) override { return core::Msg_Confirmacao(&m_f, t, {l, a}); }
     void Informar(const std::string& t, int l, int a) override
     {
         if (frmParcelasDaVenda)
@@ -213,30 +235,6 @@ private:
 
 } // namespace
 
-bool TfrmFecharVenda::TefAcao(TForm* pChamadoPeloForm, const std::function<bool(TFecharVendaPagamentos&)>& pAcao)
-{
-    core::TPerguntasCaixas perguntas(pChamadoPeloForm);
-    TFecharVendaPagamentos p(pChamadoPeloForm, perguntas, TefDedicado, PagamentosDados());
-    return pAcao(p);
-}
-
-TFecharVendaPagamentosDados TfrmFecharVenda::PagamentosDados()
-{
-    TFecharVendaPagamentosDados d = PagamentosDados_DaEstacao();
-    d.VendasAberta = vendas::frmVendas != nullptr;
-    d.TefTag = TefDedicado ? int(TefDedicado->Tag()) : 0;
-    d.Pedido = FPedido;
-    d.CondPagto = CodCondicao->Text();
-    d.NumeroCupom = vNumDocFiscal;
-    if (frmParcelasDaVenda) {
-        d.TipoDocTroca = frmParcelasDaVenda->vTipoDocTroca_Codigo;
-        d.TiposDoc = frmParcelasDaVenda->vTiposDoc;
-    }
-    d.TotalLiquido = TotalLiquido->Value();
-    d.Troco = Troco->Value();
-    return d;
-}
-
 bool TfrmFecharVenda::ProcessaPagamentos(std::string& pReciboCompactado)
 {
     return ProcessaPagamentos(this, pReciboCompactado);
@@ -261,22 +259,26 @@ bool TfrmFecharVenda::ProcessaPagamentos(TForm* pChamadoPeloForm, std::string& p
 
 bool TfrmFecharVenda::TefRespConfirmar(TForm* pChamadoPeloForm, pagamentos::TTefResp& pResp)
 {
-    return TefAcao(pChamadoPeloForm, [&](TFecharVendaPagamentos& p) { return p.TefRespConfirmar(pResp); });
+    core::TPerguntasCaixas perguntas(pChamadoPeloForm);
+    return TefPagamentos(*this, pChamadoPeloForm, perguntas).TefRespConfirmar(pResp);
 }
 
 bool TfrmFecharVenda::TefRespCancelar(TForm* pChamadoPeloForm, pagamentos::TTefResp& pResp)
 {
-    return TefAcao(pChamadoPeloForm, [&](TFecharVendaPagamentos& p) { return p.TefRespCancelar(pResp); });
+    core::TPerguntasCaixas perguntas(pChamadoPeloForm);
+    return TefPagamentos(*this, pChamadoPeloForm, perguntas).TefRespCancelar(pResp);
 }
 
 bool TfrmFecharVenda::TefConfirmarTodos(TForm* pChamadoPeloForm, const pagamentos::TListaTefResp& pLista)
 {
-    return TefAcao(pChamadoPeloForm, [&](TFecharVendaPagamentos& p) { return p.TefConfirmarTodos(pLista); });
+    core::TPerguntasCaixas perguntas(pChamadoPeloForm);
+    return TefPagamentos(*this, pChamadoPeloForm, perguntas).TefConfirmarTodos(pLista);
 }
 
 bool TfrmFecharVenda::TefCancelarTodos(TForm* pChamadoPeloForm, const pagamentos::TListaTefResp& pLista)
 {
-    return TefAcao(pChamadoPeloForm, [&](TFecharVendaPagamentos& p) { return p.TefCancelarTodos(pLista); });
+    core::TPerguntasCaixas perguntas(pChamadoPeloForm);
+    return TefPagamentos(*this, pChamadoPeloForm, perguntas).TefCancelarTodos(pLista);
 }
 
 bool TfrmFecharVenda::ConveniosVendaConfirmar(TForm*)

@@ -1,11 +1,10 @@
 // ufrmFecharVenda_Vida.cpp - the closing screen made once, closed after each sale and destroyed with its creator.
 #include "fechamento/ufrmFecharVenda.h"
-#include "fechamento/uFecharVendaCamposMontar.h"
+#include "fechamento/uFecharVendaCamposTela.h"
 #include "fechamento/uFecharVendaVida.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
-#include "core/uBibliotecaImagens.h"
 #include "fidelidade/uFrmVendasFidelidade.h"
 #include "fiscal/uDmEcf.h"
 #include "nfe/uNFContigencia.h"
@@ -19,13 +18,44 @@
 
 namespace fechamento {
 
+namespace {
+
+// The order, installments and customer of a cancelled pre-sale closing brought up to date; false when not.
+bool PreVendaAtualizar(TfrmFecharVenda& f)
+{
+    vendas::TfrmVendas& v = *vendas::frmVendas;
+    TPreVendaAtualizacao a;
+    a.PedidoExiste = !f.FPedido.empty() && shell::DMMaster && v.PreVenda.ExitePedi01All(shell::DMMaster->executa);
+    if (frmParcelasDaVenda) {
+        TfrmParcelasDaVenda& p = *frmParcelasDaVenda;
+        p.vrecalcularcontareceber = FecharVenda_ContasRecalcular(f, f);
+        p.setGridPreencher(true);
+        p.setTotalVlBonusPoProd01(f.vTotalVlBonusPoProd01Liquido);
+    }
+    if (f.ActiveControl() == f.CodCondicao)
+        f.CodCondicaoExit(f.CodCondicao);
+    // Shown and closed at once: the installments rebuild their rows without waiting for the cashier.
+    if (frmParcelasDaVenda) {
+        frmParcelasDaVenda->FormShow(frmParcelasDaVenda);
+        frmParcelasDaVenda->FormClose(frmParcelasDaVenda);
+    }
+    if (!shell::DMMaster)
+        return false;
+    a.Pedido = FecharVenda_Pedi01Fechamento(f, f, f.FPedido);
+    a.ApenasUmPedido = v.CdsPedi01SelApenasUmPedido(false);
+    if (a.PedidoExiste && a.ApenasUmPedido) {
+        a.Cabecalho = f.Cabecalho(true, true);
+        if (frmParcelasDaVenda)
+            a.Parcelas = frmParcelasDaVenda->Parcelas();
+    }
+    return FecharVenda_PreVendaAtualizar(shell::DMMaster->IBCTransaction_Venda, a) == pvaGravada;
+}
+
+} // namespace
+
 void TfrmFecharVenda::FormCreate(TObject*)
 {
-    vCliePromoCampanhaId = -1;
-    vCliePromoCampanhaDesc = {};
-    vClie01PromoCart_PromoId = -1;
-    vClie01PromoCart_CartNro.clear();
-    vFrenteDeCaixaDescCampEmProm_Tipo_Desconto = {};
+    FecharVenda_EstadoCriar(*this);
     pnlEdCrmBonus_Valor->Visible(false);
     vRespTecnicoObrigatorio = shell::Empresa_Perfil("QOV");
     if (!vFormPesquisaVend01)
@@ -38,76 +68,38 @@ void TfrmFecharVenda::FormCreate(TObject*)
     if (!frmCupomPresente)
         frmCupomPresente.reset(NovoForm<vendas::TFrmVendasCupomPresente>(nullptr));
     vArqDFePdf.clear();
-    vLblAcrecDesc = "Desconto";
     m_fidelidadeCriada = !fidelidade::frmVendasFidelidade;
     core::Form_CriarSeNil(fidelidade::frmVendasFidelidade, 3);
-    vTmpCond01 = cadastros::TCond01();
-    vEdtCodClieOld.clear();
-    vEdtCodCondicaoOld.clear();
-    vCond01Percentual = 0;
-    vCond01Pagto = 0;
     vFecharVenda.PagtoTipo = cadastros::cptOutro;
     m_parcelasCriadas = !frmParcelasDaVenda;
     core::Form_CriarSeNil(frmParcelasDaVenda, 3);
     vQryInicialTIPO_DOC = Vida_TipoDocSqlInicial();
-    vCliePromoId = -1;
     vBtnOKClicou = false;
     LayoutCamposAjustar();
     DicasDosBotoes();
     Btn_CadastroCliente->Visible(shell::Acesso_Modulo("frmCadastroDeCliente"));
     Cliente_Limpar(false);
-    vConv_TDesconto = vConv_TPrecoClienteAVista = vConv_TPrecoClienteAReceber = vConv_TSubsidio =
-        vConv_TReenbolso = {};
-    for (TControl* c : std::initializer_list<TControl*>{lblRespTecnico, EdtRespTecnico, EdtRespTecnicoNome})
-        c->Visible(vRespTecnicoObrigatorio);
+    FecharVenda_RespTecnicoMostrar(*this, vRespTecnicoObrigatorio);
     Notebook1->PageIndex(0);
     btnGiverConsultaSaldo->Visible(shell::vCrmBonusConfigurado);
 }
 
 void TfrmFecharVenda::LayoutCamposAjustar()
 {
-    // The fiscal document's exchange credit takes the place of the plain one (never both shown).
-    pnlTrocaNFValor->SetBounds(pnlTrocaValor->Left(), pnlTrocaValor->Top(), pnlTrocaValor->Width(),
-                               pnlTrocaNFValor->Height());
-    const std::pair<TPanel*, TControl*> paineis[] = {
-        {pnlTrocaDisponivel, edTroca_CreditoDisponivel_ValorMax},
-        {pnlTrocaValor, edTroca_CreditoDisponivel_Valor},
-        {pnlTrocaNFValor, edTroca_CreditoDisponivelNF_Valor},
-        {pnlVlConcedidoDisponivel, edVlConcedidoDisponivel_ValorMax},
-        {pnlVlConcedidoValor, edVlConcedidoDisponivel_Valor}};
-    for (const auto& [painel, campo] : paineis)
-        core::EstadoCampoNoPainelAjusta(painel, campo, false, false, 0);
-    for (TControl* c : std::initializer_list<TControl*>{Vendedor, EdtRespTecnicoNome, edCliente, Condicao,
-                                                        TotalBruto, edMarketingDesconto, TotalLiquido, Troco,
-                                                        edtClie01VlConcedido, edCampanhaVlVendaMin,
-                                                        edCampanhaDesconto, edVlBonus})
-        core::EstadoCampo(c, false, 0);
     // Freight is a field of the fiscal documents the station issues itself.
-    const bool frete = Vida_FreteVisivel(shell::vCfg_NFCe, shell::vCfg_SAT);
-    lblFrete->Visible(frete);
-    VlFrete->Visible(frete);
+    FecharVenda_LayoutCamposAjustar(*this, Vida_FreteVisivel(shell::vCfg_NFCe, shell::vCfg_SAT));
 }
 
 void TfrmFecharVenda::DicasDosBotoes()
 {
-    FecharVenda_DicasDosBotoes({*btnPesquisarVendedor, *btnPesquisar, *BtnCondicao, *Btn_CadastroCliente,
-                                *btnGiverConsultaSaldo},
-                               shell::vCrmBonusConfigurado);
+    FecharVenda_DicasDosBotoes(*this, shell::vCrmBonusConfigurado);
 }
 
 bool TfrmFecharVenda::FechamentoPodeFechar()
 {
-    TFecharVendaPodeFecharConsulta c;
-    c.ValidarCampos = [this] { return ValidarCampos(this); };
-    c.ClienteLocalizar = [this] { return ClienteResolver(this); };
-    c.CondicaoLer = [this](const std::string& pCodigo, std::string& pDescricao) {
-        return Vida_CondicaoDescricao(vTmpArea, pCodigo, pDescricao);
-    };
-    const TFecharVendaPodeFechar r =
-        fechamento::FechamentoPodeFechar(ModalResult(), shell::vLojaMod_frmEncomendas, CodCondicao->Text(),
-                                         Condicao->Text(), c);
-    if (CodCondicao->Text() != r.Condicao)
-        CodCondicao->Text(r.Condicao);
+    const TFecharVendaPodeFechar r = FecharVenda_PodeFechar(*this, ModalResult(), vTmpArea,
+                                                            [this] { return ValidarCampos(this); },
+                                                            [this] { return ClienteResolver(this); });
     if (r.Pode) {
         if (r.CondicaoReaplicar)
             CodCondicaoExit(CodCondicao);
@@ -130,57 +122,10 @@ void TfrmFecharVenda::FormCloseQuery(TObject*, bool& CanClose)
     core::FormVisivel(this, false);
 }
 
-TPedi01Fechamento TfrmFecharVenda::Pedi01Fechamento()
-{
-    if (pnlRetornoPelaCampanha->Enabled() && cdsClie01Promo_TipoM.Active() && !cdsClie01Promo_TipoM.IsEmpty())
-        vCliePromoId = cdsClie01Promo_TipoM.FieldByName("Id").AsInteger();
-    TPedi01Fechamento p;
-    p.Pedido = FPedido;
-    p.CodClie = edCodClie->Text();
-    p.Desconto = edDesconto->Value();
-    p.CreditoTroca = edTroca_CreditoDisponivel_Valor->Value();
-    p.MarketingDesconto = edMarketingDesconto->Value();
-    p.Frete = VlFrete->Value();
-    p.PrimeiraCompra = cbPrimeiraCompra->Checked();
-    p.CliePromoId = vCliePromoId;
-    return p;
-}
-
 bool TfrmFecharVenda::Pedi01FechamentoGravar(TIBCQuery& executa)
 {
-    return !shell::vLojaMod_frmEncomendas || fechamento::Pedi01FechamentoGravar(executa, Pedi01Fechamento(), false);
-}
-
-bool TfrmFecharVenda::PreVenda_Atualizar()
-{
-    vendas::TfrmVendas& v = *vendas::frmVendas;
-    TPreVendaAtualizacao a;
-    a.PedidoExiste = !FPedido.empty() && shell::DMMaster && v.PreVenda.ExitePedi01All(shell::DMMaster->executa);
-    if (frmParcelasDaVenda) {
-        TfrmParcelasDaVenda& p = *frmParcelasDaVenda;
-        p.vrecalcularcontareceber = Vida_ContasRecalcular(vFormaDePagtoIndex_Old, cbxFormaDePagto->ItemIndex(),
-                                                          vCodCondicao_Old, CodCondicao->Text(), vDesconto_Old,
-                                                          edDesconto->Value());
-        p.setGridPreencher(true);
-        p.setTotalVlBonusPoProd01(vTotalVlBonusPoProd01Liquido);
-    }
-    if (ActiveControl() == CodCondicao)
-        CodCondicaoExit(CodCondicao);
-    // Shown and closed at once: the installments rebuild their rows without waiting for the cashier.
-    if (frmParcelasDaVenda) {
-        frmParcelasDaVenda->FormShow(frmParcelasDaVenda);
-        frmParcelasDaVenda->FormClose(frmParcelasDaVenda);
-    }
-    if (!shell::DMMaster)
-        return false;
-    a.Pedido = Pedi01Fechamento();
-    a.ApenasUmPedido = v.CdsPedi01SelApenasUmPedido(false);
-    if (a.PedidoExiste && a.ApenasUmPedido) {
-        a.Cabecalho = Cabecalho(true, true);
-        if (frmParcelasDaVenda)
-            a.Parcelas = frmParcelasDaVenda->Parcelas();
-    }
-    return FecharVenda_PreVendaAtualizar(shell::DMMaster->IBCTransaction_Venda, a) == pvaGravada;
+    return !shell::vLojaMod_frmEncomendas || fechamento::Pedi01FechamentoGravar(
+                                               executa, FecharVenda_Pedi01Fechamento(*this, *this, FPedido), false);
 }
 
 void TfrmFecharVenda::FormClose(TObject*)
@@ -190,7 +135,7 @@ void TfrmFecharVenda::FormClose(TObject*)
         Vida_PreVendaNoFechamento(resultado, shell::vLojaMod_frmEncomendas, true,
                                   vendas::frmVendas->CdsPedi01SelApenasUmPedido(false))) {
         // A failed update ends the pre-sale work; the clean-up below still runs.
-        const bool atualizada = vBtnOKClicou || PreVenda_Atualizar();
+        const bool atualizada = vBtnOKClicou || PreVendaAtualizar(*this);
         if (atualizada && Vida_MotivoCancelamentoLiberar(shell::Empresa_Perfil("ZKX"), shell::vEmpresa, resultado, vBtnOKClicou))
             fiscal::vMotivoCancelamento_PermitirCancelar = true;
         if (atualizada && frmCupomPresente)
@@ -199,14 +144,11 @@ void TfrmFecharVenda::FormClose(TObject*)
         if (atualizada)
             ECF_GerarBoleto(this);
     }
-    vFidelidadeBonusRecuperado = false;
     Vida_TipoDocRestaurar(vQryInicialTIPO_DOC);
     Cliente_Limpar(false);
     vBtnOKClicou = false;
     // The next showing types its codes afresh: none counts as already looked up.
-    vEdtCodClieOld.clear();
-    vEdtCodCondicaoOld.clear();
-    vTmpCond01 = cadastros::TCond01();
+    FecharVenda_EstadoFechar(*this);
     // Hidden by the close query: the field that had the keyboard does not run its exit at the next showing.
     FocoEsquecer();
     CrmBonus_Liberar();
