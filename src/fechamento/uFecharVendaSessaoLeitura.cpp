@@ -1,7 +1,7 @@
 // uFecharVendaSessaoLeitura.cpp
 #include "fechamento/uFecharVendaSessaoLeitura.h"
 #include "fechamento/uFecharVendaLeitura.h"
-#include "fechamento/uFecharVendaVida.h"
+#include "fechamento/uFecharVendaCamposTela.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uEmpresaPerfil.h"
@@ -78,8 +78,7 @@ TFecharVendaParcelasEntrada FecharVendaSessao_ParcelasEntrada(const TFecharVenda
 {
     TFecharVendaParcelasEntrada p;
     const int indice = c.cbxFormaDePagto->ItemIndex();
-    p.Recalcular = Vida_ContasRecalcular(e.vFormaDePagtoIndex_Old, indice, e.vCodCondicao_Old, c.CodCondicao->Text(),
-                                         e.vDesconto_Old, c.edDesconto->Value());
+    p.Recalcular = FecharVenda_ContasRecalcular(c, e);
     e.vFormaDePagtoIndex_Old = indice;
     e.vCodCondicao_Old = Trim(c.CodCondicao->Text());
     e.vDesconto_Old = c.edDesconto->Value();
