@@ -139,9 +139,29 @@ public:
         f.Repaint();
     }
     bool PedidoAindaExiste() override { return vendas::frmVendas->PreVenda.ExitePedi01All(shell::DMMaster->Consulta); }
+    // The installments window shown for the sale; its answer and rows.
     TFecharVendaParcelasResposta ParcelasMostrar(bool pPedidoExistente) override
     {
-        TFecharVendaParcelasResposta r = f.ParcelasMostrar(pPedidoExistente);
+        fiscal::NFCePrint_AbrirGaveta(&f, shell::vCfg_LOJA);
+        core::Form_CriarSeNil(frmParcelasDaVenda, 3);
+        TfrmParcelasDaVenda& p = *frmParcelasDaVenda;
+        p.Entrada_Tomar(FecharVendaSessao_ParcelasEntrada(f, f, f.Sessao));
+        p.AoMudarCondicao = [&f = f](const std::string& cod, const std::string& descr) {
+            f.CodCondicao->Text(cod);
+            f.Condicao->Text(descr);
+        };
+        p.btnVoltar->Visible(true);
+        struct Volta {
+            bool v;
+            ~Volta() { shell::vLojaMod_frmEncomendas = v; }
+        } volta{shell::vLojaMod_frmEncomendas};
+        if (!(pPedidoExistente && vendas::frmVendas && vendas::frmVendas->CdsPedi01SelApenasUmPedido(false)))
+            shell::vLojaMod_frmEncomendas = false;
+        f.HabilitaFechaVenda(false);
+        TFecharVendaParcelasResposta r;
+        r.Resultado = core::MostraModal(&f, &p, true);
+        f.HabilitaFechaVenda(true);
+        r.Parcelas = p.Parcelas();
         f.SessaoLer();  // the window may have changed the condition
         return r;
     }
@@ -286,6 +306,23 @@ public:
         }
     }
     void TelaNaFrente() override { f.BringToFront(); }
+
+    // The answer of the road shown: its message and field, and how the closing ends.
+    void ResultadoMostrar(const TResultadoFechamento& r)
+    {
+        if (!r.Mensagem.empty() || r.Foco != fcNenhum)
+            f.Avisar(Aviso(r.Mensagem, r.Caixa, r.Foco, r.Erro));
+        switch (r.Fim) {
+        case TResultadoFechamento::Fechar: f.ModalResult(mrOk); break;
+        case TResultadoFechamento::Abortar:
+            // Saved and paid: shown again for this sale, the closing only issues its document.
+            f.vPedidoGravado = f.FPedido;
+            f.vPedidoGravadoVenda = f.vVendaSerie;
+            f.ModalResult(mrAbort);
+            break;
+        case TResultadoFechamento::Ficar: break;
+        }
+    }
 
 private:
     TfrmFecharVenda& f;
@@ -1318,7 +1355,7 @@ void TfrmFecharVenda::DesfazVendaFalhaPagamento()
     TFecharVendaTelaDoOK tela(*this);
     TResultadoFechamento r;
     Sessao.DesfazVendaFalhaPagamento(perguntas, tela, r);
-    ResultadoMostrar(r);
+    tela.ResultadoMostrar(r);
 }
 
 void TfrmFecharVenda::spOKClick(TObject*)
@@ -1337,7 +1374,7 @@ void TfrmFecharVenda::spOKClick(TObject*)
     vArqDFePdf.clear();
     // The controls read into the session again, its road run, its answer shown.
     SessaoLer();
-    ResultadoMostrar(Sessao.Confirmar(perguntas, tela));
+    tela.ResultadoMostrar(Sessao.Confirmar(perguntas, tela));
 }
 
 TFecharVendaCabecalho TfrmFecharVenda::Cabecalho(bool pPedidoExistente, bool pParcelasNecessarias)
@@ -1345,47 +1382,6 @@ TFecharVendaCabecalho TfrmFecharVenda::Cabecalho(bool pPedidoExistente, bool pPa
     SessaoLer();
     TFecharVendaTelaDoOK tela(*this);
     return Sessao.CabecalhoDaGravacao(tela, pPedidoExistente, pParcelasNecessarias);
-}
-
-void TfrmFecharVenda::ResultadoMostrar(const TResultadoFechamento& r)
-{
-    if (!r.Mensagem.empty() || r.Foco != fcNenhum)
-        Avisar(Aviso(r.Mensagem, r.Caixa, r.Foco, r.Erro));
-    switch (r.Fim) {
-    case TResultadoFechamento::Fechar: ModalResult(mrOk); break;
-    case TResultadoFechamento::Abortar:
-        // Saved and paid: shown again for this sale, the closing only issues its document.
-        vPedidoGravado = FPedido;
-        vPedidoGravadoVenda = vVendaSerie;
-        ModalResult(mrAbort);
-        break;
-    case TResultadoFechamento::Ficar: break;
-    }
-}
-
-TFecharVendaParcelasResposta TfrmFecharVenda::ParcelasMostrar(bool pPedidoExistente)
-{
-    fiscal::NFCePrint_AbrirGaveta(this, shell::vCfg_LOJA);
-    core::Form_CriarSeNil(frmParcelasDaVenda, 3);
-    TfrmParcelasDaVenda& p = *frmParcelasDaVenda;
-    p.Entrada_Tomar(FecharVendaSessao_ParcelasEntrada(*this, *this, Sessao));
-    p.AoMudarCondicao = [this](const std::string& cod, const std::string& descr) {
-        CodCondicao->Text(cod);
-        Condicao->Text(descr);
-    };
-    p.btnVoltar->Visible(true);
-    struct Volta {
-        bool v;
-        ~Volta() { shell::vLojaMod_frmEncomendas = v; }
-    } volta{shell::vLojaMod_frmEncomendas};
-    if (!(pPedidoExistente && vendas::frmVendas && vendas::frmVendas->CdsPedi01SelApenasUmPedido(false)))
-        shell::vLojaMod_frmEncomendas = false;
-    HabilitaFechaVenda(false);
-    TFecharVendaParcelasResposta r;
-    r.Resultado = core::MostraModal(this, &p, true);
-    HabilitaFechaVenda(true);
-    r.Parcelas = p.Parcelas();
-    return r;
 }
 
 bool TfrmFecharVenda::Ecf_CupomAbrirEVender(TForm* pChamadoPeloForm)

@@ -209,8 +209,6 @@ public:
     TFecharVendaCabecalho Cabecalho(bool pPedidoExistente, bool pParcelasNecessarias);
     // The controls read into the session's header.
     void SessaoLer();
-    // The installments window shown for the sale; its answer and rows.
-    TFecharVendaParcelasResposta ParcelasMostrar(bool pPedidoExistente);
     // The writers of the items, in the caller's transaction (never ended here): the sales screen's open sale, the
     // single pre-sale order's items replaced, the orders screen's list, the manual sale's table.
     bool GravaItensDaVenda(TIBCQuery& pQuery, TIBCTransaction& pTransaction);
@@ -393,7 +391,6 @@ private:
     void Avisar(const TFecharVendaAviso& pAviso, TForm* pChamadoPeloForm = nullptr);
     std::string DocumentoEscolhido() const;
     const TFecharVendaDocumento* Documento() const;
-    void ResultadoMostrar(const TResultadoFechamento& r);
     friend class TFecharVendaTelaDoOK;
     // The loyalty and installments forms this screen made (and so destroys).
     bool m_fidelidadeCriada = false, m_parcelasCriadas = false;
