@@ -1019,6 +1019,37 @@ void TfrmParcelasDaVenda::BlocRece01Limpar()
         Marcador("");
 }
 
+void TfrmParcelasDaVenda::Entrada_Tomar(const TFecharVendaParcelasEntrada& e)
+{
+    vrecalcularcontareceber = e.Recalcular || cdsRece01.IsEmpty();
+    BlocRece01Limpar();
+    // Each showing of a closing fills the grid from this sale: the card road's showing again keeps the rows as
+    // they were and must not leave that to the next sale.
+    setGridPreencher(true);
+    vPedido = e.Pedido;
+    vCodClie = e.CodClie;
+    vCodCondicao = e.CodCondicao;
+    vTipoDocCodigo = e.TipoDocCodigo;
+    vTipoDocDescricao = e.TipoDocDescricao;
+    vTipoDocTpDoc = e.TipoDocTpDoc;
+    vTotalLiquido = e.TotalLiquido;
+    vCreditoTroca = e.CreditoTroca;
+    vConcedidoAuto = e.ConcedidoAuto;
+    vClie01VlConcedido = e.Clie01VlConcedido;
+    vCond01Pagto = e.Cond01Pagto;
+    vCond01Int = e.Cond01Int;
+    vCondicaoDescricao = e.CondicaoDescricao;
+    vTipoTela = e.TipoTela;
+    vDocIndice = e.DocIndice;
+    vTipoDocTroca_Codigo = e.TipoDocTroca_Codigo;
+    vPickListDocumentos = e.PickListDocumentos;
+    vTiposDoc = e.TiposDoc;
+    setTotalVlBonusPoProd01(e.TotalVlBonusPoProd01);
+    setQtCartaoPodeAlterar(e.QtCartaoPodeAlterar);
+    setCrediarioPodeVender(e.CrediarioPodeVender);
+    vCrediariolistCampoBranco = e.CrediariolistCampoBranco;
+}
+
 void TfrmParcelasDaVenda::BlocRece01Add(int pPosicao, const std::string& pParcela, bool pHabilitado)
 {
     if (pPosicao < 1)

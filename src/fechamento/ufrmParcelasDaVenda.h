@@ -2,6 +2,7 @@
 // and shown for confirmation; and the writer of those installments into RECE01 inside the sale's save.
 #pragma once
 #include "fechamento/uFecharVendaGravacao.h"
+#include "fechamento/uFecharVendaSessaoLeitura.h"
 #include "fechamento/uParcelasDaVendaRegras.h"
 #include "financeiro/uDmRece01.h"
 #include "core/bibliotecaMoldura.h"
@@ -68,6 +69,9 @@ public:
     std::function<void(const std::string& pCodigo, const std::string& pDescricao)> AoMudarCondicao;
     // A benefit program's authorisation for the sale, asked at each showing; none when unset.
     std::function<TBeneficio()> BeneficioDaVenda;
+    // The closing's values for this showing taken into the fields above (the rows are recalculated also when the
+    // grid has none), the grid filled from this sale again and no installment block marked.
+    void Entrada_Tomar(const TFecharVendaParcelasEntrada& pEntrada);
 
     // ---- what the closing reads after it closes
     int getQtRece01() const { return vQtRece01; }
