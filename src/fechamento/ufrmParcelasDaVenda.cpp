@@ -1011,6 +1011,61 @@ void TfrmParcelasDaVenda::PreparaParcVenda()
     vRece01_Vnd = Parcelas_ParaPagamento(linhas, vCondicaoMultipla, vTipoDocTroca_Codigo);
 }
 
+void TfrmParcelasDaVenda::FechamentoPreparar(bool pRecalcular, bool pGridPreencher, Currency pTotalVlBonusPoProd01)
+{
+    vrecalcularcontareceber = pRecalcular;
+    setGridPreencher(pGridPreencher);
+    setTotalVlBonusPoProd01(pTotalVlBonusPoProd01);
+}
+
+bool TfrmParcelasDaVenda::PagamentosMostrarDeNovo(
+    TForm* pFechamento, Currency pTotalVlBonusPoProd01,
+    const std::function<bool(const std::vector<TFecharVendaParcela>&)>& pRegravar)
+{
+    FechamentoPreparar(false, false, pTotalVlBonusPoProd01);
+    {
+        pFechamento->WindowState(wsMinimized);
+        struct Volta {
+            TForm* f;
+            ~Volta() { f->WindowState(wsNormal); }
+        } volta{pFechamento};
+        core::MostraModal(pFechamento, this, true);
+    }
+    if (!pRegravar(Parcelas()))
+        return false;
+    PreparaParcVenda();
+    return true;
+}
+
+void TfrmParcelasDaVenda::RefazerSemMostrar()
+{
+    FormShow(this);
+    FormClose(this);
+}
+
+void TfrmParcelasDaVenda::PagamentosLer(std::vector<TParcelaLinha>& pPagamentos,
+                                        std::vector<TParcelaLinha>& pParcelas) const
+{
+    pPagamentos = vRece01_Vnd;
+    pParcelas = Linhas();
+}
+
+void TfrmParcelasDaVenda::PagamentoFechar(const std::string& pParcela, const std::vector<TParcelaLinha>& pLinhas)
+{
+    for (const TParcelaLinha& l : pLinhas)
+        if (l.Parcela == pParcela)
+            LinhaPagamentoMarcar(l);
+    BlocRece01Upd(pParcela, false);
+}
+
+bool TfrmParcelasDaVenda::FrenteSeVisivel()
+{
+    if (!Visible())
+        return false;
+    BringToFront();
+    return true;
+}
+
 void TfrmParcelasDaVenda::BlocRece01Limpar()
 {
     vBlocRece01Parc.clear();
