@@ -1,6 +1,7 @@
 // uFecharVendaControles.cpp
 #include "fechamento/uFecharVendaControles.h"
 #include "core/bibliotecaControles.h"
+#include "fechamento/uFecharVendaCamposMontar.h"
 #include "plataforma/sistema/SysUtils.h"
 #include <initializer_list>
 #include <string>
@@ -358,6 +359,20 @@ TFecharVendaEncomenda FecharVenda_EncomendaEntrada(const TFecharVendaControles& 
     if (c.pnlRetornoPelaCampanha->Enabled() && !pCampanhas.IsEmpty())
         e.CliePromoId = pCampanhas.FieldByName("Id").AsInteger();
     return e;
+}
+
+// ---- the discount, campaign, fiscal-menu and rental controls
+
+std::unique_ptr<TDataSetModel> FecharVenda_DescontoMontar(TFecharVendaControles& c, TDataSet& pCampanhas)
+{
+    FecharVendaDesconto_Montar({*c.GroupBox1, *c.pnlEdDesconto, *c.pnlRetornoPelaCampanha, *c.pnlBotoes,
+                                *c.pnlLocacao, *c.EdtEntrEndereco, *c.EdtEntrContato, *c.EdtEntrFone,
+                                *c.EdtEntrTaxaEntrega, *c.TaxaEntrega, c.RG_AcrecimoDesconto, c.BtnDescPercParaValor,
+                                c.DBGrid1, c.edCampanhaVlVendaMin, c.edCampanhaDesconto, c.LblMenuFiscal,
+                                c.SpeedButton1});
+    auto modelo = std::make_unique<TDataSetModel>(&pCampanhas);
+    c.DBGrid1->Modelo(modelo.get());
+    return modelo;
 }
 
 } // namespace fechamento

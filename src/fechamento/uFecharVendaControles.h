@@ -11,6 +11,7 @@
 #include "plataforma/vcl/Grids.h"
 #include "plataforma/vcl/Mask.h"
 #include "plataforma/vcl/StdCtrls.h"
+#include <memory>
 #include <vector>
 
 namespace fechamento {
@@ -125,5 +126,11 @@ TFecharVendaPagoEntrada FecharVenda_PagoEntrada(const TFecharVendaControles& c);
 // What the pre-sale rewrite reads of the fields; the campaign chosen when its panel is enabled and the list has
 // a row (-1 else).
 TFecharVendaEncomenda FecharVenda_EncomendaEntrada(const TFecharVendaControles& c, TDataSet& pCampanhas);
+
+// ---- the discount, campaign, fiscal-menu and rental controls
+
+// Made in the field group, the campaign panel, the button bar and the rental panel; the campaign grid shows
+// pCampanhas through the model returned, which the screen keeps while the grid lives.
+std::unique_ptr<TDataSetModel> FecharVenda_DescontoMontar(TFecharVendaControles& c, TDataSet& pCampanhas);
 
 } // namespace fechamento

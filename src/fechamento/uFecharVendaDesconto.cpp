@@ -6,6 +6,7 @@
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
 #include "fechamento/uFecharVendaRapidoBonus.h"
+#include "fidelidade/WebServMobileAvaliador.h"
 #include "fidelidade/uFrmVendas_Clie01PromoCart.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "vendas/uFrmVendasPercParaValor.h"
@@ -162,6 +163,15 @@ bool Campanha_CartaoPedir(TForm* pTela, std::unique_ptr<fidelidade::TFrmVendas_C
         return false;
     pPromoId = StrToIntDef(Trim(cartao->edtPromoId->Text()), -1);
     return true;
+}
+
+bool Avaliacao_Pedir(core::TPerguntas& pPerguntas, const std::string& pPedido, const std::string& pCliente,
+                     Currency pLiquido, const std::string& pVendedor)
+{
+    // Rated at the till itself, or no device: nothing to send.
+    if (!fidelidade::MobileAvaliador_Ativado() || fidelidade::MobileAvaliador_ModoLocal() == 1)
+        return true;
+    return fidelidade::MobileAvaliador_EnviarVenda(pPerguntas, pPedido, pCliente, pLiquido, pVendedor);
 }
 
 } // namespace fechamento

@@ -3,6 +3,7 @@
 // totals written at once, and the customer's address as the delivery fields take it. Both closings use the
 // campaign rule.
 #pragma once
+#include "core/bibliotecaPerguntas.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/vcl/Forms.h"
@@ -70,5 +71,10 @@ TEntregaDados EntregaDados_Ler(TIBCQuery& pConsulta, const std::string& pCodClie
 // then comes back with its campaign id (-1 when none).
 bool Campanha_CartaoPedir(TForm* pTela, std::unique_ptr<fidelidade::TFrmVendas_Clie01PromoCart>* pDialogo,
                           Currency pBruto, int& pPromoId, std::string& pCartNro);
+
+// The saved sale offered to the customer's rating device; true when sent, or with the device off or the rating
+// made at the till itself (nothing sent); a device not reached is told through pPerguntas.
+bool Avaliacao_Pedir(core::TPerguntas& pPerguntas, const std::string& pPedido, const std::string& pCliente,
+                     Currency pLiquido, const std::string& pVendedor);
 
 } // namespace fechamento

@@ -21,6 +21,7 @@
 #include "fechamento/uFecharVendaRecibos.h"
 #include "fechamento/uFecharVendaTabelas.h"
 #include "fechamento/uFecharVendaLeitura.h"
+#include "fechamento/uFecharVendaValoresTela.h"
 #include "cadastros/Biblioteca.Classes.Clie01.h"
 #include "cadastros/ufrmPesquisaDeClientes.h"
 #include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
@@ -762,323 +763,49 @@ void TfrmFecharVenda::edCodClieExit(TObject* s)
     CrmBonus_AutoChamar();
 }
 
-void TfrmFecharVenda::CodCondicaoEnter(TObject*)
-{
-    // vEdtCodCondicaoOld keeps the last accepted condition: a refused surcharge makes the next exit ask again.
-    CodCondicao->SelectAll();
-}
+void TfrmFecharVenda::CodCondicaoEnter(TObject*) { CodCondicao->SelectAll(); }
 
-void TfrmFecharVenda::CodCondicaoExit(TObject* s)
-{
-    const TCondicaoCodigo saida = Condicao_CodigoSaida(CodCondicao->Text(), vEdtCodCondicaoOld);
-    if (saida.Acao == TCondicaoCodigo::Mesma)
-        return;
-    if (saida.Acao == TCondicaoCodigo::Limpar) {
-        Condicao->Text("");
-        vEdtCodCondicaoOld.clear();
-        CondicaoRecalcular();
-        return;
-    }
-    CodCondicao->Text(saida.Codigo);
-    // The selection applies the condition to the totals.
-    if (!CondicaoSelecionar(s, CodCondicao->Text()))
-        return;
-    if (s != vendas::frmVendas && !m_abrindo && !shell::vCfg_CONFEITARIA)
-        Campo_Focar(edDesconto->Enabled() ? static_cast<TWinControl*>(edDesconto) : VrPago, true);
-}
+void TfrmFecharVenda::CodCondicaoExit(TObject* s) { Valores().CodCondicaoExit(s, s == vendas::frmVendas); }
 
-void TfrmFecharVenda::CondicaoRecalcular()
-{
-    TotalBruto_Calcular();
-    const bool descontoUsavel = FecharVenda_DescontoUsavel(*this);
-    if (vVlConcedidoDisponivel_ValorAuto <= Currency() &&
-        (descontoUsavel || !vFidelidadeBonusRecuperado || vCond01Percentual > 0) && !Trim(Condicao->Text()).empty()) {
-        const TFecharVendaCondicaoDescontoEntrada e = FecharVendaTela_CondicaoDesconto(*this, CodCondicao->Text());
-        edDesconto->Value(Condicao_Desconto(e));
-        AcrecDesc_LabelAtualizar();
-    }
-    Totais_Recalcular();
-    if (shell::vCfg_CONFEITARIA) {
-        VrPago->Value(Valor(TotalLiquido));
-        Troco_Calcular();
-        if (Visible())
-            Campo_Focar(VrPago, true);
-    }
-}
+void TfrmFecharVenda::CondicaoRecalcular() { Valores().CondicaoRecalcular(); }
 
 // ---- discount, freight and paid value
 
-void TfrmFecharVenda::edDescontoEnter(TObject*)
-{
-    vOldValorNumerico = Valor(edDesconto);
-    edDesconto->SelectAll();
-}
+void TfrmFecharVenda::edDescontoEnter(TObject*) { Valores().edDescontoEnter(); }
 
-void TfrmFecharVenda::edDescontoExit(TObject*)
-{
-    // Disabling the screen for a supervisor moves the focus out of a field: that is no exit of the cashier's.
-    if (m_autorizando)
-        return;
-    edDesconto->Value(core::ArredondaCurr(Valor(edDesconto), 2));
-    Totais_Recalcular();
-    // The station's entry of both closings, with this screen's surcharge mode, ceilings and entry value.
-    TFecharVendaDescontoEntrada e = FecharVendaRapido_DescontoEntrada(
-        Valor(edDesconto), vOldValorNumerico, Valor(TotalBruto), Valor(TotalBrutoBcDesc), Valor(TotalLiquido));
-    e.Entrada = vOldValorNumerico;
-    e.Acrescimo = vLblAcrecDesc == "Acrescimo";
-    e.ModoAcrescimo = true;
-    e.ParamDescProdMax = shell::vLojaMod_PARAM_DESC_PROD_MAX;
-    e.ParamDescUsuarioMax = shell::vLojaMod_PARAM_DESC_USUARIO_MAX;
-    e.CondicaoMaxPercentual = Condicao_MaximoPercentualTexto(vTmpCond01.fPrimeira);
-    e.TotalDoDescProdMax = vendas::frmVendas ? vendas::frmVendas->Cupom.Totais.TotalDoDescProdMax : Currency();
-    // The screen waits while a supervisor is asked.
-    const TFecharVendaAutorizador a = FecharVenda_Autorizador(this, [this](bool pEsperando) {
-        if (pEsperando)
-            m_autorizando = true;
-        TelaHabilitar(!pEsperando);
-        if (!pEsperando)
-            m_autorizando = false;
-    });
-    const TFecharVendaDescontoResposta r = Desconto_Conferir(e, a);
-    if (!r.UsuarioDesconto.empty())
-        vCodUsuario_Desconto = r.UsuarioDesconto;
-    if (r.ZerarEntrada)
-        vOldValorNumerico = {};
-    edDesconto->Value(r.Desconto);
-    Totais_Recalcular();
-    if (r.PagoIgualLiquido) {
-        VrPago->Value(Valor(TotalLiquido));
-        Troco_Calcular();
-    }
-    if (r.Aviso) {
-        core::TrazJanelaParaFrente(this);
-        core::Msg_Informacao(r.Aviso.Texto, r.Aviso.Caixa);
-    }
-    if (r.Focar) {
-        Campo_Focar(edDesconto, true);
-        return;
-    }
-    if (!r.Reescrever)
-        return;
-    // What was approved is not asked for again when the field is left once more.
-    vOldValorNumerico = Valor(edDesconto);
-    Encomenda_AtualizarValores();
-}
+void TfrmFecharVenda::edDescontoExit(TObject*) { Valores().edDescontoExit(); }
 
-void TfrmFecharVenda::VlFreteEnter(TObject*)
-{
-    vOldValorNumerico = Valor(VlFrete);
-    VlFrete->SelectAll();
-}
+void TfrmFecharVenda::VlFreteEnter(TObject*) { Valores().VlFreteEnter(); }
 
-void TfrmFecharVenda::VlFreteExit(TObject*)
-{
-    if (m_autorizando)
-        return;
-    VlFrete->Value(core::ArredondaCurr(Valor(VlFrete), 2));
-    Totais_Recalcular();
-    const Currency liquido = Valor(TotalLiquido);
-    if (liquido == Currency())
-        VrPago->Value({});
-    else if (Valor(VrPago) <= liquido)
-        VrPago->Value(liquido);
-    Troco_Calcular();
-    Encomenda_AtualizarValores();
-}
+void TfrmFecharVenda::VlFreteExit(TObject*) { Valores().VlFreteExit(); }
 
-void TfrmFecharVenda::VrPagoExit(TObject*)
-{
-    if (m_autorizando)
-        return;
-    TFecharVendaPagoEntrada e = FecharVenda_PagoEntrada(*this);
-    e.BonusRecuperado = vFidelidadeBonusRecuperado;
-    e.PerfilKZQ = shell::Empresa_Perfil("KZQ");
-    e.FrmEncomendas = shell::vLojaMod_frmEncomendas;
-    const TFecharVendaPagoResposta r = VrPago_Conferir(e);
-    VrPago->Value(r.Pago);
-    if (r.Aviso)
-        core::Msg_Informacao(r.Aviso.Texto, r.Aviso.Caixa);
-    if (r.FocarPago) {
-        Troco_Calcular();
-        Campo_Focar(VrPago, true);
-        return;
-    }
-    if (r.NovoDesconto) {
-        edDesconto->Value(r.Desconto);
-        AcrecDesc_LabelAtualizar();
-        if (e.DescontoUsavel)
-            Campo_Focar(edDesconto, true);
-        return;
-    }
-    if (r.ConferirDesconto) {
-        edDesconto->Value(r.Desconto);
-        AcrecDesc_LabelAtualizar();
-        edDescontoExit(VrPago);
-    }
-    Troco_Calcular();
-}
+void TfrmFecharVenda::VrPagoExit(TObject*) { Valores().VrPagoExit(); }
 
-bool TfrmFecharVenda::Encomenda_AtualizarValores()
-{
-    // Only an open pre-sale order of the sales screen is rewritten; a sale grouping several keeps its orders.
-    if (!shell::vLojaMod_frmEncomendas || !vendas::frmVendas || FPedido.empty() || !shell::DMMaster ||
-        false)
-        return true;
-    TFecharVendaEncomenda e = FecharVenda_EncomendaEntrada(*this, cdsClie01Promo_TipoM);
-    e.Pedido = FPedido;
-    e.Loja = shell::vCfg_LOJA;
-    e.Multiplo = vFecharVenda.PagtoTipo == cadastros::cptMultiplo;
-    e.Pagto = vCond01Pagto;
-    e.Intervalos = Encomenda_Intervalos(vTmpCond01, vCond01Pagto);
-    e.FrmDevolucaoDeCliente = shell::vLojaPar_FrmDevolucaoDeCliente;
-    vCliePromoId = e.CliePromoId;
-    e.Hoje = shell::vDataHoje;
-    e.Usuario = shell::vCodUsr;
-    if (fechamento::Encomenda_AtualizarValores(shell::DMMaster->IBCTransaction_Venda, e))
-        return true;
-    core::Msg_Erro("Não foi possível atualizar os valores da pré-venda!", {400, 220});
-    return false;
-}
+bool TfrmFecharVenda::Encomenda_AtualizarValores() { return Valores().Encomenda_AtualizarValores(); }
 
 // ---- credits
 
-bool TfrmFecharVenda::CreditoTroca_Carregar(TForm*)
-{
-    CreditoTroca_Limpar(Trim(edCodClie->Text()) != Trim(vEdtCodClieOld));
-    Currency valor;
-    if (!shell::DMMaster || !fechamento::CreditoTroca_Ler(shell::DMMaster->Consulta, edCodClie->Text(), valor))
-        return true;
-    const Currency anterior = Valor(edTroca_CreditoDisponivel_ValorMax);
-    edTroca_CreditoDisponivel_ValorMax->Value(valor);
-    Totais_Recalcular();
-    TCurrencyEdit* aplicado =
-        shell::vLojaPar_FrmDevolucaoDeCliente ? edTroca_CreditoDisponivelNF_Valor : edTroca_CreditoDisponivel_Valor;
-    if (valor != anterior && Valor(aplicado) > Currency() &&
-        !core::Msg_Confirmacao(this, CreditoTroca_Pergunta(valor, Valor(aplicado)), {400, 220})) {
-        CreditoTroca_Limpar(true);
-        return false;
-    }
-    Totais_Recalcular();
-    CreditoTroca_PaineisAtualizar();
-    return true;
-}
+bool TfrmFecharVenda::CreditoTroca_Carregar(TForm*) { return Valores().CreditoTroca_Carregar(); }
 
-bool TfrmFecharVenda::VlConcedido_Carregar(TForm*)
-{
-    VlConcedido_Limpar(Trim(edCodClie->Text()) != Trim(vEdtCodClieOld));
-    Currency valor;
-    if (!shell::DMMaster || !fechamento::VlConcedido_Ler(shell::DMMaster->Consulta, edCodClie->Text(), valor))
-        return true;
-    const Currency anterior = Valor(edVlConcedidoDisponivel_ValorMax);
-    edVlConcedidoDisponivel_ValorMax->Value(valor);
-    vVlConcedidoDisponivel_ValorAuto = {};
-    Totais_Recalcular();
-    if (valor == anterior) {
-        VlConcedido_PaineisAtualizar();
-        return true;
-    }
-    TFecharVendaVlConcedidoEntrada e;
-    e.Credito = valor;
-    e.Franqueado = vTmpClie01.Parente2 == "S";
-    e.Bruto = Valor(TotalBruto);
-    const auto permuta = std::find_if(vDocumentos.Lista.begin(), vDocumentos.Lista.end(),
-                                      [](const TFecharVendaDocumento& d) { return d.TpDoc == 11; });
-    e.TemPermuta = permuta != vDocumentos.Lista.end();
-    e.MarketingDesconto = Valor(edMarketingDesconto);
-    e.MarketingCaption = lblMarketingDesconto->Caption();
-    const TFecharVendaVlConcedidoResposta r = VlConcedido_Decidir(
-        e, [this](const std::string& t, core::TCaixa c) { return core::Msg_Confirmacao(this, t, c); });
-    for (const TFecharVendaAviso& a : r.Avisos)
-        core::Msg_Informacao(a.Texto, a.Caixa);
-    if (r.LimparCliente) {
-        Cliente_Limpar(true);
-        Campo_Focar(edCodClie, true);
-        return false;
-    }
-    if (r.UsarPermuta) {
-        cbxFormaDePagto->ItemIndex(cbxFormaDePagto->Items().IndexOf(permuta->Descricao));
-        vVlConcedidoDisponivel_ValorAuto = r.ValorAuto;
-        edDesconto->Value(r.Desconto);
-        Cliente_CampoHabilitar(false);
-    }
-    Totais_Recalcular();
-    VlConcedido_PaineisAtualizar();
-    if (vVlConcedidoDisponivel_ValorAuto > Currency())
-        VrPago->Value(Valor(TotalLiquido));
-    return true;
-}
+bool TfrmFecharVenda::VlConcedido_Carregar(TForm*) { return Valores().VlConcedido_Carregar(); }
 
-void TfrmFecharVenda::CreditoTroca_PaineisAtualizar()
-{
-    FecharVenda_CreditoTrocaPaineis(*this, shell::vLojaPar_FrmDevolucaoDeCliente);
-}
+void TfrmFecharVenda::CreditoTroca_PaineisAtualizar() { Valores().CreditoTroca_PaineisAtualizar(); }
 
-void TfrmFecharVenda::VlConcedido_PaineisAtualizar()
-{
-    // The granted credit is spent through the "Permuta" document, never shown as a deduction.
-    pnlVlConcedidoDisponivel->Visible(false);
-    pnlVlConcedidoValor->Visible(false);
-}
+void TfrmFecharVenda::VlConcedido_PaineisAtualizar() { Valores().VlConcedido_PaineisAtualizar(); }
 
-void TfrmFecharVenda::Condicao_PreencherUnica()
-{
-    cadastros::TCond01 c;
-    if (!shell::DMMaster || !Condicao_Unica(*shell::DMMaster, vTmpArea, c))
-        return;
-    CodCondicao->Enabled(true);
-    CodCondicao->Text(c.fCondicao);
-    CodCondicaoExit(CodCondicao);
-    CodCondicao->Color(clSilver);
-    CodCondicao->Enabled(false);
-}
+void TfrmFecharVenda::Condicao_PreencherUnica() { Valores().Condicao_PreencherUnica(vTmpArea); }
 
-void TfrmFecharVenda::DescontoHabilitar(bool pHabilitado)
-{
-    edDesconto->Enabled(pHabilitado);
-    pnlEdDesconto->Enabled(pHabilitado);
-    BtnDescPercParaValor->Visible(pHabilitado && !shell::Empresa_Perfil("WZK"));
-}
+void TfrmFecharVenda::DescontoHabilitar(bool pHabilitado) { Valores().DescontoHabilitar(pHabilitado); }
 
-void TfrmFecharVenda::DescontoHabilitarPelaLoja(bool pBloqueado)
-{
-    DescontoHabilitar((shell::vPar_Venda_HabilitarTelaSimplificada || !shell::vLojaMod_FrenteDeCaixa_DescontoNoItem) &&
-                      !pBloqueado);
-}
+void TfrmFecharVenda::DescontoHabilitarPelaLoja(bool pBloqueado) { Valores().DescontoHabilitarPelaLoja(pBloqueado); }
 
-void TfrmFecharVenda::Cliente_Limpar(bool pCodigoENome)
-{
-    if (pCodigoENome) {
-        edCodClie->Text("");
-        edCliente->Text("");
-    }
-    FecharVenda_ClienteRotulos(*this, {});
-    ClienteSoltar(pCodigoENome);
-}
+void TfrmFecharVenda::Cliente_Limpar(bool pCodigoENome) { Valores().Cliente_Limpar(pCodigoENome); }
 
-void TfrmFecharVenda::VlConcedido_Limpar(bool pDisponivel)
-{
-    if (pDisponivel)
-        edVlConcedidoDisponivel_ValorMax->Value({});
-    edVlConcedidoDisponivel_Valor->Value({});
-    VlConcedido_PaineisAtualizar();
-    Totais_Recalcular();
-}
+void TfrmFecharVenda::VlConcedido_Limpar(bool pDisponivel) { Valores().VlConcedido_Limpar(pDisponivel); }
 
-void TfrmFecharVenda::CreditoTroca_Limpar(bool pDisponivel)
-{
-    if (pDisponivel)
-        edTroca_CreditoDisponivel_ValorMax->Value({});
-    edTroca_CreditoDisponivel_Valor->Value({});
-    edTroca_CreditoDisponivelNF_Valor->Value({});
-    CreditoTroca_PaineisAtualizar();
-    Totais_Recalcular();
-}
+void TfrmFecharVenda::CreditoTroca_Limpar(bool pDisponivel) { Valores().CreditoTroca_Limpar(pDisponivel); }
 
-void TfrmFecharVenda::CampanhasMarketing_Carregar()
-{
-    CampanhasMarketing_Preencher(cdsClie01Promo_TipoM, shell::DMMaster ? &shell::DMMaster->Consulta : nullptr,
-                                 shell::vDataHoje);
-}
+void TfrmFecharVenda::CampanhasMarketing_Carregar() { Valores().CampanhasMarketing_Carregar(); }
 
 void TfrmFecharVenda::TipoDoc_Abrir(bool pForcar)
 {

@@ -51,6 +51,7 @@ class TfrmVendasFidelidade;
 namespace fechamento {
 
 class TfrmParcelasDaVenda;
+class TFecharVendaValoresTela;
 
 class TfrmFecharVenda : public TForm, public TFecharVendaControles, public TFecharVendaCamposEstado {
 public:
@@ -382,6 +383,10 @@ public:
     // Made with the screen; put back at each opening.
     void DescontoMontar();
     void DescontoAbrir();
+    // The money fields' steps over this screen's controls and state (uFecharVendaValoresTela), asking through
+    // its boxes.
+    TFecharVendaValoresTela Valores();
+    core::TPerguntasCaixas m_perguntasValores{this};
 
 private:
     void Montar();
@@ -412,8 +417,6 @@ private:
                 Grade->Modelo(nullptr);
         }
     } m_campanhaGrade;
-    // Enter in a rental field is taken and moves to the next one that can take the keyboard.
-    void EntregaEnter(TWinControl* pAtual, Char& Key);
 };
 
 extern TfrmFecharVenda* frmFecharVenda;

@@ -1,20 +1,16 @@
 // ufrmFecharVenda_Desconto.cpp - the closing screen's discount/surcharge switch, percentage-to-value, marketing
 // campaign list, rental and delivery fields, fiscal menu and the rating request. The rules live in
-// uFecharVendaDesconto; these handlers read the boxes, call them and show the answer.
+// uFecharVendaDesconto, their steps on the controls in uFecharVendaValoresTela; these handlers call them.
 #include "fechamento/ufrmFecharVenda.h"
 #include "core/bibliotecaContatos.h"
-#include "core/bibliotecaControles.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
-#include "fechamento/uFecharVendaCamposMontar.h"
+#include "fechamento/uFecharVendaAutorizacao.h"
 #include "fechamento/uFecharVendaDesconto.h"
 #include "fechamento/uFecharVendaRapidoBonus.h"
-#include "fidelidade/WebServMobileAvaliador.h"
-#include "plataforma/sistema/SysUtils.h"
-#include "shell/uConfiguracaoEstacao.h"
-#include "shell/uDMMaster.h"
+#include "fechamento/uFecharVendaTelaValores.h"
+#include "fechamento/uFecharVendaValoresTela.h"
 #include "shell/uRegistro.h"
-#include "vendas/GanchosVendas.h"
 #include "vendas/uFrmVendas.h"
 #include "vendas/uFrmVendasPercParaValor.h"
 
@@ -22,12 +18,7 @@ namespace fechamento {
 
 void TfrmFecharVenda::DescontoMontar()
 {
-    FecharVendaDesconto_Montar({*GroupBox1, *pnlEdDesconto, *pnlRetornoPelaCampanha, *pnlBotoes, *pnlLocacao,
-                                *EdtEntrEndereco, *EdtEntrContato, *EdtEntrFone, *EdtEntrTaxaEntrega, *TaxaEntrega,
-                                RG_AcrecimoDesconto, BtnDescPercParaValor, DBGrid1, edCampanhaVlVendaMin,
-                                edCampanhaDesconto, LblMenuFiscal, SpeedButton1});
-    m_campanhaGrade.Modelo = std::make_unique<TDataSetModel>(&cdsClie01Promo_TipoM);
-    DBGrid1->Modelo(m_campanhaGrade.Modelo.get());
+    m_campanhaGrade.Modelo = FecharVenda_DescontoMontar(*this, cdsClie01Promo_TipoM);
     m_campanhaGrade.Grade = DBGrid1;
 
     RG_AcrecimoDesconto->OnClick = [this](TObject* s) { RG_AcrecimoDescontoClick(s); };
@@ -52,129 +43,80 @@ void TfrmFecharVenda::DescontoMontar()
     LblMenuFiscal->OnClick = [this](TObject* s) { LblMenuFiscalClick(s); };
 }
 
-void TfrmFecharVenda::DescontoAbrir()
+void TfrmFecharVenda::DescontoAbrir() { Valores().DescontoAbrir(); }
+
+TFecharVendaValoresTela TfrmFecharVenda::Valores()
 {
-    // Back to "Desconto" without the click's focus move.
-    auto clique = std::move(RG_AcrecimoDesconto->OnClick);
-    RG_AcrecimoDesconto->OnClick = nullptr;
-    RG_AcrecimoDesconto->ItemIndex(0);
-    RG_AcrecimoDesconto->OnClick = std::move(clique);
-    edMarketingDesconto->Value({});
-    edCampanhaVlVendaMin->Value({});
-    edCampanhaDesconto->Value({});
-    pnlRetornoPelaCampanha->Enabled(true);
-    LblMenuFiscal->Visible(vendas::Ganchos_PafEcfHomologado() && shell::vCfg_POSSUI_IF == "S");
+    TFecharVendaValoresGanchos g;
+    g.TotalBrutoCalcular = [this] { TotalBruto_Calcular(); };
+    g.TotaisRecalcular = [this] { Totais_Recalcular(); };
+    g.RotuloAtualizar = [this] { AcrecDesc_LabelAtualizar(); };
+    g.TrocoCalcular = [this] { Troco_Calcular(); };
+    g.Focar = [this](TWinControl* pControle, bool pSelecionar) { return Campo_Focar(pControle, pSelecionar); };
+    g.Frente = [this] { core::TrazJanelaParaFrente(this); };
+    g.ErroNaTela = [this](const std::string& pTexto, core::TCaixa pCaixa) {
+        core::Msg_ErroForm(this, pTexto, pCaixa);
+    };
+    g.Visivel = [this] { return Visible(); };
+    g.CondicaoSelecionar = [this](TObject* s, const std::string& c) { return CondicaoSelecionar(s, c); };
+    g.CondicaoDesconto = [this] {
+        return Condicao_Desconto(FecharVendaTela_CondicaoDesconto(*this, CodCondicao->Text()));
+    };
+    g.ClienteCampoHabilitar = [this](bool pHabilitado) { Cliente_CampoHabilitar(pHabilitado); };
+    // The screen waits while a supervisor is asked.
+    g.Autorizador = [this] {
+        return FecharVenda_Autorizador(this, [this](bool pEsperando) {
+            if (pEsperando)
+                m_autorizando = true;
+            TelaHabilitar(!pEsperando);
+            if (!pEsperando)
+                m_autorizando = false;
+        });
+    };
+    g.DescontoProdutosTeto = [] {
+        return vendas::frmVendas ? vendas::frmVendas->Cupom.Totais.TotalDoDescProdMax : Currency();
+    };
+    g.ApenasUmPedido = [] { return !vendas::frmVendas || vendas::frmVendas->CdsPedi01SelApenasUmPedido(false); };
+    g.CartaoPedir = [this](Currency pBruto, int& pPromoId, std::string& pCartNro) {
+        return Campanha_CartaoPedir(this, vendas::frmVendas ? &vendas::frmVendas->vFrmVendas_Clie01PromoCart : nullptr,
+                                    pBruto, pPromoId, pCartNro);
+    };
+    return TFecharVendaValoresTela(*this, *this, {FPedido, vendas::frmVendas != nullptr, m_abrindo, m_autorizando},
+                                   std::move(g), m_perguntasValores);
 }
 
 // ---- discount and surcharge
 
-void TfrmFecharVenda::RG_AcrecimoDescontoClick(TObject*)
-{
-    vLblAcrecDesc = AcrecDesc_Rotulo(RG_AcrecimoDesconto->ItemIndex());
-    AcrecDesc_LabelAtualizar();
-    Campo_Focar(pnlEdDesconto, true);
-}
+void TfrmFecharVenda::RG_AcrecimoDescontoClick(TObject*) { Valores().AcrecimoDescontoEscolher(); }
 
 void TfrmFecharVenda::edDescontoChange(TObject*) { AcrecDesc_LabelAtualizar(); }
 
 void TfrmFecharVenda::BtnDescPercParaValorClick(TObject*)
 {
     double valor = edDesconto->Value().ToDouble();
-    if (!vendas::PercParaValor_Abrir(this, valor, "", TotalBruto->Value().ToDouble()) || valor == 0)
-        return;
-    // Left at 0 and entered again: the new value is checked as a raise from 0 when the box is left.
-    edDesconto->Value({});
-    Campo_Focar(spOK, false);
-    Campo_Focar(pnlEdDesconto, true);
-    vOldValorNumerico = {};
-    edDesconto->Value(Currency::DeDouble(valor));
-    AcrecDesc_LabelAtualizar();
+    if (vendas::PercParaValor_Abrir(this, valor, "", TotalBruto->Value().ToDouble()) && valor != 0)
+        Valores().DescontoPercParaValor(valor);
 }
 
 // ---- marketing campaign
 
 void TfrmFecharVenda::cdsClie01Promo_TipoMBeforePost(TDataSet& DataSet) { Campanha_ColunasPreencher(DataSet); }
 
-void TfrmFecharVenda::cdsClie01Promo_TipoMAfterScroll(TDataSet& DataSet)
-{
-    if (DataSet.ControlsDisabled() || DataSet.State() != dsBrowse || DataSet.IsEmpty())
-        return;
-    TCampanhaRolagemEntrada e = Campanha_RolagemEntrada(DataSet);
-    edCampanhaVlVendaMin->Value(e.VlVendaMin);
-    edCampanhaDesconto->Value(e.Desconto);
-    e.ApenasUmPedido = !vendas::frmVendas || vendas::frmVendas->CdsPedi01SelApenasUmPedido(false);
-    vClie01PromoCart_PromoId = -1;
-    vClie01PromoCart_CartNro.clear();
-    if (Campanha_PedeCartao(DataSet.FieldByName("Tipo").AsString()) &&
-        !Campanha_CartaoPedir(this, vendas::frmVendas ? &vendas::frmVendas->vFrmVendas_Clie01PromoCart : nullptr,
-                              TotalBruto->Value(), vClie01PromoCart_PromoId, vClie01PromoCart_CartNro)) {
-        // No card: the discount and the totals stay as they were.
-        vClie01PromoCart_PromoId = -1;
-        vClie01PromoCart_CartNro.clear();
-        return;
-    }
-    e.CliePromoId = vCliePromoId;
-    e.Bruto = TotalBruto->Value();
-    e.MarketingAtual = edMarketingDesconto->Value();
-    e.Pago = VrPago->Value();
-    e.Liquido = TotalLiquido->Value();
-    const TCampanhaRolagem r = Campanha_Rolagem(e);
-    edMarketingDesconto->Value(r.MarketingDesconto);
-    if (r.Recalcular) {
-        Totais_Recalcular();
-        VrPago->Value(r.PagoCobria ? TotalLiquido->Value() : Currency());
-        Troco_Calcular();
-    }
-    if (!r.GravarTotais || FPedido.empty() || !shell::DMMaster)
-        return;
-    TPedi01Totais t;
-    t.Pedido = FPedido;
-    t.Bruto = TotalBruto->Value();
-    t.Desconto = Pedi01Totais_Desconto(vLblAcrecDesc, edDesconto->Value());
-    t.Frete = VlFrete->Value();
-    t.MarketingDesconto = edMarketingDesconto->Value();
-    t.CreditoTroca = edTroca_CreditoDisponivel_Valor->Value();
-    std::string erro;
-    if (!Pedi01Totais_Gravar(shell::DMMaster->IBCTransaction_Venda, t, erro) && !erro.empty())
-        core::Msg_ErroForm(this, "Falha gravar os dados:\r\n" + erro, {500, 220});
-}
+void TfrmFecharVenda::cdsClie01Promo_TipoMAfterScroll(TDataSet& DataSet) { Valores().CampanhaRolar(DataSet); }
 
 // ---- rental and delivery
 
-void TfrmFecharVenda::EntregaEnter(TWinControl* pAtual, Char& Key)
-{
-    if (Key != Char(VK_RETURN))
-        return;
-    Key = 0;
-    TWinControl* const ordem[] = {EdtDataEventoIni, EdtDataEventoFim, EdtEntrKm, EdtEntrTaxaEntrega,
-                                  EdtEntrEndereco,  EdtEntrContato,   EdtEntrFone};
-    bool depois = false;
-    for (TWinControl* c : ordem) {
-        if (depois && c->CanFocus()) {
-            c->SetFocus();
-            return;
-        }
-        depois = depois || c == pAtual;
-    }
-}
+void TfrmFecharVenda::EdtDataEventoIniKeyPress(TObject*, Char& Key) { Valores().EntregaEnter(EdtDataEventoIni, Key); }
 
-void TfrmFecharVenda::EdtDataEventoIniKeyPress(TObject*, Char& Key) { EntregaEnter(EdtDataEventoIni, Key); }
+void TfrmFecharVenda::EdtDataEventoFimKeyPress(TObject*, Char& Key) { Valores().EntregaEnter(EdtDataEventoFim, Key); }
 
-void TfrmFecharVenda::EdtDataEventoFimKeyPress(TObject*, Char& Key) { EntregaEnter(EdtDataEventoFim, Key); }
+void TfrmFecharVenda::EdtEntrKmKeyPress(TObject*, Char& Key) { Valores().EntregaEnter(EdtEntrKm, Key); }
 
-void TfrmFecharVenda::EdtEntrKmKeyPress(TObject*, Char& Key) { EntregaEnter(EdtEntrKm, Key); }
+void TfrmFecharVenda::EdtEntrEnderecoKeyPress(TObject*, Char& Key) { Valores().EntregaEnter(EdtEntrEndereco, Key); }
 
-void TfrmFecharVenda::EdtEntrEnderecoKeyPress(TObject*, Char& Key) { EntregaEnter(EdtEntrEndereco, Key); }
+void TfrmFecharVenda::EdtEntrContatoKeyPress(TObject*, Char& Key) { Valores().EntregaEnter(EdtEntrContato, Key); }
 
-void TfrmFecharVenda::EdtEntrContatoKeyPress(TObject*, Char& Key) { EntregaEnter(EdtEntrContato, Key); }
-
-void TfrmFecharVenda::EdtEntrFoneKeyPress(TObject*, Char& Key)
-{
-    if (Key != Char(VK_RETURN))
-        return;
-    Key = 0;
-    Campo_Focar(spOK, false);
-}
+void TfrmFecharVenda::EdtEntrFoneKeyPress(TObject*, Char& Key) { Valores().EntregaEnter(EdtEntrFone, Key); }
 
 void TfrmFecharVenda::EdtEntrFoneEnter(TObject*) { EdtEntrFone->Text(core::LimpaTelefone(EdtEntrFone->Text(), false)); }
 
@@ -185,21 +127,7 @@ void TfrmFecharVenda::EdtEntrFoneExit(TObject*)
 
 void TfrmFecharVenda::EdtEntrKmExit(TObject*) { TaxaEntrega_Calcular(); }
 
-void TfrmFecharVenda::SpeedButton1Click(TObject*)
-{
-    const std::string codigo = Trim(edCodClie->Text());
-    if (codigo.empty()) {
-        core::Msg_ErroForm(this, "É necessario esclolher um cliente antes!!!", {500, 220});
-        Campo_Focar(edCodClie, true);
-        return;
-    }
-    if (!shell::DMMaster)
-        return;
-    const TEntregaDados d = EntregaDados_Ler(shell::DMMaster->Consulta, codigo);
-    EdtEntrEndereco->Text(d.Endereco);
-    EdtEntrContato->Text(d.Contato);
-    EdtEntrFone->Text(d.Fone);
-}
+void TfrmFecharVenda::SpeedButton1Click(TObject*) { Valores().EntregaDoCliente(); }
 
 // ---- fiscal menu and rating
 
@@ -211,13 +139,8 @@ void TfrmFecharVenda::LblMenuFiscalClick(TObject*)
 
 bool TfrmFecharVenda::MobileAvaliador_Avalaliar(TForm* pChamadoPeloForm)
 {
-    // Rated at the till itself, or no device: nothing to send.
-    if (!fidelidade::MobileAvaliador_Ativado() || fidelidade::MobileAvaliador_ModoLocal() == 1)
-        return true;
     core::TPerguntasCaixas perguntas(pChamadoPeloForm ? pChamadoPeloForm : this);
-    return fidelidade::MobileAvaliador_EnviarVenda(perguntas, FPedido,
-                                                   edCliente->Text(), TotalLiquido->Value(),
-                                                   Vendedor->Text());
+    return Avaliacao_Pedir(perguntas, FPedido, edCliente->Text(), TotalLiquido->Value(), Vendedor->Text());
 }
 
 } // namespace fechamento
