@@ -8,10 +8,8 @@
 #include "fechamento/uFecharVendaCondicao.h"
 #include "fechamento/uFecharVendaCondicaoEscolhida.h"
 #include "fechamento/uFecharVendaFormaPagto.h"
-#include "fechamento/uFecharVendaTotais.h"
 #include "cadastros/UFrmVenda_CadCliente_Resumido.h"
 #include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
-#include "core/bibliotecaControles.h"
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
@@ -22,10 +20,9 @@
 #include "pagamentos/bibliotecaTEF.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uDMMaster.h"
+#include "shell/uEmpresaPerfil.h"
 #include "shell/uFrmSenhaNivel2.h"
-#include "shell/uLojaParametros.h"
 #include "shell/uParametros.h"
-#include "shell/uSessao.h"
 #include "vendas/uFrmVendas.h"
 
 namespace fechamento {

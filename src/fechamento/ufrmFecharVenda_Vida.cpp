@@ -8,7 +8,6 @@
 #include "fidelidade/uFrmVendasFidelidade.h"
 #include "fiscal/uDmEcf.h"
 #include "nfe/uNFContigencia.h"
-#include "plataforma/sistema/SysUtils.h"
 #include "shell/uAcessoModulo.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"

@@ -41,6 +41,18 @@ namespace fechamento {
 
 TfrmParcelasDaVenda* frmParcelasDaVenda = nullptr;
 
+const std::vector<std::string>& TotTipoDoc_DaVenda()
+{
+    static const std::vector<std::string> nenhum;
+    return frmParcelasDaVenda ? frmParcelasDaVenda->vTotTipoDoc_TpDoc : nenhum;
+}
+
+const std::vector<int>& TotTipoDocQt_DaVenda()
+{
+    static const std::vector<int> nenhum;
+    return frmParcelasDaVenda ? frmParcelasDaVenda->vTotTipoDoc_TpDocQt : nenhum;
+}
+
 namespace {
 
 // A mark held for a scope: set on entry, cleared on every way out.

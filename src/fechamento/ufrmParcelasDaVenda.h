@@ -219,4 +219,8 @@ private:
 
 extern TfrmParcelasDaVenda* frmParcelasDaVenda;
 
+// The per-document totals of the sale's window (vTotTipoDoc_TpDoc, vTotTipoDoc_TpDocQt), empty while it is not made.
+const std::vector<std::string>& TotTipoDoc_DaVenda();
+const std::vector<int>& TotTipoDocQt_DaVenda();
+
 } // namespace fechamento
