@@ -13,6 +13,7 @@
 #include "fechamento/uFecharVendaAutorizacao.h"
 #include "fechamento/uFecharVendaCupom.h"
 #include "fechamento/uFecharVendaDocumentoDevido.h"
+#include "fechamento/uFecharVendaExibicao.h"
 #include "fechamento/uFecharVendaGravacao.h"
 #include "fechamento/uFecharVendaPedido.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
@@ -271,7 +272,7 @@ void ACBrTefGanchosLigar()
     };
     pagamentos::ACBrTEFDGanchos().FecharVendaQRCode = [](const QImage& pImagem) {
         if (frmFecharVenda)
-            frmFecharVenda->QRCodeMostrar(pImagem);
+            FecharVendaExibicao_QRCode(*frmFecharVenda, pImagem);
     };
     // The quick closing's payment rows are the TEF component's; its QR code takes the notebook's second page.
     pagamentos::ACBrTEFDGanchos().FecharVendaRapidoPagamento = [](const pagamentos::TACBrTEFDPagamentoLinha& l) {

@@ -1,5 +1,6 @@
 // uFecharVendaListas.cpp
 #include "fechamento/uFecharVendaListas.h"
+#include "fechamento/uFecharVendaAbertura.h"
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
@@ -138,6 +139,15 @@ bool Movi01List_PrecisaFormaTroca(const std::string& pPossuiIf, const std::strin
 {
     return pPossuiIf == "S" && pTipoTela == "VendaFrenteCaixa" && !pTrocaNoDesconto &&
            pTroca.vTroca_Vlr != Currency();
+}
+
+TFecharVendaMovi01 Movi01List_Venda(bool pConsignado, const std::string& pTipoTela, TDateTime pDataPedido,
+                                    TDateTime pHoje)
+{
+    TFecharVendaMovi01 m;
+    m.Consignado = pConsignado;
+    m.DataPedido = pTipoTela == cTipoTela_LocacaoLocacao ? pDataPedido : pHoje;
+    return m;
 }
 
 std::string Orcamento_Texto(const TFecharVendaOrcamento& o, const std::vector<vendas::TCupomLinha>& pItens)

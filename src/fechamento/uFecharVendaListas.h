@@ -48,6 +48,10 @@ Currency Movi01List_Preencher(const std::vector<vendas::TCupomLinha>& pLinhas, c
 // payment form in the printer.
 bool Movi01List_PrecisaFormaTroca(const std::string& pPossuiIf, const std::string& pTipoTela,
                                   bool pTrocaNoDesconto, const TFecharVendaTroca& pTroca);
+// The full closing's rows: of kind "K" for a consigned sale; a rental hand-over's carry the order's date, every
+// other sale's the business date.
+TFecharVendaMovi01 Movi01List_Venda(bool pConsignado, const std::string& pTipoTela, TDateTime pDataPedido,
+                                    TDateTime pHoje);
 
 // The quote slip of an order.
 struct TFecharVendaOrcamento {

@@ -4,6 +4,7 @@
 #include "cadastros/Biblioteca.Classes.Clie01.h"
 #include "cadastros/uDMMasterClie01.h"
 #include "core/bibliotecaControles.h"
+#include "core/bibliotecaDBGrid.h"
 #include "core/bibliotecaContatos.h"
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaNumeros.h"
@@ -15,6 +16,7 @@
 #include "fechamento/uFecharVendaRapidoTotais.h"
 #include "fechamento/uFecharVendaTelaValores.h"
 #include "fechamento/uFecharVendaTotais.h"
+#include "financeiro/uDmRece01.h"
 #include "pagamentos/bibliotecaTEF.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
@@ -34,6 +36,12 @@ namespace {
 
 Currency CaixaValor(const TCurrencyEdit* e) { return e ? e->Value() : Currency(); }
 
+// Enabled again on every way out.
+struct THabilitarAoSair {
+    TControl* c;
+    ~THabilitarAoSair() { c->Enabled(true); }
+};
+
 // The boxes and the state the closing's money rules read, under the names both closings give them.
 struct TValoresDaTela : TFecharVendaRapidoControles {
     const Currency& vBrutoComDiariaMaisTaxas;
@@ -45,7 +53,7 @@ struct TValoresDaTela : TFecharVendaRapidoControles {
     const Currency& vFrenteDeCaixaDescCampEmProm_Tipo_Desconto;
 };
 
-TValoresDaTela ValoresDaTela(const TFecharVendaRapidoControles& c, const TFecharVendaRapidoCamposEstado& e)
+TValoresDaTela ValoresDaTela(const TFecharVendaRapidoControles& c, const TFecharVendaRapidoEstado& e)
 {
     return {c,
             e.vBrutoComDiariaMaisTaxas,
@@ -103,10 +111,10 @@ void FecharVendaRapido_TotaisCriar(TFecharVendaRapidoControles& c, TWinControl* 
 }
 
 TFecharVendaRapidoCampos::TFecharVendaRapidoCampos(TFecharVendaRapidoControles& pControles,
-                                                   const TFecharVendaRapidoCamposEstado& pEstado,
+                                                   TFecharVendaRapidoEstado& pEstado,
                                                    TFecharVendaRapidoCamposGanchos pGanchos,
                                                    core::TPerguntas& pPerguntas)
-    : TFecharVendaRapidoCamposEstado(pEstado), c(pControles), g(std::move(pGanchos)), m_perguntas(pPerguntas)
+    : c(pControles), s(pEstado), g(std::move(pGanchos)), m_perguntas(pPerguntas)
 {
 }
 
@@ -115,18 +123,18 @@ TFecharVendaRapidoCampos::TFecharVendaRapidoCampos(TFecharVendaRapidoControles& 
 void TFecharVendaRapidoCampos::TotalBrutoCalcular()
 {
     TFecharVendaBrutoEntrada e;
-    e.TipoTela = pForm_TipoTela;
+    e.TipoTela = s.pForm_TipoTela;
     e.Convenio = Abertura_ConvenioDaVenda().Programa;
     // The sales screen hands its cart total over; the part not in promotion is read from it.
-    e.TotalDoCupom = TotalCupomTmp;
-    e.TotalDoCupomSoNormal = g.TotalDoCupomSoNormal ? g.TotalDoCupomSoNormal() : TotalCupomTmp;
+    e.TotalDoCupom = s.TotalCupomTmp;
+    e.TotalDoCupomSoNormal = g.TotalDoCupomSoNormal().value_or(s.TotalCupomTmp);
     // A quote or rental's gross is the total handed over, as a manual sale's.
-    e.TotalCupomTmp = TotalCupomTmp;
-    e.Conv_TDesconto = vConv_TDesconto;
+    e.TotalCupomTmp = s.TotalCupomTmp;
+    e.Conv_TDesconto = s.vConv_TDesconto;
     e.NaoPermitirDescontoEmPromocao = shell::vPar_NaoPermitirDescontoEmPromocao;
     const TFecharVendaBruto b = FecharVendaRapido_TotalBruto(e);
-    vConv_SomaDesc = b.Conv_SomaDesc;
-    vBrutoComDiariaMaisTaxas = b.BrutoComDiariaMaisTaxas;
+    s.vConv_SomaDesc = b.Conv_SomaDesc;
+    s.vBrutoComDiariaMaisTaxas = b.BrutoComDiariaMaisTaxas;
     c.TotalBruto->Value(b.Bruto);
     c.TotalBrutoBcDesc->Value(b.BcDesc);
 }
@@ -136,8 +144,8 @@ void TFecharVendaRapidoCampos::TotaisCalcular()
     c.edDesconto->Value(core::ArredondaCurr(CaixaValor(c.edDesconto), 2));
     LblAcrecDescAtualizar();
     TotalBrutoCalcular();
-    c.edTotalCupomTmp->Value(TotalCupomTmp);
-    const TValoresDaTela tela = ValoresDaTela(c, *this);
+    c.edTotalCupomTmp->Value(s.TotalCupomTmp);
+    const TValoresDaTela tela = ValoresDaTela(c, s);
     const TFecharVendaRapidoTotais t = FecharVendaRapido_Totais(FecharVendaTela_Dinheiro(tela));
     c.edDesconto->Value(t.Dinheiro.Desconto);
     c.VlFrete->Value(t.Dinheiro.Frete);
@@ -146,7 +154,7 @@ void TFecharVendaRapidoCampos::TotaisCalcular()
     c.edTroca_CreditoDisponivelNF_Valor->Value(t.Dinheiro.TrocaNFAplicado);
     c.edVlConcedidoDisponivel_Valor->Value(t.Dinheiro.VlConcedidoAplicado);
     c.TotalLiquido->Value(t.Dinheiro.Liquido);
-    vTotalLiquidoCredAbat = t.LiquidoCredAbat;
+    s.vTotalLiquidoCredAbat = t.LiquidoCredAbat;
     TrocoCalcular();
 }
 
@@ -161,8 +169,8 @@ void TFecharVendaRapidoCampos::TrocoCalcular()
 
 void TFecharVendaRapidoCampos::LblAcrecDescAtualizar()
 {
-    vLblAcrecDesc = "Desconto";
-    c.Lbl_AcrecDesc->Caption(AcrecDesc_Label(vLblAcrecDesc, CaixaValor(c.edDesconto), CaixaValor(c.TotalBruto)));
+    s.vLblAcrecDesc = "Desconto";
+    c.Lbl_AcrecDesc->Caption(AcrecDesc_Label(s.vLblAcrecDesc, CaixaValor(c.edDesconto), CaixaValor(c.TotalBruto)));
 }
 
 void TFecharVendaRapidoCampos::DescontoHabilitar(bool pHabilitar)
@@ -182,12 +190,12 @@ void TFecharVendaRapidoCampos::Cond01Aplicar()
 {
     TotalBrutoCalcular();
     if (FecharVendaRapido_CondicaoRecalculaDesconto(c.edDesconto->Enabled() && c.edDesconto->Visible(),
-                                                    vFidelidadeBonusRecuperado, vCond01Percentual,
+                                                    s.vFidelidadeBonusRecuperado, s.vCond01Percentual,
                                                     !Trim(c.Condicao->Text()).empty()))
         DescontoPelaCondicao(c.CodCondicao->Text());
     TotaisCalcular();
     if (shell::vCfg_CONFEITARIA) {
-        TotalCupomTmp = CaixaValor(c.TotalLiquido);
+        s.TotalCupomTmp = CaixaValor(c.TotalLiquido);
         TrocoCalcular();
         if (g.Visivel() && c.edDesconto->CanFocus())
             c.edDesconto->SetFocus();
@@ -199,7 +207,7 @@ Currency TFecharVendaRapidoCampos::DescontoPelaCondicao(const std::string& pCodC
     if (Trim(pCodCondicao).empty())
         throw EAbort();
     TotalBrutoCalcular();
-    const TValoresDaTela tela = ValoresDaTela(c, *this);
+    const TValoresDaTela tela = ValoresDaTela(c, s);
     const TFecharVendaCondicaoDescontoEntrada e =
         FecharVendaTela_CondicaoDesconto(tela, core::ZerosEsquerda(Trim(pCodCondicao), 2));
     c.edDesconto->Value(Condicao_Desconto(e));
@@ -211,12 +219,15 @@ Currency TFecharVendaRapidoCampos::DescontoPelaCondicao(const std::string& pCodC
 
 void TFecharVendaRapidoCampos::edDescontoEnter()
 {
-    vOldValorNumerico = CaixaValor(c.edDesconto);
+    s.vOldValorNumerico = CaixaValor(c.edDesconto);
     c.edDesconto->SelectAll();
 }
 
 void TFecharVendaRapidoCampos::edDescontoExit()
 {
+    // Disabling the screen for a prompt moves the focus out of the box: that is no exit of the cashier's.
+    if (s.m_descontoAutorizando)
+        return;
     TotaisCalcular();
     if (g.Encomendas() && CaixaValor(c.TotalBruto) <= Currency())
         return;
@@ -239,14 +250,14 @@ void TFecharVendaRapidoCampos::DescontoPercParaValor(double pValor)
     c.edDesconto->Value(Currency());
     if (c.edDesconto->CanFocus())
         c.edDesconto->SetFocus();
-    vOldValorNumerico = Currency();
+    s.vOldValorNumerico = Currency();
     c.edDesconto->Value(Currency::DeDouble(pValor));
     LblAcrecDescAtualizar();
 }
 
 void TFecharVendaRapidoCampos::VlFreteEnter()
 {
-    vOldValorNumerico = CaixaValor(c.VlFrete);
+    s.vOldValorNumerico = CaixaValor(c.VlFrete);
     c.VlFrete->SelectAll();
 }
 
@@ -259,7 +270,7 @@ void TFecharVendaRapidoCampos::VlFreteExit()
 TFecharVendaDescontoEntrada TFecharVendaRapidoCampos::DescontoEntrada()
 {
     TFecharVendaDescontoEntrada e =
-        FecharVendaRapido_DescontoEntrada(CaixaValor(c.edDesconto), vOldValorNumerico, CaixaValor(c.TotalBruto),
+        FecharVendaRapido_DescontoEntrada(CaixaValor(c.edDesconto), s.vOldValorNumerico, CaixaValor(c.TotalBruto),
                                           CaixaValor(c.TotalBrutoBcDesc), CaixaValor(c.TotalLiquido));
     if (const std::optional<Currency> teto = g.DescontoProdutosTeto())
         e.TotalDoDescProdMax = *teto;
@@ -269,7 +280,7 @@ TFecharVendaDescontoEntrada TFecharVendaRapidoCampos::DescontoEntrada()
 void TFecharVendaRapidoCampos::DescontoResposta(const TFecharVendaDescontoResposta& r)
 {
     if (!r.UsuarioDesconto.empty())
-        vCodUsuario_Desconto = r.UsuarioDesconto;
+        s.vCodUsuario_Desconto = r.UsuarioDesconto;
     if (r.Aviso) {
         g.Frente();
         m_perguntas.Informacao(r.Aviso.Texto, r.Aviso.Caixa);
@@ -290,7 +301,7 @@ void TFecharVendaRapidoCampos::DescontoResposta(const TFecharVendaDescontoRespos
         TotaisCalcular();
     }
     if (r.ZerarEntrada)
-        vOldValorNumerico = Currency();
+        s.vOldValorNumerico = Currency();
     if (r.Focar && c.edDesconto->CanFocus())
         c.edDesconto->SetFocus();
 }
@@ -298,7 +309,7 @@ void TFecharVendaRapidoCampos::DescontoResposta(const TFecharVendaDescontoRespos
 TFecharVendaAutorizador TFecharVendaRapidoCampos::DescontoAutorizador(TFecharVendaAutorizador a)
 {
     const auto limite = a.LimiteDoUsuario;
-    a.LimiteDoUsuario = [&teto = TotalDoDescUsuarioMax, limite](const std::string& pUsuario, Currency pBase) {
+    a.LimiteDoUsuario = [&teto = s.TotalDoDescUsuarioMax, limite](const std::string& pUsuario, Currency pBase) {
         const Currency v = core::ArredondaCurr(limite ? limite(pUsuario, pBase) : Currency(), 2);
         if (pUsuario.empty())
             teto = v;
@@ -325,7 +336,7 @@ bool TFecharVendaRapidoCampos::DescontoTetoConferir(TDescontoTeto pTeto, bool pS
         return true;
     TFecharVendaDescontoResposta r;
     r.Desconto = CaixaValor(c.edDesconto);
-    const bool passou = pTeto(DescontoEntrada(), g.Autorizador(), r);
+    const bool passou = pTeto(DescontoEntrada(), DescontoAutorizador(g.Autorizador()), r);
     DescontoResposta(r);
     return passou;
 }
@@ -379,15 +390,15 @@ void TFecharVendaRapidoCampos::edCodClieExit(TObject* Sender, bool pDaTelaDeVend
         bool& flag;
         bool valor;
         ~Restaurar() { flag = valor; }
-    } restaurar{vEdCodClieForceFocus, vEdCodClieForceFocus};
-    vEdCodClieForceFocus = false;
+    } restaurar{s.vEdCodClieForceFocus, s.vEdCodClieForceFocus};
+    s.vEdCodClieForceFocus = false;
     const bool campanhaHabilitada = c.pnlRetornoPelaCampanha->Enabled();
     // The screen closing takes the focus away: that is not the cashier leaving the field.
-    if (!g.Habilitada() || !c.Btn_CadastroCliente->Enabled() || m_clienteOcupado || g.Fechando())
+    if (!g.Habilitada() || !c.Btn_CadastroCliente->Enabled() || s.m_clienteOcupado || g.Fechando())
         return;
     if (Trim(c.edCodClie->Text()).empty())
         Cliente_Limpar(false);
-    const std::string anterior = vEdtCodClieOld;
+    const std::string anterior = s.vEdtCodClieOld;
     // A code typed again without its zeros is the same customer.
     const bool mudou = RapidoCliente_Texto(c.edCodClie->Text()) != RapidoCliente_Texto(anterior);
     if (mudou) {
@@ -411,54 +422,92 @@ void TFecharVendaRapidoCampos::edCodClieExit(TObject* Sender, bool pDaTelaDeVend
         }
     }
     const std::string texto = c.edCodClie->Text();
-    if (!pDaTelaDeVendas && Troca_CreditoDisponivelPesq && !Trim(texto).empty() &&
+    if (!pDaTelaDeVendas && s.Troca_CreditoDisponivelPesq && !Trim(texto).empty() &&
         !cadastros::Clie01_EhConsumidorFinal(c.edCliente->Text())) {
         if (mudou)
             CampanhaEscolher();
         // The offers compare with the code the field had before.
-        vEdtCodClieOld = anterior;
+        s.vEdtCodClieOld = anterior;
         // A refused "Permuta" has cleared the customer: nothing more is offered.
         if (VlConcedido_Oferecer(Sender))
             CreditoTroca_Oferecer(Sender);
         c.pnlRetornoPelaCampanha->Enabled(campanhaHabilitada);
     }
     if (RapidoCliente_Texto(texto) != RapidoCliente_Texto(anterior) && !Trim(texto).empty()) {
-        if (g.ContasVencidas(c.edCodClie->Text())) {
+        if (financeiro::ClienteComContasVencidas(m_perguntas, c.edCodClie->Text())) {
             // Blocked by overdue receivables: the customer is not taken and the cashier stays in the field.
-            vEdtCodClieOld = anterior;
+            s.vEdtCodClieOld = anterior;
             Campo_Focar(c.edCodClie);
             return;
         }
     }
-    vEdtCodClieOld = c.edCodClie->Text();
+    s.vEdtCodClieOld = c.edCodClie->Text();
     CrmBonus_ConsultarAuto();
+}
+
+void TFecharVendaRapidoCampos::Vendedor_Pesquisar(const TFecharVendaRapidoEscolha& pPesquisa)
+{
+    if (!c.btnPesqVend->Enabled())
+        return;
+    c.btnPesqVend->Enabled(false);
+    THabilitarAoSair habilitar{c.btnPesqVend};
+    std::string codigo, nome;
+    if (!pPesquisa(codigo, nome))
+        return;
+    c.CodVendedor->Text(codigo);
+    c.Vendedor->Text(nome);
+}
+
+void TFecharVendaRapidoCampos::Cliente_Pesquisar(const TFecharVendaRapidoEscolha& pPesquisa)
+{
+    if (!c.btnPesquisar->Enabled())
+        return;
+    c.btnPesquisar->Enabled(false);
+    bool escolheu = false;
+    {
+        struct Voltar {
+            TFecharVendaRapidoCampos* f;
+            ~Voltar()
+            {
+                f->c.btnPesquisar->Enabled(true);
+                f->Campo_Focar(f->c.edCodClie);
+            }
+        } voltar{this};
+        std::string codigo, nome;
+        escolheu = pPesquisa(codigo, nome);
+        if (escolheu)
+            Cliente_Escolhido(codigo, nome);
+    }
+    // Leaving the field runs the customer check for the chosen code.
+    if (escolheu && !c.edCodClie->Focused())
+        g.ClienteSair(c.btnPesquisar);
 }
 
 void TFecharVendaRapidoCampos::Cliente_Escolhido(const std::string& pCodigo, const std::string& pNome)
 {
-    vEdtCodClieOld = c.edCodClie->Text();
+    s.vEdtCodClieOld = c.edCodClie->Text();
     c.edCliente->Text(pNome);
-    vedCliente_atual = c.edCliente->Text();
+    s.vedCliente_atual = c.edCliente->Text();
     c.edCodClie->Text(pCodigo);
 }
 
 void TFecharVendaRapidoCampos::CampanhaEscolher()
 {
-    vCliePromoCampanhaId = -1;
-    vCliePromoCampanhaDesc = {};
-    vEdtCodClieOld = c.edCodClie->Text();
-    g.PromoEscolher(c.edCodClie->Text(), vCliePromoCampanhaId, c.TotalBruto->Value(), c.TotalBrutoBcDesc->Value(),
-                    vCliePromoCampanhaDesc);
-    if (vCliePromoCampanhaId < 0 || vCliePromoCampanhaDesc <= Currency())
+    s.vCliePromoCampanhaId = -1;
+    s.vCliePromoCampanhaDesc = {};
+    s.vEdtCodClieOld = c.edCodClie->Text();
+    g.PromoEscolher(c.edCodClie->Text(), s.vCliePromoCampanhaId, c.TotalBruto->Value(), c.TotalBrutoBcDesc->Value(),
+                    s.vCliePromoCampanhaDesc);
+    if (s.vCliePromoCampanhaId < 0 || s.vCliePromoCampanhaDesc <= Currency())
         return;
-    vCliePromoId = vCliePromoCampanhaId;
-    c.edDesconto->Value(vCliePromoCampanhaDesc);
+    s.vCliePromoId = s.vCliePromoCampanhaId;
+    c.edDesconto->Value(s.vCliePromoCampanhaDesc);
     const bool campanha = c.pnlRetornoPelaCampanha->Enabled();
     LblAcrecDescAtualizar();
     TotaisCalcular();
     c.pnlRetornoPelaCampanha->Enabled(campanha);
     Cliente_Habilitar(false);
-    cdsClie01Promo_TipoM.First();
+    s.cdsClie01Promo_TipoM.First();
     c.pnlRetornoPelaCampanha->Enabled(false);
     c.pnlRetornoPelaCampanha->Repaint();
     DescontoHabilitarPorParametro(true);
@@ -484,39 +533,39 @@ bool TFecharVendaRapidoCampos::Cliente_CpfDoPinPad()
 
 void TFecharVendaRapidoCampos::CodCondicaoEnter()
 {
-    vEdtCodCondicaoOld = c.CodCondicao->Text();
+    s.vEdtCodCondicaoOld = c.CodCondicao->Text();
     c.CodCondicao->SelectAll();
 }
 
 void TFecharVendaRapidoCampos::CodCondicaoExit(bool pDaTela)
 {
-    const TCondicaoCodigo saida = Condicao_CodigoSaida(c.CodCondicao->Text(), vEdtCodCondicaoOld);
+    const TCondicaoCodigo saida = Condicao_CodigoSaida(c.CodCondicao->Text(), s.vEdtCodCondicaoOld);
     if (saida.Acao == TCondicaoCodigo::Mesma)
         return;
     if (saida.Acao == TCondicaoCodigo::Limpar) {
         c.Condicao->Text("");
-        vEdtCodCondicaoOld.clear();
+        s.vEdtCodCondicaoOld.clear();
         Cond01Aplicar();
         return;
     }
     c.CodCondicao->Text(saida.Codigo);
-    if (Cond01Selecionar(vTmpArea, saida.Codigo) && !pDaTela)
+    if (Cond01Selecionar(s.vTmpArea, saida.Codigo) && !pDaTela)
         Campo_Focar(c.edDesconto);
 }
 
 void TFecharVendaRapidoCampos::BtnCondicaoClick()
 {
     Campo_Focar(c.CodCondicao);
-    if (Cond01Selecionar(vTmpArea, "") && c.edDesconto->Enabled() && c.edDesconto->Visible())
+    if (Cond01Selecionar(s.vTmpArea, "") && c.edDesconto->Enabled() && c.edDesconto->Visible())
         Campo_Focar(c.edDesconto);
 }
 
 bool TFecharVendaRapidoCampos::Cond01Selecionar(const std::string& pArea, const std::string& pCodigo)
 {
     if (!shell::DMMaster)
-        return !pCodigo.empty() && pCodigo == vEdtCodCondicaoOld;
+        return !pCodigo.empty() && pCodigo == s.vEdtCodCondicaoOld;
     const TCondicaoDialogos dialogos = g.CondicaoDialogos();
-    TCondicaoEscolha r = Condicao_Escolher({pArea, pCodigo, pCodigo, vEdtCodCondicaoOld,
+    TCondicaoEscolha r = Condicao_Escolher({pArea, pCodigo, pCodigo, s.vEdtCodCondicaoOld,
                                             shell::vLojaPar_VendaCond01Promocao},
                                            shell::DMMaster->cdsCOND01, Condicao_Abrir, dialogos);
     if (r.Resultado == TCondicaoEscolha::Mantida)
@@ -530,27 +579,27 @@ bool TFecharVendaRapidoCampos::Cond01Selecionar(const std::string& pArea, const 
         a.Caixa = {400, 220};
         g.Avisar(a);
         c.CodCondicao->Text("");
-        vEdtCodCondicaoOld.clear();
+        s.vEdtCodCondicaoOld.clear();
         Campo_Focar(c.CodCondicao);
         return false;
     }
     if (r.Resultado == TCondicaoEscolha::Desistiu)
         return false;
-    vTmpCond01 = r.Cond;
+    s.vTmpCond01 = r.Cond;
     c.CodCondicao->Text(r.Cond.fCondicao);
     c.Condicao->Text(r.Cond.fDescr);
     shell::vDescontoMaxCondicao = r.DescontoMaximo;
-    vCond01Percentual = r.Percentual;
-    vCond01Pagto = r.Cond.fPagto;
-    for (size_t i = 0; i < vCond01Int.size(); ++i)
-        vCond01Int[i] = r.Cond.fInt[i + 1];
-    vEdtCodCondicaoOld = r.Cond.fCondicao;
+    s.vCond01Percentual = r.Percentual;
+    s.vCond01Pagto = r.Cond.fPagto;
+    for (size_t i = 0; i < s.vCond01Int.size(); ++i)
+        s.vCond01Int[i] = r.Cond.fInt[i + 1];
+    s.vEdtCodCondicaoOld = r.Cond.fCondicao;
     const bool aceito = Condicao_AcrescimoConfirmar(r, c.TotalBruto->Value(), dialogos);
-    vCond01Percentual = r.Percentual;
+    s.vCond01Percentual = r.Percentual;
     if (!aceito) {
         if (!pCodigo.empty())
             Campo_Focar(c.CodCondicao);
-        vEdtCodCondicaoOld.clear();
+        s.vEdtCodCondicaoOld.clear();
         return false;
     }
     Cond01Aplicar();
@@ -560,7 +609,7 @@ bool TFecharVendaRapidoCampos::Cond01Selecionar(const std::string& pArea, const 
 void TFecharVendaRapidoCampos::Condicao_UnicaDaArea()
 {
     TFecharVendaRapidoCondicao unica;
-    if (!shell::DMMaster || !fechamento::Condicao_UnicaDaArea(shell::DMMaster->Consulta, vTmpArea, unica))
+    if (!shell::DMMaster || !fechamento::Condicao_UnicaDaArea(shell::DMMaster->Consulta, s.vTmpArea, unica))
         return;
     c.CodCondicao->Enabled(true);
     c.CodCondicao->Text(unica.Condicao);
@@ -573,26 +622,26 @@ void TFecharVendaRapidoCampos::Condicao_UnicaDaArea()
 
 bool TFecharVendaRapidoCampos::Cliente_Localizar(TObject* Sender)
 {
-    m_clienteOcupado = true;
+    s.m_clienteOcupado = true;
     c.Btn_CadastroCliente->Enabled(false);
     struct Fim {
         TFecharVendaRapidoCampos* f;
         ~Fim()
         {
-            f->m_clienteOcupado = false;
+            f->s.m_clienteOcupado = false;
             f->c.Btn_CadastroCliente->Enabled(true);
         }
     } fim{this};
     if (Trim(c.edCodClie->Text()).empty()) {
         c.edCliente->Text("");
-        vedCliente_atual.clear();
+        s.vedCliente_atual.clear();
         return false;
     }
     c.edCodClie->Text(RapidoCliente_Texto(c.edCodClie->Text()));
     if (Clie01_Localizar(Sender, c.edCodClie->Text()))
         return true;
     Cliente_Limpar(true);
-    if (vEdCodClieForceFocus)
+    if (s.vEdCodClieForceFocus)
         Campo_Focar(c.edCodClie);
     return false;
 }
@@ -622,7 +671,7 @@ bool TFecharVendaRapidoCampos::Clie01_Localizar(TObject* Sender, const std::stri
         g.Frente();
         if (r.AbrirCadastro) {
             c.edCliente->Text("");
-            vedCliente_atual.clear();
+            s.vedCliente_atual.clear();
         }
         g.Avisar(r.Aviso);
         Cliente_Limpar(r.LimparCodigo);
@@ -645,7 +694,7 @@ bool TFecharVendaRapidoCampos::Cliente_ConferirEndereco(const TFecharVendaClient
 {
     if (!Cliente_Carregar(pCliente))
         return false;
-    vedCliente_atual = c.edCliente->Text();
+    s.vedCliente_atual = c.edCliente->Text();
     if (UpperCase(pCliente.Nome) == "CONSUMIDOR FINAL")
         return true;
     const bool ok = core::CepValido(c.edCodClie, pCliente.Cep, false, true) &&
@@ -658,19 +707,19 @@ bool TFecharVendaRapidoCampos::Cliente_ConferirEndereco(const TFecharVendaClient
 
 bool TFecharVendaRapidoCampos::Cliente_Carregar(const TFecharVendaCliente& pCliente)
 {
-    vCrediarioPodeVender = false;
+    s.vCrediarioPodeVender = false;
     Cliente_Limpar(false);
-    vTmpClie01 = pCliente;
-    vVlConcedidoDisponivel_ValorAuto = 0;
-    vCrediarioPodeVender = Cliente_CadastroCompleto(vCrediariolistCampoBranco);
-    vTmpCartFidel = pCliente.CartFidel;
-    vTmpLimCred = pCliente.Limite;
-    vTmpVlConcedido = pCliente.VlConcedido;
+    s.vTmpClie01 = pCliente;
+    s.vVlConcedidoDisponivel_ValorAuto = 0;
+    s.vCrediarioPodeVender = Cliente_CadastroCompleto(s.vCrediariolistCampoBranco);
+    s.vTmpCartFidel = pCliente.CartFidel;
+    s.vTmpLimCred = pCliente.Limite;
+    s.vTmpVlConcedido = pCliente.VlConcedido;
     c.edtClie01VlConcedido->Value(pCliente.VlConcedido);
     c.edCliente->Text(pCliente.Nome);
     Cliente_RotulosMostrar(c, Cliente_Rotulos(pCliente));
     if (!pCliente.Condicao.empty()) {
-        vEdtCodCondicaoOld = c.CodCondicao->Text();
+        s.vEdtCodCondicaoOld = c.CodCondicao->Text();
         c.CodCondicao->Text(pCliente.Condicao);
         CodCondicaoExit(true);
     }
@@ -679,7 +728,43 @@ bool TFecharVendaRapidoCampos::Cliente_Carregar(const TFecharVendaCliente& pClie
 
 bool TFecharVendaRapidoCampos::Cliente_CadastroCompleto(std::string& pCamposEmBranco)
 {
-    return Clie01PreenchidoCrediario(vTmpClie01, pCamposEmBranco);
+    return Clie01PreenchidoCrediario(s.vTmpClie01, pCamposEmBranco);
+}
+
+bool TFecharVendaRapidoCampos::Cliente_Cadastrar(TObject* Sender, const TFecharVendaRapidoCadastro& pCadastro)
+{
+    if (!Cliente_CadastroPreparar(Sender, c.Btn_CadastroCliente))
+        return false;
+    const TFecharVendaRapidoCadastroArgumento a = RapidoCliente_CadastroArgumento(c.edCodClie->Text());
+    if (!a.Abrir) {
+        g.Avisar(a.Aviso);
+        return false;
+    }
+    if (a.ConferirCnpj && !g.CnpjValido(a.Argumento))
+        return false;
+    const bool ocupado = std::exchange(s.m_clienteOcupado, true);
+    c.Btn_CadastroCliente->Enabled(false);
+    struct Fim {
+        TFecharVendaRapidoCampos* f;
+        bool ocupado;
+        ~Fim()
+        {
+            f->s.m_clienteOcupado = ocupado;
+            f->c.Btn_CadastroCliente->Enabled(true);
+        }
+    } fim{this, ocupado};
+    std::string codigo, nome;
+    bool novo = false;
+    if (!pCadastro(a.Campo, a.Argumento, codigo, nome, novo))
+        return false;
+    Cliente_Cadastrado(codigo, nome, novo);
+    if (!c.edCodClie->Focused()) {
+        s.m_clienteOcupado = ocupado;
+        c.Btn_CadastroCliente->Enabled(true);
+        if (s.vEdCodClieForceFocus)
+            g.ClienteSair(Sender);
+    }
+    return true;
 }
 
 bool TFecharVendaRapidoCampos::Cliente_CadastroPreparar(TObject* Sender, TObject* pBotaoCadastro)
@@ -694,7 +779,7 @@ bool TFecharVendaRapidoCampos::Cliente_CadastroPreparar(TObject* Sender, TObject
 
 void TFecharVendaRapidoCampos::Cliente_Cadastrado(const std::string& pCodigo, const std::string& pNome, bool pNovo)
 {
-    if (vEdtCodClieOld != pCodigo)
+    if (s.vEdtCodClieOld != pCodigo)
         c.cbPrimeiraCompra->Checked(pNovo);
     Cliente_Limpar(false);
     Cliente_Aplicar(pCodigo, pNome);
@@ -704,7 +789,7 @@ void TFecharVendaRapidoCampos::Cliente_Aplicar(const std::string& pCodigo, const
 {
     c.edCodClie->Text(pCodigo);
     c.edCliente->Text(pNome);
-    vEdtCodClieOld = c.edCodClie->Text();
+    s.vEdtCodClieOld = c.edCodClie->Text();
 }
 
 void TFecharVendaRapidoCampos::Cliente_Limpar(bool pLimparCodigo)
@@ -712,15 +797,16 @@ void TFecharVendaRapidoCampos::Cliente_Limpar(bool pLimparCodigo)
     if (pLimparCodigo) {
         c.edCodClie->Text("");
         c.edCliente->Text("");
-        vTmpClie01 = {};
+        s.vTmpClie01 = {};
     }
     for (TLabel* l : {c.lblClie01Nasc, c.lblClie01CnpjCpf, c.lblClie01Telefone, c.lblClie01Endereco,
                       c.lblClie01Email, c.Lbl_IE, c.lblClie01_Funcionario})
         l->Caption("");
-    vTmpClie01.Parente2.clear();
-    vVlConcedidoDisponivel_ValorAuto = 0;
-    for (std::string* v : {&vTmpClie01.Nasc, &vTmpClie01.Cpf, &vTmpClie01.Cnpj, &vTmpClie01.Fone, &vTmpClie01.Cep,
-                           &vTmpClie01.Endereco, &vTmpClie01.Bairro, &vTmpClie01.Cidade, &vTmpClie01.UF})
+    s.vTmpClie01.Parente2.clear();
+    s.vVlConcedidoDisponivel_ValorAuto = 0;
+    TFecharVendaCliente& cli = s.vTmpClie01;
+    for (std::string* v : {&cli.Nasc, &cli.Cpf, &cli.Cnpj, &cli.Fone, &cli.Cep, &cli.Endereco, &cli.Bairro, &cli.Cidade,
+                           &cli.UF})
         v->clear();
 }
 
@@ -761,18 +847,18 @@ bool TFecharVendaRapidoCampos::Campo_Focar(TWinControl* pControle)
 
 bool TFecharVendaRapidoCampos::VlConcedido_Oferecer(TObject* Sender)
 {
-    VlConcedido_Limpar(vEdtCodClieOld != c.edCodClie->Text());
+    VlConcedido_Limpar(s.vEdtCodClieOld != c.edCodClie->Text());
     std::string permuta;
     const auto entrada = [this, &permuta] {
         TFecharVendaVlConcedidoEntrada e;
-        e.Franqueado = vTmpClie01.Parente2 == "S";
+        e.Franqueado = s.vTmpClie01.Parente2 == "S";
         e.Bruto = c.TotalBruto->Value();
-        e.TemPermuta = cdsTipoDoc.Locate("Tp_Doc", TValor(11));
+        e.TemPermuta = s.cdsTipoDoc.Locate("Tp_Doc", TValor(11));
         e.MarketingDesconto = c.edMarketingDesconto->Value();
         if (auto* l = dynamic_cast<TLabel*>(c.pnlPedi01->FindComponent("lblMarketingDesconto")))
             e.MarketingCaption = l->Caption();
         e.MarketingAspas = '\'';
-        permuta = e.TemPermuta ? cdsTipoDoc.FieldByName("Codigo").AsString() : std::string();
+        permuta = e.TemPermuta ? s.cdsTipoDoc.FieldByName("Codigo").AsString() : std::string();
         return e;
     };
     const TFecharVendaRapidoVlConcedido r =
@@ -784,7 +870,7 @@ bool TFecharVendaRapidoCampos::VlConcedido_Oferecer(TObject* Sender)
             : TFecharVendaRapidoVlConcedido{};
     if (r.Lido) {
         c.edVlConcedidoDisponivel_ValorMax->Value(r.Maximo);
-        vVlConcedidoDisponivel_ValorAuto = 0;
+        s.vVlConcedidoDisponivel_ValorAuto = 0;
         c.edVlConcedidoDisponivel_Valor->Value(r.Aplicado);
         if (r.Resposta.LimparCliente) {
             c.edCodClie->Text("");
@@ -793,10 +879,10 @@ bool TFecharVendaRapidoCampos::VlConcedido_Oferecer(TObject* Sender)
         }
         if (r.Resposta.UsarPermuta) {
             g.TipoDoc_Selecionar(permuta);
-            vVlConcedidoDisponivel_ValorAuto = r.Resposta.ValorAuto.ToDouble();
+            s.vVlConcedidoDisponivel_ValorAuto = r.Resposta.ValorAuto.ToDouble();
             c.edDesconto->Value(r.Resposta.Desconto);
             Cliente_Habilitar(false);
-            vCodCondicaoHab = false;
+            s.vCodCondicaoHab = false;
             g.CamposDaVenda_Habilitar();
         }
         if (!r.Mudou || r.Decidido) {
@@ -836,7 +922,7 @@ void TFecharVendaRapidoCampos::VlConcedido_OcultarPaineis()
 
 bool TFecharVendaRapidoCampos::CreditoTroca_Oferecer(TObject* Sender)
 {
-    CreditoTroca_Limpar(vEdtCodClieOld != c.edCodClie->Text());
+    CreditoTroca_Limpar(s.vEdtCodClieOld != c.edCodClie->Text());
     TCurrencyEdit* aplicado = shell::vLojaPar_FrmDevolucaoDeCliente ? c.edTroca_CreditoDisponivelNF_Valor
                                                                     : c.edTroca_CreditoDisponivel_Valor;
     const TFecharVendaRapidoTrocaResultado r =
@@ -853,7 +939,7 @@ bool TFecharVendaRapidoCampos::CreditoTroca_Oferecer(TObject* Sender)
             CreditoTroca_Limpar(true);
             // Refused with the credit held as a payment: not offered again until the field is reset.
             if (shell::vLojaPar_FrmDevolucaoDeCliente)
-                Troca_CreditoDisponivelPesq = false;
+                s.Troca_CreditoDisponivelPesq = false;
             return false;
         }
         TotaisCalcular();
@@ -871,7 +957,7 @@ void TFecharVendaRapidoCampos::CreditoTroca_Limpar(bool pComMaximo)
     c.edTroca_CreditoDisponivel_Valor->Value({});
     c.edTroca_CreditoDisponivelNF_Valor->Value({});
     CreditoTroca_MostrarPaineis();
-    Troca_CreditoDisponivelPesq = true;
+    s.Troca_CreditoDisponivelPesq = true;
     TotaisCalcular();
 }
 
@@ -902,42 +988,43 @@ fidelidade::TCrmBonusVenda TFecharVendaRapidoCampos::CrmBonus_Venda()
     fidelidade::TCrmBonusVenda v;
     v.CodClie = c.edCodClie->Text();
     v.ClienteNome = c.edCliente->Text();
-    v.ClienteFone = vTmpClie01.Fone;
-    v.ClienteNasc = vTmpClie01.Nasc;
+    v.ClienteFone = s.vTmpClie01.Fone;
+    v.ClienteNasc = s.vTmpClie01.Nasc;
     v.TotalBruto = c.TotalBruto->Value();
     v.Desconto = c.edDesconto->Value();
     v.TotalLiquido = c.TotalLiquido->Value();
-    CrmBonus_TotaisDaTelaDeVendas(v, g.CupomTotais ? g.CupomTotais() : nullptr);
-    v.Pedido = FPedido;
+    CrmBonus_TotaisDaTelaDeVendas(v, g.CupomTotais());
+    v.Pedido = s.FPedido;
     // Only an NFC-e issued for the sale is told to the service.
-    v.NumDocFiscal = vNFeChave.empty() ? std::string() : vNumDocumentoVenda;
+    v.NumDocFiscal = s.vNFeChave.empty() ? std::string() : s.vNumDocumentoVenda;
     v.Vendedor = c.Vendedor->Text();
     return v;
 }
 
 bool TFecharVendaRapidoCampos::CrmBonus_Iniciar(bool pSoDados)
 {
-    if (!shell::vCrmBonusConfigurado || !vCrmBonus)
+    if (!shell::vCrmBonusConfigurado || !s.vCrmBonus)
         return false;
     CrmBonusValor_Limpar();
-    return fidelidade::CrmBonus_Iniciar(*vCrmBonus, m_perguntas, CrmBonus_Venda(), pSoDados);
+    return fidelidade::CrmBonus_Iniciar(*s.vCrmBonus, m_perguntas, CrmBonus_Venda(), pSoDados);
 }
 
 void TFecharVendaRapidoCampos::CrmBonus_ConsultarAuto()
 {
-    if (shell::vLojaPar_CrmBonusAutoChamar && vCrmBonus)
+    if (shell::vLojaPar_CrmBonusAutoChamar && s.vCrmBonus)
         CrmBonus_Consultar(true);
 }
 
 void TFecharVendaRapidoCampos::CrmBonus_Consultar(bool pAutomatico)
 {
-    if (!shell::vCrmBonusConfigurado || !vCrmBonus)
+    if (!shell::vCrmBonusConfigurado || !s.vCrmBonus)
         return;
     const fidelidade::TCrmBonusVenda venda = CrmBonus_Venda();
     if (pAutomatico && (Trim(venda.CodClie).empty() || Trim(venda.ClienteFone).empty()))
         return;
     CrmBonusValor_Limpar();
-    const fidelidade::TCrmBonusConsulta r = fidelidade::CrmBonus_Consultar(*vCrmBonus, m_perguntas, pAutomatico, venda);
+    const fidelidade::TCrmBonusConsulta r =
+        fidelidade::CrmBonus_Consultar(*s.vCrmBonus, m_perguntas, pAutomatico, venda);
     if (!pAutomatico && Trim(venda.CodClie).empty()) {
         // Told by the lookup: the labels go, the code stays.
         Cliente_Limpar(false);
@@ -957,9 +1044,9 @@ void TFecharVendaRapidoCampos::CrmBonus_Consultar(bool pAutomatico)
 
 bool TFecharVendaRapidoCampos::CrmBonus_FinalizarCompra()
 {
-    if (!shell::vCrmBonusConfigurado || !vCrmBonus)
+    if (!shell::vCrmBonusConfigurado || !s.vCrmBonus)
         return true;
-    return fidelidade::CrmBonus_AposGravar(*vCrmBonus, m_perguntas, CrmBonus_Venda());
+    return fidelidade::CrmBonus_AposGravar(*s.vCrmBonus, m_perguntas, CrmBonus_Venda());
 }
 
 void TFecharVendaRapidoCampos::CrmBonusValor_Ocultar()
@@ -1005,7 +1092,7 @@ void TFecharVendaRapidoCampos::Fidelidade_Aplicar(Currency pDesconto)
     DescontoHabilitar(false);
     TotaisCalcular();
     TrocoCalcular();
-    vFidelidadeBonusRecuperado = true;
+    s.vFidelidadeBonusRecuperado = true;
 }
 
 // ---- marketing campaigns
@@ -1014,15 +1101,16 @@ void TFecharVendaRapidoCampos::cdsClie01Promo_TipoMAfterScroll(TDataSet& DataSet
 {
     if (DataSet.ControlsDisabled() || DataSet.State() != dsBrowse || DataSet.IsEmpty())
         return;
-    vClie01PromoCart_PromoId = -1;
-    vClie01PromoCart_CartNro.clear();
+    s.vClie01PromoCart_PromoId = -1;
+    s.vClie01PromoCart_CartNro.clear();
     if (Campanha_PedeCartao(DataSet.FieldByName("Tipo").AsString())) {
-        if (!g.CartaoPedir)
+        const std::optional<bool> cartao = g.CartaoPedir(s.vClie01PromoCart_PromoId, s.vClie01PromoCart_CartNro);
+        if (!cartao)
             return;
-        if (!g.CartaoPedir(vClie01PromoCart_PromoId, vClie01PromoCart_CartNro)) {
+        if (!*cartao) {
             // No card: the row gives no discount, nor does the row left before it.
-            vClie01PromoCart_PromoId = -1;
-            vClie01PromoCart_CartNro.clear();
+            s.vClie01PromoCart_PromoId = -1;
+            s.vClie01PromoCart_CartNro.clear();
             CampanhaAplicar({});
             return;
         }
@@ -1034,6 +1122,21 @@ void TFecharVendaRapidoCampos::cdsClie01Promo_TipoMAfterScroll(TDataSet& DataSet
     c.edCampanhaVlVendaMin->Value(linha.VlVendaMin);
     c.edCampanhaDesconto->Value(linha.Desconto);
     CampanhaAplicar(linha);
+}
+
+void TFecharVendaRapidoCampos::CampanhasCarregar()
+{
+    CampanhasMarketing_Preencher(s.cdsClie01Promo_TipoM, shell::DMMaster ? &shell::DMMaster->Consulta : nullptr,
+                                 shell::vDataHoje);
+}
+
+void TFecharVendaRapidoCampos::DBGrid2DrawColumnCell(const TRect& Rect, int DataCol, TColumn* Column,
+                                                     TGridDrawState State)
+{
+    if (s.cdsClie01Promo_TipoM.IsEmpty())
+        return;
+    const TColor fundo = c.pnlRetornoPelaCampanha->Enabled() ? clWhite : core::CorFundoPapel("CampoConsulta");
+    core::DBGrid_PintaCelula(c.DBGrid2, Rect, DataCol, Column, State, true, fundo, clBlack);
 }
 
 void TFecharVendaRapidoCampos::CampanhaAplicar(const TCampanhaLinha& linha)

@@ -1,7 +1,7 @@
 // uFecharVendaRapidoCampos.h - the quick closing's header fields worked on its controls: the seller, the customer's
 // lookup, load, clearing and labels, the condition, the customer's credits and their panels, the totals, discount
-// and freight, the CRM and loyalty bonus boxes and the campaigns' panel. It is built for one call over the screen's
-// controls and the state the screen keeps beside them (by reference); what only the screen can do (its dialogs,
+// and freight, the CRM and loyalty bonus boxes and the campaigns' panel. It works on the screen's controls and the state
+// the screen keeps beside them; what only the screen can do (its dialogs,
 // its boxes, its focus and the other screens' figures) it asks through the hooks the screen sets.
 #pragma once
 #include "cadastros/Biblioteca.Classes.Cond01.h"
@@ -12,6 +12,7 @@
 #include "fechamento/uFecharVendaDesconto.h"
 #include "fechamento/uFecharVendaRapidoBonus.h"
 #include "fechamento/uFecharVendaRapidoControles.h"
+#include "fechamento/uFecharVendaRapidoEstado.h"
 #include "fechamento/uFecharVendaTotais.h"
 #include "fidelidade/uCrmBonusVenda.h"
 #include "plataforma/dados/memoria.h"
@@ -27,38 +28,12 @@ namespace fechamento {
 // The totals' controls the layout lacks, made hidden on pPai under their names.
 void FecharVendaRapido_TotaisCriar(TFecharVendaRapidoControles& c, TWinControl* pPai);
 
-// The screen's state the fields read and write, by reference, under the screen's own names.
-struct TFecharVendaRapidoCamposEstado {
-    // totals, discount and condition
-    const std::string& pForm_TipoTela;
-    Currency& TotalCupomTmp;
-    Currency &vConv_TDesconto, &vConv_SomaDesc, &vBrutoComDiariaMaisTaxas, &vTotalLiquidoCredAbat;
-    std::string& vLblAcrecDesc;
-    double& vCond01Percentual;
-    int& vCond01Pagto;
-    std::array<int, 16>& vCond01Int;
-    cadastros::TCond01& vTmpCond01;
-    bool &vFidelidadeBonusRecuperado, &vFrmEncomendas_CalcDesconto, &vCodCondicaoHab;
-    Currency &vOldValorNumerico, &vFrenteDeCaixaDescCampEmProm_Tipo_Desconto;
-    std::string& vCodUsuario_Desconto;
-    Currency& TotalDoDescUsuarioMax;
-    const std::string& vTmpArea;
-    // customer
-    std::string &vEdtCodClieOld, &vEdtCodCondicaoOld, &vedCliente_atual;
-    bool &vEdCodClieForceFocus, &Troca_CreditoDisponivelPesq, &m_clienteOcupado;
-    TFecharVendaCliente& vTmpClie01;
-    bool& vCrediarioPodeVender;
-    std::string &vCrediariolistCampoBranco, &vTmpCartFidel;
-    Currency &vTmpLimCred, &vTmpVlConcedido;
-    double& vVlConcedidoDisponivel_ValorAuto;
-    TVirtualTable &cdsTipoDoc, &cdsClie01Promo_TipoM;
-    // campaigns and bonus
-    int &vCliePromoId, &vCliePromoCampanhaId, &vClie01PromoCart_PromoId;
-    Currency& vCliePromoCampanhaDesc;
-    std::string& vClie01PromoCart_CartNro;
-    std::unique_ptr<fidelidade::TWsCrmBonusApi>& vCrmBonus;
-    const std::string &FPedido, &vNFeChave, &vNumDocumentoVenda;
-};
+// A search or registration dialog asked for one answer: true with the chosen code and name.
+using TFecharVendaRapidoEscolha = std::function<bool(std::string& pCodigo, std::string& pNome)>;
+// The quick registration of the customer pArgumento of the field pCampo: true when confirmed, with the customer
+// and whether it was registered now.
+using TFecharVendaRapidoCadastro = std::function<bool(const std::string& pCampo, const std::string& pArgumento,
+                                                      std::string& pCodigo, std::string& pNome, bool& pNovo)>;
 
 // What only the screen can do or know.
 struct TFecharVendaRapidoCamposGanchos {
@@ -67,8 +42,9 @@ struct TFecharVendaRapidoCamposGanchos {
     // Brings the screen to the front; tells a notice on the screen.
     std::function<void()> Frente;
     std::function<void(const TFecharVendaAviso&)> Avisar;
-    // The sales screen's cart: the part not in promotion, and its totals (null without the sales screen).
-    std::function<Currency()> TotalDoCupomSoNormal;
+    // The sales screen's cart: the part not in promotion (none without the sales screen), and its totals (null
+    // without it).
+    std::function<std::optional<Currency>()> TotalDoCupomSoNormal;
     std::function<const vendas::TCupomTotais*()> CupomTotais;
     // The products' discount ceiling of the screen that opened the closing (rounded there), none without one; and
     // whether that screen is the orders screen.
@@ -76,21 +52,23 @@ struct TFecharVendaRapidoCamposGanchos {
     std::function<bool()> Encomendas;
     std::function<TFecharVendaAutorizador()> Autorizador;
     std::function<TCondicaoDialogos()> CondicaoDialogos;
-    // The customer's quick registration (true when confirmed) and the overdue receivables' block.
+    // The customer's quick registration (true when confirmed); the CNPJ's check, told when it fails; leaving the
+    // customer's field, as the cashier does, from pSender.
     std::function<bool(TObject* pSender, const std::string& pMensagem)> Cadastrar;
-    std::function<bool(const std::string& pCodClie)> ContasVencidas;
+    std::function<bool(const std::string& pCnpj)> CnpjValido;
+    std::function<void(TObject* pSender)> ClienteSair;
     // The customer's promotion campaigns: the one chosen and its discount.
     std::function<void(const std::string& pCodClie, int& pId, Currency pBruto, Currency pBcDesc, Currency& pDesconto)>
         PromoEscolher;
-    // A campaign's card asked: false when none was given.
-    std::function<bool(int& pPromoId, std::string& pCartao)> CartaoPedir;
+    // A campaign's card asked: false when none was given, none without the sales screen.
+    std::function<std::optional<bool>(int& pPromoId, std::string& pCartao)> CartaoPedir;
     std::function<bool(const std::string& pCodigo)> TipoDoc_Selecionar;
     std::function<void()> CamposDaVenda_Habilitar;
 };
 
-class TFecharVendaRapidoCampos : public TFecharVendaRapidoCamposEstado {
+class TFecharVendaRapidoCampos {
 public:
-    TFecharVendaRapidoCampos(TFecharVendaRapidoControles& pControles, const TFecharVendaRapidoCamposEstado& pEstado,
+    TFecharVendaRapidoCampos(TFecharVendaRapidoControles& pControles, TFecharVendaRapidoEstado& pEstado,
                              TFecharVendaRapidoCamposGanchos pGanchos, core::TPerguntas& pPerguntas);
 
     // ---- totals, discount and freight
@@ -108,8 +86,6 @@ public:
     void DescontoPercParaValor(double pValor);
     void VlFreteEnter();
     void VlFreteExit();
-    // The manager's prompts of a raised discount, with the user's ceiling (rounded) kept as the screen's.
-    TFecharVendaAutorizador DescontoAutorizador(TFecharVendaAutorizador pAutorizador);
     bool DescontoConferir();
     bool DescontoProdMaxConferir();
     bool DescontoUsuarioMaxConferir();
@@ -118,6 +94,10 @@ public:
     // ---- seller, customer and condition; pDaTela: the screen itself moved the focus (no cashier's exit)
     void CodVendedorExit(bool pDaTela);
     void edCodClieExit(TObject* Sender, bool pDaTelaDeVendas);
+    // The seller's and the customer's searches, their button off while they run; a customer chosen is checked as
+    // the field is left.
+    void Vendedor_Pesquisar(const TFecharVendaRapidoEscolha& pPesquisa);
+    void Cliente_Pesquisar(const TFecharVendaRapidoEscolha& pPesquisa);
     // The customer chosen in the search (code and name).
     void Cliente_Escolhido(const std::string& pCodigo, const std::string& pNome);
     void CampanhaEscolher();
@@ -133,6 +113,9 @@ public:
     bool Cliente_Localizar(TObject* Sender);
     bool Cliente_Carregar(const TFecharVendaCliente& pCliente);
     bool Cliente_CadastroCompleto(std::string& pCamposEmBranco);
+    // The customer's quick registration from Sender: the typed text checked, the registration asked with the
+    // customer's buttons busy, the registered customer taken and, unless the focus stayed in the field, checked.
+    bool Cliente_Cadastrar(TObject* Sender, const TFecharVendaRapidoCadastro& pCadastro);
     // The check before the registration opens: false stops it (told, or the typed customer not found).
     bool Cliente_CadastroPreparar(TObject* Sender, TObject* pBotaoCadastro);
     // The registration confirmed: the customer's code and name, a new one's first purchase.
@@ -164,10 +147,15 @@ public:
     // The loyalty screen's redeemed discount taken.
     void Fidelidade_Aplicar(Currency pDesconto);
     void cdsClie01Promo_TipoMAfterScroll(TDataSet& DataSet);
+    // The campaigns of the day into their list; a cell of the list painted, greyed while the panel is off.
+    void CampanhasCarregar();
+    void DBGrid2DrawColumnCell(const TRect& Rect, int DataCol, TColumn* Column, TGridDrawState State);
     void CampanhaAplicar(const TCampanhaLinha& pLinha);
     void Campanha_HabilitarPainel();
 
 private:
+    // The manager's prompts of a raised discount, with the user's ceiling (rounded) kept as the screen's.
+    TFecharVendaAutorizador DescontoAutorizador(TFecharVendaAutorizador pAutorizador);
     TFecharVendaDescontoEntrada DescontoEntrada();
     void DescontoResposta(const TFecharVendaDescontoResposta& r);
     using TDescontoTeto = bool (*)(const TFecharVendaDescontoEntrada&, const TFecharVendaAutorizador&,
@@ -177,6 +165,7 @@ private:
     bool Cliente_ConferirEndereco(const TFecharVendaCliente& pCliente);
 
     TFecharVendaRapidoControles& c;
+    TFecharVendaRapidoEstado& s;
     TFecharVendaRapidoCamposGanchos g;
     core::TPerguntas& m_perguntas;
 };

@@ -100,4 +100,34 @@ void FecharVendaRapido_EntradaAplicar(TFecharVendaRapidoControles& c, const TPag
 // The control of the field a refused payment check sends the focus to; null for none.
 TWinControl* FecharVendaRapido_Campo(TFecharVendaRapidoControles& c, TPagamentoCampo pCampo);
 
+// ---- the header fields' events: seller, customer, condition, discount, freight, gift receipt, loyalty and the
+// campaigns' list (pCampanhas) go to the screen's handlers of the same names; set once, at the screen's creation.
+template <class TTela>
+void FecharVendaRapido_CamposLigar(TFecharVendaRapidoControles& c, TDataSet& pCampanhas, TTela& t)
+{
+    c.CodVendedor->OnExit = [&t](TObject* s) { t.CodVendedorExit(s); };
+    c.btnPesqVend->OnClick = [&t](TObject* s) { t.btnPesqVendClick(s); };
+    c.edCodClie->OnEnter = [&t](TObject* s) { t.edCodClieEnter(s); };
+    c.edCodClie->OnExit = [&t](TObject* s) { t.edCodClieExit(s); };
+    c.btnPesquisar->OnClick = [&t](TObject* s) { t.btnPesquisarClick(s); };
+    c.btnTefObtemCpf->OnClick = [&t](TObject* s) { t.btnTefObtemCpfClick(s); };
+    c.Btn_CadastroCliente->OnClick = [&t](TObject* s) { t.Btn_CadastroClienteClick(s); };
+    c.btnGiverConsultaSaldo->OnClick = [&t](TObject* s) { t.btnGiverConsultaSaldoClick(s); };
+    c.CodCondicao->OnEnter = [&t](TObject* s) { t.CodCondicaoEnter(s); };
+    c.CodCondicao->OnExit = [&t](TObject* s) { t.CodCondicaoExit(s); };
+    c.BtnCondicao->OnClick = [&t](TObject* s) { t.BtnCondicaoClick(s); };
+    c.edDesconto->OnEnter = [&t](TObject* s) { t.edDescontoEnter(s); };
+    c.edDesconto->OnExit = [&t](TObject* s) { t.edDescontoExit(s); };
+    c.VlFrete->OnEnter = [&t](TObject* s) { t.VlFreteEnter(s); };
+    c.VlFrete->OnExit = [&t](TObject* s) { t.VlFreteExit(s); };
+    c.BtnDescPercParaValor->OnClick = [&t](TObject* s) { t.BtnDescPercParaValorClick(s); };
+    c.cbCupomPresente->OnClick = [&t](TObject* s) { t.cbCupomPresenteClick(s); };
+    c.TbFidelidade->OnClick = [&t](TObject* s) { t.TbFidelidadeClick(s); };
+    pCampanhas.BeforePost = [&t](TDataSet& ds) { t.cdsClie01Promo_TipoMBeforePost(ds); };
+    pCampanhas.AfterScroll = [&t](TDataSet& ds) { t.cdsClie01Promo_TipoMAfterScroll(ds); };
+    c.DBGrid2->OnDrawColumnCell = [&t](TObject* s, const TRect& r, int col, TColumn* coluna, TGridDrawState st) {
+        t.DBGrid2DrawColumnCell(s, r, col, coluna, st);
+    };
+}
+
 } // namespace fechamento

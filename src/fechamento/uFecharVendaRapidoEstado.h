@@ -7,11 +7,13 @@
 #include "fechamento/uFecharVendaCampos.h"
 #include "fechamento/uFecharVendaListas.h"
 #include "fechamento/uFecharVendaRapidoTela.h"
+#include "fidelidade/WebServ.CrmBonus.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/sistema/DataHora.h"
 #include "vendas/uArqAutoSave.h"
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -114,6 +116,14 @@ struct TFecharVendaRapidoEstado {
     std::string m_conferirACBrPagId, m_conferirCodigo, m_conferirLimite;
     int m_conferirTpDoc = 0;
     Currency m_conferirValor;
+
+    // ---- the header fields'
+    // A customer lookup or the registration runs.
+    bool m_clienteOcupado = false;
+    // The CRM bonus service of the showing; none when the store does not use CRM bonus.
+    std::unique_ptr<fidelidade::TWsCrmBonusApi> vCrmBonus;
+    // A manager's prompt of the discount is open over the screen: the box's exit is not the cashier's.
+    bool m_descontoAutorizando = false;
 };
 
 } // namespace fechamento

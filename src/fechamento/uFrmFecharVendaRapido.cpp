@@ -92,10 +92,10 @@ TFrmFecharVendaRapido::TFrmFecharVendaRapido(TComponent* AOwner) : TForm(AOwner)
             cdsTipoDoc.Locate("Codigo", TValor(m_tipoDocCodigos[size_t(i)]));
         Pagamento_AtualizarEntrada();
     };
-    TotaisCriar();
+    FecharVendaRapido_TotaisCriar(*this, this);
+    Movi01List_Criar(cdsMovi01);
     PagamentosLigar();
-    ClienteEventosLigar();
-    BonusLigar();
+    FecharVendaRapido_CamposLigar(*this, cdsClie01Promo_TipoM, *this);
 }
 
 TFrmFecharVendaRapido::~TFrmFecharVendaRapido()

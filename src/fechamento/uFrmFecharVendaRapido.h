@@ -38,6 +38,10 @@ struct TQPlaca;
 
 namespace fechamento {
 
+class TFrmFecharVendaRapido;
+// What only the screen can do for its header fields' steps.
+TFecharVendaRapidoCamposGanchos FecharVendaRapido_CamposGanchos(TFrmFecharVendaRapido& f);
+
 class TFrmFecharVendaRapido : public TForm, public TFecharVendaRapidoControles, public TFecharVendaRapidoEstado {
 public:
     explicit TFrmFecharVendaRapido(TComponent* AOwner);
@@ -95,7 +99,6 @@ public:
     void PagamentoRestanteSemNFe();
     // ---- CRM bonus, loyalty bonus and marketing campaigns (uFrmFecharVendaRapido_Bonus.cpp); every CRM bonus
     // step does nothing when the store does not use CRM bonus.
-    std::unique_ptr<fidelidade::TWsCrmBonusApi> vCrmBonus;
     void CrmBonus_Criar();
     void CrmBonus_Liberar();
     bool CrmBonus_Iniciar(bool pSoDados);
@@ -105,19 +108,14 @@ public:
     bool CrmBonus_FinalizarCompra();
     void CrmBonusValor_Ocultar();
     void CrmBonusValor_Limpar();
-    fidelidade::TCrmBonusVenda CrmBonus_Venda();
     void TbFidelidadeClick(TObject* Sender);
     void cdsClie01Promo_TipoMBeforePost(TDataSet& DataSet);
     void cdsClie01Promo_TipoMAfterScroll(TDataSet& DataSet);
     Currency Campanha_DescontoValor(const std::string& pTipoDesc, Currency pBruto, Currency pMinimo,
                                     Currency pDesconto);
-    // The campaign row's marketing discount into the totals.
-    void CampanhaAplicar(const TCampanhaLinha& pLinha);
     void Campanha_HabilitarPainel();
     void DBGrid2DrawColumnCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
                                TGridDrawState State);
-    // The bonus buttons' and the campaign list's events, set once at creation.
-    void BonusLigar();
 
     // ---- the save of the paid sale: header, participation, credits, receivables, items, loyalty redemption,
     // consignment settlement, gift vouchers and promotion card, whole or not at all. True when the sale is stored
@@ -218,11 +216,6 @@ public:
     void CreditoTroca_MostrarPaineis();
 
 private:
-    void ClienteEventosLigar();
-    // The header fields' plain steps over this screen's controls and state, for one call.
-    TFecharVendaRapidoCampos Campos();
-    bool m_clienteOcupado = false;  // a lookup or the registration runs
-
     void Montar();
     // The showing's three parts: the state of the last sale emptied; the fields as the sales screen hands them
     // (its plate q, when there is one); the seller, customer and condition the store fixes.
@@ -238,10 +231,6 @@ private:
     void Reposicao_Executar();
     std::unique_ptr<TDataSetModel> m_modeloPagamentos, m_modeloCampanhas;
     bool m_campanhaHabilitada = true;
-    // The totals' controls the layout lacks, and their events.
-    void TotaisCriar();
-    TFecharVendaAutorizador DescontoAutorizador();
-    bool m_autorizando = false;  // a prompt is open over the screen: the box's exit is not the cashier's
 
 public:
     // ---- payments: the rows, their totals and withdrawal, the entry row, adding a payment
@@ -320,6 +309,8 @@ public:
 private:
     // The boxes of the plain units' questions, over this screen.
     core::TPerguntasCaixas m_perguntas{this};
+    // The header fields' plain steps over this screen's controls and state.
+    TFecharVendaRapidoCampos m_campos{*this, *this, FecharVendaRapido_CamposGanchos(*this), m_perguntas};
     void PagamentosLigar();
     bool m_finalizando = false;  // the finishing runs: a second OK is ignored
 };

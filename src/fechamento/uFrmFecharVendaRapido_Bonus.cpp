@@ -2,25 +2,13 @@
 // handlers read the boxes, call the shared CRM bonus steps of uCrmBonusVenda and the rules of
 // uFecharVendaRapidoBonus, and show the answer.
 #include "fechamento/uFrmFecharVendaRapido.h"
-#include "core/bibliotecaDBGrid.h"
 #include "core/bibliotecaForms.h"
-#include "core/uBibliotecaImagens.h"
 #include "fechamento/uFecharVendaRapidoBonus.h"
 #include "fidelidade/uFrmVendasFidelidade.h"
 #include "shell/uLojaParametros.h"
 #include "vendas/uFrmVendas.h"
 
 namespace fechamento {
-
-void TFrmFecharVendaRapido::BonusLigar()
-{
-    TbFidelidade->OnClick = [this](TObject* s) { TbFidelidadeClick(s); };
-    cdsClie01Promo_TipoM.BeforePost = [this](TDataSet& ds) { cdsClie01Promo_TipoMBeforePost(ds); };
-    cdsClie01Promo_TipoM.AfterScroll = [this](TDataSet& ds) { cdsClie01Promo_TipoMAfterScroll(ds); };
-    DBGrid2->OnDrawColumnCell = [this](TObject* s, const TRect& r, int col, TColumn* c, TGridDrawState st) {
-        DBGrid2DrawColumnCell(s, r, col, c, st);
-    };
-}
 
 // ---- CRM bonus
 
@@ -33,25 +21,23 @@ void TFrmFecharVendaRapido::CrmBonus_Criar()
 
 void TFrmFecharVendaRapido::CrmBonus_Liberar() { vCrmBonus.reset(); }
 
-fidelidade::TCrmBonusVenda TFrmFecharVendaRapido::CrmBonus_Venda() { return Campos().CrmBonus_Venda(); }
+bool TFrmFecharVendaRapido::CrmBonus_Iniciar(bool pSoDados) { return m_campos.CrmBonus_Iniciar(pSoDados); }
 
-bool TFrmFecharVendaRapido::CrmBonus_Iniciar(bool pSoDados) { return Campos().CrmBonus_Iniciar(pSoDados); }
+void TFrmFecharVendaRapido::CrmBonus_ConsultarAuto() { m_campos.CrmBonus_ConsultarAuto(); }
 
-void TFrmFecharVendaRapido::CrmBonus_ConsultarAuto() { Campos().CrmBonus_ConsultarAuto(); }
+void TFrmFecharVendaRapido::CrmBonus_Consultar(bool pAutomatico) { m_campos.CrmBonus_Consultar(pAutomatico); }
 
-void TFrmFecharVendaRapido::CrmBonus_Consultar(bool pAutomatico) { Campos().CrmBonus_Consultar(pAutomatico); }
+bool TFrmFecharVendaRapido::CrmBonus_FinalizarCompra() { return m_campos.CrmBonus_FinalizarCompra(); }
 
-bool TFrmFecharVendaRapido::CrmBonus_FinalizarCompra() { return Campos().CrmBonus_FinalizarCompra(); }
+void TFrmFecharVendaRapido::CrmBonusValor_Ocultar() { m_campos.CrmBonusValor_Ocultar(); }
 
-void TFrmFecharVendaRapido::CrmBonusValor_Ocultar() { Campos().CrmBonusValor_Ocultar(); }
-
-void TFrmFecharVendaRapido::CrmBonusValor_Limpar() { Campos().CrmBonusValor_Limpar(); }
+void TFrmFecharVendaRapido::CrmBonusValor_Limpar() { m_campos.CrmBonusValor_Limpar(); }
 
 // ---- loyalty bonus
 
 void TFrmFecharVendaRapido::TbFidelidadeClick(TObject* Sender)
 {
-    if (!Campos().Fidelidade_Preparar(Sender))
+    if (!m_campos.Fidelidade_Preparar(Sender))
         return;
     // The sales screen's loyalty screen: the save consumes what it redeemed.
     vendas::TfrmVendas* vendasTela = vendas::frmVendas;
@@ -65,7 +51,7 @@ void TFrmFecharVendaRapido::TbFidelidadeClick(TObject* Sender)
     f->vPermiteConfirmar = true;
     f->vpDesconto = {};
     if (core::MostraModal(this, f, true) == mrOk && f->vpDesconto > Currency())
-        Campos().Fidelidade_Aplicar(f->vpDesconto);
+        m_campos.Fidelidade_Aplicar(f->vpDesconto);
 }
 
 // ---- marketing campaigns
@@ -80,20 +66,15 @@ Currency TFrmFecharVendaRapido::Campanha_DescontoValor(const std::string& pTipoD
 
 void TFrmFecharVendaRapido::cdsClie01Promo_TipoMAfterScroll(TDataSet& DataSet)
 {
-    Campos().cdsClie01Promo_TipoMAfterScroll(DataSet);
+    m_campos.cdsClie01Promo_TipoMAfterScroll(DataSet);
 }
 
-void TFrmFecharVendaRapido::CampanhaAplicar(const TCampanhaLinha& linha) { Campos().CampanhaAplicar(linha); }
-
-void TFrmFecharVendaRapido::Campanha_HabilitarPainel() { Campos().Campanha_HabilitarPainel(); }
+void TFrmFecharVendaRapido::Campanha_HabilitarPainel() { m_campos.Campanha_HabilitarPainel(); }
 
 void TFrmFecharVendaRapido::DBGrid2DrawColumnCell(TObject*, const TRect& Rect, int DataCol, TColumn* Column,
                                                   TGridDrawState State)
 {
-    if (cdsClie01Promo_TipoM.IsEmpty())
-        return;
-    const TColor fundo = pnlRetornoPelaCampanha->Enabled() ? clWhite : core::CorFundoPapel("CampoConsulta");
-    core::DBGrid_PintaCelula(DBGrid2, Rect, DataCol, Column, State, true, fundo, clBlack);
+    m_campos.DBGrid2DrawColumnCell(Rect, DataCol, Column, State);
 }
 
 } // namespace fechamento

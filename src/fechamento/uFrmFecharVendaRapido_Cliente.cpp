@@ -2,22 +2,17 @@
 // registration and checks, and the customer's credits: the handlers read the boxes, call the rules of
 // uFecharVendaRapidoCliente, uFecharVendaCliente and uFecharVendaRapidoCredito, and show the answer.
 #include "fechamento/uFrmFecharVendaRapido.h"
-#include "cadastros/UFrmVenda_CadCliente_Resumido.h"
-#include "cadastros/ufrmPesquisaDeClientes.h"
-#include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
+#include "cadastros/uDialogosDaVenda.h"
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
 #include "encomendas/uFrmEncomendasJux.h"
+#include "fechamento/uFecharVendaAutorizacao.h"
 #include "fechamento/uFecharVendaDesconto.h"
 #include "fechamento/uFecharVendaCliente.h"
 #include "fechamento/uFecharVendaRapidoCliente.h"
 #include "fechamento/uFrmVendasClie01Promo.h"
-#include "financeiro/uDmRece01.h"
-#include "plataforma/sistema/SysUtils.h"
-#include "shell/uDMMaster.h"
-#include "shell/uSessao.h"
 #include "vendas/uFrmVendas.h"
 #include "fechamento/uFecharVendaCondicao.h"
 #include <optional>
@@ -26,12 +21,6 @@
 namespace fechamento {
 
 namespace {
-
-// Enabled again on every way out.
-struct THabilitarAoSair {
-    TControl* c;
-    ~THabilitarAoSair() { c->Enabled(true); }
-};
 
 void Avisar(TForm* pForm, const TFecharVendaAviso& a)
 {
@@ -45,31 +34,28 @@ void Avisar(TForm* pForm, const TFecharVendaAviso& a)
 
 } // namespace
 
-TFecharVendaRapidoCampos TFrmFecharVendaRapido::Campos()
+TFecharVendaRapidoCamposGanchos FecharVendaRapido_CamposGanchos(TFrmFecharVendaRapido& f)
 {
-    const TFecharVendaRapidoCamposEstado e{
-        pForm_TipoTela, TotalCupomTmp, vConv_TDesconto, vConv_SomaDesc, vBrutoComDiariaMaisTaxas, vTotalLiquidoCredAbat,
-        vLblAcrecDesc, vCond01Percentual, vCond01Pagto, vCond01Int, vTmpCond01, vFidelidadeBonusRecuperado,
-        vFrmEncomendas_CalcDesconto, vCodCondicaoHab, vOldValorNumerico, vFrenteDeCaixaDescCampEmProm_Tipo_Desconto,
-        vCodUsuario_Desconto, TotalDoDescUsuarioMax, vTmpArea, vEdtCodClieOld, vEdtCodCondicaoOld, vedCliente_atual,
-        vEdCodClieForceFocus, Troca_CreditoDisponivelPesq, m_clienteOcupado, vTmpClie01, vCrediarioPodeVender,
-        vCrediariolistCampoBranco, vTmpCartFidel, vTmpLimCred, vTmpVlConcedido, vVlConcedidoDisponivel_ValorAuto,
-        cdsTipoDoc, cdsClie01Promo_TipoM, vCliePromoId, vCliePromoCampanhaId, vClie01PromoCart_PromoId,
-        vCliePromoCampanhaDesc, vClie01PromoCart_CartNro, vCrmBonus, FPedido, vNFeChave, vNumDocumentoVenda};
     TFecharVendaRapidoCamposGanchos g;
-    g.Visivel = [this] { return Visible(); };
-    g.Habilitada = [this] { return Enabled(); };
-    g.Fechando = [this] { return ModalResult() != mrNone; };
-    g.Frente = [this] { core::TrazJanelaParaFrente(this); };
-    g.Avisar = [this](const TFecharVendaAviso& a) { Avisar(this, a); };
-    if (vendas::frmVendas) {
-        g.TotalDoCupomSoNormal = [] { return vendas::frmVendas->Cupom.Totais.TotalDoCupomSoNormal; };
-        g.CupomTotais = [] { return &vendas::frmVendas->Cupom.Totais; };
-        g.CartaoPedir = [this](int& pId, std::string& pCartao) {
-            return Campanha_CartaoPedir(this, &vendas::frmVendas->vFrmVendas_Clie01PromoCart, TotalBruto->Value(),
-                                        pId, pCartao);
-        };
-    }
+    g.Visivel = [&f] { return f.Visible(); };
+    g.Habilitada = [&f] { return f.Enabled(); };
+    g.Fechando = [&f] { return f.ModalResult() != mrNone; };
+    g.Frente = [&f] { core::TrazJanelaParaFrente(&f); };
+    g.Avisar = [&f](const TFecharVendaAviso& a) { Avisar(&f, a); };
+    g.TotalDoCupomSoNormal = []() -> std::optional<Currency> {
+        if (!vendas::frmVendas)
+            return std::nullopt;
+        return vendas::frmVendas->Cupom.Totais.TotalDoCupomSoNormal;
+    };
+    g.CupomTotais = []() -> const vendas::TCupomTotais* {
+        return vendas::frmVendas ? &vendas::frmVendas->Cupom.Totais : nullptr;
+    };
+    g.CartaoPedir = [&f](int& pId, std::string& pCartao) -> std::optional<bool> {
+        if (!vendas::frmVendas)
+            return std::nullopt;
+        return Campanha_CartaoPedir(&f, &vendas::frmVendas->vFrmVendas_Clie01PromoCart, f.TotalBruto->Value(), pId,
+                                    pCartao);
+    };
     g.DescontoProdutosTeto = []() -> std::optional<Currency> {
         Currency* teto = encomendas::frmEncomendasJux ? &encomendas::frmEncomendasJux->TotalDoDescProdMax
                          : vendas::frmVendas          ? &vendas::frmVendas->Cupom.Totais.TotalDoDescProdMax
@@ -80,58 +66,37 @@ TFecharVendaRapidoCampos TFrmFecharVendaRapido::Campos()
         return *teto;
     };
     g.Encomendas = [] { return encomendas::frmEncomendasJux != nullptr; };
-    g.Autorizador = [this] { return DescontoAutorizador(); };
-    g.CondicaoDialogos = [this] { return Condicao_Dialogos(this); };
-    g.Cadastrar = [this](TObject* s, const std::string& m) { return Cliente_Cadastrar(s ? s : this, m); };
-    g.ContasVencidas = [this](const std::string& pCodClie) {
-        return financeiro::ClienteComContasVencidas(m_perguntas, pCodClie);
+    g.Autorizador = [&f] {
+        return FecharVenda_Autorizador(&f, [&f](bool pEsperando) {
+            if (pEsperando)
+                f.m_descontoAutorizando = true;
+            f.Enabled(!pEsperando);
+            if (!pEsperando)
+                f.m_descontoAutorizando = false;
+        });
     };
-    g.PromoEscolher = [this](const std::string& pCodClie, int& pId, Currency pBruto, Currency pBcDesc,
-                             Currency& pDesconto) {
-        Clie01Promo_Escolher(this, pCodClie, pId, pBruto, pBcDesc, pDesconto, false);
+    g.CondicaoDialogos = [&f] { return Condicao_Dialogos(&f); };
+    g.Cadastrar = [&f](TObject* s, const std::string& m) { return f.Cliente_Cadastrar(s ? s : &f, m); };
+    g.CnpjValido = [&f](const std::string& pCnpj) { return core::CnpjValido(&f, pCnpj, true); };
+    g.ClienteSair = [&f](TObject* s) { f.edCodClieExit(s); };
+    g.PromoEscolher = [&f](const std::string& pCodClie, int& pId, Currency pBruto, Currency pBcDesc,
+                           Currency& pDesconto) {
+        Clie01Promo_Escolher(&f, pCodClie, pId, pBruto, pBcDesc, pDesconto, false);
     };
-    g.TipoDoc_Selecionar = [this](const std::string& pCodigo) { return TipoDoc_Selecionar(pCodigo); };
-    g.CamposDaVenda_Habilitar = [this] { CamposDaVenda_Habilitar(); };
-    return TFecharVendaRapidoCampos(*this, e, std::move(g), m_perguntas);
-}
-
-void TFrmFecharVendaRapido::ClienteEventosLigar()
-{
-    CodVendedor->OnExit = [this](TObject* s) { CodVendedorExit(s); };
-    btnPesqVend->OnClick = [this](TObject* s) { btnPesqVendClick(s); };
-    edCodClie->OnEnter = [this](TObject* s) { edCodClieEnter(s); };
-    edCodClie->OnExit = [this](TObject* s) { edCodClieExit(s); };
-    btnPesquisar->OnClick = [this](TObject* s) { btnPesquisarClick(s); };
-    btnTefObtemCpf->OnClick = [this](TObject* s) { btnTefObtemCpfClick(s); };
-    Btn_CadastroCliente->OnClick = [this](TObject* s) { Btn_CadastroClienteClick(s); };
-    btnGiverConsultaSaldo->OnClick = [this](TObject* s) { btnGiverConsultaSaldoClick(s); };
-    CodCondicao->OnEnter = [this](TObject* s) { CodCondicaoEnter(s); };
-    CodCondicao->OnExit = [this](TObject* s) { CodCondicaoExit(s); };
-    BtnCondicao->OnClick = [this](TObject* s) { BtnCondicaoClick(s); };
+    g.TipoDoc_Selecionar = [&f](const std::string& pCodigo) { return f.TipoDoc_Selecionar(pCodigo); };
+    g.CamposDaVenda_Habilitar = [&f] { f.CamposDaVenda_Habilitar(); };
+    return g;
 }
 
 // ---- seller
 
-void TFrmFecharVendaRapido::CodVendedorExit(TObject* Sender) { Campos().CodVendedorExit(Sender == this); }
+void TFrmFecharVendaRapido::CodVendedorExit(TObject* Sender) { m_campos.CodVendedorExit(Sender == this); }
 
 void TFrmFecharVendaRapido::btnPesqVendClick(TObject*)
 {
-    if (!btnPesqVend->Enabled())
-        return;
-    btnPesqVend->Enabled(false);
-    THabilitarAoSair habilitar{btnPesqVend};
-    using cadastros::frmPesquisaDeVendedoresAtivos;
-    core::Form_CriarSeNil(frmPesquisaDeVendedoresAtivos, 3);
-    if (!frmPesquisaDeVendedoresAtivos)
-        return;
-    frmPesquisaDeVendedoresAtivos->setTipoVend(shell::tpVendedor);
-    frmPesquisaDeVendedoresAtivos->AbrirVend01("");
-    if (core::MostraModal(this, frmPesquisaDeVendedoresAtivos, true) != mrOk || !frmPesquisaDeVendedoresAtivos ||
-        frmPesquisaDeVendedoresAtivos->cdsPesquisaVendedores.IsEmpty())
-        return;
-    TDataSet& v = frmPesquisaDeVendedoresAtivos->cdsPesquisaVendedores;
-    CodVendedor->Text(Trim(v.FieldByName("Vendedor").AsString()));
-    Vendedor->Text(Trim(v.FieldByName("NomeVend").AsString()));
+    m_campos.Vendedor_Pesquisar([this](std::string& pCodigo, std::string& pNome) {
+        return cadastros::PesquisaDeVendedoresAtivos_Escolher(this, shell::tpVendedor, pCodigo, pNome);
+    });
 }
 
 // ---- customer field
@@ -140,53 +105,19 @@ void TFrmFecharVendaRapido::edCodClieEnter(TObject*) { vEdtCodClieOld = edCodCli
 
 void TFrmFecharVendaRapido::edCodClieExit(TObject* Sender)
 {
-    Campos().edCodClieExit(Sender, Sender == vendas::frmVendas);
+    m_campos.edCodClieExit(Sender, Sender == vendas::frmVendas);
 }
 
 void TFrmFecharVendaRapido::btnPesquisarClick(TObject*)
 {
-    if (!btnPesquisar->Enabled())
-        return;
-    btnPesquisar->Enabled(false);
-    const auto voltar = [this] {
-        btnPesquisar->Enabled(true);
-        Campo_Focar(edCodClie);
-    };
-    using cadastros::frmPesquisaDeClientes;
-    core::Form_CriarSeNil(frmPesquisaDeClientes, 3);
-    if (!frmPesquisaDeClientes) {
-        voltar();
-        return;
-    }
-    frmPesquisaDeClientes->cbMostrarSoAtivos->Visible(false);
-    const int opcao = frmPesquisaDeClientes->cbOpcoes->ItemIndex();
-    frmPesquisaDeClientes->cbOpcoes->ItemIndex(1);
-    int r = mrNone;
-    try {
-        r = core::MostraModal(this, frmPesquisaDeClientes, true);
-    } catch (...) {
-        if (frmPesquisaDeClientes)
-            frmPesquisaDeClientes->cbOpcoes->ItemIndex(opcao);
-        voltar();
-        throw;
-    }
-    if (frmPesquisaDeClientes)
-        frmPesquisaDeClientes->cbOpcoes->ItemIndex(opcao);
-    const bool escolheu = r == mrOk && frmPesquisaDeClientes && frmPesquisaDeClientes->QPesquisaCliente.Active() &&
-                          !frmPesquisaDeClientes->QPesquisaCliente.IsEmpty();
-    if (escolheu) {
-        TVirtualTable& c = frmPesquisaDeClientes->QPesquisaCliente;
-        Campos().Cliente_Escolhido(c.FieldByName("CODCLIE").AsString(), c.FieldByName("NOME").AsString());
-    }
-    voltar();
-    // Leaving the field runs the customer check for the chosen code.
-    if (escolheu && !edCodClie->Focused())
-        edCodClieExit(btnPesquisar);
+    m_campos.Cliente_Pesquisar([this](std::string& pCodigo, std::string& pNome) {
+        return cadastros::PesquisaDeClientes_Escolher(this, pCodigo, pNome);
+    });
 }
 
 void TFrmFecharVendaRapido::btnTefObtemCpfClick(TObject*)
 {
-    if (Campos().Cliente_CpfDoPinPad())
+    if (m_campos.Cliente_CpfDoPinPad())
         edCodClieExit(btnTefObtemCpf);
 }
 
@@ -194,39 +125,35 @@ void TFrmFecharVendaRapido::Btn_CadastroClienteClick(TObject*) { Cliente_Cadastr
 
 void TFrmFecharVendaRapido::btnGiverConsultaSaldoClick(TObject*) { CrmBonus_Consultar(false); }
 
-void TFrmFecharVendaRapido::CampanhaEscolher() { Campos().CampanhaEscolher(); }
+void TFrmFecharVendaRapido::CampanhaEscolher() { m_campos.CampanhaEscolher(); }
 
 // ---- condition
 
-void TFrmFecharVendaRapido::CodCondicaoEnter(TObject*) { Campos().CodCondicaoEnter(); }
+void TFrmFecharVendaRapido::CodCondicaoEnter(TObject*) { m_campos.CodCondicaoEnter(); }
 
-void TFrmFecharVendaRapido::CodCondicaoExit(TObject* Sender) { Campos().CodCondicaoExit(Sender == this); }
+void TFrmFecharVendaRapido::CodCondicaoExit(TObject* Sender) { m_campos.CodCondicaoExit(Sender == this); }
 
-void TFrmFecharVendaRapido::BtnCondicaoClick(TObject*) { Campos().BtnCondicaoClick(); }
+void TFrmFecharVendaRapido::BtnCondicaoClick(TObject*) { m_campos.BtnCondicaoClick(); }
 
 bool TFrmFecharVendaRapido::Cond01Selecionar(const std::string& pArea, const std::string& pCodigo)
 {
-    return Campos().Cond01Selecionar(pArea, pCodigo);
+    return m_campos.Cond01Selecionar(pArea, pCodigo);
 }
 
-void TFrmFecharVendaRapido::CampanhasCarregar()
-{
-    CampanhasMarketing_Preencher(cdsClie01Promo_TipoM, shell::DMMaster ? &shell::DMMaster->Consulta : nullptr,
-                                 shell::vDataHoje);
-}
+void TFrmFecharVendaRapido::CampanhasCarregar() { m_campos.CampanhasCarregar(); }
 
 // ---- customer lookup and checks
 
-bool TFrmFecharVendaRapido::Cliente_Localizar(TObject* Sender) { return Campos().Cliente_Localizar(Sender); }
+bool TFrmFecharVendaRapido::Cliente_Localizar(TObject* Sender) { return m_campos.Cliente_Localizar(Sender); }
 
 bool TFrmFecharVendaRapido::Cliente_Carregar(const TFecharVendaCliente& pCliente)
 {
-    return Campos().Cliente_Carregar(pCliente);
+    return m_campos.Cliente_Carregar(pCliente);
 }
 
 bool TFrmFecharVendaRapido::Cliente_CadastroCompleto(std::string& pCamposEmBranco)
 {
-    return Campos().Cliente_CadastroCompleto(pCamposEmBranco);
+    return m_campos.Cliente_CadastroCompleto(pCamposEmBranco);
 }
 
 bool TFrmFecharVendaRapido::Crediario_PodeVender(TForm* pForm, int TP_DOC)
@@ -240,80 +167,37 @@ bool TFrmFecharVendaRapido::Crediario_PodeVender(TForm* pForm, int TP_DOC)
 
 bool TFrmFecharVendaRapido::Cliente_Cadastrar(TObject* Sender, const std::string& pMensagem)
 {
-    if (!Campos().Cliente_CadastroPreparar(Sender, Btn_CadastroCliente))
-        return false;
-    const TFecharVendaRapidoCadastroArgumento a = RapidoCliente_CadastroArgumento(edCodClie->Text());
-    if (!a.Abrir) {
-        Avisar(this, a.Aviso);
-        return false;
-    }
-    if (a.ConferirCnpj && !core::CnpjValido(this, a.Argumento, true))
-        return false;
-    using cadastros::FrmVenda_CadCliente_Resumido;
-    core::Form_CriarSeNil(FrmVenda_CadCliente_Resumido, 3);
-    if (!FrmVenda_CadCliente_Resumido)
-        return false;
-    const bool ocupado = m_clienteOcupado;
-    m_clienteOcupado = true;
-    Btn_CadastroCliente->Enabled(false);
-    struct Fim {
-        TFrmFecharVendaRapido* f;
-        bool ocupado;
-        ~Fim()
-        {
-            if (FrmVenda_CadCliente_Resumido) {
-                FrmVenda_CadCliente_Resumido->Release();
-                FrmVenda_CadCliente_Resumido = nullptr;
-            }
-            f->m_clienteOcupado = ocupado;
-            f->Btn_CadastroCliente->Enabled(true);
-        }
-    } fim{this, ocupado};
-    cadastros::TFrmVenda_CadCliente_Resumido& d = *FrmVenda_CadCliente_Resumido;
-    d.setMsgInf(pMensagem);
-    d.setWebConsCpfHab(false);
-    bool confirmado = false;
-    try {
-        confirmado = d.ConsultaCliente(this, a.Campo, a.Argumento, false);
-    } catch (const EAbort&) {
-        confirmado = false;
-    }
-    if (!confirmado)
-        return false;
-    Campos().Cliente_Cadastrado(d.getCodclie(), d.getNome(), d.getNovoCliente());
-    if (!edCodClie->Focused()) {
-        m_clienteOcupado = ocupado;
-        Btn_CadastroCliente->Enabled(true);
-        if (vEdCodClieForceFocus)
-            edCodClieExit(Sender);
-    }
-    return true;
+    const auto cadastro = [this, &pMensagem](const std::string& pCampo, const std::string& pArgumento,
+                                             std::string& pCodigo, std::string& pNome, bool& pNovo) {
+        return cadastros::CadCliente_ResumidoConsultar(this, pMensagem, pCampo, pArgumento, pCodigo, pNome, pNovo);
+    };
+    return m_campos.Cliente_Cadastrar(Sender, cadastro);
 }
 
-void TFrmFecharVendaRapido::Cliente_Limpar(bool pLimparCodigo) { Campos().Cliente_Limpar(pLimparCodigo); }
+void TFrmFecharVendaRapido::Cliente_Limpar(bool pLimparCodigo) { m_campos.Cliente_Limpar(pLimparCodigo); }
 
-void TFrmFecharVendaRapido::Cliente_Habilitar(bool pHabilitar) { Campos().Cliente_Habilitar(pHabilitar); }
+void TFrmFecharVendaRapido::Cliente_Habilitar(bool pHabilitar) { m_campos.Cliente_Habilitar(pHabilitar); }
 
-void TFrmFecharVendaRapido::ClienteBotoes_Habilitar(bool pHabilitar) { Campos().ClienteBotoes_Habilitar(pHabilitar); }
+void TFrmFecharVendaRapido::ClienteBotoes_Habilitar(bool pHabilitar) { m_campos.ClienteBotoes_Habilitar(pHabilitar); }
 
-bool TFrmFecharVendaRapido::Campo_Focar(TWinControl* pControle) { return Campos().Campo_Focar(pControle); }
+bool TFrmFecharVendaRapido::Campo_Focar(TWinControl* pControle) { return m_campos.Campo_Focar(pControle); }
 
 // ---- the customer's credits
 
-bool TFrmFecharVendaRapido::VlConcedido_Oferecer(TObject* Sender) { return Campos().VlConcedido_Oferecer(Sender); }
+bool TFrmFecharVendaRapido::VlConcedido_Oferecer(TObject* Sender) { return m_campos.VlConcedido_Oferecer(Sender); }
 
-void TFrmFecharVendaRapido::VlConcedido_Limpar(bool pComMaximo) { Campos().VlConcedido_Limpar(pComMaximo); }
+void TFrmFecharVendaRapido::VlConcedido_Limpar(bool pComMaximo) { m_campos.VlConcedido_Limpar(pComMaximo); }
 
-void TFrmFecharVendaRapido::VlConcedido_Ajustar() { Campos().VlConcedido_Ajustar(); }
+void TFrmFecharVendaRapido::VlConcedido_Ajustar() { m_campos.VlConcedido_Ajustar(); }
 
-void TFrmFecharVendaRapido::VlConcedido_OcultarPaineis() { Campos().VlConcedido_OcultarPaineis(); }
+void TFrmFecharVendaRapido::VlConcedido_OcultarPaineis() { m_campos.VlConcedido_OcultarPaineis(); }
 
-bool TFrmFecharVendaRapido::CreditoTroca_Oferecer(TObject* Sender) { return Campos().CreditoTroca_Oferecer(Sender); }
+bool TFrmFecharVendaRapido::CreditoTroca_Oferecer(TObject* Sender) { return m_campos.CreditoTroca_Oferecer(Sender); }
 
-void TFrmFecharVendaRapido::CreditoTroca_Limpar(bool pComMaximo) { Campos().CreditoTroca_Limpar(pComMaximo); }
+void TFrmFecharVendaRapido::CreditoTroca_Limpar(bool pComMaximo) { m_campos.CreditoTroca_Limpar(pComMaximo); }
 
-void TFrmFecharVendaRapido::CreditoTroca_Ajustar() { Campos().CreditoTroca_Ajustar(); }
+void TFrmFecharVendaRapido::CreditoTroca_Ajustar() { m_campos.CreditoTroca_Ajustar(); }
 
-void TFrmFecharVendaRapido::CreditoTroca_MostrarPaineis() { Campos().CreditoTroca_MostrarPaineis(); }
+void TFrmFecharVendaRapido::CreditoTroca_MostrarPaineis() { m_campos.CreditoTroca_MostrarPaineis(); }
 
 } // namespace fechamento

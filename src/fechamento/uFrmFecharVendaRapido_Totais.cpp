@@ -1,14 +1,11 @@
 // uFrmFecharVendaRapido_Totais.cpp - the quick closing's item list, buyer and CFOP rules, totals, discount and
 // freight: each method reads the screen, calls the closing's rules and shows the answer.
 #include "fechamento/uFrmFecharVendaRapido.h"
-#include "core/bibliotecaNumeros.h"
-#include "fechamento/uFecharVendaAutorizacao.h"
 #include "fechamento/uFecharVendaNFCe.h"
 #include "fechamento/uFecharVendaPedido.h"
 #include "fechamento/uFecharVendaRapidoCfop.h"
 #include "fechamento/uFecharVendaRapidoItens.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"
-#include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uSessao.h"
@@ -22,19 +19,6 @@ namespace {
 Currency ValorDaCaixa(const TCurrencyEdit* e) { return e ? e->Value() : Currency(); }
 
 } // namespace
-
-void TFrmFecharVendaRapido::TotaisCriar()
-{
-    FecharVendaRapido_TotaisCriar(*this, this);
-    Movi01List_Criar(cdsMovi01);
-
-    edDesconto->OnEnter = [this](TObject* s) { edDescontoEnter(s); };
-    edDesconto->OnExit = [this](TObject* s) { edDescontoExit(s); };
-    VlFrete->OnEnter = [this](TObject* s) { VlFreteEnter(s); };
-    VlFrete->OnExit = [this](TObject* s) { VlFreteExit(s); };
-    BtnDescPercParaValor->OnClick = [this](TObject* s) { BtnDescPercParaValorClick(s); };
-    cbCupomPresente->OnClick = [this](TObject* s) { cbCupomPresenteClick(s); };
-}
 
 // ---- items
 
@@ -75,7 +59,7 @@ void TFrmFecharVendaRapido::cbCupomPresenteClick(TObject*)
         vFormVendasCupomPresente->ListSeleciona(this);
 }
 
-void TFrmFecharVendaRapido::Condicao_UnicaDaArea() { Campos().Condicao_UnicaDaArea(); }
+void TFrmFecharVendaRapido::Condicao_UnicaDaArea() { m_campos.Condicao_UnicaDaArea(); }
 
 Currency TFrmFecharVendaRapido::Locacao_TotalBruto(const std::string&) { return TotalCupomTmp; }
 
@@ -110,38 +94,33 @@ bool TFrmFecharVendaRapido::CpfNaNota(TWinControl* pDono, const std::string& pCn
 
 // ---- totals
 
-void TFrmFecharVendaRapido::TotalBrutoCalcular() { Campos().TotalBrutoCalcular(); }
+void TFrmFecharVendaRapido::TotalBrutoCalcular() { m_campos.TotalBrutoCalcular(); }
 
-void TFrmFecharVendaRapido::TotaisCalcular() { Campos().TotaisCalcular(); }
+void TFrmFecharVendaRapido::TotaisCalcular() { m_campos.TotaisCalcular(); }
 
-void TFrmFecharVendaRapido::TrocoCalcular() { Campos().TrocoCalcular(); }
+void TFrmFecharVendaRapido::TrocoCalcular() { m_campos.TrocoCalcular(); }
 
-void TFrmFecharVendaRapido::LblAcrecDescAtualizar() { Campos().LblAcrecDescAtualizar(); }
+void TFrmFecharVendaRapido::LblAcrecDescAtualizar() { m_campos.LblAcrecDescAtualizar(); }
 
-void TFrmFecharVendaRapido::DescontoHabilitar(bool pHabilitar) { Campos().DescontoHabilitar(pHabilitar); }
+void TFrmFecharVendaRapido::DescontoHabilitar(bool pHabilitar) { m_campos.DescontoHabilitar(pHabilitar); }
 
 void TFrmFecharVendaRapido::DescontoHabilitarPorParametro(bool pBloqueado)
 {
-    Campos().DescontoHabilitarPorParametro(pBloqueado);
+    m_campos.DescontoHabilitarPorParametro(pBloqueado);
 }
 
-void TFrmFecharVendaRapido::Cond01Aplicar() { Campos().Cond01Aplicar(); }
+void TFrmFecharVendaRapido::Cond01Aplicar() { m_campos.Cond01Aplicar(); }
 
 Currency TFrmFecharVendaRapido::DescontoPelaCondicao(const std::string& pCodCondicao)
 {
-    return Campos().DescontoPelaCondicao(pCodCondicao);
+    return m_campos.DescontoPelaCondicao(pCodCondicao);
 }
 
 // ---- the discount box
 
-void TFrmFecharVendaRapido::edDescontoEnter(TObject*) { Campos().edDescontoEnter(); }
+void TFrmFecharVendaRapido::edDescontoEnter(TObject*) { m_campos.edDescontoEnter(); }
 
-void TFrmFecharVendaRapido::edDescontoExit(TObject*)
-{
-    // Disabling the screen for a prompt moves the focus out of the box: that is no exit of the cashier's.
-    if (!m_autorizando)
-        Campos().edDescontoExit();
-}
+void TFrmFecharVendaRapido::edDescontoExit(TObject*) { m_campos.edDescontoExit(); }
 
 void TFrmFecharVendaRapido::edDescontoKeyDown(TObject*, Word&, TShiftState) {}
 
@@ -151,30 +130,19 @@ void TFrmFecharVendaRapido::BtnDescPercParaValorClick(TObject*)
 {
     double valor = ValorDaCaixa(edDesconto).ToDouble();
     if (vendas::PercParaValor_Abrir(this, valor, "", ValorDaCaixa(TotalBruto).ToDouble()) && valor != 0)
-        Campos().DescontoPercParaValor(valor);
+        m_campos.DescontoPercParaValor(valor);
 }
 
-void TFrmFecharVendaRapido::VlFreteEnter(TObject*) { Campos().VlFreteEnter(); }
+void TFrmFecharVendaRapido::VlFreteEnter(TObject*) { m_campos.VlFreteEnter(); }
 
-void TFrmFecharVendaRapido::VlFreteExit(TObject*) { Campos().VlFreteExit(); }
+void TFrmFecharVendaRapido::VlFreteExit(TObject*) { m_campos.VlFreteExit(); }
 
-TFecharVendaAutorizador TFrmFecharVendaRapido::DescontoAutorizador()
-{
-    return Campos().DescontoAutorizador(FecharVenda_Autorizador(this, [this](bool pEsperando) {
-        if (pEsperando)
-            m_autorizando = true;
-        Enabled(!pEsperando);
-        if (!pEsperando)
-            m_autorizando = false;
-    }));
-}
+bool TFrmFecharVendaRapido::DescontoConferir() { return m_campos.DescontoConferir(); }
 
-bool TFrmFecharVendaRapido::DescontoConferir() { return Campos().DescontoConferir(); }
+bool TFrmFecharVendaRapido::DescontoProdMaxConferir() { return m_campos.DescontoProdMaxConferir(); }
 
-bool TFrmFecharVendaRapido::DescontoProdMaxConferir() { return Campos().DescontoProdMaxConferir(); }
+bool TFrmFecharVendaRapido::DescontoUsuarioMaxConferir() { return m_campos.DescontoUsuarioMaxConferir(); }
 
-bool TFrmFecharVendaRapido::DescontoUsuarioMaxConferir() { return Campos().DescontoUsuarioMaxConferir(); }
-
-bool TFrmFecharVendaRapido::DescontoCondicaoMaxConferir() { return Campos().DescontoCondicaoMaxConferir(); }
+bool TFrmFecharVendaRapido::DescontoCondicaoMaxConferir() { return m_campos.DescontoCondicaoMaxConferir(); }
 
 } // namespace fechamento

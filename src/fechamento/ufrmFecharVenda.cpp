@@ -21,6 +21,12 @@
 #include "fechamento/uFecharVendaRecibos.h"
 #include "fechamento/uFecharVendaTabelas.h"
 #include "fechamento/uFecharVendaLeitura.h"
+#include "fechamento/uFecharVendaCrmBonus.h"
+#include "fechamento/uFecharVendaCupomTela.h"
+#include "fechamento/uFecharVendaExibicao.h"
+#include "fechamento/uFecharVendaTeclas.h"
+#include "fechamento/uFecharVendaTefPastas.h"
+#include "fechamento/uFecharVendaValidacao.h"
 #include "fechamento/uFecharVendaValoresTela.h"
 #include "cadastros/Biblioteca.Classes.Clie01.h"
 #include "cadastros/ufrmPesquisaDeClientes.h"
@@ -811,14 +817,11 @@ void TfrmFecharVenda::TipoDoc_Abrir(bool pForcar)
 {
     if (!pForcar && !vDocumentos.Lista.empty())
         return;
-    cbxFormaDePagto->Items().Clear();
     vDocumentos = {};
-    if (!shell::DMMaster)
-        return;
-    vDocumentos = Abertura_Documentos(shell::DMMaster->Consulta, Abertura_ConvenioDaVenda(),
-                                      shell::DMMaster->LojaTemPOS(shell::vCfg_LOJA));
-    for (const TFecharVendaDocumento& d : vDocumentos.Lista)
-        cbxFormaDePagto->Items().Add(d.Descricao);
+    if (shell::DMMaster)
+        vDocumentos = Abertura_Documentos(shell::DMMaster->Consulta, Abertura_ConvenioDaVenda(),
+                                          shell::DMMaster->LojaTemPOS(shell::vCfg_LOJA));
+    FecharVendaExibicao_Documentos(*this, vDocumentos);
 }
 
 std::string TfrmFecharVenda::DocumentoEscolhido() const { return cbxFormaDePagto->Text(); }
@@ -835,95 +838,45 @@ bool TfrmFecharVenda::Campo_Focar(TWinControl* pControle, bool pSelecionar)
 
 void TfrmFecharVenda::GeralKeyDown(TObject* Sender, Word& Key, TShiftState Shift)
 {
-    // A campaign row is never deleted from the grid.
-    if (Key == VK_DELETE && Shift.Contains(ssCtrl) && dynamic_cast<TDBGrid*>(Sender)) {
-        Key = 0;
-        return;
-    }
-    if (Key == VK_F10 && shell::FecharVenda_PerfilWQY()) {
-        Key = 0;
-        if (spOK->Enabled())
-            spOK->Click();
-        return;
-    }
-    if (Key != VK_RETURN || FecharVendaLeitura_EnterProprio(*this, Sender))
-        return;
-    // Enter on an empty customer field opens the customer search.
-    if (Sender == edCodClie && Trim(edCodClie->Text()).empty()) {
-        Key = 0;
-        btnPesquisarClick(edCodClie);
-        return;
-    }
-    bool naCadeia = false;
-    TWinControl* proximo =
-        FecharVendaLeitura_DepoisDoEnter(*this, Sender, [this](TFecharVendaCampo c) { return Campo(c); }, naCadeia);
-    if (naCadeia)
-        Key = 0;
-    if (proximo)
-        proximo->SetFocus();
+    const auto campo = [this](TFecharVendaCampo c) { return Campo(c); };
+    Tecla_Seguir(FecharVendaTeclas_KeyDown(*this, Sender, Key, Shift, campo), Sender);
 }
 
-void TfrmFecharVenda::CodCondicaoKeyPress(TObject*, Char& Key)
+void TfrmFecharVenda::CodCondicaoKeyPress(TObject* Sender, Char& Key)
 {
-    if (Key == Char(VK_RETURN)) {
-        Key = 0;
-        if (Trim(CodCondicao->Text()).empty())
-            BtnCondicaoClick(BtnCondicao);
-        else
-            Campo_Focar(FecharVendaLeitura_DepoisDaCondicao(*this), true);
-        return;
-    }
-    if (!Campos_TeclaDeCodigo(Key))
-        Key = 0;
+    Tecla_Seguir(FecharVendaTeclas_Condicao(*this, Key), Sender);
 }
 
-void TfrmFecharVenda::CodVendedorKeyPress(TObject*, Char& Key)
+void TfrmFecharVenda::CodVendedorKeyPress(TObject* Sender, Char& Key)
 {
-    if (Key == Char(VK_RETURN)) {
-        Key = 0;
-        if (Trim(CodVendedor->Text()).empty())
-            btnPesquisarVendedor->Click();
-        Campo_Focar(EdtRespTecnico, true);
-        return;
-    }
-    if (!Campos_TeclaDeCodigo(Key))
-        Key = 0;
+    Tecla_Seguir(FecharVendaTeclas_Vendedor(*this, Key), Sender);
 }
 
-void TfrmFecharVenda::VrPagoKeyPress(TObject*, Char& Key)
+void TfrmFecharVenda::VrPagoKeyPress(TObject* Sender, Char& Key)
 {
-    if (Key != Char(VK_RETURN))
-        return;
-    Key = 0;
-    TWinControl* proximo = FecharVendaLeitura_DepoisDoVrPago(*this);
-    if (proximo == spOK)
-        spOK->SetFocus();
-    else if (proximo)
-        Campo_Focar(proximo, true);
+    Tecla_Seguir(FecharVendaTeclas_VrPago(*this, Key), Sender);
 }
 
 void TfrmFecharVenda::edDescontoKeyPress(TObject* Sender, Char& Key)
 {
-    if (!Campos_TeclaDeValor(Key, shell::vPar_Venda_HabilitarTelaSimplificada)) {
-        Key = 0;
-        return;
-    }
-    if (Key != Char(VK_RETURN))
-        return;
-    Key = 0;
-    // Leaving the field runs its exit handling; a field that kept the focus hands it to the paid value.
-    if (spOK->CanFocus())
-        spOK->SetFocus();
-    auto* campo = dynamic_cast<TWinControl*>(Sender);
-    if (campo && campo->Focused())
-        Campo_Focar(VrPago, true);
+    Tecla_Seguir(FecharVendaTeclas_Valor(*this, Key, shell::vPar_Venda_HabilitarTelaSimplificada), Sender);
 }
 
 void TfrmFecharVenda::VlFreteKeyPress(TObject* Sender, Char& Key) { edDescontoKeyPress(Sender, Key); }
 
+void TfrmFecharVenda::Tecla_Seguir(const TFecharVendaTecla& pTecla, TObject* Sender)
+{
+    if (pTecla.Passo == TFecharVendaTecla::tpPesquisarCliente)
+        btnPesquisarClick(edCodClie);
+    else if (pTecla.Passo == TFecharVendaTecla::tpPesquisarCondicao)
+        BtnCondicaoClick(BtnCondicao);
+    else if (TWinControl* proximo = FecharVendaTeclas_Seguir(*this, pTecla, Sender))
+        Campo_Focar(proximo, true);
+}
+
 void TfrmFecharVenda::TaxaEntrega_Calcular()
 {
-    EdtEntrTaxaEntrega->Value(core::ArredondaCurr(Valor(TaxaEntrega) * Valor(EdtEntrKm), 2));
+    EdtEntrTaxaEntrega->Value(fechamento::TaxaEntrega_Calcular(Valor(TaxaEntrega), Valor(EdtEntrKm)));
 }
 
 void TfrmFecharVenda::btnCloseClick(TObject*) { Close(); }
@@ -942,32 +895,16 @@ bool TfrmFecharVenda::ValidarCampos(TForm* pChamadoPeloForm)
     TFecharVendaCamposValores v;
     SessaoLer();
     Sessao.CamposValores(v);
-    FecharVendaLeitura_Campos(*this, v);
-    v.RespTecnicoObrigatorio = vRespTecnicoObrigatorio;
-    // The net as the screen's recomputation gives it, credits and marketing discount included.
     const TFecharVendaDinheiro d = Dinheiro();
-    v.Totais.Bruto = d.Bruto.BrutoComDiariaMaisTaxas;
-    v.Totais.Desconto = d.Desconto;
-    v.Totais.Frete = d.Frete;
-    v.Totais.Pago = d.Pago;
-    v.Totais.Acrescimo = d.Acrescimo;
-    v.Totais.Abatimentos = Dinheiro_Abatimentos(d);
-    Totais_Calcular(v.Totais);
     const TFecharVendaDocumento* doc = Documento();
-    v.TpDoc = doc ? doc->TpDoc : -1;
-    v.TrocaVolumes = vTroca_Qt_Volumes.ToDouble();
+    FecharVendaValidacao_Ler(*this, d, doc ? doc->TpDoc : -1, vTroca_Qt_Volumes.ToDouble(), vRespTecnicoObrigatorio,
+                             v);
     const TFecharVendaAviso a = Campos_Validar(v);
-    if (!v.VrPagoVazio || v.Totais.Liquido <= Currency()) {
-        VrPago->Value(v.Totais.Pago);
-        Troco->Value(v.Totais.Troco);
-    }
-    if (a && a.Texto.empty()) {
-        // The CPF/CNPJ check tells its own message.
-        core::CnpjCpfValido(pChamadoPeloForm, v.CnpjCpf, true);
-        Avisar(a, pChamadoPeloForm);
-        return false;
-    }
+    FecharVendaExibicao_PagoConferido(*this, v);
     if (a) {
+        // The CPF/CNPJ check tells its own message.
+        if (a.Texto.empty())
+            core::CnpjCpfValido(pChamadoPeloForm, v.CnpjCpf, true);
         Avisar(a, pChamadoPeloForm);
         return false;
     }
@@ -1001,50 +938,21 @@ void TfrmFecharVenda::HabilitaFechaVenda(bool Status)
     BitBtnCancelar->Enabled(Status);
 }
 
-void TfrmFecharVenda::TelaHabilitar(bool pHabilitar)
-{
-    GroupBox1->Enabled(pHabilitar);
-    spOK->Enabled(pHabilitar);
-    BitBtnCancelar->Enabled(pHabilitar);
-    if (pHabilitar)
-        core::Cursor_Espera(false);
-}
+void TfrmFecharVenda::TelaHabilitar(bool pHabilitar) { FecharVendaExibicao_Habilitar(*this, pHabilitar); }
 
 // ---- CRM bonus
 
 void TfrmFecharVenda::CrmBonus_Criar()
 {
-    if (!shell::vCrmBonusConfigurado)
-        return;
-    vCrmBonus = std::make_unique<fidelidade::TWsCrmBonusApi>(this);
-    btnGiverConsultaSaldo->Visible(true);
+    if (shell::vCrmBonusConfigurado)
+        vCrmBonus = FecharVendaCrmBonus_Criar(*this, this);
 }
 
-void TfrmFecharVenda::CrmBonus_Liberar()
-{
-    vCrmBonus.reset();
-    btnGiverConsultaSaldo->Visible(false);
-}
+void TfrmFecharVenda::CrmBonus_Liberar() { FecharVendaCrmBonus_Liberar(*this, vCrmBonus); }
 
 void TfrmFecharVenda::CrmBonus_PainelOcultar() { pnlEdCrmBonus_Valor->Visible(false); }
 
-void TfrmFecharVenda::CrmBonus_Limpar()
-{
-    edCrmBonus_Valor->Value({});
-    CrmBonus_PainelOcultar();
-}
-
-fidelidade::TCrmBonusVenda TfrmFecharVenda::CrmBonus_Venda()
-{
-    fidelidade::TCrmBonusVenda v;
-    FecharVendaLeitura_CrmBonus(*this, v);
-    v.ClienteFone = vTmpClie01.Fone;
-    v.ClienteNasc = vTmpClie01.Nasc;
-    CrmBonus_TotaisDaTelaDeVendas(v, vendas::frmVendas ? &vendas::frmVendas->Cupom.Totais : nullptr);
-    v.Pedido = FPedido;
-    v.NumDocFiscal = vNumDocFiscal;
-    return v;
-}
+void TfrmFecharVenda::CrmBonus_Limpar() { FecharVendaCrmBonus_Limpar(*this); }
 
 void TfrmFecharVenda::CrmBonus_Consultar(bool pSilencioso)
 {
@@ -1052,22 +960,19 @@ void TfrmFecharVenda::CrmBonus_Consultar(bool pSilencioso)
         return;
     CrmBonus_Limpar();
     core::TPerguntasCaixas perguntas(this);
-    const fidelidade::TCrmBonusConsulta c =
-        fidelidade::CrmBonus_Consultar(*vCrmBonus, perguntas, pSilencioso, CrmBonus_Venda());
+    const fidelidade::TCrmBonusConsulta c = fidelidade::CrmBonus_Consultar(
+        *vCrmBonus, perguntas, pSilencioso,
+        FecharVendaCrmBonus_Venda(*this, vTmpClie01, vendas::frmVendas ? &vendas::frmVendas->Cupom.Totais : nullptr,
+                                  FPedido, vNumDocFiscal));
     if (!c.Aplicar)
         return;
-    edCrmBonus_Valor->Value(c.Bonus);
-    if (c.Bonus > Currency())
-        edDesconto->Value(c.Bonus);
+    FecharVendaCrmBonus_Mostrar(*this, c.Bonus);
     Totais_Recalcular();
     VrPago->Value(Valor(TotalLiquido));
     Troco_Calcular();
     CrmBonus_PainelOcultar();
     Cliente_CampoHabilitar(false);
-    if (Valor(edDesconto) != Currency())
-        DescontoHabilitar(false);
-    else
-        DescontoHabilitar(!(c.Bonus > Currency()));
+    DescontoHabilitar(FecharVendaCrmBonus_DescontoLivre(Valor(edDesconto), c.Bonus));
 }
 
 void TfrmFecharVenda::CrmBonus_AutoChamar()
@@ -1081,7 +986,10 @@ bool TfrmFecharVenda::CrmBonus_Finalizar()
     if (!shell::vCrmBonusConfigurado || !vCrmBonus)
         return true;
     core::TPerguntasCaixas perguntas(this);
-    return fidelidade::CrmBonus_AposGravar(*vCrmBonus, perguntas, CrmBonus_Venda());
+    return fidelidade::CrmBonus_AposGravar(
+        *vCrmBonus, perguntas,
+        FecharVendaCrmBonus_Venda(*this, vTmpClie01, vendas::frmVendas ? &vendas::frmVendas->Cupom.Totais : nullptr,
+                                  FPedido, vNumDocFiscal));
 }
 
 // ---- OK
@@ -1532,15 +1440,11 @@ bool TfrmFecharVenda::Ecf_CupomAbrirEVender(TForm* pChamadoPeloForm)
 
 bool TfrmFecharVenda::AbrirCupom(TForm* pChamadoPeloForm)
 {
-    TFecharVendaCupomPedido p;
-    p.Pedido = FPedido;
-    p.Cliente = vTmpClie01;
-    p.ClienteNome = edCliente->Text();
-    p.TotalLiquido = Valor(TotalLiquido);
-    p.MostrarErros = fiscal::Ecf_MostrarErro;
     core::TPerguntasCaixas perguntas(pChamadoPeloForm);
-    const TFecharVendaCupomAbertura r = FecharVendaCupom_Abrir(pChamadoPeloForm, perguntas, shell::DMMaster->executa,
-                                                               shell::DMMaster->IBCTransaction_Venda, p, vNumDocFiscal);
+    const TFecharVendaCupomAbertura r =
+        FecharVendaCupom_Abrir(pChamadoPeloForm, perguntas, shell::DMMaster->executa,
+                               shell::DMMaster->IBCTransaction_Venda, FecharVendaCupomTela_Pedido(*this, *this, FPedido),
+                               vNumDocFiscal);
     if (r == fcaNaoAbriu) {
         if (pChamadoPeloForm)
             pChamadoPeloForm->BringToFront();
@@ -1558,12 +1462,9 @@ bool TfrmFecharVenda::VenderItens(TForm* pChamadoPeloForm)
     vTmpMovi01.EmptyDataSet();
     if (!vendas::frmVendas->cdsCupomMovi01_ListViewToCds(this, vendas::frmVendas->Cupom, vTmpMovi01, FPedido))
         return false;
-    TFecharVendaCupomVenda v;
-    v.PromocaoDesconto = vendas::Ganchos_PromocaoDesconto();
-    v.ConvenioConsultado = farmacia::DmTrnCentre && farmacia::DmTrnCentre->ConsultaFeita(nullptr, false);
     core::TPerguntasCaixas perguntas(pChamadoPeloForm);
     return FecharVendaCupom_VenderItens(pChamadoPeloForm, perguntas, shell::DMMaster->executa,
-                                        vendas::frmVendas->Cupom.Linhas(), v, vTrocaNoCupom);
+                                        vendas::frmVendas->Cupom.Linhas(), FecharVendaCupomTela_Venda(), vTrocaNoCupom);
 }
 
 bool TfrmFecharVenda::Ecf_CupomFechar(TForm* pChamadoPeloForm)
@@ -1590,13 +1491,11 @@ bool TfrmFecharVenda::Movi01List(TForm*)
         frmCupomPresente.reset(NovoForm<vendas::TFrmVendasCupomPresente>(nullptr));
     frmCupomPresente->ListIni();
     TrocaLista_Ini();
-    TFecharVendaMovi01 m;
-    m.Consignado = vTmpConsignado;
-    m.DataPedido = pForm_TipoTela == cTipoTela_LocacaoLocacao ? vPedi01Data : shell::vDataHoje;
     vendas::TFrmVendasCupomPresente& presente = *frmCupomPresente;
     vTotalVlBonusPoProd01 = Movi01List_Preencher(
-        vendas::frmVendas ? vendas::frmVendas->Cupom.Linhas() : std::vector<vendas::TCupomLinha>{}, m, cdsMovi01,
-        Troca, [&presente](const vendas::TCupomLinha& l) {
+        vendas::frmVendas ? vendas::frmVendas->Cupom.Linhas() : std::vector<vendas::TCupomLinha>{},
+        Movi01List_Venda(vTmpConsignado, pForm_TipoTela, vPedi01Data, shell::vDataHoje), cdsMovi01, Troca,
+        [&presente](const vendas::TCupomLinha& l) {
             presente.ListAdd(l.Codigo, l.Descricao, l.Refe, l.Qtdade.ToDouble());
         });
     if (!Movi01List_PrecisaFormaTroca(shell::vCfg_POSSUI_IF, pForm_TipoTela, shell::vCfg_TROCANODESCONTO, Troca))
@@ -1646,57 +1545,24 @@ void TfrmFecharVenda::Aparencia()
 {
     Moldura.Aplicar({btnClose}, {});
     core::PainelBotoes(this, pnlBotoes, {BitBtnCancelar, spOK});
-    core::PaineisCorFundo({pnlLocacao});
-    GroupBox1->Color(pnlLocacao->Color());
-    core::PainelModerno(pnlFormMSG, pnlMSG2, false);
-    core::PainelTituloInterno(pnlFormMSG, Panel1, Label22, {});
-    Label22->Font().Color(clBlack);
-    core::PainelConteudoBranco(pnlMSG2);
-    lblMSG2->Align(alClient);
-    lblMSG2->Layout(tlCenter);
-    // The panel keeps its place at 420 from the top as long as the form is tall enough to show it whole.
-    pnlFormMSG->SetBounds(103, std::min(420, ClientHeight() - pnlFormMSG->Height()), pnlFormMSG->Width(),
-                          pnlFormMSG->Height());
-}
-
-void TfrmFecharVenda::QRCodeMostrar(const QImage& pImagem)
-{
-    if (pImagem.isNull()) {
-        imgQRCode->Picture().Clear();
-        imgQRCode->Visible(false);
-        return;
-    }
-    imgQRCode->Picture().Assign(pImagem);
-    imgQRCode->Visible(true);
-    imgQRCode->Invalidate();
+    FecharVendaExibicao_Aparencia(*this, ClientHeight());
 }
 
 std::string TfrmFecharVenda::TefDedicadoSelecionaPasta()
 {
-    TefDedicado->Tag(shell::Config_TipoTef());
-    return pagamentos::TTefDedicado::PastaTefDaEstacao();
+    return FecharVendaTefPastas_Pasta(*TefDedicado, shell::Config_TipoTef());
 }
 
 std::string TfrmFecharVenda::TefDedicadoSelecionaPastaResp()
 {
-    const std::string pasta = TefDedicadoSelecionaPasta();
-    if (pasta.empty())
-        return pasta;
-    // The manager's group writes its answers there.
-    return core::Pasta_CriarSoDoDono(pasta + "\\RESP", true);
+    return FecharVendaTefPastas_Resp(TefDedicadoSelecionaPasta());
 }
 
 std::string TfrmFecharVenda::TefDedicadoSelecionaPastaRespBackup()
 {
-    const std::string pasta = TefDedicadoSelecionaPasta();
-    if (pasta.empty())
-        return pasta;
-    return core::Pasta_CriarSoDoDono(pasta + "\\RESP_Backup");
+    return FecharVendaTefPastas_RespBackup(TefDedicadoSelecionaPasta());
 }
 
-std::string TfrmFecharVenda::TefDedicadoSelecionaPastaRespMervan()
-{
-    return TefDedicado->PastaTefRespMervan();
-}
+std::string TfrmFecharVenda::TefDedicadoSelecionaPastaRespMervan() { return TefDedicado->PastaTefRespMervan(); }
 
 } // namespace fechamento

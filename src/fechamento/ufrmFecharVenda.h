@@ -51,6 +51,7 @@ class TfrmVendasFidelidade;
 namespace fechamento {
 
 class TfrmParcelasDaVenda;
+struct TFecharVendaTecla;
 class TFecharVendaValoresTela;
 
 class TfrmFecharVenda : public TForm, public TFecharVendaControles, public TFecharVendaCamposEstado {
@@ -189,7 +190,6 @@ public:
     void CrmBonus_Liberar();
     void CrmBonus_Limpar();
     void CrmBonus_PainelOcultar();
-    fidelidade::TCrmBonusVenda CrmBonus_Venda();
     void CrmBonus_Consultar(bool pSilencioso);
     void CrmBonus_AutoChamar();
     bool CrmBonus_Finalizar();
@@ -351,8 +351,6 @@ public:
 
     // TEF
     void pnlFormMsgShow(const std::string& pTexto);
-    // The payment's QR code on the blank page (a null image hides it).
-    void QRCodeMostrar(const QImage& pImagem);
     // The screen's file-exchange client (working folder "C:\Mervan") and its folders by the station's TEF kind;
     // the first sets the client's Tag to that kind. Empty for a kind without folder; the last always "RespT".
     pagamentos::TTefDedicado* TefDedicado = nullptr;
@@ -396,6 +394,8 @@ private:
     void TefCriar();
     TWinControl* Campo(TFecharVendaCampo pCampo);
     void Avisar(const TFecharVendaAviso& pAviso, TForm* pChamadoPeloForm = nullptr);
+    // A key's step: the screen's searches run here, the rest by the controls.
+    void Tecla_Seguir(const TFecharVendaTecla& pTecla, TObject* Sender);
     std::string DocumentoEscolhido() const;
     const TFecharVendaDocumento* Documento() const;
     // The press of OK after the checks: the controls read into the session, its road run, its answer shown.

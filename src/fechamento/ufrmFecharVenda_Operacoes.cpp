@@ -1,6 +1,7 @@
 // ufrmFecharVenda_Operacoes.cpp - the closing screen's quote on the matrix printer and its small operations: the
 // screen's fields read, the rules of uFecharVendaOrcamento called, their answer shown.
 #include "fechamento/ufrmFecharVenda.h"
+#include "fechamento/uFecharVendaCupomTela.h"
 #include "fechamento/uFecharVendaOrcamento.h"
 #include "core/bibliotecaMensagens.h"
 #include "encomendas/uFrmEncomendasJux.h"
@@ -19,13 +20,10 @@ void TfrmFecharVenda::OrcamentoImprimir(const std::vector<vendas::TCupomLinha>& 
 {
     if (!shell::DMMaster)
         return;
-    TOrcamentoMatricial o = OrcamentoMatricial_DaEstacao();
-    o.Pedido = FPedido;
-    o.ClienteCodigo = edCodClie->Text();
-    o.ClienteNome = edCliente->Text();
-    o.Vendedor = Vendedor->Text();
     std::string erro;
-    if (!Orcamento_NaImpressora(Matricial, shell::DMMaster->IBServer, o, CupomFiscal, erro) && !erro.empty())
+    if (!Orcamento_NaImpressora(Matricial, shell::DMMaster->IBServer, FecharVendaCupomTela_Orcamento(*this, FPedido),
+                                CupomFiscal, erro) &&
+        !erro.empty())
         core::Msg_ErroForm(this, erro, core::cCaixaPadrao);
 }
 

@@ -145,6 +145,22 @@ TEST(Movi01List, FormaTrocaSoNaVendaDaImpressoraFiscalComTroca)
     }
 }
 
+TEST(Movi01List, SoALocacaoLevaADataDoPedido)
+{
+    const TDateTime pedido = EncodeDate(2026, 3, 2), hoje = EncodeDate(2026, 5, 4);
+    const struct { bool consignado; const char* tela; TDateTime data; } casos[] = {
+        {false, "LocacaoLocacao", pedido},  // the hand-over belongs to the day the rental was ordered
+        {true, "VendaFrenteCaixa", hoje},
+        {false, "LocacaoDevolucao", hoje},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tela);
+        const TFecharVendaMovi01 m = Movi01List_Venda(c.consignado, c.tela, pedido, hoje);
+        EXPECT_EQ(m.Consignado, c.consignado);
+        EXPECT_EQ(m.DataPedido, c.data);
+    }
+}
+
 class Orcamento : public AmbienteWindows {
 protected:
     const std::string porta = "C:\\Mervan\\Portas\\LPT1";

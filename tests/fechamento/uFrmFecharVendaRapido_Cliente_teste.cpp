@@ -3,7 +3,9 @@
 #include "fechamento/uFrmFecharVendaRapido.h"
 #include "cadastros/UFrmVenda_CadCliente_Resumido.h"
 #include "cadastros/uDMMasterClie01.h"
+#include "cadastros/ufrmPesquisaDeClientes.h"
 #include "core/bibliotecaFormsDialogs.h"
+#include "plataforma/vcl/Teclas.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uLojaParametros.h"
@@ -194,6 +196,45 @@ TEST_F(RapidoCliente, ClienteCarregadoComRotulosEFaltasDoCrediario)
     // His CPF is an active seller's.
     Cliente("17");
     EXPECT_EQ(rapido->lblClie01_Funcionario->Caption(), "Funcionário");
+}
+
+TEST_F(RapidoCliente, PesquisaDoClienteConfereOEscolhidoECanceladaNaoMudaNada)
+{
+    int chave = -1;
+    bool soAtivosVisivel = true, botaoDuranteAPesquisa = true;
+    ModalTeste::Registrar<cadastros::TfrmPesquisaDeClientes>([&](cadastros::TfrmPesquisaDeClientes& p) {
+        chave = p.cbOpcoes->ItemIndex();
+        soAtivosVisivel = p.cbMostrarSoAtivos->Visible();
+        botaoDuranteAPesquisa = rapido->btnPesquisar->Enabled();
+        p.edPesquisa->Text("JO");
+        p.edPesquisa->SetFocus();
+        p.edPesquisa->PressionarTecla(VK_RETURN);
+        p.ModalResult(p.QPesquisaCliente.IsEmpty() ? mrCancel : mrOk);
+    });
+    rapido->btnPesquisarClick(rapido->btnPesquisar);
+    EXPECT_EQ(chave, int(cadastros::pcNome));
+    EXPECT_FALSE(soAtivosVisivel);
+    EXPECT_FALSE(botaoDuranteAPesquisa) << "a second click while the search is open";
+    EXPECT_TRUE(rapido->btnPesquisar->Enabled());
+    EXPECT_EQ(rapido->edCodClie->Text(), "000012");
+    EXPECT_EQ(rapido->edCliente->Text(), "JOÃO D'ÁVILA");
+    // The chosen customer goes through the field's check, as one typed.
+    EXPECT_EQ(rapido->lblClie01Telefone->Caption(), "Telefone: (13) 98888 7777");
+    EXPECT_FALSE(rapido->vCrediarioPodeVender);
+
+    ASSERT_TRUE(cadastros::frmPesquisaDeClientes);
+    cadastros::frmPesquisaDeClientes->cbOpcoes->ItemIndex(int(cadastros::pcCodigo));
+    ModalTeste::Registrar<cadastros::TfrmPesquisaDeClientes>([&](cadastros::TfrmPesquisaDeClientes& p) {
+        chave = p.cbOpcoes->ItemIndex();
+        p.ModalResult(mrCancel);
+    });
+    rapido->btnPesquisarClick(rapido->btnPesquisar);
+    EXPECT_EQ(chave, int(cadastros::pcNome));
+    EXPECT_EQ(cadastros::frmPesquisaDeClientes->cbOpcoes->ItemIndex(), int(cadastros::pcCodigo)) << "its key as it was";
+    EXPECT_EQ(rapido->edCodClie->Text(), "000012");
+    EXPECT_EQ(rapido->lblClie01Telefone->Caption(), "Telefone: (13) 98888 7777");
+    EXPECT_TRUE(rapido->btnPesquisar->Enabled());
+    EXPECT_TRUE(Textos().empty());
 }
 
 TEST_F(RapidoCliente, CodigoDesconhecidoOuInativoLimpaOCampo)

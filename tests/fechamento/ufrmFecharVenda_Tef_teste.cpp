@@ -3,12 +3,14 @@
 #include "fechamento/ufrmFecharVenda.h"
 #include "apoio/GravadorMensagens.h"
 #include "fakes/GerenciadorTefFalso.h"
+#include "pagamentos/BibliotecaACBrTEFD.h"
 #include "pagamentos/bibliotecaTEF.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/windows/AmbienteTeste.h"
 #include "plataforma/windows/Pastas.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uSessao.h"
+#include <QImage>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -65,6 +67,18 @@ TEST_F(FecharVendaTef, PainelDeMensagemVisivelSoComTexto)
     fechar->pnlFormMsgShow("");
     EXPECT_FALSE(fechar->pnlFormMSG->Visible());
     EXPECT_EQ(fechar->lblMSG2->Caption(), "");
+}
+
+TEST_F(FecharVendaTef, QRCodeDoPagamentoNaPaginaEmBrancoSoComImagem)
+{
+    AbrirFechar();
+    QImage qr(8, 8, QImage::Format_RGB32);
+    qr.fill(Qt::black);
+    ASSERT_TRUE(pagamentos::ACBrTEFDGanchos().FecharVendaQRCode);
+    pagamentos::ACBrTEFDGanchos().FecharVendaQRCode(qr);
+    EXPECT_TRUE(fechar->imgQRCode->Visible());
+    pagamentos::ACBrTEFDGanchos().FecharVendaQRCode(QImage());
+    EXPECT_FALSE(fechar->imgQRCode->Visible());
 }
 
 TEST_F(FecharVendaTef, PastasDoClientePeloTipoDaEstacao)

@@ -1,0 +1,29 @@
+// uFecharVendaValidacao.cpp
+#include "fechamento/uFecharVendaValidacao.h"
+#include "fechamento/uFecharVendaLeitura.h"
+#include "core/bibliotecaNumeros.h"
+
+namespace fechamento {
+
+void FecharVendaValidacao_Ler(const TFecharVendaControles& c, const TFecharVendaDinheiro& pDinheiro, int pTpDoc,
+                              double pTrocaVolumes, bool pRespTecnicoObrigatorio, TFecharVendaCamposValores& v)
+{
+    FecharVendaLeitura_Campos(c, v);
+    v.RespTecnicoObrigatorio = pRespTecnicoObrigatorio;
+    v.Totais.Bruto = pDinheiro.Bruto.BrutoComDiariaMaisTaxas;
+    v.Totais.Desconto = pDinheiro.Desconto;
+    v.Totais.Frete = pDinheiro.Frete;
+    v.Totais.Pago = pDinheiro.Pago;
+    v.Totais.Acrescimo = pDinheiro.Acrescimo;
+    v.Totais.Abatimentos = Dinheiro_Abatimentos(pDinheiro);
+    Totais_Calcular(v.Totais);
+    v.TpDoc = pTpDoc;
+    v.TrocaVolumes = pTrocaVolumes;
+}
+
+Currency TaxaEntrega_Calcular(Currency pTaxaPorKm, Currency pKm)
+{
+    return core::ArredondaCurr(pTaxaPorKm * pKm, 2);
+}
+
+} // namespace fechamento

@@ -1,0 +1,18 @@
+// uFecharVendaValidacao.h - what the full closing's field check reads beside the session's values: the fields as
+// typed and the money as the screen's recomputation gives it; and the delivery fee it sets on a rental hand-over.
+#pragma once
+#include "fechamento/uFecharVendaCampos.h"
+#include "fechamento/uFecharVendaControles.h"
+#include "fechamento/uFecharVendaTotais.h"
+
+namespace fechamento {
+
+// The net from pDinheiro, credits and marketing discount included; pTpDoc the chosen document's (-1 for none),
+// pTrocaVolumes the returned items of the sale.
+void FecharVendaValidacao_Ler(const TFecharVendaControles& c, const TFecharVendaDinheiro& pDinheiro, int pTpDoc,
+                              double pTrocaVolumes, bool pRespTecnicoObrigatorio, TFecharVendaCamposValores& v);
+
+// A rental hand-over's delivery fee: the store's fee per km times the km, to the cent.
+Currency TaxaEntrega_Calcular(Currency pTaxaPorKm, Currency pKm);
+
+} // namespace fechamento
