@@ -1,6 +1,6 @@
 // ufrmFecharVenda_Campos.cpp - the closing screen's seller, technician, customer, loyalty, condition and
-// payment-document fields; the rules and the SQL live in uFecharVendaCampos, uFecharVendaCamposRegras and
-// uFecharVendaRapidoCliente, the fields' reading and showing in uFecharVendaCamposTela.
+// payment-document fields; the rules and the SQL live in uFecharVendaCampos, uFecharVendaCamposRegras,
+// uFecharVendaFormaPagto and uFecharVendaRapidoCliente, the fields' reading and showing in uFecharVendaCamposTela.
 #include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/uFecharVendaCamposTela.h"
 #include "fechamento/uFecharVendaCamposRegras.h"
