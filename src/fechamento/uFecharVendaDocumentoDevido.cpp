@@ -6,7 +6,7 @@
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
 #include "fiscal/uDmEcf.h"
-#include "nfe/uFBibliotecaACBrNFe.h"
+#include "nfe/uNFeServico.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
@@ -284,9 +284,10 @@ bool NumeroInutilizado(TIBCConnection& pConexao, const std::string& pLoja, int p
 // the series keeps no number that nothing explains.
 void NumerosSemDocumento_Inutilizar(TForm* pForm, const std::string& pLoja, int pCaixa)
 {
-    nfe::TFBibliotecaACBrNFe* host = nfe::FBibliotecaACBrNFe;
+    nfe::TNFeServico* host = nfe::NFeServico();
     if (!host)
         return;
+    nfe::TNFeTelaForm tela(pForm);
     TIBCConnection& conexao = shell::DMMaster->IBServer;
     std::vector<int> anos;
     const std::vector<TDocumentoDevido> numeros = NumerosSemDocumento(conexao, pLoja, pCaixa, anos);
@@ -297,7 +298,7 @@ void NumerosSemDocumento_Inutilizar(TForm* pForm, const std::string& pLoja, int 
         if (!NumeroInutilizado(conexao, pLoja, numero)) {
             nfe::TAcbr_NFe c(nullptr);
             // The authority's year of the number: two digits.
-            host->NF_InutilizarNumero(pForm, c.fACBrNFe, c.fDANFe, c.fPrinter, c.fDanfeNFCe, c.fDanfeNFCeForte,
+            host->NF_InutilizarNumero(&tela, c.fACBrNFe, c.fDANFe, c.fPrinter, c.fDanfeNFCe, c.fDanfeNFCeForte,
                                       shell::DMMaster->executa, shell::DMMaster->IBCTransaction_Venda, pLoja,
                                       core::ZerosEsquerda(std::to_string(anos[i] % 100), 2), "65", "1", numero,
                                       numero, "NUMERO SORTEADO PARA VENDA CANCELADA ANTES DA EMISSAO", false);

@@ -12,8 +12,8 @@
 #include "fiscal/bibliotecaImpressoraTexto.h"
 #include "fiscal/uDmEcf.h"
 #include "nfe/uDocumentoFiscal.h"
-#include "nfe/uFBibliotecaACBrNFe.h"
 #include "nfe/uEmissaoDeNotas.h"
+#include "nfe/uNFeServico.h"
 #include "nfe/uNFeIntegGerar.h"
 #include "nfe/uNFeIntegMovi01.h"
 #include "nfe/ufrmPedidosDeVenda_NFe_Integracao.h"
@@ -31,8 +31,8 @@ namespace {
 void PendentesAtualizar()
 {
     try {
-        if (nfe::FBibliotecaACBrNFe && shell::DMMaster) {
-            nfe::FBibliotecaACBrNFe->NF_ContigenciaExiste(shell::DMMaster->Consulta, false, -1);
+        if (nfe::NFeServico() && shell::DMMaster) {
+            nfe::NFeServico()->NF_ContigenciaExiste(shell::DMMaster->Consulta, false, -1);
             if (nfe::vPendentesNFCe == 0)
                 nfe::vPendentesNFCe = -1;
         }
@@ -69,15 +69,15 @@ struct TNFCeFimComum {
 struct TNFeResolver55 {
     TNFeResolver55()
     {
-        if (nfe::FBibliotecaACBrNFe) {
-            nfe::FBibliotecaACBrNFe->parResolver55 = true;
-            nfe::FBibliotecaACBrNFe->parResolver65 = false;
+        if (nfe::TNFeServico* servico = nfe::NFeServico()) {
+            servico->parResolver55 = true;
+            servico->parResolver65 = false;
         }
     }
     ~TNFeResolver55()
     {
-        if (nfe::FBibliotecaACBrNFe)
-            nfe::FBibliotecaACBrNFe->parResolver55 = nfe::FBibliotecaACBrNFe->parResolver65 = true;
+        if (nfe::TNFeServico* servico = nfe::NFeServico())
+            servico->parResolver55 = servico->parResolver65 = true;
     }
 };
 
@@ -206,9 +206,10 @@ bool NFCeRoad_NFCe(TForm* pForm, TNFCeEmissao& e, std::string& pRecibo, shell::T
     e.Recusada = false;
     if (e.NFe)
         return NFCeRoad_NFe(pForm, e, pRecibo);
-    nfe::TFBibliotecaACBrNFe* host = nfe::FBibliotecaACBrNFe;
+    nfe::TNFeServico* host = nfe::NFeServico();
     if (!host || !shell::DMMaster)
         return false;
+    nfe::TNFeTelaForm tela(pForm);
     TNFCeFimComum fim;
     nfe::TAcbr_NFe& c = *fim.comp;
 
@@ -239,7 +240,7 @@ bool NFCeRoad_NFCe(TForm* pForm, TNFCeEmissao& e, std::string& pRecibo, shell::T
         return false;
     }
     const std::string loja = e.Venda.Loja.empty() ? shell::vCfg_LOJA : e.Venda.Loja;
-    if (!host->NF_Ini(pForm, c.fACBrNFe, c.fDANFe, c.fPrinter, c.fDanfeNFCe, c.fDanfeNFCeForte, loja, nfe::docNFCe,
+    if (!host->NF_Ini(&tela, c.fACBrNFe, c.fDANFe, c.fPrinter, c.fDanfeNFCe, c.fDanfeNFCeForte, loja, nfe::docNFCe,
                       true, true))
         return false;
 
@@ -281,7 +282,7 @@ bool NFCeRoad_NFCe(TForm* pForm, TNFCeEmissao& e, std::string& pRecibo, shell::T
     core::TTransacaoEscopo::Manter(venda);
     // A send that fails leaves the stored document for the contingency resend.
     const bool enviada =
-        host->Enviar(pForm, *c.fACBrNFe, c.fDANFe, c.fPrinter, c.fDanfeNFCe, c.fDanfeNFCeForte, executa, venda,
+        host->Enviar(&tela, *c.fACBrNFe, c.fDANFe, c.fPrinter, c.fDanfeNFCe, c.fDanfeNFCeForte, executa, venda,
                      e.Venda.Pedido, loja, 1, lote, shell::vCfg_NFePrint_Drive == 0 && !e.Reenvio, true, false, false,
                      impressao);
     {
@@ -308,8 +309,8 @@ bool NFCeRoad_NFCe(TForm* pForm, TNFCeEmissao& e, std::string& pRecibo, shell::T
             bool b;
             ~TBloqueioRepor() { core::Entrada_Bloquear(b); }
         } repor{bloqueada};
-        if (host->Enviar_ImprimirNFCe(pForm))
-            host->NF_Imprimir(pForm, *c.fACBrNFe, c.fDANFe, c.fPrinter, c.fDanfeNFCe, c.fDanfeNFCeForte, loja, false,
+        if (host->Enviar_ImprimirNFCe(&tela))
+            host->NF_Imprimir(&tela, *c.fACBrNFe, c.fDANFe, c.fPrinter, c.fDanfeNFCe, c.fDanfeNFCeForte, loja, false,
                               false, impressao, 3);
     }
 
@@ -325,7 +326,7 @@ bool NFCeRoad_NFCe(TForm* pForm, TNFCeEmissao& e, std::string& pRecibo, shell::T
     e.NFeChave = nfe::NFeConv_Chave(*c.fACBrNFe);
     if (!e.Reenvio)
         fiscal::NFCePrint_AbrirGaveta(pForm, loja);
-    host->NF_Ini(pForm, c.fACBrNFe, c.fDANFe, c.fPrinter, c.fDanfeNFCe, c.fDanfeNFCeForte, loja, nfe::docLimpar, false,
+    host->NF_Ini(&tela, c.fACBrNFe, c.fDANFe, c.fPrinter, c.fDanfeNFCe, c.fDanfeNFCeForte, loja, nfe::docLimpar, false,
                  false);
     return true;
 }

@@ -1,6 +1,7 @@
 // ufrmFecharVenda.cpp
 #include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/uFrmVendasConsignadoDelvol.h"
+#include "fechamento/uFecharVendaDocumento.h"
 #include "fechamento/uFecharVendaDocumentoDevido.h"
 #include "fechamento/uFecharVendaGravacao.h"
 #include "fechamento/uFecharVendaRapidoBonus.h"
@@ -1161,24 +1162,13 @@ bool TfrmFecharVenda::NFCe_Gravar(TForm* pChamadoPeloForm, TMemDataSet& pItens, 
                                   const std::string& pNumNota, std::string& pReciboCompactado,
                                   shell::TFrmVenda_CpfNaNota& pCpfNaNota, const std::vector<Currency>* pPrecosGravados)
 {
-    TNFCeEmissao e;
-    e.NFe = NFCeGravar_NFePrint();
-    e.NumNota = pNumNota;
-    e.Itens = NFCeItens_DaTabela(pItens);
-    e.Parcelas = NFCeParcelas_DaTabela(pRece01);
-    if (pPrecosGravados && pPrecosGravados->size() == e.Itens.size())
-        for (size_t i = 0; i < e.Itens.size(); ++i)
-            e.Itens[i].PrecoGravado = (*pPrecosGravados)[i];
-    TNFCeVenda& v = e.Venda;
-    v = DocumentoFiscal_Venda();
+    TNFCeEmissao e = FecharVendaNFCe_Emissao(NFCeGravar_NFePrint(), pNumNota, pItens, pRece01, pPrecosGravados,
+                                             DocumentoFiscal_Venda());
     if (vendas::frmVendas && !vendas::frmVendas->CdsPedi01SelApenasUmPedido(false))
-        v.TextoOlhoImposto = vMsgECF_MovDeOlhoNoImposto;
+        e.Venda.TextoOlhoImposto = vMsgECF_MovDeOlhoNoImposto;
     core::TCursorEspera espera;
     const bool r = FecharVendaNFCe_Gravar(pChamadoPeloForm, e, pReciboCompactado, pCpfNaNota);
-    if (!e.Numero.empty() && !e.NFe)
-        vNumDocFiscal = e.Numero;
-    vArqDFePdf = e.ArqDFePdf;
-    vNFeChave = e.NFeChave;
+    FecharVendaNFCe_Respostas(e, vNumDocFiscal, vArqDFePdf, vNFeChave);
     return r;
 }
 
@@ -1200,17 +1190,8 @@ bool TfrmFecharVenda::CpfNaNota_Incluir(TForm* pForm, const std::string& pCpf, C
 }
 TNFCeVenda TfrmFecharVenda::DocumentoFiscal_Venda()
 {
-    TNFCeVenda v;
-    FecharVendaLeitura_Documento(*this, vLblAcrecDesc == "Acrescimo", v);
-    v.Pedido = FPedido;
-    v.Loja = shell::vCfg_LOJA;
-    v.Area = vTmpArea;
-    v.CreditoTroca = vCreditoTrocaDesconto;
-    // The returned items listed on the closing (or by the sales screen through the list's routines).
-    v.TrocaVlr = vTroca_Vlr;
-    // What the customer's IE caption shows.
-    v.ClienteIsento = UpperCase(Trim(vTmpClie01.Inscr)) == "ISENTO";
-    return v;
+    return FecharVenda_DocumentoVenda(*this, Sessao, {vLblAcrecDesc == "Acrescimo", vCreditoTrocaDesconto, vTroca_Vlr,
+                                                      vTmpClie01.Inscr});
 }
 
 bool TfrmFecharVenda::SAT_Gravar(TForm* pChamadoPeloForm, TMemDataSet& Itens, TIBCQuery*,
@@ -1222,11 +1203,10 @@ bool TfrmFecharVenda::SAT_Gravar(TForm* pChamadoPeloForm, TMemDataSet& Itens, TI
             !vendas::frmVendas->cdsCupomMovi01_ListViewToCds(this, vendas::frmVendas->Cupom, vTmpMovi01, FPedido))
             return false;
     }
-    TSATEmissao e;
-    e.Itens = NFCeItens_DaTabela(Itens);
-    if (frmParcelasDaVenda)
-        e.Parcelas = SATParcelas_DaTabela(frmParcelasDaVenda->cdsRece01);
-    e.Venda = DocumentoFiscal_Venda();
+    TSATEmissao e = FecharVendaSAT_Emissao(
+        DocumentoFiscal_Venda(), Itens,
+        frmParcelasDaVenda ? SATParcelas_DaTabela(frmParcelasDaVenda->cdsRece01) : std::vector<TNFCeParcela>{},
+        nullptr);
     e.Venda.TextoOlhoImposto = vMsgECF_MovDeOlhoNoImposto;
     core::TCursorEspera espera;
     core::TPerguntasCaixas perguntas(pChamadoPeloForm);
@@ -1234,6 +1214,7 @@ bool TfrmFecharVenda::SAT_Gravar(TForm* pChamadoPeloForm, TMemDataSet& Itens, TI
     vArqDFePdf = e.ArqDFePdf;
     return r;
 }
+
 bool TfrmFecharVenda::NFSe_Gravar(TForm*, const std::string&)
 {
     core::TPerguntasCaixas perguntas(this);

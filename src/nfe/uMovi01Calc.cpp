@@ -2,7 +2,7 @@
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaMoldura.h"
 #include "core/bibliotecaNumeros.h"
-#include "nfe/uFBibliotecaACBrNFe.h"
+#include "nfe/uNFeServico.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uSessao.h"

@@ -1,6 +1,6 @@
 // uNFContigenciaVigia.cpp
 #include "nfe/uNFContigenciaVigia.h"
-#include "nfe/uFBibliotecaACBrNFe.h"
+#include "nfe/uNFeServico.h"
 #include "plataforma/sistema/SysUtils.h"
 #include <algorithm>
 
@@ -26,7 +26,7 @@ bool TNFContigenciaVigia::PassarAgora(const std::set<std::string>& pPendentes,
     return true;
 }
 
-std::set<std::string> NFContigencia_Pendentes(TFBibliotecaACBrNFe& pHost, TIBCQuery& pQuery)
+std::set<std::string> NFContigencia_Pendentes(TNFeServico& pHost, TIBCQuery& pQuery)
 {
     std::set<std::string> pedidos;
     if (pHost.NF_ContigenciaExiste(pQuery, true, -1))
@@ -36,7 +36,7 @@ std::set<std::string> NFContigencia_Pendentes(TFBibliotecaACBrNFe& pHost, TIBCQu
     return pedidos;
 }
 
-bool NFContigencia_AutoridadeResponde(TFBibliotecaACBrNFe& pHost, const std::string& pLoja)
+bool NFContigencia_AutoridadeResponde(TNFeServico& pHost, const std::string& pLoja)
 {
     TACBrNFe componente;
     if (!pHost.LerConfiguracao(componente, pLoja, true, false, false, 1))

@@ -11,7 +11,7 @@
 
 namespace nfe {
 
-class TFBibliotecaACBrNFe;
+class TNFeServico;
 
 class TNFContigenciaVigia {
 public:
@@ -27,8 +27,8 @@ private:
 
 // The orders of the documents pending at the station's store (the resend's own list); empty when the list could
 // not be read.
-std::set<std::string> NFContigencia_Pendentes(TFBibliotecaACBrNFe& pHost, TIBCQuery& pQuery);
+std::set<std::string> NFContigencia_Pendentes(TNFeServico& pHost, TIBCQuery& pQuery);
 // The authority's status service of the store answers (one try, no message, the station's emission type kept).
-bool NFContigencia_AutoridadeResponde(TFBibliotecaACBrNFe& pHost, const std::string& pLoja);
+bool NFContigencia_AutoridadeResponde(TNFeServico& pHost, const std::string& pLoja);
 
 } // namespace nfe

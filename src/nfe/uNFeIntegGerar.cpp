@@ -173,13 +173,14 @@ bool NFeInteg_Emitir(TForm* pForm, TNFeIntegPedido& pEstado, const std::string& 
                                   core::cCaixaPadrao);
         return false;
     }
-    TFBibliotecaACBrNFe* host = FBibliotecaACBrNFe;
+    TNFeServico* host = NFeServico();
     if (!host || !DMMaster)
         throw Exception("O serviço de NF-e não foi iniciado!");
+    TNFeTelaForm tela(pForm);
     // The components of this call, the mail component bound to the NF-e component.
     const auto componentes = std::make_unique<TAcbr_NFe>(nullptr);
     TAcbr_NFe& c = *componentes;
-    if (!host->NF_Ini(pForm, c.fACBrNFe, c.fDANFe, c.fPrinter, c.fDanfeNFCe, c.fDanfeNFCeForte, pLoja, docNFe, true,
+    if (!host->NF_Ini(&tela, c.fACBrNFe, c.fDANFe, c.fPrinter, c.fDanfeNFCe, c.fDanfeNFCeForte, pLoja, docNFe, true,
                       true))
         return false;
     TACBrNFe& nfe = *c.fACBrNFe;
@@ -218,14 +219,14 @@ bool NFeInteg_Emitir(TForm* pForm, TNFeIntegPedido& pEstado, const std::string& 
     core::TTransacaoEscopo::Manter(venda);
 
     const auto imprimir = [&] {
-        host->NF_Imprimir(pForm, nfe, c.fDANFe, c.fPrinter, c.fDanfeNFCe, c.fDanfeNFCeForte, pLoja, pImprimir, pPrevia,
+        host->NF_Imprimir(&tela, nfe, c.fDANFe, c.fPrinter, c.fDanfeNFCe, c.fDanfeNFCeForte, pLoja, pImprimir, pPrevia,
                           NFePrintA4, 3);
     };
     if (pPrevia) {
         imprimir();
         return true;
     }
-    if (!host->Enviar(pForm, nfe, c.fDANFe, c.fPrinter, c.fDanfeNFCe, c.fDanfeNFCeForte, executa, venda, pPedido,
+    if (!host->Enviar(&tela, nfe, c.fDANFe, c.fPrinter, c.fDanfeNFCe, c.fDanfeNFCeForte, executa, venda, pPedido,
                       pLoja, tipoNumero, lote, pImprimir, true, true, true,
                       vCfg_NFePrint_Drive == 0 ? NFePrintA4 : NFePrintSimplificado)) {
         {
@@ -239,7 +240,7 @@ bool NFeInteg_Emitir(TForm* pForm, TNFeIntegPedido& pEstado, const std::string& 
     }
     // A document left pending (no answer yet) is sent by the resend later; only an authorised one goes out.
     if (nfe.NotasFiscais.Count() > 0 && nfe.NotasFiscais[0].Confirmada())
-        host->EnviarEmail_NFeNFCe(pForm, nfe, c.fACBrMail, pLoja, "", {}, false, false);
+        host->EnviarEmail_NFeNFCe(&tela, nfe, c.fACBrMail, pLoja, "", {}, false, false);
     return true;
 }
 

@@ -2,7 +2,7 @@
 // into the order, sent, printed and e-mailed; and the checks of the recipient's and the store's registration that
 // the calling screens run before. The integration form holds the building state; these routines take it.
 #pragma once
-#include "nfe/uFBibliotecaACBrNFe.h"
+#include "nfe/uNFeServico.h"
 #include "nfe/uNFeIntegPedido.h"
 #include <functional>
 #include <string>

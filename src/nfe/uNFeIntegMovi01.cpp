@@ -5,7 +5,7 @@
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
-#include "nfe/uFBibliotecaACBrNFe.h"
+#include "nfe/uNFeServico.h"
 #include "nfe/uMovi01Calc.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"

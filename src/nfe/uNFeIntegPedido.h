@@ -4,7 +4,7 @@
 // freight, discount and other expenses, their taxes) and the totals, transport, billing, payments and texts
 // that close it, with the order marked as invoiced.
 #pragma once
-#include "nfe/uFBibliotecaACBrNFe.h"
+#include "nfe/uNFeServico.h"
 #include "nfe/uNFeIntegTextos.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/dados/memoria.h"

@@ -366,6 +366,42 @@ TEST_F(EnvioNFCe, AutorizadaGuardaOXmlDoDestinatarioEOsTotaisDoPedido)
     EXPECT_EQ(Pfx(Raiz()), std::vector<std::string>{});
 }
 
+// The service without a form: the screen it is handed is disabled for the send and enabled again, and the print
+// question is that screen's.
+TEST_F(EnvioNFCe, ServicoSemFormularioUsaATelaRecebida)
+{
+    struct TelaGravada : TNFeTela {
+        std::vector<std::string> feito;
+        void Habilitar(bool h) override { feito.push_back(h ? "habilitada" : "desabilitada"); }
+        void Informacao(const std::string& t, core::TCaixa) override { feito.push_back("informacao: " + t); }
+        void Erro(const std::string& t, core::TCaixa) override { feito.push_back("erro: " + t); }
+        bool Confirmacao(const std::string& t, core::TCaixa) override
+        {
+            feito.push_back("pergunta: " + t);
+            return false;
+        }
+        bool EmailPedir(std::string&) override { return false; }
+        TForm* Dono() const override { return nullptr; }
+    } tela;
+    autoridade.ResponderAutorizacao(100);
+    Preparar();
+    TNFeServico& servico = *host;
+    EXPECT_TRUE(servico.Enviar(&tela, *holder->fACBrNFe, holder->fDANFe, holder->fPrinter, holder->fDanfeNFCe,
+                               holder->fDanfeNFCeForte, *query, *transacao, "0000000123", "01", 1, "1", true, true,
+                               false, false, NFePrintSimplificado));
+    if (transacao->Active())
+        transacao->Commit();
+    EXPECT_EQ(tela.feito, (std::vector<std::string>{"desabilitada", "habilitada"}));
+    EXPECT_EQ(Ler("select XMLSTATUS from NOTA01"), "100 - Autorizado o uso da NF-e");
+
+    const bool confirmar = shell::vPar_FrenteDeCaixa_ConfirmarImpressaoNFCe;
+    shell::vPar_FrenteDeCaixa_ConfirmarImpressaoNFCe = true;
+    tela.feito.clear();
+    EXPECT_FALSE(servico.Enviar_ImprimirNFCe(&tela));
+    shell::vPar_FrenteDeCaixa_ConfirmarImpressaoNFCe = confirmar;
+    EXPECT_EQ(tela.feito, std::vector<std::string>{"pergunta: Quer o cupom impresso?"});
+}
+
 TEST_F(EnvioNFCe, CadaTipoDeXmlSoTocaASuaColuna)
 {
     Preparar();

@@ -1,0 +1,63 @@
+// uFecharVendaDocumento.h - the document step of both closings on values: the sale's key is the model's order
+// (TFecharVendaSessao::Cabecalho.Pedido, one name to the NOTA01 row), the items and installments the screen read,
+// and the document's answers kept back on the model's OK state. The screens only read their tables and fields into
+// these calls and show nothing of their own.
+#pragma once
+#include "fechamento/uFecharVendaControles.h"
+#include "fechamento/uFecharVendaNFCe.h"
+#include "fechamento/uFecharVendaRapidoNFCe.h"
+#include "fechamento/uFecharVendaSAT.h"
+#include "fechamento/uFecharVendaSessao.h"
+#include "plataforma/dados/dataset.h"
+#include "nfe/uOlhoNoImposto.h"
+#include "vendas/uCupomFiscal.h"
+#include <string>
+#include <vector>
+
+namespace fechamento {
+
+// The full closing's fields the document reads, with the model's order and the station's store.
+struct TFecharVendaDocumentoCampos {
+    bool Acrescimo = false; // the discount field holds a surcharge
+    Currency CreditoTroca;  // the return credit used as the discount
+    Currency TrocaVlr;      // the returned items listed on the closing
+    std::string Inscricao;  // the customer's IE as its caption shows it
+};
+TNFCeVenda FecharVenda_DocumentoVenda(const TFecharVendaControles& c, const TFecharVendaSessao& pSessao,
+                                      const TFecharVendaDocumentoCampos& pCampos);
+
+// The NFC-e (or the company customer's NF-e) of the tables the screen filled: its number when positive, the items'
+// prices the save wrote (a benefit-program line's raised price) when one per item is given.
+TNFCeEmissao FecharVendaNFCe_Emissao(bool pNFe, const std::string& pNumNota, TDataSet& pItens, TDataSet& pRece01,
+                                     const std::vector<Currency>* pPrecosGravados, TNFCeVenda pVenda);
+// The document's answers as the closing keeps them: the number drawn for an NFC-e, its PDF and its key.
+void FecharVendaNFCe_Respostas(const TNFCeEmissao& e, std::string& pNumDocumento, std::string& pArqDFePdf,
+                               std::string& pNFeChave);
+
+// The CF-e of the screen's items with the installments as the closing reads them.
+TSATEmissao FecharVendaSAT_Emissao(TNFCeVenda pVenda, TDataSet& pItens, std::vector<TNFCeParcela> pParcelas,
+                                   TIBCQuery* pConsulta);
+// The CF-e's recipient of customer pCodClie for the sale's fields.
+bool FecharVendaSAT_Destinatario(TIBCQuery& pConsulta, TNFCeVenda pVenda, const std::string& pCodClie,
+                                 std::string& pNome, std::string& pDocumento, bool& pEmpresa);
+
+// The quick closing's document fields with the approximate-tax text and the sales screen's figures (none without
+// that screen).
+TNFCeRapidoVenda FecharVendaRapido_DocumentoVenda(TNFCeVenda pVenda, const std::string& pTextoOlhoImposto,
+                                                  const vendas::TCupomTotais* pTotais);
+
+// The approximate-tax text of the order, or of every order of pPedidos when the sales screen holds more than one;
+// empty without the calculation.
+std::string FecharVenda_OlhoImpostoTexto(nfe::TOlhoNoImposto* pOlho, const std::string& pPedido, TDataSet* pPedidos);
+
+// The quick closing's CF-e fields with the receipts' text; the CPF question through pPerguntas, asked once and its
+// answer kept in pCpfNaNota.
+TNFCeVenda FecharVendaRapido_SATVenda(TNFCeVenda pVenda, const std::string& pRecibo, core::TPerguntas& pPerguntas,
+                                      shell::TFrmVenda_CpfNaNota& pCpfNaNota);
+// The quick closing's CF-e of its work tables (the CPF question through pPerguntasCpf); pArqDFePdf its extract.
+bool FecharVendaRapido_SATGravar(core::TPerguntas& pPerguntas, core::TPerguntas& pPerguntasCpf, TNFCeVenda pVenda,
+                                 TDataSet& pItens, TDataSet& pRece01, TIBCQuery& pConsulta,
+                                 std::string& pReciboCompactado, shell::TFrmVenda_CpfNaNota& pCpfNaNota,
+                                 std::string& pArqDFePdf);
+
+} // namespace fechamento
