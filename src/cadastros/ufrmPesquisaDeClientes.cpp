@@ -6,7 +6,6 @@
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDBGrid.h"
 #include "core/bibliotecaDocumentos.h"
-#include "core/bibliotecaForms.h"
 #include "core/bibliotecaLayout.h"
 #include "core/bibliotecaTeclas.h"
 #include "core/bibliotecaTexto.h"
@@ -337,32 +336,6 @@ bool TfrmPesquisaDeClientes::Pesquisar()
         QPesquisaCliente.First();
     }
     return Listou();
-}
-
-bool PesquisaDeClientes_Escolher(TForm* pDono, int pChave, bool pSoAtivosOcultar,
-                                 const std::function<void(TDataSet&)>& pEscolhido)
-{
-    core::Form_CriarSeNil(frmPesquisaDeClientes, 3);
-    if (!frmPesquisaDeClientes)
-        return false;
-    if (pSoAtivosOcultar)
-        frmPesquisaDeClientes->cbMostrarSoAtivos->Visible(false);
-    // The search is shared: whoever opens it next finds the key it left.
-    struct Opcao {
-        int anterior;
-        ~Opcao()
-        {
-            if (frmPesquisaDeClientes)
-                frmPesquisaDeClientes->cbOpcoes->ItemIndex(anterior);
-        }
-    } opcao{frmPesquisaDeClientes->cbOpcoes->ItemIndex()};
-    frmPesquisaDeClientes->cbOpcoes->ItemIndex(pChave);
-    const bool escolheu = core::MostraModal(pDono, frmPesquisaDeClientes, true) == mrOk && frmPesquisaDeClientes &&
-                          frmPesquisaDeClientes->QPesquisaCliente.Active() &&
-                          !frmPesquisaDeClientes->QPesquisaCliente.IsEmpty();
-    if (escolheu)
-        pEscolhido(frmPesquisaDeClientes->QPesquisaCliente);
-    return escolheu;
 }
 
 } // namespace cadastros

@@ -6,7 +6,6 @@
 #include "core/bibliotecaPesquisa.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/dados/memoria.h"
-#include <functional>
 #include <string>
 
 namespace cadastros {
@@ -80,11 +79,5 @@ private:
 };
 
 extern TfrmPesquisaDeClientes* frmPesquisaDeClientes;
-
-// The shared customer search shown over pDono on the key pChave (its "only active" box hidden when asked):
-// pEscolhido takes the chosen row of QPesquisaCliente, and the search's previous key is put back after it. False
-// when no customer was chosen.
-bool PesquisaDeClientes_Escolher(TForm* pDono, int pChave, bool pSoAtivosOcultar,
-                                 const std::function<void(TDataSet&)>& pEscolhido);
 
 } // namespace cadastros

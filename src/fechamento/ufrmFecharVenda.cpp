@@ -1,17 +1,12 @@
 // ufrmFecharVenda.cpp
 #include "fechamento/ufrmFecharVenda.h"
-#include "fechamento/uFrmVendasConsignadoDelvol.h"
 #include "fechamento/uFecharVendaDocumento.h"
 #include "fechamento/uFecharVendaDocumentoDevido.h"
 #include "fechamento/uFecharVendaGravacao.h"
-#include "fechamento/uFecharVendaRapidoBonus.h"
 #include "fechamento/uFecharVendaRapidoCliente.h"
-#include "fechamento/uFecharVendaRapidoTotais.h"
 #include "fechamento/uFecharVendaDeclaracoes.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
-#include "fechamento/uFecharVendaAutorizacao.h"
 #include "fechamento/uFecharVendaTelaValores.h"
-#include "fechamento/uFecharVendaCondicao.h"
 #include "fechamento/uFecharVendaCupom.h"
 #include "fechamento/uFecharVendaItens.h"
 #include "fechamento/uFecharVendaPedido.h"
@@ -23,6 +18,7 @@
 #include "fechamento/uFecharVendaRecibos.h"
 #include "fechamento/uFecharVendaTabelas.h"
 #include "fechamento/uFecharVendaLeitura.h"
+#include "fechamento/uFecharVendaSessaoLeitura.h"
 #include "fechamento/uFecharVendaCrmBonus.h"
 #include "fechamento/uFecharVendaCupomTela.h"
 #include "fechamento/uFecharVendaExibicao.h"
@@ -31,29 +27,16 @@
 #include "fechamento/uFecharVendaValidacao.h"
 #include "fechamento/uFecharVendaValoresTela.h"
 #include "cadastros/Biblioteca.Classes.Clie01.h"
+#include "cadastros/uDialogosDaVenda.h"
 #include "cadastros/ufrmPesquisaDeClientes.h"
-#include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
-#include "cadastros/ufrmPesquisaGeral.h"
 #include "core/bibliotecaContatos.h"
-#include "core/bibliotecaData.h"
-#include "core/bibliotecaTexto.h"
-#include "shell/uFrmCadastroDeSenhaDeNivelPersonalizado.h"
-#include "shell/uFrmSenhaNivel2.h"
-#include "core/bibliotecaControles.h"
-#include "core/bibliotecaDisco.h"
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaForms.h"
-#include "core/bibliotecaFormsDialogs.h"
 #include "core/bibliotecaLayout.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTransacao.h"
 #include "encomendas/uFrmEncomendasJux.h"
-#include "farmacia/uDmEPharmaWeb.h"
-#include "farmacia/uDmFuncional.h"
-#include "farmacia/uDmTrnCentre.h"
-#include "farmacia/uDmVidaLink.h"
-#include "fidelidade/WebServMobileAvaliador.h"
 #include "fidelidade/uFrmVendas_Clie01PromoCart.h"
 #include "fidelidade/bibliotecaFidelidade.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
@@ -70,7 +53,6 @@
 #include "pagamentos/uFrmVendas_PixAuto.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Dialogs.h"
-#include "plataforma/vcl/Grids.h"
 #include "plataforma/vcl/Teclas.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
@@ -83,9 +65,7 @@
 #include "vendas/uFrmVendaManual.h"
 #include "vendas/uFrmVendaValePresente.h"
 #include "vendas/uFrmVendas.h"
-#include "vendas/uFrmVendasCupomFiscalEcf.h"
 #include "vendas/uFrmVendasReimpressao.h"
-#include "vendas/uVendasComprovantes.h"
 #include "vendas/uVendasCupomTabelas.h"
 #include <QImage>
 #include <algorithm>
@@ -104,6 +84,18 @@ bool TelaDeVendasComPreVenda()
 
 // A money field's text as a value; an empty text is zero.
 Currency Valor(const TCurrencyEdit* e) { return e->Value(); }
+
+// What the sales screen behind the closing tells the OK road.
+TFecharVendaTelaVendas TelaDeVendas()
+{
+    TFecharVendaTelaVendas v;
+    if (!vendas::frmVendas)
+        return v;
+    v.Aberta = true;
+    v.TipoTela = vendas::frmVendas->pForm_TipoTela;
+    v.PedidoConsignadoDelvolver = vendas::frmVendas->vPedidoConsignadoDelvolver;
+    return v;
+}
 
 } // namespace
 
@@ -134,12 +126,6 @@ public:
         if (!f.cbCupomPresente->Checked() && f.frmCupomPresente)
             f.frmCupomPresente->ListDesmarcar();
     }
-    int ConsignacoesAbertas(const std::string& pCodClie) override
-    {
-        return Confirmar_ConsignacoesAbertas(
-            shell::DMMaster->Consulta, pCodClie,
-            vendas::frmVendas ? vendas::frmVendas->vPedidoConsignadoDelvolver : std::string());
-    }
     bool CondicaoInvalida(const std::string& pTipoDoc, const std::string& pCondicao) override
     {
         return shell::DMMaster->CondicaoInvalidaQdoLimiteCredito(&f, shell::DMMaster->Consulta, pTipoDoc, pCondicao);
@@ -155,15 +141,55 @@ public:
         f.Repaint();
     }
     bool PedidoAindaExiste() override { return vendas::frmVendas->PreVenda.ExitePedi01All(shell::DMMaster->Consulta); }
+    // The installments window shown for the sale; its answer and rows.
     TFecharVendaParcelasResposta ParcelasMostrar(bool pPedidoExistente) override
     {
-        TFecharVendaParcelasResposta r = f.ParcelasMostrar(pPedidoExistente);
+        fiscal::NFCePrint_AbrirGaveta(&f, shell::vCfg_LOJA);
+        core::Form_CriarSeNil(frmParcelasDaVenda, 3);
+        TfrmParcelasDaVenda& p = *frmParcelasDaVenda;
+        p.Entrada_Tomar(FecharVendaSessao_ParcelasEntrada(f, f, f.Sessao));
+        p.AoMudarCondicao = [&f = f](const std::string& cod, const std::string& descr) {
+            f.CodCondicao->Text(cod);
+            f.Condicao->Text(descr);
+        };
+        p.btnVoltar->Visible(true);
+        struct Volta {
+            bool v;
+            ~Volta() { shell::vLojaMod_frmEncomendas = v; }
+        } volta{shell::vLojaMod_frmEncomendas};
+        if (!(pPedidoExistente && vendas::frmVendas && vendas::frmVendas->CdsPedi01SelApenasUmPedido(false)))
+            shell::vLojaMod_frmEncomendas = false;
+        f.HabilitaFechaVenda(false);
+        TFecharVendaParcelasResposta r;
+        r.Resultado = core::MostraModal(&f, &p, true);
+        f.HabilitaFechaVenda(true);
+        r.Parcelas = p.Parcelas();
         f.SessaoLer();  // the window may have changed the condition
         return r;
     }
     bool ParcelasValidar() override { return frmParcelasDaVenda->ValidaTpDoc13List(&f); }
     bool SatPronto() override { return fiscal::Sat_StatusOperacionalOk(&f, shell::vCfg_LOJA); }
-    TFecharVendaCabecalho CabecalhoDaGravacao() override { return f.CabecalhoDaTela(); }
+    // The save's values that are the screen's own, with the writers of the vouchers, the bonus and the card.
+    TFecharVendaCabecalho CabecalhoDaGravacao() override
+    {
+        TFecharVendaCabecalho c;
+        FecharVendaSessao_CabecalhoDaTela(f, f, TelaDeVendas(), c);
+        c.ValesPresente_Salvar = [&f = f](TIBCTransaction& tr, const std::string& p) {
+            return vendas::TFrmVendaValePresente::ECF_ValePresenteVirtual_Venda(&f, p, tr) &&
+                   vendas::TFrmVendaValePresente::ECF_ValePresenteVirtual_Devolve(&f, p, tr);
+        };
+        c.PreVendaTela = vendas::frmVendas && shell::vLojaMod_frmEncomendas ? &vendas::frmVendas->PreVenda : nullptr;
+        c.FidelidadeBonusUsado_Salvar = [&f = f](TIBCQuery& q, const std::string& p) {
+            return f.FidelidadeBonusUsado_Salvar(q, p);
+        };
+        if (!Trim(f.vClie01PromoCart_CartNro).empty() && vendas::frmVendas &&
+            vendas::frmVendas->vFrmVendas_Clie01PromoCart)
+            c.PromoCart_Salvar = [&f = f](core::TTransacaoEscopo& t, const std::string& p) {
+                return vendas::frmVendas->vFrmVendas_Clie01PromoCart->DbSalvar(t, p, f.vClie01PromoCart_PromoId,
+                                                                              f.vClie01PromoCart_CartNro);
+            };
+        return c;
+    }
     void GravacaoIniciar() override
     {
         if (shell::vLojaMod_frmEncomendas && vendas::frmVendas)
@@ -194,19 +220,12 @@ public:
         f.CrmBonus_Finalizar();
         f.WhatsAppPosVenda("");
     }
-    void LocacaoImprimir() override
-    {
-        if (f.cbImprimirContrato->Checked())
-            vendas::Ganchos_Locacao_ImprimirContrato(f.FPedido);
-        vendas::Ganchos_Locacao_ImprimirTermoDeVistoria(f.FPedido, true);
-    }
     void OrcamentoImprimir() override
     {
         f.OrcamentoImprimir(vendas::frmVendas ? vendas::frmVendas->Cupom.Linhas() : std::vector<vendas::TCupomLinha>{});
     }
     bool FidelidadeBonusUsadoImprimir() override { return f.ECF_CupomFidelidadeBonusUsado(); }
     bool Pagamentos(std::string& pRecibo) override { return f.ProcessaPagamentos(pRecibo); }
-    void DesfazVendaFalhaPagamento() override { f.DesfazVendaFalhaPagamento(); }
     bool SoPermuta() override
     {
         return frmParcelasDaVenda && Confirmar_SoPermuta(frmParcelasDaVenda->vTotTipoDoc_TpDoc,
@@ -231,13 +250,8 @@ public:
     bool ConveniosConfirmar() override { return f.ConveniosVendaConfirmar(&f); }
     void FecharEncomenda() override { f.FecharEncomenda(); }
     void ValeImprimir() override { f.ECF_CupomVale(&f, vNumDocFiscal); }
-    bool ConsignadoImprimir() override
-    {
-        if (!f.ECF_CupomConsignado(&f))
-            return false;
-        f.ECF_CupomDevolucaoConsignadoImprimir(&f);
-        return true;
-    }
+    bool ConsignadoImprimir() override { return f.ECF_CupomConsignado(&f); }
+    void ConsignadoDevolucaoImprimir() override { f.ECF_CupomDevolucaoConsignadoImprimir(&f); }
     void MensagemMostrar(const std::string& pTexto) override { f.pnlFormMsgShow(pTexto); }
     bool CartaoValePresente() override
     {
@@ -255,18 +269,62 @@ public:
         f.ValesPresente_Imprimir();
     }
     bool CupomAbrirEVender() override { return f.Ecf_CupomAbrirEVender(&f); }
-    bool CupomFechar() override { return !fiscal::Ecf_CupomFiscalAberto(&f) || f.Ecf_CupomFechar(&f); }
-    bool VendaCancelarPeloTef() override
+    bool CupomFechar() override { return f.Ecf_CupomFechar(&f); }
+    // The slips of a sale paid without a card answer: the returned consignment's settlement, the customer return,
+    // the granted credit, the employee withdrawal and the store-credit documents. Their answers are not the sale's:
+    // a receipt that did not print was told.
+    void Comprovantes_AposPagamentos() override
     {
-        if (!FecharVenda_CancelarVendaTotal(&f, f.FPedido, "CANCELADO PELO TEF", fiscal::Ecf_MostrarErro))
-            return false;
-        if (fiscal::Ecf_CupomFiscalAberto(&f))
-            fiscal::Ecf_CancelarCupom();
-        return true;
+        f.ECF_CupomDevolucaoConsignadoImprimir(&f);
+        f.ECF_CupomTroca(&f, vNumDocFiscal, f.vTroca_Vlr);
+        f.ECF_CupomVlConcedido(&f, vNumDocFiscal);
+        f.ECF_CupomVale(&f, vNumDocFiscal);
+        f.ECF_CupomCrediario(&f);
     }
-    void Comprovantes_AposPagamentos() override { f.Comprovantes_AposPagamentos(); }
     void PafEcfAtualizaEstoque() override { fiscal::TFrmMenuFiscal::PafEcfAtualizaEstoque(&f); }
     void HabilitaFechaVenda(bool pStatus) override { f.HabilitaFechaVenda(pStatus); }
+    bool CupomFiscalAberto() override { return fiscal::Ecf_CupomFiscalAberto(&f); }
+    bool CupomCancelarOUltimo() override
+    {
+        return !fiscal::DmEcf ||
+               fiscal::DmEcf->DbEcfCupomFiscal_CancelaOUltimo(&f, shell::DMMaster->executa, fiscal::Ecf_MostrarErro,
+                                                              shell::vCodUsr, shell::DMMaster->IBCTransaction_Venda);
+    }
+    void TelaDevolver() override
+    {
+        f.Notebook1->PageIndex(0);
+        f.TelaHabilitar(true);
+    }
+    bool VendaCancelar(const std::string& pMotivo) override
+    {
+        return FecharVenda_CancelarVendaTotal(&f, f.FPedido, pMotivo, fiscal::Ecf_MostrarErro);
+    }
+    void PagamentoEscolherDeNovo() override
+    {
+        f.Repaint();
+        if (f.Visible() && f.Notebook1->PageIndex() == 0) {
+            f.Campo_Focar(f.CodVendedor, false);
+            f.Campo_Focar(f.cbxFormaDePagto, false);
+        }
+    }
+    void TelaNaFrente() override { f.BringToFront(); }
+
+    // The answer of the road shown: its message and field, and how the closing ends.
+    void ResultadoMostrar(const TResultadoFechamento& r)
+    {
+        if (!r.Mensagem.empty() || r.Foco != fcNenhum)
+            f.Avisar(Aviso(r.Mensagem, r.Caixa, r.Foco, r.Erro));
+        switch (r.Fim) {
+        case TResultadoFechamento::Fechar: f.ModalResult(mrOk); break;
+        case TResultadoFechamento::Abortar:
+            // Saved and paid: shown again for this sale, the closing only issues its document.
+            f.vPedidoGravado = f.FPedido;
+            f.vPedidoGravadoVenda = f.vVendaSerie;
+            f.ModalResult(mrAbort);
+            break;
+        case TResultadoFechamento::Ficar: break;
+        }
+    }
 
 private:
     TfrmFecharVenda& f;
@@ -470,11 +528,12 @@ void TfrmFecharVenda::btnPesquisarClick(TObject*)
     if (!btnPesquisar->Enabled())
         return;
     TBotaoOcupado ocupado(btnPesquisar);
-    const bool escolheu = cadastros::PesquisaDeClientes_Escolher(this, 1, true, [this](TDataSet& c) {
-        FecharVenda_ClienteEscolhidoMostrar(*this, *this, c.FieldByName("CODCLIE").AsString(),
-                                            c.FieldByName("NOME").AsString());
+    cadastros::TPesquisaDeClientesEscolha escolha;
+    const bool escolheu = cadastros::PesquisaDeClientes_Escolher(this, {}, escolha);
+    if (escolheu) {
+        FecharVenda_ClienteEscolhidoMostrar(*this, *this, escolha.Codigo, escolha.Nome);
         edCodClieExit(btnPesquisar);
-    });
+    }
     if (!escolheu || !edCodClie->Focused())
         Campo_Focar(edCodClie, true);
 }
@@ -742,64 +801,7 @@ bool TfrmFecharVenda::ValidaTpDoc13(TForm*, int pTipodocTp_Doc)
     return Sessao.ValidaTpDoc13(perguntas, pTipodocTp_Doc);
 }
 
-void TfrmFecharVenda::SessaoLer()
-{
-    TFecharVendaSessaoCabecalho& c = Sessao.Cabecalho;
-    FecharVendaLeitura_Cabecalho(*this, c);
-    c.Loja = shell::vCfg_LOJA;
-    c.LojaUF = shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum));
-    c.TipoTela = pForm_TipoTela;
-    c.TipoTelaChamador = vendas::frmVendas ? vendas::frmVendas->pForm_TipoTela : pForm_TipoTela;
-    c.TelaVendasAberta = vendas::frmVendas != nullptr;
-    c.Pedi01IsEmpty = vPedi01IsEmpty;
-    c.Operador = vOperador_Tmp;
-    c.CnpjCpf = vTmpClie01.CnpjCpf();
-    c.ClienteFone = vTmpClie01.Fone;
-    c.ClienteUF = vTmpClie01.UF;
-    c.ClienteInscr = vTmpClie01.Inscr;
-    c.PagtoTipo = vFecharVenda.PagtoTipo;
-    const TFecharVendaDocumento* d = Documento();
-    c.TipoDocCodigo = d ? d->Codigo : std::string();
-    c.TpDoc = d ? d->TpDoc : 0;
-    c.Acrescimo = vLblAcrecDesc == "Acrescimo";
-    c.CreditoTrocaDesconto = vCreditoTrocaDesconto;
-    c.CreditoTrocaDocumento = vCreditoTrocaDocumento;
-    c.VlConcedidoAuto = vVlConcedidoDisponivel_ValorAuto;
-    c.BonusPorProduto = vTotalVlBonusPoProd01;
-    c.CrediarioPodeVender = vCrediarioPodeVender;
-    c.CrediarioCamposEmBranco = vCrediariolistCampoBranco;
-    c.Area = vTmpArea;
-}
-
-TFecharVendaCabecalho TfrmFecharVenda::CabecalhoDaTela()
-{
-    TFecharVendaCabecalho c;
-    c.ConsignadoDevolvendo = vendas::frmVendas && !vendas::frmVendas->vPedidoConsignadoDelvolver.empty();
-    c.Conv_SomaDesc = vConv_SomaDesc;
-    c.Cond01PercComis = vTmpCond01.fPerc_Comis;
-    c.Vend01ComissaoVe = vVend01Comissao;
-    c.NF = vNF;
-    c.NumNota = vNumNota;
-    c.CliePromoId = vCliePromoId;
-    c.IdTab = vPedi01IdTab;
-    c.Pedi01Data = vPedi01Data;
-    FecharVendaLeitura_Gravacao(*this, c);
-    c.CodUsuarioDesconto = vCodUsuario_Desconto;
-    c.ValesPresente_Salvar = [this](TIBCTransaction& tr, const std::string& p) {
-        return vendas::TFrmVendaValePresente::ECF_ValePresenteVirtual_Venda(this, p, tr) &&
-               vendas::TFrmVendaValePresente::ECF_ValePresenteVirtual_Devolve(this, p, tr);
-    };
-    c.PreVendaTela = vendas::frmVendas && shell::vLojaMod_frmEncomendas ? &vendas::frmVendas->PreVenda : nullptr;
-    c.FidelidadeBonusUsado_Salvar = [this](TIBCQuery& q, const std::string& p) {
-        return FidelidadeBonusUsado_Salvar(q, p);
-    };
-    if (!Trim(vClie01PromoCart_CartNro).empty() && vendas::frmVendas && vendas::frmVendas->vFrmVendas_Clie01PromoCart)
-        c.PromoCart_Salvar = [this](core::TTransacaoEscopo& t, const std::string& p) {
-            return vendas::frmVendas->vFrmVendas_Clie01PromoCart->DbSalvar(t, p, vClie01PromoCart_PromoId,
-                                                                          vClie01PromoCart_CartNro);
-        };
-    return c;
-}
+void TfrmFecharVenda::SessaoLer() { FecharVendaSessao_Ler(*this, *this, TelaDeVendas(), Sessao); }
 
 namespace {
 
@@ -870,16 +872,6 @@ bool TfrmFecharVenda::Pedi01AposGravar()
 {
     const TFecharVendaCabecalho cab = Cabecalho(!vPedi01IsEmpty, true);
     return fechamento::Pedi01AposGravar(shell::DMMaster->IBCTransaction_Venda, cab, FPedido, vNumDocFiscal);
-}
-
-void TfrmFecharVenda::Comprovantes_AposPagamentos()
-{
-    ECF_CupomDevolucaoConsignadoImprimir(this);
-    ECF_CupomTroca(this, vNumDocFiscal, vTroca_Vlr);
-    ECF_CupomVlConcedido(this, vNumDocFiscal);
-    // Their answers are not the sale's: a receipt that did not print was told.
-    ECF_CupomVale(this, vNumDocFiscal);
-    ECF_CupomCrediario(this);
 }
 
 bool TfrmFecharVenda::NFCe_Gravar(TForm* pChamadoPeloForm, const std::string& pNumNota, std::string& pReciboCompactado)
@@ -973,14 +965,8 @@ void TfrmFecharVenda::Orcamento_ImprimirLocal()
     // The orders screen's list has the sales screen's columns; until that screen exists the sales screen's lines go.
     if (!vendas::frmVendas || vendas::frmVendas->Cupom.Vazio())
         return;
-    TFecharVendaOrcamento o;
-    FecharVendaLeitura_Orcamento(*this, o);
-    o.Empresa = shell::vEmpresa;
-    o.Pedido = FPedido;
-    o.Data = shell::vDataHoje;
-    o.PrecoDaLista = vTmpCond01.fPromocao == "S";
-    o.Versao = shell::vVersao;
-    fechamento::Orcamento_ImprimirLocal(fiscal::ImpressoraTexto_Porta(shell::vCfg_Porta_ImpressoraLocal), o,
+    fechamento::Orcamento_ImprimirLocal(fiscal::ImpressoraTexto_Porta(shell::vCfg_Porta_ImpressoraLocal),
+                                        FecharVendaSessao_Orcamento(*this, *this, FPedido),
                                         vendas::frmVendas->Cupom.Linhas());
 }
 
@@ -989,166 +975,37 @@ void TfrmFecharVenda::WhatsAppPosVenda(const std::string&) { MobileAvaliador_Ava
 
 void TfrmFecharVenda::DesfazVendaFalhaPagamento()
 {
-    if (vFecharVenda.ImpressoraFalhouNosComprovantes) {
-        if (!fiscal::DmEcf->DbEcfCupomFiscal_CancelaOUltimo(this, shell::DMMaster->executa, fiscal::Ecf_MostrarErro,
-                                                             shell::vCodUsr, shell::DMMaster->IBCTransaction_Venda) &&
-            !FecharVenda_CancelarVendaTotal(this, FPedido, "CANCELADO", fiscal::Ecf_MostrarErro)) {
-            core::Msg_Erro("Ocorreu um erro durante o cancelamento da venda!", {500, 220});
-            Abort();
-        }
-        HabilitaFechaVenda(true);
-        ModalResult(mrOk);
-        return;
-    }
-    HabilitaFechaVenda(true);
-    Repaint();
-    if (Visible() && Notebook1->PageIndex() == 0) {
-        Campo_Focar(CodVendedor, false);
-        Campo_Focar(cbxFormaDePagto, false);
-    }
-    if (vFecharVenda.CartaoNaoEfetuado) {
-        BringToFront();
-        core::Msg_Informacao("Venda com cartão não efetuada. \n\rEscolha outra forma de pagamento.", {500, 220});
-    }
-    vFecharVenda.CupomAbrir = false;
+    core::TPerguntasCaixas perguntas(this);
+    TFecharVendaTelaDoOK tela(*this);
+    TResultadoFechamento r;
+    Sessao.DesfazVendaFalhaPagamento(perguntas, tela, r);
+    tela.ResultadoMostrar(r);
 }
 
 void TfrmFecharVenda::spOKClick(TObject*)
 {
     if (!spOK->Enabled())
         return;
+    core::TPerguntasCaixas perguntas(this);
+    TFecharVendaTelaDoOK tela(*this);
     // Every way out passes the common end: the parameter put back, then the screen back to the cashier.
-    const bool ecf = shell::vCfg_POSSUI_IF == "S" && pForm_TipoTela == cTipoTela_VendaFrenteCaixa;
-    struct Fim {
-        TfrmFecharVenda& f;
-        bool ecf;
-        ~Fim()
-        {
-            try {
-                f.FimComum(ecf);
-            } catch (...) {
-            }
-        }
-    } fim{*this, ecf};
+    const TFecharVendaSessao::TFimComum fim = Sessao.FimComumGuardar(
+        perguntas, tela, shell::vCfg_POSSUI_IF == "S" && pForm_TipoTela == cTipoTela_VendaFrenteCaixa);
     SessaoLer();
     const TFecharVendaSessao::TDescontoEmPromocao promocao = Sessao.DescontoEmPromocaoSuspender();
     TelaHabilitar(false);
     fiscal::Ecf_MostrarErro = true;
     vArqDFePdf.clear();
-    OKExecutar();
-}
-
-void TfrmFecharVenda::FimComum(bool pECF)
-{
-    pnlFormMsgShow("");
-    core::Cursor_Espera(false);
-    if (pECF && fiscal::Ecf_CupomFiscalAberto(this) && fiscal::DmEcf &&
-        !fiscal::DmEcf->DbEcfCupomFiscal_CancelaOUltimo(this, shell::DMMaster->executa, fiscal::Ecf_MostrarErro,
-                                                         shell::vCodUsr, shell::DMMaster->IBCTransaction_Venda))
-        core::Msg_Erro("Ocorreu um erro durante o cancelamento da venda!", {500, 220});
-    core::Aguarde_Exibir(false);
-    if (pECF) {
-        fiscal::TFrmMenuFiscal::PafEcfAtualizaEstoque(this);
-        if (!fiscal::PafEcf_ArqRegistroAtualizar())
-            core::Msg_Erro(Confirmar_PafEcfPerdidoTexto(fiscal::SoftwareHouse_Telefone()), {500, 220});
-    }
-    if (shell::DMMaster)
-        FecharVenda_PendentesConfirmar(shell::DMMaster->IBCTransaction_Venda);
-    Notebook1->PageIndex(0);
-    TelaHabilitar(true);
+    // The controls read into the session again, its road run, its answer shown.
+    SessaoLer();
+    tela.ResultadoMostrar(Sessao.Confirmar(perguntas, tela));
 }
 
 TFecharVendaCabecalho TfrmFecharVenda::Cabecalho(bool pPedidoExistente, bool pParcelasNecessarias)
 {
     SessaoLer();
     TFecharVendaTelaDoOK tela(*this);
-    TFecharVendaCabecalho c = Sessao.CabecalhoDaGravacao(tela);
-    c.PedidoExistente = pPedidoExistente ? FPedido : std::string();
-    c.PedidoExistenteEncontrado = pPedidoExistente;
-    c.ParcelasNecessarias = pParcelasNecessarias;
-    return c;
-}
-
-void TfrmFecharVenda::OKExecutar()
-{
-    SessaoLer();
-    core::TPerguntasCaixas perguntas(this);
-    TFecharVendaTelaDoOK tela(*this);
-    ResultadoMostrar(Sessao.Confirmar(perguntas, tela));
-}
-
-void TfrmFecharVenda::ResultadoMostrar(const TResultadoFechamento& r)
-{
-    if (!r.Mensagem.empty() || r.Foco != fcNenhum)
-        Avisar(Aviso(r.Mensagem, r.Caixa, r.Foco, r.Erro));
-    switch (r.Fim) {
-    case TResultadoFechamento::Fechar: ModalResult(mrOk); break;
-    case TResultadoFechamento::Abortar:
-        // Saved and paid: shown again for this sale, the closing only issues its document.
-        vPedidoGravado = FPedido;
-        vPedidoGravadoVenda = vVendaSerie;
-        ModalResult(mrAbort);
-        break;
-    case TResultadoFechamento::Ficar: break;
-    }
-}
-
-TFecharVendaParcelasResposta TfrmFecharVenda::ParcelasMostrar(bool pPedidoExistente)
-{
-    fiscal::NFCePrint_AbrirGaveta(this, shell::vCfg_LOJA);
-    core::Form_CriarSeNil(frmParcelasDaVenda, 3);
-    TfrmParcelasDaVenda& p = *frmParcelasDaVenda;
-    const int indice = cbxFormaDePagto->ItemIndex();
-    p.vrecalcularcontareceber = Vida_ContasRecalcular(vFormaDePagtoIndex_Old, indice, vCodCondicao_Old,
-                                                      CodCondicao->Text(), vDesconto_Old, Valor(edDesconto)) ||
-                                p.cdsRece01.IsEmpty();
-    vFormaDePagtoIndex_Old = indice;
-    vCodCondicao_Old = Trim(CodCondicao->Text());
-    vDesconto_Old = Valor(edDesconto);
-    p.BlocRece01Limpar();
-    // Each showing of a closing fills the grid from this sale: the card road's showing again keeps the rows as
-    // they were and must not leave that to the next sale.
-    p.setGridPreencher(true);
-    const TFecharVendaSessaoCabecalho& c = Sessao.Cabecalho;
-    p.vPedido = FPedido;
-    p.vCodClie = c.CodClie;
-    p.vCodCondicao = c.Condicao;
-    p.vTipoDocCodigo = c.TipoDocCodigo;
-    p.vTipoDocDescricao = c.TipoDocDescricao;
-    p.vTipoDocTpDoc = c.TpDoc;
-    p.vTotalLiquido = c.Liquido;
-    p.vCreditoTroca = vCreditoTrocaDocumento;
-    p.vConcedidoAuto = vVlConcedidoDisponivel_ValorAuto;
-    p.vClie01VlConcedido = Valor(edtClie01VlConcedido);
-    p.vCond01Pagto = vTmpCond01.fPagto;
-    p.vCond01Int = vTmpCond01.fInt;
-    p.vCondicaoDescricao = Condicao->Text();
-    p.vTipoTela = pForm_TipoTela;
-    p.vDocIndice = indice;
-    p.vTipoDocTroca_Codigo = vDocumentos.CodigoTroca;
-    p.vPickListDocumentos = vDocumentos.PickList;
-    p.vTiposDoc = FecharVendaLeitura_TiposDoc(vDocumentos);
-    p.AoMudarCondicao = [this](const std::string& cod, const std::string& descr) {
-        CodCondicao->Text(cod);
-        Condicao->Text(descr);
-    };
-    p.setTotalVlBonusPoProd01(vTotalVlBonusPoProd01Liquido);
-    p.setQtCartaoPodeAlterar(!vendas::Ganchos_TefHomologado());
-    p.setCrediarioPodeVender(vCrediarioPodeVender);
-    p.vCrediariolistCampoBranco = vCrediariolistCampoBranco;
-    p.btnVoltar->Visible(true);
-    struct Volta {
-        bool v;
-        ~Volta() { shell::vLojaMod_frmEncomendas = v; }
-    } volta{shell::vLojaMod_frmEncomendas};
-    if (!(pPedidoExistente && vendas::frmVendas && vendas::frmVendas->CdsPedi01SelApenasUmPedido(false)))
-        shell::vLojaMod_frmEncomendas = false;
-    HabilitaFechaVenda(false);
-    TFecharVendaParcelasResposta r;
-    r.Resultado = core::MostraModal(this, &p, true);
-    HabilitaFechaVenda(true);
-    r.Parcelas = p.Parcelas();
-    return r;
+    return Sessao.CabecalhoDaGravacao(tela, pPedidoExistente, pParcelasNecessarias);
 }
 
 bool TfrmFecharVenda::Ecf_CupomAbrirEVender(TForm* pChamadoPeloForm)
