@@ -11,6 +11,7 @@
 #include "fechamento/uFecharVendaItens.h"
 #include "fechamento/uFecharVendaPedido.h"
 #include "fechamento/uFecharVendaCliente.h"
+#include "fechamento/uFecharVendaCamposTela.h"
 #include "fechamento/uFecharVendaCamposRegras.h"
 #include "fechamento/uFrmVendasClie01Promo.h"
 #include "fechamento/uFecharVendaSAT.h"
@@ -26,6 +27,7 @@
 #include "fechamento/uFecharVendaValidacao.h"
 #include "fechamento/uFecharVendaValoresTela.h"
 #include "cadastros/Biblioteca.Classes.Clie01.h"
+#include "cadastros/uDialogosDaVenda.h"
 #include "cadastros/ufrmPesquisaDeClientes.h"
 #include "core/bibliotecaContatos.h"
 #include "core/bibliotecaDocumentos.h"
@@ -336,19 +338,19 @@ TfrmFecharVenda::TfrmFecharVenda(TComponent* AOwner) : TForm(AOwner)
     ClientWidth(760);
     ClientHeight(420);
     KeyPreview(true);
-    Montar();
+    // Borderless before the first showing: changing it on a shown window makes a new one, which loses the focus.
+    BorderStyle(bsNone);
+    BorderWidth(2);
+    Moldura.Montar(this, {.Largura = cFecharVenda_Largura + cFecharVenda_RecuoMoldura, .BarraDeBotoes = false,
+                          .DentroDaTela = true});
+    std::tie(pnlForm, pnlCaption, lblPnlCaption, std::ignore) = Moldura.Partes();
+    lblPnlCaption->Caption(Caption());
+    FecharVenda_Montar(*this);
+    FecharVenda_EventosLigar(*this);
+    CamposMontar();
     TefCriar();
-    CampanhasMarketing_CriarTabela(cdsClie01Promo_TipoM);
+    FecharVenda_TabelasCriar(*this, cdsMovi01);
     DescontoMontar();
-    vendas::CupomTabelas_CriarMovi01(vTmpMovi01);
-    Movi01List_Criar(cdsMovi01);
-    vendas::CupomTabelas_CriarRece01(vTmpRece01);
-    OnCreate = [this](TObject* s) { FormCreate(s); };
-    OnShow = [this](TObject* s) { FormShow(s); };
-    OnCloseQuery = [this](TObject* s, bool& pode) { FormCloseQuery(s, pode); };
-    OnClose = [this](TObject* s, TCloseAction&) { FormClose(s); };
-    OnPaint = [this](TObject* s) { FormPaint(s); };
-    OnActivate = [this](TObject* s) { FormActivate(s); };
     // Esc leaves the closing without finishing; the sales screen decides what follows.
     OnKeyDown = [this](TObject*, Word& Key, TShiftState) {
         if (Key == VK_ESCAPE && BitBtnCancelar->Enabled()) {
@@ -365,60 +367,22 @@ TfrmFecharVenda::~TfrmFecharVenda()
         frmFecharVenda = nullptr;
 }
 
-void TfrmFecharVenda::Montar()
-{
-    // Borderless before the first showing: changing it on a shown window makes a new one, which loses the focus.
-    BorderStyle(bsNone);
-    BorderWidth(2);
-    Moldura.Montar(this, {.Largura = cFecharVenda_Largura + cFecharVenda_RecuoMoldura, .BarraDeBotoes = false,
-                          .DentroDaTela = true});
-    std::tie(pnlForm, pnlCaption, lblPnlCaption, std::ignore) = Moldura.Partes();
-    lblPnlCaption->Caption(Caption());
-    FecharVenda_Montar(*this);
-    MontarEventos();
-    CamposMontar();
-}
-
-void TfrmFecharVenda::MontarEventos()
-{
-    spOK->OnClick = [this](TObject* s) { spOKClick(s); };
-    cbCupomPresente->OnClick = [this](TObject* s) { cbCupomPresenteClick(s); };
-    btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
-    btnPixTeste->OnClick = [this](TObject* s) { btnPixTesteClick(s); };
-    BtnCondicao->OnClick = [this](TObject* s) { BtnCondicaoClick(s); };
-    CodCondicao->OnKeyPress = [this](TObject* s, Char& k) { CodCondicaoKeyPress(s, k); };
-    CodVendedor->OnKeyPress = [this](TObject* s, Char& k) { CodVendedorKeyPress(s, k); };
-    VrPago->OnKeyPress = [this](TObject* s, Char& k) { VrPagoKeyPress(s, k); };
-    edDesconto->OnKeyPress = [this](TObject* s, Char& k) { edDescontoKeyPress(s, k); };
-    VlFrete->OnKeyPress = [this](TObject* s, Char& k) { VlFreteKeyPress(s, k); };
-    CodVendedor->OnExit = [this](TObject* s) { CodVendedorExit(s); };
-    edCodClie->OnEnter = [this](TObject* s) { edCodClieEnter(s); };
-    edCodClie->OnExit = [this](TObject* s) { edCodClieExit(s); };
-    edCodClie->OnKeyPress = [this](TObject* s, Char& k) { edCodClieKeyPress(s, k); };
-    btnPesquisar->OnClick = [this](TObject* s) { btnPesquisarClick(s); };
-    btnGiverConsultaSaldo->OnClick = [this](TObject*) { CrmBonus_Consultar(false); };
-    CodCondicao->OnEnter = [this](TObject* s) { CodCondicaoEnter(s); };
-    CodCondicao->OnExit = [this](TObject* s) { CodCondicaoExit(s); };
-    VrPago->OnEnter = [this](TObject* s) { VrPagoEnter(s); };
-    VrPago->OnExit = [this](TObject* s) { VrPagoExit(s); };
-    edDesconto->OnEnter = [this](TObject* s) { edDescontoEnter(s); };
-    edDesconto->OnExit = [this](TObject* s) { edDescontoExit(s); };
-    VlFrete->OnEnter = [this](TObject* s) { VlFreteEnter(s); };
-    VlFrete->OnExit = [this](TObject* s) { VlFreteExit(s); };
-    for (TWinControl* c : std::initializer_list<TWinControl*>{CodVendedor, EdtRespTecnico, edCodClie, CodCondicao,
-                                                              cbxFormaDePagto, edDesconto, VlFrete, VrPago,
-                                                              Edt_NumNota, cbPrimeiraCompra})
-        c->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { GeralKeyDown(s, k, sh); };
-}
-
 // ---- opening and closing
 
 void TfrmFecharVenda::FormShow(TObject*)
 {
-    if (VendaGravada_Retomar())
+    const int retomada = FecharVenda_VendaGravadaRetomar(*this, FPedido, [this](const std::string& pPedido) {
+        std::string recibo;
+        shell::TFrmVenda_CpfNaNota cpf = shell::VCpfNaNotaNao;
+        return DocumentoDevido_Emitir(this, shell::vCfg_LOJA, pPedido, recibo, cpf) != ddFalhou;
+    });
+    if (retomada != mrNone) {
+        ModalResult(retomada);
         return;
+    }
     m_abrindo = true;
     Abrir();
+    FecharVenda_EstadoAbrir(*this, shell::vLojaMod_FrenteDeCaixa_DescontoNoItem, shell::vDataHoje);
     if (pagamentos::FBibliotecaACBrTEFD)
         pagamentos::FBibliotecaACBrTEFD->ResetNew(this);
     pnlFormMsgShow("");
@@ -428,8 +392,6 @@ void TfrmFecharVenda::FormShow(TObject*)
     CreditoTroca_Limpar(true);
     // The screen is kept between sales: a management-report fallback belongs to the sale that needed it.
     UsaRelatorioGerencial = false;
-    if (!shell::vLojaMod_FrenteDeCaixa_DescontoNoItem)
-        vCodUsuario_Desconto.clear();
     if (vendas::frmVendas && !Movi01List(this)) {
         // The sale cannot be paid as it is: the screen closes before it is shown.
         ModalResult(mrCancel);
@@ -438,159 +400,36 @@ void TfrmFecharVenda::FormShow(TObject*)
     }
 
     const TFecharVendaAberturaTela t = Abertura_DaEstacao(pForm_TipoTela);
-    // The technical responsible is asked only where the profile requires one.
     vRespTecnicoObrigatorio = t.RespTecnico;
-    FecharVenda_RespTecnicoMostrar(*this, vRespTecnicoObrigatorio);
+    ClientHeight(FecharVenda_AbrirMostrar(*this, t, vNumNota));
     CamposAbrir();
-    // Layout by kind: without the rental panel the form is shorter by its height.
-    FecharVenda_LocacaoMostrar(*this, t.Locacao, t.TaxaEntrega);
-    ClientHeight(FecharVenda_Altura(*this));
     Aparencia();
-    btnPixTeste->Visible(false);
     CampanhasMarketing_Carregar();
-    vTmpArea = "001";
+    FecharVenda_OKAbrir(Sessao.OK);
     DescontoHabilitarPelaLoja(t.DescontoBloqueado);
     if (t.CertificadoConferir && nfe::FBibliotecaACBrNFe)
         nfe::FBibliotecaACBrNFe->CertificadoConferido(this, shell::vCfg_LOJA, true);
-    vNumDocFiscal.clear();
-    vNFeChave.clear();
     if (shell::DMMaster)
         shell::DMMaster->TestarConecxao();
-
-    Edt_NumNota->Text(vNumNota);
-    pnlBoleto->Visible(t.Boleto);
-
-    Notebook1->PageIndex(0);
-    vLblAcrecDesc = "Desconto";
-    Lbl_AcrecDesc->Caption(vLblAcrecDesc);
     DescontoAbrir();
-    vTotalVlBonusPoProd01Liquido = {};
     TipoDoc_Abrir(true);
     Cliente_Limpar(true);
     // A bonus or a granted credit taken in the previous sale locked the customer; this sale chooses its own.
     Cliente_CampoHabilitar(true);
-    vFecharVenda.CupomAbrir = true;
-    CupomItensRegistrados = false;
     FecharVenda_CamposLimpar(*this);
-    vTmpVlConcedido = {};
     TotalBruto->Value(TotalCupomTmp);
     Totais_Recalcular();
     vDesconto_Old = Valor(edDesconto);
     CrmBonus_Limpar();
-    vFecharVenda.TrocaCodigo = vDocumentos.CodigoTroca;
-
-    sTipoDoc = vendas::frmVendas ? vendas::frmVendas->QPlaca.vQPlacaDESCRICAO : std::string();
-    if (vFrenteDeCaixaDescCampEmProm_Tipo_Desconto > Currency())
-        edDesconto->Value(vFrenteDeCaixaDescCampEmProm_Tipo_Desconto);
-    vPedi01Data = shell::vDataHoje;
-    vPedi01IsEmpty = true;
-
     // The orders screen is not built: a pre-sale comes only from the sales screen.
-    if (TelaDeVendasComPreVenda() && t.PreVenda)
-        PreVenda_Carregar();
-    else
-        Padroes_Carregar();
-    PrimeiroCampo_Focar();
+    const vendas::TQPlaca* q = vendas::frmVendas ? &vendas::frmVendas->QPlaca : nullptr;
+    if (TWinControl* c = FecharVenda_CamposAbrir(*this, *this, *this, this, q, TelaDeVendasComPreVenda() && t.PreVenda))
+        ActiveControl(c);
     vFrmEncomendas_CalcDesconto = true;
     m_abrindo = false;
 }
 
-void TfrmFecharVenda::PreVenda_Carregar()
-{
-    const vendas::TQPlaca& q = vendas::frmVendas->QPlaca;
-    cbImprimirContrato->Checked(false);
-    Caption("Fechamento de venda");
-    CodVendedor->Text(q.vQPlacaVENDEDOR);
-    Vendedor->Text(q.vQPlacaNOMEVEND);
-    edCodClie->Text(q.vQPlacaCODFORN);
-    CodCondicao->Text(q.vQPlacaCONDICAO);
-    VlFrete->Value(core::ArredondaCurr(q.vQPlacaFrete, 2));
-    edDesconto->Value(core::ArredondaCurr(q.vQPlacaDESCONTO - q.vQPlacaFrete, 2));
-    if (pForm_TipoTela == cTipoTela_LocacaoLocacao) {
-        vPedi01Data = q.vQPlacaData;
-        vPedi01IsEmpty = q.vQplacaIsEmpty;
-        EdtEntrKm->Value(q.vQPlacaEntrKm);
-        EdtEntrTaxaEntrega->Value(q.vQPlacaEntrTaxaEntrega);
-        EdtEntrEndereco->Text(q.vQPlacaEntrEndereco);
-        EdtEntrContato->Text(q.vQPlacaEntrContato);
-        EdtEntrFone->Text(q.vQPlacaEntrFone);
-    }
-    if (!Trim(CodCondicao->Text()).empty())
-        CondicaoSelecionar(this, CodCondicao->Text());
-    ClienteResolver(this);
-    CodVendedorExit(this);
-    Totais_Recalcular();
-}
-
-void TfrmFecharVenda::Padroes_Carregar()
-{
-    const vendas::TQPlaca* q = vendas::frmVendas ? &vendas::frmVendas->QPlaca : nullptr;
-    TFecharVendaPadroesEntrada e = Abertura_PadroesDaEstacao();
-    e.Vendedor = CodVendedor->Text();
-    e.Cliente = edCodClie->Text();
-    e.Condicao = CodCondicao->Text();
-    e.Documento = cbxFormaDePagto->Text();
-    if (q) {
-        e.PreVendaVendedor = q->vQPlacaVENDEDOR;
-        e.PreVendaCliente = q->vQPlacaCODFORN;
-        e.PreVendaCondicao = q->vQPlacaCONDICAO;
-        e.PreVendaDocumento = q->vQPlacaDESCRICAO;
-    }
-    e.ClientePadrao = shell::vCfg_Venda_CliPadrao;
-    const TFecharVendaPadroes p = Abertura_Padroes(e);
-    CodVendedor->Text(p.Vendedor);
-    CodVendedor->Enabled(p.VendedorHabilitado);
-    if (!p.Vendedor.empty())
-        CodVendedorExit(this);
-    edCodClie->Text(p.Cliente);
-    if (!p.Cliente.empty())
-        ClienteResolver(this);
-    CodCondicao->Text(p.Condicao);
-    if (!p.Condicao.empty())
-        CondicaoSelecionar(this, p.Condicao);
-    if (!p.Documento.empty())
-        cbxFormaDePagto->ItemIndex(cbxFormaDePagto->Items().IndexOf(p.Documento));
-    vFormaDePagtoIndex_Old = cbxFormaDePagto->ItemIndex();
-    Totais_Recalcular();
-    if (shell::FecharVenda_PerfilWQY()) {
-        VrPago->Value(Valor(TotalLiquido));
-        Troco_Calcular();
-    }
-}
-
-void TfrmFecharVenda::PrimeiroCampo_Focar()
-{
-    if (shell::vPar_NaoMostraFormaPgtoNoFecha && !shell::Empresa_Perfil("ZKX"))
-        cbxFormaDePagto->ItemIndex(-1);
-    Condicao_PreencherUnica();
-    const std::vector<TFecharVendaCampo> usaveis = FecharVenda_CamposUsaveis(
-        *this, {fcVendedor, fcRespTecnico, fcCliente, fcCondicao, fcDesconto, fcVrPago, fcNumNota, fcDocumento},
-        vRespTecnicoObrigatorio);
-    const TFecharVendaCampo primeiro = Abertura_PrimeiroCampo(usaveis, shell::FecharVenda_PerfilWQY());
-    if (TWinControl* c = Campo(primeiro))
-        ActiveControl(c);
-}
-
 // ---- fields
-
-bool TfrmFecharVenda::VendaGravada_Retomar()
-{
-    bool existe = false;
-    if (!Gravacao_VendaRetomar(vPedidoGravado, vPedidoGravadoVenda, vVendaSerie, shell::vCfg_LOJA, existe))
-        return false;
-    FPedido = vPedidoGravado;
-    std::string recibo;
-    shell::TFrmVenda_CpfNaNota cpf = shell::VCpfNaNotaNao;
-    const TDocumentoDevidoFim fim =
-        existe ? DocumentoDevido_Emitir(this, shell::vCfg_LOJA, FPedido, recibo, cpf) : ddFalhou;
-    if (fim == ddFalhou) {
-        ModalResult(mrAbort);
-        return true;
-    }
-    vPedidoGravado.clear();
-    ModalResult(mrOk);
-    return true;
-}
 
 TWinControl* TfrmFecharVenda::Campo(TFecharVendaCampo pCampo)
 {
@@ -599,22 +438,12 @@ TWinControl* TfrmFecharVenda::Campo(TFecharVendaCampo pCampo)
 
 void TfrmFecharVenda::TotalBruto_Calcular()
 {
-    TFecharVendaBrutoEntrada e;
-    e.TipoTela = pForm_TipoTela;
-    e.Convenio = Abertura_ConvenioDaVenda().Programa;
-    // The callers hand their cart total in; the sales screen also gives the part not in promotion.
-    e.TotalDoCupom = e.TotalCupomTmp = e.ValorCondicao = TotalCupomTmp;
-    // The condition's total of the sale while the orders screen is open; without it the caller's total stands.
-    if (encomendas::frmEncomendasJux)
-        e.ValorCondicao = RetornaValorCondicao();
-    e.TotalDoCupomSoNormal = vendas::frmVendas ? vendas::frmVendas->Cupom.Totais.TotalDoCupomSoNormal : TotalCupomTmp;
-    e.Conv_TDesconto = vConv_TDesconto;
-    e.NaoPermitirDescontoEmPromocao = shell::vPar_NaoPermitirDescontoEmPromocao;
-    const TFecharVendaBruto b = fechamento::TotalBruto_Calcular(e);
-    vConv_SomaDesc = b.Conv_SomaDesc;
-    vBrutoComDiariaMaisTaxas = b.BrutoComDiariaMaisTaxas;
-    TotalBruto->Value(b.Bruto);
-    TotalBrutoBcDesc->Value(b.BcDesc);
+    // The condition's total of the sale while the orders screen is open; the sales screen's part not in promotion.
+    const auto condicao = encomendas::frmEncomendasJux ? std::optional(RetornaValorCondicao()) : std::nullopt;
+    const auto soNormal =
+        vendas::frmVendas ? std::optional(vendas::frmVendas->Cupom.Totais.TotalDoCupomSoNormal) : std::nullopt;
+    FecharVenda_BrutoMostrar(*this, *this,
+                             fechamento::TotalBruto_Calcular(FecharVenda_BrutoEntrada(*this, condicao, soNormal)));
 }
 
 TFecharVendaDinheiro TfrmFecharVenda::Dinheiro()
@@ -627,10 +456,7 @@ void TfrmFecharVenda::Totais_Recalcular()
 {
     TFecharVendaDinheiro d = Dinheiro();
     fechamento::Totais_Recalcular(d);
-    FecharVenda_TotaisMostrar(*this, d);
-    // The save takes the return credit as a discount, or by fiscal document as a payment document.
-    vCreditoTrocaDesconto = d.TrocaAplicado;
-    vCreditoTrocaDocumento = d.TrocaNFAplicado;
+    FecharVenda_TotaisTomar(*this, *this, d);
     AcrecDesc_LabelAtualizar();
 }
 
@@ -645,71 +471,31 @@ bool TfrmFecharVenda::ClienteResolver(TObject* Sender)
 {
     // The whole form waits while the customer is looked up (and registered); the keyboard is given back to the
     // field that had it, or to the customer field when the customer was refused.
-    TWinControl* foco = ActiveControl();
-    HabilitaFechaVenda(false);
-    Btn_CadastroCliente->Enabled(false);
-    struct Reabilitar {
-        TfrmFecharVenda* f;
-        TWinControl*& foco;
-        ~Reabilitar()
-        {
-            f->HabilitaFechaVenda(true);
-            f->Btn_CadastroCliente->Enabled(true);
-            if (foco && foco->CanFocus() && !foco->Focused())
-                foco->SetFocus();
-        }
-    } reabilitar{this, foco};
-    if (Trim(edCodClie->Text()).empty()) {
-        edCliente->Text("");
-        vedCliente_atual.clear();
+    TFecharVendaClienteEspera espera(*this, [this](bool h) { HabilitaFechaVenda(h); }, ActiveControl());
+    const std::optional<TFecharVendaClienteResposta> resp = FecharVenda_ClienteProcurar(*this, *this);
+    if (!resp)
         return false;
-    }
-    if (!shell::DMMaster)
-        return false;
-    // The station's rules, but an unknown phone is not registered here.
-    TFecharVendaClienteRegras r = RapidoCliente_RegrasDaEstacao();
-    r.PerfilWQY = false;
-    r.Loja = shell::vCfg_LOJA;
-    r.CodigoComLoja = shell::vCfg_LJ_CODCLI;
-    const TFecharVendaClienteResposta resp =
-        Cliente_Resolver(shell::DMMaster->IBCTransaction_Venda, edCodClie->Text(), r);
-    const bool telaVisivel = !m_abrindo && Sender != vendas::frmVendas;
-    const auto focarCliente = [&] {
-        if (telaVisivel)
-            foco = edCodClie;
-    };
-    if (resp.Resultado != TFecharVendaClienteResposta::Aceito) {
-        if (resp.Resultado == TFecharVendaClienteResposta::NaoEncontrado) {
-            edCliente->Text("");
-            vedCliente_atual.clear();
-        }
-        Cliente_Limpar(resp.LimparEdits || resp.Resultado == TFecharVendaClienteResposta::Bloqueado);
-        if (resp.Aviso && !m_abrindo) {
+    TWinControl* const focoRecusado = !m_abrindo && Sender != vendas::frmVendas ? edCodClie : espera.Foco;
+    if (resp->Resultado != TFecharVendaClienteResposta::Aceito) {
+        Cliente_Limpar(FecharVenda_ClienteRecusadoMostrar(*this, *this, *resp));
+        if (resp->Aviso && !m_abrindo) {
             core::TrazJanelaParaFrente(this);
-            core::Msg_Informacao(resp.Aviso.Texto, resp.Aviso.Caixa);
+            core::Msg_Informacao(resp->Aviso.Texto, resp->Aviso.Caixa);
         }
-        // The quick registration; after the lookup's own message only for a text it can take.
-        if (resp.AbrirCadastroResumido && !m_abrindo &&
-            (!resp.Aviso || Cliente_ConsultaArgumento(edCodClie->Text(), "").Abrir))
-            ClienteConsultarOuCadastrar(this, resp.MensagemCadastro);
-        focarCliente();
+        if (!m_abrindo && Cliente_CadastroResumidoAbrir(*resp, edCodClie->Text()))
+            ClienteConsultarOuCadastrar(this, resp->MensagemCadastro);
+        espera.Foco = focoRecusado;
         return false;
     }
-    if (resp.PrimeiraCompra)
-        cbPrimeiraCompra->Checked(true);
-    edCodClie->Text(resp.Cliente.CodClie);
-    edCliente->Text(resp.Cliente.Nome);
-    vedCliente_atual = edCliente->Text();
-    if (!Cliente_Carregar(resp.Cliente))
+    FecharVenda_ClienteAceitoMostrar(*this, *this, *resp);
+    if (!Cliente_Carregar(resp->Cliente))
         return false;
-    if (resp.ConferirEndereco && !m_abrindo) {
-        const bool ok = core::CepValido(edCodClie, resp.Cliente.Cep, true, true) &&
-                        core::BairroValido(edCodClie, resp.Cliente.Bairro, true, true) &&
-                        core::LogradouroValido(edCodClie, resp.Cliente.Endereco, true, true);
-        if (!ok) {
-            focarCliente();
-            return false;
-        }
+    if (resp->ConferirEndereco && !m_abrindo &&
+        !(core::CepValido(edCodClie, resp->Cliente.Cep, true, true) &&
+          core::BairroValido(edCodClie, resp->Cliente.Bairro, true, true) &&
+          core::LogradouroValido(edCodClie, resp->Cliente.Endereco, true, true))) {
+        espera.Foco = focoRecusado;
+        return false;
     }
     return true;
 }
@@ -726,61 +512,29 @@ bool TfrmFecharVenda::Cliente_Carregar(const TFecharVendaCliente& pCliente)
 {
     vCrediarioPodeVender = false;
     Cliente_Limpar(false);
-    ClienteTomar(pCliente);
-    edtClie01VlConcedido->Value(pCliente.VlConcedido);
-    FecharVenda_ClienteRotulos(*this, Cliente_Rotulos(pCliente));
+    FecharVenda_ClienteTomarMostrar(*this, *this, pCliente);
     return true;
 }
 
-void TfrmFecharVenda::Cliente_CampoHabilitar(bool pHabilitado)
-{
-    edCodClie->Enabled(pHabilitado);
-    Cliente_BotoesHabilitar(pHabilitado);
-}
+void TfrmFecharVenda::Cliente_CampoHabilitar(bool pHabilitado) { FecharVenda_ClienteHabilitar(*this, pHabilitado); }
 
 void TfrmFecharVenda::Cliente_BotoesHabilitar(bool pHabilitado)
 {
-    for (TBitBtn* b : {btnPesquisar, Btn_CadastroCliente, btnGiverConsultaSaldo, TbFidelidade})
-        b->Enabled(pHabilitado);
+    FecharVenda_ClienteBotoesHabilitar(*this, pHabilitado);
 }
 
 void TfrmFecharVenda::btnPesquisarClick(TObject*)
 {
     if (!btnPesquisar->Enabled())
         return;
-    btnPesquisar->Enabled(false);
-    struct Reabilitar {
-        TBitBtn* b;
-        ~Reabilitar() { b->Enabled(true); }
-    } reabilitar{btnPesquisar};
-    using cadastros::frmPesquisaDeClientes;
-    core::Form_CriarSeNil(frmPesquisaDeClientes, 3);
-    if (!frmPesquisaDeClientes)
-        return;
-    frmPesquisaDeClientes->cbMostrarSoAtivos->Visible(false);
-    struct Opcao {
-        int anterior;
-        ~Opcao()
-        {
-            if (frmPesquisaDeClientes)
-                frmPesquisaDeClientes->cbOpcoes->ItemIndex(anterior);
-        }
-    } opcao{frmPesquisaDeClientes->cbOpcoes->ItemIndex()};
-    frmPesquisaDeClientes->cbOpcoes->ItemIndex(1);
-    const bool escolheu = core::MostraModal(this, frmPesquisaDeClientes, true) == mrOk && frmPesquisaDeClientes &&
-                          frmPesquisaDeClientes->QPesquisaCliente.Active() &&
-                          !frmPesquisaDeClientes->QPesquisaCliente.IsEmpty();
-    if (!escolheu) {
-        Campo_Focar(edCodClie, true);
-        return;
+    TBotaoOcupado ocupado(btnPesquisar);
+    cadastros::TPesquisaDeClientesEscolha escolha;
+    const bool escolheu = cadastros::PesquisaDeClientes_Escolher(this, {}, escolha);
+    if (escolheu) {
+        FecharVenda_ClienteEscolhidoMostrar(*this, *this, escolha.Codigo, escolha.Nome);
+        edCodClieExit(btnPesquisar);
     }
-    TVirtualTable& c = frmPesquisaDeClientes->QPesquisaCliente;
-    vEdtCodClieOld = edCodClie->Text();
-    edCliente->Text(c.FieldByName("NOME").AsString());
-    vedCliente_atual = edCliente->Text();
-    edCodClie->Text(c.FieldByName("CODCLIE").AsString());
-    edCodClieExit(btnPesquisar);
-    if (!edCodClie->Focused())
+    if (!escolheu || !edCodClie->Focused())
         Campo_Focar(edCodClie, true);
 }
 
@@ -800,27 +554,15 @@ void TfrmFecharVenda::edCodClieExit(TObject* s)
         return;
     // With Clie01_ConfInf the customer registration would open here to confirm the data: that screen comes with
     // the second half of the closing.
-    const bool consumidor = cadastros::Clie01_EhConsumidorFinal(edCliente->Text());
-    if (s != vendas::frmVendas && !Trim(edCodClie->Text()).empty() && !consumidor) {
+    if (s != vendas::frmVendas && Cliente_CampanhaOferecer(edCodClie->Text(), edCliente->Text())) {
         vCliePromoCampanhaId = -1;
         vCliePromoCampanhaDesc = {};
         int id = -1;
         Currency desconto;
         Clie01Promo_Escolher(this, edCodClie->Text(), id, Valor(TotalBruto), Valor(TotalBrutoBcDesc), desconto,
                              false);
-        if (id >= 0 && desconto > Currency()) {
-            vCliePromoId = id;
-            edDesconto->Value(desconto);
-            AcrecDesc_LabelAtualizar();
-            Totais_Recalcular();
-            VrPago->Value(Valor(TotalLiquido));
-            Troco_Calcular();
-            Cliente_CampoHabilitar(false);
-            pnlRetornoPelaCampanha->Enabled(false);
-            DescontoHabilitarPelaLoja(true);
-            Lbl_AcrecDesc->Visible(true);
-            edDesconto->Visible(true);
-        }
+        if (id >= 0 && desconto > Currency())
+            FecharVenda_CampanhaAplicar(*this, *this, *this, id, desconto);
         VlConcedido_Carregar(this);
         CreditoTroca_Carregar(this);
     }

@@ -9,6 +9,7 @@
 #include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
 #include "core/bibliotecaMoldura.h"
 #include "fechamento/uFecharVendaAbertura.h"
+#include "fechamento/uFecharVendaAbrir.h"
 #include "fechamento/uFecharVendaCampos.h"
 #include "fechamento/uFecharVendaConfirmar.h"
 #include "fechamento/uFecharVendaControles.h"
@@ -54,7 +55,8 @@ class TfrmParcelasDaVenda;
 struct TFecharVendaTecla;
 class TFecharVendaValoresTela;
 
-class TfrmFecharVenda : public TForm, public TFecharVendaControles, public TFecharVendaCamposEstado {
+class TfrmFecharVenda : public TForm, public TFecharVendaControles, public TFecharVendaCamposEstado,
+                        public TFecharVendaEntradasDaTela {
 public:
     explicit TfrmFecharVenda(TComponent* AOwner);
     ~TfrmFecharVenda() override;
@@ -80,13 +82,6 @@ public:
 
     // ---- opening and closing
     void FormShow(TObject* Sender);
-    // The fields of the opening: the sales screen's pre-sale, or the defaults; then the first usable field.
-    void PreVenda_Carregar();
-    void Padroes_Carregar();
-    void PrimeiroCampo_Focar();
-    // A showing for the sale whose order an earlier OK saved: its owed document issued, the screen closed (mrOk
-    // when the sale owes nothing more, mrAbort while it does). False when there is no such order.
-    bool VendaGravada_Retomar();
     void FormClose(TObject* Sender);
 
     // ---- life cycle (ufrmFecharVenda_Vida.cpp): made once, shown for each sale, cleaned at each close
@@ -380,8 +375,6 @@ public:
     core::TPerguntasCaixas m_perguntasValores{this};
 
 private:
-    void Montar();
-    void MontarEventos();
     // The frame's look and the message panel's, from the opening.
     void Aparencia();
     void TefCriar();
