@@ -2,8 +2,8 @@
 #include "cadastros/UFrmVenda_CadCliente_Resumido.h"
 #include "cadastros/WebServCep.h"
 #include "cadastros/uDMMasterClie01.h"
+#include "cadastros/uDialogosDaVenda.h"
 #include "cadastros/uPesquisaEncomendas.h"
-#include "cadastros/ufrmPesquisaDeClientes.h"
 #include "core/bibliotecaContatos.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDBGrid.h"
@@ -920,18 +920,19 @@ void TFrmVenda_CadCliente_Resumido::btnCancelarClick(TObject*)
 void TFrmVenda_CadCliente_Resumido::btnPesquisarClick(TObject*)
 {
     vMsgScreenDialogs->Close();
-    core::Form_CriarSeNil(frmPesquisaDeClientes, 3);
     Enabled(false);
     struct Habilitar {
         TForm* f;
         ~Habilitar() { f->Enabled(true); }
     } habilitar{this};
-    if (core::MostraModal(this, frmPesquisaDeClientes, true) != mrOk)
+    TPesquisaDeClientesOpcoes opcoes;
+    opcoes.OcultarSoAtivos = false;
+    TPesquisaDeClientesEscolha c;
+    if (!PesquisaDeClientes_Escolher(this, opcoes, c))
         return;
-    const std::string cod = frmPesquisaDeClientes->QPesquisaClienteCODCLIE().AsString();
     if (CLIE01().State() != dsBrowse)
         CLIE01().Cancel();
-    if (!LocalizaCliente("CODCLIE", cod)) {
+    if (!LocalizaCliente("CODCLIE", c.Codigo)) {
         core::Msg_ErroForm(this, "Houve erro na consulta, verifique", core::cCaixaPadrao);
         btnCancelarClick(nullptr);
         Abort();

@@ -5,6 +5,8 @@
 #include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
 #include "core/bibliotecaForms.h"
 #include "plataforma/sistema/SysUtils.h"
+#include <functional>
+#include <memory>
 
 namespace cadastros {
 
@@ -25,27 +27,57 @@ bool PesquisaDeVendedoresAtivos_Escolher(TForm* pDono, shell::TVend01TipoVend pT
     return true;
 }
 
+bool PesquisaDeClientes_Escolher(TForm* pDono, const TPesquisaDeClientesOpcoes& pOpcoes,
+                                 TPesquisaDeClientesEscolha& pEscolha)
+{
+    std::unique_ptr<TfrmPesquisaDeClientes> propria;
+    if (pOpcoes.Propria)
+        propria.reset(NovoForm<TfrmPesquisaDeClientes>(nullptr));
+    else
+        core::Form_CriarSeNil(frmPesquisaDeClientes, 3);
+    // The kept dialog may be gone by the time the modal loop returns.
+    const std::function<TfrmPesquisaDeClientes*()> dialogo = [&propria] {
+        return propria ? propria.get() : frmPesquisaDeClientes;
+    };
+    if (!dialogo())
+        return false;
+    if (pOpcoes.OcultarSoAtivos)
+        dialogo()->cbMostrarSoAtivos->Visible(false);
+    if (pOpcoes.SoCartFidelidade)
+        dialogo()->SetSoCartFidelidade(true);
+    struct Chave {
+        const std::function<TfrmPesquisaDeClientes*()>& dialogo;
+        int anterior;
+        ~Chave()
+        {
+            if (TfrmPesquisaDeClientes* d = dialogo())
+                d->cbOpcoes->ItemIndex(anterior);
+        }
+    } chave{dialogo, dialogo()->cbOpcoes->ItemIndex()};
+    dialogo()->cbOpcoes->ItemIndex(pcNome);
+    TfrmPesquisaDeClientes* d = dialogo();
+    const int r = pOpcoes.Como == core::TModalComo::Proprio
+                      ? d->ShowModal()
+                      : core::MostraModal(pDono, d, pOpcoes.Como == core::TModalComo::SobreChamadorSombra);
+    d = dialogo();
+    if (r != mrOk || !d || !d->QPesquisaCliente.Active() || d->QPesquisaCliente.IsEmpty())
+        return false;
+    TVirtualTable& c = d->QPesquisaCliente;
+    pEscolha.Codigo = c.FieldByName("CODCLIE").AsString();
+    pEscolha.Nome = c.FieldByName("NOME").AsString();
+    pEscolha.Telefone = c.FieldByName("lkTele").AsString();
+    pEscolha.Telefone2 = c.FieldByName("lkTele2").AsString();
+    pEscolha.Telefone3 = c.FieldByName("lkTele3").AsString();
+    return true;
+}
+
 bool PesquisaDeClientes_Escolher(TForm* pDono, std::string& pCodigo, std::string& pNome)
 {
-    core::Form_CriarSeNil(frmPesquisaDeClientes, 3);
-    if (!frmPesquisaDeClientes)
+    TPesquisaDeClientesEscolha e;
+    if (!PesquisaDeClientes_Escolher(pDono, TPesquisaDeClientesOpcoes{}, e))
         return false;
-    frmPesquisaDeClientes->cbMostrarSoAtivos->Visible(false);
-    struct Opcao {
-        int anterior;
-        ~Opcao()
-        {
-            if (frmPesquisaDeClientes)
-                frmPesquisaDeClientes->cbOpcoes->ItemIndex(anterior);
-        }
-    } opcao{frmPesquisaDeClientes->cbOpcoes->ItemIndex()};
-    frmPesquisaDeClientes->cbOpcoes->ItemIndex(1);
-    if (core::MostraModal(pDono, frmPesquisaDeClientes, true) != mrOk || !frmPesquisaDeClientes ||
-        !frmPesquisaDeClientes->QPesquisaCliente.Active() || frmPesquisaDeClientes->QPesquisaCliente.IsEmpty())
-        return false;
-    TVirtualTable& c = frmPesquisaDeClientes->QPesquisaCliente;
-    pCodigo = c.FieldByName("CODCLIE").AsString();
-    pNome = c.FieldByName("NOME").AsString();
+    pCodigo = e.Codigo;
+    pNome = e.Nome;
     return true;
 }
 

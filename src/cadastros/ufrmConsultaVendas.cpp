@@ -1,7 +1,7 @@
 // ufrmConsultaVendas.cpp
 #include "cadastros/ufrmConsultaVendas.h"
+#include "cadastros/uDialogosDaVenda.h"
 #include "cadastros/uFrmConsultaPedidos.h"
-#include "cadastros/ufrmPesquisaDeClientes.h"
 #include "cadastros/ufrmPesquisaDeVendas.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaData.h"
@@ -404,24 +404,23 @@ void TfrmConsultaVendas::dbCodClieExit(TObject*)
         return;
     }
     const std::string pedido = QVendas.FieldByName("PEDIDO").AsString();
-    std::string novo;
-    {
-        // Destroyed once the user has chosen, whatever the answer to the question after it.
-        std::unique_ptr<TfrmPesquisaDeClientes> pesquisa(NovoForm<TfrmPesquisaDeClientes>(nullptr));
-        if (core::MostraModal(this, pesquisa.get(), true) != mrOk) {
-            dbCodClie->Text(atual);
-            if (dbCodClie->CanFocus())
-                dbCodClie->SetFocus();
-            return;
-        }
-        novo = pesquisa->QPesquisaClienteCODCLIE().AsString();
+    // A search of its own, gone once the user has chosen, whatever the answer to the question after it.
+    TPesquisaDeClientesOpcoes opcoes;
+    opcoes.OcultarSoAtivos = false;
+    opcoes.Propria = true;
+    TPesquisaDeClientesEscolha novo;
+    if (!PesquisaDeClientes_Escolher(this, opcoes, novo)) {
+        dbCodClie->Text(atual);
+        if (dbCodClie->CanFocus())
+            dbCodClie->SetFocus();
+        return;
     }
     if (!core::Msg_Confirmacao(this, "Confirma alteração do cliente?", core::cCaixaMedia)) {
         dbCodClie->Text(atual);
         return;
     }
     try {
-        Regras().AlterarCliente(pedido, novo);
+        Regras().AlterarCliente(pedido, novo.Codigo);
     } catch (const EConsultaVendas& e) {
         core::Msg_Erro(e.what(), core::cCaixaPadrao);
     }

@@ -1,6 +1,6 @@
 // uFecharVendaControles.h - the controls of the sale-closing screen "Fechamento de venda" and their layout: where
-// each sits, its name, caption and limits. The form owns them and binds their events; nothing here reads or decides
-// anything of the sale.
+// each sits, its name, caption and limits, the events bound to the screen's entry points, and the fields read into
+// values and shown from them. The form owns them; nothing here decides anything of the sale.
 #pragma once
 #include "fechamento/uFecharVendaAbertura.h"
 #include "fechamento/uFecharVendaCliente.h"
@@ -11,6 +11,7 @@
 #include "plataforma/vcl/Grids.h"
 #include "plataforma/vcl/Mask.h"
 #include "plataforma/vcl/StdCtrls.h"
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -132,5 +133,45 @@ TFecharVendaEncomenda FecharVenda_EncomendaEntrada(const TFecharVendaControles& 
 // Made in the field group, the campaign panel, the button bar and the rental panel; the campaign grid shows
 // pCampanhas through the model returned, which the screen keeps while the grid lives.
 std::unique_ptr<TDataSetModel> FecharVenda_DescontoMontar(TFecharVendaControles& c, TDataSet& pCampanhas);
+
+// The events of the screen and of its fields, the seller's, customer's, condition's and money fields' (the rest
+// is bound where their groups are made), on the screen f's entry points of the same names.
+template <class Tela> void FecharVenda_EventosLigar(Tela& f)
+{
+    f.OnCreate = [&f](TObject* s) { f.FormCreate(s); };
+    f.OnShow = [&f](TObject* s) { f.FormShow(s); };
+    f.OnCloseQuery = [&f](TObject* s, bool& pode) { f.FormCloseQuery(s, pode); };
+    f.OnClose = [&f](TObject* s, auto&) { f.FormClose(s); };
+    f.OnPaint = [&f](TObject* s) { f.FormPaint(s); };
+    f.OnActivate = [&f](TObject* s) { f.FormActivate(s); };
+    f.spOK->OnClick = [&f](TObject* s) { f.spOKClick(s); };
+    f.cbCupomPresente->OnClick = [&f](TObject* s) { f.cbCupomPresenteClick(s); };
+    f.btnClose->OnClick = [&f](TObject* s) { f.btnCloseClick(s); };
+    f.btnPixTeste->OnClick = [&f](TObject* s) { f.btnPixTesteClick(s); };
+    f.BtnCondicao->OnClick = [&f](TObject* s) { f.BtnCondicaoClick(s); };
+    f.CodCondicao->OnKeyPress = [&f](TObject* s, Char& k) { f.CodCondicaoKeyPress(s, k); };
+    f.CodVendedor->OnKeyPress = [&f](TObject* s, Char& k) { f.CodVendedorKeyPress(s, k); };
+    f.VrPago->OnKeyPress = [&f](TObject* s, Char& k) { f.VrPagoKeyPress(s, k); };
+    f.edDesconto->OnKeyPress = [&f](TObject* s, Char& k) { f.edDescontoKeyPress(s, k); };
+    f.VlFrete->OnKeyPress = [&f](TObject* s, Char& k) { f.VlFreteKeyPress(s, k); };
+    f.CodVendedor->OnExit = [&f](TObject* s) { f.CodVendedorExit(s); };
+    f.edCodClie->OnEnter = [&f](TObject* s) { f.edCodClieEnter(s); };
+    f.edCodClie->OnExit = [&f](TObject* s) { f.edCodClieExit(s); };
+    f.edCodClie->OnKeyPress = [&f](TObject* s, Char& k) { f.edCodClieKeyPress(s, k); };
+    f.btnPesquisar->OnClick = [&f](TObject* s) { f.btnPesquisarClick(s); };
+    f.btnGiverConsultaSaldo->OnClick = [&f](TObject*) { f.CrmBonus_Consultar(false); };
+    f.CodCondicao->OnEnter = [&f](TObject* s) { f.CodCondicaoEnter(s); };
+    f.CodCondicao->OnExit = [&f](TObject* s) { f.CodCondicaoExit(s); };
+    f.VrPago->OnEnter = [&f](TObject* s) { f.VrPagoEnter(s); };
+    f.VrPago->OnExit = [&f](TObject* s) { f.VrPagoExit(s); };
+    f.edDesconto->OnEnter = [&f](TObject* s) { f.edDescontoEnter(s); };
+    f.edDesconto->OnExit = [&f](TObject* s) { f.edDescontoExit(s); };
+    f.VlFrete->OnEnter = [&f](TObject* s) { f.VlFreteEnter(s); };
+    f.VlFrete->OnExit = [&f](TObject* s) { f.VlFreteExit(s); };
+    for (TWinControl* c : std::initializer_list<TWinControl*>{f.CodVendedor, f.EdtRespTecnico, f.edCodClie,
+                                                              f.CodCondicao, f.cbxFormaDePagto, f.edDesconto,
+                                                              f.VlFrete, f.VrPago, f.Edt_NumNota, f.cbPrimeiraCompra})
+        c->OnKeyDown = [&f](TObject* s, Word& k, TShiftState sh) { f.GeralKeyDown(s, k, sh); };
+}
 
 } // namespace fechamento

@@ -5,6 +5,7 @@
 #include "fechamento/uFecharVendaCupom.h"
 #include "fechamento/uFecharVendaCupomFechar.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
+#include "fiscal/bibliotecaPafEcf.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
@@ -109,8 +110,7 @@ bool TFecharVendaSessao::ValidaTpDoc13(core::TPerguntas& pPerguntas, int pTpDoc)
     return !a;
 }
 
-bool TFecharVendaSessao::ValidaDocumentoECondicao(core::TPerguntas& pPerguntas, TFecharVendaSessaoTela& pTela,
-                                                  TResultadoFechamento& r)
+bool TFecharVendaSessao::ValidaDocumentoECondicao(core::TPerguntas& pPerguntas, TResultadoFechamento& r)
 {
     const TFecharVendaSessaoCabecalho& c = Cabecalho;
     OK.Area = "001";
@@ -133,7 +133,8 @@ bool TFecharVendaSessao::ValidaDocumentoECondicao(core::TPerguntas& pPerguntas, 
         OK.Consignado = true;
         OK.ParcelasNecessarias = false;
         if (shell::vPar_FrenteDeCaixa_BloquearClientesComConsignadoPendente &&
-            (aviso = Confirmar_ConsignacaoAviso(pTela.ConsignacoesAbertas(c.CodClie)))) {
+            (aviso = Confirmar_ConsignacaoAviso(Confirmar_ConsignacoesAbertas(shell::DMMaster->Consulta, c.CodClie,
+                                                                              c.PedidoConsignadoDelvolver)))) {
             Resultado_Aviso(r, aviso);
             return false;
         }
@@ -210,6 +211,16 @@ TFecharVendaCabecalho TFecharVendaSessao::CabecalhoDaGravacao(TFecharVendaSessao
     return g;
 }
 
+TFecharVendaCabecalho TFecharVendaSessao::CabecalhoDaGravacao(TFecharVendaSessaoTela& pTela, bool pPedidoExistente,
+                                                              bool pParcelasNecessarias) const
+{
+    TFecharVendaCabecalho g = CabecalhoDaGravacao(pTela);
+    g.PedidoExistente = pPedidoExistente ? Cabecalho.Pedido : std::string();
+    g.PedidoExistenteEncontrado = pPedidoExistente;
+    g.ParcelasNecessarias = pParcelasNecessarias;
+    return g;
+}
+
 void TFecharVendaSessao::CamposValores(TFecharVendaCamposValores& v) const
 {
     const TFecharVendaSessaoCabecalho& c = Cabecalho;
@@ -231,10 +242,7 @@ bool TFecharVendaSessao::GravaOuAlteraPedido(core::TPerguntas& pPerguntas, TFech
     const bool altera = OK.PedidoExistente && Cabecalho.TipoTela != cTipoTela_VendaManual;
     Itens = pTela.ItensDaGravacao(altera);
     const bool parcelas = Confirmar_ParcelasNecessarias(Cabecalho.TipoTela, Cabecalho.Pedi01IsEmpty) && !OK.Consignado;
-    TFecharVendaCabecalho cab = CabecalhoDaGravacao(pTela);
-    cab.PedidoExistente = altera ? Cabecalho.Pedido : std::string();
-    cab.PedidoExistenteEncontrado = altera;
-    cab.ParcelasNecessarias = parcelas;
+    TFecharVendaCabecalho cab = CabecalhoDaGravacao(pTela, altera, parcelas);
     // The sale the document road takes after its save owes its NFC-e from the save on.
     cab.DocumentoDevido =
         VendaFrenteCaixa(Cabecalho) &&
@@ -277,10 +285,7 @@ bool TFecharVendaSessao::ParcelasTomar(core::TPerguntas& pPerguntas, TFecharVend
     if (p.Resultado != mrOk && preVenda && !distribuidor && OK.PedidoExistente) {
         // Pre-sale mode: the order stays open with its installments and customer.
         core::Aguarde_Mensagem("Salvando parcelas");
-        TFecharVendaCabecalho cab = CabecalhoDaGravacao(pTela);
-        cab.PedidoExistente = Cabecalho.Pedido;
-        cab.PedidoExistenteEncontrado = true;
-        cab.ParcelasNecessarias = true;
+        const TFecharVendaCabecalho cab = CabecalhoDaGravacao(pTela, true, true);
         const TFecharVendaResultado g =
             FecharVenda_ParcelasDaPreVendaGravar(shell::DMMaster->IBCTransaction_Venda, cab, Parcelas);
         core::Aguarde_Exibir(false);
@@ -360,7 +365,7 @@ TResultadoFechamento TFecharVendaSessao::Confirmar(core::TPerguntas& pPerguntas,
         return r;
     vFecharVenda.DescontoNoOK = Cabecalho.Desconto;
     vFecharVenda.FreteNoOK = Cabecalho.Frete;
-    if (!ValidaDocumentoECondicao(pPerguntas, pTela, r) || !CreditoConferir(pTela, r))
+    if (!ValidaDocumentoECondicao(pPerguntas, r) || !CreditoConferir(pTela, r))
         return r;
     OK.Etapa = fetValidada;
     pTela.PaginaBranca();
@@ -390,19 +395,22 @@ void TFecharVendaSessao::AposGravar(core::TPerguntas& pPerguntas, TFecharVendaSe
         return;
     if (Confirmar_Caminho(shell::vCfg_POSSUI_IF != "N", Cabecalho.TipoTela, OK.Consignado, OK.ValeSemCupom) ==
         fcmDocumento)
-        CaminhoDocumento(pTela, r);
+        CaminhoDocumento(pPerguntas, pTela, r);
     else
         CaminhoEcf(pPerguntas, pTela, r);
 }
 
-void TFecharVendaSessao::CaminhoDocumento(TFecharVendaSessaoTela& pTela, TResultadoFechamento& r)
+void TFecharVendaSessao::CaminhoDocumento(core::TPerguntas& pPerguntas, TFecharVendaSessaoTela& pTela,
+                                          TResultadoFechamento& r)
 {
     core::Aguarde_Mensagem("Salvando documento");
     pTela.Pedi01AposGravar();
     core::Aguarde_Exibir(false);
     const std::string& tipo = Cabecalho.TipoTela;
     if (tipo == cTipoTela_LocacaoLocacao) {
-        pTela.LocacaoImprimir();
+        if (Cabecalho.ImprimirContrato)
+            vendas::Ganchos_Locacao_ImprimirContrato(Cabecalho.Pedido);
+        vendas::Ganchos_Locacao_ImprimirTermoDeVistoria(Cabecalho.Pedido, true);
         r.Imprimir = {fimContratoLocacao, fimTermoVistoria};
         Fechar(r, OK);
         return;
@@ -423,7 +431,7 @@ void TFecharVendaSessao::CaminhoDocumento(TFecharVendaSessaoTela& pTela, TResult
     pTela.HabilitaFechaVenda(false);
     OK.Recibo.clear();
     if (!pTela.Pagamentos(OK.Recibo)) {
-        pTela.DesfazVendaFalhaPagamento();
+        DesfazVendaFalhaPagamento(pPerguntas, pTela, r);
         pTela.HabilitaFechaVenda(true);
         return;
     }
@@ -458,10 +466,12 @@ void TFecharVendaSessao::CancelarPeloTef(core::TPerguntas& pPerguntas, TFecharVe
 {
     // Any failure from here on cancels the saved sale, then its coupon: left to the common end, the coupon's
     // cancellation would mark the sale again and lose its reason.
-    if (!pTela.VendaCancelarPeloTef()) {
+    if (!pTela.VendaCancelar("CANCELADO PELO TEF")) {
         pPerguntas.Erro("Ocorreu um erro durante o cancelamento da venda!", kCaixa);
         Abort();
     }
+    if (pTela.CupomFiscalAberto())
+        fiscal::Ecf_CancelarCupom();
     pTela.HabilitaFechaVenda(true);
     r.Fim = TResultadoFechamento::Fechar;
     OK.Etapa = fetCancelada;
@@ -480,8 +490,10 @@ void TFecharVendaSessao::CaminhoEcf(core::TPerguntas& pPerguntas, TFecharVendaSe
     if (OK.Consignado) {
         pTela.Pedi01AposGravar();
         r.Imprimir.push_back(fimConsignado);
-        if (pTela.ConsignadoImprimir())
+        if (pTela.ConsignadoImprimir()) {
+            pTela.ConsignadoDevolucaoImprimir();
             Fechar(r, OK);
+        }
         return;
     }
     if (!VendaFrenteCaixa(Cabecalho)) {
@@ -509,12 +521,12 @@ void TFecharVendaSessao::CaminhoEcf(core::TPerguntas& pPerguntas, TFecharVendaSe
     pTela.HabilitaFechaVenda(false);
     OK.Recibo.clear();
     if (!pTela.Pagamentos(OK.Recibo)) {
-        pTela.DesfazVendaFalhaPagamento();
+        DesfazVendaFalhaPagamento(pPerguntas, pTela, r);
         return;
     }
     OK.Etapa = fetPaga;
     // The payments close the coupon with their last payment; one still open is closed here.
-    if (!pTela.CupomFechar()) {
+    if (pTela.CupomFiscalAberto() && !pTela.CupomFechar()) {
         CancelarPeloTef(pPerguntas, pTela, r);
         return;
     }
@@ -529,6 +541,59 @@ void TFecharVendaSessao::CaminhoEcf(core::TPerguntas& pPerguntas, TFecharVendaSe
     if (FecharEncomendaAposVenda())
         pTela.FecharEncomenda();
     Fechar(r, OK);
+}
+
+void TFecharVendaSessao::FimComum(core::TPerguntas& pPerguntas, TFecharVendaSessaoTela& pTela, bool pECF)
+{
+    pTela.MensagemMostrar("");
+    core::Cursor_Espera(false);
+    if (pECF && pTela.CupomFiscalAberto() && !pTela.CupomCancelarOUltimo())
+        pPerguntas.Erro("Ocorreu um erro durante o cancelamento da venda!", kCaixa);
+    core::Aguarde_Exibir(false);
+    if (pECF) {
+        pTela.PafEcfAtualizaEstoque();
+        if (!fiscal::PafEcf_ArqRegistroAtualizar())
+            pPerguntas.Erro(Confirmar_PafEcfPerdidoTexto(fiscal::SoftwareHouse_Telefone()), kCaixa);
+    }
+    if (shell::DMMaster)
+        FecharVenda_PendentesConfirmar(shell::DMMaster->IBCTransaction_Venda);
+    pTela.TelaDevolver();
+}
+
+void TFecharVendaSessao::DesfazVendaFalhaPagamento(core::TPerguntas& pPerguntas, TFecharVendaSessaoTela& pTela,
+                                                   TResultadoFechamento& r)
+{
+    if (vFecharVenda.ImpressoraFalhouNosComprovantes) {
+        if (!pTela.CupomCancelarOUltimo() && !pTela.VendaCancelar("CANCELADO")) {
+            pPerguntas.Erro("Ocorreu um erro durante o cancelamento da venda!", kCaixa);
+            Abort();
+        }
+        pTela.HabilitaFechaVenda(true);
+        r.Fim = TResultadoFechamento::Fechar;
+        OK.Etapa = fetCancelada;
+        return;
+    }
+    pTela.HabilitaFechaVenda(true);
+    pTela.PagamentoEscolherDeNovo();
+    if (vFecharVenda.CartaoNaoEfetuado) {
+        pTela.TelaNaFrente();
+        pPerguntas.Informacao("Venda com cartão não efetuada. \n\rEscolha outra forma de pagamento.", kCaixa);
+    }
+    vFecharVenda.CupomAbrir = false;
+}
+
+TFecharVendaSessao::TFimComum::~TFimComum()
+{
+    try {
+        Sessao.FimComum(Perguntas, Tela, ECF);
+    } catch (...) {
+    }
+}
+
+TFecharVendaSessao::TFimComum TFecharVendaSessao::FimComumGuardar(core::TPerguntas& pPerguntas,
+                                                                 TFecharVendaSessaoTela& pTela, bool pECF)
+{
+    return TFimComum{*this, pPerguntas, pTela, pECF};
 }
 
 } // namespace fechamento

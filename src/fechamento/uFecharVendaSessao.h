@@ -70,6 +70,8 @@ struct TFecharVendaSessaoCabecalho {
     bool CrediarioPodeVender = true;
     std::string CrediarioCamposEmBranco;
     std::string Area;                    // the sale's area as the screen holds it (the items' CFOP rule)
+    std::string PedidoConsignadoDelvolver;  // the consignment the sales screen returns with this sale
+    bool ImprimirContrato = false;       // a rental's contract is printed with it
 };
 
 // One payment taken for the sale (cash, card, PIX, ...), as the payment step answered it.
@@ -150,7 +152,6 @@ public:
     virtual bool PafEcfPronto() { return true; }                            // the fiscal printer's readiness
     virtual bool CamposValidar() { return true; }                           // the fields' validation (it told)
     virtual void CupomPresenteDesmarcar() {}
-    virtual int ConsignacoesAbertas(const std::string&) { return 0; }
     virtual bool CondicaoInvalida(const std::string&, const std::string&) { return false; }  // doc, condition
     virtual bool ClienteComRestricao(Currency, const std::string&, const std::string&) { return false; }
     virtual void PaginaBranca() {}
@@ -169,29 +170,35 @@ public:
     virtual bool Abortada() { return false; }                               // the closing was told mrAbort
     virtual bool Pedi01AposGravar() { return true; }
     virtual void PapeisDoOrcamento() {}        // quote or open distributor pre-sale: boleto, drawer, bonus, message
-    virtual void LocacaoImprimir() {}          // contract (when ticked) and inspection term
     virtual void OrcamentoImprimir() {}
     virtual bool FidelidadeBonusUsadoImprimir() { return true; }
     virtual bool Pagamentos(std::string&) { return true; }                  // the payments taken (receipt text)
-    virtual void DesfazVendaFalhaPagamento() {}
     virtual bool SoPermuta() { return false; }                              // all granted credit: no document
     virtual bool DocumentoEmitir(TFecharVendaDocumentoFiscal, std::string&) { return true; }
     virtual void AposDocumento() {}                                         // CRM bonus, after-sale message
     virtual bool ConveniosConfirmar() { return true; }
     virtual void FecharEncomenda() {}
     virtual void ValeImprimir() {}
-    virtual bool ConsignadoImprimir() { return true; }                      // both slips; false stays open
+    virtual bool ConsignadoImprimir() { return true; }                      // its declaration; false stays open
+    virtual void ConsignadoDevolucaoImprimir() {}                           // the consignment returned with it
     // ---- the fiscal printer's coupon
     virtual void MensagemMostrar(const std::string&) {}
     virtual bool CartaoValePresente() { return true; }  // the gift cards sold, checked on the printer
     virtual void PapeisAntesDoCupom() {}                // bonus slip, boleto, gift vouchers
     virtual bool CupomAbrirEVender() { return true; }
-    virtual bool CupomFechar() { return true; }         // one still open after the payments
-    // The saved sale cancelled ("CANCELADO PELO TEF"), then its open coupon; false when the sale's failed.
-    virtual bool VendaCancelarPeloTef() { return true; }
+    virtual bool CupomFechar() { return true; }         // the coupon still open after the payments closed
     virtual void Comprovantes_AposPagamentos() {}
     virtual void PafEcfAtualizaEstoque() {}
     virtual void HabilitaFechaVenda(bool) {}
+    // ---- the common end of a press
+    virtual bool CupomFiscalAberto() { return false; }
+    virtual bool CupomCancelarOUltimo() { return true; }  // the printer's last coupon cancelled (false: it failed)
+    virtual void TelaDevolver() {}                        // the fields' page, the screen given back to the cashier
+    // ---- a payment that failed on the saved sale
+    // The saved sale cancelled with the reason ("CANCELADO", "CANCELADO PELO TEF"); false when that failed.
+    virtual bool VendaCancelar(const std::string&) { return true; }
+    virtual void PagamentoEscolherDeNovo() {}             // the screen repainted, the focus on the document
+    virtual void TelaNaFrente() {}
 };
 
 // The model of one sale being closed; the full, quick and return closing bind to it.
@@ -216,8 +223,7 @@ public:
     TDescontoEmPromocao DescontoEmPromocaoSuspender() const;
     bool ValidaAntesDeGravar(TFecharVendaSessaoTela& pTela, TResultadoFechamento& r);
     bool PafEcfPronto(TFecharVendaSessaoTela& pTela) const;
-    bool ValidaDocumentoECondicao(core::TPerguntas& pPerguntas, TFecharVendaSessaoTela& pTela,
-                                  TResultadoFechamento& r);
+    bool ValidaDocumentoECondicao(core::TPerguntas& pPerguntas, TResultadoFechamento& r);
     // Store credit (TP_DOC 13) for a customer who may not buy on it; told through pPerguntas.
     bool ValidaTpDoc13(core::TPerguntas& pPerguntas, int pTpDoc) const;
     bool CreditoConferir(TFecharVendaSessaoTela& pTela, TResultadoFechamento& r) const;
@@ -228,15 +234,36 @@ public:
     bool GravaOuAlteraPedido(core::TPerguntas& pPerguntas, TFecharVendaSessaoTela& pTela, TResultadoFechamento& r);
     // The header the save writes: the screen's save values with the model's header over them.
     TFecharVendaCabecalho CabecalhoDaGravacao(TFecharVendaSessaoTela& pTela) const;
+    // The same for a new order or the existing one (pPedidoExistente: the session's order, found again), with or
+    // without its installments.
+    TFecharVendaCabecalho CabecalhoDaGravacao(TFecharVendaSessaoTela& pTela, bool pPedidoExistente,
+                                              bool pParcelasNecessarias) const;
     // The fields' check: the header's part of its values (screen kinds, customer, area, granted credit) and the
     // station's switches it obeys.
     void CamposValores(TFecharVendaCamposValores& v) const;
+    // The common end of every press: the message and the waits cleared; on a fiscal-printer till (pECF) a coupon
+    // left open cancelled and the stock and the register file brought up to date; the payments pending
+    // confirmation confirmed; the screen given back. Run when the guard goes, so every way out of a press passes it.
+    void FimComum(core::TPerguntas& pPerguntas, TFecharVendaSessaoTela& pTela, bool pECF);
+    struct TFimComum {
+        TFecharVendaSessao& Sessao;
+        core::TPerguntas& Perguntas;
+        TFecharVendaSessaoTela& Tela;
+        bool ECF;
+        ~TFimComum();
+    };
+    TFimComum FimComumGuardar(core::TPerguntas& pPerguntas, TFecharVendaSessaoTela& pTela, bool pECF);
+    // The payments failed on the saved sale: when the printer failed in its slips the sale is cancelled (its last
+    // coupon, else the whole sale; neither: told and aborted) and the closing closes; else the cashier picks
+    // another payment, told when the card did not go through.
+    void DesfazVendaFalhaPagamento(core::TPerguntas& pPerguntas, TFecharVendaSessaoTela& pTela,
+                                   TResultadoFechamento& r);
 
 private:
     bool Gravar(core::TPerguntas& pPerguntas, TFecharVendaSessaoTela& pTela, TResultadoFechamento& r);
     bool ParcelasTomar(core::TPerguntas& pPerguntas, TFecharVendaSessaoTela& pTela, TResultadoFechamento& r);
     void AposGravar(core::TPerguntas& pPerguntas, TFecharVendaSessaoTela& pTela, TResultadoFechamento& r);
-    void CaminhoDocumento(TFecharVendaSessaoTela& pTela, TResultadoFechamento& r);
+    void CaminhoDocumento(core::TPerguntas& pPerguntas, TFecharVendaSessaoTela& pTela, TResultadoFechamento& r);
     void CaminhoEcf(core::TPerguntas& pPerguntas, TFecharVendaSessaoTela& pTela, TResultadoFechamento& r);
     void CancelarPeloTef(core::TPerguntas& pPerguntas, TFecharVendaSessaoTela& pTela, TResultadoFechamento& r);
 };

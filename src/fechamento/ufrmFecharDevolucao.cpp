@@ -2,7 +2,7 @@
 #include "fechamento/ufrmFecharDevolucao.h"
 #include "cadastros/Biblioteca.Classes.Cond01.h"
 #include "cadastros/UFrmVenda_CadCliente_Resumido.h"
-#include "cadastros/ufrmPesquisaDeClientes.h"
+#include "cadastros/uDialogosDaVenda.h"
 #include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
 #include "cadastros/ufrmPesquisaGeral.h"
 #include "core/bibliotecaDocumentos.h"
@@ -367,27 +367,12 @@ void TfrmFecharDevolucao::edCodClieKeyPress(TObject*, Char& Key)
 
 void TfrmFecharDevolucao::btnPesquisarClick(TObject*)
 {
-    using cadastros::frmPesquisaDeClientes;
-    core::Form_CriarSeNil(frmPesquisaDeClientes, 3);
-    if (!frmPesquisaDeClientes)
-        return;
-    const int opcao = frmPesquisaDeClientes->cbOpcoes->ItemIndex();
-    frmPesquisaDeClientes->cbOpcoes->ItemIndex(1);
-    int r = mrNone;
-    try {
-        r = core::MostraModal(this, frmPesquisaDeClientes, true);
-    } catch (...) {
-        if (frmPesquisaDeClientes)
-            frmPesquisaDeClientes->cbOpcoes->ItemIndex(opcao);
-        throw;
-    }
-    if (!frmPesquisaDeClientes)
-        return;
-    frmPesquisaDeClientes->cbOpcoes->ItemIndex(opcao);
-    TVirtualTable& c = frmPesquisaDeClientes->QPesquisaCliente;
-    if (r == mrOk && c.Active() && !c.IsEmpty()) {
-        edCodClie->Text(Trim(c.FieldByName("CODCLIE").AsString()));
-        edtClie01Nome->Text(c.FieldByName("NOME").AsString());
+    cadastros::TPesquisaDeClientesOpcoes opcoes;
+    opcoes.OcultarSoAtivos = false;
+    cadastros::TPesquisaDeClientesEscolha c;
+    if (cadastros::PesquisaDeClientes_Escolher(this, opcoes, c)) {
+        edCodClie->Text(Trim(c.Codigo));
+        edtClie01Nome->Text(c.Nome);
         Focar(CodVendedor);
     } else {
         Focar(edCodClie);

@@ -1,27 +1,24 @@
 // ufrmFecharVenda.cpp
 #include "fechamento/ufrmFecharVenda.h"
-#include "fechamento/uFrmVendasConsignadoDelvol.h"
 #include "fechamento/uFecharVendaDocumento.h"
 #include "fechamento/uFecharVendaDocumentoDevido.h"
 #include "fechamento/uFecharVendaGravacao.h"
-#include "fechamento/uFecharVendaRapidoBonus.h"
 #include "fechamento/uFecharVendaRapidoCliente.h"
-#include "fechamento/uFecharVendaRapidoTotais.h"
 #include "fechamento/uFecharVendaDeclaracoes.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
-#include "fechamento/uFecharVendaAutorizacao.h"
 #include "fechamento/uFecharVendaTelaValores.h"
-#include "fechamento/uFecharVendaCondicao.h"
 #include "fechamento/uFecharVendaCupom.h"
 #include "fechamento/uFecharVendaItens.h"
 #include "fechamento/uFecharVendaPedido.h"
 #include "fechamento/uFecharVendaCliente.h"
+#include "fechamento/uFecharVendaCamposTela.h"
 #include "fechamento/uFecharVendaCamposRegras.h"
 #include "fechamento/uFrmVendasClie01Promo.h"
 #include "fechamento/uFecharVendaSAT.h"
 #include "fechamento/uFecharVendaRecibos.h"
 #include "fechamento/uFecharVendaTabelas.h"
 #include "fechamento/uFecharVendaLeitura.h"
+#include "fechamento/uFecharVendaSessaoLeitura.h"
 #include "fechamento/uFecharVendaCrmBonus.h"
 #include "fechamento/uFecharVendaCupomTela.h"
 #include "fechamento/uFecharVendaExibicao.h"
@@ -30,29 +27,16 @@
 #include "fechamento/uFecharVendaValidacao.h"
 #include "fechamento/uFecharVendaValoresTela.h"
 #include "cadastros/Biblioteca.Classes.Clie01.h"
+#include "cadastros/uDialogosDaVenda.h"
 #include "cadastros/ufrmPesquisaDeClientes.h"
-#include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
-#include "cadastros/ufrmPesquisaGeral.h"
 #include "core/bibliotecaContatos.h"
-#include "core/bibliotecaData.h"
-#include "core/bibliotecaTexto.h"
-#include "shell/uFrmCadastroDeSenhaDeNivelPersonalizado.h"
-#include "shell/uFrmSenhaNivel2.h"
-#include "core/bibliotecaControles.h"
-#include "core/bibliotecaDisco.h"
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaForms.h"
-#include "core/bibliotecaFormsDialogs.h"
 #include "core/bibliotecaLayout.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTransacao.h"
 #include "encomendas/uFrmEncomendasJux.h"
-#include "farmacia/uDmEPharmaWeb.h"
-#include "farmacia/uDmFuncional.h"
-#include "farmacia/uDmTrnCentre.h"
-#include "farmacia/uDmVidaLink.h"
-#include "fidelidade/WebServMobileAvaliador.h"
 #include "fidelidade/uFrmVendas_Clie01PromoCart.h"
 #include "fidelidade/bibliotecaFidelidade.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
@@ -69,7 +53,6 @@
 #include "pagamentos/uFrmVendas_PixAuto.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Dialogs.h"
-#include "plataforma/vcl/Grids.h"
 #include "plataforma/vcl/Teclas.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
@@ -82,9 +65,7 @@
 #include "vendas/uFrmVendaManual.h"
 #include "vendas/uFrmVendaValePresente.h"
 #include "vendas/uFrmVendas.h"
-#include "vendas/uFrmVendasCupomFiscalEcf.h"
 #include "vendas/uFrmVendasReimpressao.h"
-#include "vendas/uVendasComprovantes.h"
 #include "vendas/uVendasCupomTabelas.h"
 #include <QImage>
 #include <algorithm>
@@ -103,6 +84,18 @@ bool TelaDeVendasComPreVenda()
 
 // A money field's text as a value; an empty text is zero.
 Currency Valor(const TCurrencyEdit* e) { return e->Value(); }
+
+// What the sales screen behind the closing tells the OK road.
+TFecharVendaTelaVendas TelaDeVendas()
+{
+    TFecharVendaTelaVendas v;
+    if (!vendas::frmVendas)
+        return v;
+    v.Aberta = true;
+    v.TipoTela = vendas::frmVendas->pForm_TipoTela;
+    v.PedidoConsignadoDelvolver = vendas::frmVendas->vPedidoConsignadoDelvolver;
+    return v;
+}
 
 } // namespace
 
@@ -133,12 +126,6 @@ public:
         if (!f.cbCupomPresente->Checked() && f.frmCupomPresente)
             f.frmCupomPresente->ListDesmarcar();
     }
-    int ConsignacoesAbertas(const std::string& pCodClie) override
-    {
-        return Confirmar_ConsignacoesAbertas(
-            shell::DMMaster->Consulta, pCodClie,
-            vendas::frmVendas ? vendas::frmVendas->vPedidoConsignadoDelvolver : std::string());
-    }
     bool CondicaoInvalida(const std::string& pTipoDoc, const std::string& pCondicao) override
     {
         return shell::DMMaster->CondicaoInvalidaQdoLimiteCredito(&f, shell::DMMaster->Consulta, pTipoDoc, pCondicao);
@@ -154,15 +141,55 @@ public:
         f.Repaint();
     }
     bool PedidoAindaExiste() override { return vendas::frmVendas->PreVenda.ExitePedi01All(shell::DMMaster->Consulta); }
+    // The installments window shown for the sale; its answer and rows.
     TFecharVendaParcelasResposta ParcelasMostrar(bool pPedidoExistente) override
     {
-        TFecharVendaParcelasResposta r = f.ParcelasMostrar(pPedidoExistente);
+        fiscal::NFCePrint_AbrirGaveta(&f, shell::vCfg_LOJA);
+        core::Form_CriarSeNil(frmParcelasDaVenda, 3);
+        TfrmParcelasDaVenda& p = *frmParcelasDaVenda;
+        p.Entrada_Tomar(FecharVendaSessao_ParcelasEntrada(f, f, f.Sessao));
+        p.AoMudarCondicao = [&f = f](const std::string& cod, const std::string& descr) {
+            f.CodCondicao->Text(cod);
+            f.Condicao->Text(descr);
+        };
+        p.btnVoltar->Visible(true);
+        struct Volta {
+            bool v;
+            ~Volta() { shell::vLojaMod_frmEncomendas = v; }
+        } volta{shell::vLojaMod_frmEncomendas};
+        if (!(pPedidoExistente && vendas::frmVendas && vendas::frmVendas->CdsPedi01SelApenasUmPedido(false)))
+            shell::vLojaMod_frmEncomendas = false;
+        f.HabilitaFechaVenda(false);
+        TFecharVendaParcelasResposta r;
+        r.Resultado = core::MostraModal(&f, &p, true);
+        f.HabilitaFechaVenda(true);
+        r.Parcelas = p.Parcelas();
         f.SessaoLer();  // the window may have changed the condition
         return r;
     }
     bool ParcelasValidar() override { return frmParcelasDaVenda->ValidaTpDoc13List(&f); }
     bool SatPronto() override { return fiscal::Sat_StatusOperacionalOk(&f, shell::vCfg_LOJA); }
-    TFecharVendaCabecalho CabecalhoDaGravacao() override { return f.CabecalhoDaTela(); }
+    // The save's values that are the screen's own, with the writers of the vouchers, the bonus and the card.
+    TFecharVendaCabecalho CabecalhoDaGravacao() override
+    {
+        TFecharVendaCabecalho c;
+        FecharVendaSessao_CabecalhoDaTela(f, f, TelaDeVendas(), c);
+        c.ValesPresente_Salvar = [&f = f](TIBCTransaction& tr, const std::string& p) {
+            return vendas::TFrmVendaValePresente::ECF_ValePresenteVirtual_Venda(&f, p, tr) &&
+                   vendas::TFrmVendaValePresente::ECF_ValePresenteVirtual_Devolve(&f, p, tr);
+        };
+        c.PreVendaTela = vendas::frmVendas && shell::vLojaMod_frmEncomendas ? &vendas::frmVendas->PreVenda : nullptr;
+        c.FidelidadeBonusUsado_Salvar = [&f = f](TIBCQuery& q, const std::string& p) {
+            return f.FidelidadeBonusUsado_Salvar(q, p);
+        };
+        if (!Trim(f.vClie01PromoCart_CartNro).empty() && vendas::frmVendas &&
+            vendas::frmVendas->vFrmVendas_Clie01PromoCart)
+            c.PromoCart_Salvar = [&f = f](core::TTransacaoEscopo& t, const std::string& p) {
+                return vendas::frmVendas->vFrmVendas_Clie01PromoCart->DbSalvar(t, p, f.vClie01PromoCart_PromoId,
+                                                                              f.vClie01PromoCart_CartNro);
+            };
+        return c;
+    }
     void GravacaoIniciar() override
     {
         if (shell::vLojaMod_frmEncomendas && vendas::frmVendas)
@@ -193,19 +220,12 @@ public:
         f.CrmBonus_Finalizar();
         f.WhatsAppPosVenda("");
     }
-    void LocacaoImprimir() override
-    {
-        if (f.cbImprimirContrato->Checked())
-            vendas::Ganchos_Locacao_ImprimirContrato(f.FPedido);
-        vendas::Ganchos_Locacao_ImprimirTermoDeVistoria(f.FPedido, true);
-    }
     void OrcamentoImprimir() override
     {
         f.OrcamentoImprimir(vendas::frmVendas ? vendas::frmVendas->Cupom.Linhas() : std::vector<vendas::TCupomLinha>{});
     }
     bool FidelidadeBonusUsadoImprimir() override { return f.ECF_CupomFidelidadeBonusUsado(); }
     bool Pagamentos(std::string& pRecibo) override { return f.ProcessaPagamentos(pRecibo); }
-    void DesfazVendaFalhaPagamento() override { f.DesfazVendaFalhaPagamento(); }
     bool SoPermuta() override
     {
         return frmParcelasDaVenda && Confirmar_SoPermuta(frmParcelasDaVenda->vTotTipoDoc_TpDoc,
@@ -230,13 +250,8 @@ public:
     bool ConveniosConfirmar() override { return f.ConveniosVendaConfirmar(&f); }
     void FecharEncomenda() override { f.FecharEncomenda(); }
     void ValeImprimir() override { f.ECF_CupomVale(&f, vNumDocFiscal); }
-    bool ConsignadoImprimir() override
-    {
-        if (!f.ECF_CupomConsignado(&f))
-            return false;
-        f.ECF_CupomDevolucaoConsignadoImprimir(&f);
-        return true;
-    }
+    bool ConsignadoImprimir() override { return f.ECF_CupomConsignado(&f); }
+    void ConsignadoDevolucaoImprimir() override { f.ECF_CupomDevolucaoConsignadoImprimir(&f); }
     void MensagemMostrar(const std::string& pTexto) override { f.pnlFormMsgShow(pTexto); }
     bool CartaoValePresente() override
     {
@@ -254,18 +269,62 @@ public:
         f.ValesPresente_Imprimir();
     }
     bool CupomAbrirEVender() override { return f.Ecf_CupomAbrirEVender(&f); }
-    bool CupomFechar() override { return !fiscal::Ecf_CupomFiscalAberto(&f) || f.Ecf_CupomFechar(&f); }
-    bool VendaCancelarPeloTef() override
+    bool CupomFechar() override { return f.Ecf_CupomFechar(&f); }
+    // The slips of a sale paid without a card answer: the returned consignment's settlement, the customer return,
+    // the granted credit, the employee withdrawal and the store-credit documents. Their answers are not the sale's:
+    // a receipt that did not print was told.
+    void Comprovantes_AposPagamentos() override
     {
-        if (!FecharVenda_CancelarVendaTotal(&f, f.FPedido, "CANCELADO PELO TEF", fiscal::Ecf_MostrarErro))
-            return false;
-        if (fiscal::Ecf_CupomFiscalAberto(&f))
-            fiscal::Ecf_CancelarCupom();
-        return true;
+        f.ECF_CupomDevolucaoConsignadoImprimir(&f);
+        f.ECF_CupomTroca(&f, vNumDocFiscal, f.vTroca_Vlr);
+        f.ECF_CupomVlConcedido(&f, vNumDocFiscal);
+        f.ECF_CupomVale(&f, vNumDocFiscal);
+        f.ECF_CupomCrediario(&f);
     }
-    void Comprovantes_AposPagamentos() override { f.Comprovantes_AposPagamentos(); }
     void PafEcfAtualizaEstoque() override { fiscal::TFrmMenuFiscal::PafEcfAtualizaEstoque(&f); }
     void HabilitaFechaVenda(bool pStatus) override { f.HabilitaFechaVenda(pStatus); }
+    bool CupomFiscalAberto() override { return fiscal::Ecf_CupomFiscalAberto(&f); }
+    bool CupomCancelarOUltimo() override
+    {
+        return !fiscal::DmEcf ||
+               fiscal::DmEcf->DbEcfCupomFiscal_CancelaOUltimo(&f, shell::DMMaster->executa, fiscal::Ecf_MostrarErro,
+                                                              shell::vCodUsr, shell::DMMaster->IBCTransaction_Venda);
+    }
+    void TelaDevolver() override
+    {
+        f.Notebook1->PageIndex(0);
+        f.TelaHabilitar(true);
+    }
+    bool VendaCancelar(const std::string& pMotivo) override
+    {
+        return FecharVenda_CancelarVendaTotal(&f, f.FPedido, pMotivo, fiscal::Ecf_MostrarErro);
+    }
+    void PagamentoEscolherDeNovo() override
+    {
+        f.Repaint();
+        if (f.Visible() && f.Notebook1->PageIndex() == 0) {
+            f.Campo_Focar(f.CodVendedor, false);
+            f.Campo_Focar(f.cbxFormaDePagto, false);
+        }
+    }
+    void TelaNaFrente() override { f.BringToFront(); }
+
+    // The answer of the road shown: its message and field, and how the closing ends.
+    void ResultadoMostrar(const TResultadoFechamento& r)
+    {
+        if (!r.Mensagem.empty() || r.Foco != fcNenhum)
+            f.Avisar(Aviso(r.Mensagem, r.Caixa, r.Foco, r.Erro));
+        switch (r.Fim) {
+        case TResultadoFechamento::Fechar: f.ModalResult(mrOk); break;
+        case TResultadoFechamento::Abortar:
+            // Saved and paid: shown again for this sale, the closing only issues its document.
+            f.vPedidoGravado = f.FPedido;
+            f.vPedidoGravadoVenda = f.vVendaSerie;
+            f.ModalResult(mrAbort);
+            break;
+        case TResultadoFechamento::Ficar: break;
+        }
+    }
 
 private:
     TfrmFecharVenda& f;
@@ -279,19 +338,19 @@ TfrmFecharVenda::TfrmFecharVenda(TComponent* AOwner) : TForm(AOwner)
     ClientWidth(760);
     ClientHeight(420);
     KeyPreview(true);
-    Montar();
+    // Borderless before the first showing: changing it on a shown window makes a new one, which loses the focus.
+    BorderStyle(bsNone);
+    BorderWidth(2);
+    Moldura.Montar(this, {.Largura = cFecharVenda_Largura + cFecharVenda_RecuoMoldura, .BarraDeBotoes = false,
+                          .DentroDaTela = true});
+    std::tie(pnlForm, pnlCaption, lblPnlCaption, std::ignore) = Moldura.Partes();
+    lblPnlCaption->Caption(Caption());
+    FecharVenda_Montar(*this);
+    FecharVenda_EventosLigar(*this);
+    CamposMontar();
     TefCriar();
-    CampanhasMarketing_CriarTabela(cdsClie01Promo_TipoM);
+    FecharVenda_TabelasCriar(*this, cdsMovi01);
     DescontoMontar();
-    vendas::CupomTabelas_CriarMovi01(vTmpMovi01);
-    Movi01List_Criar(cdsMovi01);
-    vendas::CupomTabelas_CriarRece01(vTmpRece01);
-    OnCreate = [this](TObject* s) { FormCreate(s); };
-    OnShow = [this](TObject* s) { FormShow(s); };
-    OnCloseQuery = [this](TObject* s, bool& pode) { FormCloseQuery(s, pode); };
-    OnClose = [this](TObject* s, TCloseAction&) { FormClose(s); };
-    OnPaint = [this](TObject* s) { FormPaint(s); };
-    OnActivate = [this](TObject* s) { FormActivate(s); };
     // Esc leaves the closing without finishing; the sales screen decides what follows.
     OnKeyDown = [this](TObject*, Word& Key, TShiftState) {
         if (Key == VK_ESCAPE && BitBtnCancelar->Enabled()) {
@@ -308,60 +367,22 @@ TfrmFecharVenda::~TfrmFecharVenda()
         frmFecharVenda = nullptr;
 }
 
-void TfrmFecharVenda::Montar()
-{
-    // Borderless before the first showing: changing it on a shown window makes a new one, which loses the focus.
-    BorderStyle(bsNone);
-    BorderWidth(2);
-    Moldura.Montar(this, {.Largura = cFecharVenda_Largura + cFecharVenda_RecuoMoldura, .BarraDeBotoes = false,
-                          .DentroDaTela = true});
-    std::tie(pnlForm, pnlCaption, lblPnlCaption, std::ignore) = Moldura.Partes();
-    lblPnlCaption->Caption(Caption());
-    FecharVenda_Montar(*this);
-    MontarEventos();
-    CamposMontar();
-}
-
-void TfrmFecharVenda::MontarEventos()
-{
-    spOK->OnClick = [this](TObject* s) { spOKClick(s); };
-    cbCupomPresente->OnClick = [this](TObject* s) { cbCupomPresenteClick(s); };
-    btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
-    btnPixTeste->OnClick = [this](TObject* s) { btnPixTesteClick(s); };
-    BtnCondicao->OnClick = [this](TObject* s) { BtnCondicaoClick(s); };
-    CodCondicao->OnKeyPress = [this](TObject* s, Char& k) { CodCondicaoKeyPress(s, k); };
-    CodVendedor->OnKeyPress = [this](TObject* s, Char& k) { CodVendedorKeyPress(s, k); };
-    VrPago->OnKeyPress = [this](TObject* s, Char& k) { VrPagoKeyPress(s, k); };
-    edDesconto->OnKeyPress = [this](TObject* s, Char& k) { edDescontoKeyPress(s, k); };
-    VlFrete->OnKeyPress = [this](TObject* s, Char& k) { VlFreteKeyPress(s, k); };
-    CodVendedor->OnExit = [this](TObject* s) { CodVendedorExit(s); };
-    edCodClie->OnEnter = [this](TObject* s) { edCodClieEnter(s); };
-    edCodClie->OnExit = [this](TObject* s) { edCodClieExit(s); };
-    edCodClie->OnKeyPress = [this](TObject* s, Char& k) { edCodClieKeyPress(s, k); };
-    btnPesquisar->OnClick = [this](TObject* s) { btnPesquisarClick(s); };
-    btnGiverConsultaSaldo->OnClick = [this](TObject*) { CrmBonus_Consultar(false); };
-    CodCondicao->OnEnter = [this](TObject* s) { CodCondicaoEnter(s); };
-    CodCondicao->OnExit = [this](TObject* s) { CodCondicaoExit(s); };
-    VrPago->OnEnter = [this](TObject* s) { VrPagoEnter(s); };
-    VrPago->OnExit = [this](TObject* s) { VrPagoExit(s); };
-    edDesconto->OnEnter = [this](TObject* s) { edDescontoEnter(s); };
-    edDesconto->OnExit = [this](TObject* s) { edDescontoExit(s); };
-    VlFrete->OnEnter = [this](TObject* s) { VlFreteEnter(s); };
-    VlFrete->OnExit = [this](TObject* s) { VlFreteExit(s); };
-    for (TWinControl* c : std::initializer_list<TWinControl*>{CodVendedor, EdtRespTecnico, edCodClie, CodCondicao,
-                                                              cbxFormaDePagto, edDesconto, VlFrete, VrPago,
-                                                              Edt_NumNota, cbPrimeiraCompra})
-        c->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { GeralKeyDown(s, k, sh); };
-}
-
 // ---- opening and closing
 
 void TfrmFecharVenda::FormShow(TObject*)
 {
-    if (VendaGravada_Retomar())
+    const int retomada = FecharVenda_VendaGravadaRetomar(*this, FPedido, [this](const std::string& pPedido) {
+        std::string recibo;
+        shell::TFrmVenda_CpfNaNota cpf = shell::VCpfNaNotaNao;
+        return DocumentoDevido_Emitir(this, shell::vCfg_LOJA, pPedido, recibo, cpf) != ddFalhou;
+    });
+    if (retomada != mrNone) {
+        ModalResult(retomada);
         return;
+    }
     m_abrindo = true;
     Abrir();
+    FecharVenda_EstadoAbrir(*this, shell::vLojaMod_FrenteDeCaixa_DescontoNoItem, shell::vDataHoje);
     if (pagamentos::FBibliotecaACBrTEFD)
         pagamentos::FBibliotecaACBrTEFD->ResetNew(this);
     pnlFormMsgShow("");
@@ -371,8 +392,6 @@ void TfrmFecharVenda::FormShow(TObject*)
     CreditoTroca_Limpar(true);
     // The screen is kept between sales: a management-report fallback belongs to the sale that needed it.
     UsaRelatorioGerencial = false;
-    if (!shell::vLojaMod_FrenteDeCaixa_DescontoNoItem)
-        vCodUsuario_Desconto.clear();
     if (vendas::frmVendas && !Movi01List(this)) {
         // The sale cannot be paid as it is: the screen closes before it is shown.
         ModalResult(mrCancel);
@@ -381,159 +400,36 @@ void TfrmFecharVenda::FormShow(TObject*)
     }
 
     const TFecharVendaAberturaTela t = Abertura_DaEstacao(pForm_TipoTela);
-    // The technical responsible is asked only where the profile requires one.
     vRespTecnicoObrigatorio = t.RespTecnico;
-    FecharVenda_RespTecnicoMostrar(*this, vRespTecnicoObrigatorio);
+    ClientHeight(FecharVenda_AbrirMostrar(*this, t, vNumNota));
     CamposAbrir();
-    // Layout by kind: without the rental panel the form is shorter by its height.
-    FecharVenda_LocacaoMostrar(*this, t.Locacao, t.TaxaEntrega);
-    ClientHeight(FecharVenda_Altura(*this));
     Aparencia();
-    btnPixTeste->Visible(false);
     CampanhasMarketing_Carregar();
-    vTmpArea = "001";
+    FecharVenda_OKAbrir(Sessao.OK);
     DescontoHabilitarPelaLoja(t.DescontoBloqueado);
     if (t.CertificadoConferir && nfe::FBibliotecaACBrNFe)
         nfe::FBibliotecaACBrNFe->CertificadoConferido(this, shell::vCfg_LOJA, true);
-    vNumDocFiscal.clear();
-    vNFeChave.clear();
     if (shell::DMMaster)
         shell::DMMaster->TestarConecxao();
-
-    Edt_NumNota->Text(vNumNota);
-    pnlBoleto->Visible(t.Boleto);
-
-    Notebook1->PageIndex(0);
-    vLblAcrecDesc = "Desconto";
-    Lbl_AcrecDesc->Caption(vLblAcrecDesc);
     DescontoAbrir();
-    vTotalVlBonusPoProd01Liquido = {};
     TipoDoc_Abrir(true);
     Cliente_Limpar(true);
     // A bonus or a granted credit taken in the previous sale locked the customer; this sale chooses its own.
     Cliente_CampoHabilitar(true);
-    vFecharVenda.CupomAbrir = true;
-    CupomItensRegistrados = false;
     FecharVenda_CamposLimpar(*this);
-    vTmpVlConcedido = {};
     TotalBruto->Value(TotalCupomTmp);
     Totais_Recalcular();
     vDesconto_Old = Valor(edDesconto);
     CrmBonus_Limpar();
-    vFecharVenda.TrocaCodigo = vDocumentos.CodigoTroca;
-
-    sTipoDoc = vendas::frmVendas ? vendas::frmVendas->QPlaca.vQPlacaDESCRICAO : std::string();
-    if (vFrenteDeCaixaDescCampEmProm_Tipo_Desconto > Currency())
-        edDesconto->Value(vFrenteDeCaixaDescCampEmProm_Tipo_Desconto);
-    vPedi01Data = shell::vDataHoje;
-    vPedi01IsEmpty = true;
-
     // The orders screen is not built: a pre-sale comes only from the sales screen.
-    if (TelaDeVendasComPreVenda() && t.PreVenda)
-        PreVenda_Carregar();
-    else
-        Padroes_Carregar();
-    PrimeiroCampo_Focar();
+    const vendas::TQPlaca* q = vendas::frmVendas ? &vendas::frmVendas->QPlaca : nullptr;
+    if (TWinControl* c = FecharVenda_CamposAbrir(*this, *this, *this, this, q, TelaDeVendasComPreVenda() && t.PreVenda))
+        ActiveControl(c);
     vFrmEncomendas_CalcDesconto = true;
     m_abrindo = false;
 }
 
-void TfrmFecharVenda::PreVenda_Carregar()
-{
-    const vendas::TQPlaca& q = vendas::frmVendas->QPlaca;
-    cbImprimirContrato->Checked(false);
-    Caption("Fechamento de venda");
-    CodVendedor->Text(q.vQPlacaVENDEDOR);
-    Vendedor->Text(q.vQPlacaNOMEVEND);
-    edCodClie->Text(q.vQPlacaCODFORN);
-    CodCondicao->Text(q.vQPlacaCONDICAO);
-    VlFrete->Value(core::ArredondaCurr(q.vQPlacaFrete, 2));
-    edDesconto->Value(core::ArredondaCurr(q.vQPlacaDESCONTO - q.vQPlacaFrete, 2));
-    if (pForm_TipoTela == cTipoTela_LocacaoLocacao) {
-        vPedi01Data = q.vQPlacaData;
-        vPedi01IsEmpty = q.vQplacaIsEmpty;
-        EdtEntrKm->Value(q.vQPlacaEntrKm);
-        EdtEntrTaxaEntrega->Value(q.vQPlacaEntrTaxaEntrega);
-        EdtEntrEndereco->Text(q.vQPlacaEntrEndereco);
-        EdtEntrContato->Text(q.vQPlacaEntrContato);
-        EdtEntrFone->Text(q.vQPlacaEntrFone);
-    }
-    if (!Trim(CodCondicao->Text()).empty())
-        CondicaoSelecionar(this, CodCondicao->Text());
-    ClienteResolver(this);
-    CodVendedorExit(this);
-    Totais_Recalcular();
-}
-
-void TfrmFecharVenda::Padroes_Carregar()
-{
-    const vendas::TQPlaca* q = vendas::frmVendas ? &vendas::frmVendas->QPlaca : nullptr;
-    TFecharVendaPadroesEntrada e = Abertura_PadroesDaEstacao();
-    e.Vendedor = CodVendedor->Text();
-    e.Cliente = edCodClie->Text();
-    e.Condicao = CodCondicao->Text();
-    e.Documento = cbxFormaDePagto->Text();
-    if (q) {
-        e.PreVendaVendedor = q->vQPlacaVENDEDOR;
-        e.PreVendaCliente = q->vQPlacaCODFORN;
-        e.PreVendaCondicao = q->vQPlacaCONDICAO;
-        e.PreVendaDocumento = q->vQPlacaDESCRICAO;
-    }
-    e.ClientePadrao = shell::vCfg_Venda_CliPadrao;
-    const TFecharVendaPadroes p = Abertura_Padroes(e);
-    CodVendedor->Text(p.Vendedor);
-    CodVendedor->Enabled(p.VendedorHabilitado);
-    if (!p.Vendedor.empty())
-        CodVendedorExit(this);
-    edCodClie->Text(p.Cliente);
-    if (!p.Cliente.empty())
-        ClienteResolver(this);
-    CodCondicao->Text(p.Condicao);
-    if (!p.Condicao.empty())
-        CondicaoSelecionar(this, p.Condicao);
-    if (!p.Documento.empty())
-        cbxFormaDePagto->ItemIndex(cbxFormaDePagto->Items().IndexOf(p.Documento));
-    vFormaDePagtoIndex_Old = cbxFormaDePagto->ItemIndex();
-    Totais_Recalcular();
-    if (shell::FecharVenda_PerfilWQY()) {
-        VrPago->Value(Valor(TotalLiquido));
-        Troco_Calcular();
-    }
-}
-
-void TfrmFecharVenda::PrimeiroCampo_Focar()
-{
-    if (shell::vPar_NaoMostraFormaPgtoNoFecha && !shell::Empresa_Perfil("ZKX"))
-        cbxFormaDePagto->ItemIndex(-1);
-    Condicao_PreencherUnica();
-    const std::vector<TFecharVendaCampo> usaveis = FecharVenda_CamposUsaveis(
-        *this, {fcVendedor, fcRespTecnico, fcCliente, fcCondicao, fcDesconto, fcVrPago, fcNumNota, fcDocumento},
-        vRespTecnicoObrigatorio);
-    const TFecharVendaCampo primeiro = Abertura_PrimeiroCampo(usaveis, shell::FecharVenda_PerfilWQY());
-    if (TWinControl* c = Campo(primeiro))
-        ActiveControl(c);
-}
-
 // ---- fields
-
-bool TfrmFecharVenda::VendaGravada_Retomar()
-{
-    bool existe = false;
-    if (!Gravacao_VendaRetomar(vPedidoGravado, vPedidoGravadoVenda, vVendaSerie, shell::vCfg_LOJA, existe))
-        return false;
-    FPedido = vPedidoGravado;
-    std::string recibo;
-    shell::TFrmVenda_CpfNaNota cpf = shell::VCpfNaNotaNao;
-    const TDocumentoDevidoFim fim =
-        existe ? DocumentoDevido_Emitir(this, shell::vCfg_LOJA, FPedido, recibo, cpf) : ddFalhou;
-    if (fim == ddFalhou) {
-        ModalResult(mrAbort);
-        return true;
-    }
-    vPedidoGravado.clear();
-    ModalResult(mrOk);
-    return true;
-}
 
 TWinControl* TfrmFecharVenda::Campo(TFecharVendaCampo pCampo)
 {
@@ -542,22 +438,12 @@ TWinControl* TfrmFecharVenda::Campo(TFecharVendaCampo pCampo)
 
 void TfrmFecharVenda::TotalBruto_Calcular()
 {
-    TFecharVendaBrutoEntrada e;
-    e.TipoTela = pForm_TipoTela;
-    e.Convenio = Abertura_ConvenioDaVenda().Programa;
-    // The callers hand their cart total in; the sales screen also gives the part not in promotion.
-    e.TotalDoCupom = e.TotalCupomTmp = e.ValorCondicao = TotalCupomTmp;
-    // The condition's total of the sale while the orders screen is open; without it the caller's total stands.
-    if (encomendas::frmEncomendasJux)
-        e.ValorCondicao = RetornaValorCondicao();
-    e.TotalDoCupomSoNormal = vendas::frmVendas ? vendas::frmVendas->Cupom.Totais.TotalDoCupomSoNormal : TotalCupomTmp;
-    e.Conv_TDesconto = vConv_TDesconto;
-    e.NaoPermitirDescontoEmPromocao = shell::vPar_NaoPermitirDescontoEmPromocao;
-    const TFecharVendaBruto b = fechamento::TotalBruto_Calcular(e);
-    vConv_SomaDesc = b.Conv_SomaDesc;
-    vBrutoComDiariaMaisTaxas = b.BrutoComDiariaMaisTaxas;
-    TotalBruto->Value(b.Bruto);
-    TotalBrutoBcDesc->Value(b.BcDesc);
+    // The condition's total of the sale while the orders screen is open; the sales screen's part not in promotion.
+    const auto condicao = encomendas::frmEncomendasJux ? std::optional(RetornaValorCondicao()) : std::nullopt;
+    const auto soNormal =
+        vendas::frmVendas ? std::optional(vendas::frmVendas->Cupom.Totais.TotalDoCupomSoNormal) : std::nullopt;
+    FecharVenda_BrutoMostrar(*this, *this,
+                             fechamento::TotalBruto_Calcular(FecharVenda_BrutoEntrada(*this, condicao, soNormal)));
 }
 
 TFecharVendaDinheiro TfrmFecharVenda::Dinheiro()
@@ -570,10 +456,7 @@ void TfrmFecharVenda::Totais_Recalcular()
 {
     TFecharVendaDinheiro d = Dinheiro();
     fechamento::Totais_Recalcular(d);
-    FecharVenda_TotaisMostrar(*this, d);
-    // The save takes the return credit as a discount, or by fiscal document as a payment document.
-    vCreditoTrocaDesconto = d.TrocaAplicado;
-    vCreditoTrocaDocumento = d.TrocaNFAplicado;
+    FecharVenda_TotaisTomar(*this, *this, d);
     AcrecDesc_LabelAtualizar();
 }
 
@@ -588,71 +471,31 @@ bool TfrmFecharVenda::ClienteResolver(TObject* Sender)
 {
     // The whole form waits while the customer is looked up (and registered); the keyboard is given back to the
     // field that had it, or to the customer field when the customer was refused.
-    TWinControl* foco = ActiveControl();
-    HabilitaFechaVenda(false);
-    Btn_CadastroCliente->Enabled(false);
-    struct Reabilitar {
-        TfrmFecharVenda* f;
-        TWinControl*& foco;
-        ~Reabilitar()
-        {
-            f->HabilitaFechaVenda(true);
-            f->Btn_CadastroCliente->Enabled(true);
-            if (foco && foco->CanFocus() && !foco->Focused())
-                foco->SetFocus();
-        }
-    } reabilitar{this, foco};
-    if (Trim(edCodClie->Text()).empty()) {
-        edCliente->Text("");
-        vedCliente_atual.clear();
+    TFecharVendaClienteEspera espera(*this, [this](bool h) { HabilitaFechaVenda(h); }, ActiveControl());
+    const std::optional<TFecharVendaClienteResposta> resp = FecharVenda_ClienteProcurar(*this, *this);
+    if (!resp)
         return false;
-    }
-    if (!shell::DMMaster)
-        return false;
-    // The station's rules, but an unknown phone is not registered here.
-    TFecharVendaClienteRegras r = RapidoCliente_RegrasDaEstacao();
-    r.PerfilWQY = false;
-    r.Loja = shell::vCfg_LOJA;
-    r.CodigoComLoja = shell::vCfg_LJ_CODCLI;
-    const TFecharVendaClienteResposta resp =
-        Cliente_Resolver(shell::DMMaster->IBCTransaction_Venda, edCodClie->Text(), r);
-    const bool telaVisivel = !m_abrindo && Sender != vendas::frmVendas;
-    const auto focarCliente = [&] {
-        if (telaVisivel)
-            foco = edCodClie;
-    };
-    if (resp.Resultado != TFecharVendaClienteResposta::Aceito) {
-        if (resp.Resultado == TFecharVendaClienteResposta::NaoEncontrado) {
-            edCliente->Text("");
-            vedCliente_atual.clear();
-        }
-        Cliente_Limpar(resp.LimparEdits || resp.Resultado == TFecharVendaClienteResposta::Bloqueado);
-        if (resp.Aviso && !m_abrindo) {
+    TWinControl* const focoRecusado = !m_abrindo && Sender != vendas::frmVendas ? edCodClie : espera.Foco;
+    if (resp->Resultado != TFecharVendaClienteResposta::Aceito) {
+        Cliente_Limpar(FecharVenda_ClienteRecusadoMostrar(*this, *this, *resp));
+        if (resp->Aviso && !m_abrindo) {
             core::TrazJanelaParaFrente(this);
-            core::Msg_Informacao(resp.Aviso.Texto, resp.Aviso.Caixa);
+            core::Msg_Informacao(resp->Aviso.Texto, resp->Aviso.Caixa);
         }
-        // The quick registration; after the lookup's own message only for a text it can take.
-        if (resp.AbrirCadastroResumido && !m_abrindo &&
-            (!resp.Aviso || Cliente_ConsultaArgumento(edCodClie->Text(), "").Abrir))
-            ClienteConsultarOuCadastrar(this, resp.MensagemCadastro);
-        focarCliente();
+        if (!m_abrindo && Cliente_CadastroResumidoAbrir(*resp, edCodClie->Text()))
+            ClienteConsultarOuCadastrar(this, resp->MensagemCadastro);
+        espera.Foco = focoRecusado;
         return false;
     }
-    if (resp.PrimeiraCompra)
-        cbPrimeiraCompra->Checked(true);
-    edCodClie->Text(resp.Cliente.CodClie);
-    edCliente->Text(resp.Cliente.Nome);
-    vedCliente_atual = edCliente->Text();
-    if (!Cliente_Carregar(resp.Cliente))
+    FecharVenda_ClienteAceitoMostrar(*this, *this, *resp);
+    if (!Cliente_Carregar(resp->Cliente))
         return false;
-    if (resp.ConferirEndereco && !m_abrindo) {
-        const bool ok = core::CepValido(edCodClie, resp.Cliente.Cep, true, true) &&
-                        core::BairroValido(edCodClie, resp.Cliente.Bairro, true, true) &&
-                        core::LogradouroValido(edCodClie, resp.Cliente.Endereco, true, true);
-        if (!ok) {
-            focarCliente();
-            return false;
-        }
+    if (resp->ConferirEndereco && !m_abrindo &&
+        !(core::CepValido(edCodClie, resp->Cliente.Cep, true, true) &&
+          core::BairroValido(edCodClie, resp->Cliente.Bairro, true, true) &&
+          core::LogradouroValido(edCodClie, resp->Cliente.Endereco, true, true))) {
+        espera.Foco = focoRecusado;
+        return false;
     }
     return true;
 }
@@ -669,61 +512,29 @@ bool TfrmFecharVenda::Cliente_Carregar(const TFecharVendaCliente& pCliente)
 {
     vCrediarioPodeVender = false;
     Cliente_Limpar(false);
-    ClienteTomar(pCliente);
-    edtClie01VlConcedido->Value(pCliente.VlConcedido);
-    FecharVenda_ClienteRotulos(*this, Cliente_Rotulos(pCliente));
+    FecharVenda_ClienteTomarMostrar(*this, *this, pCliente);
     return true;
 }
 
-void TfrmFecharVenda::Cliente_CampoHabilitar(bool pHabilitado)
-{
-    edCodClie->Enabled(pHabilitado);
-    Cliente_BotoesHabilitar(pHabilitado);
-}
+void TfrmFecharVenda::Cliente_CampoHabilitar(bool pHabilitado) { FecharVenda_ClienteHabilitar(*this, pHabilitado); }
 
 void TfrmFecharVenda::Cliente_BotoesHabilitar(bool pHabilitado)
 {
-    for (TBitBtn* b : {btnPesquisar, Btn_CadastroCliente, btnGiverConsultaSaldo, TbFidelidade})
-        b->Enabled(pHabilitado);
+    FecharVenda_ClienteBotoesHabilitar(*this, pHabilitado);
 }
 
 void TfrmFecharVenda::btnPesquisarClick(TObject*)
 {
     if (!btnPesquisar->Enabled())
         return;
-    btnPesquisar->Enabled(false);
-    struct Reabilitar {
-        TBitBtn* b;
-        ~Reabilitar() { b->Enabled(true); }
-    } reabilitar{btnPesquisar};
-    using cadastros::frmPesquisaDeClientes;
-    core::Form_CriarSeNil(frmPesquisaDeClientes, 3);
-    if (!frmPesquisaDeClientes)
-        return;
-    frmPesquisaDeClientes->cbMostrarSoAtivos->Visible(false);
-    struct Opcao {
-        int anterior;
-        ~Opcao()
-        {
-            if (frmPesquisaDeClientes)
-                frmPesquisaDeClientes->cbOpcoes->ItemIndex(anterior);
-        }
-    } opcao{frmPesquisaDeClientes->cbOpcoes->ItemIndex()};
-    frmPesquisaDeClientes->cbOpcoes->ItemIndex(1);
-    const bool escolheu = core::MostraModal(this, frmPesquisaDeClientes, true) == mrOk && frmPesquisaDeClientes &&
-                          frmPesquisaDeClientes->QPesquisaCliente.Active() &&
-                          !frmPesquisaDeClientes->QPesquisaCliente.IsEmpty();
-    if (!escolheu) {
-        Campo_Focar(edCodClie, true);
-        return;
+    TBotaoOcupado ocupado(btnPesquisar);
+    cadastros::TPesquisaDeClientesEscolha escolha;
+    const bool escolheu = cadastros::PesquisaDeClientes_Escolher(this, {}, escolha);
+    if (escolheu) {
+        FecharVenda_ClienteEscolhidoMostrar(*this, *this, escolha.Codigo, escolha.Nome);
+        edCodClieExit(btnPesquisar);
     }
-    TVirtualTable& c = frmPesquisaDeClientes->QPesquisaCliente;
-    vEdtCodClieOld = edCodClie->Text();
-    edCliente->Text(c.FieldByName("NOME").AsString());
-    vedCliente_atual = edCliente->Text();
-    edCodClie->Text(c.FieldByName("CODCLIE").AsString());
-    edCodClieExit(btnPesquisar);
-    if (!edCodClie->Focused())
+    if (!escolheu || !edCodClie->Focused())
         Campo_Focar(edCodClie, true);
 }
 
@@ -743,27 +554,15 @@ void TfrmFecharVenda::edCodClieExit(TObject* s)
         return;
     // With Clie01_ConfInf the customer registration would open here to confirm the data: that screen comes with
     // the second half of the closing.
-    const bool consumidor = cadastros::Clie01_EhConsumidorFinal(edCliente->Text());
-    if (s != vendas::frmVendas && !Trim(edCodClie->Text()).empty() && !consumidor) {
+    if (s != vendas::frmVendas && Cliente_CampanhaOferecer(edCodClie->Text(), edCliente->Text())) {
         vCliePromoCampanhaId = -1;
         vCliePromoCampanhaDesc = {};
         int id = -1;
         Currency desconto;
         Clie01Promo_Escolher(this, edCodClie->Text(), id, Valor(TotalBruto), Valor(TotalBrutoBcDesc), desconto,
                              false);
-        if (id >= 0 && desconto > Currency()) {
-            vCliePromoId = id;
-            edDesconto->Value(desconto);
-            AcrecDesc_LabelAtualizar();
-            Totais_Recalcular();
-            VrPago->Value(Valor(TotalLiquido));
-            Troco_Calcular();
-            Cliente_CampoHabilitar(false);
-            pnlRetornoPelaCampanha->Enabled(false);
-            DescontoHabilitarPelaLoja(true);
-            Lbl_AcrecDesc->Visible(true);
-            edDesconto->Visible(true);
-        }
+        if (id >= 0 && desconto > Currency())
+            FecharVenda_CampanhaAplicar(*this, *this, *this, id, desconto);
         VlConcedido_Carregar(this);
         CreditoTroca_Carregar(this);
     }
@@ -1002,64 +801,7 @@ bool TfrmFecharVenda::ValidaTpDoc13(TForm*, int pTipodocTp_Doc)
     return Sessao.ValidaTpDoc13(perguntas, pTipodocTp_Doc);
 }
 
-void TfrmFecharVenda::SessaoLer()
-{
-    TFecharVendaSessaoCabecalho& c = Sessao.Cabecalho;
-    FecharVendaLeitura_Cabecalho(*this, c);
-    c.Loja = shell::vCfg_LOJA;
-    c.LojaUF = shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum));
-    c.TipoTela = pForm_TipoTela;
-    c.TipoTelaChamador = vendas::frmVendas ? vendas::frmVendas->pForm_TipoTela : pForm_TipoTela;
-    c.TelaVendasAberta = vendas::frmVendas != nullptr;
-    c.Pedi01IsEmpty = vPedi01IsEmpty;
-    c.Operador = vOperador_Tmp;
-    c.CnpjCpf = vTmpClie01.CnpjCpf();
-    c.ClienteFone = vTmpClie01.Fone;
-    c.ClienteUF = vTmpClie01.UF;
-    c.ClienteInscr = vTmpClie01.Inscr;
-    c.PagtoTipo = vFecharVenda.PagtoTipo;
-    const TFecharVendaDocumento* d = Documento();
-    c.TipoDocCodigo = d ? d->Codigo : std::string();
-    c.TpDoc = d ? d->TpDoc : 0;
-    c.Acrescimo = vLblAcrecDesc == "Acrescimo";
-    c.CreditoTrocaDesconto = vCreditoTrocaDesconto;
-    c.CreditoTrocaDocumento = vCreditoTrocaDocumento;
-    c.VlConcedidoAuto = vVlConcedidoDisponivel_ValorAuto;
-    c.BonusPorProduto = vTotalVlBonusPoProd01;
-    c.CrediarioPodeVender = vCrediarioPodeVender;
-    c.CrediarioCamposEmBranco = vCrediariolistCampoBranco;
-    c.Area = vTmpArea;
-}
-
-TFecharVendaCabecalho TfrmFecharVenda::CabecalhoDaTela()
-{
-    TFecharVendaCabecalho c;
-    c.ConsignadoDevolvendo = vendas::frmVendas && !vendas::frmVendas->vPedidoConsignadoDelvolver.empty();
-    c.Conv_SomaDesc = vConv_SomaDesc;
-    c.Cond01PercComis = vTmpCond01.fPerc_Comis;
-    c.Vend01ComissaoVe = vVend01Comissao;
-    c.NF = vNF;
-    c.NumNota = vNumNota;
-    c.CliePromoId = vCliePromoId;
-    c.IdTab = vPedi01IdTab;
-    c.Pedi01Data = vPedi01Data;
-    FecharVendaLeitura_Gravacao(*this, c);
-    c.CodUsuarioDesconto = vCodUsuario_Desconto;
-    c.ValesPresente_Salvar = [this](TIBCTransaction& tr, const std::string& p) {
-        return vendas::TFrmVendaValePresente::ECF_ValePresenteVirtual_Venda(this, p, tr) &&
-               vendas::TFrmVendaValePresente::ECF_ValePresenteVirtual_Devolve(this, p, tr);
-    };
-    c.PreVendaTela = vendas::frmVendas && shell::vLojaMod_frmEncomendas ? &vendas::frmVendas->PreVenda : nullptr;
-    c.FidelidadeBonusUsado_Salvar = [this](TIBCQuery& q, const std::string& p) {
-        return FidelidadeBonusUsado_Salvar(q, p);
-    };
-    if (!Trim(vClie01PromoCart_CartNro).empty() && vendas::frmVendas && vendas::frmVendas->vFrmVendas_Clie01PromoCart)
-        c.PromoCart_Salvar = [this](core::TTransacaoEscopo& t, const std::string& p) {
-            return vendas::frmVendas->vFrmVendas_Clie01PromoCart->DbSalvar(t, p, vClie01PromoCart_PromoId,
-                                                                          vClie01PromoCart_CartNro);
-        };
-    return c;
-}
+void TfrmFecharVenda::SessaoLer() { FecharVendaSessao_Ler(*this, *this, TelaDeVendas(), Sessao); }
 
 namespace {
 
@@ -1130,16 +872,6 @@ bool TfrmFecharVenda::Pedi01AposGravar()
 {
     const TFecharVendaCabecalho cab = Cabecalho(!vPedi01IsEmpty, true);
     return fechamento::Pedi01AposGravar(shell::DMMaster->IBCTransaction_Venda, cab, FPedido, vNumDocFiscal);
-}
-
-void TfrmFecharVenda::Comprovantes_AposPagamentos()
-{
-    ECF_CupomDevolucaoConsignadoImprimir(this);
-    ECF_CupomTroca(this, vNumDocFiscal, vTroca_Vlr);
-    ECF_CupomVlConcedido(this, vNumDocFiscal);
-    // Their answers are not the sale's: a receipt that did not print was told.
-    ECF_CupomVale(this, vNumDocFiscal);
-    ECF_CupomCrediario(this);
 }
 
 bool TfrmFecharVenda::NFCe_Gravar(TForm* pChamadoPeloForm, const std::string& pNumNota, std::string& pReciboCompactado)
@@ -1233,14 +965,8 @@ void TfrmFecharVenda::Orcamento_ImprimirLocal()
     // The orders screen's list has the sales screen's columns; until that screen exists the sales screen's lines go.
     if (!vendas::frmVendas || vendas::frmVendas->Cupom.Vazio())
         return;
-    TFecharVendaOrcamento o;
-    FecharVendaLeitura_Orcamento(*this, o);
-    o.Empresa = shell::vEmpresa;
-    o.Pedido = FPedido;
-    o.Data = shell::vDataHoje;
-    o.PrecoDaLista = vTmpCond01.fPromocao == "S";
-    o.Versao = shell::vVersao;
-    fechamento::Orcamento_ImprimirLocal(fiscal::ImpressoraTexto_Porta(shell::vCfg_Porta_ImpressoraLocal), o,
+    fechamento::Orcamento_ImprimirLocal(fiscal::ImpressoraTexto_Porta(shell::vCfg_Porta_ImpressoraLocal),
+                                        FecharVendaSessao_Orcamento(*this, *this, FPedido),
                                         vendas::frmVendas->Cupom.Linhas());
 }
 
@@ -1249,166 +975,37 @@ void TfrmFecharVenda::WhatsAppPosVenda(const std::string&) { MobileAvaliador_Ava
 
 void TfrmFecharVenda::DesfazVendaFalhaPagamento()
 {
-    if (vFecharVenda.ImpressoraFalhouNosComprovantes) {
-        if (!fiscal::DmEcf->DbEcfCupomFiscal_CancelaOUltimo(this, shell::DMMaster->executa, fiscal::Ecf_MostrarErro,
-                                                             shell::vCodUsr, shell::DMMaster->IBCTransaction_Venda) &&
-            !FecharVenda_CancelarVendaTotal(this, FPedido, "CANCELADO", fiscal::Ecf_MostrarErro)) {
-            core::Msg_Erro("Ocorreu um erro durante o cancelamento da venda!", {500, 220});
-            Abort();
-        }
-        HabilitaFechaVenda(true);
-        ModalResult(mrOk);
-        return;
-    }
-    HabilitaFechaVenda(true);
-    Repaint();
-    if (Visible() && Notebook1->PageIndex() == 0) {
-        Campo_Focar(CodVendedor, false);
-        Campo_Focar(cbxFormaDePagto, false);
-    }
-    if (vFecharVenda.CartaoNaoEfetuado) {
-        BringToFront();
-        core::Msg_Informacao("Venda com cartão não efetuada. \n\rEscolha outra forma de pagamento.", {500, 220});
-    }
-    vFecharVenda.CupomAbrir = false;
+    core::TPerguntasCaixas perguntas(this);
+    TFecharVendaTelaDoOK tela(*this);
+    TResultadoFechamento r;
+    Sessao.DesfazVendaFalhaPagamento(perguntas, tela, r);
+    tela.ResultadoMostrar(r);
 }
 
 void TfrmFecharVenda::spOKClick(TObject*)
 {
     if (!spOK->Enabled())
         return;
+    core::TPerguntasCaixas perguntas(this);
+    TFecharVendaTelaDoOK tela(*this);
     // Every way out passes the common end: the parameter put back, then the screen back to the cashier.
-    const bool ecf = shell::vCfg_POSSUI_IF == "S" && pForm_TipoTela == cTipoTela_VendaFrenteCaixa;
-    struct Fim {
-        TfrmFecharVenda& f;
-        bool ecf;
-        ~Fim()
-        {
-            try {
-                f.FimComum(ecf);
-            } catch (...) {
-            }
-        }
-    } fim{*this, ecf};
+    const TFecharVendaSessao::TFimComum fim = Sessao.FimComumGuardar(
+        perguntas, tela, shell::vCfg_POSSUI_IF == "S" && pForm_TipoTela == cTipoTela_VendaFrenteCaixa);
     SessaoLer();
     const TFecharVendaSessao::TDescontoEmPromocao promocao = Sessao.DescontoEmPromocaoSuspender();
     TelaHabilitar(false);
     fiscal::Ecf_MostrarErro = true;
     vArqDFePdf.clear();
-    OKExecutar();
-}
-
-void TfrmFecharVenda::FimComum(bool pECF)
-{
-    pnlFormMsgShow("");
-    core::Cursor_Espera(false);
-    if (pECF && fiscal::Ecf_CupomFiscalAberto(this) && fiscal::DmEcf &&
-        !fiscal::DmEcf->DbEcfCupomFiscal_CancelaOUltimo(this, shell::DMMaster->executa, fiscal::Ecf_MostrarErro,
-                                                         shell::vCodUsr, shell::DMMaster->IBCTransaction_Venda))
-        core::Msg_Erro("Ocorreu um erro durante o cancelamento da venda!", {500, 220});
-    core::Aguarde_Exibir(false);
-    if (pECF) {
-        fiscal::TFrmMenuFiscal::PafEcfAtualizaEstoque(this);
-        if (!fiscal::PafEcf_ArqRegistroAtualizar())
-            core::Msg_Erro(Confirmar_PafEcfPerdidoTexto(fiscal::SoftwareHouse_Telefone()), {500, 220});
-    }
-    if (shell::DMMaster)
-        FecharVenda_PendentesConfirmar(shell::DMMaster->IBCTransaction_Venda);
-    Notebook1->PageIndex(0);
-    TelaHabilitar(true);
+    // The controls read into the session again, its road run, its answer shown.
+    SessaoLer();
+    tela.ResultadoMostrar(Sessao.Confirmar(perguntas, tela));
 }
 
 TFecharVendaCabecalho TfrmFecharVenda::Cabecalho(bool pPedidoExistente, bool pParcelasNecessarias)
 {
     SessaoLer();
     TFecharVendaTelaDoOK tela(*this);
-    TFecharVendaCabecalho c = Sessao.CabecalhoDaGravacao(tela);
-    c.PedidoExistente = pPedidoExistente ? FPedido : std::string();
-    c.PedidoExistenteEncontrado = pPedidoExistente;
-    c.ParcelasNecessarias = pParcelasNecessarias;
-    return c;
-}
-
-void TfrmFecharVenda::OKExecutar()
-{
-    SessaoLer();
-    core::TPerguntasCaixas perguntas(this);
-    TFecharVendaTelaDoOK tela(*this);
-    ResultadoMostrar(Sessao.Confirmar(perguntas, tela));
-}
-
-void TfrmFecharVenda::ResultadoMostrar(const TResultadoFechamento& r)
-{
-    if (!r.Mensagem.empty() || r.Foco != fcNenhum)
-        Avisar(Aviso(r.Mensagem, r.Caixa, r.Foco, r.Erro));
-    switch (r.Fim) {
-    case TResultadoFechamento::Fechar: ModalResult(mrOk); break;
-    case TResultadoFechamento::Abortar:
-        // Saved and paid: shown again for this sale, the closing only issues its document.
-        vPedidoGravado = FPedido;
-        vPedidoGravadoVenda = vVendaSerie;
-        ModalResult(mrAbort);
-        break;
-    case TResultadoFechamento::Ficar: break;
-    }
-}
-
-TFecharVendaParcelasResposta TfrmFecharVenda::ParcelasMostrar(bool pPedidoExistente)
-{
-    fiscal::NFCePrint_AbrirGaveta(this, shell::vCfg_LOJA);
-    core::Form_CriarSeNil(frmParcelasDaVenda, 3);
-    TfrmParcelasDaVenda& p = *frmParcelasDaVenda;
-    const int indice = cbxFormaDePagto->ItemIndex();
-    p.vrecalcularcontareceber = Vida_ContasRecalcular(vFormaDePagtoIndex_Old, indice, vCodCondicao_Old,
-                                                      CodCondicao->Text(), vDesconto_Old, Valor(edDesconto)) ||
-                                p.cdsRece01.IsEmpty();
-    vFormaDePagtoIndex_Old = indice;
-    vCodCondicao_Old = Trim(CodCondicao->Text());
-    vDesconto_Old = Valor(edDesconto);
-    p.BlocRece01Limpar();
-    // Each showing of a closing fills the grid from this sale: the card road's showing again keeps the rows as
-    // they were and must not leave that to the next sale.
-    p.setGridPreencher(true);
-    const TFecharVendaSessaoCabecalho& c = Sessao.Cabecalho;
-    p.vPedido = FPedido;
-    p.vCodClie = c.CodClie;
-    p.vCodCondicao = c.Condicao;
-    p.vTipoDocCodigo = c.TipoDocCodigo;
-    p.vTipoDocDescricao = c.TipoDocDescricao;
-    p.vTipoDocTpDoc = c.TpDoc;
-    p.vTotalLiquido = c.Liquido;
-    p.vCreditoTroca = vCreditoTrocaDocumento;
-    p.vConcedidoAuto = vVlConcedidoDisponivel_ValorAuto;
-    p.vClie01VlConcedido = Valor(edtClie01VlConcedido);
-    p.vCond01Pagto = vTmpCond01.fPagto;
-    p.vCond01Int = vTmpCond01.fInt;
-    p.vCondicaoDescricao = Condicao->Text();
-    p.vTipoTela = pForm_TipoTela;
-    p.vDocIndice = indice;
-    p.vTipoDocTroca_Codigo = vDocumentos.CodigoTroca;
-    p.vPickListDocumentos = vDocumentos.PickList;
-    p.vTiposDoc = FecharVendaLeitura_TiposDoc(vDocumentos);
-    p.AoMudarCondicao = [this](const std::string& cod, const std::string& descr) {
-        CodCondicao->Text(cod);
-        Condicao->Text(descr);
-    };
-    p.setTotalVlBonusPoProd01(vTotalVlBonusPoProd01Liquido);
-    p.setQtCartaoPodeAlterar(!vendas::Ganchos_TefHomologado());
-    p.setCrediarioPodeVender(vCrediarioPodeVender);
-    p.vCrediariolistCampoBranco = vCrediariolistCampoBranco;
-    p.btnVoltar->Visible(true);
-    struct Volta {
-        bool v;
-        ~Volta() { shell::vLojaMod_frmEncomendas = v; }
-    } volta{shell::vLojaMod_frmEncomendas};
-    if (!(pPedidoExistente && vendas::frmVendas && vendas::frmVendas->CdsPedi01SelApenasUmPedido(false)))
-        shell::vLojaMod_frmEncomendas = false;
-    HabilitaFechaVenda(false);
-    TFecharVendaParcelasResposta r;
-    r.Resultado = core::MostraModal(this, &p, true);
-    HabilitaFechaVenda(true);
-    r.Parcelas = p.Parcelas();
-    return r;
+    return Sessao.CabecalhoDaGravacao(tela, pPedidoExistente, pParcelasNecessarias);
 }
 
 bool TfrmFecharVenda::Ecf_CupomAbrirEVender(TForm* pChamadoPeloForm)

@@ -9,6 +9,7 @@
 #include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
 #include "core/bibliotecaMoldura.h"
 #include "fechamento/uFecharVendaAbertura.h"
+#include "fechamento/uFecharVendaAbrir.h"
 #include "fechamento/uFecharVendaCampos.h"
 #include "fechamento/uFecharVendaConfirmar.h"
 #include "fechamento/uFecharVendaControles.h"
@@ -54,7 +55,8 @@ class TfrmParcelasDaVenda;
 struct TFecharVendaTecla;
 class TFecharVendaValoresTela;
 
-class TfrmFecharVenda : public TForm, public TFecharVendaControles, public TFecharVendaCamposEstado {
+class TfrmFecharVenda : public TForm, public TFecharVendaControles, public TFecharVendaCamposEstado,
+                        public TFecharVendaEntradasDaTela {
 public:
     explicit TfrmFecharVenda(TComponent* AOwner);
     ~TfrmFecharVenda() override;
@@ -80,13 +82,6 @@ public:
 
     // ---- opening and closing
     void FormShow(TObject* Sender);
-    // The fields of the opening: the sales screen's pre-sale, or the defaults; then the first usable field.
-    void PreVenda_Carregar();
-    void Padroes_Carregar();
-    void PrimeiroCampo_Focar();
-    // A showing for the sale whose order an earlier OK saved: its owed document issued, the screen closed (mrOk
-    // when the sale owes nothing more, mrAbort while it does). False when there is no such order.
-    bool VendaGravada_Retomar();
     void FormClose(TObject* Sender);
 
     // ---- life cycle (ufrmFecharVenda_Vida.cpp): made once, shown for each sale, cleaned at each close
@@ -207,12 +202,8 @@ public:
     bool Pedi01AposGravar();
     // The save's header from the screen.
     TFecharVendaCabecalho Cabecalho(bool pPedidoExistente, bool pParcelasNecessarias);
-    // The save's values that are the screen's own (rental, commission, the bonus's and the card's writers).
-    TFecharVendaCabecalho CabecalhoDaTela();
     // The controls read into the session's header.
     void SessaoLer();
-    // The installments window shown for the sale; its answer and rows.
-    TFecharVendaParcelasResposta ParcelasMostrar(bool pPedidoExistente);
     // The writers of the items, in the caller's transaction (never ended here): the sales screen's open sale, the
     // single pre-sale order's items replaced, the orders screen's list, the manual sale's table.
     bool GravaItensDaVenda(TIBCQuery& pQuery, TIBCTransaction& pTransaction);
@@ -234,9 +225,6 @@ public:
     bool ConveniosVendaConfirmar(TForm* pChamadoPeloForm);
     // The sale was taken with a card (the last payments' answer).
     bool VendaComCartao = false;
-    // The slips of a sale paid without a card answer: the returned consignment's settlement, the customer return,
-    // the granted credit, the employee withdrawal and the store-credit documents.
-    void Comprovantes_AposPagamentos();
     bool NFCe_Gravar(TForm* pChamadoPeloForm, const std::string& pNumNota, std::string& pReciboCompactado);
     // The NFC-e (an NF-e for a company customer) of the saved sale from its item and installment tables; the
     // road and the content live in uFecharVendaNFCe and uFecharVendaNFCeConteudo.
@@ -387,8 +375,6 @@ public:
     core::TPerguntasCaixas m_perguntasValores{this};
 
 private:
-    void Montar();
-    void MontarEventos();
     // The frame's look and the message panel's, from the opening.
     void Aparencia();
     void TefCriar();
@@ -398,11 +384,7 @@ private:
     void Tecla_Seguir(const TFecharVendaTecla& pTecla, TObject* Sender);
     std::string DocumentoEscolhido() const;
     const TFecharVendaDocumento* Documento() const;
-    // The press of OK after the checks: the controls read into the session, its road run, its answer shown.
-    void OKExecutar();
-    void ResultadoMostrar(const TResultadoFechamento& r);
     friend class TFecharVendaTelaDoOK;
-    void FimComum(bool pECF);
     // The loyalty and installments forms this screen made (and so destroys).
     bool m_fidelidadeCriada = false, m_parcelasCriadas = false;
     bool m_abrindo = false;

@@ -1,16 +1,15 @@
 // ufrmFecharVenda_Campos.cpp - the closing screen's seller, technician, customer, loyalty, condition and
-// payment-document fields; the rules and the SQL live in uFecharVendaCampos, uFecharVendaCamposRegras and
-// uFecharVendaRapidoCliente, the fields' reading and showing in uFecharVendaCamposTela.
+// payment-document fields; the rules and the SQL live in uFecharVendaCampos, uFecharVendaCamposRegras,
+// uFecharVendaFormaPagto and uFecharVendaRapidoCliente, the fields' reading and showing in uFecharVendaCamposTela.
 #include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/uFecharVendaCamposTela.h"
 #include "fechamento/uFecharVendaCamposRegras.h"
 #include "fechamento/uFecharVendaCodigos.h"
 #include "fechamento/uFecharVendaCondicao.h"
 #include "fechamento/uFecharVendaCondicaoEscolhida.h"
-#include "fechamento/uFecharVendaTotais.h"
+#include "fechamento/uFecharVendaFormaPagto.h"
 #include "cadastros/UFrmVenda_CadCliente_Resumido.h"
 #include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
-#include "core/bibliotecaControles.h"
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
@@ -21,10 +20,9 @@
 #include "pagamentos/bibliotecaTEF.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uDMMaster.h"
+#include "shell/uEmpresaPerfil.h"
 #include "shell/uFrmSenhaNivel2.h"
-#include "shell/uLojaParametros.h"
 #include "shell/uParametros.h"
-#include "shell/uSessao.h"
 #include "vendas/uFrmVendas.h"
 
 namespace fechamento {
@@ -320,42 +318,42 @@ void TfrmFecharVenda::BtnCondicaoClick(TObject* Sender)
 void TfrmFecharVenda::cbxFormaDePagtoExit(TObject*)
 {
     const std::string escolhido = cbxFormaDePagto->Text();
-    if (sTipoDoc.empty() || escolhido == sTipoDoc)
-        return;
-    bool autorizado = TipoDoc_SenhaDispensada(TipoDoc_SenhaDaEstacao());
-    if (!autorizado)
-        autorizado = TipoDoc_SenhaAutoriza(core::Form_MostrarModalELiberar<shell::TfrmSenhaNivel2>(
+    const auto autorizar = [this] {
+        return TipoDoc_SenhaAutoriza(core::Form_MostrarModalELiberar<shell::TfrmSenhaNivel2>(
             shell::frmSenhaNivel2, this, core::TModalComo::SobreChamador));
-    const auto voltar = [this] {
-        cbxFormaDePagto->ItemIndex(cbxFormaDePagto->Items().IndexOf(sTipoDoc));
-        Campo_Focar(cbxFormaDePagto, false);
     };
-    if (!autorizado) {
-        Notebook1->PageIndex(0);
-        core::TrazJanelaParaFrente(this);
-        core::Msg_Informacao("Você não tem autorização pra mudar a forma de pagto!", {500, 220});
-        voltar();
+    TIBCConnection* banco = shell::vLojaMod_frmEncomendas && vendas::frmVendas && shell::DMMaster
+                                ? &shell::DMMaster->IBServer
+                                : nullptr;
+    const TFormaPagtoMudanca m = FormaPagto_Mudar(sTipoDoc, escolhido, TipoDoc_SenhaDispensada(TipoDoc_SenhaDaEstacao()),
+                                                  autorizar, banco, FPedido);
+    switch (m.Acao) {
+    case TFormaPagtoMudanca::Mantida:
         return;
-    }
-    if (!shell::vLojaMod_frmEncomendas || !vendas::frmVendas || !shell::DMMaster) {
+    case TFormaPagtoMudanca::Gravada:
+        sTipoDoc = escolhido;
+        return;
+    case TFormaPagtoMudanca::Indisponivel:
         if (spOK->CanFocus())
             spOK->SetFocus();
         Abort();
-    }
-    const TFecharVendaTipoDocTroca t = TipoDoc_Trocar(shell::DMMaster->IBServer, FPedido, escolhido);
-    if (t.Resultado == TFecharVendaTipoDocTroca::Gravado) {
-        sTipoDoc = escolhido;
-        return;
-    }
-    // Nothing was written: the box shows what the order still holds.
-    if (t.Resultado == TFecharVendaTipoDocTroca::NaoEncontrado) {
-        core::Msg_ErroForm(this, "Não foi possível localizar esse documento!", {500, 220});
+    case TFormaPagtoMudanca::NaoEncontrada:
+        // Nothing was written: the box shows what the order still holds.
+        core::Msg_ErroForm(this, m.Texto, {500, 220});
         Campo_Focar(cbxFormaDePagto, false);
         return;
+    case TFormaPagtoMudanca::SemAutorizacao:
+        Notebook1->PageIndex(0);
+        core::TrazJanelaParaFrente(this);
+        core::Msg_Informacao(m.Texto, {500, 220});
+        break;
+    case TFormaPagtoMudanca::Falhou:
+        break;
     }
-    voltar();
-    if (!t.Erro.empty())
-        throw EDatabaseError(t.Erro);
+    cbxFormaDePagto->ItemIndex(cbxFormaDePagto->Items().IndexOf(sTipoDoc));
+    Campo_Focar(cbxFormaDePagto, false);
+    if (m.Acao == TFormaPagtoMudanca::Falhou && !m.Texto.empty())
+        throw EDatabaseError(m.Texto);
 }
 
 // ---- keys and entry

@@ -4,24 +4,17 @@
 #include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/uFecharVendaCamposTela.h"
 #include "fechamento/uFecharVendaGravacao.h"
-#include "core/bibliotecaForms.h"
+#include "fechamento/uFecharVendaSessao.h"
 #include "core/bibliotecaFormsDialogs.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaPerguntas.h"
-#include "core/bibliotecaTransacao.h"
 #include "fidelidade/bibliotecaFidelidade.h"
 #include "fiscal/bibliotecaEcf.h"
-#include "fiscal/FuncoesImpressoraFiscal.h"
 #include "fiscal/uDmEcf.h"
-#include "pagamentos/uFrmFuncoesTEF.h"
 #include "pagamentos/ufrmMensagemTEF.h"
 #include "plataforma/sistema/SysUtils.h"
-#include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
-#include "shell/uLojaParametros.h"
-#include "shell/uParametros.h"
 #include "shell/uSessao.h"
-#include "vendas/GanchosVendas.h"
 #include "vendas/uFrmVendas.h"
 
 namespace fechamento {
@@ -44,16 +37,19 @@ TFecharVendaPagamentosDados PagamentosDados(TfrmFecharVenda& f)
     return d;
 }
 
-// A payments road of its own for one TEF answer or list, its questions over pChamadoPeloForm.
-TFecharVendaPagamentos TefPagamentos(TfrmFecharVenda& f, TForm* pChamadoPeloForm, core::TPerguntas& pPerguntas)
-{
-    return TFecharVendaPagamentos(pChamadoPeloForm, pPerguntas, f.TefDedicado, PagamentosDados(f));
-}
-
 // The screen's boxes, made before the road that asks through them.
 struct PerguntasDaTela {
     core::TPerguntasCaixas Perguntas;
     explicit PerguntasDaTela(TForm* pDono) : Perguntas(pDono) {}
+};
+
+// A payments road of its own for one TEF answer or list, its questions over pChamadoPeloForm.
+struct TTefDaTela : private PerguntasDaTela, public TFecharVendaPagamentos {
+    TTefDaTela(TfrmFecharVenda& f, TForm* pChamadoPeloForm)
+        : PerguntasDaTela(pChamadoPeloForm),
+          TFecharVendaPagamentos(pChamadoPeloForm, Perguntas, f.TefDedicado, PagamentosDados(f))
+    {
+    }
 };
 
 class TPagamentosDaTela : private PerguntasDaTela, public TFecharVendaPagamentos {
@@ -63,6 +59,12 @@ public:
           m_f(f)
     {
         Ler();
+    }
+    // What the road leaves for the OK flow, on every way out.
+    ~TPagamentosDaTela() override
+    {
+        m_f.VendaComCartao = VendaComCartao;
+        m_f.vTefSomaDesconto = TefSomaDesconto;
     }
 
 protected:
@@ -75,22 +77,14 @@ protected:
 
     bool ParcelasMostrarDeNovo(const std::string&) override
     {
-        if (!frmParcelasDaVenda)
-            return false;
-        frmParcelasDaVenda->vrecalcularcontareceber = false;
-        frmParcelasDaVenda->setGridPreencher(false);
-        frmParcelasDaVenda->setTotalVlBonusPoProd01(m_f.vTotalVlBonusPoProd01Liquido);
-        m_f.WindowState(wsMinimized);
-        struct Volta {
-            TfrmFecharVenda& f;
-            ~Volta() { f.WindowState(wsNormal); }
-        } volta{m_f};
-        core::MostraModal(&m_f, frmParcelasDaVenda, true);
         // The rows as the cashier left them, in one step.
-        if (!Rece01_Regravar(shell::DMMaster->IBCTransaction_Venda, m_f.Cabecalho(!m_f.vPedi01IsEmpty, true),
-                             m_f.FPedido, frmParcelasDaVenda->Parcelas()))
+        const auto regravar = [this](const std::vector<TFecharVendaParcela>& p) {
+            return Rece01_Regravar(shell::DMMaster->IBCTransaction_Venda, m_f.Cabecalho(!m_f.vPedi01IsEmpty, true),
+                                   m_f.FPedido, p);
+        };
+        if (!frmParcelasDaVenda ||
+            !frmParcelasDaVenda->PagamentosMostrarDeNovo(&m_f, m_f.vTotalVlBonusPoProd01Liquido, regravar))
             return false;
-        frmParcelasDaVenda->PreparaParcVenda();
         Ler();
         return true;
     }
@@ -103,7 +97,7 @@ protected:
     void ParcelaMarcar(const std::string& pParcela) override
     {
         if (frmParcelasDaVenda)
-            frmParcelasDaVenda->Pnl_UltimaParcela2->Caption(pParcela);
+            frmParcelasDaVenda->ParcelaMarcar(pParcela);
     }
     void CancelarClicar() override { m_f.BitBtnCancelar->Click(); }
     void AguardeFechar() override { core::Aguarde_Exibir(false); }
@@ -111,20 +105,14 @@ protected:
     void HabilitaFechaVenda(bool b) override { m_f.HabilitaFechaVenda(b); }
     void TelaFrente() override
     {
-        if (frmParcelasDaVenda && frmParcelasDaVenda->Visible())
-            frmParcelasDaVenda->BringToFront();
-        else
+        if (!frmParcelasDaVenda || !frmParcelasDaVenda->FrenteSeVisivel())
             m_f.BringToFront();
     }
 
     void ParcelaFechar(const std::string& pParcela) override
     {
-        if (!frmParcelasDaVenda)
-            return;
-        for (const TParcelaLinha& l : Parcelas)
-            if (l.Parcela == pParcela)
-                frmParcelasDaVenda->LinhaPagamentoMarcar(l);
-        frmParcelasDaVenda->BlocRece01Upd(pParcela, false);
+        if (frmParcelasDaVenda)
+            frmParcelasDaVenda->PagamentoFechar(pParcela, Parcelas);
     }
 
     void CupomRece01Atualizar(const TParcelaLinha& l) override
@@ -223,10 +211,8 @@ protected:
 private:
     void Ler()
     {
-        if (!frmParcelasDaVenda)
-            return;
-        Pagamentos = frmParcelasDaVenda->vRece01_Vnd;
-        Parcelas = frmParcelasDaVenda->Linhas();
+        if (frmParcelasDaVenda)
+            frmParcelasDaVenda->PagamentosLer(Pagamentos, Parcelas);
     }
 
     TfrmFecharVenda& m_f;
@@ -242,43 +228,29 @@ bool TfrmFecharVenda::ProcessaPagamentos(std::string& pReciboCompactado)
 
 bool TfrmFecharVenda::ProcessaPagamentos(TForm* pChamadoPeloForm, std::string& pReciboCompactado)
 {
-    TPagamentosDaTela p(*this, pChamadoPeloForm);
-    bool r = false;
-    try {
-        r = p.Executar(pReciboCompactado);
-    } catch (...) {
-        VendaComCartao = p.VendaComCartao;
-        vTefSomaDesconto = p.TefSomaDesconto;
-        throw;
-    }
-    VendaComCartao = p.VendaComCartao;
-    vTefSomaDesconto = p.TefSomaDesconto;
+    const bool r = TPagamentosDaTela(*this, pChamadoPeloForm).Executar(pReciboCompactado);
     vFecharVenda.CartaoNaoEfetuado = !r && VendaComCartao;
     return r;
 }
 
 bool TfrmFecharVenda::TefRespConfirmar(TForm* pChamadoPeloForm, pagamentos::TTefResp& pResp)
 {
-    core::TPerguntasCaixas perguntas(pChamadoPeloForm);
-    return TefPagamentos(*this, pChamadoPeloForm, perguntas).TefRespConfirmar(pResp);
+    return TTefDaTela(*this, pChamadoPeloForm).TefRespConfirmar(pResp);
 }
 
 bool TfrmFecharVenda::TefRespCancelar(TForm* pChamadoPeloForm, pagamentos::TTefResp& pResp)
 {
-    core::TPerguntasCaixas perguntas(pChamadoPeloForm);
-    return TefPagamentos(*this, pChamadoPeloForm, perguntas).TefRespCancelar(pResp);
+    return TTefDaTela(*this, pChamadoPeloForm).TefRespCancelar(pResp);
 }
 
 bool TfrmFecharVenda::TefConfirmarTodos(TForm* pChamadoPeloForm, const pagamentos::TListaTefResp& pLista)
 {
-    core::TPerguntasCaixas perguntas(pChamadoPeloForm);
-    return TefPagamentos(*this, pChamadoPeloForm, perguntas).TefConfirmarTodos(pLista);
+    return TTefDaTela(*this, pChamadoPeloForm).TefConfirmarTodos(pLista);
 }
 
 bool TfrmFecharVenda::TefCancelarTodos(TForm* pChamadoPeloForm, const pagamentos::TListaTefResp& pLista)
 {
-    core::TPerguntasCaixas perguntas(pChamadoPeloForm);
-    return TefPagamentos(*this, pChamadoPeloForm, perguntas).TefCancelarTodos(pLista);
+    return TTefDaTela(*this, pChamadoPeloForm).TefCancelarTodos(pLista);
 }
 
 bool TfrmFecharVenda::ConveniosVendaConfirmar(TForm*)

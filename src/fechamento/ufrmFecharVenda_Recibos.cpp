@@ -5,25 +5,8 @@
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "fidelidade/uFrmVendasFidelidade.h"
 #include "shell/uSessao.h"
-#include "vendas/uFrmVendas.h"
 
 namespace fechamento {
-
-namespace {
-
-const std::vector<std::string> kReciboSemTpDoc;
-const std::vector<int> kReciboSemQt;
-
-const std::vector<std::string>& ParcelasTpDoc()
-{
-    return frmParcelasDaVenda ? frmParcelasDaVenda->vTotTipoDoc_TpDoc : kReciboSemTpDoc;
-}
-const std::vector<int>& ParcelasTpDocQt()
-{
-    return frmParcelasDaVenda ? frmParcelasDaVenda->vTotTipoDoc_TpDocQt : kReciboSemQt;
-}
-
-} // namespace
 
 bool TfrmFecharVenda::FidelidadeBonusUsado_Salvar(TIBCQuery& pQuery, const std::string&)
 {
@@ -45,26 +28,28 @@ bool TfrmFecharVenda::ECF_CupomVale(TForm* pChamadoPeloForm, const std::string& 
 {
     const TReciboVenda v =
         ReciboVenda_Montar(FPedido, NUMEROCUPON, edCodClie->Text(), edCliente->Text(), vTmpClie01.CnpjCpf());
-    return ECF_CupomVale_Imprimir(pChamadoPeloForm ? pChamadoPeloForm : this, v, ParcelasTpDoc(), ParcelasTpDocQt());
+    return ECF_CupomVale_Imprimir(pChamadoPeloForm ? pChamadoPeloForm : this, v, TotTipoDoc_DaVenda(),
+                                  TotTipoDocQt_DaVenda());
 }
 
 bool TfrmFecharVenda::ECF_CupomVlConcedido(TForm* pChamadoPeloForm, const std::string& NUMEROCUPON)
 {
     const TReciboVenda v = ReciboVenda_Montar(FPedido, NUMEROCUPON, edCodClie->Text(), edCliente->Text(),
                                               vTmpClie01.CnpjCpf(), shell::vDataHoje);
-    return ECF_CupomVlConcedido_Imprimir(pChamadoPeloForm ? pChamadoPeloForm : this, v, ParcelasTpDoc(), ParcelasTpDocQt());
+    return ECF_CupomVlConcedido_Imprimir(pChamadoPeloForm ? pChamadoPeloForm : this, v, TotTipoDoc_DaVenda(),
+                                         TotTipoDocQt_DaVenda());
 }
 
 bool TfrmFecharVenda::ECF_CupomCrediario(TForm* pChamadoPeloForm)
 {
     core::TPerguntasCaixas perguntas(pChamadoPeloForm ? pChamadoPeloForm : this);
     return Recibos_Crediario(pChamadoPeloForm ? pChamadoPeloForm : this, perguntas, FPedido,
-                             Recibos_TpDocDevido(ParcelasTpDoc(), ParcelasTpDocQt(), "13"));
+                             Recibos_TpDocDevido(TotTipoDoc_DaVenda(), TotTipoDocQt_DaVenda(), "13"));
 }
 
 bool TfrmFecharVenda::ECF_GerarBoleto(TForm* pChamadoPeloForm)
 {
-    return Recibos_Boleto(pChamadoPeloForm ? pChamadoPeloForm : this, FPedido, ParcelasTpDoc());
+    return Recibos_Boleto(pChamadoPeloForm ? pChamadoPeloForm : this, FPedido, TotTipoDoc_DaVenda());
 }
 
 bool TfrmFecharVenda::TipoDoc_LinkComprovante(TForm* pChamadoPeloForm, const std::string& pLoja,

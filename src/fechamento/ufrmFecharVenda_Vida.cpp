@@ -8,7 +8,6 @@
 #include "fidelidade/uFrmVendasFidelidade.h"
 #include "fiscal/uDmEcf.h"
 #include "nfe/uNFContigencia.h"
-#include "plataforma/sistema/SysUtils.h"
 #include "shell/uAcessoModulo.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
@@ -26,19 +25,13 @@ bool PreVendaAtualizar(TfrmFecharVenda& f)
     vendas::TfrmVendas& v = *vendas::frmVendas;
     TPreVendaAtualizacao a;
     a.PedidoExiste = !f.FPedido.empty() && shell::DMMaster && v.PreVenda.ExitePedi01All(shell::DMMaster->executa);
-    if (frmParcelasDaVenda) {
-        TfrmParcelasDaVenda& p = *frmParcelasDaVenda;
-        p.vrecalcularcontareceber = FecharVenda_ContasRecalcular(f, f);
-        p.setGridPreencher(true);
-        p.setTotalVlBonusPoProd01(f.vTotalVlBonusPoProd01Liquido);
-    }
+    if (frmParcelasDaVenda)
+        frmParcelasDaVenda->FechamentoPreparar(FecharVenda_ContasRecalcular(f, f), true, f.vTotalVlBonusPoProd01Liquido);
     if (f.ActiveControl() == f.CodCondicao)
         f.CodCondicaoExit(f.CodCondicao);
     // Shown and closed at once: the installments rebuild their rows without waiting for the cashier.
-    if (frmParcelasDaVenda) {
-        frmParcelasDaVenda->FormShow(frmParcelasDaVenda);
-        frmParcelasDaVenda->FormClose(frmParcelasDaVenda);
-    }
+    if (frmParcelasDaVenda)
+        frmParcelasDaVenda->RefazerSemMostrar();
     if (!shell::DMMaster)
         return false;
     a.Pedido = FecharVenda_Pedi01Fechamento(f, f, f.FPedido);

@@ -41,6 +41,18 @@ namespace fechamento {
 
 TfrmParcelasDaVenda* frmParcelasDaVenda = nullptr;
 
+const std::vector<std::string>& TotTipoDoc_DaVenda()
+{
+    static const std::vector<std::string> nenhum;
+    return frmParcelasDaVenda ? frmParcelasDaVenda->vTotTipoDoc_TpDoc : nenhum;
+}
+
+const std::vector<int>& TotTipoDocQt_DaVenda()
+{
+    static const std::vector<int> nenhum;
+    return frmParcelasDaVenda ? frmParcelasDaVenda->vTotTipoDoc_TpDocQt : nenhum;
+}
+
 namespace {
 
 // A mark held for a scope: set on entry, cleared on every way out.
@@ -1011,12 +1023,98 @@ void TfrmParcelasDaVenda::PreparaParcVenda()
     vRece01_Vnd = Parcelas_ParaPagamento(linhas, vCondicaoMultipla, vTipoDocTroca_Codigo);
 }
 
+void TfrmParcelasDaVenda::FechamentoPreparar(bool pRecalcular, bool pGridPreencher, Currency pTotalVlBonusPoProd01)
+{
+    vrecalcularcontareceber = pRecalcular;
+    setGridPreencher(pGridPreencher);
+    setTotalVlBonusPoProd01(pTotalVlBonusPoProd01);
+}
+
+bool TfrmParcelasDaVenda::PagamentosMostrarDeNovo(
+    TForm* pFechamento, Currency pTotalVlBonusPoProd01,
+    const std::function<bool(const std::vector<TFecharVendaParcela>&)>& pRegravar)
+{
+    FechamentoPreparar(false, false, pTotalVlBonusPoProd01);
+    {
+        pFechamento->WindowState(wsMinimized);
+        struct Volta {
+            TForm* f;
+            ~Volta() { f->WindowState(wsNormal); }
+        } volta{pFechamento};
+        core::MostraModal(pFechamento, this, true);
+    }
+    if (!pRegravar(Parcelas()))
+        return false;
+    PreparaParcVenda();
+    return true;
+}
+
+void TfrmParcelasDaVenda::RefazerSemMostrar()
+{
+    FormShow(this);
+    FormClose(this);
+}
+
+void TfrmParcelasDaVenda::PagamentosLer(std::vector<TParcelaLinha>& pPagamentos,
+                                        std::vector<TParcelaLinha>& pParcelas) const
+{
+    pPagamentos = vRece01_Vnd;
+    pParcelas = Linhas();
+}
+
+void TfrmParcelasDaVenda::PagamentoFechar(const std::string& pParcela, const std::vector<TParcelaLinha>& pLinhas)
+{
+    for (const TParcelaLinha& l : pLinhas)
+        if (l.Parcela == pParcela)
+            LinhaPagamentoMarcar(l);
+    BlocRece01Upd(pParcela, false);
+}
+
+bool TfrmParcelasDaVenda::FrenteSeVisivel()
+{
+    if (!Visible())
+        return false;
+    BringToFront();
+    return true;
+}
+
 void TfrmParcelasDaVenda::BlocRece01Limpar()
 {
     vBlocRece01Parc.clear();
     vBlocRece01Hab.clear();
     if (Pnl_UltimaParcela2)
         Marcador("");
+}
+
+void TfrmParcelasDaVenda::Entrada_Tomar(const TFecharVendaParcelasEntrada& e)
+{
+    vrecalcularcontareceber = e.Recalcular || cdsRece01.IsEmpty();
+    BlocRece01Limpar();
+    // Each showing of a closing fills the grid from this sale: the card road's showing again keeps the rows as
+    // they were and must not leave that to the next sale.
+    setGridPreencher(true);
+    vPedido = e.Pedido;
+    vCodClie = e.CodClie;
+    vCodCondicao = e.CodCondicao;
+    vTipoDocCodigo = e.TipoDocCodigo;
+    vTipoDocDescricao = e.TipoDocDescricao;
+    vTipoDocTpDoc = e.TipoDocTpDoc;
+    vTotalLiquido = e.TotalLiquido;
+    vCreditoTroca = e.CreditoTroca;
+    vConcedidoAuto = e.ConcedidoAuto;
+    vClie01VlConcedido = e.Clie01VlConcedido;
+    vCond01Pagto = e.Cond01Pagto;
+    vCond01Int = e.Cond01Int;
+    vCondicaoDescricao = e.CondicaoDescricao;
+    vTipoTela = e.TipoTela;
+    vDocIndice = e.DocIndice;
+    vTipoDocTroca_Codigo = e.TipoDocTroca_Codigo;
+    vPickListDocumentos = e.PickListDocumentos;
+    vTiposDoc = e.TiposDoc;
+    setTotalVlBonusPoProd01(e.TotalVlBonusPoProd01);
+    setQtCartaoPodeAlterar(e.QtCartaoPodeAlterar);
+    setCrediarioPodeVender(e.CrediarioPodeVender);
+    vCrediariolistCampoBranco = e.CrediariolistCampoBranco;
 }
 
 void TfrmParcelasDaVenda::BlocRece01Add(int pPosicao, const std::string& pParcela, bool pHabilitado)

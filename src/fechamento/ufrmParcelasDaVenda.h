@@ -2,6 +2,7 @@
 // and shown for confirmation; and the writer of those installments into RECE01 inside the sale's save.
 #pragma once
 #include "fechamento/uFecharVendaGravacao.h"
+#include "fechamento/uFecharVendaSessaoLeitura.h"
 #include "fechamento/uParcelasDaVendaRegras.h"
 #include "financeiro/uDmRece01.h"
 #include "core/bibliotecaMoldura.h"
@@ -68,6 +69,9 @@ public:
     std::function<void(const std::string& pCodigo, const std::string& pDescricao)> AoMudarCondicao;
     // A benefit program's authorisation for the sale, asked at each showing; none when unset.
     std::function<TBeneficio()> BeneficioDaVenda;
+    // The closing's values for this showing taken into the fields above (the rows are recalculated also when the
+    // grid has none), the grid filled from this sale again and no installment block marked.
+    void Entrada_Tomar(const TFecharVendaParcelasEntrada& pEntrada);
 
     // ---- what the closing reads after it closes
     int getQtRece01() const { return vQtRece01; }
@@ -89,6 +93,26 @@ public:
     void LinhaPagamentoMarcar(const TParcelaLinha& pLinha);
     // The payments handed to the card and PIX flow (cdsRece01_Vnd).
     std::vector<TParcelaLinha> vRece01_Vnd;
+
+    // ---- what the closing and its payments do with the window
+    // The closing's part of a showing: whether the rows are made again, whether the grid is filled, the bonus by
+    // product after discount.
+    void FechamentoPreparar(bool pRecalcular, bool pGridPreencher, Currency pTotalVlBonusPoProd01);
+    // Shown again over the closing (minimised meanwhile, back on every way out) for the cashier to change the
+    // payments, its rows kept; then the rows as left handed to pRegravar and, when written, the payments prepared
+    // again. False: not written.
+    bool PagamentosMostrarDeNovo(TForm* pFechamento, Currency pTotalVlBonusPoProd01,
+                                 const std::function<bool(const std::vector<TFecharVendaParcela>&)>& pRegravar);
+    // Shown and closed at once: the rows rebuilt without waiting for the cashier.
+    void RefazerSemMostrar();
+    // The payments handed to the card and PIX flow and the rows, as they stand.
+    void PagamentosLer(std::vector<TParcelaLinha>& pPagamentos, std::vector<TParcelaLinha>& pParcelas) const;
+    // The resume marker on that installment.
+    void ParcelaMarcar(const std::string& pParcela) { Marcador(pParcela); }
+    // A paid installment: the answer of its rows among pLinhas on the window's rows, its snapshot disabled.
+    void PagamentoFechar(const std::string& pParcela, const std::vector<TParcelaLinha>& pLinhas);
+    // Brought to the front when shown; false (left as is) when hidden.
+    bool FrenteSeVisivel();
 
     TClientDataSet cdsRece01;
 
@@ -198,5 +222,9 @@ private:
 };
 
 extern TfrmParcelasDaVenda* frmParcelasDaVenda;
+
+// The per-document totals of the sale's window (vTotTipoDoc_TpDoc, vTotTipoDoc_TpDocQt), empty while it is not made.
+const std::vector<std::string>& TotTipoDoc_DaVenda();
+const std::vector<int>& TotTipoDocQt_DaVenda();
 
 } // namespace fechamento

@@ -1,6 +1,6 @@
 // uFrmCadastroDeClientesFidelidade.cpp
 #include "fidelidade/uFrmCadastroDeClientesFidelidade.h"
-#include "cadastros/ufrmPesquisaDeClientes.h"
+#include "cadastros/uDialogosDaVenda.h"
 #include "core/biblioteca.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDB.h"
@@ -13,7 +13,6 @@
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Teclas.h"
 #include "shell/uDMMaster.h"
-#include <memory>
 
 namespace fidelidade {
 
@@ -239,21 +238,17 @@ void TfrmCadastroDeClientesFidelidade::edCodClieKeyPress(TObject*, Char& Key)
 
 void TfrmCadastroDeClientesFidelidade::btnPesquisaClick(TObject*)
 {
-    std::string codigo;
-    {
-        std::unique_ptr<cadastros::TfrmPesquisaDeClientes> pesquisa(
-            NovoForm<cadastros::TfrmPesquisaDeClientes>(nullptr));
-        const int antes = pesquisa->cbOpcoes->ItemIndex();
-        pesquisa->cbOpcoes->ItemIndex(cadastros::pcNome);  // "Razão social"
-        if (core::MostraModal(this, pesquisa.get(), false) != mrOk) {
-            pesquisa->cbOpcoes->ItemIndex(antes);
-            if (edCodClie->CanFocus())
-                edCodClie->SetFocus();
-            return;
-        }
-        codigo = pesquisa->QPesquisaClienteCODCLIE().AsString();
+    cadastros::TPesquisaDeClientesOpcoes opcoes;
+    opcoes.Como = core::TModalComo::SobreChamador;
+    opcoes.OcultarSoAtivos = false;
+    opcoes.Propria = true;
+    cadastros::TPesquisaDeClientesEscolha c;
+    if (!cadastros::PesquisaDeClientes_Escolher(this, opcoes, c)) {
+        if (edCodClie->CanFocus())
+            edCodClie->SetFocus();
+        return;
     }
-    edCodClie->Text(codigo);
+    edCodClie->Text(c.Codigo);
     m_tratando = true;
     CodigoTratar();
     m_tratando = false;

@@ -1,6 +1,6 @@
 // uFrmVendasFidelidade.cpp
 #include "fidelidade/uFrmVendasFidelidade.h"
-#include "cadastros/ufrmPesquisaDeClientes.h"
+#include "cadastros/uDialogosDaVenda.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaDBGrid.h"
@@ -536,16 +536,14 @@ void TfrmVendasFidelidade::BtnCancelarClick(TObject*)
 
 void TfrmVendasFidelidade::BtnPesquisarClick(TObject*)
 {
-    std::string codigo;
-    {
-        std::unique_ptr<cadastros::TfrmPesquisaDeClientes> pesquisa(
-            NovoForm<cadastros::TfrmPesquisaDeClientes>(nullptr));
-        pesquisa->SetSoCartFidelidade(true);
-        if (core::MostraModal(this, pesquisa.get(), false) != mrOk)
-            return;
-        codigo = pesquisa->QPesquisaClienteCODCLIE().AsString();
-    }
-    CarregarCliente(codigo);
+    cadastros::TPesquisaDeClientesOpcoes opcoes;
+    opcoes.Como = core::TModalComo::SobreChamador;
+    opcoes.OcultarSoAtivos = false;
+    opcoes.SoCartFidelidade = true;
+    opcoes.Propria = true;
+    cadastros::TPesquisaDeClientesEscolha c;
+    if (cadastros::PesquisaDeClientes_Escolher(this, opcoes, c))
+        CarregarCliente(c.Codigo);
 }
 
 void TfrmVendasFidelidade::BtnSairClick(TObject*)

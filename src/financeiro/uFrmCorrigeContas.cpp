@@ -1,7 +1,7 @@
 // uFrmCorrigeContas.cpp
 #include "financeiro/uFrmCorrigeContas.h"
 #include "financeiro/uCorrigeContasGravar.h"
-#include "cadastros/ufrmPesquisaDeClientes.h"
+#include "cadastros/uDialogosDaVenda.h"
 #include "cadastros/ufrmPesquisaDeVendas.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDBGrid.h"
@@ -794,17 +794,12 @@ void TFrmCorrigeContas::dbCodClieExit(TObject*)
 
 void TFrmCorrigeContas::btnPesquisarClick(TObject*)
 {
-    using cadastros::TfrmPesquisaDeClientes;
-    core::Form_CriarSeNil(cadastros::frmPesquisaDeClientes, 3);
-    TfrmPesquisaDeClientes* p = cadastros::frmPesquisaDeClientes;
-    if (!p)
-        return;
-    const int chave = p->cbOpcoes->ItemIndex();
-    p->cbOpcoes->ItemIndex(1);  // "Razão social"
-    const int r = p->ShowModal();
-    p->cbOpcoes->ItemIndex(chave);
-    if (r == mrOk && !p->QPesquisaCliente.IsEmpty()) {
-        dbCodClie->Text(p->QPesquisaClienteCODCLIE().AsString());
+    cadastros::TPesquisaDeClientesOpcoes opcoes;
+    opcoes.Como = core::TModalComo::Proprio;
+    opcoes.OcultarSoAtivos = false;
+    cadastros::TPesquisaDeClientesEscolha c;
+    if (cadastros::PesquisaDeClientes_Escolher(this, opcoes, c)) {
+        dbCodClie->Text(c.Codigo);
         dbCodClieExit(dbCodClie);
     }
     dbCodClie->SetFocus();

@@ -1,6 +1,6 @@
 // uFrmVendas_PreVenda.cpp - the sales screen's pre-sale buttons: grouping one more order, altering a grouped order
 // on the orders screen, reloading the grouped orders, the day's quotes and the goods-check ticket.
-#include "cadastros/ufrmPesquisaDeClientes.h"
+#include "cadastros/uDialogosDaVenda.h"
 #include "cadastros/ufrmPesquisaDeVendas.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
@@ -115,29 +115,15 @@ void TfrmVendas::btnPreVendaImprimirClick(TObject*)
     btnPreVendaImprimir->Enabled(false);
 
     if (!wqy) {
-        using cadastros::frmPesquisaDeClientes;
-        core::Form_CriarSeNil(frmPesquisaDeClientes, 3);
-        if (!frmPesquisaDeClientes)
+        cadastros::TPesquisaDeClientesOpcoes opcoes;
+        opcoes.OcultarSoAtivos = false;
+        cadastros::TPesquisaDeClientesEscolha c;
+        if (!cadastros::PesquisaDeClientes_Escolher(this, opcoes, c))
             return;
-        struct Opcao {
-            int anterior;
-            ~Opcao()
-            {
-                if (frmPesquisaDeClientes)
-                    frmPesquisaDeClientes->cbOpcoes->ItemIndex(anterior);
-            }
-        } opcao{frmPesquisaDeClientes->cbOpcoes->ItemIndex()};
-        frmPesquisaDeClientes->cbOpcoes->ItemIndex(1);
-        if (core::MostraModal(this, frmPesquisaDeClientes, true) != mrOk || !frmPesquisaDeClientes)
-            return;
-        TVirtualTable& c = frmPesquisaDeClientes->QPesquisaCliente;
-        if (!c.Active() || c.IsEmpty())
-            return;
-        const std::string nome = c.FieldByName("NOME").AsString();
-        QPlaca.vQPlacaCODFORN = c.FieldByName("CODCLIE").AsString();
-        QPlaca.vQPlacaNOME = nome;
-        PreVendaImprimir_Distribuidora(this, FPedido, Currency(), Currency(), c.FieldByName("lkTele3").AsString(),
-                                       c.FieldByName("lkTele2").AsString(), c.FieldByName("lkTele").AsString(), nome);
+        QPlaca.vQPlacaCODFORN = c.Codigo;
+        QPlaca.vQPlacaNOME = c.Nome;
+        PreVendaImprimir_Distribuidora(this, FPedido, Currency(), Currency(), c.Telefone3, c.Telefone2, c.Telefone,
+                                       c.Nome);
         return;
     }
 

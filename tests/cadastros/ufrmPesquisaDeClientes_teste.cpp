@@ -1,4 +1,5 @@
 #include "cadastros/ufrmPesquisaDeClientes.h"
+#include "cadastros/uDialogosDaVenda.h"
 #include "core/bibliotecaForms.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/vcl/Teclas.h"
@@ -225,6 +226,67 @@ TEST_F(PesquisaDeClientesBanco, ChaveInicialDasInstalacoes)
         });
         EXPECT_EQ(frmPesquisaDeClientes->ShowModal(), mrCancel);
     }
+}
+
+// The one routine the screens open the search through: the kept dialog or one of its own, its box and filter as
+// asked, the chosen row read before the dialog goes, the kept dialog's key as it was.
+TEST_F(PesquisaDeClientesBanco, EscolherConformeAsOpcoes)
+{
+    using core::TModalComo;
+    TForm& dono = principal.principal;
+    const struct {
+        const char* nome;
+        TPesquisaDeClientesOpcoes opcoes;
+        bool propria, soAtivosVisivel, donoDesabilitado;
+        const char* codigo;
+        const char* nomeCliente;
+    } casos[] = {
+        {"padrão", {}, false, false, true, "000137", "BAR DO ZE"},
+        {"mostrado por si, com a caixa", {.Como = TModalComo::Proprio, .OcultarSoAtivos = false}, false, true,
+         false, "000137", "BAR DO ZE"},
+        {"próprio, só cartão", {.Como = TModalComo::SobreChamador, .OcultarSoAtivos = false,
+                                .SoCartFidelidade = true, .Propria = true},
+         true, true, true, "000037", "CASA DAS TINTAS"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        frmPesquisaDeClientes->cbMostrarSoAtivos->Visible(true);
+        frmPesquisaDeClientes->cbOpcoes->ItemIndex(pcCodigo);
+        bool propria = false, soAtivosVisivel = false, donoDesabilitado = false;
+        std::string tele, tele2, tele3;
+        ModalTeste::Registrar<TfrmPesquisaDeClientes>([&](TfrmPesquisaDeClientes& f) {
+            propria = &f != frmPesquisaDeClientes;
+            soAtivosVisivel = f.cbMostrarSoAtivos->Visible();
+            donoDesabilitado = !dono.Enabled();
+            Procurar(f, pcNome, "CASA");
+            tele = f.QPesquisaCliente.FieldByName("lkTele").AsString();
+            tele2 = f.QPesquisaCliente.FieldByName("lkTele2").AsString();
+            tele3 = f.QPesquisaCliente.FieldByName("lkTele3").AsString();
+            f.DBGrid1->PressionarTecla(VK_RETURN);
+        });
+        TPesquisaDeClientesEscolha e;
+        ASSERT_TRUE(PesquisaDeClientes_Escolher(&dono, c.opcoes, e));
+        EXPECT_EQ(propria, c.propria);
+        EXPECT_EQ(soAtivosVisivel, c.soAtivosVisivel);
+        EXPECT_EQ(donoDesabilitado, c.donoDesabilitado);
+        EXPECT_EQ(e.Codigo, c.codigo);
+        EXPECT_EQ(e.Nome, c.nomeCliente);
+        EXPECT_FALSE(tele.empty() && tele2.empty()) << "both rows have a phone";
+        EXPECT_EQ(e.Telefone, tele);
+        EXPECT_EQ(e.Telefone2, tele2);
+        EXPECT_EQ(e.Telefone3, tele3);
+        EXPECT_EQ(frmPesquisaDeClientes->cbOpcoes->ItemIndex(), pcCodigo) << "the kept dialog's key as it was";
+        EXPECT_TRUE(dono.Enabled());
+    }
+
+    ModalTeste::Registrar<TfrmPesquisaDeClientes>([](TfrmPesquisaDeClientes& f) {
+        Procurar(f, pcNome, "CASA");
+        ModalTeste::Clicar(*f.btnCancelar);
+    });
+    std::string codigo = "x", nome = "y";
+    EXPECT_FALSE(PesquisaDeClientes_Escolher(&dono, codigo, nome));
+    EXPECT_EQ(codigo + nome, "xy") << "a cancelled search leaves the answer as it was";
+    EXPECT_EQ(frmPesquisaDeClientes->cbOpcoes->ItemIndex(), pcCodigo);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "fechamento/uFecharVendaSessao.h"
 #include "VendaDeTeste.h"
+#include "plataforma/sistema/Excecoes.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -51,9 +52,9 @@ public:
         passos.push_back("cupom");
         return cupom;
     }
-    bool VendaCancelarPeloTef() override
+    bool VendaCancelar(const std::string& pMotivo) override
     {
-        passos.push_back("cancelada");
+        passos.push_back(pMotivo == "CANCELADO PELO TEF" ? "cancelada" : "cancelada: " + pMotivo);
         return true;
     }
     void Comprovantes_AposPagamentos() override { passos.push_back("comprovantes"); }
@@ -265,6 +266,78 @@ TEST_F(Sessao, CaminhoDaImpressoraFiscal)
     }
 }
 
+// Payments that fail on the saved sale: the cashier picks another (told when the card did not go through), or, when
+// the printer failed in the slips, the sale is cancelled and the closing closes; neither cancellation: told, aborted.
+class TelaPagamentoFalho : public TelaDeTeste {
+public:
+    bool cancelaCupom = true, cancelaVenda = true;
+    bool Pagamentos(std::string&) override
+    {
+        passos.push_back("pagamentos");
+        return false;
+    }
+    bool CupomCancelarOUltimo() override
+    {
+        passos.push_back("cupom cancelado");
+        return cancelaCupom;
+    }
+    bool VendaCancelar(const std::string& pMotivo) override
+    {
+        passos.push_back("venda cancelada: " + pMotivo);
+        return cancelaVenda;
+    }
+    void PagamentoEscolherDeNovo() override { passos.push_back("outro pagamento"); }
+};
+
+TEST_F(Sessao, PagamentoFalhoDesfeitoOuOutraForma)
+{
+    const std::vector<std::string> antes{"parcelas", "gravado", "pagamentos"};
+    const struct {
+        const char* nome;
+        bool impressoraFalhou, cartao, cancelaCupom, cancelaVenda;
+        std::vector<std::string> passos;
+        TResultadoFechamento::TFim fim;
+        const char* mensagem;  // empty: none told; aborted when it is the cancellation's
+    } casos[] = {
+        {"outra forma", false, false, true, true, {"outro pagamento"}, TResultadoFechamento::Ficar, ""},
+        {"cartao nao efetuado", false, true, true, true, {"outro pagamento"}, TResultadoFechamento::Ficar,
+         "Venda com cartão não efetuada. \n\rEscolha outra forma de pagamento."},
+        {"cupom cancelado", true, false, true, false, {"cupom cancelado"}, TResultadoFechamento::Fechar, ""},
+        {"venda cancelada", true, false, false, true, {"cupom cancelado", "venda cancelada: CANCELADO"},
+         TResultadoFechamento::Fechar, ""},
+        {"nada cancelado", true, false, false, false, {"cupom cancelado", "venda cancelada: CANCELADO"},
+         TResultadoFechamento::Ficar, "Ocorreu um erro durante o cancelamento da venda!"},
+    };
+    const TFecharVendaSessao base = s;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        s = base;
+        vFecharVenda = {};
+        vFecharVenda.ImpressoraFalhouNosComprovantes = c.impressoraFalhou;
+        vFecharVenda.CartaoNaoEfetuado = c.cartao;
+        gravador.Esquecer();
+        TelaPagamentoFalho falho;
+        falho.cancelaCupom = c.cancelaCupom;
+        falho.cancelaVenda = c.cancelaVenda;
+        core::TPerguntasCaixas perguntas;
+        const bool aborta = !c.cancelaCupom && !c.cancelaVenda;
+        TResultadoFechamento r;
+        try {
+            r = s.Confirmar(perguntas, falho);
+            EXPECT_FALSE(aborta);
+        } catch (const EAbort&) {
+            EXPECT_TRUE(aborta);
+        }
+        std::vector<std::string> passos = antes;
+        passos.insert(passos.end(), c.passos.begin(), c.passos.end());
+        EXPECT_EQ(falho.passos, passos);
+        EXPECT_EQ(r.Fim, c.fim);
+        EXPECT_EQ(gravador.Textos(), *c.mensagem ? std::vector<std::string>{c.mensagem} : std::vector<std::string>{});
+        EXPECT_EQ(vFecharVenda.CupomAbrir, c.impressoraFalhou);  // another payment opens no coupon again
+    }
+    vFecharVenda = {};
+}
+
 } // namespace uFecharVendaSessao_teste
 
 namespace uFecharVendaSessao_teste {
@@ -318,6 +391,38 @@ TEST(SessaoSemBanco, CabecalhoDaGravacaoPeloClienteDaVenda)
         EXPECT_EQ(g.ItemCfop("", "102"), c.cfop);
     }
     shell::vCfg_NFCe = antes;
+}
+
+// Every way out of a press passes the common end, an abort included; a till without a fiscal printer is not asked
+// for an open coupon.
+class TelaDoFim : public TelaDeTeste {
+public:
+    bool PedidoAindaExiste() override { return false; }
+    bool CupomFiscalAberto() override
+    {
+        passos.push_back("cupom aberto?");
+        return true;
+    }
+    void TelaDevolver() override { passos.push_back("tela devolvida"); }
+};
+
+TEST_F(Sessao, FimComumTambemQuandoAConfirmacaoAborta)
+{
+    const bool antes = shell::vLojaMod_frmEncomendas;
+    shell::vLojaMod_frmEncomendas = true;
+    s.Cabecalho.Pedido = "0100001";
+    TelaDoFim fim;
+    core::TPerguntasCaixas perguntas;
+    try {
+        const TFecharVendaSessao::TFimComum guarda = s.FimComumGuardar(perguntas, fim, false);
+        s.Confirmar(perguntas, fim);
+        ADD_FAILURE() << "an order deleted by another station aborts the press";
+    } catch (const EAbort&) {
+    }
+    shell::vLojaMod_frmEncomendas = antes;
+    EXPECT_EQ(fim.passos, (std::vector<std::string>{"tela devolvida"}));
+    EXPECT_EQ(gravador.Textos(), (std::vector<std::string>{"Pedido foi apagado por outro terminal."}));
+    EXPECT_EQ(Pedidos(), "0");
 }
 
 } // namespace uFecharVendaSessao_teste

@@ -1,7 +1,9 @@
 // The return closing over the sales screen of a fresh database: one 00001 taken back at 10,00; condition 01,
 // customer 000123, seller 0007 of store 01.
 #include "fechamento/ufrmFecharDevolucao.h"
+#include "cadastros/ufrmPesquisaDeClientes.h"
 #include "plataforma/vcl/Forms.h"
+#include "plataforma/vcl/Teclas.h"
 #include "vendas/TelaDeVendasDeTeste.h"
 #include "vendas/uFrmVendas.h"
 #include "shell/uParametros.h"
@@ -100,6 +102,33 @@ TEST_F(TelaDevolucao, ClienteDigitadoInvalidoRecusado)
     d.edCodClieExit(d.edCodClie);
     ASSERT_FALSE(gravador.Caixas().empty());
     EXPECT_EQ(gravador.Ultima().texto, "Código do cliente não encontrado !");
+}
+
+// Enter on the empty customer field opens the search by name with its active-only box: the chosen customer fills
+// code and name and the seller is next; a cancelled search leaves the field to type in.
+TEST_F(TelaDevolucao, ClientePesquisado)
+{
+    TfrmFecharDevolucao& d = Abrir();
+    bool soAtivosVisivel = false;
+    ModalTeste::Registrar<cadastros::TfrmPesquisaDeClientes>([&](cadastros::TfrmPesquisaDeClientes& p) {
+        soAtivosVisivel = p.cbMostrarSoAtivos->Visible();
+        p.edPesquisa->Text("JOSE");
+        p.edPesquisa->SetFocus();
+        p.edPesquisa->PressionarTecla(VK_RETURN);
+        p.DBGrid1->PressionarTecla(VK_RETURN);
+    });
+    Enter(d.edCodClie, "");
+    EXPECT_TRUE(soAtivosVisivel);
+    EXPECT_EQ(d.edCodClie->Text(), "000123");
+    EXPECT_EQ(d.edtClie01Nome->Text(), "JOSE");
+    EXPECT_TRUE(d.CodVendedor->Focused());
+
+    ModalTeste::Registrar<cadastros::TfrmPesquisaDeClientes>(
+        [](cadastros::TfrmPesquisaDeClientes& p) { ModalTeste::Clicar(*p.btnCancelar); });
+    d.edCodClie->Text("");
+    d.btnPesquisarClick(d.btnPesquisar);
+    EXPECT_EQ(d.edCodClie->Text(), "");
+    EXPECT_TRUE(d.edCodClie->Focused());
 }
 
 TEST_F(TelaDevolucao, CreditoGravadoDoOK)
