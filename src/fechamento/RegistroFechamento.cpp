@@ -276,11 +276,11 @@ void ACBrTefGanchosLigar()
     };
     // The quick closing's payment rows are the TEF component's; its QR code takes the notebook's second page.
     pagamentos::ACBrTEFDGanchos().FecharVendaRapidoPagamento = [](const pagamentos::TACBrTEFDPagamentoLinha& l) {
-        if (FrmFecharVendaRapido)
-            FrmFecharVendaRapido->FormaPagamento_TefLinha(l.NroItem, l.PgtoCodigo, l.PgtoDescricao, l.Valor,
-                                                          l.ValorComDesc, l.QtParcelas, l.NSU, l.Rede,
-                                                          l.CredenciadoraCNPJ, l.NrCartao, l.StsCancel, l.StsConfir,
-                                                          l.StsPend, l.StsDescr);
+        if (TFrmFecharVendaRapido* f = FrmFecharVendaRapido)
+            FormaPagamento_Linha(f->cdsFormaPagamento, f->cdsTipoDoc,
+                                 {l.NroItem, l.PgtoCodigo, l.PgtoDescricao, l.Valor, l.ValorComDesc, l.QtParcelas,
+                                  l.NSU, l.Rede, l.CredenciadoraCNPJ, l.NrCartao, l.StsCancel, l.StsConfir, l.StsPend,
+                                  l.StsDescr});
     };
     pagamentos::ACBrTEFDGanchos().FecharVendaRapidoQRCode = [](const QImage& pImagem) {
         if (!FrmFecharVendaRapido)

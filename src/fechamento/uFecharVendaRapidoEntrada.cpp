@@ -3,8 +3,11 @@
 #include "cadastros/Biblioteca.Classes.Clie01.h"
 #include "cadastros/Biblioteca.Classes.Tipo_Doc.h"
 #include "core/bibliotecaControles.h"
+#include "core/bibliotecaDBGrid.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/uBibliotecaImagens.h"
+#include "fechamento/uFecharVendaRapidoExibicao.h"
+#include "fechamento/uFecharVendaRapidoLeitura.h"
 #include "fechamento/uFecharVendaRapidoTela.h"
 #include "pagamentos/BibliotecaACBrTEFD.VendaClass.h"
 #include "shell/uConfiguracaoEstacao.h"
@@ -404,6 +407,103 @@ void FecharVendaRapido_Repor(TRapidoControles& c, TRapidoEstado& e, const std::f
         pAdicionar();
     }
     c.spOK->Visible(FecharVendaRapido_OKAposReposicao(restaurados, c.VrPago->Value(), c.TotalLiquido->Value()));
+}
+
+void FecharVendaRapido_TipoDocMudou(TRapidoControles& c, TRapidoEstado& e)
+{
+    const int i = c.cbTipoDoc->ItemIndex();
+    if (i >= 0 && i < int(e.m_tipoDocCodigos.size()))
+        e.cdsTipoDoc.Locate("Codigo", TValor(e.m_tipoDocCodigos[size_t(i)]));
+    FecharVendaRapido_EntradaAtualizar(c, e);
+}
+
+TRapidoAdicionarSaida::~TRapidoAdicionarSaida()
+{
+    core::Entrada_Bloquear(false);
+    c.pMensagem->Visible(false);
+    FecharVendaRapido_EntradaHabilitar(c, true);
+}
+
+// ---- the payments' grid and withdrawing a payment
+
+bool FecharVendaRapido_GradePintar(TRapidoControles& c, TRapidoEstado& e, const TRect& Rect, int DataCol,
+                                   TColumn* Column, TGridDrawState State, bool& pExcluivel)
+{
+    const int linha = c.DBGrid1->LinhaDesenhada();
+    const TRapidoLinhaDesenho d = FecharVendaRapido_LinhaDesenho(e, linha);
+    core::DBGrid_PintaCelulaFocada(c.DBGrid1, Rect, DataCol, Column, State,
+                                   d.Cancelado ? c.pnlLegPgtoCancelado->Brush().Color() : TColor(0xFFFFFF), clBlack);
+    pExcluivel = d.Excluivel;
+    return Column && Column->FieldName() == "BtnExcluir" && linha >= 0;
+}
+
+bool FecharVendaRapido_PagamentoExcluir(TRapidoControles& c, TRapidoEstado& e, core::TPerguntas& pPerguntas,
+                                        const std::function<void(int pIndice)>& pApagar)
+{
+    if (!FecharVendaRapido_PagamentoPodeExcluir(e))
+        return true;
+    c.DBGrid1->Enabled(false);
+    struct Habilitar {
+        TDBGrid* g;
+        ~Habilitar() { g->Enabled(true); }
+    } habilitar{c.DBGrid1};
+    if (e.cdsFormaPagamento.IsEmpty()) {
+        pPerguntas.Informacao("Não existe pagamento para ser apagado!", core::cCaixaPadrao);
+        return false;
+    }
+    if (!pPerguntas.Confirmacao("Confirma exclusão da \"Forma de Pagamento\"?", core::cCaixaMedia))
+        return false;
+    const int nro = e.cdsFormaPagamento.FieldByName("NroItem").AsInteger();
+    if (pApagar)
+        pApagar(nro - 1);
+    else
+        FormaPagamento_Cancelar(e.cdsFormaPagamento);
+    FecharVendaRapido_FocarSelecionado(c.seValorPago);
+    return true;
+}
+
+void FecharVendaRapido_GradeClicar(TRapidoControles& c, TColumn* pColuna, const std::function<void()>& pExcluir)
+{
+    if (!pColuna || pColuna->FieldName() != "BtnExcluir")
+        return;
+    c.DBGrid1->Enabled(false);
+    struct Depois {
+        TDBGrid* g;
+        ~Depois()
+        {
+            g->Enabled(true);
+            core::DBGrid_SelecionaColuna(g, "NroItem");
+        }
+    } depois{c.DBGrid1};
+    pExcluir();
+}
+
+bool FecharVendaRapido_ConferidoMostrar(TRapidoControles& c, TRapidoEstado& e, const TPagamentoConferirResposta& r,
+                                        const TPagamentoConferirEntrada& pEntrada, core::TPerguntas& pPerguntas)
+{
+    if (FecharVendaRapido_ConferidoAplicar(e, r, pEntrada))
+        return true;
+    if (!r.Mensagem.empty())
+        pPerguntas.Informacao(r.Mensagem, r.Largura == 400 ? core::cCaixaMedia : core::cCaixaPadrao);
+    FecharVendaRapido_EntradaHabilitar(c, true);
+    if (TWinControl* foco = FecharVendaRapido_Campo(c, r.Campo))
+        FecharVendaRapido_Focar(foco);
+    return false;
+}
+
+void FecharVendaRapido_RestanteSemNFe(TRapidoControles& c, TRapidoEstado& e, const std::function<void()>& pGravar)
+{
+    if (c.VrPago->Value() >= c.TotalLiquido->Value())
+        return;
+    e.vFecharVendaSemNfe = true;
+    struct Fim {
+        bool& b;
+        ~Fim() { b = false; }
+    } fim{e.vFecharVendaSemNfe};
+    FecharVendaRapido_PagIdObter(c, e, c.cbTipoDoc);
+    if (!e.cdsTipoDoc.IsEmpty() && e.cdsTipoDoc.FieldByName("Tp_Doc").AsInteger() == 4)
+        return;
+    pGravar();
 }
 
 } // namespace fechamento

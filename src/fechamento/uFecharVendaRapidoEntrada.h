@@ -27,6 +27,8 @@ void FecharVendaRapido_TipoDocAbrir(TRapidoControles& c, TRapidoEstado& e, TIBCQ
 void FecharVendaRapido_TipoDocAntesDeGravar(TRapidoEstado& e, TDataSet& pTipoDoc);
 // The document of that code in the box and the table (false when it is not offered).
 bool FecharVendaRapido_TipoDocSelecionar(TRapidoControles& c, TRapidoEstado& e, const std::string& pCodigo);
+// The document chosen in the box made current in the table, and the entry's switches for it.
+void FecharVendaRapido_TipoDocMudou(TRapidoControles& c, TRapidoEstado& e);
 // The code of the document chosen in the box; empty when none.
 std::string FecharVendaRapido_TipoDocEscolhido(const TRapidoControles& c, const TRapidoEstado& e);
 // The payment kind of the document in pTipoDoc. A TEF card of no fixed kind asks pPerguntar, when given, debit
@@ -76,6 +78,24 @@ struct TRapidoLinhaDesenho {
     bool Cancelado = false, Excluivel = false;
 };
 TRapidoLinhaDesenho FecharVendaRapido_LinhaDesenho(TRapidoEstado& e, int pLinha);
+// A cell of the payments' grid painted, a cancelled row in the legend's colour. True when the cell is a row's delete
+// button, whose image then goes in as pExcluivel says (the row may be withdrawn).
+bool FecharVendaRapido_GradePintar(TRapidoControles& c, TRapidoEstado& e, const TRect& Rect, int DataCol,
+                                   TColumn* Column, TGridDrawState State, bool& pExcluivel);
+// The payment where the table stands withdrawn once confirmed, the grid disabled meanwhile: by the TEF host
+// (pApagar, given the row's index) when there is one, else the screen cancels its own row. True, doing nothing, when
+// the row may not be withdrawn; false when there is none or the operator did not confirm.
+bool FecharVendaRapido_PagamentoExcluir(TRapidoControles& c, TRapidoEstado& e, core::TPerguntas& pPerguntas,
+                                        const std::function<void(int pIndice)>& pApagar);
+// A click on the grid's delete column withdraws its row (pExcluir), the grid back on the number column after.
+void FecharVendaRapido_GradeClicar(TRapidoControles& c, TColumn* pColuna, const std::function<void()>& pExcluir);
+// The payment check's answer on the screen: applied when it passed (true); else told, the entry enabled again and
+// the focus on the field it names.
+bool FecharVendaRapido_ConferidoMostrar(TRapidoControles& c, TRapidoEstado& e, const TPagamentoConferirResposta& r,
+                                        const TPagamentoConferirEntrada& pEntrada, core::TPerguntas& pPerguntas);
+// F12: what is left paid by the document chosen without the NFC-e (never by a TEF card), through pGravar; nothing
+// when the sale is paid.
+void FecharVendaRapido_RestanteSemNFe(TRapidoControles& c, TRapidoEstado& e, const std::function<void()>& pGravar);
 
 // ---- adding a payment
 // The TEF host as the add uses it; none: the screen registers each payment itself, confirmed.
@@ -99,6 +119,11 @@ struct TRapidoAdicionarPassos {
     std::function<void()> VendaTravar;  // customer and discount fixed once a payment is taken
     std::function<void()> ValorFocar;   // back to the amount, selected
     std::function<void()> Finalizar;    // the sale is paid: OK
+};
+// Input unblocked, the message panel hidden and the entry enabled again on every way out of an add.
+struct TRapidoAdicionarSaida {
+    TRapidoControles& c;
+    ~TRapidoAdicionarSaida();
 };
 // The payment of document kind pTpDoc and amount pValor (the entry disabled by the caller): checked, taken by its
 // dialog, the TEF host or the screen; with the net reached the exchange credit with NF closes the sale, then OK.

@@ -2,15 +2,21 @@
 #include "fechamento/uFecharVendaRapidoExibicao.h"
 #include "core/bibliotecaControles.h"
 #include "fechamento/uFecharVendaAbertura.h"
+#include "fechamento/uFecharVendaGravacao.h"
 #include "fechamento/uFecharVendaRapidoEntrada.h"
+#include "fechamento/uFecharVendaRapidoTela.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Teclas.h"
 #include "shell/uAcessoModulo.h"
 #include "shell/uConfiguracaoEstacao.h"
+#include "shell/uDMMaster.h"
+#include "shell/uDmMasterCadGerais.h"
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
+#include "vendas/uArqAutoSave.h"
+#include "vendas/uVendasCupomTabelas.h"
 #include <algorithm>
 
 namespace fechamento {
@@ -39,6 +45,50 @@ void FecharVendaRapido_CriacaoLimpar(TFecharVendaRapidoEstado& e)
     e.vGravarRece01 = e.vFecharVendaSemNfe = false;
     e.vCodCondicaoHab = e.vVlFreteHab = true;
     e.vPedi01IdTab = 0;
+}
+
+void FecharVendaRapido_TabelasLigar(TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e,
+                                    TFecharVendaRapidoGrades& g)
+{
+    FecharVendaRapido_TabelasCriar(e.cdsFormaPagamento, e.cdsTipoDoc, e.cdsClie01Promo_TipoM);
+    vendas::ArqAutoSave_Rece01ReopenCriar(e.cdsRece01Reopen);
+    vendas::ArqAutoSave_Rece01ReopenDefinir(&e.cdsRece01Reopen);
+    g.Pagamentos = std::make_unique<TDataSetModel>(&e.cdsFormaPagamento);
+    c.DBGrid1->Modelo(g.Pagamentos.get());
+    g.Campanhas = std::make_unique<TDataSetModel>(&e.cdsClie01Promo_TipoM);
+    c.DBGrid2->Modelo(g.Campanhas.get());
+}
+
+void FecharVendaRapido_TabelasSoltar(TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e)
+{
+    if (vendas::ArqAutoSave_Rece01Reopen() == &e.cdsRece01Reopen)
+        vendas::ArqAutoSave_Rece01ReopenDefinir(nullptr);
+    c.DBGrid1->Modelo(nullptr);
+    c.DBGrid2->Modelo(nullptr);
+}
+
+std::vector<std::string> FecharVendaRapido_Bandeiras()
+{
+    std::vector<std::string> bandeiras;
+    if (shell::DmMasterCadGerais) {
+        TVirtualTable& b = shell::DmMasterCadGerais->cdsBandeira;
+        if (b.Active())
+            for (b.First(); !b.Eof(); b.Next())
+                bandeiras.push_back(b.FieldByName("Nome").AsString());
+    }
+    return bandeiras;
+}
+
+void FecharVendaRapido_Criacao(TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e, bool pTefCpf,
+                               bool pTelaVendas)
+{
+    FecharVendaRapido_CriacaoLimpar(e);
+    FecharVendaRapido_Preparar(c, FecharVendaRapido_PreparoDaEstacao(pTefCpf, FecharVendaRapido_Bandeiras()));
+    e.cdsTipoDoc.EmptyDataSet();
+    if (pTelaVendas) {
+        vendas::CupomTabelas_CriarMovi01(e.vTmpMovi01);
+        vendas::CupomTabelas_CriarRece01(e.vTmpRece01);
+    }
 }
 
 void FecharVendaRapido_ExibicaoLimpar(TFecharVendaRapidoControles&, TFecharVendaRapidoEstado& e)
@@ -175,11 +225,104 @@ void FecharVendaRapido_CondicaoFixar(TFecharVendaRapidoControles& c, const std::
         FecharVendaRapido_Focar(c.CodVendedor);
 }
 
+bool FecharVendaRapido_CertificadoDevido(const TFecharVendaRapidoEstado& e)
+{
+    return e.pForm_TipoTela == cTipoTela_VendaFrenteCaixa &&
+           (shell::vCfg_NFCe ||
+            (shell::vPar_TpNegAutoEscola && shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum)) == "DF"));
+}
+
+namespace {
+
+// The state of the last sale emptied, its credits and payments let go.
+void ExibicaoDaUltimaLimpar(TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e,
+                            const TRapidoVendaEntregue& pVenda, const TRapidoExibicaoPassos& p)
+{
+    FecharVendaRapido_ExibicaoLimpar(c, e);
+    p.CrmBonusCriar();
+    e.vFecharVendaSemNfe = false;
+    c.pMensagem->Visible(false);
+    c.cbCupomPresente->Checked(false);
+    p.TefReiniciar();
+    p.ClienteHabilitar(true);
+    c.TbFidelidade->Visible(shell::Acesso_Modulo("frmCadastroDeClientesFidelidade") &&
+                            !(shell::vLojaMod_frmEncomendas && pVenda.PedidosCarregados > 1));
+    p.CreditosLimpar();
+    FecharVendaRapido_ExibicaoLiberar(c, e);
+}
+
+} // namespace
+
+bool FecharVendaRapido_Exibir(TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e,
+                              const TRapidoVendaEntregue& pVenda, const TRapidoExibicaoPassos& p,
+                              bool& pCampanhaHabilitada)
+{
+    pCampanhaHabilitada = c.pnlRetornoPelaCampanha->Enabled();
+    ExibicaoDaUltimaLimpar(c, e, pVenda, p);
+    if (!p.ItensListar())
+        return false;
+    p.Aparencia();
+    p.CampanhasCarregar();
+    e.vTmpArea = "001";
+    p.DescontoPorParametro(shell::vPar_FrenteDeCaixa_BloquearDarDesconto);
+    if (FecharVendaRapido_CertificadoDevido(e))
+        p.CertificadoConferir();
+
+    c.EdtDescontoConv->Value(e.vConv_TDesconto);
+    c.EdtSubsidio->Value(e.vConv_TSubsidio);
+    c.EdtReembolso->Value(e.vConv_TReenbolso);
+    for (TPanel* x : {c.pnlDescontoConv, c.pnlSubsidio, c.pnlReembolso})
+        x->Visible(false);
+    e.vNFeChave.clear();
+    if (shell::DMMaster)
+        shell::DMMaster->TestarConecxao();
+    FecharVendaRapido_ExibicaoCampos(c, e, pVenda, p);
+    FecharVendaRapido_ExibicaoCondicao(c, e, pVenda, p);
+    FecharVendaRapido_ExibicaoPadroes(c, e, pVenda, p, pCampanhaHabilitada);
+
+    p.TotaisCalcular();
+    if (shell::Empresa_Perfil("WZK") && shell::vLojaMod_frmEncomendas)
+        c.edDesconto->Enabled(false);
+    FecharVendaRapido_FocoDoPasso(c, p);
+    c.pnlRetornoPelaCampanha->Enabled(pCampanhaHabilitada);
+    // A sale of a benefit program is paid under the area's condition of several payments, fixed.
+    std::string condicaoConvenio;
+    if (Abertura_ConvenioDaVenda().Programa != TFecharVendaConvenio::Nenhum && shell::DMMaster &&
+        Abertura_CondicaoDoConvenio(shell::DMMaster->Consulta, e.vTmpArea, condicaoConvenio))
+        FecharVendaRapido_CondicaoFixar(c, condicaoConvenio, p);
+    p.CondicaoUnica();
+    FecharVendaRapido_FocoDoPasso(c, p);
+
+    FecharVendaRapido_Focar(c.seValorPago);
+    c.spOK->Visible(false);
+    p.Repor();
+    e.vFrmEncomendas_CalcDesconto = true;
+    return true;
+}
+
+bool FecharVendaRapido_VendaRetomar(TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e)
+{
+    bool existe = false;
+    if (!Gravacao_VendaRetomar(e.vPedidoGravado, e.vPedidoGravadoVenda, e.vVendaSerie, shell::vCfg_LOJA, existe))
+        return false;
+    e.FPedido = e.vPedidoGravado;
+    c.spOK->Visible(true);
+    return true;
+}
+
 void FecharVendaRapido_Focar(TControl* pControle)
 {
     auto* w = dynamic_cast<TWinControl*>(pControle);
     if (w && w->CanFocus())
         core::FocaObjeto(pControle, true);
+}
+
+void FecharVendaRapido_FocarSelecionado(TEdit* pEdit)
+{
+    if (pEdit->CanFocus()) {
+        core::FocaObjeto(pEdit, true);
+        pEdit->SelectAll();
+    }
 }
 
 void FecharVendaRapido_FocoAplicar(TFecharVendaRapidoControles& c)

@@ -8,6 +8,7 @@
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/vcl/Forms.h"
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,25 @@ namespace fechamento {
 
 // What the station and the store decide of the screen at its creation (the PIN-pad's CPF reading as given).
 TFecharVendaRapidoPreparo FecharVendaRapido_PreparoDaEstacao(bool pTefCpf, const std::vector<std::string>& pBandeiras);
+// The grids' models over the payment and campaign tables, kept by the screen while its grids show them.
+struct TFecharVendaRapidoGrades {
+    std::unique_ptr<TDataSetModel> Pagamentos, Campanhas;
+};
+// The screen's tables made (the payments', the documents', the campaigns' and the reopened payments' the recovery
+// file fills, which becomes the one it fills) and the grids bound to them.
+void FecharVendaRapido_TabelasLigar(TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e,
+                                    TFecharVendaRapidoGrades& g);
+// The grids let go of their tables, and the recovery file's reopened payments when they are this screen's.
+void FecharVendaRapido_TabelasSoltar(TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e);
 // The state an instance starts every creation with.
 void FecharVendaRapido_CriacaoLimpar(TFecharVendaRapidoEstado& e);
+// The card brands of the register, when it is open.
+std::vector<std::string> FecharVendaRapido_Bandeiras();
+// A creation of the screen: its state started, its controls prepared as the station decides (pTefCpf: the PIN-pad
+// reads the customer's CPF), no document offered yet, and with the sales screen (pTelaVendas) the sale's item and
+// receivable tables made.
+void FecharVendaRapido_Criacao(TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e, bool pTefCpf,
+                               bool pTelaVendas);
 
 // What the sales screen hands in with the sale: its plate (empty without a pre-sale) and the loaded orders' discount
 // and freight.
@@ -25,6 +43,7 @@ struct TRapidoVendaEntregue {
     std::string Cliente, Nome, Vendedor, NomeVendedor;
     std::string Condicao;  // the plate's condition, empty or not
     Currency DescontoPedidos, FretePedidos;
+    size_t PedidosCarregados = 0;  // orders loaded into the sale with the orders module
 };
 // The screen's own steps the preparation runs.
 struct TRapidoExibicaoPassos {
@@ -33,6 +52,14 @@ struct TRapidoExibicaoPassos {
     std::function<void()> VendedorSair, ClienteSair, CondicaoSair;  // each field's exit, as after typing it
     std::function<bool(const std::string& pArea, const std::string& pCondicao)> CondicaoExiste;
     std::function<void()> TrocoCalcular;
+    // The showing's own calls: the last sale's bonus, TEF sale, credits and payments let go, the items listed
+    // (false: the sale cannot be paid), the look, the campaigns, the discount's lock, the certificate, the totals,
+    // the one condition of the area and the payments replayed from the recovery file.
+    std::function<void()> CrmBonusCriar, TefReiniciar, CreditosLimpar, Aparencia, CampanhasCarregar;
+    std::function<void(bool pHabilitar)> ClienteHabilitar;
+    std::function<bool()> ItensListar;
+    std::function<void(bool pBloqueado)> DescontoPorParametro;
+    std::function<void()> CertificadoConferir, TotaisCalcular, CondicaoUnica, Repor;
 };
 // The identification of the last sale emptied (the CRM bonus made after it): promotion, campaign and card.
 void FecharVendaRapido_ExibicaoLimpar(TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e);
@@ -57,9 +84,27 @@ void FecharVendaRapido_FocoDoPasso(TFecharVendaRapidoControles& c, const TRapido
 void FecharVendaRapido_CondicaoFixar(TFecharVendaRapidoControles& c, const std::string& pCondicao,
                                      const TRapidoExibicaoPassos& pPassos);
 
+// ---- the showing
+// The whole showing of a sale: the last one emptied, the fields as the sales screen hands this one in, the
+// defaults the store fixes, a benefit program's condition, the focus, and an interrupted sale's payments replayed.
+// False when the items cannot be paid as they are (the screen then closes). pCampanhaHabilitada keeps the campaigns'
+// panel as the customer leaves it.
+bool FecharVendaRapido_Exibir(TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e,
+                              const TRapidoVendaEntregue& pVenda, const TRapidoExibicaoPassos& p,
+                              bool& pCampanhaHabilitada);
+// The certificate is checked at the showing of a till's sale when the station issues NFC-e (or a driving school of
+// DF its documents).
+bool FecharVendaRapido_CertificadoDevido(const TFecharVendaRapidoEstado& e);
+// A showing after an OK that saved the sale and stopped at its document (the sale, or not known yet: never a second
+// order over it): the screen as the first OK left it, the payments and the TEF's with it; OK goes on at the
+// document. False when there is no such sale.
+bool FecharVendaRapido_VendaRetomar(TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e);
+
 // ---- the focus
 // A control that cannot take the focus now (hidden, disabled, or its panel disabled) is left alone.
 void FecharVendaRapido_Focar(TControl* pControle);
+// The box focused with its text selected, when it can take the focus.
+void FecharVendaRapido_FocarSelecionado(TEdit* pEdit);
 // The first empty usable box of seller, customer and condition, else the boleto number when it shows.
 void FecharVendaRapido_FocoAplicar(TFecharVendaRapidoControles& c);
 // Enter elsewhere: the next field of the screen that can take the focus.

@@ -2,6 +2,7 @@
 #include "fechamento/uFecharVendaRapidoLeitura.h"
 #include "core/bibliotecaMensagens.h"
 #include "fechamento/uFecharVendaConfirmar.h"
+#include "fechamento/uFecharVendaRapidoCfop.h"
 #include "fechamento/uFecharVendaRapidoPagamentos.h"
 #include "fidelidade/Biblioteca.WhatsApp.Free.Php.h"
 #include "plataforma/vcl/Controls.h"
@@ -179,5 +180,35 @@ void TFinalizarRapidoPassosTela::DocumentoLimpar(bool pNumero)
 void TFinalizarRapidoPassosTela::PdfLimpar() { m_e.vArqDFePdf.clear(); }
 
 void TFinalizarRapidoPassosTela::Avaliacao() { FecharVendaRapido_AvaliacaoEnviar(m_c, m_e, m_e.vArqDFePdf); }
+
+TFinalizarRapidoDados FecharVendaRapido_FinalizarDados(const TFecharVendaRapidoControles& c,
+                                                       TFecharVendaRapidoEstado& e, bool pTelaVendasAberta)
+{
+    return FinalizarRapido_DaSessao(FecharVendaRapido_SessaoLer(c, e, pTelaVendasAberta),
+                                    FecharVendaRapido_FinalizarLer(c, e));
+}
+
+TVendaRapida FecharVendaRapido_VendaDados(const TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e,
+                                          bool pTelaVendasAberta)
+{
+    TVendaRapida v;
+    VendaRapida_DaSessao(FecharVendaRapido_SessaoLer(c, e, pTelaVendasAberta), v);
+    FecharVendaRapido_VendaLer(c, e, v);
+    v.DocumentoDevido = FinalizarRapido_NFCeDevida(FecharVendaRapido_FinalizarDados(c, e, pTelaVendasAberta));
+    const std::string ufLoja = shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum));
+    const std::string ufCliente = e.vTmpClie01.UF.empty() ? ufLoja : e.vTmpClie01.UF;
+    v.ItemCfop = [&e, ufLoja, ufCliente](const std::string& pCst) {
+        return RetornaCfop(e.vTmpArea, RetornaCfop_MarcaEcf(), pCst, ufLoja, ufCliente);
+    };
+    return v;
+}
+
+bool FecharVendaRapido_ValorPagoConferir(const TFecharVendaRapidoControles& c, core::TPerguntas& pPerguntas)
+{
+    if (FinalizarRapido_ValorPagoSuficiente(c.VrPago->Value(), c.TotalLiquido->Value()))
+        return true;
+    pPerguntas.Informacao("Valor pago inferior ao total da venda!", {500, 220});
+    return false;
+}
 
 } // namespace fechamento

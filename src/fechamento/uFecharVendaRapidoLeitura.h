@@ -20,6 +20,17 @@ TFinalizarRapidoDados FecharVendaRapido_FinalizarLer(const TFecharVendaRapidoCon
 // The save's values the screen holds beside the session: the order's extras, the condition's terms, the payment
 // rows (and the document code of the current one).
 void FecharVendaRapido_VendaLer(const TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e, TVendaRapida& v);
+// The finishing's values: the session (pTelaVendasAberta as for FecharVendaRapido_SessaoLer) and the screen's
+// switches.
+TFinalizarRapidoDados FecharVendaRapido_FinalizarDados(const TFecharVendaRapidoControles& c,
+                                                       TFecharVendaRapidoEstado& e, bool pTelaVendasAberta);
+// The quick sale as the save takes it from the screen: the session, the screen's extras, the document it owes and
+// the items' CFOP for the area, the store's state and the customer's (the store's when he has none). The sales
+// screen's items and steps, the buyer's bank and state and the benefit's document are the form's to add.
+TVendaRapida FecharVendaRapido_VendaDados(const TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e,
+                                          bool pTelaVendasAberta);
+// The paid amount covers the net; else the operator is told.
+bool FecharVendaRapido_ValorPagoConferir(const TFecharVendaRapidoControles& c, core::TPerguntas& pPerguntas);
 // The loyalty bonus by product after the sale's discount, as the screen shows the sale.
 Currency FecharVendaRapido_BonusLiquido(const TFecharVendaRapidoControles& c, const TFecharVendaRapidoEstado& e);
 

@@ -1,7 +1,9 @@
 // uFecharVendaRapidoTela.cpp
 #include "fechamento/uFecharVendaRapidoTela.h"
 #include "core/bibliotecaNumeros.h"
+#include "fechamento/uFecharVendaRapidoPagamentos.h"
 #include "fechamento/uFecharVendaTabelas.h"
+#include "shell/uEmpresaPerfil.h"
 #include "vendas/uArqAutoSave.h"
 #include <algorithm>
 #include <cmath>
@@ -36,6 +38,56 @@ TFecharVendaRapidoCancelar FecharVendaRapido_Cancelar(Currency pLiquido, Currenc
 bool FecharVendaRapido_PodeFechar(int pModalResult, Currency pPago)
 {
     return pModalResult == 1 /* mrOk */ || pPago == Currency();
+}
+
+TRapidoCancelamento FecharVendaRapido_Cancelamento(bool pEsperaTef, const std::string& pPedidoGravado,
+                                                   const std::string& pPedido, Currency pLiquido, Currency pPago,
+                                                   core::TPerguntas& pPerguntas)
+{
+    if (pEsperaTef)
+        return rcEsperaTef;
+    if (!pPedidoGravado.empty() && pPedidoGravado == pPedido)
+        return rcVendaGravada;
+    switch (FecharVendaRapido_Cancelar(pLiquido, pPago)) {
+    case fvrNaoCancela: return rcFica;
+    case fvrPergunta:
+        return pPerguntas.Confirmacao("Foi informado o pagamento,\r\nDeseja cancelar os pagamentos?",
+                                      core::cCaixaEstreita)
+                   ? rcCancela
+                   : rcFica;
+    case fvrCancela: break;
+    }
+    return rcCancela;
+}
+
+bool FecharVendaRapido_GerenteExigido(int pTpDoc)
+{
+    return shell::Empresa_Perfil("WQY") && (pTpDoc == 0 || pTpDoc == 5 || pTpDoc == 11 || pTpDoc == 110);
+}
+
+bool FecharVendaRapido_FechamentoPode(int pModalResult, Currency pPago, bool pGravada, core::TPerguntas& pPerguntas)
+{
+    if (FecharVendaRapido_PodeFechar(pModalResult, pPago) || pGravada)
+        return true;
+    pPerguntas.Informacao("Foi informado o pagamento,\r\nfavor conclua o fechamento da venda!", core::cCaixaEstreita);
+    return false;
+}
+
+bool FecharVendaRapido_ParcelasPerguntar(int& pQtParcelas, const std::function<bool(std::string& pResposta)>& pPerguntar,
+                                         core::TPerguntas& pPerguntas)
+{
+    const std::string inicial = pQtParcelas > 0 ? std::to_string(pQtParcelas) : "1";
+    for (;;) {
+        std::string resposta = inicial;
+        if (!pPerguntar(resposta))
+            return false;
+        int qt = 0;
+        switch (FecharVendaRapido_ParcelasLer(resposta, qt)) {
+        case prAceita: pQtParcelas = qt; return true;
+        case prZero: pPerguntas.Informacao("Tem que ter no mínimo 1 parcela!", core::cCaixaEstreita); break;
+        case prInvalida: break;
+        }
+    }
 }
 
 int FecharVendaRapido_ProximoCampo(const std::vector<bool>& pUsaveis, int pAtual)

@@ -2,10 +2,12 @@
 // payment keys, the Enter chain of the payment entry, the customer buttons' row, cancel and close, and the replay
 // of an interrupted sale's payments. No widget: the form reads its controls, asks here and shows the answer.
 #pragma once
+#include "core/bibliotecaPerguntas.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/sistema/DataHora.h"
 #include "vendas/uArqAutoSave.h"
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,25 @@ enum TFecharVendaRapidoCancelar {
 TFecharVendaRapidoCancelar FecharVendaRapido_Cancelar(Currency pLiquido, Currency pPago);
 // The window may close: finished, or nothing paid.
 bool FecharVendaRapido_PodeFechar(int pModalResult, Currency pPago);
+
+// What Cancel does on the screen: the TEF's wait cancelled (pEsperaTef), a saved sale's screen left as it is
+// (its payments are its own: nothing undone, its document stays owed), nothing, or the payments cancelled, asked
+// first when some were taken.
+enum TRapidoCancelamento { rcEsperaTef, rcVendaGravada, rcFica, rcCancela };
+TRapidoCancelamento FecharVendaRapido_Cancelamento(bool pEsperaTef, const std::string& pPedidoGravado,
+                                                   const std::string& pPedido, Currency pLiquido, Currency pPago,
+                                                   core::TPerguntas& pPerguntas);
+// A payment of that document kind that needs a manager's word first (profile WQY: kinds 0, 5, 11 and 110), and
+// the text the manager's prompt shows.
+bool FecharVendaRapido_GerenteExigido(int pTpDoc);
+inline constexpr const char* cFecharVendaRapido_GerenteTexto =
+    "Para esse documento é\r\nnecessário autorização do gerente!";
+// The window may close, or a saved sale's (its payments are its own); else the operator is told to finish.
+bool FecharVendaRapido_FechamentoPode(int pModalResult, Currency pPago, bool pGravada, core::TPerguntas& pPerguntas);
+// The instalments typed for a credit card, asked (pPerguntar, given the answer shown first) again until a valid
+// number comes or the question is left; zero is told. False when left.
+bool FecharVendaRapido_ParcelasPerguntar(int& pQtParcelas, const std::function<bool(std::string& pResposta)>& pPerguntar,
+                                         core::TPerguntas& pPerguntas);
 
 // The payment entry's Enter chain: the usable fields in chain order; the next usable one after pAtual (-1 for
 // the start), or -1 past the end (the payment is then added).

@@ -43,6 +43,27 @@ namespace {
 
 void RapidoFocar(TControl* c) { FecharVendaRapido_Focar(c); }
 
+// The sale as the sales screen hands it in: its plate, when there is one, and the loaded orders.
+TRapidoVendaEntregue VendaEntregue()
+{
+    TRapidoVendaEntregue v;
+    v.DescontoPedidos = vendas::vPedidosCarregadosDesconto;
+    v.FretePedidos = vendas::vPedidosCarregadosFrete;
+    v.PedidosCarregados = vendas::vPedidosCarregados.size();
+    const vendas::TQPlaca* q = vendas::frmVendas ? &vendas::frmVendas->QPlaca : nullptr;
+    if (!q)
+        return v;
+    v.Condicao = q->vQPlacaCONDICAO;
+    if (!q->vQplacaIsEmpty) {
+        v.PlacaVazia = false;
+        v.Cliente = q->vQPlacaCODFORN;
+        v.Nome = q->vQPlacaNOME;
+        v.Vendedor = q->vQPlacaVENDEDOR;
+        v.NomeVendedor = q->vQPlacaNOMEVEND;
+    }
+    return v;
+}
+
 } // namespace
 
 TFrmFecharVendaRapido::TFrmFecharVendaRapido(TComponent* AOwner) : TForm(AOwner)
@@ -53,15 +74,9 @@ TFrmFecharVendaRapido::TFrmFecharVendaRapido(TComponent* AOwner) : TForm(AOwner)
     KeyPreview(true);
     Montar();
 
-    FecharVendaRapido_TabelasCriar(cdsFormaPagamento, cdsTipoDoc, cdsClie01Promo_TipoM);
+    FecharVendaRapido_TabelasLigar(*this, *this, m_grades);
     cdsFormaPagamento.BeforePost = [this](TDataSet& ds) { cdsFormaPagamentoBeforePost(ds); };
-    vendas::ArqAutoSave_Rece01ReopenCriar(cdsRece01Reopen);
-    vendas::ArqAutoSave_Rece01ReopenDefinir(&cdsRece01Reopen);
     cdsTipoDoc.BeforePost = [this](TDataSet& ds) { cdsTipoDocBeforePost(ds); };
-    m_modeloPagamentos = std::make_unique<TDataSetModel>(&cdsFormaPagamento);
-    DBGrid1->Modelo(m_modeloPagamentos.get());
-    m_modeloCampanhas = std::make_unique<TDataSetModel>(&cdsClie01Promo_TipoM);
-    DBGrid2->Modelo(m_modeloCampanhas.get());
 
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
@@ -86,24 +101,27 @@ TFrmFecharVendaRapido::TFrmFecharVendaRapido(TComponent* AOwner) : TForm(AOwner)
     btnAdicionarPgtoDinheiro->OnClick = [this](TObject*) { PagamentoRapidoAdicionar(1, -1); };
     btnAdicionarPgtoCartaoDebito->OnClick = [this](TObject*) { PagamentoRapidoAdicionar(4, 1); };
     btnAdicionarPgtoCartaoCredito->OnClick = [this](TObject*) { PagamentoRapidoAdicionar(4, 2); };
-    cbTipoDoc->OnChange = [this](TObject*) {
-        const int i = cbTipoDoc->ItemIndex();
-        if (i >= 0 && i < int(m_tipoDocCodigos.size()))
-            cdsTipoDoc.Locate("Codigo", TValor(m_tipoDocCodigos[size_t(i)]));
-        Pagamento_AtualizarEntrada();
+    cbTipoDoc->OnChange = [this](TObject*) { FecharVendaRapido_TipoDocMudou(*this, *this); };
+    // the payments' rows, grid, document box and amount
+    cdsFormaPagamento.BeforeDelete = [this](TDataSet& ds) { cdsFormaPagamentoAfterDelete(ds); };
+    DBGrid1->OnCellClick = [this](TColumn* c) { DBGrid1CellClick(c); };
+    DBGrid1->OnDrawColumnCell = [this](TObject* s, const TRect& r, int col, TColumn* c, TGridDrawState st) {
+        DBGrid1DrawColumnCell(s, r, col, c, st);
     };
+    DBGrid1->OnEnter = [this](TObject* s) { DBGrid1Enter(s); };
+    DBGrid1->OnExit = [this](TObject* s) { DBGrid1Exit(s); };
+    cbTipoDoc->OnEnter = [this](TObject* s) { cbTipoDocEnter(s); };
+    cbTipoDoc->OnExit = [this](TObject* s) { cbTipoDocExit(s); };
+    cbTipoDoc->OnSelect = [this](TObject* s) { cbTipoDocCloseUp(s); };
+    seValorPago->OnChange = [this](TObject* s) { seValorPagoChange(s); };
     FecharVendaRapido_TotaisCriar(*this, this);
     Movi01List_Criar(cdsMovi01);
-    PagamentosLigar();
     FecharVendaRapido_CamposLigar(*this, cdsClie01Promo_TipoM, *this);
 }
 
 TFrmFecharVendaRapido::~TFrmFecharVendaRapido()
 {
-    if (vendas::ArqAutoSave_Rece01Reopen() == &cdsRece01Reopen)
-        vendas::ArqAutoSave_Rece01ReopenDefinir(nullptr);
-    DBGrid1->Modelo(nullptr);
-    DBGrid2->Modelo(nullptr);
+    FecharVendaRapido_TabelasSoltar(*this, *this);
     if (FrmFecharVendaRapido == this)
         FrmFecharVendaRapido = nullptr;
 }
@@ -127,26 +145,12 @@ void TFrmFecharVendaRapido::Montar()
 void TFrmFecharVendaRapido::FormCreate(TObject*)
 {
     ClientHeight(FecharVendaRapido_Altura(Screen ? Screen->Height() : 800));
-    FecharVendaRapido_CriacaoLimpar(*this);
-    std::vector<std::string> bandeiras;
-    if (shell::DmMasterCadGerais) {
-        TVirtualTable& b = shell::DmMasterCadGerais->cdsBandeira;
-        if (b.Active())
-            for (b.First(); !b.Eof(); b.Next())
-                bandeiras.push_back(b.FieldByName("Nome").AsString());
-    }
-    const TFecharVendaRapidoPreparo p = FecharVendaRapido_PreparoDaEstacao(
-        shell::vCfg_ACBrTipoTEF && pagamentos::TFBibliotecaACBrTEFD::GP() == gpCliSiTef, bandeiras);
-    FecharVendaRapido_Preparar(*this, p);
-
-    cdsTipoDoc.EmptyDataSet();
+    FecharVendaRapido_Criacao(*this, *this,
+                              shell::vCfg_ACBrTipoTEF && pagamentos::TFBibliotecaACBrTEFD::GP() == gpCliSiTef,
+                              vendas::frmVendas != nullptr);
     Cliente_Limpar(true);
     Pagamentos_Limpar();
     Pagamento_LimparEntrada();
-    if (vendas::frmVendas) {
-        vendas::CupomTabelas_CriarMovi01(vTmpMovi01);
-        vendas::CupomTabelas_CriarRece01(vTmpRece01);
-    }
 }
 
 void TFrmFecharVendaRapido::FormShow(TObject*)
@@ -155,112 +159,6 @@ void TFrmFecharVendaRapido::FormShow(TObject*)
     Notebook1->PageIndex(0);
     if (VendaGravada_Retomar())
         return;
-    m_campanhaHabilitada = pnlRetornoPelaCampanha->Enabled();
-
-    Exibicao_Limpar();
-    if (!Movi01List(this)) {
-        // The sale cannot be paid as it is: the screen closes itself.
-        ModalResult(mrCancel);
-        Foco_Aplicar();
-        return;
-    }
-    Tela_AjustarAparencia();
-
-    CampanhasCarregar();
-    vTmpArea = "001";
-    DescontoHabilitarPorParametro(shell::vPar_FrenteDeCaixa_BloquearDarDesconto);
-
-    if (pForm_TipoTela == cTipoTela_VendaFrenteCaixa &&
-        (shell::vCfg_NFCe ||
-         (shell::vPar_TpNegAutoEscola && shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum)) == "DF")) &&
-        nfe::FBibliotecaACBrNFe)
-        nfe::FBibliotecaACBrNFe->CertificadoConferido(this, shell::vCfg_LOJA, true);
-
-    const vendas::TQPlaca* q = vendas::frmVendas ? &vendas::frmVendas->QPlaca : nullptr;
-    Exibicao_Campos(q);
-    FecharVendaRapido_ExibicaoCondicao(*this, *this, Exibicao_Venda(q), Exibicao_Passos());
-    Exibicao_Padroes(q);
-
-    TotaisCalcular();
-    if (shell::Empresa_Perfil("WZK") && shell::vLojaMod_frmEncomendas)
-        edDesconto->Enabled(false);
-    const TRapidoExibicaoPassos passos = Exibicao_Passos();
-    FecharVendaRapido_FocoDoPasso(*this, passos);
-    pnlRetornoPelaCampanha->Enabled(m_campanhaHabilitada);
-    // A sale of a benefit program is paid under the area's condition of several payments, fixed.
-    std::string condicaoConvenio;
-    if (Abertura_ConvenioDaVenda().Programa != TFecharVendaConvenio::Nenhum && shell::DMMaster &&
-        Abertura_CondicaoDoConvenio(shell::DMMaster->Consulta, vTmpArea, condicaoConvenio))
-        FecharVendaRapido_CondicaoFixar(*this, condicaoConvenio, passos);
-    Condicao_UnicaDaArea();
-    FecharVendaRapido_FocoDoPasso(*this, passos);
-
-    RapidoFocar(seValorPago);
-    spOK->Visible(false);
-    Reposicao_Executar();
-
-    Repaint();
-    BringToFront();
-    vFrmEncomendas_CalcDesconto = true;
-    Foco_Aplicar();
-}
-
-void TFrmFecharVendaRapido::Exibicao_Limpar()
-{
-    FecharVendaRapido_ExibicaoLimpar(*this, *this);
-    CrmBonus_Criar();
-    vFecharVendaSemNfe = false;
-    pMensagem->Visible(false);
-    cbCupomPresente->Checked(false);
-
-    if (pagamentos::FBibliotecaACBrTEFD)
-        pagamentos::FBibliotecaACBrTEFD->ResetNew(this);
-
-    Cliente_Habilitar(true);
-    TbFidelidade->Visible(shell::Acesso_Modulo("frmCadastroDeClientesFidelidade") &&
-                          !(shell::vLojaMod_frmEncomendas && vendas::vPedidosCarregados.size() > 1));
-
-    VlConcedido_Limpar(true);
-    CreditoTroca_Limpar(true);
-    Pagamentos_Limpar();
-    FecharVendaRapido_ExibicaoLiberar(*this, *this);
-}
-
-void TFrmFecharVendaRapido::Exibicao_Campos(const vendas::TQPlaca* q)
-{
-    EdtDescontoConv->Value(vConv_TDesconto);
-    EdtSubsidio->Value(vConv_TSubsidio);
-    EdtReembolso->Value(vConv_TReenbolso);
-    pnlDescontoConv->Visible(false);
-    pnlSubsidio->Visible(false);
-    pnlReembolso->Visible(false);
-
-    vNFeChave.clear();
-    if (shell::DMMaster)
-        shell::DMMaster->TestarConecxao();
-    FecharVendaRapido_ExibicaoCampos(*this, *this, Exibicao_Venda(q), Exibicao_Passos());
-}
-
-TRapidoVendaEntregue TFrmFecharVendaRapido::Exibicao_Venda(const vendas::TQPlaca* q)
-{
-    TRapidoVendaEntregue v;
-    v.DescontoPedidos = vendas::vPedidosCarregadosDesconto;
-    v.FretePedidos = vendas::vPedidosCarregadosFrete;
-    if (!q)
-        return v;
-    v.Condicao = q->vQPlacaCONDICAO;
-    if (!q->vQplacaIsEmpty) {
-        v.PlacaVazia = false;
-        v.Cliente = q->vQPlacaCODFORN;
-        v.Nome = q->vQPlacaNOME;
-        v.Vendedor = q->vQPlacaVENDEDOR;
-        v.NomeVendedor = q->vQPlacaNOMEVEND;
-    }
-    return v;
-}
-
-TRapidoExibicaoPassos TFrmFecharVendaRapido::Exibicao_Passos()
-{
     TRapidoExibicaoPassos p;
     p.ClienteLimpar = [this](bool pLimparCodigo) { Cliente_Limpar(pLimparCodigo); };
     p.RotuloDesconto = [this] { LblAcrecDescAtualizar(); };
@@ -273,37 +171,52 @@ TRapidoExibicaoPassos TFrmFecharVendaRapido::Exibicao_Passos()
         return shell::DMMaster && shell::DMMaster->cdsCond01Abrir(pArea, pCondicao, true, "1");
     };
     p.TrocoCalcular = [this] { TrocoCalcular(); };
-    return p;
-}
-
-void TFrmFecharVendaRapido::Exibicao_Padroes(const vendas::TQPlaca* q)
-{
-    FecharVendaRapido_ExibicaoPadroes(*this, *this, Exibicao_Venda(q), Exibicao_Passos(), m_campanhaHabilitada);
+    p.CrmBonusCriar = [this] { CrmBonus_Criar(); };
+    p.TefReiniciar = [this] {
+        if (pagamentos::FBibliotecaACBrTEFD)
+            pagamentos::FBibliotecaACBrTEFD->ResetNew(this);
+    };
+    p.ClienteHabilitar = [this](bool pHabilitar) { Cliente_Habilitar(pHabilitar); };
+    p.CreditosLimpar = [this] {
+        VlConcedido_Limpar(true);
+        CreditoTroca_Limpar(true);
+        Pagamentos_Limpar();
+    };
+    p.ItensListar = [this] { return Movi01List(this); };
+    p.Aparencia = [this] { Tela_AjustarAparencia(); };
+    p.CampanhasCarregar = [this] { CampanhasCarregar(); };
+    p.DescontoPorParametro = [this](bool pBloqueado) { DescontoHabilitarPorParametro(pBloqueado); };
+    p.CertificadoConferir = [this] {
+        if (nfe::FBibliotecaACBrNFe)
+            nfe::FBibliotecaACBrNFe->CertificadoConferido(this, shell::vCfg_LOJA, true);
+    };
+    p.TotaisCalcular = [this] { TotaisCalcular(); };
+    p.CondicaoUnica = [this] { Condicao_UnicaDaArea(); };
+    p.Repor = [this] {
+        FecharVendaRapido_Repor(*this, *this, [this] { btGravarClick(this); },
+                                [](bool pExibir, const std::string& pTexto) { core::Aguarde_Exibir(pExibir, pTexto); });
+    };
+    if (!FecharVendaRapido_Exibir(*this, *this, VendaEntregue(), p, m_campanhaHabilitada)) {
+        // The sale cannot be paid as it is: the screen closes itself.
+        ModalResult(mrCancel);
+        FecharVendaRapido_FocoAplicar(*this);
+        return;
+    }
+    Repaint();
+    BringToFront();
+    FecharVendaRapido_FocoAplicar(*this);
 }
 
 bool TFrmFecharVendaRapido::VendaGravada_Retomar()
 {
-    bool existe = false;
-    if (!Gravacao_VendaRetomar(vPedidoGravado, vPedidoGravadoVenda, vVendaSerie, shell::vCfg_LOJA, existe))
+    if (!FecharVendaRapido_VendaRetomar(*this, *this))
         return false;
-    // Saved (or not known yet: never a second order over it): the screen as the first OK left it, the payments
-    // and the TEF's with it; OK goes on at the document.
-    FPedido = vPedidoGravado;
-    spOK->Visible(true);
     Repaint();
     BringToFront();
     RapidoFocar(spOK);
-    Foco_Aplicar();
+    FecharVendaRapido_FocoAplicar(*this);
     return true;
 }
-
-void TFrmFecharVendaRapido::Reposicao_Executar()
-{
-    FecharVendaRapido_Repor(*this, *this, [this] { btGravarClick(this); },
-                            [](bool pExibir, const std::string& pTexto) { core::Aguarde_Exibir(pExibir, pTexto); });
-}
-
-void TFrmFecharVendaRapido::Foco_Aplicar() { FecharVendaRapido_FocoAplicar(*this); }
 
 void TFrmFecharVendaRapido::Tela_AjustarAparencia()
 {
@@ -341,8 +254,6 @@ void TFrmFecharVendaRapido::FormKeyUp(TObject*, Word& Key, TShiftState)
         Pagamento_AtualizarEntrada();
 }
 
-void TFrmFecharVendaRapido::ProximoControle(TWinControl* pAtual) { FecharVendaRapido_ProximoControle(*this, pAtual); }
-
 void TFrmFecharVendaRapido::PagamentoProximoCampo(TWinControl* pAtual)
 {
     if (!Visible() || !Enabled() || !pnlFormaPgto_Add->Visible() || !pnlFormaPgto_Add->Enabled())
@@ -358,23 +269,13 @@ void TFrmFecharVendaRapido::PagamentoProximoCampo(TWinControl* pAtual)
 void TFrmFecharVendaRapido::BitBtnCancelarClick(TObject*)
 {
     pagamentos::TFBibliotecaACBrTEFD* tef = pagamentos::FBibliotecaACBrTEFD;
-    if (tef && tef->TipoBotaoOperacao() == pagamentos::bopCancelarEsperaTEF) {
-        tef->btOperacaoClick(this);
-        return;
-    }
-    if (!vPedidoGravado.empty() && vPedidoGravado == FPedido) {
-        // The sale is saved and its payments are its own: nothing is undone; its document stays owed.
-        ModalResult(mrAbort);
-        return;
-    }
-    switch (FecharVendaRapido_Cancelar(TotalLiquido->Value(), VrPago->Value())) {
-    case fvrNaoCancela: return;
-    case fvrPergunta:
-        if (!core::Msg_Confirmacao(this, "Foi informado o pagamento,\r\nDeseja cancelar os pagamentos?",
-                                   core::cCaixaEstreita))
-            return;
-        break;
-    case fvrCancela: break;
+    switch (FecharVendaRapido_Cancelamento(tef && tef->TipoBotaoOperacao() == pagamentos::bopCancelarEsperaTEF,
+                                           vPedidoGravado, FPedido, TotalLiquido->Value(), VrPago->Value(),
+                                           m_perguntas)) {
+    case rcEsperaTef: tef->btOperacaoClick(this); return;
+    case rcVendaGravada: ModalResult(mrAbort); return;
+    case rcFica: return;
+    case rcCancela: break;
     }
     if (tef)
         tef->CancelarVendaTotal();
@@ -386,15 +287,12 @@ void TFrmFecharVendaRapido::btnCloseClick(TObject*) { Close(); }
 
 void TFrmFecharVendaRapido::FormCloseQuery(TObject*, bool& CanClose)
 {
-    // A saved sale's payments are its own: the screen may close over them.
-    CanClose = FecharVendaRapido_PodeFechar(ModalResult(), VrPago->Value()) || !vPedidoGravado.empty();
-    if (CanClose) {
-        if (ActiveControl() == cbTipoDoc && DBGrid1->CanFocus())
-            DBGrid1->SetFocus();
-        vEmitirNFe = true;
+    CanClose = FecharVendaRapido_FechamentoPode(ModalResult(), VrPago->Value(), !vPedidoGravado.empty(), m_perguntas);
+    if (!CanClose)
         return;
-    }
-    core::Msg_Informacao("Foi informado o pagamento,\r\nfavor conclua o fechamento da venda!", core::cCaixaEstreita);
+    if (ActiveControl() == cbTipoDoc && DBGrid1->CanFocus())
+        DBGrid1->SetFocus();
+    vEmitirNFe = true;
 }
 
 void TFrmFecharVendaRapido::FormClose(TObject*, TCloseAction&)
@@ -405,28 +303,7 @@ void TFrmFecharVendaRapido::FormClose(TObject*, TCloseAction&)
     CrmBonus_Liberar();
 }
 
-// ---- payment rows
-
-void TFrmFecharVendaRapido::VendaSalva_ArqAutoSaveLimpar()
-{
-    vendas::ArqAutoSave_Limpar(vArqAutoSave);
-}
-
-void TFrmFecharVendaRapido::FormaPagamento_TefLinha(int pNroItem, const std::string& pPgtoCodigo,
-                                                    const std::string& pPgtoDescricao, Currency pValor,
-                                                    Currency pValorComDesc, int pQtParcelas, const std::string& pNSU,
-                                                    const std::string& pRede, const std::string& pCredenciadoraCNPJ,
-                                                    const std::string& pNrCartao, bool pStsCancel, bool pStsConfir,
-                                                    bool pStsPend, const std::string& pStsDescr)
-{
-    FormaPagamento_Linha(cdsFormaPagamento, cdsTipoDoc,
-                         {pNroItem, pPgtoCodigo, pPgtoDescricao, pValor, pValorComDesc, pQtParcelas, pNSU, pRede,
-                          pCredenciadoraCNPJ, pNrCartao, pStsCancel, pStsConfir, pStsPend, pStsDescr});
-}
-
-// TEF
-
-// Card on the terminal
+// ---- the card on the desk's terminal
 
 bool TFrmFecharVendaRapido::FormaPagamento_MaquinaCartao(int pNroItem, const std::string& pTipoDoc,
                                                         const std::string& pNomeCliente, Currency pValor,
@@ -471,17 +348,6 @@ namespace fechamento {
 
 namespace {
 
-// Input unblocked, the message panel hidden and the entry enabled again on every way out of an add.
-struct TAdicionarSaida {
-    TFrmFecharVendaRapido* f;
-    ~TAdicionarSaida()
-    {
-        core::Entrada_Bloquear(false);
-        f->pMensagem->Visible(false);
-        f->EntradaHabilitar(true);
-    }
-};
-
 // The TEF host of the station, as the add of a payment uses it.
 struct TTefDoRapido final : TRapidoTef {
     pagamentos::TFBibliotecaACBrTEFD* t = pagamentos::FBibliotecaACBrTEFD;
@@ -495,32 +361,7 @@ struct TTefDoRapido final : TRapidoTef {
     void Reiniciar() override { t->ResetNew(dono); }
 };
 
-void FocarSelecionado(TEdit* e)
-{
-    if (e->CanFocus()) {
-        core::FocaObjeto(e, true);
-        e->SelectAll();
-    }
-}
-
 } // namespace
-
-void TFrmFecharVendaRapido::PagamentosLigar()
-{
-    cdsFormaPagamento.BeforeDelete = [this](TDataSet& ds) { cdsFormaPagamentoAfterDelete(ds); };
-    DBGrid1->OnCellClick = [this](TColumn* c) { DBGrid1CellClick(c); };
-    DBGrid1->OnDrawColumnCell = [this](TObject* s, const TRect& r, int col, TColumn* c, TGridDrawState st) {
-        DBGrid1DrawColumnCell(s, r, col, c, st);
-    };
-    DBGrid1->OnEnter = [this](TObject* s) { DBGrid1Enter(s); };
-    DBGrid1->OnExit = [this](TObject* s) { DBGrid1Exit(s); };
-    cbTipoDoc->OnEnter = [this](TObject* s) { cbTipoDocEnter(s); };
-    cbTipoDoc->OnExit = [this](TObject* s) { cbTipoDocExit(s); };
-    cbTipoDoc->OnSelect = [this](TObject* s) { cbTipoDocCloseUp(s); };
-    seValorPago->OnChange = [this](TObject* s) { seValorPagoChange(s); };
-}
-
-std::string TFrmFecharVendaRapido::TipoDoc_Escolhido() const { return FecharVendaRapido_TipoDocEscolhido(*this, *this); }
 
 void TFrmFecharVendaRapido::cdsFormaPagamentoBeforePost(TDataSet& DataSet)
 {
@@ -556,57 +397,25 @@ bool TFrmFecharVendaRapido::Pagamento_PodeExcluir() { return FecharVendaRapido_P
 
 bool TFrmFecharVendaRapido::Pagamento_Excluir()
 {
-    if (!Pagamento_PodeExcluir())
-        return true;
-    DBGrid1->Enabled(false);
-    struct Habilitar {
-        TDBGrid* g;
-        ~Habilitar() { g->Enabled(true); }
-    } habilitar{DBGrid1};
-    if (cdsFormaPagamento.IsEmpty()) {
-        core::Msg_Informacao("Não existe pagamento para ser apagado!", core::cCaixaPadrao);
-        return false;
-    }
-    if (!core::Msg_Confirmacao(this, "Confirma exclusão da \"Forma de Pagamento\"?", core::cCaixaMedia))
-        return false;
-    const int nro = cdsFormaPagamento.FieldByName("NroItem").AsInteger();
-    if (pagamentos::FBibliotecaACBrTEFD) {
-        pagamentos::FBibliotecaACBrTEFD->ApagarPagamento(nro - 1);
-    } else {
-        // Without the TEF host the screen cancels its own row.
-        FormaPagamento_Cancelar(cdsFormaPagamento);
-    }
-    FocarSelecionado(seValorPago);
-    return true;
+    // Without the TEF host the screen cancels its own row.
+    std::function<void(int)> apagar;
+    if (pagamentos::TFBibliotecaACBrTEFD* tef = pagamentos::FBibliotecaACBrTEFD)
+        apagar = [tef](int pIndice) { tef->ApagarPagamento(pIndice); };
+    return FecharVendaRapido_PagamentoExcluir(*this, *this, m_perguntas, apagar);
 }
 
 void TFrmFecharVendaRapido::DBGrid1CellClick(TColumn* Column)
 {
-    if (!Column || Column->FieldName() != "BtnExcluir")
-        return;
-    DBGrid1->Enabled(false);
-    struct Depois {
-        TDBGrid* g;
-        ~Depois()
-        {
-            g->Enabled(true);
-            core::DBGrid_SelecionaColuna(g, "NroItem");
-        }
-    } depois{DBGrid1};
-    Pagamento_Excluir();
+    FecharVendaRapido_GradeClicar(*this, Column, [this] { Pagamento_Excluir(); });
 }
 
 void TFrmFecharVendaRapido::DBGrid1DrawColumnCell(TObject*, const TRect& Rect, int DataCol, TColumn* Column,
                                                   TGridDrawState State)
 {
-    const int linha = DBGrid1->LinhaDesenhada();
-    const TRapidoLinhaDesenho d = FecharVendaRapido_LinhaDesenho(*this, linha);
-    core::DBGrid_PintaCelulaFocada(DBGrid1, Rect, DataCol, Column, State,
-                                   d.Cancelado ? pnlLegPgtoCancelado->Brush().Color() : TColor(0xFFFFFF), clBlack);
-    if (!Column || Column->FieldName() != "BtnExcluir" || linha < 0 || !core::BibliotecaImagens)
+    bool excluivel = false;
+    if (!FecharVendaRapido_GradePintar(*this, *this, Rect, DataCol, Column, State, excluivel) || !core::BibliotecaImagens)
         return;
-    const TRect r{Rect.Left + 1, Rect.Top + 2, Rect.Right, Rect.Bottom};
-    core::DBGrid_DesenhaImagemEstado(DBGrid1, r, d.Excluivel,
+    core::DBGrid_DesenhaImagemEstado(DBGrid1, {Rect.Left + 1, Rect.Top + 2, Rect.Right, Rect.Bottom}, excluivel,
                                      core::BibliotecaImagens->ImageDinamico(core::TDovrNameImagem::EXCLUIR),
                                      core::BibliotecaImagens->ImageDinamico(core::TDovrNameImagem::ExcluirInativo));
 }
@@ -684,30 +493,21 @@ bool TFrmFecharVendaRapido::PagamentoConferir()
     }
     c.CrediarioPodeVender = [this](int pTpDoc) { return Crediario_PodeVender(this, pTpDoc); };
 
-    const TPagamentoConferirResposta r = FecharVendaRapido_PagamentoConferir(e, c);
-    if (FecharVendaRapido_ConferidoAplicar(*this, r, e))
-        return true;
-    if (!r.Mensagem.empty())
-        core::Msg_Informacao(r.Mensagem, r.Largura == 400 ? core::cCaixaMedia : core::cCaixaPadrao);
-    EntradaHabilitar(true);
-    if (TWinControl* foco = FecharVendaRapido_Campo(*this, r.Campo))
-        RapidoFocar(foco);
-    return false;
+    return FecharVendaRapido_ConferidoMostrar(*this, *this, FecharVendaRapido_PagamentoConferir(e, c), e, m_perguntas);
 }
 
 void TFrmFecharVendaRapido::btGravarClick(TObject*)
 {
     if (m_pagamentoEmCurso)
         return;
-    const std::string codigo = TipoDoc_Escolhido();
+    const std::string codigo = FecharVendaRapido_TipoDocEscolhido(*this, *this);
     if (codigo.empty() || !cdsTipoDoc.Locate("Codigo", TValor(codigo)))
         return;
     const int tpDoc = cdsTipoDoc.FieldByName("Tp_Doc").AsInteger();
     const Currency valor = FecharVendaRapido_ValorPagoLer(seValorPago->Text());
-    // A manager's word for these documents.
-    if (shell::Empresa_Perfil("WQY") && (tpDoc == 0 || tpDoc == 5 || tpDoc == 11 || tpDoc == 110) &&
-        !shell::TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcesso(
-            this, "cbGerente", "Para esse documento é\r\nnecessário autorização do gerente!", true))
+    if (FecharVendaRapido_GerenteExigido(tpDoc) &&
+        !shell::TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcesso(this, "cbGerente",
+                                                                         cFecharVendaRapido_GerenteTexto, true))
         return;
     const std::string permuta =
         FecharVendaRapido_PermutaConferir(vVlConcedidoDisponivel_ValorAuto, VrPago->Value(), tpDoc, valor);
@@ -720,42 +520,38 @@ void TFrmFecharVendaRapido::btGravarClick(TObject*)
         bool& b;
         ~Fim() { b = false; }
     } fim{m_pagamentoEmCurso};
-    TAdicionarSaida saida{this};
+    TRapidoAdicionarSaida saida{*this};
     EntradaHabilitar(false);
     TTefDoRapido tef;
     tef.dono = this;
     TRapidoAdicionarPassos p;
     p.Iniciar = [this] { pagamentos::TFBibliotecaACBrTEFD::Ini(vTotalLiquidoCredAbat); };
     p.Conferir = [this] { return PagamentoConferir(); };
+    // PIX, the payment link and the desk's terminal take the payment in their own dialogs; the terminal's writes
+    // its row itself.
     p.Proprio = [this](int pTpDoc, int pNroItem, Currency pValor, bool& pEscrita) {
-        return Pagamento_Proprio(pTpDoc, pNroItem, pValor, pEscrita);
+        vPix_TxId.clear();
+        vPix_CupomComprovanteDePagtoText.clear();
+        const std::string nro = std::to_string(pNroItem);
+        if (pTpDoc == 110 || pTpDoc == 111)
+            return pagamentos::TFrmVendas_PixAuto::Abrir(this, shell::vCfg_LOJA, FPedido, nro, m_conferirCodigo, pValor,
+                                                         vPix_TxId, vPix_CupomComprovanteDePagtoText);
+        if (pTpDoc >= 101 && pTpDoc <= 104)
+            return TipoDoc_LinkComprovante(this, shell::vCfg_LOJA, FPedido, nro, m_conferirCodigo, pValor,
+                                           vPix_CupomComprovanteDePagtoText);
+        if (pTpDoc != pagamentos::cTpDoc_MercadoPago)
+            return true;
+        pEscrita = true;
+        return FormaPagamento_MaquinaCartao(pNroItem, m_conferirCodigo, edCliente->Text(), pValor,
+                                            seQtParcelas->Value());
     };
     p.VendaTravar = [this] {
         Cliente_Habilitar(false);
         DescontoHabilitar(false);
     };
-    p.ValorFocar = [this] { FocarSelecionado(seValorPago); };
+    p.ValorFocar = [this] { FecharVendaRapido_FocarSelecionado(seValorPago); };
     p.Finalizar = [this] { spOKClick(this); };
     FecharVendaRapido_PagamentoAdicionar(*this, *this, tef.t ? &tef : nullptr, tpDoc, valor, p);
-}
-
-bool TFrmFecharVendaRapido::Pagamento_Proprio(int pTpDoc, int pNroItem, Currency pValor, bool& pEscrita)
-{
-    vPix_TxId.clear();
-    vPix_CupomComprovanteDePagtoText.clear();
-    if (pTpDoc == 110 || pTpDoc == 111)
-        return pagamentos::TFrmVendas_PixAuto::Abrir(this, shell::vCfg_LOJA, FPedido, std::to_string(pNroItem),
-                                                     m_conferirCodigo, pValor, vPix_TxId,
-                                                     vPix_CupomComprovanteDePagtoText);
-    if (pTpDoc >= 101 && pTpDoc <= 104)
-        return TipoDoc_LinkComprovante(this, shell::vCfg_LOJA, FPedido, std::to_string(pNroItem), m_conferirCodigo,
-                                       pValor, vPix_CupomComprovanteDePagtoText);
-    if (pTpDoc == pagamentos::cTpDoc_MercadoPago) {
-        pEscrita = true;
-        return FormaPagamento_MaquinaCartao(pNroItem, m_conferirCodigo, edCliente->Text(), pValor,
-                                            seQtParcelas->Value());
-    }
-    return true;
 }
 
 void TFrmFecharVendaRapido::PagamentoRapidoAdicionar(int pTpDoc, int pCartao)
@@ -765,7 +561,7 @@ void TFrmFecharVendaRapido::PagamentoRapidoAdicionar(int pTpDoc, int pCartao)
     RapidoFocar(seValorPago);
     if (!FecharVendaRapido_DocumentoRapido(*this, pTpDoc, pCartao) || !QtParcelasPerguntar(pTpDoc, pCartao))
         return;
-    FocarSelecionado(seValorPago);
+    FecharVendaRapido_FocarSelecionado(seValorPago);
     TipoDoc_Selecionar(cdsTipoDoc.FieldByName("Codigo").AsString());
     Pagamento_AtualizarEntrada();
     btGravarClick(this);
@@ -777,8 +573,8 @@ bool TFrmFecharVendaRapido::QtParcelasPerguntar(int pTpDoc, int pCartao)
         seQtParcelas->Value(1);
         return true;
     }
-    std::string inicial = seQtParcelas->Value() > 0 ? std::to_string(seQtParcelas->Value()) : "1";
-    for (;;) {
+    int qt = seQtParcelas->Value();
+    const bool ok = FecharVendaRapido_ParcelasPerguntar(qt, [](std::string& pResposta) {
         std::unique_ptr<pagamentos::TFormObtemCampo> f(NovoForm<pagamentos::TFormObtemCampo>(nullptr));
         f->Caption("Entre com a Informação");
         f->btVoltar->Visible(false);
@@ -786,33 +582,21 @@ bool TFrmFecharVendaRapido::QtParcelasPerguntar(int pTpDoc, int pCartao)
         f->Titulo("Digite a quantidade de parcelas");
         f->TamanhoMaximo(2);
         f->TamanhoMinimo(1);
-        f->Resposta(inicial);
+        f->Resposta(pResposta);
         f->TipoCampo(pagamentos::tcoNumeric);
         if (f->ShowModal() != mrOk)
             return false;
-        int qt = 0;
-        switch (FecharVendaRapido_ParcelasLer(f->Resposta(), qt)) {
-        case prAceita: seQtParcelas->Value(qt); return true;
-        case prZero: core::Msg_Informacao("Tem que ter no mínimo 1 parcela!", core::cCaixaEstreita); break;
-        case prInvalida: break;
-        }
-    }
+        pResposta = f->Resposta();
+        return true;
+    }, m_perguntas);
+    if (ok)
+        seQtParcelas->Value(qt);
+    return ok;
 }
 
 void TFrmFecharVendaRapido::PagamentoRestanteSemNFe()
 {
-    if (VrPago->Value() >= TotalLiquido->Value())
-        return;
-    vFecharVendaSemNfe = true;
-    struct Fim {
-        bool& b;
-        ~Fim() { b = false; }
-    } fim{vFecharVendaSemNfe};
-    std::string pagId;
-    TipoDoc_ACBrPagIdObter(cbTipoDoc, false, pagId);
-    if (!cdsTipoDoc.IsEmpty() && cdsTipoDoc.FieldByName("Tp_Doc").AsInteger() == 4)
-        return;
-    btGravarClick(this);
+    FecharVendaRapido_RestanteSemNFe(*this, *this, [this] { btGravarClick(this); });
 }
 
 } // namespace fechamento

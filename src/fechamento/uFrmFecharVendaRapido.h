@@ -32,10 +32,6 @@
 #include <string>
 #include <vector>
 
-namespace vendas {
-struct TQPlaca;
-}
-
 namespace fechamento {
 
 class TFrmFecharVendaRapido;
@@ -66,14 +62,6 @@ public:
 
     // Every post of a payment row: the cancelled amount, and the row's recovery line.
     void cdsFormaPagamentoBeforePost(TDataSet& DataSet);
-    // Once the sale is saved, its recovery file is emptied.
-    void VendaSalva_ArqAutoSaveLimpar();
-    // The TEF component's payment row: appended whole when no row has its number, else its status written.
-    void FormaPagamento_TefLinha(int pNroItem, const std::string& pPgtoCodigo, const std::string& pPgtoDescricao,
-                                 Currency pValor, Currency pValorComDesc, int pQtParcelas, const std::string& pNSU,
-                                 const std::string& pRede, const std::string& pCredenciadoraCNPJ,
-                                 const std::string& pNrCartao, bool pStsCancel, bool pStsConfir, bool pStsPend,
-                                 const std::string& pStsDescr);
 
     // Card on the cash desk's terminal (payment document kind 121): its payment dialog, and once the payment was
     // approved or confirmed a payment row numbered pNroItem with the intent's id as NSU. True when taken.
@@ -93,9 +81,6 @@ public:
     bool TipoDoc_Selecionar(const std::string& pCodigo);
     void btGravarClick(TObject* Sender);
     void PagamentoRapidoAdicionar(int pTpDoc, int pCartao);
-    // A payment taken by its own dialog (PIX, payment link, the desk's terminal, which writes its row: pEscrita);
-    // false when it was not taken.
-    bool Pagamento_Proprio(int pTpDoc, int pNroItem, Currency pValor, bool& pEscrita);
     void PagamentoRestanteSemNFe();
     // ---- CRM bonus, loyalty bonus and marketing campaigns (uFrmFecharVendaRapido_Bonus.cpp); every CRM bonus
     // step does nothing when the store does not use CRM bonus.
@@ -122,8 +107,6 @@ public:
     // (FPedido holds its number, vGravarRece01 and vTmpRece01 what the prints after it read); false leaves the
     // form as it was, with its payments, for another OK.
     bool GravaVendaRapida();
-    // What the form and the sales screen hold, as the save takes it.
-    TVendaRapida VendaRapida_Dados();
 
     // ---- item list, CFOP and buyer rules, totals, discount and freight
     // The sale's items, rebuilt at every show from the sales screen's list, with the gift-receipt list and the
@@ -217,19 +200,7 @@ public:
 
 private:
     void Montar();
-    // The showing's three parts: the state of the last sale emptied; the fields as the sales screen hands them
-    // (its plate q, when there is one); the seller, customer and condition the store fixes.
-    void Exibicao_Limpar();
-    void Exibicao_Campos(const vendas::TQPlaca* q);
-    void Exibicao_Padroes(const vendas::TQPlaca* q);
-    // The sale as the sales screen hands it in, and the screen's steps its preparation runs.
-    TRapidoVendaEntregue Exibicao_Venda(const vendas::TQPlaca* q);
-    TRapidoExibicaoPassos Exibicao_Passos();
-    void Foco_Aplicar();
-    // Enter elsewhere: the next field of the screen that can take the focus.
-    void ProximoControle(TWinControl* pAtual);
-    void Reposicao_Executar();
-    std::unique_ptr<TDataSetModel> m_modeloPagamentos, m_modeloCampanhas;
+    TFecharVendaRapidoGrades m_grades;
     bool m_campanhaHabilitada = true;
 
 public:
@@ -252,8 +223,6 @@ public:
     void TipoDoc_ACBrPagIdObter(TComboBox* pTipoDoc, bool pPerguntar, std::string& pACBrPagId);
     bool PagamentoConferir();
     bool QtParcelasPerguntar(int pTpDoc, int pCartao);
-    // The code of the document chosen in the box; empty when none.
-    std::string TipoDoc_Escolhido() const;
 
     // ---- prints after the save (uFrmFecharVendaRapido_Comprovantes.cpp)
     // The store copies of the payments' receipts, then the sale's printouts, in their order; pCupomCliente gets the
@@ -280,7 +249,6 @@ public:
     bool ValorPagoConferir();
     // The rating message to the customer's first phone, with the document's PDF when there is one.
     void AvaliacaoWhatsAppEnviar(const std::string& pArquivoPdf);
-    TFinalizarRapidoDados FinalizarRapido_Dados();
     // The sale's session as the screen holds it now: header, payments taken and where its OK stands.
     TFecharVendaSessao Sessao_Ler();
 
@@ -311,7 +279,6 @@ private:
     core::TPerguntasCaixas m_perguntas{this};
     // The header fields' plain steps over this screen's controls and state.
     TFecharVendaRapidoCampos m_campos{*this, *this, FecharVendaRapido_CamposGanchos(*this), m_perguntas};
-    void PagamentosLigar();
     bool m_finalizando = false;  // the finishing runs: a second OK is ignored
 };
 

@@ -73,22 +73,11 @@ private:
 
 } // namespace
 
-bool TFrmFecharVendaRapido::ValorPagoConferir()
-{
-    if (FinalizarRapido_ValorPagoSuficiente(VrPago->Value(), TotalLiquido->Value()))
-        return true;
-    core::Msg_Informacao("Valor pago inferior ao total da venda!", {500, 220});
-    return false;
-}
+bool TFrmFecharVendaRapido::ValorPagoConferir() { return FecharVendaRapido_ValorPagoConferir(*this, m_perguntas); }
 
 TFecharVendaSessao TFrmFecharVendaRapido::Sessao_Ler()
 {
     return FecharVendaRapido_SessaoLer(*this, *this, vendas::frmVendas != nullptr);
-}
-
-TFinalizarRapidoDados TFrmFecharVendaRapido::FinalizarRapido_Dados()
-{
-    return FinalizarRapido_DaSessao(Sessao_Ler(), FecharVendaRapido_FinalizarLer(*this, *this));
 }
 
 void TFrmFecharVendaRapido::spOKClick(TObject*)
@@ -101,7 +90,8 @@ void TFrmFecharVendaRapido::spOKClick(TObject*)
     } volta{m_finalizando = true};
     TFecharVendaSessao sessao = Sessao_Ler();
     TPassosDoRapido passos(*this, sessao);
-    const TResultadoFechamento r = FinalizarRapido_Confirmar(sessao, FinalizarRapido_Dados(), passos);
+    const TFinalizarRapidoDados dados = FecharVendaRapido_FinalizarDados(*this, *this, vendas::frmVendas != nullptr);
+    const TResultadoFechamento r = FinalizarRapido_Confirmar(sessao, dados, passos);
     const int fim = FecharVendaRapido_FimAplicar(*this, r);
     if (fim < 0)
         spOK->Visible(true);  // the payments stay; OK finishes again

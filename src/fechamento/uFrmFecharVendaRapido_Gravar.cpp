@@ -31,22 +31,17 @@ std::vector<TFecharVendaItem> FecharVendaItens_DaTelaDeVendas()
     });
 }
 
-TVendaRapida TFrmFecharVendaRapido::VendaRapida_Dados()
+bool TFrmFecharVendaRapido::GravaVendaRapida()
 {
-    TVendaRapida v;
-    VendaRapida_DaSessao(Sessao_Ler(), v);
-    FecharVendaRapido_VendaLer(*this, *this, v);
-    v.DocumentoDevido = FinalizarRapido_NFCeDevida(FinalizarRapido_Dados());
+    if (!shell::DMMaster)
+        return false;
+    TVendaRapida v = FecharVendaRapido_VendaDados(*this, *this, vendas::frmVendas != nullptr);
     v.ForaDoEstado = VendaParaForaDoEstado();
     v.Banco = Pedi01Banco();
     if (farmacia::DmFuncional && farmacia::DmFuncional->ConsultaFeita(this, false))
         v.FuncionalDocumento = farmacia::DmFuncional->DbValue_Documento(0);
     v.Itens = FecharVendaItens_DaTelaDeVendas();
-    const std::string ufLoja = shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum));
-    const std::string ufCliente = vTmpClie01.UF.empty() ? ufLoja : vTmpClie01.UF;
-    v.ItemCfop = [this, ufLoja, ufCliente](const std::string& pCst) {
-        return RetornaCfop(vTmpArea, shell::vCfg_POSSUI_IF == "S" ? "-" : "", pCst, ufLoja, ufCliente);
-    };
+    // The sales screen's own steps inside the save.
     vendas::TfrmVendas* vendasTela = vendas::frmVendas;
     if (vendasTela && vendasTela->vFormVendasFidelidade)
         v.ProcessaBonusRecibo = [this, f = vendasTela->vFormVendasFidelidade.get()](TIBCQuery& q) {
@@ -67,14 +62,6 @@ TVendaRapida TFrmFecharVendaRapido::VendaRapida_Dados()
                                                                                 const std::string& pPedido) {
             return c->DbSalvar(q, pPedido, vClie01PromoCart_PromoId, vClie01PromoCart_CartNro);
         };
-    return v;
-}
-
-bool TFrmFecharVendaRapido::GravaVendaRapida()
-{
-    if (!shell::DMMaster)
-        return false;
-    TVendaRapida v = VendaRapida_Dados();
     vGravarRece01 = true;
     const TVendaRapidaResultado r = VendaRapida_Gravar(shell::DMMaster->IBCTransaction_Venda, v);
     if (!r.Mensagem.empty())

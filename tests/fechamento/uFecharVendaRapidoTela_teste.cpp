@@ -1,5 +1,7 @@
 // The quick closing screen's own rules, without widgets.
 #include "fechamento/uFecharVendaRapidoTela.h"
+#include "apoio/GravadorMensagens.h"
+#include "fechamento/uFecharVendaRapidoPagamentos.h"
 #include "vendas/uArqAutoSave.h"
 #include <gtest/gtest.h>
 
@@ -72,6 +74,68 @@ TEST(FecharVendaRapido_PodeFechar, TerminadaOuSemPagamento)
         SCOPED_TRACE(c.resultado);
         EXPECT_EQ(FecharVendaRapido_PodeFechar(c.resultado, C(c.pago)), c.pode);
     }
+}
+
+// A saved sale's payments are its own: Cancel leaves its screen without asking or undoing anything, even with
+// payments on it; the TEF's wait comes before everything; a cancel of taken payments only when confirmed.
+TEST(FecharVendaRapido_Cancelamento, EsperaDoTefVendaGravadaEPergunta)
+{
+    const struct { bool esperaTef; const char *gravado, *pedido, *pago; core::TMyButtons resposta;
+                   TRapidoCancelamento r; } casos[] = {
+        {true, "0100961", "0100961", "10", core::tmbNaoDefinido, rcEsperaTef},
+        {false, "0100961", "0100961", "10", core::tmbNaoDefinido, rcVendaGravada},
+        {false, "0100961", "0100962", "0", core::tmbNaoDefinido, rcCancela},  // saved for another sale
+        {false, "", "", "10", core::tmbSim, rcCancela},
+        {false, "", "", "10", core::tmbNao, rcFica},
+        {false, "", "", "30", core::tmbNaoDefinido, rcFica},  // fully paid: the finishing goes on
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.gravado) + " / " + c.pedido + " / " + c.pago);
+        GravadorMensagens gravador;
+        if (c.resposta != core::tmbNaoDefinido)
+            gravador.Responder(c.resposta);
+        core::TPerguntasCaixas perguntas;
+        EXPECT_EQ(FecharVendaRapido_Cancelamento(c.esperaTef, c.gravado, c.pedido, C("30"), C(c.pago), perguntas), c.r);
+        EXPECT_EQ(gravador.Caixas().size(), c.resposta != core::tmbNaoDefinido ? 1u : 0u);
+    }
+}
+
+TEST(FecharVendaRapido_FechamentoPode, VendaGravadaFechaComPagamentos)
+{
+    GravadorMensagens gravador;
+    core::TPerguntasCaixas perguntas;
+    EXPECT_TRUE(FecharVendaRapido_FechamentoPode(2, C("10"), true, perguntas));
+    EXPECT_TRUE(gravador.Caixas().empty());
+    EXPECT_FALSE(FecharVendaRapido_FechamentoPode(2, C("10"), false, perguntas));
+    EXPECT_EQ(gravador.Textos(),
+              std::vector<std::string>{"Foi informado o pagamento,\r\nfavor conclua o fechamento da venda!"});
+}
+
+// Every question shows the screen's count again (not the refused answer); zero is told, a non-number is not.
+TEST(FecharVendaRapido_ParcelasPerguntar, PerguntaDeNovoAteUmNumeroValido)
+{
+    GravadorMensagens gravador;
+    core::TPerguntasCaixas perguntas;
+    std::vector<std::string> mostradas, respostas{"0", "x", "3"};
+    size_t i = 0;
+    const auto perguntar = [&](std::string& r) {
+        mostradas.push_back(r);
+        if (i == respostas.size())
+            return false;
+        r = respostas[i++];
+        return true;
+    };
+    int qt = 2;
+    EXPECT_TRUE(FecharVendaRapido_ParcelasPerguntar(qt, perguntar, perguntas));
+    EXPECT_EQ(qt, 3);
+    EXPECT_EQ(mostradas, (std::vector<std::string>{"2", "2", "2"}));
+    EXPECT_EQ(gravador.Textos(), std::vector<std::string>{"Tem que ter no mínimo 1 parcela!"});
+
+    qt = 0;
+    mostradas.clear();
+    EXPECT_FALSE(FecharVendaRapido_ParcelasPerguntar(qt, perguntar, perguntas));
+    EXPECT_EQ(qt, 0);
+    EXPECT_EQ(mostradas, std::vector<std::string>{"1"});  // none yet: one is offered
 }
 
 TEST(FecharVendaRapido_ProximoCampo, PulaOsInutilizaveisEAcabaNoFim)

@@ -108,7 +108,7 @@ TEST_F(FecharVendaRapido, CadaPagamentoNoArquivoDaVenda)
     form->cdsRece01Reopen.Append();
     form->cdsRece01Reopen.FieldByName("NroItem").AsInteger(1);
     form->cdsRece01Reopen.Post();
-    form->VendaSalva_ArqAutoSaveLimpar();
+    vendas::ArqAutoSave_Limpar(form->vArqAutoSave);
     EXPECT_TRUE(Linhas().empty());
     EXPECT_EQ(form->cdsRece01Reopen.RecordCount(), 0);
     EXPECT_TRUE(mensagens.Caixas().empty());
