@@ -8,9 +8,11 @@
 #include "plataforma/vcl/ComCtrls.h"
 #include "plataforma/vcl/DBCtrls.h"
 #include "plataforma/vcl/ExtCtrls.h"
+#include "plataforma/vcl/Forms.h"
 #include "plataforma/vcl/Grids.h"
 #include "plataforma/vcl/Mask.h"
 #include "plataforma/vcl/StdCtrls.h"
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -128,6 +130,52 @@ void FecharVendaRapido_CamposLigar(TFecharVendaRapidoControles& c, TDataSet& pCa
     c.DBGrid2->OnDrawColumnCell = [&t](TObject* s, const TRect& r, int col, TColumn* coluna, TGridDrawState st) {
         t.DBGrid2DrawColumnCell(s, r, col, coluna, st);
     };
+}
+
+// ---- the screen's own events, its payment rows' and documents' tables, the payment entry, grid and buttons go to
+// the screen's handlers of the same names; set once, at the screen's creation, before the totals' boxes are made.
+template <class TTela>
+void FecharVendaRapido_TelaLigar(TTela& t)
+{
+    TFecharVendaRapidoControles& c = t;
+    t.cdsFormaPagamento.BeforePost = [&t](TDataSet& ds) { t.cdsFormaPagamentoBeforePost(ds); };
+    t.cdsTipoDoc.BeforePost = [&t](TDataSet& ds) { t.cdsTipoDocBeforePost(ds); };
+
+    t.OnCreate = [&t](TObject* s) { t.FormCreate(s); };
+    t.OnShow = [&t](TObject* s) { t.FormShow(s); };
+    t.OnKeyDown = [&t](TObject* s, Word& k, TShiftState sh) { t.GeralKeyDown(s, k, sh); };
+    t.OnKeyPress = [&t](TObject* s, Char& k) { t.FormKeyPress(s, k); };
+    t.OnKeyUp = [&t](TObject* s, Word& k, TShiftState sh) { t.FormKeyUp(s, k, sh); };
+    t.OnCloseQuery = [&t](TObject* s, bool& pode) { t.FormCloseQuery(s, pode); };
+    t.OnClose = [&t](TObject* s, TCloseAction& a) { t.FormClose(s, a); };
+    // The grids and the document box use the arrows and Delete themselves: the form's preview steps aside while
+    // they have the focus, and their own keys go through the same handlers.
+    for (TWinControl* w : std::initializer_list<TWinControl*>{c.cbTipoDoc, c.DBGrid1, c.DBGrid2}) {
+        w->OnEnter = [&t](TObject*) { t.KeyPreview(false); };
+        w->OnExit = [&t](TObject*) { t.KeyPreview(true); };
+        w->OnKeyDown = [&t](TObject* s, Word& k, TShiftState sh) { t.GeralKeyDown(s, k, sh); };
+    }
+    c.cbTipoDoc->OnKeyPress = [&t](TObject* s, Char& k) { t.FormKeyPress(s, k); };
+    c.cbTipoDoc->OnKeyUp = [&t](TObject* s, Word& k, TShiftState sh) { t.FormKeyUp(s, k, sh); };
+    c.BitBtnCancelar->OnClick = [&t](TObject* s) { t.BitBtnCancelarClick(s); };
+    c.btnClose->OnClick = [&t](TObject* s) { t.btnCloseClick(s); };
+    c.spOK->OnClick = [&t](TObject* s) { t.spOKClick(s); };
+    c.btGravar->OnClick = [&t](TObject* s) { t.btGravarClick(s); };
+    c.btnAdicionarPgtoDinheiro->OnClick = [&t](TObject*) { t.PagamentoRapidoAdicionar(1, -1); };
+    c.btnAdicionarPgtoCartaoDebito->OnClick = [&t](TObject*) { t.PagamentoRapidoAdicionar(4, 1); };
+    c.btnAdicionarPgtoCartaoCredito->OnClick = [&t](TObject*) { t.PagamentoRapidoAdicionar(4, 2); };
+    // the payments' rows, grid, document box and amount
+    t.cdsFormaPagamento.BeforeDelete = [&t](TDataSet& ds) { t.cdsFormaPagamentoAfterDelete(ds); };
+    c.DBGrid1->OnCellClick = [&t](TColumn* coluna) { t.DBGrid1CellClick(coluna); };
+    c.DBGrid1->OnDrawColumnCell = [&t](TObject* s, const TRect& r, int col, TColumn* coluna, TGridDrawState st) {
+        t.DBGrid1DrawColumnCell(s, r, col, coluna, st);
+    };
+    c.DBGrid1->OnEnter = [&t](TObject* s) { t.DBGrid1Enter(s); };
+    c.DBGrid1->OnExit = [&t](TObject* s) { t.DBGrid1Exit(s); };
+    c.cbTipoDoc->OnEnter = [&t](TObject* s) { t.cbTipoDocEnter(s); };
+    c.cbTipoDoc->OnExit = [&t](TObject* s) { t.cbTipoDocExit(s); };
+    c.cbTipoDoc->OnSelect = [&t](TObject* s) { t.cbTipoDocCloseUp(s); };
+    c.seValorPago->OnChange = [&t](TObject* s) { t.seValorPagoChange(s); };
 }
 
 } // namespace fechamento

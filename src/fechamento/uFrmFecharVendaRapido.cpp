@@ -75,45 +75,8 @@ TFrmFecharVendaRapido::TFrmFecharVendaRapido(TComponent* AOwner) : TForm(AOwner)
     Montar();
 
     FecharVendaRapido_TabelasLigar(*this, *this, m_grades);
-    cdsFormaPagamento.BeforePost = [this](TDataSet& ds) { cdsFormaPagamentoBeforePost(ds); };
-    cdsTipoDoc.BeforePost = [this](TDataSet& ds) { cdsTipoDocBeforePost(ds); };
-
-    OnCreate = [this](TObject* s) { FormCreate(s); };
-    OnShow = [this](TObject* s) { FormShow(s); };
-    OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { GeralKeyDown(s, k, sh); };
-    OnKeyPress = [this](TObject* s, Char& k) { FormKeyPress(s, k); };
-    OnKeyUp = [this](TObject* s, Word& k, TShiftState sh) { FormKeyUp(s, k, sh); };
-    OnCloseQuery = [this](TObject* s, bool& pode) { FormCloseQuery(s, pode); };
-    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
-    // The grids and the document box use the arrows and Delete themselves: the form's preview steps aside while
-    // they have the focus, and their own keys go through the same handlers.
-    for (TWinControl* c : std::initializer_list<TWinControl*>{cbTipoDoc, DBGrid1, DBGrid2}) {
-        c->OnEnter = [this](TObject*) { KeyPreview(false); };
-        c->OnExit = [this](TObject*) { KeyPreview(true); };
-        c->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { GeralKeyDown(s, k, sh); };
-    }
-    cbTipoDoc->OnKeyPress = [this](TObject* s, Char& k) { FormKeyPress(s, k); };
-    cbTipoDoc->OnKeyUp = [this](TObject* s, Word& k, TShiftState sh) { FormKeyUp(s, k, sh); };
-    BitBtnCancelar->OnClick = [this](TObject* s) { BitBtnCancelarClick(s); };
-    btnClose->OnClick = [this](TObject* s) { btnCloseClick(s); };
-    spOK->OnClick = [this](TObject* s) { spOKClick(s); };
-    btGravar->OnClick = [this](TObject* s) { btGravarClick(s); };
-    btnAdicionarPgtoDinheiro->OnClick = [this](TObject*) { PagamentoRapidoAdicionar(1, -1); };
-    btnAdicionarPgtoCartaoDebito->OnClick = [this](TObject*) { PagamentoRapidoAdicionar(4, 1); };
-    btnAdicionarPgtoCartaoCredito->OnClick = [this](TObject*) { PagamentoRapidoAdicionar(4, 2); };
+    FecharVendaRapido_TelaLigar(*this);
     cbTipoDoc->OnChange = [this](TObject*) { FecharVendaRapido_TipoDocMudou(*this, *this); };
-    // the payments' rows, grid, document box and amount
-    cdsFormaPagamento.BeforeDelete = [this](TDataSet& ds) { cdsFormaPagamentoAfterDelete(ds); };
-    DBGrid1->OnCellClick = [this](TColumn* c) { DBGrid1CellClick(c); };
-    DBGrid1->OnDrawColumnCell = [this](TObject* s, const TRect& r, int col, TColumn* c, TGridDrawState st) {
-        DBGrid1DrawColumnCell(s, r, col, c, st);
-    };
-    DBGrid1->OnEnter = [this](TObject* s) { DBGrid1Enter(s); };
-    DBGrid1->OnExit = [this](TObject* s) { DBGrid1Exit(s); };
-    cbTipoDoc->OnEnter = [this](TObject* s) { cbTipoDocEnter(s); };
-    cbTipoDoc->OnExit = [this](TObject* s) { cbTipoDocExit(s); };
-    cbTipoDoc->OnSelect = [this](TObject* s) { cbTipoDocCloseUp(s); };
-    seValorPago->OnChange = [this](TObject* s) { seValorPagoChange(s); };
     FecharVendaRapido_TotaisCriar(*this, this);
     Movi01List_Criar(cdsMovi01);
     FecharVendaRapido_CamposLigar(*this, cdsClie01Promo_TipoM, *this);
@@ -334,11 +297,6 @@ void TFrmFecharVendaRapido::cdsTipoDocAbrir()
 }
 
 void TFrmFecharVendaRapido::cdsTipoDocBeforePost(TDataSet& DataSet) { FecharVendaRapido_TipoDocAntesDeGravar(*this, DataSet); }
-
-bool TFrmFecharVendaRapido::TipoDoc_Selecionar(const std::string& pCodigo)
-{
-    return FecharVendaRapido_TipoDocSelecionar(*this, *this, pCodigo);
-}
 
 } // namespace fechamento
 
@@ -562,7 +520,7 @@ void TFrmFecharVendaRapido::PagamentoRapidoAdicionar(int pTpDoc, int pCartao)
     if (!FecharVendaRapido_DocumentoRapido(*this, pTpDoc, pCartao) || !QtParcelasPerguntar(pTpDoc, pCartao))
         return;
     FecharVendaRapido_FocarSelecionado(seValorPago);
-    TipoDoc_Selecionar(cdsTipoDoc.FieldByName("Codigo").AsString());
+    FecharVendaRapido_TipoDocSelecionar(*this, *this, cdsTipoDoc.FieldByName("Codigo").AsString());
     Pagamento_AtualizarEntrada();
     btGravarClick(this);
 }

@@ -77,8 +77,6 @@ public:
     void EntradaHabilitar(bool pHabilitar);
     void cdsTipoDocAbrir();
     void cdsTipoDocBeforePost(TDataSet& DataSet);
-    // The document of that code in the box and the documents' table (false when it is not offered).
-    bool TipoDoc_Selecionar(const std::string& pCodigo);
     void btGravarClick(TObject* Sender);
     void PagamentoRapidoAdicionar(int pTpDoc, int pCartao);
     void PagamentoRestanteSemNFe();
@@ -249,8 +247,6 @@ public:
     bool ValorPagoConferir();
     // The rating message to the customer's first phone, with the document's PDF when there is one.
     void AvaliacaoWhatsAppEnviar(const std::string& pArquivoPdf);
-    // The sale's session as the screen holds it now: header, payments taken and where its OK stands.
-    TFecharVendaSessao Sessao_Ler();
 
     // ---- the CF-e of the saved sale on a SAT station (uFrmFecharVendaRapido_SAT.cpp)
     // True when the unit accepted the CF-e (stored in the order and NOTA01, its PDF in vArqDFePdf); false when the

@@ -12,6 +12,7 @@
 #include "fechamento/uFecharVendaDesconto.h"
 #include "fechamento/uFecharVendaCliente.h"
 #include "fechamento/uFecharVendaRapidoCliente.h"
+#include "fechamento/uFecharVendaRapidoEntrada.h"
 #include "fechamento/uFrmVendasClie01Promo.h"
 #include "vendas/uFrmVendas.h"
 #include "fechamento/uFecharVendaCondicao.h"
@@ -83,7 +84,7 @@ TFecharVendaRapidoCamposGanchos FecharVendaRapido_CamposGanchos(TFrmFecharVendaR
                            Currency& pDesconto) {
         Clie01Promo_Escolher(&f, pCodClie, pId, pBruto, pBcDesc, pDesconto, false);
     };
-    g.TipoDoc_Selecionar = [&f](const std::string& pCodigo) { return f.TipoDoc_Selecionar(pCodigo); };
+    g.TipoDoc_Selecionar = [&f](const std::string& pCodigo) { return FecharVendaRapido_TipoDocSelecionar(f, f, pCodigo); };
     g.CamposDaVenda_Habilitar = [&f] { f.CamposDaVenda_Habilitar(); };
     return g;
 }

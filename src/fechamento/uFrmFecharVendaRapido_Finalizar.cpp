@@ -75,11 +75,6 @@ private:
 
 bool TFrmFecharVendaRapido::ValorPagoConferir() { return FecharVendaRapido_ValorPagoConferir(*this, m_perguntas); }
 
-TFecharVendaSessao TFrmFecharVendaRapido::Sessao_Ler()
-{
-    return FecharVendaRapido_SessaoLer(*this, *this, vendas::frmVendas != nullptr);
-}
-
 void TFrmFecharVendaRapido::spOKClick(TObject*)
 {
     if (m_finalizando)
@@ -88,7 +83,7 @@ void TFrmFecharVendaRapido::spOKClick(TObject*)
         bool& b;
         ~TVolta() { b = false; }
     } volta{m_finalizando = true};
-    TFecharVendaSessao sessao = Sessao_Ler();
+    TFecharVendaSessao sessao = FecharVendaRapido_SessaoLer(*this, *this, vendas::frmVendas != nullptr);
     TPassosDoRapido passos(*this, sessao);
     const TFinalizarRapidoDados dados = FecharVendaRapido_FinalizarDados(*this, *this, vendas::frmVendas != nullptr);
     const TResultadoFechamento r = FinalizarRapido_Confirmar(sessao, dados, passos);

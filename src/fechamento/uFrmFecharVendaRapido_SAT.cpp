@@ -2,11 +2,16 @@
 // CF-e of uFecharVendaSAT.
 #include "fechamento/uFecharVendaDocumento.h"
 #include "fechamento/uFecharVendaRapidoFinalizar.h"
+#include "fechamento/uFecharVendaRapidoLeitura.h"
 #include "fechamento/uFrmFecharVendaRapido.h"
+#include "vendas/uFrmVendas.h"
 
 namespace fechamento {
 
-TNFCeVenda TFrmFecharVendaRapido::DocumentoFiscal_Venda() { return DocumentoFiscal_DaSessao(Sessao_Ler(), vTroca_Vlr); }
+TNFCeVenda TFrmFecharVendaRapido::DocumentoFiscal_Venda()
+{
+    return DocumentoFiscal_DaSessao(FecharVendaRapido_SessaoLer(*this, *this, vendas::frmVendas != nullptr), vTroca_Vlr);
+}
 
 bool TFrmFecharVendaRapido::SAT_Gravar(TForm* pChamadoPeloForm, TMemDataSet& Itens, TMemDataSet& pRece01,
                                        TIBCQuery& Consulta, std::string& pReciboCompactado,

@@ -3,6 +3,7 @@
 // is saved; a document not issued leaves the sale saved and answers mrAbort.
 #include "fakes/GatewayWhatsAppFalso.h"
 #include "fechamento/RegistroFechamento.h"
+#include "fechamento/uFecharVendaRapidoEntrada.h"
 #include "fechamento/VendaRapidaDeTeste.h"
 #include "SatDeTeste.h"
 #include "fidelidade/Biblioteca.WhatsApp.Free.Php.h"
@@ -204,7 +205,7 @@ protected:
     void PagarEFecharDeNovo(const char* documento, const std::function<std::vector<std::string>()>& cobrancas,
                             const std::vector<std::string>& cobrado)
     {
-        ASSERT_TRUE(rapido->TipoDoc_Selecionar(documento));
+        ASSERT_TRUE(FecharVendaRapido_TipoDocSelecionar(*rapido, *rapido, documento));
         rapido->seValorPago->Text("2000");
         rapido->btGravarClick(nullptr);
         ASSERT_EQ(rapido->ModalResult(), mrAbort) << ::testing::PrintToString(gravador.Textos());

@@ -1,3 +1,4 @@
+#include "fechamento/uFecharVendaRapidoEntrada.h"
 #include "fechamento/uFrmFecharVendaRapido.h"
 #include "fakes/MaquinaCartaoFalsa.h"
 #include "pagamentos/uFrmVendas_MercadoPago.h"
@@ -81,7 +82,7 @@ TEST_F(FecharVendaRapidoMaquina, AdicionadoPelaTelaComAsParcelasDigitadas)
     servico.Estados({"FINISHED"});
     ModalTeste::Registrar<pagamentos::TFrmVendas_MercadoPago>(
         [](pagamentos::TFrmVendas_MercadoPago& f) { ModalTeste::Clicar(*f.btnApiConsultar); });
-    ASSERT_TRUE(form->TipoDoc_Selecionar("21"));
+    ASSERT_TRUE(FecharVendaRapido_TipoDocSelecionar(*form, *form, "21"));
     form->Pagamento_AtualizarEntrada();
     EXPECT_TRUE(form->seQtParcelas->Enabled());  // a credit terminal document takes instalments
     form->seQtParcelas->Value(4);

@@ -1,5 +1,6 @@
 // Payments added on the quick closing screen against a real database: the documents offered, the rows the
 // screen or the TEF component posts, the totals per kind, the recovery lines, withdrawal and the quick keys.
+#include "fechamento/uFecharVendaRapidoEntrada.h"
 #include "fechamento/uFrmFecharVendaRapido.h"
 #include "fechamento/RegistroFechamento.h"
 #include "pagamentos/BibliotecaACBrTEFD.h"
@@ -80,7 +81,7 @@ protected:
     // One payment of the document typed as the cashier does.
     void Pagar(const char* doc, const char* digitos)
     {
-        ASSERT_TRUE(form->TipoDoc_Selecionar(doc));
+        ASSERT_TRUE(FecharVendaRapido_TipoDocSelecionar(*form, *form, doc));
         form->seValorPago->Text(digitos);
         form->btGravarClick(nullptr);
     }
@@ -202,7 +203,7 @@ TEST_F(PagamentosRapido, CartaoNoPosGuardaBandeiraNsuEDocumento)
     form->cbTefNomeBandeiraCartao->ItemIndex(0);
     form->edtNSU->Text("123456");
     form->edtDocumento->Text("987");
-    ASSERT_TRUE(form->TipoDoc_Selecionar("4"));
+    ASSERT_TRUE(FecharVendaRapido_TipoDocSelecionar(*form, *form, "4"));
     form->seQtParcelas->Value(3);
     // Typed numbers required: a document number of three digits is refused.
     shell::vPar_FrenteDeCaixa_PosObrigatorioNsuNDoc = true;
@@ -294,7 +295,7 @@ TEST_F(PagamentosRapido, PixELinkGuardamOComprovante)
 
 TEST_F(PagamentosRapido, ComprovanteLongoCortadoNaColuna)
 {
-    ASSERT_TRUE(form->TipoDoc_Selecionar("6"));
+    ASSERT_TRUE(FecharVendaRapido_TipoDocSelecionar(*form, *form, "6"));
     form->vPix_TxId = "TX1";
     form->vPix_CupomComprovanteDePagtoText = std::string(1200, 'x');
     Pagos().Append();
@@ -350,10 +351,10 @@ TEST_F(PagamentosRapido, TeclasRapidas)
     EXPECT_EQ(Pagos().RecordCount(), 3);
 
     // F12 with a TEF card chosen does nothing; with cash it pays the rest without a fiscal document.
-    ASSERT_TRUE(form->TipoDoc_Selecionar("3"));
+    ASSERT_TRUE(FecharVendaRapido_TipoDocSelecionar(*form, *form, "3"));
     form->PagamentoRestanteSemNFe();
     EXPECT_EQ(Pagos().RecordCount(), 3);
-    ASSERT_TRUE(form->TipoDoc_Selecionar("1"));
+    ASSERT_TRUE(FecharVendaRapido_TipoDocSelecionar(*form, *form, "1"));
     form->ValorPago_SugerirRestante();
     form->PagamentoRestanteSemNFe();
     ASSERT_EQ(Pagos().RecordCount(), 4);
