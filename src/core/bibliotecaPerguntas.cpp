@@ -4,11 +4,30 @@
 
 namespace core {
 
-void TPerguntasCaixas::Informacao(const std::string& texto, TCaixa caixa) { Msg_Informacao(texto, caixa); }
+// With an owner, the owner's boxes: the form is disabled while the box is up and gets the keyboard back after it.
+void TPerguntasCaixas::Informacao(const std::string& texto, TCaixa caixa)
+{
+    if (m_dono)
+        Msg_InformacaoForm(m_dono, texto, caixa);
+    else
+        Msg_Informacao(texto, caixa);
+}
 
-void TPerguntasCaixas::Advertencia(const std::string& texto, TCaixa caixa) { Msg_Advertencia(texto, caixa); }
+void TPerguntasCaixas::Advertencia(const std::string& texto, TCaixa caixa)
+{
+    if (m_dono)
+        Msg_AdvertenciaForm(m_dono, texto, caixa);
+    else
+        Msg_Advertencia(texto, caixa);
+}
 
-void TPerguntasCaixas::Erro(const std::string& texto, TCaixa caixa) { Msg_Erro(texto, caixa); }
+void TPerguntasCaixas::Erro(const std::string& texto, TCaixa caixa)
+{
+    if (m_dono)
+        Msg_ErroForm(m_dono, texto, caixa);
+    else
+        Msg_Erro(texto, caixa);
+}
 
 bool TPerguntasCaixas::Confirmacao(const std::string& texto, TCaixa caixa)
 {

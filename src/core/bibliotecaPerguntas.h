@@ -29,7 +29,8 @@ public:
 };
 
 // The screen's side: the boxes of bibliotecaMensagens.h, owned by the form that runs the road (none is fine: the
-// active window then owns them).
+// active window then owns them). With an owner, information, warning and error are the owner's boxes
+// (Msg_InformacaoForm ...): the form is disabled while the box is up, then enabled and focused again.
 class TPerguntasCaixas final : public TPerguntas {
 public:
     explicit TPerguntasCaixas(TForm* dono = nullptr) : m_dono(dono) {}

@@ -408,14 +408,14 @@ void TFecharVendaValoresTela::CampanhaRolar(TDataSet& pLista)
     t.CreditoTroca = c.edTroca_CreditoDisponivel_Valor->Value();
     std::string erro;
     if (!Pedi01Totais_Gravar(shell::DMMaster->IBCTransaction_Venda, t, erro) && !erro.empty())
-        g.ErroNaTela("Falha gravar os dados:\r\n" + erro, {500, 220});
+        m_perguntas.Erro("Falha gravar os dados:\r\n" + erro, {500, 220});
 }
 
 void TFecharVendaValoresTela::EntregaDoCliente()
 {
     const std::string codigo = Trim(c.edCodClie->Text());
     if (codigo.empty()) {
-        g.ErroNaTela("É necessario esclolher um cliente antes!!!", {500, 220});
+        m_perguntas.Erro("É necessario esclolher um cliente antes!!!", {500, 220});
         g.Focar(c.edCodClie, true);
         return;
     }

@@ -20,9 +20,8 @@ struct TFecharVendaValoresGanchos {
     // The screen's gross, its recomputation of the totals, the discount's caption and the change.
     std::function<void()> TotalBrutoCalcular, TotaisRecalcular, RotuloAtualizar, TrocoCalcular;
     std::function<bool(TWinControl* pControle, bool pSelecionar)> Focar;
-    // The window brought to the front; an error box over the screen.
+    // The window brought to the front.
     std::function<void()> Frente;
-    std::function<void(const std::string& pTexto, core::TCaixa pCaixa)> ErroNaTela;
     // The screen shown.
     std::function<bool()> Visivel;
     // The condition of the code applied (its search when needed); true when it was.

@@ -1,5 +1,6 @@
 // ufrmFecharVenda.cpp
 #include "fechamento/ufrmFecharVenda.h"
+#include "fechamento/uFecharVendaAvisos.h"
 #include "fechamento/uFecharVendaDocumento.h"
 #include "fechamento/uFecharVendaDocumentoDevido.h"
 #include "fechamento/uFecharVendaGravacao.h"
@@ -719,14 +720,11 @@ void TfrmFecharVenda::Avisar(const TFecharVendaAviso& pAviso, TForm* pChamadoPel
     // fault gets the keyboard back after the box.
     Notebook1->PageIndex(0);
     TelaHabilitar(true);
-    if (!pAviso.Texto.empty()) {
-        if (pAviso.Erro) {
-            core::Msg_ErroForm(pChamadoPeloForm ? pChamadoPeloForm : this, pAviso.Texto, pAviso.Caixa);
-        } else {
-            core::TrazJanelaParaFrente(this);
-            core::Msg_Informacao(pAviso.Texto, pAviso.Caixa);
-        }
-    }
+    // Information has no owner: the screen is brought to the front for it.
+    if (!pAviso.Texto.empty() && !pAviso.Erro)
+        core::TrazJanelaParaFrente(this);
+    core::TPerguntasCaixas perguntas(pAviso.Erro ? (pChamadoPeloForm ? pChamadoPeloForm : this) : nullptr);
+    Aviso_Mostrar(perguntas, pAviso);
     if (TWinControl* c = Campo(pAviso.Foco))
         Campo_Focar(c, true);
 }

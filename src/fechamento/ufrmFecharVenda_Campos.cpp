@@ -2,6 +2,7 @@
 // payment-document fields; the rules and the SQL live in uFecharVendaCampos, uFecharVendaCamposRegras,
 // uFecharVendaFormaPagto and uFecharVendaRapidoCliente, the fields' reading and showing in uFecharVendaCamposTela.
 #include "fechamento/ufrmFecharVenda.h"
+#include "fechamento/uFecharVendaAvisos.h"
 #include "fechamento/uFecharVendaCamposTela.h"
 #include "fechamento/uFecharVendaCamposRegras.h"
 #include "fechamento/uFecharVendaCodigos.h"
@@ -174,10 +175,8 @@ bool TfrmFecharVenda::ClienteConsultarOuCadastrar(TObject* Sender, const std::st
     const TFecharVendaRapidoCadastroArgumento a = Cliente_ConsultaArgumento(edCodClie->Text(), pMensagem);
     if (!a.Abrir) {
         core::TrazJanelaParaFrente(this);
-        if (a.Aviso.Erro)
-            core::Msg_ErroForm(this, a.Aviso.Texto, a.Aviso.Caixa);
-        else
-            core::Msg_InformacaoForm(this, a.Aviso.Texto, a.Aviso.Caixa);
+        core::TPerguntasCaixas perguntas(this);
+        Aviso_Mostrar(perguntas, a.Aviso);
         Campo_Focar(edCodClie, true);
         if (a.Aviso.Erro)
             Abort();
@@ -239,8 +238,8 @@ void TfrmFecharVenda::btnTefObtemCpfClick(TObject* Sender)
 
 void TfrmFecharVenda::TbFidelidadeClick(TObject* Sender)
 {
-    if (Trim(edCodClie->Text()).empty()) {
-        core::Msg_InformacaoForm(this, "Cliente não foi informado, verifique!", {500, 220});
+    core::TPerguntasCaixas perguntas(this);
+    if (!Fidelidade_ClienteInformado(edCodClie->Text(), perguntas)) {
         Cliente_Limpar(false);
         return;
     }

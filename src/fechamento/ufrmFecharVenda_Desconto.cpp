@@ -54,9 +54,6 @@ TFecharVendaValoresTela TfrmFecharVenda::Valores()
     g.TrocoCalcular = [this] { Troco_Calcular(); };
     g.Focar = [this](TWinControl* pControle, bool pSelecionar) { return Campo_Focar(pControle, pSelecionar); };
     g.Frente = [this] { core::TrazJanelaParaFrente(this); };
-    g.ErroNaTela = [this](const std::string& pTexto, core::TCaixa pCaixa) {
-        core::Msg_ErroForm(this, pTexto, pCaixa);
-    };
     g.Visivel = [this] { return Visible(); };
     g.CondicaoSelecionar = [this](TObject* s, const std::string& c) { return CondicaoSelecionar(s, c); };
     g.CondicaoDesconto = [this] {
