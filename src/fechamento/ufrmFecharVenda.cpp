@@ -68,7 +68,6 @@
 #include "vendas/uFrmVendas.h"
 #include "vendas/uFrmVendasReimpressao.h"
 #include "vendas/uVendasCupomTabelas.h"
-#include <QImage>
 #include <algorithm>
 #include <tuple>
 

@@ -43,8 +43,6 @@
 #include <string>
 #include <vector>
 
-class QImage;
-
 namespace fidelidade {
 class TfrmVendasFidelidade;
 }
