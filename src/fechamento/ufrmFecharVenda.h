@@ -52,6 +52,7 @@ namespace fechamento {
 class TfrmParcelasDaVenda;
 struct TFecharVendaTecla;
 class TFecharVendaValoresTela;
+class TFecharVendaCamposPassos;
 
 class TfrmFecharVenda : public TForm, public TFecharVendaControles, public TFecharVendaCamposEstado,
                         public TFecharVendaEntradasDaTela {
@@ -88,10 +89,6 @@ public:
     void FormDestroy(TObject* Sender);
     void FormPaint(TObject* Sender);
     void FormActivate(TObject* Sender);
-    void LayoutCamposAjustar();
-    void DicasDosBotoes();
-    // A cancelled pre-sale closing closes only with valid fields, customer and condition.
-    bool FechamentoPodeFechar();
     // The pre-sale order's header as the cashier left it, written in the caller's query.
     bool Pedi01FechamentoGravar(TIBCQuery& executa);
     // The TIPO_DOC query's text when the screen was made, put back at each close.
@@ -171,6 +168,11 @@ public:
     static fidelidade::TfrmVendasFidelidade* FidelidadeDaVenda();
     // The condition of the code, or the one picked in the search without a code; true when it was applied.
     bool CondicaoSelecionar(TObject* Sender, const std::string& pCondicao);
+    // These fields' steps over this screen's controls and state (uFecharVendaCamposPassos), asking through its
+    // boxes; a seller search of the screen shown over it (none without the search).
+    TFecharVendaCamposPassos Passos();
+    std::function<bool(std::string& pCodigo, std::string& pNome, Currency& pComissao)>
+    VendedorPesquisa(cadastros::TfrmPesquisaDeVendedoresAtivos* p, bool pSoOk);
     void BtnCondicaoClick(TObject* Sender);
     void cbxFormaDePagtoExit(TObject* Sender);
     void cbxFormaDePagtoKeyPress(TObject* Sender, Char& Key);

@@ -3,6 +3,7 @@
 #include "fechamento/uFecharVendaCamposTela.h"
 #include "fechamento/uFecharVendaVida.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
+#include "cadastros/uDialogosDaVenda.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
 #include "fidelidade/uFrmVendasFidelidade.h"
@@ -51,13 +52,9 @@ void TfrmFecharVenda::FormCreate(TObject*)
     FecharVenda_EstadoCriar(*this);
     pnlEdCrmBonus_Valor->Visible(false);
     vRespTecnicoObrigatorio = shell::Empresa_Perfil("QOV");
-    if (!vFormPesquisaVend01)
-        vFormPesquisaVend01.reset(NovoForm<cadastros::TfrmPesquisaDeVendedoresAtivos>(nullptr));
-    vFormPesquisaVend01->setTipoVend(shell::tpVendedor);
-    if (vRespTecnicoObrigatorio && !vFormPesquisaRespTec) {
-        vFormPesquisaRespTec.reset(NovoForm<cadastros::TfrmPesquisaDeVendedoresAtivos>(nullptr));
-        vFormPesquisaRespTec->setTipoVend(shell::tpResponsavelTecnico);
-    }
+    cadastros::PesquisaDeVendedoresAtivos_Criar(vFormPesquisaVend01, shell::tpVendedor);
+    if (vRespTecnicoObrigatorio && !vFormPesquisaRespTec)
+        cadastros::PesquisaDeVendedoresAtivos_Criar(vFormPesquisaRespTec, shell::tpResponsavelTecnico);
     if (!frmCupomPresente)
         frmCupomPresente.reset(NovoForm<vendas::TFrmVendasCupomPresente>(nullptr));
     vArqDFePdf.clear();
@@ -68,8 +65,9 @@ void TfrmFecharVenda::FormCreate(TObject*)
     core::Form_CriarSeNil(frmParcelasDaVenda, 3);
     vQryInicialTIPO_DOC = Vida_TipoDocSqlInicial();
     vBtnOKClicou = false;
-    LayoutCamposAjustar();
-    DicasDosBotoes();
+    // Freight is a field of the fiscal documents the station issues itself.
+    LayoutCamposAjustar(*this, Vida_FreteVisivel(shell::vCfg_NFCe, shell::vCfg_SAT));
+    DicasDosBotoes(*this, shell::vCrmBonusConfigurado);
     Btn_CadastroCliente->Visible(shell::Acesso_Modulo("frmCadastroDeCliente"));
     Cliente_Limpar(false);
     FecharVenda_RespTecnicoMostrar(*this, vRespTecnicoObrigatorio);
@@ -77,37 +75,9 @@ void TfrmFecharVenda::FormCreate(TObject*)
     btnGiverConsultaSaldo->Visible(shell::vCrmBonusConfigurado);
 }
 
-void TfrmFecharVenda::LayoutCamposAjustar()
-{
-    // Freight is a field of the fiscal documents the station issues itself.
-    FecharVenda_LayoutCamposAjustar(*this, Vida_FreteVisivel(shell::vCfg_NFCe, shell::vCfg_SAT));
-}
-
-void TfrmFecharVenda::DicasDosBotoes()
-{
-    FecharVenda_DicasDosBotoes(*this, shell::vCrmBonusConfigurado);
-}
-
-bool TfrmFecharVenda::FechamentoPodeFechar()
-{
-    const TFecharVendaPodeFechar r = FecharVenda_PodeFechar(*this, ModalResult(), vTmpArea,
-                                                            [this] { return ValidarCampos(this); },
-                                                            [this] { return ClienteResolver(this); });
-    if (r.Pode) {
-        if (r.CondicaoReaplicar)
-            CodCondicaoExit(CodCondicao);
-        return true;
-    }
-    if (!r.Mensagem.empty())
-        core::Msg_InformacaoForm(this, r.Mensagem, {500, 220});
-    if (TWinControl* campo = Campo(r.Foco))
-        Campo_Focar(campo, true);
-    return false;
-}
-
 void TfrmFecharVenda::FormCloseQuery(TObject*, bool& CanClose)
 {
-    if (!FechamentoPodeFechar()) {
+    if (!Passos().PodeFechar(ModalResult(), vTmpArea, [this] { return ValidarCampos(this); })) {
         CanClose = false;
         return;
     }
