@@ -53,7 +53,9 @@ TFecharVendaValoresGanchos FecharVenda_ValoresGanchos(TFecharVendaEntradasDaTela
     g.TotaisRecalcular = [&t] { t.Totais_Recalcular(); };
     g.RotuloAtualizar = [&t] { t.AcrecDesc_LabelAtualizar(); };
     g.TrocoCalcular = [&t] { t.Troco_Calcular(); };
-    g.CondicaoSelecionar = [&t](TObject* s, const std::string& pCondicao) { return t.CondicaoSelecionar(s, pCondicao); };
+    g.CondicaoSelecionar = [&t](TObject* s, const std::string& pCondicao) {
+        return t.CondicaoSelecionar(s, pCondicao);
+    };
     g.ClienteCampoHabilitar = [&t](bool pHabilitado) { t.Cliente_CampoHabilitar(pHabilitado); };
     return g;
 }
@@ -277,6 +279,29 @@ bool TFecharVendaCamposPassos::PodeFechar(int pModalResult, const std::string& p
     if (TWinControl* campo = FecharVenda_Campo(c, r.Foco, s.vRespTecnicoObrigatorio))
         g.Focar(campo, true);
     return false;
+}
+
+// ---- the close of a cancelled pre-sale closing
+
+bool TFecharVendaCamposPassos::PreVendaAtualizar(const TFecharVendaPreVendaGanchos& h, const std::string& pPedido,
+                                                 TIBCTransaction* pTransacao)
+{
+    TPreVendaAtualizacao a;
+    a.PedidoExiste = !pPedido.empty() && h.PedidoExiste();
+    h.ParcelasPreparar(FecharVenda_ContasRecalcular(c, s));
+    if (g.Ativo() == c.CodCondicao)
+        g.Valores().CodCondicaoExit(c.CodCondicao, false);
+    // Shown and closed at once: the installments rebuild their rows without waiting for the cashier.
+    h.ParcelasRefazer();
+    if (!pTransacao)
+        return false;
+    a.Pedido = FecharVenda_Pedi01Fechamento(c, s, pPedido);
+    a.ApenasUmPedido = h.ApenasUmPedido();
+    if (a.PedidoExiste && a.ApenasUmPedido) {
+        a.Cabecalho = h.Cabecalho();
+        a.Parcelas = h.Parcelas();
+    }
+    return FecharVenda_PreVendaAtualizar(*pTransacao, a) == pvaGravada;
 }
 
 // ---- payment document

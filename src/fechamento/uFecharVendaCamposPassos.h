@@ -13,11 +13,13 @@
 #include "fechamento/uFecharVendaCondicao.h"
 #include "fechamento/uFecharVendaControles.h"
 #include "fechamento/uFecharVendaValoresTela.h"
+#include "fechamento/uFecharVendaVida.h"
 #include "plataforma/dados/ibc.h"
 #include <array>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace fechamento {
 
@@ -33,6 +35,19 @@ struct TFecharVendaCamposGanchos {
     std::function<void(TObject* pSender)> ClienteSair;
     // The money fields' steps, made afresh for each use.
     std::function<TFecharVendaValoresTela()> Valores;
+    // The control that has (or had, the screen hidden) the keyboard.
+    std::function<TWinControl*()> Ativo;
+};
+
+// What the pre-sale update of a cancelled closing asks of the other screens: whether the order is in PEDI01 and
+// the sale a single order (the sales screen), the installments screen's rows prepared (recomputed or not) and
+// rebuilt without waiting for the cashier, the save's header and the installments' rows.
+struct TFecharVendaPreVendaGanchos {
+    std::function<bool()> PedidoExiste, ApenasUmPedido;
+    std::function<void(bool pRecalcular)> ParcelasPreparar;
+    std::function<void()> ParcelasRefazer;
+    std::function<TFecharVendaCabecalho()> Cabecalho;
+    std::function<std::vector<TFecharVendaParcela>()> Parcelas;
 };
 
 // The screen's moment and the values it keeps beside the controls.
@@ -107,6 +122,12 @@ public:
     // True when the screen may close, the condition's exit run again when its description changed; refused: told,
     // and the keyboard on the field that keeps it.
     bool PodeFechar(int pModalResult, const std::string& pArea, std::function<bool()> pValidarCampos);
+
+    // ---- the close of a cancelled pre-sale closing
+    // The order's header, installments and customer brought up to date with what the cashier changed, in the sale
+    // transaction pTransacao (none: nothing written); true when written.
+    bool PreVendaAtualizar(const TFecharVendaPreVendaGanchos& h, const std::string& pPedido,
+                           TIBCTransaction* pTransacao);
 
     // ---- payment document
     // The document chosen written on the order when it may be (pAutorizar asks the supervisor; pBanco null: no

@@ -89,8 +89,6 @@ public:
     void FormDestroy(TObject* Sender);
     void FormPaint(TObject* Sender);
     void FormActivate(TObject* Sender);
-    // The pre-sale order's header as the cashier left it, written in the caller's query.
-    bool Pedi01FechamentoGravar(TIBCQuery& executa);
     // The TIPO_DOC query's text when the screen was made, put back at each close.
     std::string vQryInicialTIPO_DOC;
 

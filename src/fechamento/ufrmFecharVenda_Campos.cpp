@@ -6,7 +6,6 @@
 #include "fechamento/uFecharVendaCamposEventos.h"
 #include "fechamento/uFecharVendaCamposPassos.h"
 #include "fechamento/uFecharVendaCamposTela.h"
-#include "fechamento/uFecharVendaCodigos.h"
 #include "cadastros/uDialogosDaVenda.h"
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaForms.h"
@@ -36,6 +35,7 @@ TFecharVendaCamposPassos TfrmFecharVenda::Passos()
     g.ClienteBotoesHabilitar = [this](bool h) { Cliente_BotoesHabilitar(h); };
     g.ClienteSair = [this](TObject* s) { edCodClieExit(s); };
     g.Valores = [this] { return Valores(); };
+    g.Ativo = [this] { return ActiveControl(); };
     return {*this, *this, *this, std::move(g), {this, m_abrindo, m_codigoSaindo, vCond01Int}, m_perguntasValores};
 }
 

@@ -4,7 +4,6 @@
 #include "fechamento/ufrmFecharVenda.h"
 #include "core/bibliotecaContatos.h"
 #include "core/bibliotecaForms.h"
-#include "core/bibliotecaMensagens.h"
 #include "fechamento/uFecharVendaAutorizacao.h"
 #include "fechamento/uFecharVendaCamposEventos.h"
 #include "fechamento/uFecharVendaCamposPassos.h"

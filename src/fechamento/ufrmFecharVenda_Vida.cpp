@@ -1,11 +1,11 @@
 // ufrmFecharVenda_Vida.cpp - the closing screen made once, closed after each sale and destroyed with its creator.
 #include "fechamento/ufrmFecharVenda.h"
+#include "fechamento/uFecharVendaCamposPassos.h"
 #include "fechamento/uFecharVendaCamposTela.h"
 #include "fechamento/uFecharVendaVida.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "cadastros/uDialogosDaVenda.h"
 #include "core/bibliotecaForms.h"
-#include "core/bibliotecaMensagens.h"
 #include "fidelidade/uFrmVendasFidelidade.h"
 #include "fiscal/uDmEcf.h"
 #include "nfe/uNFContigencia.h"
@@ -24,25 +24,23 @@ namespace {
 bool PreVendaAtualizar(TfrmFecharVenda& f)
 {
     vendas::TfrmVendas& v = *vendas::frmVendas;
-    TPreVendaAtualizacao a;
-    a.PedidoExiste = !f.FPedido.empty() && shell::DMMaster && v.PreVenda.ExitePedi01All(shell::DMMaster->executa);
-    if (frmParcelasDaVenda)
-        frmParcelasDaVenda->FechamentoPreparar(FecharVenda_ContasRecalcular(f, f), true, f.vTotalVlBonusPoProd01Liquido);
-    if (f.ActiveControl() == f.CodCondicao)
-        f.CodCondicaoExit(f.CodCondicao);
-    // Shown and closed at once: the installments rebuild their rows without waiting for the cashier.
-    if (frmParcelasDaVenda)
-        frmParcelasDaVenda->RefazerSemMostrar();
-    if (!shell::DMMaster)
-        return false;
-    a.Pedido = FecharVenda_Pedi01Fechamento(f, f, f.FPedido);
-    a.ApenasUmPedido = v.CdsPedi01SelApenasUmPedido(false);
-    if (a.PedidoExiste && a.ApenasUmPedido) {
-        a.Cabecalho = f.Cabecalho(true, true);
+    TFecharVendaPreVendaGanchos h;
+    h.PedidoExiste = [&v] { return shell::DMMaster && v.PreVenda.ExitePedi01All(shell::DMMaster->executa); };
+    h.ApenasUmPedido = [&v] { return v.CdsPedi01SelApenasUmPedido(false); };
+    h.ParcelasPreparar = [&f](bool pRecalcular) {
         if (frmParcelasDaVenda)
-            a.Parcelas = frmParcelasDaVenda->Parcelas();
-    }
-    return FecharVenda_PreVendaAtualizar(shell::DMMaster->IBCTransaction_Venda, a) == pvaGravada;
+            frmParcelasDaVenda->FechamentoPreparar(pRecalcular, true, f.vTotalVlBonusPoProd01Liquido);
+    };
+    h.ParcelasRefazer = [] {
+        if (frmParcelasDaVenda)
+            frmParcelasDaVenda->RefazerSemMostrar();
+    };
+    h.Cabecalho = [&f] { return f.Cabecalho(true, true); };
+    h.Parcelas = [] {
+        return frmParcelasDaVenda ? frmParcelasDaVenda->Parcelas() : std::vector<TFecharVendaParcela>{};
+    };
+    TIBCTransaction* transacao = shell::DMMaster ? &shell::DMMaster->IBCTransaction_Venda : nullptr;
+    return f.Passos().PreVendaAtualizar(h, f.FPedido, transacao);
 }
 
 } // namespace
@@ -58,11 +56,9 @@ void TfrmFecharVenda::FormCreate(TObject*)
     if (!frmCupomPresente)
         frmCupomPresente.reset(NovoForm<vendas::TFrmVendasCupomPresente>(nullptr));
     vArqDFePdf.clear();
-    m_fidelidadeCriada = !fidelidade::frmVendasFidelidade;
-    core::Form_CriarSeNil(fidelidade::frmVendasFidelidade, 3);
+    m_fidelidadeCriada = Vida_FormResidenteCriar(fidelidade::frmVendasFidelidade);
     vFecharVenda.PagtoTipo = cadastros::cptOutro;
-    m_parcelasCriadas = !frmParcelasDaVenda;
-    core::Form_CriarSeNil(frmParcelasDaVenda, 3);
+    m_parcelasCriadas = Vida_FormResidenteCriar(frmParcelasDaVenda);
     vQryInicialTIPO_DOC = Vida_TipoDocSqlInicial();
     vBtnOKClicou = false;
     // Freight is a field of the fiscal documents the station issues itself.
@@ -83,12 +79,6 @@ void TfrmFecharVenda::FormCloseQuery(TObject*, bool& CanClose)
     }
     vFrmEncomendas_CalcDesconto = false;
     core::FormVisivel(this, false);
-}
-
-bool TfrmFecharVenda::Pedi01FechamentoGravar(TIBCQuery& executa)
-{
-    return !shell::vLojaMod_frmEncomendas || fechamento::Pedi01FechamentoGravar(
-                                               executa, FecharVenda_Pedi01Fechamento(*this, *this, FPedido), false);
 }
 
 void TfrmFecharVenda::FormClose(TObject*)
@@ -124,15 +114,8 @@ void TfrmFecharVenda::FormDestroy(TObject*)
     vFormPesquisaVend01.reset();
     vFormPesquisaRespTec.reset();
     frmCupomPresente.reset();
-    // Only what this screen made: another owner may hold the globals.
-    if (m_fidelidadeCriada) {
-        delete fidelidade::frmVendasFidelidade;
-        fidelidade::frmVendasFidelidade = nullptr;
-    }
-    if (m_parcelasCriadas) {
-        delete frmParcelasDaVenda;
-        frmParcelasDaVenda = nullptr;
-    }
+    Vida_FormResidenteDestruir(fidelidade::frmVendasFidelidade, m_fidelidadeCriada);
+    Vida_FormResidenteDestruir(frmParcelasDaVenda, m_parcelasCriadas);
 }
 
 void TfrmFecharVenda::FormPaint(TObject*)
