@@ -113,12 +113,7 @@ void TfrmFecharVenda::TbFidelidadeClick(TObject* Sender)
 {
     TFecharVendaCamposPassos p = Passos();
     fidelidade::TfrmVendasFidelidade* f = p.FidelidadeAbrir(Sender) ? FidelidadeDaVenda() : nullptr;
-    if (!f)
-        return;
-    f->vpCodClie = edCodClie->Text();
-    f->vpTotalProd = TotalBruto->Value();
-    f->vPermiteConfirmar = true;
-    if (core::MostraModal(this, f, true) == mrOk)
+    if (f && f->FechamentoBonusPedir(this, edCodClie->Text(), TotalBruto->Value()))
         p.FidelidadeBonusTomar(f->vpDesconto);
 }
 
