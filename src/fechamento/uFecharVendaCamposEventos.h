@@ -2,6 +2,7 @@
 // loyalty, payment document, boleto) and of its discount, campaign, rental and fiscal-menu controls, bound when
 // their groups are made, on the screen f's entry points of the same names.
 #pragma once
+#include "plataforma/dados/dataset.h"
 #include "plataforma/vcl/Forms.h"
 #include <initializer_list>
 
