@@ -8,9 +8,11 @@
 #include "core/bibliotecaTeclas.h"
 #include "core/bibliotecaTexto.h"
 #include "core/uBibliotecaImagens.h"
+#include "fiscal/uDmEcf.h"
 #include "pagamentos/bibliotecaTEF.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
+#include "shell/uEmpresaPerfil.h"
 #include <utility>
 
 namespace fechamento {
@@ -302,6 +304,17 @@ bool TFecharVendaCamposPassos::PreVendaAtualizar(const TFecharVendaPreVendaGanch
         a.Parcelas = h.Parcelas();
     }
     return FecharVenda_PreVendaAtualizar(*pTransacao, a) == pvaGravada;
+}
+
+void TFecharVendaCamposPassos::PreVendaFechar(const TFecharVendaPreVendaGanchos& h, const std::string& pPedido,
+                                              TIBCTransaction* pTransacao, int pModalResult, bool pOKClicou)
+{
+    if (!pOKClicou && !PreVendaAtualizar(h, pPedido, pTransacao))
+        return;
+    if (Vida_MotivoCancelamentoLiberar(shell::Empresa_Perfil("ZKX"), shell::vEmpresa, pModalResult, pOKClicou))
+        fiscal::vMotivoCancelamento_PermitirCancelar = true;
+    h.CupomPresenteImprimir();
+    h.BoletosGerar();
 }
 
 // ---- payment document

@@ -48,6 +48,8 @@ struct TFecharVendaPreVendaGanchos {
     std::function<void()> ParcelasRefazer;
     std::function<TFecharVendaCabecalho()> Cabecalho;
     std::function<std::vector<TFecharVendaParcela>()> Parcelas;
+    // Once it is up to date: the gift receipt printed and the boletos issued.
+    std::function<void()> CupomPresenteImprimir, BoletosGerar;
 };
 
 // The screen's moment and the values it keeps beside the controls.
@@ -128,6 +130,10 @@ public:
     // transaction pTransacao (none: nothing written); true when written.
     bool PreVendaAtualizar(const TFecharVendaPreVendaGanchos& h, const std::string& pPedido,
                            TIBCTransaction* pTransacao);
+    // The close: unless OK was clicked the order brought up to date; once it is (a failed update ends the pre-sale
+    // work), the cancellation-reason dialog may offer its Cancel button, the gift receipt and the boletos.
+    void PreVendaFechar(const TFecharVendaPreVendaGanchos& h, const std::string& pPedido, TIBCTransaction* pTransacao,
+                        int pModalResult, bool pOKClicou);
 
     // ---- payment document
     // The document chosen written on the order when it may be (pAutorizar asks the supervisor; pBanco null: no

@@ -167,10 +167,8 @@ public:
     // The condition of the code, or the one picked in the search without a code; true when it was applied.
     bool CondicaoSelecionar(TObject* Sender, const std::string& pCondicao);
     // These fields' steps over this screen's controls and state (uFecharVendaCamposPassos), asking through its
-    // boxes; a seller search of the screen shown over it (none without the search).
+    // boxes.
     TFecharVendaCamposPassos Passos();
-    std::function<bool(std::string& pCodigo, std::string& pNome, Currency& pComissao)>
-    VendedorPesquisa(cadastros::TfrmPesquisaDeVendedoresAtivos* p, bool pSoOk);
     void BtnCondicaoClick(TObject* Sender);
     void cbxFormaDePagtoExit(TObject* Sender);
     void cbxFormaDePagtoKeyPress(TObject* Sender, Char& Key);

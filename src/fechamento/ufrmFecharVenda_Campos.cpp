@@ -18,6 +18,20 @@
 
 namespace fechamento {
 
+namespace {
+
+// The screen's own seller search shown over it (none without the search).
+TFecharVendaVendedorPesquisa VendedorPesquisa(TForm* pDono, cadastros::TfrmPesquisaDeVendedoresAtivos* p, bool pSoOk)
+{
+    if (!p)
+        return {};
+    return [pDono, p, pSoOk](std::string& pCodigo, std::string& pNome, Currency& pComissao) {
+        return cadastros::PesquisaDeVendedoresAtivos_Mostrar(pDono, *p, pSoOk, pCodigo, pNome, pComissao);
+    };
+}
+
+} // namespace
+
 fidelidade::TfrmVendasFidelidade* TfrmFecharVenda::FidelidadeDaVenda()
 {
     if (vendas::frmVendas && vendas::frmVendas->vFormVendasFidelidade)
@@ -37,16 +51,6 @@ TFecharVendaCamposPassos TfrmFecharVenda::Passos()
     g.Valores = [this] { return Valores(); };
     g.Ativo = [this] { return ActiveControl(); };
     return {*this, *this, *this, std::move(g), {this, m_abrindo, m_codigoSaindo, vCond01Int}, m_perguntasValores};
-}
-
-TFecharVendaVendedorPesquisa TfrmFecharVenda::VendedorPesquisa(cadastros::TfrmPesquisaDeVendedoresAtivos* p,
-                                                               bool pSoOk)
-{
-    if (!p)
-        return {};
-    return [this, p, pSoOk](std::string& pCodigo, std::string& pNome, Currency& pComissao) {
-        return cadastros::PesquisaDeVendedoresAtivos_Mostrar(this, *p, pSoOk, pCodigo, pNome, pComissao);
-    };
 }
 
 void TfrmFecharVenda::CamposMontar()
@@ -71,7 +75,7 @@ void TfrmFecharVenda::CodVendedorExit(TObject*) { Passos().CodVendedorExit(); }
 void TfrmFecharVenda::btnPesqVendClick(TObject*)
 {
     // On along the field chain, from the field after the seller.
-    if (Passos().VendedorPesquisar(btnPesqVend, VendedorPesquisa(vFormPesquisaVend01.get(), true), CodVendedor,
+    if (Passos().VendedorPesquisar(btnPesqVend, VendedorPesquisa(this, vFormPesquisaVend01.get(), true), CodVendedor,
                                    Vendedor, &vVend01Comissao))
         Campo_Focar(EdtRespTecnico, true);
 }
@@ -84,7 +88,7 @@ void TfrmFecharVenda::BtnRespTecnicoClick(TObject*)
 {
     if (vFormPesquisaRespTec)
         vFormPesquisaRespTec->setTipoVend(shell::tpResponsavelTecnico);
-    if (Passos().VendedorPesquisar(BtnRespTecnico, VendedorPesquisa(vFormPesquisaRespTec.get(), false),
+    if (Passos().VendedorPesquisar(BtnRespTecnico, VendedorPesquisa(this, vFormPesquisaRespTec.get(), false),
                                    EdtRespTecnico, EdtRespTecnicoNome, nullptr))
         Campo_Focar(edCodClie, true);
 }

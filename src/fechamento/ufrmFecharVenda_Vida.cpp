@@ -20,8 +20,9 @@ namespace fechamento {
 
 namespace {
 
-// The order, installments and customer of a cancelled pre-sale closing brought up to date; false when not.
-bool PreVendaAtualizar(TfrmFecharVenda& f)
+// The close of a cancelled pre-sale closing over the sales screen, the installments screen and this screen's
+// dialogs.
+void PreVendaFechar(TfrmFecharVenda& f, int pResultado)
 {
     vendas::TfrmVendas& v = *vendas::frmVendas;
     TFecharVendaPreVendaGanchos h;
@@ -39,8 +40,14 @@ bool PreVendaAtualizar(TfrmFecharVenda& f)
     h.Parcelas = [] {
         return frmParcelasDaVenda ? frmParcelasDaVenda->Parcelas() : std::vector<TFecharVendaParcela>{};
     };
+    h.CupomPresenteImprimir = [&f] {
+        if (f.frmCupomPresente)
+            f.frmCupomPresente->Imprimir(&f, f.FPedido, f.edCodClie->Text(), f.edCliente->Text(), f.CodVendedor->Text(),
+                                         f.Vendedor->Text());
+    };
+    h.BoletosGerar = [&f] { f.ECF_GerarBoleto(&f); };
     TIBCTransaction* transacao = shell::DMMaster ? &shell::DMMaster->IBCTransaction_Venda : nullptr;
-    return f.Passos().PreVendaAtualizar(h, f.FPedido, transacao);
+    f.Passos().PreVendaFechar(h, f.FPedido, transacao, pResultado, f.vBtnOKClicou);
 }
 
 } // namespace
@@ -86,17 +93,8 @@ void TfrmFecharVenda::FormClose(TObject*)
     const int resultado = ModalResult();
     if (vendas::frmVendas &&
         Vida_PreVendaNoFechamento(resultado, shell::vLojaMod_frmEncomendas, true,
-                                  vendas::frmVendas->CdsPedi01SelApenasUmPedido(false))) {
-        // A failed update ends the pre-sale work; the clean-up below still runs.
-        const bool atualizada = vBtnOKClicou || PreVendaAtualizar(*this);
-        if (atualizada && Vida_MotivoCancelamentoLiberar(shell::Empresa_Perfil("ZKX"), shell::vEmpresa, resultado, vBtnOKClicou))
-            fiscal::vMotivoCancelamento_PermitirCancelar = true;
-        if (atualizada && frmCupomPresente)
-            frmCupomPresente->Imprimir(this, FPedido, edCodClie->Text(), edCliente->Text(), CodVendedor->Text(),
-                                       Vendedor->Text());
-        if (atualizada)
-            ECF_GerarBoleto(this);
-    }
+                                  vendas::frmVendas->CdsPedi01SelApenasUmPedido(false)))
+        PreVendaFechar(*this, resultado);
     Vida_TipoDocRestaurar(vQryInicialTIPO_DOC);
     Cliente_Limpar(false);
     vBtnOKClicou = false;
