@@ -12,6 +12,7 @@
 #include "core/uBibliotecaImagens.h"
 #include "fechamento/uFecharVendaAbertura.h"
 #include "fechamento/uFecharVendaRapidoCliente.h"
+#include "fechamento/uFecharVendaRapidoEntrada.h"
 #include "fechamento/uFecharVendaRapidoItens.h"
 #include "fechamento/uFecharVendaRapidoTotais.h"
 #include "fechamento/uFecharVendaTelaValores.h"
@@ -878,12 +879,12 @@ bool TFecharVendaRapidoCampos::VlConcedido_Oferecer(TObject* Sender)
             return false;
         }
         if (r.Resposta.UsarPermuta) {
-            g.TipoDoc_Selecionar(permuta);
+            FecharVendaRapido_TipoDocSelecionar(c, s, permuta);
             s.vVlConcedidoDisponivel_ValorAuto = r.Resposta.ValorAuto.ToDouble();
             c.edDesconto->Value(r.Resposta.Desconto);
             Cliente_Habilitar(false);
             s.vCodCondicaoHab = false;
-            g.CamposDaVenda_Habilitar();
+            CamposDaVenda_Habilitar(c, s);
         }
         if (!r.Mudou || r.Decidido) {
             TotaisCalcular();

@@ -62,8 +62,6 @@ struct TFecharVendaRapidoCamposGanchos {
         PromoEscolher;
     // A campaign's card asked: false when none was given, none without the sales screen.
     std::function<std::optional<bool>(int& pPromoId, std::string& pCartao)> CartaoPedir;
-    std::function<bool(const std::string& pCodigo)> TipoDoc_Selecionar;
-    std::function<void()> CamposDaVenda_Habilitar;
 };
 
 class TFecharVendaRapidoCampos {
@@ -86,6 +84,7 @@ public:
     void DescontoPercParaValor(double pValor);
     void VlFreteEnter();
     void VlFreteExit();
+    // The tests of a raised discount: its value, then the one ceiling the store's switches choose.
     bool DescontoConferir();
     bool DescontoProdMaxConferir();
     bool DescontoUsuarioMaxConferir();
@@ -107,6 +106,7 @@ public:
     void CodCondicaoEnter();
     void CodCondicaoExit(bool pDaTela);
     void BtnCondicaoClick();
+    // The condition of the code, or the one searched without a code; true when a condition is set.
     bool Cond01Selecionar(const std::string& pArea, const std::string& pCodigo);
     // An area with exactly one condition fixes it.
     void Condicao_UnicaDaArea();
@@ -124,6 +124,7 @@ public:
     void Cliente_Limpar(bool pLimparCodigo);
     void Cliente_Habilitar(bool pHabilitar);
     void ClienteBotoes_Habilitar(bool pHabilitar);
+    // Focus on the control, or on the next usable one of seller, customer, condition and discount.
     bool Campo_Focar(TWinControl* pControle);
     bool VlConcedido_Oferecer(TObject* Sender);
     void VlConcedido_Limpar(bool pComMaximo);
@@ -139,6 +140,7 @@ public:
     bool CrmBonus_Iniciar(bool pSoDados);
     void CrmBonus_ConsultarAuto();
     void CrmBonus_Consultar(bool pAutomatico);
+    // After the sale's save and document: the purchase and the totals at the service; false when refused.
     bool CrmBonus_FinalizarCompra();
     void CrmBonusValor_Ocultar();
     void CrmBonusValor_Limpar();

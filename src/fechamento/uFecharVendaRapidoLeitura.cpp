@@ -138,7 +138,7 @@ bool FecharVendaRapido_ConferidoAplicar(TFecharVendaRapidoEstado& e, const TPaga
     return r.Ok;
 }
 
-void FecharVendaRapido_AvaliacaoEnviar(const TFecharVendaRapidoControles& c, const TFecharVendaRapidoEstado& e,
+void AvaliacaoWhatsAppEnviar(const TFecharVendaRapidoControles& c, const TFecharVendaRapidoEstado& e,
                                        const std::string& pArquivoPdf)
 {
     if (fidelidade::vWhatsAppMsgAvaliacao.empty())
@@ -179,7 +179,7 @@ void TFinalizarRapidoPassosTela::DocumentoLimpar(bool pNumero)
 
 void TFinalizarRapidoPassosTela::PdfLimpar() { m_e.vArqDFePdf.clear(); }
 
-void TFinalizarRapidoPassosTela::Avaliacao() { FecharVendaRapido_AvaliacaoEnviar(m_c, m_e, m_e.vArqDFePdf); }
+void TFinalizarRapidoPassosTela::Avaliacao() { AvaliacaoWhatsAppEnviar(m_c, m_e, m_e.vArqDFePdf); }
 
 TFinalizarRapidoDados FecharVendaRapido_FinalizarDados(const TFecharVendaRapidoControles& c,
                                                        TFecharVendaRapidoEstado& e, bool pTelaVendasAberta)
@@ -203,7 +203,7 @@ TVendaRapida FecharVendaRapido_VendaDados(const TFecharVendaRapidoControles& c, 
     return v;
 }
 
-bool FecharVendaRapido_ValorPagoConferir(const TFecharVendaRapidoControles& c, core::TPerguntas& pPerguntas)
+bool ValorPagoConferir(const TFecharVendaRapidoControles& c, core::TPerguntas& pPerguntas)
 {
     if (FinalizarRapido_ValorPagoSuficiente(c.VrPago->Value(), c.TotalLiquido->Value()))
         return true;

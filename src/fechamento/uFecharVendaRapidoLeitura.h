@@ -30,7 +30,7 @@ TFinalizarRapidoDados FecharVendaRapido_FinalizarDados(const TFecharVendaRapidoC
 TVendaRapida FecharVendaRapido_VendaDados(const TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e,
                                           bool pTelaVendasAberta);
 // The paid amount covers the net; else the operator is told.
-bool FecharVendaRapido_ValorPagoConferir(const TFecharVendaRapidoControles& c, core::TPerguntas& pPerguntas);
+bool ValorPagoConferir(const TFecharVendaRapidoControles& c, core::TPerguntas& pPerguntas);
 // The loyalty bonus by product after the sale's discount, as the screen shows the sale.
 Currency FecharVendaRapido_BonusLiquido(const TFecharVendaRapidoControles& c, const TFecharVendaRapidoEstado& e);
 
@@ -41,7 +41,7 @@ int FecharVendaRapido_FimAplicar(TFecharVendaRapidoEstado& e, const TResultadoFe
 bool FecharVendaRapido_ConferidoAplicar(TFecharVendaRapidoEstado& e, const TPagamentoConferirResposta& r,
                                         const TPagamentoConferirEntrada& pEntrada);
 // The rating message to the customer's phone, with the document's PDF when there is one; none without a model.
-void FecharVendaRapido_AvaliacaoEnviar(const TFecharVendaRapidoControles& c, const TFecharVendaRapidoEstado& e,
+void AvaliacaoWhatsAppEnviar(const TFecharVendaRapidoControles& c, const TFecharVendaRapidoEstado& e,
                                        const std::string& pArquivoPdf);
 
 // The finishing's steps that need only the screen's controls and state; the screen adds those of its dialogs,

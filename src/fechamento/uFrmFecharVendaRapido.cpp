@@ -111,9 +111,9 @@ void TFrmFecharVendaRapido::FormCreate(TObject*)
     FecharVendaRapido_Criacao(*this, *this,
                               shell::vCfg_ACBrTipoTEF && pagamentos::TFBibliotecaACBrTEFD::GP() == gpCliSiTef,
                               vendas::frmVendas != nullptr);
-    Cliente_Limpar(true);
+    m_campos.Cliente_Limpar(true);
     Pagamentos_Limpar();
-    Pagamento_LimparEntrada();
+    Pagamento_LimparEntrada(*this, *this);
 }
 
 void TFrmFecharVendaRapido::FormShow(TObject*)
@@ -123,9 +123,9 @@ void TFrmFecharVendaRapido::FormShow(TObject*)
     if (VendaGravada_Retomar())
         return;
     TRapidoExibicaoPassos p;
-    p.ClienteLimpar = [this](bool pLimparCodigo) { Cliente_Limpar(pLimparCodigo); };
-    p.RotuloDesconto = [this] { LblAcrecDescAtualizar(); };
-    p.CrmBonusValorLimpar = [this] { CrmBonusValor_Limpar(); };
+    p.ClienteLimpar = [this](bool pLimparCodigo) { m_campos.Cliente_Limpar(pLimparCodigo); };
+    p.RotuloDesconto = [this] { m_campos.LblAcrecDescAtualizar(); };
+    p.CrmBonusValorLimpar = [this] { m_campos.CrmBonusValor_Limpar(); };
     p.TipoDocAbrir = [this] { cdsTipoDocAbrir(); };
     p.VendedorSair = [this] { CodVendedorExit(this); };
     p.ClienteSair = [this] { edCodClieExit(this); };
@@ -133,28 +133,28 @@ void TFrmFecharVendaRapido::FormShow(TObject*)
     p.CondicaoExiste = [](const std::string& pArea, const std::string& pCondicao) {
         return shell::DMMaster && shell::DMMaster->cdsCond01Abrir(pArea, pCondicao, true, "1");
     };
-    p.TrocoCalcular = [this] { TrocoCalcular(); };
+    p.TrocoCalcular = [this] { m_campos.TrocoCalcular(); };
     p.CrmBonusCriar = [this] { CrmBonus_Criar(); };
     p.TefReiniciar = [this] {
         if (pagamentos::FBibliotecaACBrTEFD)
             pagamentos::FBibliotecaACBrTEFD->ResetNew(this);
     };
-    p.ClienteHabilitar = [this](bool pHabilitar) { Cliente_Habilitar(pHabilitar); };
+    p.ClienteHabilitar = [this](bool pHabilitar) { m_campos.Cliente_Habilitar(pHabilitar); };
     p.CreditosLimpar = [this] {
-        VlConcedido_Limpar(true);
-        CreditoTroca_Limpar(true);
+        m_campos.VlConcedido_Limpar(true);
+        m_campos.CreditoTroca_Limpar(true);
         Pagamentos_Limpar();
     };
     p.ItensListar = [this] { return Movi01List(this); };
     p.Aparencia = [this] { Tela_AjustarAparencia(); };
-    p.CampanhasCarregar = [this] { CampanhasCarregar(); };
-    p.DescontoPorParametro = [this](bool pBloqueado) { DescontoHabilitarPorParametro(pBloqueado); };
+    p.CampanhasCarregar = [this] { m_campos.CampanhasCarregar(); };
+    p.DescontoPorParametro = [this](bool pBloqueado) { m_campos.DescontoHabilitarPorParametro(pBloqueado); };
     p.CertificadoConferir = [this] {
         if (nfe::FBibliotecaACBrNFe)
             nfe::FBibliotecaACBrNFe->CertificadoConferido(this, shell::vCfg_LOJA, true);
     };
-    p.TotaisCalcular = [this] { TotaisCalcular(); };
-    p.CondicaoUnica = [this] { Condicao_UnicaDaArea(); };
+    p.TotaisCalcular = [this] { m_campos.TotaisCalcular(); };
+    p.CondicaoUnica = [this] { m_campos.Condicao_UnicaDaArea(); };
     p.Repor = [this] {
         FecharVendaRapido_Repor(*this, *this, [this] { btGravarClick(this); },
                                 [](bool pExibir, const std::string& pTexto) { core::Aguarde_Exibir(pExibir, pTexto); });
@@ -214,7 +214,7 @@ void TFrmFecharVendaRapido::FormKeyPress(TObject*, Char& Key)
 void TFrmFecharVendaRapido::FormKeyUp(TObject*, Word& Key, TShiftState)
 {
     if ((Key == VK_UP || Key == VK_DOWN) && ActiveControl() == cbTipoDoc && !cbTipoDoc->DroppedDown())
-        Pagamento_AtualizarEntrada();
+        Pagamento_AtualizarEntrada(*this, *this);
 }
 
 void TFrmFecharVendaRapido::PagamentoProximoCampo(TWinControl* pAtual)
@@ -287,8 +287,6 @@ bool TFrmFecharVendaRapido::FormaPagamento_MaquinaCartao(int pNroItem, const std
 
 // ---- header fields, payments and finishing (least forms)
 
-void TFrmFecharVendaRapido::EntradaHabilitar(bool pHabilitar) { FecharVendaRapido_EntradaHabilitar(*this, pHabilitar); }
-
 void TFrmFecharVendaRapido::cdsTipoDocAbrir()
 {
     FecharVendaRapido_TipoDocAbrir(*this, *this, shell::DMMaster ? &shell::DMMaster->Consulta : nullptr,
@@ -330,7 +328,7 @@ void TFrmFecharVendaRapido::cdsFormaPagamentoBeforePost(TDataSet& DataSet)
         tef.Via2 = pagamentos::FBibliotecaACBrTEFD->getResp().ImagemComprovante2aVia.Linhas();
     }
     const TFormaPagamentoEfeito e = FecharVendaRapido_PagamentoPostar(*this, *this, m_perguntas, DataSet, tef);
-    TrocoCalcular();
+    m_campos.TrocoCalcular();
     // A failed write of the recovery line never stops the post: the payment is taken all the same.
     try {
         FecharVendaRapido_PagamentoGuardar(*this, DataSet, e);
@@ -342,16 +340,14 @@ void TFrmFecharVendaRapido::cdsFormaPagamentoBeforePost(TDataSet& DataSet)
 void TFrmFecharVendaRapido::cdsFormaPagamentoAfterDelete(TDataSet& DataSet)
 {
     FecharVendaRapido_PagamentoRetirar(*this, *this, m_perguntas, DataSet);
-    TrocoCalcular();
+    m_campos.TrocoCalcular();
 }
 
 void TFrmFecharVendaRapido::Pagamentos_Limpar()
 {
     FecharVendaRapido_PagamentosLimpar(*this, *this);
-    TrocoCalcular();
+    m_campos.TrocoCalcular();
 }
-
-bool TFrmFecharVendaRapido::Pagamento_PodeExcluir() { return FecharVendaRapido_PagamentoPodeExcluir(*this); }
 
 bool TFrmFecharVendaRapido::Pagamento_Excluir()
 {
@@ -397,14 +393,14 @@ void TFrmFecharVendaRapido::cbTipoDocExit(TObject*) { KeyPreview(true); }
 
 void TFrmFecharVendaRapido::cbTipoDocCloseUp(TObject*)
 {
-    Pagamento_AtualizarEntrada();
+    Pagamento_AtualizarEntrada(*this, *this);
     if (seValorPago->CanFocus())
         core::FocaObjeto(seValorPago, true);
 }
 
 void TFrmFecharVendaRapido::seValorPagoChange(TObject*)
 {
-    Pagamento_AtualizarEntrada();
+    Pagamento_AtualizarEntrada(*this, *this);
 }
 
 void TFrmFecharVendaRapido::TipoDoc_ACBrPagIdObter(TComboBox* pTipoDoc, bool pPerguntar, std::string& pACBrPagId)
@@ -418,14 +414,6 @@ void TFrmFecharVendaRapido::TipoDoc_ACBrPagIdObter(TComboBox* pTipoDoc, bool pPe
         *this, *this, pTipoDoc, [tef](std::string& dc) { return tef->CartaoTipoDC(dc); },
         [tef](std::string& dc) { return tef->CartaoQtParcelas(dc); });
 }
-
-void TFrmFecharVendaRapido::Pagamento_AtualizarEntrada() { FecharVendaRapido_EntradaAtualizar(*this, *this); }
-
-void TFrmFecharVendaRapido::ValorPago_SugerirRestante() { FecharVendaRapido_ValorSugerir(*this); }
-
-void TFrmFecharVendaRapido::Pagamento_LimparEntrada() { FecharVendaRapido_EntradaLimpar(*this, *this); }
-
-void TFrmFecharVendaRapido::CamposDaVenda_Habilitar() { FecharVendaRapido_CamposHabilitar(*this, *this); }
 
 bool TFrmFecharVendaRapido::PagamentoConferir()
 {
@@ -479,7 +467,7 @@ void TFrmFecharVendaRapido::btGravarClick(TObject*)
         ~Fim() { b = false; }
     } fim{m_pagamentoEmCurso};
     TRapidoAdicionarSaida saida{*this};
-    EntradaHabilitar(false);
+    EntradaHabilitar(*this, false);
     TTefDoRapido tef;
     tef.dono = this;
     TRapidoAdicionarPassos p;
@@ -504,8 +492,8 @@ void TFrmFecharVendaRapido::btGravarClick(TObject*)
                                             seQtParcelas->Value());
     };
     p.VendaTravar = [this] {
-        Cliente_Habilitar(false);
-        DescontoHabilitar(false);
+        m_campos.Cliente_Habilitar(false);
+        m_campos.DescontoHabilitar(false);
     };
     p.ValorFocar = [this] { FecharVendaRapido_FocarSelecionado(seValorPago); };
     p.Finalizar = [this] { spOKClick(this); };
@@ -521,7 +509,7 @@ void TFrmFecharVendaRapido::PagamentoRapidoAdicionar(int pTpDoc, int pCartao)
         return;
     FecharVendaRapido_FocarSelecionado(seValorPago);
     FecharVendaRapido_TipoDocSelecionar(*this, *this, cdsTipoDoc.FieldByName("Codigo").AsString());
-    Pagamento_AtualizarEntrada();
+    Pagamento_AtualizarEntrada(*this, *this);
     btGravarClick(this);
 }
 

@@ -21,18 +21,6 @@ void TFrmFecharVendaRapido::CrmBonus_Criar()
 
 void TFrmFecharVendaRapido::CrmBonus_Liberar() { vCrmBonus.reset(); }
 
-bool TFrmFecharVendaRapido::CrmBonus_Iniciar(bool pSoDados) { return m_campos.CrmBonus_Iniciar(pSoDados); }
-
-void TFrmFecharVendaRapido::CrmBonus_ConsultarAuto() { m_campos.CrmBonus_ConsultarAuto(); }
-
-void TFrmFecharVendaRapido::CrmBonus_Consultar(bool pAutomatico) { m_campos.CrmBonus_Consultar(pAutomatico); }
-
-bool TFrmFecharVendaRapido::CrmBonus_FinalizarCompra() { return m_campos.CrmBonus_FinalizarCompra(); }
-
-void TFrmFecharVendaRapido::CrmBonusValor_Ocultar() { m_campos.CrmBonusValor_Ocultar(); }
-
-void TFrmFecharVendaRapido::CrmBonusValor_Limpar() { m_campos.CrmBonusValor_Limpar(); }
-
 // ---- loyalty bonus
 
 void TFrmFecharVendaRapido::TbFidelidadeClick(TObject* Sender)
@@ -68,8 +56,6 @@ void TFrmFecharVendaRapido::cdsClie01Promo_TipoMAfterScroll(TDataSet& DataSet)
 {
     m_campos.cdsClie01Promo_TipoMAfterScroll(DataSet);
 }
-
-void TFrmFecharVendaRapido::Campanha_HabilitarPainel() { m_campos.Campanha_HabilitarPainel(); }
 
 void TFrmFecharVendaRapido::DBGrid2DrawColumnCell(TObject*, const TRect& Rect, int DataCol, TColumn* Column,
                                                   TGridDrawState State)

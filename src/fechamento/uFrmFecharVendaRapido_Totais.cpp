@@ -59,8 +59,6 @@ void TFrmFecharVendaRapido::cbCupomPresenteClick(TObject*)
         vFormVendasCupomPresente->ListSeleciona(this);
 }
 
-void TFrmFecharVendaRapido::Condicao_UnicaDaArea() { m_campos.Condicao_UnicaDaArea(); }
-
 Currency TFrmFecharVendaRapido::Locacao_TotalBruto(const std::string&) { return TotalCupomTmp; }
 
 // ---- buyer and fiscal operation
@@ -94,28 +92,6 @@ bool TFrmFecharVendaRapido::CpfNaNota(TWinControl* pDono, const std::string& pCn
 
 // ---- totals
 
-void TFrmFecharVendaRapido::TotalBrutoCalcular() { m_campos.TotalBrutoCalcular(); }
-
-void TFrmFecharVendaRapido::TotaisCalcular() { m_campos.TotaisCalcular(); }
-
-void TFrmFecharVendaRapido::TrocoCalcular() { m_campos.TrocoCalcular(); }
-
-void TFrmFecharVendaRapido::LblAcrecDescAtualizar() { m_campos.LblAcrecDescAtualizar(); }
-
-void TFrmFecharVendaRapido::DescontoHabilitar(bool pHabilitar) { m_campos.DescontoHabilitar(pHabilitar); }
-
-void TFrmFecharVendaRapido::DescontoHabilitarPorParametro(bool pBloqueado)
-{
-    m_campos.DescontoHabilitarPorParametro(pBloqueado);
-}
-
-void TFrmFecharVendaRapido::Cond01Aplicar() { m_campos.Cond01Aplicar(); }
-
-Currency TFrmFecharVendaRapido::DescontoPelaCondicao(const std::string& pCodCondicao)
-{
-    return m_campos.DescontoPelaCondicao(pCodCondicao);
-}
-
 // ---- the discount box
 
 void TFrmFecharVendaRapido::edDescontoEnter(TObject*) { m_campos.edDescontoEnter(); }
@@ -136,13 +112,5 @@ void TFrmFecharVendaRapido::BtnDescPercParaValorClick(TObject*)
 void TFrmFecharVendaRapido::VlFreteEnter(TObject*) { m_campos.VlFreteEnter(); }
 
 void TFrmFecharVendaRapido::VlFreteExit(TObject*) { m_campos.VlFreteExit(); }
-
-bool TFrmFecharVendaRapido::DescontoConferir() { return m_campos.DescontoConferir(); }
-
-bool TFrmFecharVendaRapido::DescontoProdMaxConferir() { return m_campos.DescontoProdMaxConferir(); }
-
-bool TFrmFecharVendaRapido::DescontoUsuarioMaxConferir() { return m_campos.DescontoUsuarioMaxConferir(); }
-
-bool TFrmFecharVendaRapido::DescontoCondicaoMaxConferir() { return m_campos.DescontoCondicaoMaxConferir(); }
 
 } // namespace fechamento

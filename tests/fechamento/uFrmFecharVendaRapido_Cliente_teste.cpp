@@ -94,7 +94,7 @@ protected:
         l.Preco = l.Venda = M(valor);
         form->Cupom.Adicionar(l, 0);
         rapido->TotalCupomTmp = M(valor);
-        rapido->TotaisCalcular();
+        rapido->Campos().TotaisCalcular();
     }
     // The cashier types into the customer field and leaves it.
     void Cliente(const char* texto)
@@ -356,8 +356,8 @@ TEST_F(RapidoCliente, CreditoDeTrocaOferecidoUmaVezELimitadoAoLiquido)
         SCOPED_TRACE(std::string(c.venda) + (c.devolucaoComNF ? " NF" : ""));
         shell::vLojaPar_FrmDevolucaoDeCliente = c.devolucaoComNF;
         form->Cupom.Limpar();
-        rapido->VlConcedido_Limpar(true);
-        rapido->CreditoTroca_Limpar(true);
+        rapido->Campos().VlConcedido_Limpar(true);
+        rapido->Campos().CreditoTroca_Limpar(true);
         rapido->vEdtCodClieOld.clear();
         Venda(c.venda);
         gravador.Esquecer();
@@ -383,7 +383,7 @@ TEST_F(RapidoCliente, CreditoDeTrocaRecusado)
     for (const bool comNF : {false, true}) {
         SCOPED_TRACE(comNF);
         shell::vLojaPar_FrmDevolucaoDeCliente = comNF;
-        rapido->CreditoTroca_Limpar(true);
+        rapido->Campos().CreditoTroca_Limpar(true);
         rapido->vEdtCodClieOld.clear();
         gravador.Esquecer();
         gravador.Responder(core::tmbNao);
@@ -429,7 +429,7 @@ TEST_F(RapidoCliente, VlConcedidoEPermutaDoFranqueado)
     outro.reset();
     rapido->cdsTipoDocAbrir();
     rapido->TotalCupomTmp = M("500");
-    rapido->TotaisCalcular();
+    rapido->Campos().TotaisCalcular();
     gravador.Esquecer();
     Cliente("13");
     EXPECT_EQ(Textos(), std::vector<std::string>{"O cliente não possui valor suficiente para Vl. concedido (Permuta)."});
