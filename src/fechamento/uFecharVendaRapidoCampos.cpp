@@ -732,6 +732,15 @@ bool TFecharVendaRapidoCampos::Cliente_CadastroCompleto(std::string& pCamposEmBr
     return Clie01PreenchidoCrediario(s.vTmpClie01, pCamposEmBranco);
 }
 
+bool TFecharVendaRapidoCampos::Crediario_PodeVender(int TP_DOC)
+{
+    TFecharVendaAviso a;
+    if (RapidoCrediario_PodeVender(s.vCrediarioPodeVender, s.vCrediariolistCampoBranco, TP_DOC, a))
+        return true;
+    g.Avisar(a);
+    return false;
+}
+
 bool TFecharVendaRapidoCampos::Cliente_Cadastrar(TObject* Sender, const TFecharVendaRapidoCadastro& pCadastro)
 {
     if (!Cliente_CadastroPreparar(Sender, c.Btn_CadastroCliente))
@@ -1156,6 +1165,21 @@ void TFecharVendaRapidoCampos::Campanha_HabilitarPainel()
 {
     c.pnlRetornoPelaCampanha->Enabled(c.VrPago->Value() == Currency());
     c.DBGrid2->Repaint();
+}
+
+void TFecharVendaRapidoCampos::ExibicaoPassos(TRapidoExibicaoPassos& p)
+{
+    p.ClienteLimpar = [this](bool pLimparCodigo) { Cliente_Limpar(pLimparCodigo); };
+    p.RotuloDesconto = [this] { LblAcrecDescAtualizar(); };
+    p.CrmBonusValorLimpar = [this] { CrmBonusValor_Limpar(); };
+    p.VendedorSair = [this] { CodVendedorExit(true); };
+    p.CondicaoSair = [this] { CodCondicaoExit(true); };
+    p.TrocoCalcular = [this] { TrocoCalcular(); };
+    p.ClienteHabilitar = [this](bool pHabilitar) { Cliente_Habilitar(pHabilitar); };
+    p.CampanhasCarregar = [this] { CampanhasCarregar(); };
+    p.DescontoPorParametro = [this](bool pBloqueado) { DescontoHabilitarPorParametro(pBloqueado); };
+    p.TotaisCalcular = [this] { TotaisCalcular(); };
+    p.CondicaoUnica = [this] { Condicao_UnicaDaArea(); };
 }
 
 } // namespace fechamento

@@ -13,6 +13,7 @@
 #include "fechamento/uFecharVendaRapidoBonus.h"
 #include "fechamento/uFecharVendaRapidoControles.h"
 #include "fechamento/uFecharVendaRapidoEstado.h"
+#include "fechamento/uFecharVendaRapidoExibicao.h"
 #include "fechamento/uFecharVendaTotais.h"
 #include "fidelidade/uCrmBonusVenda.h"
 #include "plataforma/dados/memoria.h"
@@ -113,6 +114,8 @@ public:
     bool Cliente_Localizar(TObject* Sender);
     bool Cliente_Carregar(const TFecharVendaCliente& pCliente);
     bool Cliente_CadastroCompleto(std::string& pCamposEmBranco);
+    // False, told on the screen, for store credit (TP_DOC 13) to a customer whose registration is incomplete.
+    bool Crediario_PodeVender(int TP_DOC);
     // The customer's quick registration from Sender: the typed text checked, the registration asked with the
     // customer's buttons busy, the registered customer taken and, unless the focus stayed in the field, checked.
     bool Cliente_Cadastrar(TObject* Sender, const TFecharVendaRapidoCadastro& pCadastro);
@@ -154,6 +157,11 @@ public:
     void DBGrid2DrawColumnCell(const TRect& Rect, int DataCol, TColumn* Column, TGridDrawState State);
     void CampanhaAplicar(const TCampanhaLinha& pLinha);
     void Campanha_HabilitarPainel();
+
+    // ---- the showing's steps these fields carry: clearing and enabling the customer, the discount's label and
+    // lock, the CRM bonus box, the seller's and condition's exits (as the screen's own), change, totals, campaigns
+    // and the one condition of the area.
+    void ExibicaoPassos(TRapidoExibicaoPassos& p);
 
 private:
     // The manager's prompts of a raised discount, with the user's ceiling (rounded) kept as the screen's.

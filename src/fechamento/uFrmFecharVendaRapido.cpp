@@ -123,23 +123,17 @@ void TFrmFecharVendaRapido::FormShow(TObject*)
     if (VendaGravada_Retomar())
         return;
     TRapidoExibicaoPassos p;
-    p.ClienteLimpar = [this](bool pLimparCodigo) { m_campos.Cliente_Limpar(pLimparCodigo); };
-    p.RotuloDesconto = [this] { m_campos.LblAcrecDescAtualizar(); };
-    p.CrmBonusValorLimpar = [this] { m_campos.CrmBonusValor_Limpar(); };
+    m_campos.ExibicaoPassos(p);
     p.TipoDocAbrir = [this] { cdsTipoDocAbrir(); };
-    p.VendedorSair = [this] { CodVendedorExit(this); };
     p.ClienteSair = [this] { edCodClieExit(this); };
-    p.CondicaoSair = [this] { CodCondicaoExit(this); };
     p.CondicaoExiste = [](const std::string& pArea, const std::string& pCondicao) {
         return shell::DMMaster && shell::DMMaster->cdsCond01Abrir(pArea, pCondicao, true, "1");
     };
-    p.TrocoCalcular = [this] { m_campos.TrocoCalcular(); };
     p.CrmBonusCriar = [this] { CrmBonus_Criar(); };
     p.TefReiniciar = [this] {
         if (pagamentos::FBibliotecaACBrTEFD)
             pagamentos::FBibliotecaACBrTEFD->ResetNew(this);
     };
-    p.ClienteHabilitar = [this](bool pHabilitar) { m_campos.Cliente_Habilitar(pHabilitar); };
     p.CreditosLimpar = [this] {
         m_campos.VlConcedido_Limpar(true);
         m_campos.CreditoTroca_Limpar(true);
@@ -147,14 +141,10 @@ void TFrmFecharVendaRapido::FormShow(TObject*)
     };
     p.ItensListar = [this] { return Movi01List(this); };
     p.Aparencia = [this] { Tela_AjustarAparencia(); };
-    p.CampanhasCarregar = [this] { m_campos.CampanhasCarregar(); };
-    p.DescontoPorParametro = [this](bool pBloqueado) { m_campos.DescontoHabilitarPorParametro(pBloqueado); };
     p.CertificadoConferir = [this] {
         if (nfe::FBibliotecaACBrNFe)
             nfe::FBibliotecaACBrNFe->CertificadoConferido(this, shell::vCfg_LOJA, true);
     };
-    p.TotaisCalcular = [this] { m_campos.TotaisCalcular(); };
-    p.CondicaoUnica = [this] { m_campos.Condicao_UnicaDaArea(); };
     p.Repor = [this] {
         FecharVendaRapido_Repor(*this, *this, [this] { btGravarClick(this); },
                                 [](bool pExibir, const std::string& pTexto) { core::Aguarde_Exibir(pExibir, pTexto); });
@@ -437,7 +427,7 @@ bool TFrmFecharVendaRapido::PagamentoConferir()
                                                          false);
         };
     }
-    c.CrediarioPodeVender = [this](int pTpDoc) { return Crediario_PodeVender(this, pTpDoc); };
+    c.CrediarioPodeVender = [this](int pTpDoc) { return m_campos.Crediario_PodeVender(pTpDoc); };
 
     return FecharVendaRapido_ConferidoMostrar(*this, *this, FecharVendaRapido_PagamentoConferir(e, c), e, m_perguntas);
 }
@@ -483,7 +473,7 @@ void TFrmFecharVendaRapido::btGravarClick(TObject*)
             return pagamentos::TFrmVendas_PixAuto::Abrir(this, shell::vCfg_LOJA, FPedido, nro, m_conferirCodigo, pValor,
                                                          vPix_TxId, vPix_CupomComprovanteDePagtoText);
         if (pTpDoc >= 101 && pTpDoc <= 104)
-            return TipoDoc_LinkComprovante(this, shell::vCfg_LOJA, FPedido, nro, m_conferirCodigo, pValor,
+            return fechamento::TipoDoc_LinkComprovante(this, m_perguntas, shell::vCfg_LOJA, FPedido, nro, m_conferirCodigo, pValor,
                                            vPix_CupomComprovanteDePagtoText);
         if (pTpDoc != pagamentos::cTpDoc_MercadoPago)
             return true;

@@ -103,26 +103,17 @@ public:
     std::unique_ptr<vendas::TFrmVendasCupomPresente> vFormVendasCupomPresente;
     bool Movi01List(TForm* pChamadoPeloForm);
     void TrocaLista_Ini();
-    void TrocaLista_AddTitulo(TForm* pChamadoPeloForm);
-    void TrocaLista_AddItem(TForm* pChamadoPeloForm, const std::string& pCodigo, Currency pTotal, Currency pPreco,
-                            double pQtdade, const std::string& pDescr);
     // The declarations: the consigned sale's (or its NF-e; false stops the confirmation), the settlement receipt of
     // the consignment returned with the sale, the customer return's (false when printing failed).
     bool ECF_CupomConsignado(TForm* pChamadoPeloForm);
     bool ECF_CupomDevolucaoConsignadoImprimir(TForm* pChamadoPeloForm);
     bool ECF_CupomTroca(TForm* pChamadoPeloForm, const std::string& pNumeroCupom, Currency pTroca_Vlr);
     void cbCupomPresenteClick(TObject* Sender);
-    // The gross of a quote or rental: the total handed over.
-    Currency Locacao_TotalBruto(const std::string& pCondicao);
 
     // The buyer and the fiscal operation.
     bool NFCeGravar_NFePrint();
     bool VendaParaForaDoEstado();
     std::string Pedi01Banco();
-    std::string RetornaCfop(const std::string& pArea, const std::string& pMarcaEcf, const std::string& pCst,
-                            const std::string& pUFLoja, const std::string& pUFCliente);
-    bool CpfNaNota(TWinControl* pDono, const std::string& pCnpjCpf, shell::TFrmVenda_CpfNaNota& pModo,
-                   Currency pValor);
 
     // The discount and freight boxes.
     void edDescontoEnter(TObject* Sender);
@@ -147,8 +138,6 @@ public:
     void CodCondicaoEnter(TObject* Sender);
     void CodCondicaoExit(TObject* Sender);
     void BtnCondicaoClick(TObject* Sender);
-    // False, told on pForm, for store credit (TP_DOC 13) to a customer whose registration is incomplete.
-    bool Crediario_PodeVender(TForm* pForm, int TP_DOC);
     bool Cliente_Cadastrar(TObject* Sender, const std::string& pMensagem);
 
 private:
@@ -187,9 +176,6 @@ public:
     bool ECF_CupomVlConcedido(TForm* pChamadoPeloForm, const std::string& NUMEROCUPON);
     bool ECF_CupomCrediario(TForm* pChamadoPeloForm);
     bool ECF_CupomFidelidadeBonusUsado(TForm* pChamadoPeloForm);
-    bool TipoDoc_LinkComprovante(TForm* pChamadoPeloForm, const std::string& pLoja, const std::string& pPedido,
-                                 const std::string& pParcela, const std::string& pTipoDoc, Currency pValor,
-                                 std::string& pTexto);
 
     // ---- finishing the paid sale (uFrmFecharVendaRapido_Finalizar.cpp): saved, printed, documented, the bonus
     // closed and the rating message sent; the modal result is mrOk, mrAbort (saved without its fiscal document) or

@@ -134,15 +134,6 @@ void TFrmFecharVendaRapido::BtnCondicaoClick(TObject*) { m_campos.BtnCondicaoCli
 
 // ---- customer lookup and checks
 
-bool TFrmFecharVendaRapido::Crediario_PodeVender(TForm* pForm, int TP_DOC)
-{
-    TFecharVendaAviso a;
-    if (RapidoCrediario_PodeVender(vCrediarioPodeVender, vCrediariolistCampoBranco, TP_DOC, a))
-        return true;
-    Avisar(pForm ? pForm : this, a);
-    return false;
-}
-
 bool TFrmFecharVendaRapido::Cliente_Cadastrar(TObject* Sender, const std::string& pMensagem)
 {
     const auto cadastro = [this, &pMensagem](const std::string& pCampo, const std::string& pArgumento,

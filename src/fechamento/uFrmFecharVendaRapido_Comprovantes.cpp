@@ -108,12 +108,4 @@ bool TFrmFecharVendaRapido::ECF_CupomFidelidadeBonusUsado(TForm* pChamadoPeloFor
     return !f || f->ImprimirRecibo(pChamadoPeloForm ? pChamadoPeloForm : this);
 }
 
-bool TFrmFecharVendaRapido::TipoDoc_LinkComprovante(TForm* pChamadoPeloForm, const std::string& pLoja,
-                                                    const std::string& pPedido, const std::string& pParcela,
-                                                    const std::string& pTipoDoc, Currency pValor, std::string& pTexto)
-{
-    core::TPerguntasCaixas perguntas(pChamadoPeloForm);
-    return fechamento::TipoDoc_LinkComprovante(pChamadoPeloForm, perguntas, pLoja, pPedido, pParcela, pTipoDoc, pValor, pTexto);
-}
-
 } // namespace fechamento

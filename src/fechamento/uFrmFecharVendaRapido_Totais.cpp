@@ -44,22 +44,12 @@ void TFrmFecharVendaRapido::TrocaLista_Ini()
     fechamento::TrocaLista_Ini(Troca, shell::vCfg_POSSUI_IF != "N", fiscal::NFCePrint_Colunas(this, 48));
 }
 
-void TFrmFecharVendaRapido::TrocaLista_AddTitulo(TForm*) { fechamento::TrocaLista_AddTitulo(Troca); }
-
-void TFrmFecharVendaRapido::TrocaLista_AddItem(TForm*, const std::string& pCodigo, Currency pTotal, Currency,
-                                               double pQtdade, const std::string& pDescr)
-{
-    fechamento::TrocaLista_AddItem(Troca, pCodigo, pTotal, pQtdade, pDescr);
-}
-
 void TFrmFecharVendaRapido::cbCupomPresenteClick(TObject*)
 {
     // Unchecked, the chosen quantities go back to 0 when the sale is finished.
     if (cbCupomPresente->Checked() && vFormVendasCupomPresente)
         vFormVendasCupomPresente->ListSeleciona(this);
 }
-
-Currency TFrmFecharVendaRapido::Locacao_TotalBruto(const std::string&) { return TotalCupomTmp; }
 
 // ---- buyer and fiscal operation
 
@@ -76,19 +66,6 @@ bool TFrmFecharVendaRapido::VendaParaForaDoEstado()
 
 std::string TFrmFecharVendaRapido::Pedi01Banco() { return fechamento::Pedi01Banco(VendaParaForaDoEstado()); }
 
-std::string TFrmFecharVendaRapido::RetornaCfop(const std::string& pArea, const std::string& pMarcaEcf,
-                                               const std::string& pCst, const std::string& pUFLoja,
-                                               const std::string& pUFCliente)
-{
-    return fechamento::RetornaCfop(pArea, pMarcaEcf, pCst, pUFLoja, pUFCliente);
-}
-
-bool TFrmFecharVendaRapido::CpfNaNota(TWinControl* pDono, const std::string& pCnpjCpf,
-                                      shell::TFrmVenda_CpfNaNota& pModo, Currency pValor)
-{
-    core::TPerguntasCaixas perguntas(dynamic_cast<TForm*>(pDono));
-    return fechamento::CpfNaNota(perguntas, pCnpjCpf, pModo, pValor);
-}
 
 // ---- totals
 

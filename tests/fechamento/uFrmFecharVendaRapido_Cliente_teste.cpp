@@ -178,8 +178,8 @@ TEST_F(RapidoCliente, ClienteCarregadoComRotulosEFaltasDoCrediario)
     EXPECT_EQ(rapido->vCrediariolistCampoBranco, "* RG não preenchido,\r\n* Org.Exp. não preenchido");
     EXPECT_TRUE(Textos().empty());
     // Store credit is refused to him, other documents are not.
-    EXPECT_TRUE(rapido->Crediario_PodeVender(rapido.get(), 1));
-    EXPECT_FALSE(rapido->Crediario_PodeVender(rapido.get(), 13));
+    EXPECT_TRUE(rapido->Campos().Crediario_PodeVender(1));
+    EXPECT_FALSE(rapido->Campos().Crediario_PodeVender(13));
     EXPECT_EQ(Textos(), std::vector<std::string>{"Não é possível vender no crediário para esse cliente:\r\n\r\n"
                                                  "* RG não preenchido,\r\n* Org.Exp. não preenchido\r\n\r\n"
                                                  "Verifique o cadastro do cliente!"});
