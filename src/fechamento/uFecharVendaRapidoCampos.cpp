@@ -13,6 +13,7 @@
 #include "fechamento/uFecharVendaAbertura.h"
 #include "fechamento/uFecharVendaRapidoCliente.h"
 #include "fechamento/uFecharVendaRapidoEntrada.h"
+#include "fechamento/uFecharVendaRapidoTelaDeVendas.h"
 #include "fechamento/uFecharVendaRapidoItens.h"
 #include "fechamento/uFecharVendaRapidoTotais.h"
 #include "fechamento/uFecharVendaTelaValores.h"
@@ -128,7 +129,8 @@ void TFecharVendaRapidoCampos::TotalBrutoCalcular()
     e.Convenio = Abertura_ConvenioDaVenda().Programa;
     // The sales screen hands its cart total over; the part not in promotion is read from it.
     e.TotalDoCupom = s.TotalCupomTmp;
-    e.TotalDoCupomSoNormal = g.TotalDoCupomSoNormal().value_or(s.TotalCupomTmp);
+    const vendas::TCupomFiscal* cupom = FecharVendaRapido_Cupom();
+    e.TotalDoCupomSoNormal = cupom ? cupom->Totais.TotalDoCupomSoNormal : s.TotalCupomTmp;
     // A quote or rental's gross is the total handed over, as a manual sale's.
     e.TotalCupomTmp = s.TotalCupomTmp;
     e.Conv_TDesconto = s.vConv_TDesconto;
@@ -1003,7 +1005,8 @@ fidelidade::TCrmBonusVenda TFecharVendaRapidoCampos::CrmBonus_Venda()
     v.TotalBruto = c.TotalBruto->Value();
     v.Desconto = c.edDesconto->Value();
     v.TotalLiquido = c.TotalLiquido->Value();
-    CrmBonus_TotaisDaTelaDeVendas(v, g.CupomTotais());
+    const vendas::TCupomFiscal* cupom = FecharVendaRapido_Cupom();
+    CrmBonus_TotaisDaTelaDeVendas(v, cupom ? &cupom->Totais : nullptr);
     v.Pedido = s.FPedido;
     // Only an NFC-e issued for the sale is told to the service.
     v.NumDocFiscal = s.vNFeChave.empty() ? std::string() : s.vNumDocumentoVenda;

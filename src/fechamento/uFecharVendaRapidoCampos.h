@@ -43,10 +43,6 @@ struct TFecharVendaRapidoCamposGanchos {
     // Brings the screen to the front; tells a notice on the screen.
     std::function<void()> Frente;
     std::function<void(const TFecharVendaAviso&)> Avisar;
-    // The sales screen's cart: the part not in promotion (none without the sales screen), and its totals (null
-    // without it).
-    std::function<std::optional<Currency>()> TotalDoCupomSoNormal;
-    std::function<const vendas::TCupomTotais*()> CupomTotais;
     // The products' discount ceiling of the screen that opened the closing (rounded there), none without one; and
     // whether that screen is the orders screen.
     std::function<std::optional<Currency>()> DescontoProdutosTeto;

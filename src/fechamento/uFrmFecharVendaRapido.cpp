@@ -10,6 +10,7 @@
 #include "fechamento/uFecharVendaRapidoEntrada.h"
 #include "fechamento/uFecharVendaRapidoExibicao.h"
 #include "fechamento/uFecharVendaRapidoLeitura.h"
+#include "fechamento/uFecharVendaRapidoTelaDeVendas.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "pagamentos/BibliotecaACBrTEFD.h"
 #include "pagamentos/BibliotecaACBrTEFD.ObtemCampo.h"
@@ -43,27 +44,6 @@ namespace {
 
 void RapidoFocar(TControl* c) { FecharVendaRapido_Focar(c); }
 
-// The sale as the sales screen hands it in: its plate, when there is one, and the loaded orders.
-TRapidoVendaEntregue VendaEntregue()
-{
-    TRapidoVendaEntregue v;
-    v.DescontoPedidos = vendas::vPedidosCarregadosDesconto;
-    v.FretePedidos = vendas::vPedidosCarregadosFrete;
-    v.PedidosCarregados = vendas::vPedidosCarregados.size();
-    const vendas::TQPlaca* q = vendas::frmVendas ? &vendas::frmVendas->QPlaca : nullptr;
-    if (!q)
-        return v;
-    v.Condicao = q->vQPlacaCONDICAO;
-    if (!q->vQplacaIsEmpty) {
-        v.PlacaVazia = false;
-        v.Cliente = q->vQPlacaCODFORN;
-        v.Nome = q->vQPlacaNOME;
-        v.Vendedor = q->vQPlacaVENDEDOR;
-        v.NomeVendedor = q->vQPlacaNOMEVEND;
-    }
-    return v;
-}
-
 } // namespace
 
 TFrmFecharVendaRapido::TFrmFecharVendaRapido(TComponent* AOwner) : TForm(AOwner)
@@ -89,21 +69,7 @@ TFrmFecharVendaRapido::~TFrmFecharVendaRapido()
         FrmFecharVendaRapido = nullptr;
 }
 
-void TFrmFecharVendaRapido::Montar()
-{
-    // Borderless before the first showing: changing it on a shown window makes a new one, which loses the focus.
-    BorderStyle(bsNone);
-    BorderWidth(2);
-    Moldura.Montar(this, {.Largura = cFecharVendaRapido_Largura, .Altura = 700, .DentroDaTela = true});
-    std::tie(pnlForm, pnlCaption, lblPnlCaption, pnlBotoes) = Moldura.Partes();
-    lblPnlCaption->Caption(Caption());
-    btnClose = core::Controle_NaTela<TSpeedButton>(pnlCaption, cFecharVendaRapido_Largura - 26, 1, 24, 22);
-    btnClose->Name("btnClose");
-    btnClose->Caption("X");
-    btnClose->Visible(false);
-    TPanel* conteudo = Moldura.CriarConteudo("pnlConteudo");
-    FecharVendaRapido_Montar(*this, conteudo, vLblAcrecDesc);
-}
+void TFrmFecharVendaRapido::Montar() { FecharVendaRapido_MolduraMontar(*this, *this, Moldura, vLblAcrecDesc); }
 
 void TFrmFecharVendaRapido::FormCreate(TObject*)
 {
@@ -149,7 +115,7 @@ void TFrmFecharVendaRapido::FormShow(TObject*)
         FecharVendaRapido_Repor(*this, *this, [this] { btGravarClick(this); },
                                 [](bool pExibir, const std::string& pTexto) { core::Aguarde_Exibir(pExibir, pTexto); });
     };
-    if (!FecharVendaRapido_Exibir(*this, *this, VendaEntregue(), p, m_campanhaHabilitada)) {
+    if (!FecharVendaRapido_Exibir(*this, *this, FecharVendaRapido_VendaEntregue(), p, m_campanhaHabilitada)) {
         // The sale cannot be paid as it is: the screen closes itself.
         ModalResult(mrCancel);
         FecharVendaRapido_FocoAplicar(*this);
@@ -473,8 +439,8 @@ void TFrmFecharVendaRapido::btGravarClick(TObject*)
             return pagamentos::TFrmVendas_PixAuto::Abrir(this, shell::vCfg_LOJA, FPedido, nro, m_conferirCodigo, pValor,
                                                          vPix_TxId, vPix_CupomComprovanteDePagtoText);
         if (pTpDoc >= 101 && pTpDoc <= 104)
-            return fechamento::TipoDoc_LinkComprovante(this, m_perguntas, shell::vCfg_LOJA, FPedido, nro, m_conferirCodigo, pValor,
-                                           vPix_CupomComprovanteDePagtoText);
+            return fechamento::TipoDoc_LinkComprovante(this, m_perguntas, shell::vCfg_LOJA, FPedido, nro,
+                                                       m_conferirCodigo, pValor, vPix_CupomComprovanteDePagtoText);
         if (pTpDoc != pagamentos::cTpDoc_MercadoPago)
             return true;
         pEscrita = true;

@@ -43,14 +43,6 @@ TFecharVendaRapidoCamposGanchos FecharVendaRapido_CamposGanchos(TFrmFecharVendaR
     g.Fechando = [&f] { return f.ModalResult() != mrNone; };
     g.Frente = [&f] { core::TrazJanelaParaFrente(&f); };
     g.Avisar = [&f](const TFecharVendaAviso& a) { Avisar(&f, a); };
-    g.TotalDoCupomSoNormal = []() -> std::optional<Currency> {
-        if (!vendas::frmVendas)
-            return std::nullopt;
-        return vendas::frmVendas->Cupom.Totais.TotalDoCupomSoNormal;
-    };
-    g.CupomTotais = []() -> const vendas::TCupomTotais* {
-        return vendas::frmVendas ? &vendas::frmVendas->Cupom.Totais : nullptr;
-    };
     g.CartaoPedir = [&f](int& pId, std::string& pCartao) -> std::optional<bool> {
         if (!vendas::frmVendas)
             return std::nullopt;

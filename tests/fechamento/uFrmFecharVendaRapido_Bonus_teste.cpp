@@ -13,6 +13,7 @@
 #include "vendas/uFrmVendas.h"
 #include <gtest/gtest.h>
 #include <memory>
+#include "fechamento/RegistroFecharVendaRapido.h"
 
 using namespace fechamento;
 
@@ -28,6 +29,8 @@ protected:
     void SetUp() override
     {
         TelaDeVendasDeTeste::SetUp();
+        // The sales screen's side of the hand-over, as the closing's registration sets it.
+        FecharVendaRapido_TelaDeVendasLigar();
         shell::vCfg_POSSUI_IF = "N";
         shell::vPar_Clie01_ConfInf = false;
         shell::vPar_NaoPermitirDescontoEmPromocao = false;

@@ -14,6 +14,7 @@
 #include "vendas/uFrmVendas.h"
 #include <gtest/gtest.h>
 #include <memory>
+#include "fechamento/RegistroFecharVendaRapido.h"
 
 using namespace fechamento;
 
@@ -30,6 +31,8 @@ protected:
     void SetUp() override
     {
         TelaDeVendasDeTeste::SetUp();
+        // The sales screen's side of the hand-over, as the closing's registration sets it.
+        FecharVendaRapido_TelaDeVendasLigar();
         estado::empresa.vEmpresaIni = "ABC";
         shell::vCfg_POSSUI_IF = "N";
         shell::vPar_VendedorTrabQualquerFilial = false;

@@ -15,6 +15,7 @@
 #include "vendas/uFrmVendasPercParaValor.h"
 #include <gtest/gtest.h>
 #include <memory>
+#include "fechamento/RegistroFecharVendaRapido.h"
 
 using namespace fechamento;
 
@@ -29,6 +30,8 @@ protected:
     void SetUp() override
     {
         TelaDeVendasDeTeste::SetUp();
+        // The sales screen's side of the hand-over, as the closing's registration sets it.
+        FecharVendaRapido_TelaDeVendasLigar();
         estado::empresa.vEmpresaIni = "ABC";
         shell::vEmpresa = "COMERCIAL TESTE LTDA";
         shell::vCfg_POSSUI_IF = "N";
