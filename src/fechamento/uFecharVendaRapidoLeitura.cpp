@@ -1,5 +1,6 @@
 // uFecharVendaRapidoLeitura.cpp
 #include "fechamento/uFecharVendaRapidoLeitura.h"
+#include "core/bibliotecaFormsDialogs.h"
 #include "core/bibliotecaMensagens.h"
 #include "fechamento/uFecharVendaConfirmar.h"
 #include "fechamento/uFecharVendaRapidoCfop.h"
@@ -151,6 +152,10 @@ void AvaliacaoWhatsAppEnviar(const TFecharVendaRapidoControles& c, const TFechar
     else
         fidelidade::WhatsApp_EnviarMsgComArquivo(e.vTmpClie01.Fone, texto, pArquivoPdf);
 }
+
+bool TFinalizarRapidoPassosTela::ValorPagoConferir() { return fechamento::ValorPagoConferir(m_c, m_perguntas); }
+
+void TFinalizarRapidoPassosTela::Aguarde(bool pExibir, const std::string& pTexto) { core::Aguarde_Exibir(pExibir, pTexto); }
 
 void TFinalizarRapidoPassosTela::BonusAplicar() { m_e.vTotalVlBonusPoProd01Liquido = FecharVendaRapido_BonusLiquido(m_c, m_e); }
 

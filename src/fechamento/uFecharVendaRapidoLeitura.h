@@ -48,13 +48,16 @@ void AvaliacaoWhatsAppEnviar(const TFecharVendaRapidoControles& c, const TFechar
 // prints, documents and the sales screen.
 class TFinalizarRapidoPassosTela : public TFinalizarRapidoPassos {
 public:
-    TFinalizarRapidoPassosTela(TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e, TFecharVendaSessao& s)
-        : m_c(c), m_e(e), m_s(s)
+    TFinalizarRapidoPassosTela(TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e, TFecharVendaSessao& s,
+                               core::TPerguntas& pPerguntas)
+        : m_c(c), m_e(e), m_s(s), m_perguntas(pPerguntas)
     {
     }
     // The save as the screen runs it: true when stored (FPedido holds its number; vPedidoIncerto an unanswered one).
     virtual bool VendaGravar() = 0;
 
+    bool ValorPagoConferir() override;
+    void Aguarde(bool pExibir, const std::string& pTexto) override;
     void BonusAplicar() override;
     void Bloquear(bool pBloquear) override;
     TResultadoFechamento::TEstado Gravar() override;
@@ -68,6 +71,7 @@ private:
     TFecharVendaRapidoControles& m_c;
     TFecharVendaRapidoEstado& m_e;
     TFecharVendaSessao& m_s;
+    core::TPerguntas& m_perguntas;
 };
 
 } // namespace fechamento

@@ -24,17 +24,15 @@ namespace {
 class TPassosDoRapido final : public TFinalizarRapidoPassosTela {
 public:
     TPassosDoRapido(TFrmFecharVendaRapido& f, TFecharVendaSessao& s, core::TPerguntas& p)
-        : TFinalizarRapidoPassosTela(f, f, s), f(f), m_perguntas(p)
+        : TFinalizarRapidoPassosTela(f, f, s, p), f(f)
     {
     }
 
-    bool ValorPagoConferir() override { return fechamento::ValorPagoConferir(f, m_perguntas); }
     void CupomPresenteZerar() override
     {
         if (f.vFormVendasCupomPresente)
             f.vFormVendasCupomPresente->ListDesmarcar();
     }
-    void Aguarde(bool pExibir, const std::string& pTexto) override { core::Aguarde_Exibir(pExibir, pTexto); }
     bool VendaGravar() override { return f.GravaVendaRapida(); }
     bool Comprovantes(std::string& pRecibo) override { return f.ComprovantesImprimir(&f, pRecibo); }
     bool ItensCopiar() override
@@ -72,7 +70,6 @@ public:
 
 private:
     TFrmFecharVendaRapido& f;
-    core::TPerguntas& m_perguntas;
 };
 
 } // namespace
