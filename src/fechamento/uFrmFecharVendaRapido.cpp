@@ -11,6 +11,7 @@
 #include "fechamento/uFecharVendaRapidoExibicao.h"
 #include "fechamento/uFecharVendaRapidoLeitura.h"
 #include "fechamento/uFecharVendaRapidoTelaDeVendas.h"
+#include "fechamento/uFecharVendaRecibos.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "pagamentos/BibliotecaACBrTEFD.h"
 #include "pagamentos/BibliotecaACBrTEFD.ObtemCampo.h"
