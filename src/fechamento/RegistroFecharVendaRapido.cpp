@@ -1,5 +1,6 @@
 // RegistroFecharVendaRapido.cpp
 #include "fechamento/RegistroFecharVendaRapido.h"
+#include "core/bibliotecaForms.h"
 #include "fechamento/uFecharVendaAbertura.h"
 #include "fechamento/uFecharVendaRapidoTelaDeVendas.h"
 #include "fechamento/uFrmFecharVendaRapido.h"
@@ -86,6 +87,23 @@ void Gravada(const TVendaRapida& v, const std::string& pPedido)
     tela->lblUltimaVenda->Caption(pPedido);
 }
 
+bool FidelidadeResgatar(const std::string& pCodClie, Currency pTotalProd, Currency& pDesconto)
+{
+    vendas::TfrmVendas* vendasTela = vendas::frmVendas;
+    if (!vendasTela)
+        return false;
+    if (!vendasTela->vFormVendasFidelidade)
+        vendasTela->vFormVendasFidelidade.reset(NovoForm<fidelidade::TfrmVendasFidelidade>(nullptr));
+    fidelidade::TfrmVendasFidelidade* f = vendasTela->vFormVendasFidelidade.get();
+    f->vpCodClie = pCodClie;
+    f->vpTotalProd = pTotalProd;
+    f->vPermiteConfirmar = true;
+    f->vpDesconto = {};
+    const bool ok = core::MostraModal(FrmFecharVendaRapido, f, true) == mrOk;
+    pDesconto = f->vpDesconto;
+    return ok;
+}
+
 } // namespace
 
 void FecharVendaRapido_TelaDeVendasLigar()
@@ -96,6 +114,7 @@ void FecharVendaRapido_TelaDeVendasLigar()
     t.Cupom = []() -> vendas::TCupomFiscal* { return vendas::frmVendas ? &vendas::frmVendas->Cupom : nullptr; };
     t.GravacaoPassos = GravacaoPassos;
     t.Gravada = Gravada;
+    t.FidelidadeResgatar = FidelidadeResgatar;
 }
 
 } // namespace fechamento

@@ -1108,6 +1108,17 @@ void TFecharVendaRapidoCampos::Fidelidade_Aplicar(Currency pDesconto)
     s.vFidelidadeBonusRecuperado = true;
 }
 
+void TFecharVendaRapidoCampos::Fidelidade_Resgatar(TObject* Sender)
+{
+    if (!Fidelidade_Preparar(Sender))
+        return;
+    const TFecharVendaRapidoTelaDeVendas& t = FecharVendaRapido_TelaDeVendas();
+    Currency desconto;
+    if (t.FidelidadeResgatar && t.FidelidadeResgatar(c.edCodClie->Text(), c.TotalBruto->Value(), desconto) &&
+        desconto > Currency())
+        Fidelidade_Aplicar(desconto);
+}
+
 // ---- marketing campaigns
 
 void TFecharVendaRapidoCampos::cdsClie01Promo_TipoMAfterScroll(TDataSet& DataSet)

@@ -147,6 +147,9 @@ public:
     bool Fidelidade_Preparar(TObject* Sender);
     // The loyalty screen's redeemed discount taken.
     void Fidelidade_Aplicar(Currency pDesconto);
+    // The redemption from Sender: the customer checked, the sales screen's loyalty screen shown and a confirmed
+    // discount taken.
+    void Fidelidade_Resgatar(TObject* Sender);
     void cdsClie01Promo_TipoMAfterScroll(TDataSet& DataSet);
     // The campaigns of the day into their list; a cell of the list painted, greyed while the panel is off.
     void CampanhasCarregar();

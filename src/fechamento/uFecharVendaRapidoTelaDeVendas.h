@@ -20,6 +20,9 @@ struct TFecharVendaRapidoTelaDeVendas {
     std::function<std::vector<TFecharVendaItem>()> Itens;
     // The sales screen's list of the sale, with its totals.
     std::function<vendas::TCupomFiscal*()> Cupom;
+    // The sales screen's loyalty screen over the closing for customer pCodClie and the products' pTotalProd: true when
+    // confirmed, with the redeemed discount (the save consumes what it redeemed).
+    std::function<bool(const std::string& pCodClie, Currency pTotalProd, Currency& pDesconto)> FidelidadeResgatar;
     // The sales screen's own steps inside the save of pVenda: the loyalty redemption, the consignment settled with
     // the sale, the gift vouchers (the till's screen) and the campaign's card, as the closing's state e asks.
     std::function<void(TVendaRapida& pVenda, const TFecharVendaRapidoEstado& e)> GravacaoPassos;

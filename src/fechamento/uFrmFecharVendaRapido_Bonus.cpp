@@ -2,11 +2,8 @@
 // handlers read the boxes, call the shared CRM bonus steps of uCrmBonusVenda and the rules of
 // uFecharVendaRapidoBonus, and show the answer.
 #include "fechamento/uFrmFecharVendaRapido.h"
-#include "core/bibliotecaForms.h"
 #include "fechamento/uFecharVendaRapidoBonus.h"
-#include "fidelidade/uFrmVendasFidelidade.h"
 #include "shell/uLojaParametros.h"
-#include "vendas/uFrmVendas.h"
 
 namespace fechamento {
 
@@ -23,24 +20,7 @@ void TFrmFecharVendaRapido::CrmBonus_Liberar() { vCrmBonus.reset(); }
 
 // ---- loyalty bonus
 
-void TFrmFecharVendaRapido::TbFidelidadeClick(TObject* Sender)
-{
-    if (!m_campos.Fidelidade_Preparar(Sender))
-        return;
-    // The sales screen's loyalty screen: the save consumes what it redeemed.
-    vendas::TfrmVendas* vendasTela = vendas::frmVendas;
-    if (!vendasTela)
-        return;
-    if (!vendasTela->vFormVendasFidelidade)
-        vendasTela->vFormVendasFidelidade.reset(NovoForm<fidelidade::TfrmVendasFidelidade>(nullptr));
-    fidelidade::TfrmVendasFidelidade* f = vendasTela->vFormVendasFidelidade.get();
-    f->vpCodClie = edCodClie->Text();
-    f->vpTotalProd = TotalBruto->Value();
-    f->vPermiteConfirmar = true;
-    f->vpDesconto = {};
-    if (core::MostraModal(this, f, true) == mrOk && f->vpDesconto > Currency())
-        m_campos.Fidelidade_Aplicar(f->vpDesconto);
-}
+void TFrmFecharVendaRapido::TbFidelidadeClick(TObject* Sender) { m_campos.Fidelidade_Resgatar(Sender); }
 
 // ---- marketing campaigns
 

@@ -14,7 +14,8 @@ TEST(RegistroFecharVendaRapido, RegistroLigaAEntregaDaTelaDeVendas)
     FecharVendaRapido_TelaDeVendas() = {};
     Registrar();
     const TFecharVendaRapidoTelaDeVendas& t = FecharVendaRapido_TelaDeVendas();
-    EXPECT_TRUE(t.VendaEntregue && t.Itens && t.Cupom && t.GravacaoPassos && t.Gravada);
+    EXPECT_TRUE(t.VendaEntregue && t.Itens && t.Cupom && t.GravacaoPassos && t.Gravada &&
+                t.FidelidadeResgatar);
 
     ASSERT_EQ(vendas::frmVendas, nullptr);
     const TRapidoVendaEntregue v = FecharVendaRapido_VendaEntregue();

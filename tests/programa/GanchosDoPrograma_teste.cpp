@@ -92,6 +92,7 @@ std::vector<TGancho> Ganchos()
         GANCHO(fechamento::FecharVendaRapido_TelaDeVendas().Cupom),
         GANCHO(fechamento::FecharVendaRapido_TelaDeVendas().GravacaoPassos),
         GANCHO(fechamento::FecharVendaRapido_TelaDeVendas().Gravada),
+        GANCHO(fechamento::FecharVendaRapido_TelaDeVendas().FidelidadeResgatar),
         GANCHO(core::Pedido_SpGeraPedido),
         GANCHO(core::Acesso_Param01ModuloTabela),
         GANCHO(core::Cad_Foto_Consulta),
