@@ -1,9 +1,8 @@
-// uFrmFecharVendaRapido_Totais.cpp - the quick closing's item list, buyer and CFOP rules, totals, discount and
+// uFrmFecharVendaRapido_Totais.cpp - the quick closing's item list, buyer rules, totals, discount and
 // freight: each method reads the screen, calls the closing's rules and shows the answer.
 #include "fechamento/uFrmFecharVendaRapido.h"
 #include "fechamento/uFecharVendaNFCe.h"
 #include "fechamento/uFecharVendaPedido.h"
-#include "fechamento/uFecharVendaRapidoCfop.h"
 #include "fechamento/uFecharVendaRapidoItens.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"
 #include "shell/uConfiguracaoEstacao.h"
