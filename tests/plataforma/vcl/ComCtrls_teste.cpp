@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <gtest/gtest.h>
 #include <cstring>
 #include <memory>
@@ -51,11 +51,11 @@ TEST(ListView, AcentosDasMaiusculasCabemNaLinha)
         c->Width(360);
         l->Linhas({{"MUNDO"}, {"ÁÚÊÍÔ"}, {"ÇAÇA"}, {"MUNDO"}});
         f->Show();
-        auto* t = static_cast<QTreeWidget*>(l->Widget());
+        auto* t = static_cast<QTreeView*>(l->Widget());
         const QImage imagem = t->viewport()->grab().toImage();
-        const QRect simples = t->visualItemRect(t->topLevelItem(0));
-        const QRect acentos = t->visualItemRect(t->topLevelItem(1));
-        const QRect cedilhas = t->visualItemRect(t->topLevelItem(2));
+        const QRect simples = t->visualRect(t->model()->index(0, 0));
+        const QRect acentos = t->visualRect(t->model()->index(1, 0));
+        const QRect cedilhas = t->visualRect(t->model()->index(2, 0));
         const auto [topoSimples, baseSimples] = LinhasComTinta(imagem, simples);
         const int topoAcentos = LinhasComTinta(imagem, acentos).first;
         const int baseCedilhas = LinhasComTinta(imagem, cedilhas).second;
@@ -113,7 +113,7 @@ TEST(ListView, LinhaAcrescidaPintaSoElaEATelaFicaIgual)
     }
     l->Linhas({{"1", "ARROZ"}, {"2", "FEIJÃO"}});
     f->Show();
-    auto* t = static_cast<QTreeWidget*>(l->Widget());
+    auto* t = static_cast<QTreeView*>(l->Widget());
     QApplication::processEvents();
     Pinturas linhas(t->viewport()), titulos(t->header()->viewport());
     int medidas = 0;
@@ -124,7 +124,7 @@ TEST(ListView, LinhaAcrescidaPintaSoElaEATelaFicaIgual)
         l->LinhaDefinir(i, {std::to_string(i + 1), "PRODUTO " + std::to_string(i + 1)});
         l->RolarAte(i);
         QApplication::processEvents();
-        const QRect nova = t->visualItemRect(t->topLevelItem(i));
+        const QRect nova = t->visualRect(t->model()->index(i, 0));
         EXPECT_TRUE(linhas.regiao.contains(nova));
         // The scroll bar's coming makes the rows and titles narrower: all of them painted again.
         if (comBarra) {
@@ -190,7 +190,7 @@ TEST(ListView, CelulasPintadasComoOEstiloAsPinta)
         l->ItemIndex(2);
         f->Show();
         QApplication::processEvents();
-        auto* t = static_cast<QTreeWidget*>(l->Widget());
+        auto* t = static_cast<QTreeView*>(l->Widget());
         if (std::strcmp(t->style()->metaObject()->className(), "QFusionStyle") != 0)
             GTEST_SKIP() << "the list paints its own cells only in the default style";
         const QImage nossa = t->viewport()->grab().toImage();
@@ -219,7 +219,7 @@ TEST(ListView, BarraDeRolagemPintadaComoOEstiloAPinta)
     l->Linhas(linhas);
     f->Show();
     QApplication::processEvents();
-    auto* t = static_cast<QTreeWidget*>(l->Widget());
+    auto* t = static_cast<QTreeView*>(l->Widget());
     QScrollBar* barra = t->verticalScrollBar();
     ASSERT_TRUE(barra->isVisible());
     ASSERT_GT(barra->height(), 2 * 64);
