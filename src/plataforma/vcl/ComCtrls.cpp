@@ -504,7 +504,8 @@ private:
 // as tall as the band (a clip would not hold: the style sets clips of its own), and the style covers the bar whole,
 // so the bar shows the same pixels. While the pointer is on it or its slider is held, the bar paints as it always
 // does, with its hover and press. A change of range or position paints only where the slider was and is, and the
-// arrows: a row added moves the slider alone, the groove under the rest of the bar stays as it was painted.
+// arrows when the bar comes to or leaves an end: a row added moves the slider alone, the groove under the rest of the
+// bar and the arrows stay as they were painted.
 class BarraDaLista : public QScrollBar {
 public:
     static constexpr int kFaixa = 64;
@@ -521,13 +522,25 @@ protected:
         }
         // A line more on both sides: the slider's frame may reach outside its rectangle.
         const QMargins borda(0, 2, 0, 2);
-        update(QRegion(antes + borda) + (m_cursor + borda) + Parte(QStyle::SC_ScrollBarAddLine) +
-               Parte(QStyle::SC_ScrollBarSubLine));
+        update(QRegion(antes + borda) + (m_cursor + borda));
+        // The arrows show whether the bar is at either end. A row added first widens the range and then moves to its
+        // end: whether they changed is asked once the changes under way are done.
+        if (Limites() != m_limitesPintados && !m_setasPedidas) {
+            m_setasPedidas = true;
+            QMetaObject::invokeMethod(this, [this] {
+                m_setasPedidas = false;
+                if (Limites() != m_limitesPintados)
+                    update(QRegion(Parte(QStyle::SC_ScrollBarAddLine)) + Parte(QStyle::SC_ScrollBarSubLine));
+            }, Qt::QueuedConnection);
+        }
     }
 
     void paintEvent(QPaintEvent* e) override
     {
         m_cursor = Parte(QStyle::SC_ScrollBarSlider);
+        const auto pintada = [e](const QRect& r) { return e->region().intersected(r) == QRegion(r); };
+        if (pintada(Parte(QStyle::SC_ScrollBarAddLine)) && pintada(Parte(QStyle::SC_ScrollBarSubLine)))
+            m_limitesPintados = Limites();
         if (isSliderDown() || underMouse() || orientation() != Qt::Vertical) {
             QScrollBar::paintEvent(e);
             return;
@@ -564,8 +577,16 @@ private:
         initStyleOption(&opcao);
         return style()->subControlRect(QStyle::CC_ScrollBar, &opcao, parte, this);
     }
+    // At the start, at the end, with nowhere to go.
+    std::array<bool, 3> Limites() const
+    {
+        return {value() <= minimum(), value() >= maximum(), minimum() >= maximum()};
+    }
     // Where the slider was last painted or asked painted; none while the bar is hidden.
     QRect m_cursor;
+    // The ends the arrows were last painted for, and whether they are to be asked about.
+    std::array<bool, 3> m_limitesPintados{true, true, false};
+    bool m_setasPedidas = false;
 };
 
 // The list's rows, flat: each row its cells' texts and, once its owner chose them, its colours. A row added at the end

@@ -7,6 +7,7 @@
 #include <QRegion>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 #include <gtest/gtest.h>
@@ -235,9 +236,14 @@ TEST(ListView, BarraDeRolagemPintadaComoOEstiloAPinta)
         doEstilo.resize(barra->size());
         EXPECT_EQ(barra->grab().toImage(), doEstilo.grab().toImage());
     }
-    // Rows added at the end paint the slider's old and new place and the arrows, not the middle of the bar, and
-    // the screen keeps showing the bar the style paints. The first row after the jumps above may still paint it whole.
+    // Rows added at the end paint the slider's old and new place, not the middle of the bar nor the arrows of a bar
+    // that stays at its end, and the screen keeps showing the bar the style paints. The first row after the jumps
+    // above may still paint it whole.
     Pinturas pintado(barra);
+    QStyleOptionSlider opcao;
+    opcao.initFrom(barra);
+    opcao.orientation = Qt::Vertical;
+    const QRect seta = barra->style()->subControlRect(QStyle::CC_ScrollBar, &opcao, QStyle::SC_ScrollBarSubLine, barra);
     for (int i = 300; i < 340; ++i) {
         SCOPED_TRACE("row " + std::to_string(i));
         pintado.regiao = QRegion();
@@ -245,6 +251,7 @@ TEST(ListView, BarraDeRolagemPintadaComoOEstiloAPinta)
         l->RolarAte(i);
         QApplication::processEvents();
         EXPECT_FALSE(i > 300 && pintado.regiao.contains(QPoint(barra->width() / 2, barra->height() / 2)));
+        EXPECT_FALSE(i > 300 && !seta.isEmpty() && pintado.regiao.contains(seta.center()));
     }
     TelaComoPintadaDeNovo(f->Widget(), "rows added to a long list");
     l->RolarAte(0);
