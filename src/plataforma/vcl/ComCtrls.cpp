@@ -2,6 +2,7 @@
 #include "plataforma/vcl/Ponte.h"
 #include <QDateTimeEdit>
 #include <QLineEdit>
+#include <QCache>
 #include <QHash>
 #include <QHeaderView>
 #include <QApplication>
@@ -27,6 +28,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -430,22 +432,9 @@ public:
         }
         const int margem = estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
         const QRect area = opt.rect.adjusted(margem, 0, -margem, 0);
-        QTextOption opcoes;
-        opcoes.setWrapMode(QTextOption::ManualWrap);
-        opcoes.setTextDirection(opt.direction);
-        opcoes.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
-        QTextLayout texto(opt.text, opt.font);
-        texto.setTextOption(opcoes);
-        bool umaLinha = true;
-        if (!opt.text.isEmpty()) {
-            texto.beginLayout();
-            QTextLine linha = texto.createLine();
-            linha.setLineWidth(area.width());
-            linha.setPosition(QPointF(0, 0));
-            umaLinha = !texto.createLine().isValid() && linha.naturalTextWidth() <= area.width();
-            texto.endLayout();
-        }
-        if (!umaLinha) {
+        const TTextoPosto& posto = Posto(opt, area.width());
+        const QTextLayout& texto = *posto.layout;
+        if (!posto.umaLinha) {
             estilo->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
             return;
         }
@@ -458,14 +447,65 @@ public:
                 grupo = QPalette::Inactive;
             p->setPen(opt.palette.color(grupo, opt.state & QStyle::State_Selected ? QPalette::HighlightedText
                                                                                    : QPalette::Text));
-            const QRect posto = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
+            const QRect lugar = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
                                                     texto.boundingRect().size().toSize(), area);
-            texto.draw(p, QPointF(area.x(), posto.top()));
+            texto.draw(p, QPointF(area.x(), lugar.top()));
         }
         p->restore();
     }
 
 private:
+    // A cell's text laid out in its width, and whether it fits in one line. The rows painted again (the one a
+    // scroll leaves half painted, the one a selection leaves) take the layout of their last paint instead of
+    // shaping their texts again.
+    struct TTextoPosto {
+        std::unique_ptr<QTextLayout> layout;
+        bool umaLinha = true;
+    };
+    struct TChaveDoTexto {
+        QString texto;
+        QFont fonte;
+        int largura;
+        int alinhamento;
+        bool operator==(const TChaveDoTexto& o) const
+        {
+            return largura == o.largura && alinhamento == o.alinhamento && texto == o.texto && fonte == o.fonte;
+        }
+        friend size_t qHash(const TChaveDoTexto& c, size_t semente = 0)
+        {
+            return qHashMulti(semente, c.texto, c.fonte, c.largura, c.alinhamento);
+        }
+    };
+
+    const TTextoPosto& Posto(const QStyleOptionViewItem& opt, int largura) const
+    {
+        const int alinhamento = int(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+        TChaveDoTexto chave{opt.text, opt.font, largura, alinhamento};
+        if (const TTextoPosto* achado = m_postos.object(chave))
+            return *achado;
+        auto novo = std::make_unique<TTextoPosto>();
+        QTextOption opcoes;
+        opcoes.setWrapMode(QTextOption::ManualWrap);
+        opcoes.setTextDirection(opt.direction);
+        opcoes.setAlignment(Qt::Alignment(alinhamento));
+        novo->layout = std::make_unique<QTextLayout>(opt.text, opt.font);
+        QTextLayout& texto = *novo->layout;
+        texto.setTextOption(opcoes);
+        if (!opt.text.isEmpty()) {
+            texto.beginLayout();
+            QTextLine linha = texto.createLine();
+            linha.setLineWidth(largura);
+            linha.setPosition(QPointF(0, 0));
+            novo->umaLinha = !texto.createLine().isValid() && linha.naturalTextWidth() <= largura;
+            texto.endLayout();
+        }
+        const TTextoPosto* guardado = novo.get();
+        m_postos.insert(std::move(chave), novo.release());
+        return *guardado;
+    }
+    // A few screens of cells.
+    mutable QCache<TChaveDoTexto, TTextoPosto> m_postos{512};
+
     struct TTamanho {
         bool valido = false;
         QString texto;

@@ -161,8 +161,9 @@ private:
 
 } // namespace
 
-// The list paints its cells pixel for pixel as the style does: plain text, accents, empty cells, a row of its own
-// colours, the selected row and a text too long for its column, in the list's font and in a larger one.
+// The list paints its cells pixel for pixel as the style does, the first time and again: plain text, accents, empty
+// cells, a row of its own colours, the selected row and a text too long for its column, in the list's font and in a
+// larger one.
 TEST(ListView, CelulasPintadasComoOEstiloAsPinta)
 {
     for (const int tamanho : {0, 14}) {
@@ -200,6 +201,8 @@ TEST(ListView, CelulasPintadasComoOEstiloAsPinta)
         const QImage doEstilo = t->viewport()->grab().toImage();
         t->setItemDelegate(nosso);
         EXPECT_EQ(nossa, doEstilo);
+        // Painted again, with the texts as laid out the first time.
+        EXPECT_EQ(t->viewport()->grab().toImage(), doEstilo);
     }
 }
 
