@@ -29,6 +29,7 @@ public:
     virtual void AcrecDesc_LabelAtualizar() = 0;
     virtual void Cliente_CampoHabilitar(bool pHabilitado) = 0;
     virtual void DescontoHabilitarPelaLoja(bool pBloqueado) = 0;
+    virtual void DescontoHabilitar(bool pHabilitado) = 0;
 };
 
 // The kept values a new showing starts from, beside TFecharVendaCamposEstado::Abrir: the discount's authoriser

@@ -348,7 +348,8 @@ TfrmFecharVenda::TfrmFecharVenda(TComponent* AOwner) : TForm(AOwner)
     FecharVenda_Montar(*this);
     FecharVenda_EventosLigar(*this);
     CamposMontar();
-    TefCriar();
+    FecharVendaLeitura_MontarMensagem(*this);
+    TefDedicado = FecharVendaTefPastas_Criar(this);
     FecharVenda_TabelasCriar(*this, cdsMovi01);
     DescontoMontar();
     // Esc leaves the closing without finishing; the sales screen decides what follows.
@@ -386,10 +387,10 @@ void TfrmFecharVenda::FormShow(TObject*)
     if (pagamentos::FBibliotecaACBrTEFD)
         pagamentos::FBibliotecaACBrTEFD->ResetNew(this);
     pnlFormMsgShow("");
-    CrmBonus_Criar();
+    CrmBonus.CrmBonus_Criar(this);
     TefDedicado->Tag(shell::Config_TipoTef());
-    VlConcedido_Limpar(true);
-    CreditoTroca_Limpar(true);
+    Valores().VlConcedido_Limpar(true);
+    Valores().CreditoTroca_Limpar(true);
     // The screen is kept between sales: a management-report fallback belongs to the sale that needed it.
     UsaRelatorioGerencial = false;
     if (vendas::frmVendas && !Movi01List(this)) {
@@ -404,7 +405,7 @@ void TfrmFecharVenda::FormShow(TObject*)
     ClientHeight(FecharVenda_AbrirMostrar(*this, t, vNumNota));
     CamposAbrir();
     Aparencia();
-    CampanhasMarketing_Carregar();
+    Valores().CampanhasMarketing_Carregar();
     FecharVenda_OKAbrir(Sessao.OK);
     DescontoHabilitarPelaLoja(t.DescontoBloqueado);
     if (t.CertificadoConferir && nfe::FBibliotecaACBrNFe)
@@ -420,7 +421,7 @@ void TfrmFecharVenda::FormShow(TObject*)
     TotalBruto->Value(TotalCupomTmp);
     Totais_Recalcular();
     vDesconto_Old = Valor(edDesconto);
-    CrmBonus_Limpar();
+    CrmBonus.CrmBonus_Limpar();
     // The orders screen is not built: a pre-sale comes only from the sales screen.
     const vendas::TQPlaca* q = vendas::frmVendas ? &vendas::frmVendas->QPlaca : nullptr;
     if (TWinControl* c = FecharVenda_CamposAbrir(*this, *this, *this, this, q, TelaDeVendasComPreVenda() && t.PreVenda))
@@ -547,8 +548,8 @@ void TfrmFecharVenda::edCodClieExit(TObject* s)
         Cliente_Limpar(false);
     if (saida.Novo) {
         cbPrimeiraCompra->Checked(false);
-        VlConcedido_Limpar(true);
-        CreditoTroca_Limpar(true);
+        Valores().VlConcedido_Limpar(true);
+        Valores().CreditoTroca_Limpar(true);
     }
     if (!saida.Procurar || !ClienteResolver(s))
         return;
@@ -563,10 +564,11 @@ void TfrmFecharVenda::edCodClieExit(TObject* s)
                              false);
         if (id >= 0 && desconto > Currency())
             FecharVenda_CampanhaAplicar(*this, *this, *this, id, desconto);
-        VlConcedido_Carregar(this);
-        CreditoTroca_Carregar(this);
+        Valores().VlConcedido_Carregar();
+        Valores().CreditoTroca_Carregar();
     }
-    CrmBonus_AutoChamar();
+    core::TPerguntasCaixas perguntas(this);
+    CrmBonus.CrmBonus_AutoChamar(perguntas, *this, TotaisDaTelaDeVendas(), FPedido);
 }
 
 void TfrmFecharVenda::CodCondicaoEnter(TObject*) { CodCondicao->SelectAll(); }
@@ -587,17 +589,7 @@ void TfrmFecharVenda::VlFreteExit(TObject*) { Valores().VlFreteExit(); }
 
 void TfrmFecharVenda::VrPagoExit(TObject*) { Valores().VrPagoExit(); }
 
-bool TfrmFecharVenda::Encomenda_AtualizarValores() { return Valores().Encomenda_AtualizarValores(); }
-
 // ---- credits
-
-bool TfrmFecharVenda::CreditoTroca_Carregar(TForm*) { return Valores().CreditoTroca_Carregar(); }
-
-bool TfrmFecharVenda::VlConcedido_Carregar(TForm*) { return Valores().VlConcedido_Carregar(); }
-
-void TfrmFecharVenda::CreditoTroca_PaineisAtualizar() { Valores().CreditoTroca_PaineisAtualizar(); }
-
-void TfrmFecharVenda::VlConcedido_PaineisAtualizar() { Valores().VlConcedido_PaineisAtualizar(); }
 
 void TfrmFecharVenda::Condicao_PreencherUnica() { Valores().Condicao_PreencherUnica(vTmpArea); }
 
@@ -606,12 +598,6 @@ void TfrmFecharVenda::DescontoHabilitar(bool pHabilitado) { Valores().DescontoHa
 void TfrmFecharVenda::DescontoHabilitarPelaLoja(bool pBloqueado) { Valores().DescontoHabilitarPelaLoja(pBloqueado); }
 
 void TfrmFecharVenda::Cliente_Limpar(bool pCodigoENome) { Valores().Cliente_Limpar(pCodigoENome); }
-
-void TfrmFecharVenda::VlConcedido_Limpar(bool pDisponivel) { Valores().VlConcedido_Limpar(pDisponivel); }
-
-void TfrmFecharVenda::CreditoTroca_Limpar(bool pDisponivel) { Valores().CreditoTroca_Limpar(pDisponivel); }
-
-void TfrmFecharVenda::CampanhasMarketing_Carregar() { Valores().CampanhasMarketing_Carregar(); }
 
 void TfrmFecharVenda::TipoDoc_Abrir(bool pForcar)
 {
@@ -739,54 +725,23 @@ void TfrmFecharVenda::TelaHabilitar(bool pHabilitar) { FecharVendaExibicao_Habil
 
 // ---- CRM bonus
 
-void TfrmFecharVenda::CrmBonus_Criar()
+const vendas::TCupomTotais* TfrmFecharVenda::TotaisDaTelaDeVendas()
 {
-    if (shell::vCrmBonusConfigurado)
-        vCrmBonus = FecharVendaCrmBonus_Criar(*this, this);
+    return vendas::frmVendas ? &vendas::frmVendas->Cupom.Totais : nullptr;
 }
 
-void TfrmFecharVenda::CrmBonus_Liberar() { FecharVendaCrmBonus_Liberar(*this, vCrmBonus); }
-
-void TfrmFecharVenda::CrmBonus_PainelOcultar() { pnlEdCrmBonus_Valor->Visible(false); }
-
-void TfrmFecharVenda::CrmBonus_Limpar() { FecharVendaCrmBonus_Limpar(*this); }
+void TfrmFecharVenda::CrmBonus_Liberar() { CrmBonus.CrmBonus_Liberar(); }
 
 void TfrmFecharVenda::CrmBonus_Consultar(bool pSilencioso)
 {
-    if (!shell::vCrmBonusConfigurado || !vCrmBonus)
-        return;
-    CrmBonus_Limpar();
     core::TPerguntasCaixas perguntas(this);
-    const fidelidade::TCrmBonusConsulta c = fidelidade::CrmBonus_Consultar(
-        *vCrmBonus, perguntas, pSilencioso,
-        FecharVendaCrmBonus_Venda(*this, vTmpClie01, vendas::frmVendas ? &vendas::frmVendas->Cupom.Totais : nullptr,
-                                  FPedido, vNumDocFiscal));
-    if (!c.Aplicar)
-        return;
-    FecharVendaCrmBonus_Mostrar(*this, c.Bonus);
-    Totais_Recalcular();
-    VrPago->Value(Valor(TotalLiquido));
-    Troco_Calcular();
-    CrmBonus_PainelOcultar();
-    Cliente_CampoHabilitar(false);
-    DescontoHabilitar(FecharVendaCrmBonus_DescontoLivre(Valor(edDesconto), c.Bonus));
-}
-
-void TfrmFecharVenda::CrmBonus_AutoChamar()
-{
-    if (shell::vLojaPar_CrmBonusAutoChamar && vCrmBonus)
-        CrmBonus_Consultar(true);
+    CrmBonus.CrmBonus_Consultar(perguntas, *this, pSilencioso, TotaisDaTelaDeVendas(), FPedido);
 }
 
 bool TfrmFecharVenda::CrmBonus_Finalizar()
 {
-    if (!shell::vCrmBonusConfigurado || !vCrmBonus)
-        return true;
     core::TPerguntasCaixas perguntas(this);
-    return fidelidade::CrmBonus_AposGravar(
-        *vCrmBonus, perguntas,
-        FecharVendaCrmBonus_Venda(*this, vTmpClie01, vendas::frmVendas ? &vendas::frmVendas->Cupom.Totais : nullptr,
-                                  FPedido, vNumDocFiscal));
+    return CrmBonus.CrmBonus_Finalizar(perguntas, TotaisDaTelaDeVendas(), FPedido);
 }
 
 // ---- OK
@@ -1090,29 +1045,8 @@ void TfrmFecharVenda::TrocaLista_Ini()
     fechamento::TrocaLista_Ini(Troca, shell::vCfg_POSSUI_IF != "N", fiscal::NFCePrint_Colunas(this, 48));
 }
 
-void TfrmFecharVenda::TrocaLista_AddTitulo(TForm*) { fechamento::TrocaLista_AddTitulo(Troca); }
-
-void TfrmFecharVenda::TrocaLista_AddItem(TForm*, const std::string& pCodigo, Currency pTotal, Currency,
-                                         double pQtdade, const std::string& pDescr)
-{
-    fechamento::TrocaLista_AddItem(Troca, pCodigo, pTotal, pQtdade, pDescr);
-}
-
-void TfrmFecharVenda::TrocaLista_AddLinha(TForm*, const std::string& pCodigo, const std::string& pTotal,
-                                          const std::string& pQtdade, const std::string& pDesconto,
-                                          const std::string& pUnitario, const std::string& pDescr)
-{
-    fechamento::TrocaLista_AddLinha(Troca, pCodigo, pTotal, pQtdade, pDesconto, pUnitario, pDescr);
-}
 
 // TEF
-
-void TfrmFecharVenda::TefCriar()
-{
-    FecharVendaLeitura_MontarMensagem(*this);
-    TefDedicado = new pagamentos::TTefDedicado(this);
-    TefDedicado->DiretorioDeTrabalho("C:\\Mervan");
-}
 
 void TfrmFecharVenda::pnlFormMsgShow(const std::string& pTexto) { FecharVendaLeitura_Mensagem(*this, pTexto); }
 
@@ -1122,22 +1056,5 @@ void TfrmFecharVenda::Aparencia()
     core::PainelBotoes(this, pnlBotoes, {BitBtnCancelar, spOK});
     FecharVendaExibicao_Aparencia(*this, ClientHeight());
 }
-
-std::string TfrmFecharVenda::TefDedicadoSelecionaPasta()
-{
-    return FecharVendaTefPastas_Pasta(*TefDedicado, shell::Config_TipoTef());
-}
-
-std::string TfrmFecharVenda::TefDedicadoSelecionaPastaResp()
-{
-    return FecharVendaTefPastas_Resp(TefDedicadoSelecionaPasta());
-}
-
-std::string TfrmFecharVenda::TefDedicadoSelecionaPastaRespBackup()
-{
-    return FecharVendaTefPastas_RespBackup(TefDedicadoSelecionaPasta());
-}
-
-std::string TfrmFecharVenda::TefDedicadoSelecionaPastaRespMervan() { return TefDedicado->PastaTefRespMervan(); }
 
 } // namespace fechamento

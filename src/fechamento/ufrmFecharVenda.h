@@ -12,6 +12,7 @@
 #include "fechamento/uFecharVendaAbrir.h"
 #include "fechamento/uFecharVendaCampos.h"
 #include "fechamento/uFecharVendaConfirmar.h"
+#include "fechamento/uFecharVendaCrmBonus.h"
 #include "fechamento/uFecharVendaControles.h"
 #include "fechamento/uFecharVendaCupomFechar.h"
 #include "fechamento/uFecharVendaTefComprovantes.h"
@@ -120,19 +121,10 @@ public:
     void VlFreteEnter(TObject* Sender);
     void VlFreteExit(TObject* Sender);
     void VrPagoExit(TObject* Sender);
-    // The open pre-sale order rewritten when discount or freight change; true when there is none to rewrite.
-    bool Encomenda_AtualizarValores();
-    bool CreditoTroca_Carregar(TForm* pChamadoPeloForm);
-    bool VlConcedido_Carregar(TForm* pChamadoPeloForm);
-    void CreditoTroca_PaineisAtualizar();
-    void VlConcedido_PaineisAtualizar();
     void Condicao_PreencherUnica();
     void DescontoHabilitar(bool pHabilitado);
     void DescontoHabilitarPelaLoja(bool pBloqueado);
     void Cliente_Limpar(bool pCodigoENome);
-    void VlConcedido_Limpar(bool pDisponivel);
-    void CreditoTroca_Limpar(bool pDisponivel);
-    void CampanhasMarketing_Carregar();
     bool ValidarCampos(TForm* pChamadoPeloForm);
     bool Campo_Focar(TWinControl* pControle, bool pSelecionar);
     void GeralKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
@@ -178,16 +170,12 @@ public:
     void VrPagoEnter(TObject* Sender);
     bool m_codigoSaindo = false;  // a seller or technician code's exit is running
 
-    // ---- CRM bonus
-    void CrmBonus_Criar();
+    // ---- CRM bonus (the steps in uFecharVendaCrmBonus, over the sales screen's totals)
     void CrmBonus_Liberar();
-    void CrmBonus_Limpar();
-    void CrmBonus_PainelOcultar();
     void CrmBonus_Consultar(bool pSilencioso);
-    void CrmBonus_AutoChamar();
     bool CrmBonus_Finalizar();
-    // The store's CRM bonus client, from opening to closing while the store's CRM bonus is configured.
-    std::unique_ptr<fidelidade::TWsCrmBonusApi> vCrmBonus;
+    TFecharVendaCrmBonusTela CrmBonus{*this, *this};
+    static const vendas::TCupomTotais* TotaisDaTelaDeVendas();
 
     // ---- OK
     void spOKClick(TObject* Sender);
@@ -305,15 +293,9 @@ public:
     std::unique_ptr<vendas::TFrmVendasCupomPresente> frmCupomPresente;
     void cbCupomPresenteClick(TObject* Sender);
 
-    // ---- the exchange list: the returned items' text, value and volumes (the sales screen builds it too)
+    // ---- the exchange list: the returned items' text, value and volumes (the sales screen builds it too); started
+    // here by the station's printer, its title and items added by the plain TrocaLista_AddTitulo/_AddItem.
     void TrocaLista_Ini();
-    void TrocaLista_AddTitulo(TForm* pChamadoPeloForm);
-    // pPreco is not used: the unit is the total over the quantity.
-    void TrocaLista_AddItem(TForm* pChamadoPeloForm, const std::string& pCodigo, Currency pTotal, Currency pPreco,
-                            double pQtdade, const std::string& pDescr);
-    void TrocaLista_AddLinha(TForm* pChamadoPeloForm, const std::string& pCodigo, const std::string& pTotal,
-                             const std::string& pQtdade, const std::string& pDesconto, const std::string& pUnitario,
-                             const std::string& pDescr);
     TFecharVendaTroca Troca;
     Currency& vTroca_Vlr = Troca.vTroca_Vlr;
     Currency& vTroca_Qt_Volumes = Troca.vTroca_Qt_Volumes;
@@ -337,13 +319,8 @@ public:
 
     // TEF
     void pnlFormMsgShow(const std::string& pTexto);
-    // The screen's file-exchange client (working folder "C:\Mervan") and its folders by the station's TEF kind;
-    // the first sets the client's Tag to that kind. Empty for a kind without folder; the last always "RespT".
+    // The screen's file-exchange client; its folders by the station's TEF kind in uFecharVendaTefPastas.
     pagamentos::TTefDedicado* TefDedicado = nullptr;
-    std::string TefDedicadoSelecionaPasta();
-    std::string TefDedicadoSelecionaPastaResp();
-    std::string TefDedicadoSelecionaPastaRespBackup();
-    std::string TefDedicadoSelecionaPastaRespMervan();
 
     // ---- discount, campaign, delivery and rating (ufrmFecharVenda_Desconto.cpp; rules in uFecharVendaDesconto)
     void RG_AcrecimoDescontoClick(TObject* Sender);
@@ -375,7 +352,6 @@ public:
 private:
     // The frame's look and the message panel's, from the opening.
     void Aparencia();
-    void TefCriar();
     TWinControl* Campo(TFecharVendaCampo pCampo);
     void Avisar(const TFecharVendaAviso& pAviso, TForm* pChamadoPeloForm = nullptr);
     // A key's step: the screen's searches run here, the rest by the controls.
