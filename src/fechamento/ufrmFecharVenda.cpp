@@ -468,38 +468,38 @@ void TfrmFecharVenda::AcrecDesc_LabelAtualizar()
 
 void TfrmFecharVenda::Troco_Calcular() { Troco->Value(Valor(VrPago) - Valor(TotalLiquido)); }
 
-bool TfrmFecharVenda::ClienteResolver(TObject* Sender)
+TFecharVendaClienteTela TfrmFecharVenda::Cliente()
 {
-    // The whole form waits while the customer is looked up (and registered); the keyboard is given back to the
-    // field that had it, or to the customer field when the customer was refused.
-    TFecharVendaClienteEspera espera(*this, [this](bool h) { HabilitaFechaVenda(h); }, ActiveControl());
-    const std::optional<TFecharVendaClienteResposta> resp = FecharVenda_ClienteProcurar(*this, *this);
-    if (!resp)
-        return false;
-    TWinControl* const focoRecusado = !m_abrindo && Sender != vendas::frmVendas ? edCodClie : espera.Foco;
-    if (resp->Resultado != TFecharVendaClienteResposta::Aceito) {
-        Cliente_Limpar(FecharVenda_ClienteRecusadoMostrar(*this, *this, *resp));
-        if (resp->Aviso && !m_abrindo) {
-            core::TrazJanelaParaFrente(this);
-            core::Msg_Informacao(resp->Aviso.Texto, resp->Aviso.Caixa);
-        }
-        if (!m_abrindo && Cliente_CadastroResumidoAbrir(*resp, edCodClie->Text()))
-            ClienteConsultarOuCadastrar(this, resp->MensagemCadastro);
-        espera.Foco = focoRecusado;
-        return false;
-    }
-    FecharVenda_ClienteAceitoMostrar(*this, *this, *resp);
-    if (!Cliente_Carregar(resp->Cliente))
-        return false;
-    if (resp->ConferirEndereco && !m_abrindo &&
-        !(core::CepValido(edCodClie, resp->Cliente.Cep, true, true) &&
-          core::BairroValido(edCodClie, resp->Cliente.Bairro, true, true) &&
-          core::LogradouroValido(edCodClie, resp->Cliente.Endereco, true, true))) {
-        espera.Foco = focoRecusado;
-        return false;
-    }
-    return true;
+    TFecharVendaClienteGanchos g;
+    g.Habilitar = [this](bool h) { HabilitaFechaVenda(h); };
+    g.Habilitada = [this] { return Enabled(); };
+    g.Foco = [this] { return ActiveControl(); };
+    g.Focar = [this](TWinControl* pControle, bool pSelecionar) { return Campo_Focar(pControle, pSelecionar); };
+    g.Frente = [this] { core::TrazJanelaParaFrente(this); };
+    g.Cadastrar = [this](const std::string& pMensagem) { return ClienteConsultarOuCadastrar(this, pMensagem); };
+    g.EnderecoConferir = [this](const TFecharVendaCliente& l) {
+        return core::CepValido(edCodClie, l.Cep, true, true) && core::BairroValido(edCodClie, l.Bairro, true, true) &&
+               core::LogradouroValido(edCodClie, l.Endereco, true, true);
+    };
+    g.CampanhaEscolher = [this](int& pId, Currency& pDesconto) {
+        Clie01Promo_Escolher(this, edCodClie->Text(), pId, Valor(TotalBruto), Valor(TotalBrutoBcDesc), pDesconto,
+                             false);
+    };
+    g.Pesquisar = [this](std::string& pCodigo, std::string& pNome) {
+        cadastros::TPesquisaDeClientesEscolha escolha;
+        const bool escolheu = cadastros::PesquisaDeClientes_Escolher(this, {}, escolha);
+        pCodigo = escolha.Codigo;
+        pNome = escolha.Nome;
+        return escolheu;
+    };
+    g.CrmBonusAutoChamar = [this] {
+        core::TPerguntasCaixas perguntas(this);
+        CrmBonus.CrmBonus_AutoChamar(perguntas, *this, TotaisDaTelaDeVendas(), FPedido);
+    };
+    return TFecharVendaClienteTela(*this, *this, *this, Valores(), std::move(g), m_perguntasCliente, m_abrindo);
 }
+
+bool TfrmFecharVenda::ClienteResolver(TObject* Sender) { return Cliente().ClienteResolver(Sender == vendas::frmVendas); }
 
 void TfrmFecharVenda::edCodClieEnter(TObject*) { vEdtCodClieOld = edCodClie->Text(); }
 
@@ -509,14 +509,6 @@ void TfrmFecharVenda::edCodClieKeyPress(TObject*, Char& Key)
         Key = 0;
 }
 
-bool TfrmFecharVenda::Cliente_Carregar(const TFecharVendaCliente& pCliente)
-{
-    vCrediarioPodeVender = false;
-    Cliente_Limpar(false);
-    FecharVenda_ClienteTomarMostrar(*this, *this, pCliente);
-    return true;
-}
-
 void TfrmFecharVenda::Cliente_CampoHabilitar(bool pHabilitado) { FecharVenda_ClienteHabilitar(*this, pHabilitado); }
 
 void TfrmFecharVenda::Cliente_BotoesHabilitar(bool pHabilitado)
@@ -524,52 +516,9 @@ void TfrmFecharVenda::Cliente_BotoesHabilitar(bool pHabilitado)
     FecharVenda_ClienteBotoesHabilitar(*this, pHabilitado);
 }
 
-void TfrmFecharVenda::btnPesquisarClick(TObject*)
-{
-    if (!btnPesquisar->Enabled())
-        return;
-    TBotaoOcupado ocupado(btnPesquisar);
-    cadastros::TPesquisaDeClientesEscolha escolha;
-    const bool escolheu = cadastros::PesquisaDeClientes_Escolher(this, {}, escolha);
-    if (escolheu) {
-        FecharVenda_ClienteEscolhidoMostrar(*this, *this, escolha.Codigo, escolha.Nome);
-        edCodClieExit(btnPesquisar);
-    }
-    if (!escolheu || !edCodClie->Focused())
-        Campo_Focar(edCodClie, true);
-}
+void TfrmFecharVenda::btnPesquisarClick(TObject*) { Cliente().btnPesquisarClick(); }
 
-void TfrmFecharVenda::edCodClieExit(TObject* s)
-{
-    if (!Enabled() || !Btn_CadastroCliente->Enabled())
-        return;
-    const TClienteCodigoSaida saida = Cliente_CodigoSaida(edCodClie->Text(), vEdtCodClieOld, edCliente->Text());
-    if (saida.Vazio)
-        Cliente_Limpar(false);
-    if (saida.Novo) {
-        cbPrimeiraCompra->Checked(false);
-        Valores().VlConcedido_Limpar(true);
-        Valores().CreditoTroca_Limpar(true);
-    }
-    if (!saida.Procurar || !ClienteResolver(s))
-        return;
-    // With Clie01_ConfInf the customer registration would open here to confirm the data: that screen comes with
-    // the second half of the closing.
-    if (s != vendas::frmVendas && Cliente_CampanhaOferecer(edCodClie->Text(), edCliente->Text())) {
-        vCliePromoCampanhaId = -1;
-        vCliePromoCampanhaDesc = {};
-        int id = -1;
-        Currency desconto;
-        Clie01Promo_Escolher(this, edCodClie->Text(), id, Valor(TotalBruto), Valor(TotalBrutoBcDesc), desconto,
-                             false);
-        if (id >= 0 && desconto > Currency())
-            FecharVenda_CampanhaAplicar(*this, *this, *this, id, desconto);
-        Valores().VlConcedido_Carregar();
-        Valores().CreditoTroca_Carregar();
-    }
-    core::TPerguntasCaixas perguntas(this);
-    CrmBonus.CrmBonus_AutoChamar(perguntas, *this, TotaisDaTelaDeVendas(), FPedido);
-}
+void TfrmFecharVenda::edCodClieExit(TObject* s) { Cliente().edCodClieExit(s, s == vendas::frmVendas); }
 
 void TfrmFecharVenda::CodCondicaoEnter(TObject*) { CodCondicao->SelectAll(); }
 

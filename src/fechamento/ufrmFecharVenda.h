@@ -11,6 +11,7 @@
 #include "fechamento/uFecharVendaAbertura.h"
 #include "fechamento/uFecharVendaAbrir.h"
 #include "fechamento/uFecharVendaCampos.h"
+#include "fechamento/uFecharVendaClienteTela.h"
 #include "fechamento/uFecharVendaConfirmar.h"
 #include "fechamento/uFecharVendaCrmBonus.h"
 #include "fechamento/uFecharVendaControles.h"
@@ -106,7 +107,6 @@ public:
     void edCodClieExit(TObject* Sender);
     void edCodClieKeyPress(TObject* Sender, Char& Key);
     void btnPesquisarClick(TObject* Sender);
-    bool Cliente_Carregar(const TFecharVendaCliente& pCliente);
     void Cliente_CampoHabilitar(bool pHabilitado);
     void Cliente_BotoesHabilitar(bool pHabilitado);
     void CodCondicaoEnter(TObject* Sender);
@@ -348,6 +348,10 @@ public:
     // its boxes.
     TFecharVendaValoresTela Valores();
     core::TPerguntasCaixas m_perguntasValores{this};
+    // The customer field's steps over this screen's controls and state (uFecharVendaClienteTela); its information
+    // has no owner (the screen is brought to the front for it).
+    TFecharVendaClienteTela Cliente();
+    core::TPerguntasCaixas m_perguntasCliente{nullptr};
 
 private:
     // The frame's look and the message panel's, from the opening.
