@@ -11,6 +11,7 @@
 #include "plataforma/vcl/Grids.h"
 #include "plataforma/vcl/Mask.h"
 #include "plataforma/vcl/StdCtrls.h"
+#include "plataforma/vcl/Teclas.h"
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -144,6 +145,13 @@ template <class Tela> void FecharVenda_EventosLigar(Tela& f)
     f.OnClose = [&f](TObject* s, auto&) { f.FormClose(s); };
     f.OnPaint = [&f](TObject* s) { f.FormPaint(s); };
     f.OnActivate = [&f](TObject* s) { f.FormActivate(s); };
+    // Esc leaves the closing without finishing; the sales screen decides what follows.
+    f.OnKeyDown = [&f](TObject*, Word& Key, TShiftState) {
+        if (Key == VK_ESCAPE && f.BitBtnCancelar->Enabled()) {
+            Key = 0;
+            f.ModalResult(mrCancel);
+        }
+    };
     f.spOK->OnClick = [&f](TObject* s) { f.spOKClick(s); };
     f.cbCupomPresente->OnClick = [&f](TObject* s) { f.cbCupomPresenteClick(s); };
     f.btnClose->OnClick = [&f](TObject* s) { f.btnCloseClick(s); };

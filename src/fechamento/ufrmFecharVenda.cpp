@@ -352,13 +352,6 @@ TfrmFecharVenda::TfrmFecharVenda(TComponent* AOwner) : TForm(AOwner)
     TefDedicado = FecharVendaTefPastas_Criar(this);
     FecharVenda_TabelasCriar(*this, cdsMovi01);
     DescontoMontar();
-    // Esc leaves the closing without finishing; the sales screen decides what follows.
-    OnKeyDown = [this](TObject*, Word& Key, TShiftState) {
-        if (Key == VK_ESCAPE && BitBtnCancelar->Enabled()) {
-            Key = 0;
-            ModalResult(mrCancel);
-        }
-    };
 }
 
 TfrmFecharVenda::~TfrmFecharVenda()
@@ -413,15 +406,7 @@ void TfrmFecharVenda::FormShow(TObject*)
     if (shell::DMMaster)
         shell::DMMaster->TestarConecxao();
     DescontoAbrir();
-    TipoDoc_Abrir(true);
-    Cliente_Limpar(true);
-    // A bonus or a granted credit taken in the previous sale locked the customer; this sale chooses its own.
-    Cliente_CampoHabilitar(true);
-    FecharVenda_CamposLimpar(*this);
-    TotalBruto->Value(TotalCupomTmp);
-    Totais_Recalcular();
-    vDesconto_Old = Valor(edDesconto);
-    CrmBonus.CrmBonus_Limpar();
+    FecharVenda_ValoresAbrir(*this, *this, *this, Valores());
     // The orders screen is not built: a pre-sale comes only from the sales screen.
     const vendas::TQPlaca* q = vendas::frmVendas ? &vendas::frmVendas->QPlaca : nullptr;
     if (TWinControl* c = FecharVenda_CamposAbrir(*this, *this, *this, this, q, TelaDeVendasComPreVenda() && t.PreVenda))
@@ -453,18 +438,9 @@ TFecharVendaDinheiro TfrmFecharVenda::Dinheiro()
     return FecharVendaTela_Dinheiro(*this);
 }
 
-void TfrmFecharVenda::Totais_Recalcular()
-{
-    TFecharVendaDinheiro d = Dinheiro();
-    fechamento::Totais_Recalcular(d);
-    FecharVenda_TotaisTomar(*this, *this, d);
-    AcrecDesc_LabelAtualizar();
-}
+void TfrmFecharVenda::Totais_Recalcular() { FecharVenda_TotaisRecalcular(*this, *this, Dinheiro()); }
 
-void TfrmFecharVenda::AcrecDesc_LabelAtualizar()
-{
-    Lbl_AcrecDesc->Caption(AcrecDesc_Label(vLblAcrecDesc, Valor(edDesconto), Valor(TotalBruto)));
-}
+void TfrmFecharVenda::AcrecDesc_LabelAtualizar() { fechamento::AcrecDesc_LabelAtualizar(*this, *this); }
 
 void TfrmFecharVenda::Troco_Calcular() { Troco->Value(Valor(VrPago) - Valor(TotalLiquido)); }
 
@@ -547,17 +523,6 @@ void TfrmFecharVenda::DescontoHabilitar(bool pHabilitado) { Valores().DescontoHa
 void TfrmFecharVenda::DescontoHabilitarPelaLoja(bool pBloqueado) { Valores().DescontoHabilitarPelaLoja(pBloqueado); }
 
 void TfrmFecharVenda::Cliente_Limpar(bool pCodigoENome) { Valores().Cliente_Limpar(pCodigoENome); }
-
-void TfrmFecharVenda::TipoDoc_Abrir(bool pForcar)
-{
-    if (!pForcar && !vDocumentos.Lista.empty())
-        return;
-    vDocumentos = {};
-    if (shell::DMMaster)
-        vDocumentos = Abertura_Documentos(shell::DMMaster->Consulta, Abertura_ConvenioDaVenda(),
-                                          shell::DMMaster->LojaTemPOS(shell::vCfg_LOJA));
-    FecharVendaExibicao_Documentos(*this, vDocumentos);
-}
 
 std::string TfrmFecharVenda::DocumentoEscolhido() const { return cbxFormaDePagto->Text(); }
 

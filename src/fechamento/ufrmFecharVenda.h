@@ -140,7 +140,6 @@ public:
     void btnPixTesteClick(TObject* Sender);
     void HabilitaFechaVenda(bool Status);
     void TelaHabilitar(bool pHabilitar);
-    void TipoDoc_Abrir(bool pForcar);
 
     // ---- seller, technician, customer, condition and payment-document fields (ufrmFecharVenda_Campos.cpp)
     // The screen's own seller and technician searches, made with it and kept between sales: a search typed in
