@@ -332,19 +332,7 @@ private:
 
 TfrmFecharVenda::TfrmFecharVenda(TComponent* AOwner) : TForm(AOwner)
 {
-    Name("frmFecharVenda");
-    Caption("Fechamento de venda");
-    Position(poScreenCenter);
-    ClientWidth(760);
-    ClientHeight(420);
-    KeyPreview(true);
-    // Borderless before the first showing: changing it on a shown window makes a new one, which loses the focus.
-    BorderStyle(bsNone);
-    BorderWidth(2);
-    Moldura.Montar(this, {.Largura = cFecharVenda_Largura + cFecharVenda_RecuoMoldura, .BarraDeBotoes = false,
-                          .DentroDaTela = true});
-    std::tie(pnlForm, pnlCaption, lblPnlCaption, std::ignore) = Moldura.Partes();
-    lblPnlCaption->Caption(Caption());
+    FecharVenda_JanelaMontar(*this, Moldura);
     FecharVenda_Montar(*this);
     FecharVenda_EventosLigar(*this);
     CamposMontar();
@@ -475,7 +463,10 @@ TFecharVendaClienteTela TfrmFecharVenda::Cliente()
     return TFecharVendaClienteTela(*this, *this, *this, Valores(), std::move(g), m_perguntasCliente, m_abrindo);
 }
 
-bool TfrmFecharVenda::ClienteResolver(TObject* Sender) { return Cliente().ClienteResolver(Sender == vendas::frmVendas); }
+bool TfrmFecharVenda::ClienteResolver(TObject* Sender)
+{
+    return Cliente().ClienteResolver(Sender == vendas::frmVendas);
+}
 
 void TfrmFecharVenda::edCodClieEnter(TObject*) { vEdtCodClieOld = edCodClie->Text(); }
 
@@ -513,8 +504,6 @@ void TfrmFecharVenda::VlFreteEnter(TObject*) { Valores().VlFreteEnter(); }
 void TfrmFecharVenda::VlFreteExit(TObject*) { Valores().VlFreteExit(); }
 
 void TfrmFecharVenda::VrPagoExit(TObject*) { Valores().VrPagoExit(); }
-
-// ---- credits
 
 void TfrmFecharVenda::Condicao_PreencherUnica() { Valores().Condicao_PreencherUnica(vTmpArea); }
 

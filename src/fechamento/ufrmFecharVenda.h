@@ -366,16 +366,7 @@ private:
     bool m_fidelidadeCriada = false, m_parcelasCriadas = false;
     bool m_abrindo = false;
     bool m_autorizando = false;  // a supervisor is being asked
-    // The campaign grid's model, let go by the grid before the list goes.
-    struct TCampanhaGrade {
-        TDBGrid* Grade = nullptr;
-        std::unique_ptr<TDataSetModel> Modelo;
-        ~TCampanhaGrade()
-        {
-            if (Grade)
-                Grade->Modelo(nullptr);
-        }
-    } m_campanhaGrade;
+    TFecharVendaCampanhaGrade m_campanhaGrade;
 };
 
 extern TfrmFecharVenda* frmFecharVenda;
