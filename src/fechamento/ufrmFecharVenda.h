@@ -8,7 +8,6 @@
 #include "cadastros/Biblioteca.Classes.Cond01.h"
 #include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
 #include "core/bibliotecaMoldura.h"
-#include "fechamento/uFecharVendaAbertura.h"
 #include "fechamento/uFecharVendaAbrir.h"
 #include "fechamento/uFecharVendaCampos.h"
 #include "fechamento/uFecharVendaClienteTela.h"
@@ -16,31 +15,21 @@
 #include "fechamento/uFecharVendaCrmBonus.h"
 #include "fechamento/uFecharVendaControles.h"
 #include "fechamento/uFecharVendaCupomFechar.h"
-#include "fechamento/uFecharVendaTefComprovantes.h"
 #include "fechamento/uFecharVendaGravacao.h"
 #include "fechamento/uFecharVendaListas.h"
-#include "fechamento/uFecharVendaNFCe.h"
-#include "fechamento/uFecharVendaPagamentos.h"
+#include "fechamento/uFecharVendaNFCeConteudo.h"
 #include "fechamento/uFecharVendaSessao.h"
+#include "fechamento/uFecharVendaTefComprovantes.h"
 #include "fechamento/uFecharVendaTotais.h"
-#include "fechamento/uFecharVendaVida.h"
-#include "fidelidade/WebServ.CrmBonus.h"
-#include "fidelidade/uCrmBonusVenda.h"
 #include "pagamentos/TefDedicado.h"
 #include "pagamentos/bibliotecaTEF.Classes.h"
-#include "plataforma/dados/grade.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/dispositivos/ImpressoraMatricial.h"
 #include "plataforma/sistema/Currency.h"
-#include "plataforma/vcl/Buttons.h"
-#include "plataforma/vcl/ExtCtrls.h"
-#include "plataforma/vcl/Grids.h"
 #include "plataforma/vcl/Forms.h"
-#include "plataforma/vcl/Mask.h"
-#include "plataforma/vcl/StdCtrls.h"
+#include "shell/uDmPedido.h"
 #include "vendas/uFrmVendasCupomPresente.h"
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,9 +40,7 @@ class TfrmVendasFidelidade;
 
 namespace fechamento {
 
-class TfrmParcelasDaVenda;
 struct TFecharVendaTecla;
-class TFecharVendaValoresTela;
 
 class TfrmFecharVenda : public TForm, public TFecharVendaControles, public TFecharVendaCamposEstado,
                         public TFecharVendaEntradasDaTela {
