@@ -552,10 +552,7 @@ void TfrmFecharVenda::Tecla_Seguir(const TFecharVendaTecla& pTecla, TObject* Sen
         Campo_Focar(proximo, true);
 }
 
-void TfrmFecharVenda::TaxaEntrega_Calcular()
-{
-    EdtEntrTaxaEntrega->Value(fechamento::TaxaEntrega_Calcular(Valor(TaxaEntrega), Valor(EdtEntrKm)));
-}
+void TfrmFecharVenda::TaxaEntrega_Calcular() { fechamento::TaxaEntrega_Calcular(*this); }
 
 void TfrmFecharVenda::btnCloseClick(TObject*) { Close(); }
 
@@ -575,10 +572,8 @@ bool TfrmFecharVenda::ValidarCampos(TForm* pChamadoPeloForm)
     Sessao.CamposValores(v);
     const TFecharVendaDinheiro d = Dinheiro();
     const TFecharVendaDocumento* doc = Documento();
-    FecharVendaValidacao_Ler(*this, d, doc ? doc->TpDoc : -1, vTroca_Qt_Volumes.ToDouble(), vRespTecnicoObrigatorio,
-                             v);
-    const TFecharVendaAviso a = Campos_Validar(v);
-    FecharVendaExibicao_PagoConferido(*this, v);
+    const TFecharVendaAviso a = FecharVendaValidacao_Conferir(*this, d, doc ? doc->TpDoc : -1,
+                                                              vTroca_Qt_Volumes.ToDouble(), vRespTecnicoObrigatorio, v);
     if (a) {
         // The CPF/CNPJ check tells its own message.
         if (a.Texto.empty())
