@@ -572,8 +572,9 @@ bool TfrmFecharVenda::ValidarCampos(TForm* pChamadoPeloForm)
     Sessao.CamposValores(v);
     const TFecharVendaDinheiro d = Dinheiro();
     const TFecharVendaDocumento* doc = Documento();
-    const TFecharVendaAviso a = FecharVendaValidacao_Conferir(*this, d, doc ? doc->TpDoc : -1,
-                                                              vTroca_Qt_Volumes.ToDouble(), vRespTecnicoObrigatorio, v);
+    const int tpDoc = doc ? doc->TpDoc : -1;
+    const TFecharVendaAviso a =
+        FecharVendaValidacao_Conferir(*this, d, tpDoc, Troca.vTroca_Qt_Volumes.ToDouble(), vRespTecnicoObrigatorio, v);
     if (a) {
         // The CPF/CNPJ check tells its own message.
         if (a.Texto.empty())

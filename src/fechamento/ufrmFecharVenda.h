@@ -273,8 +273,6 @@ public:
     void TrocaLista_Ini();
     TFecharVendaTroca Troca;
     Currency& vTroca_Vlr = Troca.vTroca_Vlr;
-    Currency& vTroca_Qt_Volumes = Troca.vTroca_Qt_Volumes;
-    std::string& vTroca_Lista = Troca.vTroca_Lista;
 
     // ---- the quote on the matrix printer and the small operations (ufrmFecharVenda_Operacoes.cpp)
     // The quote of the saved order on the station's matrix printer (setting Impressora_PRN); a printer that fails
