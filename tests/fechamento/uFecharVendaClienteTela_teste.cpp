@@ -8,22 +8,6 @@ using namespace fechamento;
 
 namespace uFecharVendaClienteTela_teste {
 
-class PerguntasMudas final : public core::TPerguntas {
-public:
-    void Informacao(const std::string&, core::TCaixa) override {}
-    void Advertencia(const std::string&, core::TCaixa) override {}
-    void Erro(const std::string&, core::TCaixa) override {}
-    bool Confirmacao(const std::string&, core::TCaixa) override { return true; }
-    bool ConfirmacaoBase(const std::string&, bool, bool, core::TCaixa) override { return true; }
-    bool ConfirmacaoImpresso(const std::string&, core::TCaixa) override { return true; }
-    core::TMyButtons Personalizada(core::TDovrMsgDlgType, const std::string&, core::TMyButtons padrao,
-                                   const core::TDynamicMyButtons&, const core::TDynamicStringArray&,
-                                   core::TCaixa) override
-    {
-        return padrao;
-    }
-};
-
 // The controls and kept state of the screen, and its entry points as they were called.
 struct Tela : TFecharVendaControles, TFecharVendaCamposEstado, TFecharVendaEntradasDaTela {
     std::vector<std::string> chamadas;
@@ -48,7 +32,8 @@ class FecharVendaClienteTela : public ::testing::Test {
 protected:
     TForm janela{nullptr};
     Tela t;
-    PerguntasMudas perguntas;
+    // Nothing here asks: no lookup runs and without the data module no credit is read.
+    core::TPerguntasCaixas perguntas;
     std::string pedido;
     bool habilitada = true;
     bool pesquisaEscolhe = true;
