@@ -589,17 +589,13 @@ bool TfrmFecharVenda::ValidarCampos(TForm* pChamadoPeloForm)
 
 void TfrmFecharVenda::Avisar(const TFecharVendaAviso& pAviso, TForm* pChamadoPeloForm)
 {
-    // An error is shown over the calling form; either way the screen is unlocked first, so that the field at
-    // fault gets the keyboard back after the box.
-    Notebook1->PageIndex(0);
-    TelaHabilitar(true);
-    // Information has no owner: the screen is brought to the front for it.
-    if (!pAviso.Texto.empty() && !pAviso.Erro)
-        core::TrazJanelaParaFrente(this);
+    // An error is shown over the calling form; information has no owner: the screen comes to the front for it.
     core::TPerguntasCaixas perguntas(pAviso.Erro ? (pChamadoPeloForm ? pChamadoPeloForm : this) : nullptr);
-    Aviso_Mostrar(perguntas, pAviso);
-    if (TWinControl* c = Campo(pAviso.Foco))
-        Campo_Focar(c, true);
+    FecharVendaExibicao_Avisar(*this, perguntas, pAviso, [this] { core::TrazJanelaParaFrente(this); },
+                               [this](TFecharVendaCampo f) {
+                                   if (TWinControl* c = Campo(f))
+                                       Campo_Focar(c, true);
+                               });
 }
 
 void TfrmFecharVenda::HabilitaFechaVenda(bool Status)
