@@ -23,6 +23,7 @@ struct Tela : TFecharVendaControles, TFecharVendaCamposEstado, TFecharVendaEntra
     void AcrecDesc_LabelAtualizar() override {}
     void Cliente_CampoHabilitar(bool) override {}
     void DescontoHabilitarPelaLoja(bool) override {}
+    void DescontoHabilitar(bool) override {}
 };
 
 class PreVendaFechar : public VendaDeTeste::Venda {
