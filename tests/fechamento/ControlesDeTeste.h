@@ -2,9 +2,11 @@
 // for the tests of the steps that work on them without the screen.
 #pragma once
 #include "core/bibliotecaControles.h"
+#include "fechamento/uFecharVendaAbrir.h"
 #include "fechamento/uFecharVendaControles.h"
 #include "plataforma/vcl/Forms.h"
 #include <memory>
+#include <string>
 
 namespace ControlesDeTeste {
 
@@ -25,6 +27,21 @@ struct TJanelaDosControles {
         janela.Show();
     }
     ~TJanelaDosControles() { c.DBGrid1->Modelo(nullptr); }
+};
+
+// The screen's entry points doing nothing (a condition and a customer always taken): a test overrides the ones
+// it watches.
+struct TEntradasSemEfeito : fechamento::TFecharVendaEntradasDaTela {
+    void CodVendedorExit(TObject*) override {}
+    bool ClienteResolver(TObject*) override { return true; }
+    bool CondicaoSelecionar(TObject*, const std::string&) override { return true; }
+    void Totais_Recalcular() override {}
+    void Troco_Calcular() override {}
+    void Condicao_PreencherUnica() override {}
+    void AcrecDesc_LabelAtualizar() override {}
+    void Cliente_CampoHabilitar(bool) override {}
+    void DescontoHabilitarPelaLoja(bool) override {}
+    void DescontoHabilitar(bool) override {}
 };
 
 } // namespace ControlesDeTeste

@@ -13,18 +13,7 @@ using VendaDeTeste::M;
 namespace uFecharVendaCamposPassos_teste {
 
 // The screen's entry points, none of which the close needs.
-struct Tela : TFecharVendaControles, TFecharVendaCamposEstado, TFecharVendaEntradasDaTela {
-    void CodVendedorExit(TObject*) override {}
-    bool ClienteResolver(TObject*) override { return true; }
-    bool CondicaoSelecionar(TObject*, const std::string&) override { return true; }
-    void Totais_Recalcular() override {}
-    void Troco_Calcular() override {}
-    void Condicao_PreencherUnica() override {}
-    void AcrecDesc_LabelAtualizar() override {}
-    void Cliente_CampoHabilitar(bool) override {}
-    void DescontoHabilitarPelaLoja(bool) override {}
-    void DescontoHabilitar(bool) override {}
-};
+struct Tela : TFecharVendaControles, TFecharVendaCamposEstado, ControlesDeTeste::TEntradasSemEfeito {};
 
 class PreVendaFechar : public VendaDeTeste::Venda {
 protected:
