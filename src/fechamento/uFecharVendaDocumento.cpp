@@ -6,6 +6,7 @@
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uLojaParametros.h"
+#include "vendas/uVendasCupomTabelas.h"
 
 namespace fechamento {
 
@@ -23,6 +24,53 @@ TNFCeVenda FecharVenda_DocumentoVenda(const TFecharVendaControles& c, const TFec
     // What the customer's IE caption shows.
     v.ClienteIsento = UpperCase(Trim(pCampos.Inscricao)) == "ISENTO";
     return v;
+}
+
+TNFCeVenda DocumentoFiscal_Venda(const TFecharVendaControles& c, const TFecharVendaCamposEstado& e,
+                                 const TFecharVendaSessao& pSessao, Currency pTrocaVlr)
+{
+    return FecharVenda_DocumentoVenda(c, pSessao, {e.vLblAcrecDesc == "Acrescimo", e.vCreditoTrocaDesconto, pTrocaVlr,
+                                                   e.vTmpClie01.Inscr});
+}
+
+TFecharVendaEmissaoDados FecharVendaEmissao_Dados(const TFecharVendaControles& c, const TFecharVendaCamposEstado& e,
+                                                  const TFecharVendaSessao& pSessao, Currency pTrocaVlr,
+                                                  TFecharVendaDocumentoFiscal pDocumento, TDataSet& pItens,
+                                                  std::vector<TNFCeParcela> pParcelas, bool pVariosPedidos)
+{
+    TFecharVendaEmissaoDados d;
+    d.NFe = NFCeGravar_NFePrint(shell::vCfg_NFCe, e.vTmpClie01.CnpjCpf());
+    d.Itens = NFCeItens_DaTabela(pItens);
+    d.Parcelas = std::move(pParcelas);
+    d.Venda = DocumentoFiscal_Venda(c, e, pSessao, pTrocaVlr);
+    if (pDocumento == fdfSAT || pVariosPedidos)
+        d.Venda.TextoOlhoImposto = e.vMsgECF_MovDeOlhoNoImposto;
+    return d;
+}
+
+TFecharVendaEmissaoDados FecharVendaEmissao_DaTela(const TFecharVendaControles& c, TFecharVendaCamposEstado& e,
+                                                   const TFecharVendaSessao& pSessao, Currency pTrocaVlr,
+                                                   TFecharVendaDocumentoFiscal pDocumento,
+                                                   const vendas::TCupomFiscal* pCupom, TMemDataSet* pRece01,
+                                                   bool pVariosPedidos)
+{
+    const std::string& pedido = pSessao.Cabecalho.Pedido;
+    if (pDocumento != fdfNFSe) {
+        e.vTmpMovi01.EmptyDataSet();
+        if (pCupom)
+            vendas::CupomTabelas_Movi01DoCupom(*pCupom, e.vTmpMovi01, pedido);
+    }
+    std::vector<TNFCeParcela> parcelas;
+    if (pDocumento == fdfNFCe) {
+        e.vTmpRece01.EmptyDataSet();
+        if (pCupom && pRece01)
+            vendas::CupomTabelas_Rece01DasParcelas(*pRece01, e.vTmpRece01, pedido);
+        parcelas = NFCeParcelas_DaTabela(e.vTmpRece01);
+    } else if (pDocumento == fdfSAT && pRece01) {
+        parcelas = SATParcelas_DaTabela(*pRece01);
+    }
+    return FecharVendaEmissao_Dados(c, e, pSessao, pTrocaVlr, pDocumento, e.vTmpMovi01, std::move(parcelas),
+                                    pVariosPedidos);
 }
 
 TNFCeEmissao FecharVendaNFCe_Emissao(bool pNFe, const std::string& pNumNota, TDataSet& pItens, TDataSet& pRece01,

@@ -3,7 +3,9 @@
 // and the document's answers kept back on the model's OK state. The screens only read their tables and fields into
 // these calls and show nothing of their own.
 #pragma once
+#include "fechamento/uFecharVendaCampos.h"
 #include "fechamento/uFecharVendaControles.h"
+#include "fechamento/uFecharVendaEmissao.h"
 #include "fechamento/uFecharVendaNFCe.h"
 #include "fechamento/uFecharVendaRapidoNFCe.h"
 #include "fechamento/uFecharVendaSAT.h"
@@ -25,6 +27,24 @@ struct TFecharVendaDocumentoCampos {
 };
 TNFCeVenda FecharVenda_DocumentoVenda(const TFecharVendaControles& c, const TFecharVendaSessao& pSessao,
                                       const TFecharVendaDocumentoCampos& pCampos);
+
+// The closing's fields both fiscal documents read: its controls, its kept values and the exchange it lists.
+TNFCeVenda DocumentoFiscal_Venda(const TFecharVendaControles& c, const TFecharVendaCamposEstado& e,
+                                 const TFecharVendaSessao& pSessao, Currency pTrocaVlr);
+// The document's values of the full closing of the item table pItens and the installments pParcelas: its fields,
+// the approximate-tax text on every CF-e and on an NFC-e of the orders grouped on the sales screen (pVariosPedidos).
+TFecharVendaEmissaoDados FecharVendaEmissao_Dados(const TFecharVendaControles& c, const TFecharVendaCamposEstado& e,
+                                                  const TFecharVendaSessao& pSessao, Currency pTrocaVlr,
+                                                  TFecharVendaDocumentoFiscal pDocumento, TDataSet& pItens,
+                                                  std::vector<TNFCeParcela> pParcelas, bool pVariosPedidos);
+// ... once the payments are taken: the sales screen's coupon pCupom (none without that screen) and, for an NFC-e,
+// the installments window's rows pRece01 (with the card answers; none without that window) copied into the
+// closing's coupon tables as the documents read them; the CF-e takes the window's rows as they are.
+TFecharVendaEmissaoDados FecharVendaEmissao_DaTela(const TFecharVendaControles& c, TFecharVendaCamposEstado& e,
+                                                   const TFecharVendaSessao& pSessao, Currency pTrocaVlr,
+                                                   TFecharVendaDocumentoFiscal pDocumento,
+                                                   const vendas::TCupomFiscal* pCupom, TMemDataSet* pRece01,
+                                                   bool pVariosPedidos);
 
 // The NFC-e (or the company customer's NF-e) of the tables the screen filled: its number when positive, the items'
 // prices the save wrote (a benefit-program line's raised price) when one per item is given.

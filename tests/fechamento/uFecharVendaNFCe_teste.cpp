@@ -2,6 +2,7 @@
 // and the road against the fake tax authority on loopback (stored, sent, signed, validated, its PDF read again).
 #include "fechamento/uFecharVendaNFCe.h"
 #include "core/bibliotecaPerguntas.h"
+#include "fechamento/uFecharVendaDocumento.h"
 #include "fechamento/uFecharVendaItens.h"
 #include "fechamento/uFecharVendaNFCeConteudo.h"
 #include "fechamento/ufrmFecharVenda.h"
@@ -534,7 +535,10 @@ TEST_F(NFCeDaVenda, TelaDeFechamentoEmiteDasSuasTabelas)
     NFCeDeTeste::CupomTabelas_Preencher(emissao.Itens, M("24"), itens, parcelas);
     f->vCpfNaNota = shell::VCpfNaNotaNao;
     std::string recibo;
-    ASSERT_TRUE(f->NFCe_Gravar(nullptr, itens, parcelas, "0815", recibo, f->vCpfNaNota));
+    TFecharVendaEmissaoDados d = FecharVendaEmissao_Dados(*f, *f, f->Sessao, f->vTroca_Vlr, fdfNFCe, itens,
+                                                          NFCeParcelas_DaTabela(parcelas), false);
+    d.CpfNaNota = &f->vCpfNaNota;
+    ASSERT_TRUE(NFCe_Gravar(d, "0815", recibo, {vNumDocFiscal, f->vArqDFePdf, f->vNFeChave}));
     EXPECT_EQ(f->vNFeChave.size(), 44u);
     EXPECT_TRUE(std::filesystem::exists(f->vArqDFePdf));
     const dfe::TNFe n = dfe::NFe_LerXml(Ler("select XML from NOTA01"));
