@@ -9,6 +9,7 @@
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "fechamento/uFecharVendaTelaValores.h"
 #include "fechamento/uFecharVendaCupom.h"
+#include "fechamento/uFecharVendaCupomItens.h"
 #include "fechamento/uFecharVendaItens.h"
 #include "fechamento/uFecharVendaPedido.h"
 #include "fechamento/uFecharVendaCliente.h"
@@ -937,7 +938,8 @@ bool TfrmFecharVenda::Ecf_CupomAbrirEVender(TForm* pChamadoPeloForm)
     // In TEF homologation mode the sales screen opened the coupon with the sale's first item.
     if (!fiscal::Fiscal_HomologacaoTEF() && !AbrirCupom(pChamadoPeloForm))
         return false;
-    return VenderItens(pChamadoPeloForm);
+    return VenderItens(pChamadoPeloForm, vendas::frmVendas ? &vendas::frmVendas->Cupom : nullptr, vTmpMovi01, FPedido,
+                       vTrocaNoCupom);
 }
 
 bool TfrmFecharVenda::AbrirCupom(TForm* pChamadoPeloForm)
@@ -955,26 +957,11 @@ bool TfrmFecharVenda::AbrirCupom(TForm* pChamadoPeloForm)
     return r == fcaAberto;
 }
 
-bool TfrmFecharVenda::VenderItens(TForm* pChamadoPeloForm)
-{
-    vTrocaNoCupom = Currency();
-    if (!vendas::frmVendas)
-        return false;
-    // The payments and the closing text read the sale's items in the coupon tables' layout.
-    vTmpMovi01.EmptyDataSet();
-    if (!vendas::frmVendas->cdsCupomMovi01_ListViewToCds(this, vendas::frmVendas->Cupom, vTmpMovi01, FPedido))
-        return false;
-    core::TPerguntasCaixas perguntas(pChamadoPeloForm);
-    return FecharVendaCupom_VenderItens(pChamadoPeloForm, perguntas, shell::DMMaster->executa,
-                                        vendas::frmVendas->Cupom.Linhas(), FecharVendaCupomTela_Venda(), vTrocaNoCupom);
-}
-
 bool TfrmFecharVenda::Ecf_CupomFechar(TForm* pChamadoPeloForm)
 {
     vTmpRece01.EmptyDataSet();
-    if (frmParcelasDaVenda && vendas::frmVendas &&
-        !vendas::frmVendas->cdsCupomRece01_ListViewToCds(this, frmParcelasDaVenda->cdsRece01, vTmpRece01, FPedido))
-        return false;
+    if (frmParcelasDaVenda && vendas::frmVendas)
+        vendas::CupomTabelas_Rece01DasParcelas(frmParcelasDaVenda->cdsRece01, vTmpRece01, FPedido);
     vendas::FechaCupomFiscal(pChamadoPeloForm, vTmpMovi01, FPedido, vTmpRece01);
     // The printer's refusals were shown; a coupon still open was not closed.
     return !fiscal::Ecf_CupomFiscalAberto(pChamadoPeloForm);

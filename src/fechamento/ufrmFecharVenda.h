@@ -231,7 +231,6 @@ public:
     // Ecf_CupomFechar once the payments are taken.
     bool Ecf_CupomAbrirEVender(TForm* pChamadoPeloForm);
     bool AbrirCupom(TForm* pChamadoPeloForm);
-    bool VenderItens(TForm* pChamadoPeloForm);
     bool Ecf_CupomFechar(TForm* pChamadoPeloForm);
     // ---- TEF receipts and the fiscal-printer coupon's closing (ufrmFecharVenda_Tef.cpp)
     // The approved answers' receipts in their copies: the receipt printer of an NFC-e or SAT station, else the
