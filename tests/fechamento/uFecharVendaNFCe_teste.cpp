@@ -550,6 +550,52 @@ TEST_F(NFCeDaVenda, TelaDeFechamentoEmiteDasSuasTabelas)
               (std::vector<std::string>{"3,46", "0,86"}));
 }
 
+// The full closing's document step run by its model alone: the values a screen hands (no key among them), the
+// order the save drew as the document's one key, the NFC-e signed and stored under it, the number drawn and the
+// key and PDF kept on the model.
+TEST_F(NFCeDaVenda, PassoDoDocumentoPeloModeloSemTela)
+{
+    autoridade.ResponderAutorizacao(100);
+    std::unique_ptr<fiscal::TDmEcf> ecf(NovoForm<fiscal::TDmEcf>(nullptr));
+    fiscal::DmEcf = ecf.get();
+    ASSERT_NO_FATAL_FAILURE(Vender({{"00001", "2", "10"}, {"00002", "1", "5"}}, M("1"), {}, M("30")));
+    class Tela : public TFecharVendaSessaoTela {
+    public:
+        TFecharVendaEmissaoDados dados;
+        std::vector<TFecharVendaDocumentoFiscal> pedidos;
+        TFecharVendaEmissaoDados DocumentoDados(TFecharVendaDocumentoFiscal pDocumento) override
+        {
+            pedidos.push_back(pDocumento);
+            return dados;
+        }
+    } tela;
+    shell::TFrmVenda_CpfNaNota cpf = shell::VCpfNaNotaNao;
+    tela.dados.Venda = emissao.Venda;
+    tela.dados.Venda.Pedido.clear();
+    tela.dados.Itens = emissao.Itens;
+    tela.dados.Parcelas = emissao.Parcelas;
+    tela.dados.CpfNaNota = &cpf;
+    TFecharVendaSessao s;
+    s.Cabecalho.Pedido = emissao.Venda.Pedido;
+    vNumDocFiscal.clear();
+    const bool emitido = s.DocumentoEmitir(tela, fdfNFCe);
+    fiscal::DmEcf = nullptr;
+    ASSERT_TRUE(emitido);
+    EXPECT_EQ(tela.pedidos, std::vector<TFecharVendaDocumentoFiscal>{fdfNFCe});
+    EXPECT_EQ(vNumDocFiscal, "1");
+    ASSERT_EQ(s.OK.NFeChave.size(), 44u);
+    EXPECT_TRUE(std::filesystem::exists(s.OK.ArqDFePdf));
+    EXPECT_EQ(Ler("select PEDIDO || '|' || MODELO || '|' || NUMERO || '|' || CHAVE from NOTA01"),
+              emissao.Venda.Pedido + "|65|000001|" + s.OK.NFeChave);
+    const std::string xml = Ler("select XML from NOTA01");
+    std::string motivo;
+    EXPECT_TRUE(dfe::Assinatura_Verificar(xml, motivo)) << motivo;
+    const dfe::TNFe n = dfe::NFe_LerXml(xml);
+    EXPECT_EQ(n.total.ICMSTot.vNF, M("24"));
+    EXPECT_TRUE(PagamentosFecham(n));
+    EXPECT_TRUE(n.dest.CPF.empty());  // the cashier's answer kept for the sale: no
+}
+
 // The return of a settled consignment documented by an NF-e of its order: issued (signed, by the layout, totals that
 // add up) the answer is true; refused by the authority it is false, whatever the recipient check said.
 TEST_F(NFCeDaVenda, ConsignadoDevolvidoPorNFe)
