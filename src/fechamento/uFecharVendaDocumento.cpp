@@ -2,6 +2,9 @@
 #include "fechamento/uFecharVendaDocumento.h"
 #include "fechamento/uFecharVendaLeitura.h"
 #include "fechamento/uFecharVendaRapidoCfop.h"
+#include "fechamento/uFecharVendaRapidoFinalizar.h"
+#include "fechamento/uFecharVendaRapidoLeitura.h"
+#include "core/biblioteca.h"
 #include <algorithm>
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
@@ -159,16 +162,41 @@ TNFCeVenda FecharVendaRapido_SATVenda(TNFCeVenda pVenda, const std::string& pRec
     return pVenda;
 }
 
-bool FecharVendaRapido_SATGravar(core::TPerguntas& pPerguntas, core::TPerguntas& pPerguntasCpf, TNFCeVenda pVenda,
-                                 TDataSet& pItens, TDataSet& pRece01, TIBCQuery& pConsulta,
-                                 std::string& pReciboCompactado, shell::TFrmVenda_CpfNaNota& pCpfNaNota,
-                                 std::string& pArqDFePdf)
+TNFCeVenda DocumentoFiscal_Venda(const TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e,
+                                 bool pTelaVendasAberta)
 {
-    pArqDFePdf.clear();
-    TSATEmissao e = FecharVendaSAT_Emissao(std::move(pVenda), pItens, NFCeParcelas_DaTabela(pRece01), &pConsulta);
-    e.Perguntar = CpfNaNota_Pergunta(pPerguntasCpf);
-    const bool r = FecharVendaSAT_Gravar(pPerguntas, e, pReciboCompactado, pCpfNaNota);
-    pArqDFePdf = e.ArqDFePdf;
+    return DocumentoFiscal_DaSessao(FecharVendaRapido_SessaoLer(c, e, pTelaVendasAberta), e.vTroca_Vlr);
+}
+
+bool FecharVendaRapido_SATGravar(core::TPerguntas& pPerguntas, core::TPerguntas& pPerguntasCpf,
+                                 const TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e,
+                                 bool pTelaVendasAberta, TDataSet& pItens, TDataSet& pRece01, TIBCQuery& pConsulta,
+                                 std::string& pReciboCompactado, shell::TFrmVenda_CpfNaNota& pCpfNaNota)
+{
+    TNFCeVenda venda = FecharVendaRapido_SATVenda(DocumentoFiscal_Venda(c, e, pTelaVendasAberta), pReciboCompactado,
+                                                  pPerguntasCpf, pCpfNaNota);
+    e.vArqDFePdf.clear();
+    TSATEmissao s = FecharVendaSAT_Emissao(std::move(venda), pItens, NFCeParcelas_DaTabela(pRece01), &pConsulta);
+    s.Perguntar = CpfNaNota_Pergunta(pPerguntasCpf);
+    const bool r = FecharVendaSAT_Gravar(pPerguntas, s, pReciboCompactado, pCpfNaNota);
+    e.vArqDFePdf = s.ArqDFePdf;
+    return r;
+}
+
+bool FecharVendaRapido_NFCeDasTabelas(TForm* pForm, const TFecharVendaRapidoControles& c,
+                                      TFecharVendaRapidoEstado& e, const TFecharVendaRapidoDocumentoTela& pTela,
+                                      TDataSet& pItens, TDataSet& pRece01, int pNumNota,
+                                      std::string& pReciboCompactado, shell::TFrmVenda_CpfNaNota& pCpfNaNota)
+{
+    TNFCeEmissao emissao =
+        FecharVendaNFCe_Emissao(NFCeGravar_NFePrint(shell::vCfg_NFCe, e.vTmpClie01.CnpjCpf()),
+                                pNumNota > 0 ? std::to_string(pNumNota) : "", pItens, pRece01, nullptr, {});
+    e.vMsgECF_MovDeOlhoNoImposto = FecharVenda_OlhoImpostoTexto(pTela.Olho, e.FPedido, pTela.Pedidos);
+    const TNFCeRapidoVenda venda = FecharVendaRapido_DocumentoVenda(
+        DocumentoFiscal_Venda(c, e, pTela.Aberta), e.vMsgECF_MovDeOlhoNoImposto, pTela.Totais);
+    core::TCursorEspera espera;
+    const bool r = FecharVendaRapido_NFCeGravar(pForm, venda, emissao, pReciboCompactado, pCpfNaNota);
+    FecharVendaNFCe_Respostas(emissao, e.vNumDocumentoVenda, e.vArqDFePdf, e.vNFeChave);
     return r;
 }
 

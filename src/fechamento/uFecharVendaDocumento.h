@@ -7,6 +7,8 @@
 #include "fechamento/uFecharVendaControles.h"
 #include "fechamento/uFecharVendaEmissao.h"
 #include "fechamento/uFecharVendaNFCe.h"
+#include "fechamento/uFecharVendaRapidoControles.h"
+#include "fechamento/uFecharVendaRapidoEstado.h"
 #include "fechamento/uFecharVendaRapidoNFCe.h"
 #include "fechamento/uFecharVendaSAT.h"
 #include "fechamento/uFecharVendaSessao.h"
@@ -74,10 +76,29 @@ std::string FecharVenda_OlhoImpostoTexto(nfe::TOlhoNoImposto* pOlho, const std::
 // answer kept in pCpfNaNota.
 TNFCeVenda FecharVendaRapido_SATVenda(TNFCeVenda pVenda, const std::string& pRecibo, core::TPerguntas& pPerguntas,
                                       shell::TFrmVenda_CpfNaNota& pCpfNaNota);
-// The quick closing's CF-e of its work tables (the CPF question through pPerguntasCpf); pArqDFePdf its extract.
-bool FecharVendaRapido_SATGravar(core::TPerguntas& pPerguntas, core::TPerguntas& pPerguntasCpf, TNFCeVenda pVenda,
-                                 TDataSet& pItens, TDataSet& pRece01, TIBCQuery& pConsulta,
-                                 std::string& pReciboCompactado, shell::TFrmVenda_CpfNaNota& pCpfNaNota,
-                                 std::string& pArqDFePdf);
+// The quick closing's fields both fiscal documents read (pTelaVendasAberta: the sales screen that handed the sale
+// in is open).
+TNFCeVenda DocumentoFiscal_Venda(const TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e,
+                                 bool pTelaVendasAberta);
+// The quick closing's CF-e of its work tables (the CPF question through pPerguntasCpf); its extract in e.vArqDFePdf.
+bool FecharVendaRapido_SATGravar(core::TPerguntas& pPerguntas, core::TPerguntas& pPerguntasCpf,
+                                 const TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e,
+                                 bool pTelaVendasAberta, TDataSet& pItens, TDataSet& pRece01, TIBCQuery& pConsulta,
+                                 std::string& pReciboCompactado, shell::TFrmVenda_CpfNaNota& pCpfNaNota);
+
+// What the quick closing's NFC-e takes of the sales screen: open or not, its coupon's figures, the orders grouped on
+// it (when more than one, with the approximate-tax calculation) and that calculation.
+struct TFecharVendaRapidoDocumentoTela {
+    bool Aberta = false;
+    const vendas::TCupomTotais* Totais = nullptr;
+    TDataSet* Pedidos = nullptr;
+    nfe::TOlhoNoImposto* Olho = nullptr;
+};
+// The quick closing's NFC-e (an NF-e for a company customer) of its work tables: pNumNota above 0 its number, else
+// one drawn; the approximate-tax text, the number drawn, the PDF and the key kept in e.
+bool FecharVendaRapido_NFCeDasTabelas(TForm* pChamadoPeloForm, const TFecharVendaRapidoControles& c,
+                                      TFecharVendaRapidoEstado& e, const TFecharVendaRapidoDocumentoTela& pTela,
+                                      TDataSet& pItens, TDataSet& pRece01, int pNumNota,
+                                      std::string& pReciboCompactado, shell::TFrmVenda_CpfNaNota& pCpfNaNota);
 
 } // namespace fechamento
