@@ -2,6 +2,7 @@
 #include "fechamento/uFecharVendaEmissao.h"
 #include "core/biblioteca.h"
 #include "core/bibliotecaPerguntas.h"
+#include "fechamento/uFecharVendaDocumento.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uLojaParametros.h"
 
