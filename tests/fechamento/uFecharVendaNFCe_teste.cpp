@@ -552,7 +552,7 @@ TEST_F(NFCeDaVenda, TelaDeFechamentoEmiteDasSuasTabelas)
 
 // The full closing's document step run by its model alone: the values a screen hands (no key among them), the
 // order the save drew as the document's one key, the NFC-e signed and stored under it, the number drawn and the
-// key and PDF kept on the model.
+// key and PDF kept on the model; the driving-school document routed by the model too.
 TEST_F(NFCeDaVenda, PassoDoDocumentoPeloModeloSemTela)
 {
     autoridade.ResponderAutorizacao(100);
@@ -594,6 +594,12 @@ TEST_F(NFCeDaVenda, PassoDoDocumentoPeloModeloSemTela)
     EXPECT_EQ(n.total.ICMSTot.vNF, M("24"));
     EXPECT_TRUE(PagamentosFecham(n));
     EXPECT_TRUE(n.dest.CPF.empty());  // the cashier's answer kept for the sale: no
+
+    // A driving-school station outside "DF" takes the notice, no document.
+    gravador.Esquecer();
+    EXPECT_TRUE(s.DocumentoEmitir(tela, fdfNFSe));
+    EXPECT_EQ(gravador.Textos(), std::vector<std::string>{"Falta fazer NFSe, para esse caso!"});
+    EXPECT_EQ(Ler("select count(*) from NOTA01"), "1");
 }
 
 // The return of a settled consignment documented by an NF-e of its order: issued (signed, by the layout, totals that
