@@ -188,36 +188,14 @@ public:
     bool ConveniosVendaConfirmar(TForm* pChamadoPeloForm);
     // The sale was taken with a card (the last payments' answer).
     bool VendaComCartao = false;
-    bool NFCe_Gravar(TForm* pChamadoPeloForm, const std::string& pNumNota, std::string& pReciboCompactado);
-    // The NFC-e (an NF-e for a company customer) of the saved sale from its item and installment tables; the
-    // road and the content live in uFecharVendaNFCe and uFecharVendaNFCeConteudo.
-    // pPrecosGravados: each item row's unit price as the save wrote it (a benefit-program line's raised price), when
-    // the rows are the closing's own.
-    bool NFCe_Gravar(TForm* pChamadoPeloForm, TMemDataSet& pItens, TMemDataSet& pRece01, const std::string& pNumNota,
-                     std::string& pReciboCompactado, shell::TFrmVenda_CpfNaNota& pCpfNaNota,
-                     const std::vector<Currency>* pPrecosGravados = nullptr);
-    bool NFCeGravar_NFePrint();
-    bool VendaParaForaDoEstado();
-    std::string Pedi01Banco();
-    bool CpfNaNota_Incluir(TForm* pForm, const std::string& pCpf, Currency pTotal,
-                           shell::TFrmVenda_CpfNaNota& pCpfNaNota);
-    // The cashier's answer to the CPF question, kept for the sale.
+    // The cashier's answer to the CPF question, kept for the sale. The documents of the saved sale are the model's
+    // (TFecharVendaSessao::DocumentoEmitir, uFecharVendaEmissao); the screen hands it their values.
     shell::TFrmVenda_CpfNaNota vCpfNaNota = shell::VCpfNaNotaPerguntar;
-    // The closing's fields both fiscal documents read.
-    TNFCeVenda DocumentoFiscal_Venda();
-    // The CF-e of the saved sale from the item table (the closing's own is filled from the sales screen first) and
-    // the installments window's payments; the road and the content live in uFecharVendaSAT. pQuery is not used.
-    bool SAT_Gravar(TForm* pChamadoPeloForm, TMemDataSet& Itens, TIBCQuery* pQuery, std::string& pReciboCompactado,
-                    shell::TFrmVenda_CpfNaNota& pCpfNaNota);
-    // The driving-school sale's document from the order FPedido, the customer field and the station's store
-    // (FecharVendaNFSe_Gravar); the arguments are not read.
-    bool NFSe_Gravar(TForm* pChamadoPeloForm, const std::string& pNumNota);
     // The fiscal printer's coupon of the saved sale: opened (the sales screen opened it already in TEF homologation
     // mode) and its items sold; false when the printer refused or the cashier gave up. Paid and closed by
     // Ecf_CupomFechar once the payments are taken.
     bool Ecf_CupomAbrirEVender(TForm* pChamadoPeloForm);
     bool AbrirCupom(TForm* pChamadoPeloForm);
-    bool VenderItens(TForm* pChamadoPeloForm);
     bool Ecf_CupomFechar(TForm* pChamadoPeloForm);
     // ---- TEF receipts and the fiscal-printer coupon's closing (ufrmFecharVenda_Tef.cpp)
     // The approved answers' receipts in their copies: the receipt printer of an NFC-e or SAT station, else the
