@@ -212,17 +212,10 @@ public:
     std::vector<TFecharVendaItem> ItensDaTela(bool pPedidoExistente);
 
     // ---- after the save (the next steps' routines: a station without that document or device answers at once)
+    // The payments of the saved sale (ufrmFecharVenda_Pagamentos.cpp; the road in uFecharVendaPagamentosDaVenda).
     bool ProcessaPagamentos(std::string& pReciboCompactado);
-    // ---- payments of the saved sale (ufrmFecharVenda_Pagamentos.cpp; the road in uFecharVendaPagamentos)
-    bool ProcessaPagamentos(TForm* pChamadoPeloForm, std::string& pReciboCompactado);
-    bool TefRespConfirmar(TForm* pChamadoPeloForm, pagamentos::TTefResp& pResp);
-    bool TefRespCancelar(TForm* pChamadoPeloForm, pagamentos::TTefResp& pResp);
-    bool TefConfirmarTodos(TForm* pChamadoPeloForm, const pagamentos::TListaTefResp& pLista);
-    bool TefCancelarTodos(TForm* pChamadoPeloForm, const pagamentos::TListaTefResp& pLista);
     // The benefit-program sales of the order confirmed; true when none was queried.
     bool ConveniosVendaConfirmar(TForm* pChamadoPeloForm);
-    // The sale was taken with a card (the last payments' answer).
-    bool VendaComCartao = false;
     bool NFCe_Gravar(TForm* pChamadoPeloForm, const std::string& pNumNota, std::string& pReciboCompactado);
     // The NFC-e (an NF-e for a company customer) of the saved sale from its item and installment tables; the
     // road and the content live in uFecharVendaNFCe and uFecharVendaNFCeConteudo.
@@ -254,16 +247,6 @@ public:
     bool AbrirCupom(TForm* pChamadoPeloForm);
     bool VenderItens(TForm* pChamadoPeloForm);
     bool Ecf_CupomFechar(TForm* pChamadoPeloForm);
-    // ---- TEF receipts and the fiscal-printer coupon's closing (ufrmFecharVenda_Tef.cpp)
-    // The approved answers' receipts in their copies: the receipt printer of an NFC-e or SAT station, else the
-    // coupon's linked receipt (a management report once one failed); the compacted receipts gathered into
-    // pReciboCompactado. False when it stopped early (TefImpressaoCancelada tells a give-up).
-    bool ComprovantesTefImprimir(const pagamentos::TListaTefResp& pLista, std::string& pReciboCompactado);
-    // The coupon subtotalled with the sale's discount or increase; true when done or accepted by the cashier.
-    bool IniciaFechaCupom(TForm* pChamadoPeloForm);
-    // One payment of the coupon; with EtapaPagamentoCupom "F" also the exchange credit and the closing with the
-    // footer. False when the cashier gave up on the printer.
-    bool FechaCupomNovo(TForm* pChamadoPeloForm, const std::string& sForma, Currency sValor);
     // The TEF discounts of the sale (set by the payments), and the receipts printing as management reports after
     // a failed linked receipt (false at the start of each closing).
     Currency vTefSomaDesconto;
@@ -283,10 +266,6 @@ public:
     bool ECF_CupomCrediario(TForm* pChamadoPeloForm = nullptr);
     // The boletos (TP_DOC 6 or 15): the boleto routine's answer; true when none is due.
     bool ECF_GerarBoleto(TForm* pChamadoPeloForm = nullptr);
-    // The payment-link receipt of the document into pTexto; false (told) for a document not registered.
-    bool TipoDoc_LinkComprovante(TForm* pChamadoPeloForm, const std::string& pLoja, const std::string& pPedido,
-                                 const std::string& pParcela, const std::string& pTipoDoc, Currency pValor,
-                                 std::string& pTexto);
     // The consigned sale's declaration (or its NF-e when the store asks for one); false stops the confirmation.
     bool ECF_CupomConsignado(TForm* pChamadoPeloForm);
     // False when the receipt (or NF-e) of the consignment returned with the sale failed.
