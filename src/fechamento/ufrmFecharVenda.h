@@ -302,17 +302,12 @@ public:
     // The quote of the saved order on the station's matrix printer (setting Impressora_PRN); a printer that fails
     // is told and the closing goes on.
     void OrcamentoImprimir(const std::vector<vendas::TCupomLinha>& CupomFiscal);
-    // The matrix printer's writer: by line and column, never moving back.
+    // The matrix printer's writer (escreve): by line and column, never moving back.
     TImpressoraMatricial Matricial;
-    void escreve(int linha, int coluna, const std::string& msg, const std::string& tipo);
     // The order's total under the condition cdsCOND01 stands on; 0 while the orders screen is closed.
     Currency RetornaValorCondicao();
     // The open orders loaded into this sale marked finished, all or none; a failure is told.
     void FecharEncomenda();
-    // The quantity taken out of the product's expiry batches, earliest first.
-    void ControlaValidade(const std::string& CodProd, double Qtde);
-    // The customer has an unpaid returned cheque: told ("Venda Bloqueada"), true.
-    bool TemChequeDevolvido(const std::string& CodClie);
 
     // TEF
     void pnlFormMsgShow(const std::string& pTexto);

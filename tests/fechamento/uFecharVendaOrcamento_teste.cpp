@@ -231,6 +231,14 @@ TEST_F(Operacoes, TemChequeDevolvidoSoComChequeEmAberto)
     EXPECT_FALSE(TemChequeDevolvido(*q, "000007"));  // paid
     EXPECT_TRUE(TemChequeDevolvido(*q, "000008"));
     EXPECT_FALSE(TemChequeDevolvido(*q, "000009"));
+    // Through a connection the open cheque is told; a paid one tells nothing.
+    core::TPerguntasCaixas perguntas;
+    EXPECT_FALSE(TemChequeDevolvido(shell::DMMaster->IBServer, "000007", perguntas));
+    EXPECT_TRUE(gravador.Textos().empty());
+    EXPECT_TRUE(TemChequeDevolvido(shell::DMMaster->IBServer, "000008", perguntas));
+    ASSERT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_EQ(gravador.Ultima().texto, "Atenção - Cliente com cheque devolvido - Venda Bloqueada !");
+    EXPECT_EQ(gravador.Ultima().tipo, core::cmtInformation);
 }
 
 // ---------------------------------------------------------------- a lost commit answer, on the test server
