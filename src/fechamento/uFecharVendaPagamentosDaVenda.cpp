@@ -135,7 +135,7 @@ bool TFecharVendaPagamentosDaVenda::LinkComprovante(const TParcelaLinha& p, cons
 bool TFecharVendaPagamentosDaVenda::IniciaFechaCupom()
 {
     return FecharVendaCupom_Subtotalizar(
-        m_perguntas, FecharVendaCupomTela_Desconto(m_controles, m_estado, m_tela.TefSomaDesconto(), vTrocaNoCupom),
+        m_perguntas, FecharVendaCupomTela_Desconto(m_controles, m_estado, TefSomaDesconto, vTrocaNoCupom),
         CupomItensRegistrados);
 }
 

@@ -35,8 +35,7 @@ public:
     virtual void UltimaVendaLimpar() = 0;
     // The TEF receipts as management reports after a failed linked receipt, kept by the screen for the sale.
     virtual bool& UsaRelatorioGerencial() = 0;
-    // The TEF discounts of the sale as the screen holds them; the exchange credit used in the sale.
-    virtual Currency TefSomaDesconto() = 0;
+    // The exchange credit used in the sale.
     virtual Currency TrocaValor() = 0;
     // The slips, each the screen's own routine: employee withdrawal, the returned consignment, the customer
     // return, the granted credit, the store credit, the boletos, the gift vouchers, the gift card, the gift
@@ -67,6 +66,8 @@ public:
     ~TFecharVendaPagamentosDaVenda() override;
 
 protected:
+    // The subtotal takes this road's TEF discounts.
+    bool IniciaFechaCupom() override;
     void Informar(const std::string& pTexto, int pLargura, int pAltura) override;
     bool ParcelasMostrarDeNovo(const std::string& pParcela) override;
     void CancelarClicar() override { m_tela.CancelarClicar(); }
@@ -81,7 +82,6 @@ protected:
     TRece01Venda Rece01Venda() override;
     bool VendaCancelar() override;
     bool LinkComprovante(const TParcelaLinha& pPagamento, const std::string& pCodigo, std::string& pTexto) override;
-    bool IniciaFechaCupom() override;
     bool FechaCupomNovo(const std::string& pForma, Currency pValor) override;
     bool ComprovantesTefImprimir(std::string& pReciboCompactado) override;
     void SlipsAposPagamentos(bool pComVale) override;

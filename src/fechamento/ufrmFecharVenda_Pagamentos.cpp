@@ -36,7 +36,6 @@ public:
             vendas::frmVendas->lblUltimaVenda->Caption("");
     }
     bool& UsaRelatorioGerencial() override { return f.UsaRelatorioGerencial; }
-    Currency TefSomaDesconto() override { return f.vTefSomaDesconto; }
     Currency TrocaValor() override { return f.vTroca_Vlr; }
     void Vale(const std::string& pCupom) override { f.ECF_CupomVale(&f, pCupom); }
     void DevolucaoConsignado() override { f.ECF_CupomDevolucaoConsignadoImprimir(&f); }
