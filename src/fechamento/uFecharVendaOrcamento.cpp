@@ -137,6 +137,13 @@ Currency RetornaValorCondicao(bool pEncomendasAberta, const std::vector<Currency
     return pTotaisPorCondicao[size_t(pRecNo - 1)];
 }
 
+Currency RetornaValorCondicao(bool pEncomendasAberta, const std::vector<Currency>& pTotaisPorCondicao)
+{
+    const TClientDataSet* condicoes = shell::DMMaster ? &shell::DMMaster->cdsCOND01 : nullptr;
+    return RetornaValorCondicao(pEncomendasAberta, pTotaisPorCondicao,
+                                condicoes && condicoes->Active() ? condicoes->RecNo() : 0);
+}
+
 bool FecharEncomenda(TIBCConnection& pConexao, const std::vector<std::string>& pPedidos)
 {
     if (pPedidos.empty())

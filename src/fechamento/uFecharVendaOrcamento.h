@@ -50,6 +50,8 @@ void Orcamento_NaImpressora(TImpressoraMatricial& pImpressora, const TOrcamentoM
 // The element of the sales screen's per-condition totals at the condition's record position (from 1) while the
 // orders screen is open; 0 otherwise, or for a position outside the totals.
 Currency RetornaValorCondicao(bool pEncomendasAberta, const std::vector<Currency>& pTotaisPorCondicao, int pRecNo);
+// The same at the position of the condition the main data module's conditions stand on (none without them).
+Currency RetornaValorCondicao(bool pEncomendasAberta, const std::vector<Currency>& pTotaisPorCondicao);
 
 // The loaded orders marked finished (CODACES 'F') in one transaction of their own on the connection: all or none.
 // False when one could not be written (the failure already shown) and nothing was closed.

@@ -48,6 +48,13 @@ TFecharVendaPagamentosDaVenda::TFecharVendaPagamentosDaVenda(
 
 TFecharVendaPagamentosDaVenda::~TFecharVendaPagamentosDaVenda() { m_tela.Terminado(TefSomaDesconto); }
 
+bool TFecharVendaPagamentosDaVenda::ProcessaPagamentos(std::string& pReciboCompactado)
+{
+    const bool r = Executar(pReciboCompactado);
+    vFecharVenda.CartaoNaoEfetuado = !r && VendaComCartao;
+    return r;
+}
+
 void TFecharVendaPagamentosDaVenda::Ler()
 {
     if (m_parcelas)

@@ -65,6 +65,9 @@ public:
                                   TFecharVendaPagamentosTela& pTela, TFecharVendaParcelasDosPagamentos* pParcelas);
     ~TFecharVendaPagamentosDaVenda() override;
 
+    // The road (Executar); a card sale that did not go through is marked for the OK flow's message.
+    bool ProcessaPagamentos(std::string& pReciboCompactado);
+
 protected:
     // The subtotal takes this road's TEF discounts.
     bool IniciaFechaCupom() override;

@@ -19,9 +19,7 @@ void TfrmFecharVenda::OrcamentoImprimir(const std::vector<vendas::TCupomLinha>& 
 
 Currency TfrmFecharVenda::RetornaValorCondicao()
 {
-    const TClientDataSet* condicoes = shell::DMMaster ? &shell::DMMaster->cdsCOND01 : nullptr;
-    return fechamento::RetornaValorCondicao(encomendas::frmEncomendasJux != nullptr, vendas::vVetorCondicoes,
-                                            condicoes && condicoes->Active() ? condicoes->RecNo() : 0);
+    return fechamento::RetornaValorCondicao(encomendas::frmEncomendasJux != nullptr, vendas::vVetorCondicoes);
 }
 
 void TfrmFecharVenda::FecharEncomenda()

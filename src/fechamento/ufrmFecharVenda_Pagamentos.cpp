@@ -71,9 +71,7 @@ bool TfrmFecharVenda::ProcessaPagamentos(std::string& pReciboCompactado)
     core::TPerguntasCaixas perguntas(this), informacoes;
     TFecharVendaPagamentosDaVenda p(this, perguntas, informacoes, TefDedicado, FPedido, vendas::frmVendas != nullptr,
                                     vTotalVlBonusPoProd01Liquido, *this, *this, tela, frmParcelasDaVenda);
-    const bool r = p.Executar(pReciboCompactado);
-    vFecharVenda.CartaoNaoEfetuado = !r && p.VendaComCartao;
-    return r;
+    return p.ProcessaPagamentos(pReciboCompactado);
 }
 
 bool TfrmFecharVenda::ConveniosVendaConfirmar(TForm*)
