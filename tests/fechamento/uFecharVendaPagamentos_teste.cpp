@@ -522,11 +522,11 @@ public:
     void UltimaVendaLimpar() override {}
     bool& UsaRelatorioGerencial() override { return relatorioGerencial; }
     Currency TrocaValor() override { return Currency(); }
-    void Vale(const std::string&) override {}
-    void DevolucaoConsignado() override {}
-    void Troca(const std::string&) override {}
-    void VlConcedido(const std::string&) override {}
-    void Crediario() override {}
+    void Vale(const std::string& c) override { slips.push_back("vale " + c); }
+    void DevolucaoConsignado() override { slips.push_back("consignado"); }
+    void Troca(const std::string& c) override { slips.push_back("troca " + c); }
+    void VlConcedido(const std::string& c) override { slips.push_back("concedido " + c); }
+    void Crediario() override { slips.push_back("crediario"); }
     void Boleto() override {}
     void ValesPresente() override {}
     bool CartaoValePresente() override { return true; }
@@ -535,12 +535,46 @@ public:
     void Terminado(Currency pTefSomaDesconto) override { tefSomaDesconto = pTefSomaDesconto; }
     bool relatorioGerencial = false;
     Currency tefSomaDesconto;
+    std::vector<std::string> slips;
 };
 
 struct PagamentosDaVendaDeTeste : TFecharVendaPagamentosDaVenda {
     using TFecharVendaPagamentosDaVenda::TFecharVendaPagamentosDaVenda;
     using TFecharVendaPagamentosDaVenda::IniciaFechaCupom;
+    using TFecharVendaPagamentosDaVenda::SlipsAposPagamentos;
+    using TFecharVendaPagamentosDaVenda::SlipsFimComum;
 };
+
+// The slips of the full closing around its payments: the employee withdrawal once, whichever step asks first, and
+// none before the coupon is closed on a fiscal-printer station.
+TEST_F(Pagamentos, SlipsDoFechamentoUmaVezEDepoisDoCupomNaImpressoraFiscal)
+{
+    const struct { const char* caso; const char* possuiIf; bool valeApos, valeFim; std::vector<std::string> slips; }
+    casos[] = {
+        {"card sale: the withdrawal after the payments, not again at the end", "N", true, true,
+         {"vale 000123", "consignado", "troca 000123", "concedido 000123", "crediario"}},
+        {"cash sale: the withdrawal at the end", "N", false, true,
+         {"consignado", "troca 000123", "concedido 000123", "vale 000123", "crediario"}},
+        {"fiscal printer: the OK flow prints them after the coupon", "S", true, true, {}},
+    };
+    std::unique_ptr<TfrmFecharVenda> fechar(NovoForm<TfrmFecharVenda>(nullptr));
+    struct Volta {
+        std::string antes = vNumDocFiscal;
+        ~Volta() { vNumDocFiscal = antes; }
+    } volta;
+    vNumDocFiscal = "000123";
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        shell::vCfg_POSSUI_IF = c.possuiIf;
+        TelaSemEfeito tela;
+        core::TPerguntasCaixas informacoes;
+        PagamentosDaVendaDeTeste p(form.get(), perguntas, informacoes, tef, "0100000001", false, Currency(), *fechar,
+                                   *fechar, tela, nullptr);
+        p.SlipsAposPagamentos(c.valeApos);
+        p.SlipsFimComum(c.valeFim);
+        EXPECT_EQ(tela.slips, c.slips);
+    }
+}
 
 // The fiscal printer's subtotal takes the TEF discounts this road granted, which reach the screen only when it
 // ends.
