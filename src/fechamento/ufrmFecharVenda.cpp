@@ -4,16 +4,15 @@
 #include "fechamento/uFecharVendaDocumento.h"
 #include "fechamento/uFecharVendaDocumentoDevido.h"
 #include "fechamento/uFecharVendaGravacao.h"
-#include "fechamento/uFecharVendaRapidoCliente.h"
 #include "fechamento/uFecharVendaDeclaracoes.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "fechamento/uFecharVendaTelaValores.h"
 #include "fechamento/uFecharVendaCupom.h"
 #include "fechamento/uFecharVendaItens.h"
+#include "fechamento/uFecharVendaItensDaTela.h"
 #include "fechamento/uFecharVendaPedido.h"
 #include "fechamento/uFecharVendaCliente.h"
 #include "fechamento/uFecharVendaCamposTela.h"
-#include "fechamento/uFecharVendaCamposRegras.h"
 #include "fechamento/uFrmVendasClie01Promo.h"
 #include "fechamento/uFecharVendaSAT.h"
 #include "fechamento/uFecharVendaRecibos.h"
@@ -27,15 +26,12 @@
 #include "fechamento/uFecharVendaTefPastas.h"
 #include "fechamento/uFecharVendaValidacao.h"
 #include "fechamento/uFecharVendaValoresTela.h"
-#include "cadastros/Biblioteca.Classes.Clie01.h"
 #include "cadastros/uDialogosDaVenda.h"
-#include "cadastros/ufrmPesquisaDeClientes.h"
 #include "core/bibliotecaContatos.h"
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaLayout.h"
 #include "core/bibliotecaMensagens.h"
-#include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTransacao.h"
 #include "encomendas/uFrmEncomendasJux.h"
 #include "fidelidade/uFrmVendas_Clie01PromoCart.h"
@@ -67,8 +63,6 @@
 #include "vendas/uFrmVendaValePresente.h"
 #include "vendas/uFrmVendas.h"
 #include "vendas/uFrmVendasReimpressao.h"
-#include "vendas/uVendasCupomTabelas.h"
-#include <algorithm>
 #include <tuple>
 
 namespace fechamento {
@@ -146,24 +140,15 @@ public:
     {
         fiscal::NFCePrint_AbrirGaveta(&f, shell::vCfg_LOJA);
         core::Form_CriarSeNil(frmParcelasDaVenda, 3);
-        TfrmParcelasDaVenda& p = *frmParcelasDaVenda;
-        p.Entrada_Tomar(FecharVendaSessao_ParcelasEntrada(f, f, f.Sessao));
-        p.AoMudarCondicao = [&f = f](const std::string& cod, const std::string& descr) {
+        frmParcelasDaVenda->AoMudarCondicao = [&f = f](const std::string& cod, const std::string& descr) {
             f.CodCondicao->Text(cod);
             f.Condicao->Text(descr);
         };
-        p.btnVoltar->Visible(true);
-        struct Volta {
-            bool v;
-            ~Volta() { shell::vLojaMod_frmEncomendas = v; }
-        } volta{shell::vLojaMod_frmEncomendas};
-        if (!(pPedidoExistente && vendas::frmVendas && vendas::frmVendas->CdsPedi01SelApenasUmPedido(false)))
-            shell::vLojaMod_frmEncomendas = false;
         f.HabilitaFechaVenda(false);
-        TFecharVendaParcelasResposta r;
-        r.Resultado = core::MostraModal(&f, &p, true);
+        const TFecharVendaParcelasResposta r = frmParcelasDaVenda->FechamentoMostrar(
+            &f, FecharVendaSessao_ParcelasEntrada(f, f, f.Sessao),
+            pPedidoExistente && vendas::frmVendas && vendas::frmVendas->CdsPedi01SelApenasUmPedido(false));
         f.HabilitaFechaVenda(true);
-        r.Parcelas = p.Parcelas();
         f.SessaoLer();  // the window may have changed the condition
         return r;
     }
@@ -212,7 +197,11 @@ public:
             vendas::frmVendas->lblUltimaVenda->Caption(pPedido);
     }
     bool Abortada() override { return f.ModalResult() == mrAbort; }
-    bool Pedi01AposGravar() override { return f.Pedi01AposGravar(); }
+    bool Pedi01AposGravar() override
+    {
+        return fechamento::Pedi01AposGravar(shell::DMMaster->IBCTransaction_Venda, f.Cabecalho(!f.vPedi01IsEmpty, true),
+                                            f.FPedido, vNumDocFiscal);
+    }
     void PapeisDoOrcamento() override
     {
         f.ECF_GerarBoleto();
@@ -800,75 +789,19 @@ bool TfrmFecharVenda::ValidaTpDoc13(TForm*, int pTipodocTp_Doc)
 
 void TfrmFecharVenda::SessaoLer() { FecharVendaSessao_Ler(*this, *this, TelaDeVendas(), Sessao); }
 
-namespace {
-
-std::vector<TFecharVendaItem> ItensDoCupom()
+std::vector<TFecharVendaItem> TfrmFecharVenda::ItensDaTela(bool)
 {
-    return vendas::frmVendas ? FecharVendaItens_DoCupom(vendas::frmVendas->Cupom) : std::vector<TFecharVendaItem>{};
-}
-
-std::vector<TFecharVendaItem> ItensDaVendaManual()
-{
-    return vendas::FrmVendaManual ? FecharVendaItens_DaVendaManual(vendas::FrmVendaManual->cdsTmpMovi01)
-                                  : std::vector<TFecharVendaItem>{};
-}
-
-} // namespace
-
-std::vector<TFecharVendaItem> TfrmFecharVenda::ItensDaTela(bool pPedidoExistente)
-{
-    if (pForm_TipoTela == cTipoTela_VendaManual)
-        return ItensDaVendaManual();
-    // Grouped orders keep their own items.
-    if (shell::vLojaMod_frmEncomendas && vendas::frmVendas && !vendas::frmVendas->CdsPedi01SelApenasUmPedido(false))
-        return {};
-    (void)pPedidoExistente;
-    // The orders screen is not built: its list has no items of its own.
-    return ItensDoCupom();
-}
-
-bool TfrmFecharVenda::GravaItensDaVenda(TIBCQuery& pQuery, TIBCTransaction&)
-{
-    std::vector<TFecharVendaItem> itens = ItensDoCupom();
-    return fechamento::GravaItensDaVenda(pQuery, Cabecalho(false, false), FPedido, itens);
+    const bool agrupados =
+        shell::vLojaMod_frmEncomendas && vendas::frmVendas && !vendas::frmVendas->CdsPedi01SelApenasUmPedido(false);
+    return FecharVendaItens_DaTela(pForm_TipoTela, agrupados, vendas::frmVendas ? &vendas::frmVendas->Cupom : nullptr,
+                                   vendas::FrmVendaManual ? &vendas::FrmVendaManual->cdsTmpMovi01 : nullptr);
 }
 
 bool TfrmFecharVenda::GravaItensUpdateBTo1(TIBCQuery& pQuery, TIBCTransaction&)
 {
-    std::vector<TFecharVendaItem> itens = ItensDoCupom();
+    std::vector<TFecharVendaItem> itens =
+        vendas::frmVendas ? FecharVendaItens_DoCupom(vendas::frmVendas->Cupom) : std::vector<TFecharVendaItem>{};
     return fechamento::GravaItensUpdateBTo1(pQuery, Cabecalho(true, false), FPedido, itens);
-}
-
-bool TfrmFecharVenda::GravaItensDaVendaJux(TIBCQuery& pQuery, TIBCTransaction&)
-{
-    return fechamento::GravaItensDaVendaJux(pQuery, Cabecalho(false, false), FPedido, {});
-}
-
-bool TfrmFecharVenda::GravaItensDaVendaManual(TIBCQuery& pQuery, TIBCTransaction&)
-{
-    return fechamento::GravaItensDaVendaManual(pQuery, Cabecalho(false, false), FPedido, ItensDaVendaManual());
-}
-
-bool TfrmFecharVenda::GravaOuAlteraPedido(bool pPedidoExistente)
-{
-    SessaoLer();
-    Sessao.OK.PedidoExistente = pPedidoExistente;
-    if (frmParcelasDaVenda)
-        Sessao.Parcelas = frmParcelasDaVenda->Parcelas();
-    core::TPerguntasCaixas perguntas(this);
-    TFecharVendaTelaDoOK tela(*this);
-    TResultadoFechamento r;
-    return Sessao.GravaOuAlteraPedido(perguntas, tela, r);
-}
-
-bool TfrmFecharVenda::GravaVenda() { return GravaOuAlteraPedido(false); }
-
-bool TfrmFecharVenda::AlteraPedido() { return GravaOuAlteraPedido(true); }
-
-bool TfrmFecharVenda::Pedi01AposGravar()
-{
-    const TFecharVendaCabecalho cab = Cabecalho(!vPedi01IsEmpty, true);
-    return fechamento::Pedi01AposGravar(shell::DMMaster->IBCTransaction_Venda, cab, FPedido, vNumDocFiscal);
 }
 
 bool TfrmFecharVenda::NFCe_Gravar(TForm* pChamadoPeloForm, const std::string& pNumNota, std::string& pReciboCompactado)
@@ -957,27 +890,8 @@ bool TfrmFecharVenda::ECF_CupomDevolucaoConsignadoImprimir(TForm* pChamadoPeloFo
     return ConsignadoDevolucao_ImprimirDaVenda(pChamadoPeloForm, vendas::frmVendas->vPedidoConsignadoDelvolver,
                                                vendas::frmVendas->vConsignadoDelvol);
 }
-void TfrmFecharVenda::Orcamento_ImprimirLocal()
-{
-    // The orders screen's list has the sales screen's columns; until that screen exists the sales screen's lines go.
-    if (!vendas::frmVendas || vendas::frmVendas->Cupom.Vazio())
-        return;
-    fechamento::Orcamento_ImprimirLocal(fiscal::ImpressoraTexto_Porta(shell::vCfg_Porta_ImpressoraLocal),
-                                        FecharVendaSessao_Orcamento(*this, *this, FPedido),
-                                        vendas::frmVendas->Cupom.Linhas());
-}
-
 // WhatsApp messages to the customer come with the messaging gateway; the rating device is asked here.
 void TfrmFecharVenda::WhatsAppPosVenda(const std::string&) { MobileAvaliador_Avalaliar(this); }
-
-void TfrmFecharVenda::DesfazVendaFalhaPagamento()
-{
-    core::TPerguntasCaixas perguntas(this);
-    TFecharVendaTelaDoOK tela(*this);
-    TResultadoFechamento r;
-    Sessao.DesfazVendaFalhaPagamento(perguntas, tela, r);
-    tela.ResultadoMostrar(r);
-}
 
 void TfrmFecharVenda::spOKClick(TObject*)
 {

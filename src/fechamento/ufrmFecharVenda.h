@@ -192,22 +192,13 @@ public:
     // ---- OK
     void spOKClick(TObject* Sender);
     bool ValidaTpDoc13(TForm* pChamadoPeloForm, int pTipodocTp_Doc);
-    // The save: the header of a new order (GravaVenda) or an existing one updated (AlteraPedido), with its items
-    // and installments, in one commit.
-    bool GravaVenda();
-    bool AlteraPedido();
-    bool GravaOuAlteraPedido(bool pPedidoExistente);
-    bool Pedi01AposGravar();
     // The save's header from the screen.
     TFecharVendaCabecalho Cabecalho(bool pPedidoExistente, bool pParcelasNecessarias);
     // The controls read into the session's header.
     void SessaoLer();
-    // The writers of the items, in the caller's transaction (never ended here): the sales screen's open sale, the
-    // single pre-sale order's items replaced, the orders screen's list, the manual sale's table.
-    bool GravaItensDaVenda(TIBCQuery& pQuery, TIBCTransaction& pTransaction);
+    // The single pre-sale order's items replaced by the sales screen's open sale, in the caller's transaction (never
+    // ended here): the reprint's writer.
     bool GravaItensUpdateBTo1(TIBCQuery& pQuery, TIBCTransaction& pTransaction);
-    bool GravaItensDaVendaJux(TIBCQuery& pQuery, TIBCTransaction& pTransaction);
-    bool GravaItensDaVendaManual(TIBCQuery& pQuery, TIBCTransaction& pTransaction);
     // The items the save writes, by the screen's kind.
     std::vector<TFecharVendaItem> ItensDaTela(bool pPedidoExistente);
 
@@ -272,9 +263,7 @@ public:
     bool ECF_CupomDevolucaoConsignadoImprimir(TForm* pChamadoPeloForm);
     // The customer-return declaration of the sale's returned items; false when printing failed.
     bool ECF_CupomTroca(TForm* pChamadoPeloForm, const std::string& pNumeroCupom, Currency pTroca_Vlr);
-    void Orcamento_ImprimirLocal();
     void WhatsAppPosVenda(const std::string& pArquivo);
-    void DesfazVendaFalhaPagamento();
 
     // ---- the closing's item table, copied from the sales screen's coupon lines at the opening, and the gift-receipt
     // list filled with them; false when a fiscal-printer sale with returned items lacks the "TROCA" payment form.

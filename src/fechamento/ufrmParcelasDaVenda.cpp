@@ -1117,6 +1117,24 @@ void TfrmParcelasDaVenda::Entrada_Tomar(const TFecharVendaParcelasEntrada& e)
     vCrediariolistCampoBranco = e.CrediariolistCampoBranco;
 }
 
+TFecharVendaParcelasResposta TfrmParcelasDaVenda::FechamentoMostrar(TForm* pDono,
+                                                                   const TFecharVendaParcelasEntrada& pEntrada,
+                                                                   bool pEncomendas)
+{
+    Entrada_Tomar(pEntrada);
+    btnVoltar->Visible(true);
+    struct Volta {
+        bool v;
+        ~Volta() { shell::vLojaMod_frmEncomendas = v; }
+    } volta{shell::vLojaMod_frmEncomendas};
+    if (!pEncomendas)
+        shell::vLojaMod_frmEncomendas = false;
+    TFecharVendaParcelasResposta r;
+    r.Resultado = core::MostraModal(pDono, this, true);
+    r.Parcelas = Parcelas();
+    return r;
+}
+
 void TfrmParcelasDaVenda::BlocRece01Add(int pPosicao, const std::string& pParcela, bool pHabilitado)
 {
     if (pPosicao < 1)

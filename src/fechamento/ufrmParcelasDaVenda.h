@@ -73,6 +73,10 @@ public:
     // The closing's values for this showing taken into the fields above (the rows are recalculated also when the
     // grid has none), the grid filled from this sale again and no installment block marked.
     void Entrada_Tomar(const TFecharVendaParcelasEntrada& pEntrada);
+    // Shown for the full closing pDono: its values taken, "Voltar" offered, the store's orders switch held off for
+    // the showing unless the sale is one existing pre-sale order (pEncomendas); its answer and rows.
+    TFecharVendaParcelasResposta FechamentoMostrar(TForm* pDono, const TFecharVendaParcelasEntrada& pEntrada,
+                                                   bool pEncomendas);
 
     // ---- what the closing reads after it closes
     int getQtRece01() const { return vQtRece01; }
