@@ -5,6 +5,7 @@
 #include "core/bibliotecaDB.h"
 #include "plataforma/sistema/Cp1252.h"
 #include "shell/MestreDeTeste.h"
+#include "shell/uConfiguracaoEstacao.h"
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -137,6 +138,22 @@ TEST_F(OrcamentoMatricial, CondicaoPromocionalTiraAPromocaoESemParcelasTotalZero
     EXPECT_EQ(l[14], "^PARCELA     VENCIMENTO       VALOR     TIPO~");
     EXPECT_EQ(l[15], "^Total das Parcelas.:~~~~^      0,00~");
     EXPECT_EQ(l[16], "^" + std::string(60, '-') + "~");
+}
+
+// On the station's printer: what it received, or a printer that cannot be opened told once and closed.
+TEST_F(OrcamentoMatricial, NaImpressoraDaEstacaoOuFalhaDita)
+{
+    core::TPerguntasCaixas perguntas;
+    TImpressoraMatricial prn;
+    shell::vCfg_Impressora_PRN = Temporaria() + "/prn";
+    Orcamento_NaImpressora(prn, o, cupom, perguntas);
+    EXPECT_EQ(Notacao(Ler(Temporaria() + "/prn")), Fixture("orcamento_matricial.txt"));
+    EXPECT_TRUE(gravador.Caixas().empty());
+    shell::vCfg_Impressora_PRN = Temporaria() + "/sem-pasta/prn";
+    Orcamento_NaImpressora(prn, o, cupom, perguntas);
+    ASSERT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_EQ(gravador.Ultima().tipo, core::cmtError);
+    EXPECT_NE(gravador.Ultima().texto.find("Erro ao abrir a impressora"), std::string::npos) << gravador.Ultima().texto;
 }
 
 TEST_F(OrcamentoMatricial, ItensDoCupomPorDescricaoComCodigoVarianteETresDecimais)
