@@ -9,6 +9,7 @@
 #include "fechamento/uFrmVendasClie01Promo.h"
 #include "fechamento/uFecharVendaAutorizacao.h"
 #include "fechamento/uFecharVendaGravacao.h"
+#include "fechamento/uFecharVendaRapidoTelaDeVendas.h"
 
 namespace fechamento {
 
@@ -21,5 +22,7 @@ ESTADO_REGISTRAR("fechamento: fechamento de venda", vFecharVenda, vNumDocFiscal,
 
 // What the registration lends the plain units: the discount prompts and the consignment's settlement.
 ESTADO_REGISTRAR("fechamento: ganchos", FecharVenda_AutorizacaoTelas, FecharVenda_ConsignadoConcluirSalvar);
+// The sales screen's side of the quick closing's hand-over.
+ESTADO_REGISTRAR("fechamento: tela de vendas do fechamento rapido", FecharVendaRapido_TelaDeVendas);
 
 } // namespace fechamento

@@ -1,5 +1,6 @@
 // RegistroFechamento.cpp
 #include "fechamento/RegistroFechamento.h"
+#include "fechamento/RegistroFecharVendaRapido.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaForms.h"
 #include "encomendas/uFrmEncomendasJux.h"
@@ -347,6 +348,7 @@ void Registrar()
     ACBrTefGanchosLigar();
     PixGanchosLigar();
     ReemissaoGanchosLigar();
+    FecharVendaRapido_TelaDeVendasLigar();
     fiscal::vFiscalGanchos.NumDocFiscal = [](const std::string& pNumero) { vNumDocFiscal = pNumero; };
     fiscal::vFiscalGanchos.PreVendaCupomImprimir = PreVendaCupomImprimir;
     vendas::VendasGanchos().ParcelasDaVenda_Preencher = ParcelasDaVendaPreencherSemMostrar;

@@ -12,6 +12,8 @@
 #include "core/uBibliotecaImagens.h"
 #include "fechamento/uFecharVendaAbertura.h"
 #include "fechamento/uFecharVendaRapidoCliente.h"
+#include "fechamento/uFecharVendaRapidoEntrada.h"
+#include "fechamento/uFecharVendaRapidoTelaDeVendas.h"
 #include "fechamento/uFecharVendaRapidoItens.h"
 #include "fechamento/uFecharVendaRapidoTotais.h"
 #include "fechamento/uFecharVendaTelaValores.h"
@@ -127,7 +129,8 @@ void TFecharVendaRapidoCampos::TotalBrutoCalcular()
     e.Convenio = Abertura_ConvenioDaVenda().Programa;
     // The sales screen hands its cart total over; the part not in promotion is read from it.
     e.TotalDoCupom = s.TotalCupomTmp;
-    e.TotalDoCupomSoNormal = g.TotalDoCupomSoNormal().value_or(s.TotalCupomTmp);
+    const vendas::TCupomFiscal* cupom = FecharVendaRapido_Cupom();
+    e.TotalDoCupomSoNormal = cupom ? cupom->Totais.TotalDoCupomSoNormal : s.TotalCupomTmp;
     // A quote or rental's gross is the total handed over, as a manual sale's.
     e.TotalCupomTmp = s.TotalCupomTmp;
     e.Conv_TDesconto = s.vConv_TDesconto;
@@ -731,6 +734,15 @@ bool TFecharVendaRapidoCampos::Cliente_CadastroCompleto(std::string& pCamposEmBr
     return Clie01PreenchidoCrediario(s.vTmpClie01, pCamposEmBranco);
 }
 
+bool TFecharVendaRapidoCampos::Crediario_PodeVender(int TP_DOC)
+{
+    TFecharVendaAviso a;
+    if (RapidoCrediario_PodeVender(s.vCrediarioPodeVender, s.vCrediariolistCampoBranco, TP_DOC, a))
+        return true;
+    g.Avisar(a);
+    return false;
+}
+
 bool TFecharVendaRapidoCampos::Cliente_Cadastrar(TObject* Sender, const TFecharVendaRapidoCadastro& pCadastro)
 {
     if (!Cliente_CadastroPreparar(Sender, c.Btn_CadastroCliente))
@@ -878,12 +890,12 @@ bool TFecharVendaRapidoCampos::VlConcedido_Oferecer(TObject* Sender)
             return false;
         }
         if (r.Resposta.UsarPermuta) {
-            g.TipoDoc_Selecionar(permuta);
+            FecharVendaRapido_TipoDocSelecionar(c, s, permuta);
             s.vVlConcedidoDisponivel_ValorAuto = r.Resposta.ValorAuto.ToDouble();
             c.edDesconto->Value(r.Resposta.Desconto);
             Cliente_Habilitar(false);
             s.vCodCondicaoHab = false;
-            g.CamposDaVenda_Habilitar();
+            CamposDaVenda_Habilitar(c, s);
         }
         if (!r.Mudou || r.Decidido) {
             TotaisCalcular();
@@ -993,7 +1005,8 @@ fidelidade::TCrmBonusVenda TFecharVendaRapidoCampos::CrmBonus_Venda()
     v.TotalBruto = c.TotalBruto->Value();
     v.Desconto = c.edDesconto->Value();
     v.TotalLiquido = c.TotalLiquido->Value();
-    CrmBonus_TotaisDaTelaDeVendas(v, g.CupomTotais());
+    const vendas::TCupomFiscal* cupom = FecharVendaRapido_Cupom();
+    CrmBonus_TotaisDaTelaDeVendas(v, cupom ? &cupom->Totais : nullptr);
     v.Pedido = s.FPedido;
     // Only an NFC-e issued for the sale is told to the service.
     v.NumDocFiscal = s.vNFeChave.empty() ? std::string() : s.vNumDocumentoVenda;
@@ -1095,6 +1108,17 @@ void TFecharVendaRapidoCampos::Fidelidade_Aplicar(Currency pDesconto)
     s.vFidelidadeBonusRecuperado = true;
 }
 
+void TFecharVendaRapidoCampos::Fidelidade_Resgatar(TObject* Sender)
+{
+    if (!Fidelidade_Preparar(Sender))
+        return;
+    const TFecharVendaRapidoTelaDeVendas& t = FecharVendaRapido_TelaDeVendas();
+    Currency desconto;
+    if (t.FidelidadeResgatar && t.FidelidadeResgatar(c.edCodClie->Text(), c.TotalBruto->Value(), desconto) &&
+        desconto > Currency())
+        Fidelidade_Aplicar(desconto);
+}
+
 // ---- marketing campaigns
 
 void TFecharVendaRapidoCampos::cdsClie01Promo_TipoMAfterScroll(TDataSet& DataSet)
@@ -1155,6 +1179,21 @@ void TFecharVendaRapidoCampos::Campanha_HabilitarPainel()
 {
     c.pnlRetornoPelaCampanha->Enabled(c.VrPago->Value() == Currency());
     c.DBGrid2->Repaint();
+}
+
+void TFecharVendaRapidoCampos::ExibicaoPassos(TRapidoExibicaoPassos& p)
+{
+    p.ClienteLimpar = [this](bool pLimparCodigo) { Cliente_Limpar(pLimparCodigo); };
+    p.RotuloDesconto = [this] { LblAcrecDescAtualizar(); };
+    p.CrmBonusValorLimpar = [this] { CrmBonusValor_Limpar(); };
+    p.VendedorSair = [this] { CodVendedorExit(true); };
+    p.CondicaoSair = [this] { CodCondicaoExit(true); };
+    p.TrocoCalcular = [this] { TrocoCalcular(); };
+    p.ClienteHabilitar = [this](bool pHabilitar) { Cliente_Habilitar(pHabilitar); };
+    p.CampanhasCarregar = [this] { CampanhasCarregar(); };
+    p.DescontoPorParametro = [this](bool pBloqueado) { DescontoHabilitarPorParametro(pBloqueado); };
+    p.TotaisCalcular = [this] { TotaisCalcular(); };
+    p.CondicaoUnica = [this] { Condicao_UnicaDaArea(); };
 }
 
 } // namespace fechamento

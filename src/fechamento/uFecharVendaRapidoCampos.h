@@ -13,6 +13,7 @@
 #include "fechamento/uFecharVendaRapidoBonus.h"
 #include "fechamento/uFecharVendaRapidoControles.h"
 #include "fechamento/uFecharVendaRapidoEstado.h"
+#include "fechamento/uFecharVendaRapidoExibicao.h"
 #include "fechamento/uFecharVendaTotais.h"
 #include "fidelidade/uCrmBonusVenda.h"
 #include "plataforma/dados/memoria.h"
@@ -42,10 +43,6 @@ struct TFecharVendaRapidoCamposGanchos {
     // Brings the screen to the front; tells a notice on the screen.
     std::function<void()> Frente;
     std::function<void(const TFecharVendaAviso&)> Avisar;
-    // The sales screen's cart: the part not in promotion (none without the sales screen), and its totals (null
-    // without it).
-    std::function<std::optional<Currency>()> TotalDoCupomSoNormal;
-    std::function<const vendas::TCupomTotais*()> CupomTotais;
     // The products' discount ceiling of the screen that opened the closing (rounded there), none without one; and
     // whether that screen is the orders screen.
     std::function<std::optional<Currency>()> DescontoProdutosTeto;
@@ -62,8 +59,6 @@ struct TFecharVendaRapidoCamposGanchos {
         PromoEscolher;
     // A campaign's card asked: false when none was given, none without the sales screen.
     std::function<std::optional<bool>(int& pPromoId, std::string& pCartao)> CartaoPedir;
-    std::function<bool(const std::string& pCodigo)> TipoDoc_Selecionar;
-    std::function<void()> CamposDaVenda_Habilitar;
 };
 
 class TFecharVendaRapidoCampos {
@@ -86,6 +81,7 @@ public:
     void DescontoPercParaValor(double pValor);
     void VlFreteEnter();
     void VlFreteExit();
+    // The tests of a raised discount: its value, then the one ceiling the store's switches choose.
     bool DescontoConferir();
     bool DescontoProdMaxConferir();
     bool DescontoUsuarioMaxConferir();
@@ -107,12 +103,15 @@ public:
     void CodCondicaoEnter();
     void CodCondicaoExit(bool pDaTela);
     void BtnCondicaoClick();
+    // The condition of the code, or the one searched without a code; true when a condition is set.
     bool Cond01Selecionar(const std::string& pArea, const std::string& pCodigo);
     // An area with exactly one condition fixes it.
     void Condicao_UnicaDaArea();
     bool Cliente_Localizar(TObject* Sender);
     bool Cliente_Carregar(const TFecharVendaCliente& pCliente);
     bool Cliente_CadastroCompleto(std::string& pCamposEmBranco);
+    // False, told on the screen, for store credit (TP_DOC 13) to a customer whose registration is incomplete.
+    bool Crediario_PodeVender(int TP_DOC);
     // The customer's quick registration from Sender: the typed text checked, the registration asked with the
     // customer's buttons busy, the registered customer taken and, unless the focus stayed in the field, checked.
     bool Cliente_Cadastrar(TObject* Sender, const TFecharVendaRapidoCadastro& pCadastro);
@@ -124,6 +123,7 @@ public:
     void Cliente_Limpar(bool pLimparCodigo);
     void Cliente_Habilitar(bool pHabilitar);
     void ClienteBotoes_Habilitar(bool pHabilitar);
+    // Focus on the control, or on the next usable one of seller, customer, condition and discount.
     bool Campo_Focar(TWinControl* pControle);
     bool VlConcedido_Oferecer(TObject* Sender);
     void VlConcedido_Limpar(bool pComMaximo);
@@ -139,6 +139,7 @@ public:
     bool CrmBonus_Iniciar(bool pSoDados);
     void CrmBonus_ConsultarAuto();
     void CrmBonus_Consultar(bool pAutomatico);
+    // After the sale's save and document: the purchase and the totals at the service; false when refused.
     bool CrmBonus_FinalizarCompra();
     void CrmBonusValor_Ocultar();
     void CrmBonusValor_Limpar();
@@ -146,12 +147,20 @@ public:
     bool Fidelidade_Preparar(TObject* Sender);
     // The loyalty screen's redeemed discount taken.
     void Fidelidade_Aplicar(Currency pDesconto);
+    // The redemption from Sender: the customer checked, the sales screen's loyalty screen shown and a confirmed
+    // discount taken.
+    void Fidelidade_Resgatar(TObject* Sender);
     void cdsClie01Promo_TipoMAfterScroll(TDataSet& DataSet);
     // The campaigns of the day into their list; a cell of the list painted, greyed while the panel is off.
     void CampanhasCarregar();
     void DBGrid2DrawColumnCell(const TRect& Rect, int DataCol, TColumn* Column, TGridDrawState State);
     void CampanhaAplicar(const TCampanhaLinha& pLinha);
     void Campanha_HabilitarPainel();
+
+    // ---- the showing's steps these fields carry: clearing and enabling the customer, the discount's label and
+    // lock, the CRM bonus box, the seller's and condition's exits (as the screen's own), change, totals, campaigns
+    // and the one condition of the area.
+    void ExibicaoPassos(TRapidoExibicaoPassos& p);
 
 private:
     // The manager's prompts of a raised discount, with the user's ceiling (rounded) kept as the screen's.

@@ -28,6 +28,21 @@ TControl* FecharVendaRapido_Rotulo(TWinControl* pPainel, const char* pNome)
     return dynamic_cast<TControl*>(pPainel->FindComponent(pNome));
 }
 
+void FecharVendaRapido_MolduraMontar(TFecharVendaRapidoControles& c, TForm& pForm, core::TMoldura& pMoldura,
+                                     const std::string& pRotuloAcrecDesc)
+{
+    pForm.BorderStyle(bsNone);
+    pForm.BorderWidth(2);
+    pMoldura.Montar(&pForm, {.Largura = cFecharVendaRapido_Largura, .Altura = 700, .DentroDaTela = true});
+    std::tie(c.pnlForm, c.pnlCaption, c.lblPnlCaption, c.pnlBotoes) = pMoldura.Partes();
+    c.lblPnlCaption->Caption(pForm.Caption());
+    c.btnClose = core::Controle_NaTela<TSpeedButton>(c.pnlCaption, cFecharVendaRapido_Largura - 26, 1, 24, 22);
+    c.btnClose->Name("btnClose");
+    c.btnClose->Caption("X");
+    c.btnClose->Visible(false);
+    FecharVendaRapido_Montar(c, pMoldura.CriarConteudo("pnlConteudo"), pRotuloAcrecDesc);
+}
+
 void FecharVendaRapido_Montar(TFecharVendaRapidoControles& c, TPanel* pConteudo, const std::string& pRotuloAcrecDesc)
 {
     const auto rotulo = [](TWinControl* pai, const char* nome, const std::string& texto, int x, int y, int l = 120) {

@@ -2,6 +2,7 @@
 // name, caption and limits, and the grids' columns. The form owns them and binds its events; nothing here reads or
 // decides anything of the sale.
 #pragma once
+#include "core/bibliotecaMoldura.h"
 #include "fechamento/uFecharVendaRapidoPagamentos.h"
 #include "plataforma/dados/grade.h"
 #include "plataforma/vcl/Buttons.h"
@@ -84,6 +85,10 @@ inline constexpr int cFecharVendaRapido_Largura = 980;
 // Lays the controls out in the frame's parts (pnlForm, pnlCaption, lblPnlCaption and pnlBotoes already set) and
 // its content panel; pRotuloAcrecDesc is the discount label's first text.
 void FecharVendaRapido_Montar(TFecharVendaRapidoControles& c, TPanel* pConteudo, const std::string& pRotuloAcrecDesc);
+// The borderless frame of the screen pForm (set before its first showing: changing it on a shown window makes a
+// new one, which loses the focus), its close button hidden on the caption bar, and the controls laid out in it.
+void FecharVendaRapido_MolduraMontar(TFecharVendaRapidoControles& c, TForm& pForm, core::TMoldura& pMoldura,
+                                     const std::string& pRotuloAcrecDesc);
 
 // What the station and the store decide of the screen once, at its creation.
 struct TFecharVendaRapidoPreparo {

@@ -37,7 +37,7 @@ void FecharVendaRapido_TipoDocAbrir(TRapidoControles& c, TRapidoEstado& e, TIBCQ
         t.Locate("Descricao", TValor(e.sTipoDoc));
     if (!t.IsEmpty())
         FecharVendaRapido_TipoDocSelecionar(c, e, t.FieldByName("Codigo").AsString());
-    FecharVendaRapido_EntradaAtualizar(c, e);
+    Pagamento_AtualizarEntrada(c, e);
 }
 
 void FecharVendaRapido_TipoDocAntesDeGravar(TRapidoEstado& e, TDataSet& pTipoDoc)
@@ -95,7 +95,7 @@ std::string FecharVendaRapido_PagIdObter(TRapidoControles& c, TRapidoEstado& e, 
     return pagId;
 }
 
-void FecharVendaRapido_EntradaAtualizar(TRapidoControles& c, TRapidoEstado& e)
+void Pagamento_AtualizarEntrada(TRapidoControles& c, TRapidoEstado& e)
 {
     TPagamentoEntrada p;
     p.DocumentoEscolhido = !FecharVendaRapido_TipoDocEscolhido(c, e).empty();
@@ -117,7 +117,7 @@ void FecharVendaRapido_EntradaAtualizar(TRapidoControles& c, TRapidoEstado& e)
     c.btGravar->Enabled(r.GravarHabilitado);
 }
 
-void FecharVendaRapido_ValorSugerir(TRapidoControles& c)
+void ValorPago_SugerirRestante(TRapidoControles& c)
 {
     if (FecharVendaRapido_ValorPagoLer(c.seValorPago->Text()) > Currency())
         return;
@@ -125,20 +125,20 @@ void FecharVendaRapido_ValorSugerir(TRapidoControles& c)
     c.seValorPago->Text(FecharVendaRapido_ValorTexto(troco < Currency() ? -troco : Currency()));
 }
 
-void FecharVendaRapido_EntradaLimpar(TRapidoControles& c, TRapidoEstado& e)
+void Pagamento_LimparEntrada(TRapidoControles& c, TRapidoEstado& e)
 {
     c.cbTefNomeBandeiraCartao->ItemIndex(-1);
     c.edtNSU->Text("");
     c.edtDocumento->Text("");
     c.seValorPago->Text("");
-    FecharVendaRapido_ValorSugerir(c);
+    ValorPago_SugerirRestante(c);
     c.seQtParcelas->Value(1);
     e.vPix_TxId.clear();
     e.vPix_CupomComprovanteDePagtoText.clear();
-    FecharVendaRapido_CamposHabilitar(c, e);
+    CamposDaVenda_Habilitar(c, e);
 }
 
-void FecharVendaRapido_CamposHabilitar(TRapidoControles& c, TRapidoEstado& e)
+void CamposDaVenda_Habilitar(TRapidoControles& c, TRapidoEstado& e)
 {
     const bool semPagamentos = e.cdsFormaPagamento.IsEmpty();
     c.CodCondicao->Enabled(e.vCodCondicaoHab && semPagamentos);
@@ -151,7 +151,7 @@ void FecharVendaRapido_CamposHabilitar(TRapidoControles& c, TRapidoEstado& e)
     core::EstadoCampo(c.VlFrete, c.VlFrete->Enabled(), 0);
 }
 
-void FecharVendaRapido_EntradaHabilitar(TRapidoControles& c, bool pHabilitar)
+void EntradaHabilitar(TRapidoControles& c, bool pHabilitar)
 {
     for (TControl* x : std::initializer_list<TControl*>{c.btnAdicionarPgtoDinheiro, c.btnAdicionarPgtoCartaoDebito,
                                                         c.btnAdicionarPgtoCartaoCredito, c.btGravar, c.pnlPedi01,
@@ -268,7 +268,7 @@ void FecharVendaRapido_PagamentosLimpar(TRapidoControles& c, TRapidoEstado& e)
     c.VlReceComLimite->Value({});
 }
 
-bool FecharVendaRapido_PagamentoPodeExcluir(TRapidoEstado& e)
+bool Pagamento_PodeExcluir(TRapidoEstado& e)
 {
     TVirtualTable& t = e.cdsFormaPagamento;
     if (t.IsEmpty() || t.RecNo() < 1)
@@ -343,7 +343,7 @@ void FecharVendaRapido_PagamentoAdicionar(TRapidoControles& c, TRapidoEstado& e,
                          valor, op.QtParcelas);
         FecharVendaRapido_TipoDocSelecionar(c, e, e.m_tipoDocCodigos.empty() ? std::string()
                                                                               : e.m_tipoDocCodigos.front());
-        FecharVendaRapido_EntradaLimpar(c, e);
+        Pagamento_LimparEntrada(c, e);
         p.VendaTravar();
         if (reposicao)
             FecharVendaRapido_ReposicaoLinha(e.cdsFormaPagamento, e.cdsRece01Reopen, nroItem);
@@ -352,7 +352,7 @@ void FecharVendaRapido_PagamentoAdicionar(TRapidoControles& c, TRapidoEstado& e,
     if (!pago ||
         ((!trocaNF || valor != Currency()) && e.cdsRece01Reopen.RecordCount() >= e.cdsFormaPagamento.RecordCount())) {
         core::Entrada_Bloquear(false);
-        FecharVendaRapido_EntradaHabilitar(c, true);
+        EntradaHabilitar(c, true);
         Application->ProcessMessages();
         p.ValorFocar();
         return;
@@ -414,14 +414,14 @@ void FecharVendaRapido_TipoDocMudou(TRapidoControles& c, TRapidoEstado& e)
     const int i = c.cbTipoDoc->ItemIndex();
     if (i >= 0 && i < int(e.m_tipoDocCodigos.size()))
         e.cdsTipoDoc.Locate("Codigo", TValor(e.m_tipoDocCodigos[size_t(i)]));
-    FecharVendaRapido_EntradaAtualizar(c, e);
+    Pagamento_AtualizarEntrada(c, e);
 }
 
 TRapidoAdicionarSaida::~TRapidoAdicionarSaida()
 {
     core::Entrada_Bloquear(false);
     c.pMensagem->Visible(false);
-    FecharVendaRapido_EntradaHabilitar(c, true);
+    EntradaHabilitar(c, true);
 }
 
 // ---- the payments' grid and withdrawing a payment
@@ -440,7 +440,7 @@ bool FecharVendaRapido_GradePintar(TRapidoControles& c, TRapidoEstado& e, const 
 bool FecharVendaRapido_PagamentoExcluir(TRapidoControles& c, TRapidoEstado& e, core::TPerguntas& pPerguntas,
                                         const std::function<void(int pIndice)>& pApagar)
 {
-    if (!FecharVendaRapido_PagamentoPodeExcluir(e))
+    if (!Pagamento_PodeExcluir(e))
         return true;
     c.DBGrid1->Enabled(false);
     struct Habilitar {
@@ -485,7 +485,7 @@ bool FecharVendaRapido_ConferidoMostrar(TRapidoControles& c, TRapidoEstado& e, c
         return true;
     if (!r.Mensagem.empty())
         pPerguntas.Informacao(r.Mensagem, r.Largura == 400 ? core::cCaixaMedia : core::cCaixaPadrao);
-    FecharVendaRapido_EntradaHabilitar(c, true);
+    EntradaHabilitar(c, true);
     if (TWinControl* foco = FecharVendaRapido_Campo(c, r.Campo))
         FecharVendaRapido_Focar(foco);
     return false;

@@ -41,15 +41,15 @@ std::string FecharVendaRapido_PagIdObter(TRapidoControles& c, TRapidoEstado& e, 
 
 // ---- the entry row
 // The entry's switches for the document and amount in it, the amount shown as money.
-void FecharVendaRapido_EntradaAtualizar(TRapidoControles& c, TRapidoEstado& e);
+void Pagamento_AtualizarEntrada(TRapidoControles& c, TRapidoEstado& e);
 // An empty amount takes what is left to pay.
-void FecharVendaRapido_ValorSugerir(TRapidoControles& c);
+void ValorPago_SugerirRestante(TRapidoControles& c);
 // The entry emptied for the next payment (the amount suggested), the sale's fields enabled as the rows allow.
-void FecharVendaRapido_EntradaLimpar(TRapidoControles& c, TRapidoEstado& e);
+void Pagamento_LimparEntrada(TRapidoControles& c, TRapidoEstado& e);
 // Condition and freight may change only while no payment is taken.
-void FecharVendaRapido_CamposHabilitar(TRapidoControles& c, TRapidoEstado& e);
+void CamposDaVenda_Habilitar(TRapidoControles& c, TRapidoEstado& e);
 // The quick buttons, the add button and the header and payment panels.
-void FecharVendaRapido_EntradaHabilitar(TRapidoControles& c, bool pHabilitar);
+void EntradaHabilitar(TRapidoControles& c, bool pHabilitar);
 // What the payment check reads of the screen, with the chosen document's payment kind (not asked).
 TPagamentoConferirEntrada FecharVendaRapido_ConferirEntrada(TRapidoControles& c, TRapidoEstado& e);
 
@@ -72,7 +72,7 @@ void FecharVendaRapido_PagamentoRetirar(TRapidoControles& c, TRapidoEstado& e, c
 // Every row gone without the rows' events, and the totals zeroed.
 void FecharVendaRapido_PagamentosLimpar(TRapidoControles& c, TRapidoEstado& e);
 // The row where the table stands may be withdrawn.
-bool FecharVendaRapido_PagamentoPodeExcluir(TRapidoEstado& e);
+bool Pagamento_PodeExcluir(TRapidoEstado& e);
 // The grid's row pLinha (0-based, read where it stands): cancelled, and whether it may be withdrawn.
 struct TRapidoLinhaDesenho {
     bool Cancelado = false, Excluivel = false;

@@ -28,6 +28,8 @@ struct TFecharVendaRapidoEstado {
     // The sale total, who authorised the item discounts, the price table, the order, the ticket and the campaign
     // discount.
     Currency TotalCupomTmp;
+    // The gross of a quote or rental: the total handed over.
+    Currency Locacao_TotalBruto(const std::string&) const { return TotalCupomTmp; }
     std::string vCodUsuario_Desconto, FPedido, vNumNota;
     // The order an OK saved whose document did not come out (mrAbort): the next showing takes it up with its
     // payments as they were, at the document, while the order exists by its key.

@@ -199,7 +199,7 @@ void FecharVendaRapido_ExibicaoCondicao(TFecharVendaRapidoControles& c, TFecharV
     e.vPedi01IsEmpty = true;
     if (!shell::vLojaMod_frmEncomendas && e.pForm_TipoTela != cTipoTela_LocacaoLocacao) {
         e.vCodCondicaoHab = e.vVlFreteHab = true;
-        FecharVendaRapido_CamposHabilitar(c, e);
+        CamposDaVenda_Habilitar(c, e);
     }
 }
 
@@ -400,7 +400,7 @@ TRapidoTecla FecharVendaRapido_TeclaBaixo(TFecharVendaRapidoControles& c, TFecha
         Key == VK_UP ? e.cdsTipoDoc.Prior() : e.cdsTipoDoc.Next();
         Key = 0;
         FecharVendaRapido_TipoDocSelecionar(c, e, e.cdsTipoDoc.FieldByName("Codigo").AsString());
-        FecharVendaRapido_EntradaAtualizar(c, e);
+        Pagamento_AtualizarEntrada(c, e);
     }
     return rtNenhuma;
 }
@@ -441,7 +441,7 @@ TRapidoTecla FecharVendaRapido_TeclaPressionada(TFecharVendaRapidoControles& c, 
         if (!TeclaDigito(Key) && Key != VK_BACK)
             Key = 0;
     } else if (pAtivo == c.cbTipoDoc) {
-        FecharVendaRapido_EntradaAtualizar(c, e);
+        Pagamento_AtualizarEntrada(c, e);
     }
     return rtNenhuma;
 }

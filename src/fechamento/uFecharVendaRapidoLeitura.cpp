@@ -1,5 +1,6 @@
 // uFecharVendaRapidoLeitura.cpp
 #include "fechamento/uFecharVendaRapidoLeitura.h"
+#include "core/bibliotecaFormsDialogs.h"
 #include "core/bibliotecaMensagens.h"
 #include "fechamento/uFecharVendaConfirmar.h"
 #include "fechamento/uFecharVendaRapidoCfop.h"
@@ -138,7 +139,7 @@ bool FecharVendaRapido_ConferidoAplicar(TFecharVendaRapidoEstado& e, const TPaga
     return r.Ok;
 }
 
-void FecharVendaRapido_AvaliacaoEnviar(const TFecharVendaRapidoControles& c, const TFecharVendaRapidoEstado& e,
+void AvaliacaoWhatsAppEnviar(const TFecharVendaRapidoControles& c, const TFecharVendaRapidoEstado& e,
                                        const std::string& pArquivoPdf)
 {
     if (fidelidade::vWhatsAppMsgAvaliacao.empty())
@@ -151,6 +152,10 @@ void FecharVendaRapido_AvaliacaoEnviar(const TFecharVendaRapidoControles& c, con
     else
         fidelidade::WhatsApp_EnviarMsgComArquivo(e.vTmpClie01.Fone, texto, pArquivoPdf);
 }
+
+bool TFinalizarRapidoPassosTela::ValorPagoConferir() { return fechamento::ValorPagoConferir(m_c, m_perguntas); }
+
+void TFinalizarRapidoPassosTela::Aguarde(bool pExibir, const std::string& pTexto) { core::Aguarde_Exibir(pExibir, pTexto); }
 
 void TFinalizarRapidoPassosTela::BonusAplicar() { m_e.vTotalVlBonusPoProd01Liquido = FecharVendaRapido_BonusLiquido(m_c, m_e); }
 
@@ -179,7 +184,7 @@ void TFinalizarRapidoPassosTela::DocumentoLimpar(bool pNumero)
 
 void TFinalizarRapidoPassosTela::PdfLimpar() { m_e.vArqDFePdf.clear(); }
 
-void TFinalizarRapidoPassosTela::Avaliacao() { FecharVendaRapido_AvaliacaoEnviar(m_c, m_e, m_e.vArqDFePdf); }
+void TFinalizarRapidoPassosTela::Avaliacao() { AvaliacaoWhatsAppEnviar(m_c, m_e, m_e.vArqDFePdf); }
 
 TFinalizarRapidoDados FecharVendaRapido_FinalizarDados(const TFecharVendaRapidoControles& c,
                                                        TFecharVendaRapidoEstado& e, bool pTelaVendasAberta)
@@ -203,7 +208,7 @@ TVendaRapida FecharVendaRapido_VendaDados(const TFecharVendaRapidoControles& c, 
     return v;
 }
 
-bool FecharVendaRapido_ValorPagoConferir(const TFecharVendaRapidoControles& c, core::TPerguntas& pPerguntas)
+bool ValorPagoConferir(const TFecharVendaRapidoControles& c, core::TPerguntas& pPerguntas)
 {
     if (FinalizarRapido_ValorPagoSuficiente(c.VrPago->Value(), c.TotalLiquido->Value()))
         return true;

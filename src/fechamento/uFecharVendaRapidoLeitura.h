@@ -30,7 +30,7 @@ TFinalizarRapidoDados FecharVendaRapido_FinalizarDados(const TFecharVendaRapidoC
 TVendaRapida FecharVendaRapido_VendaDados(const TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e,
                                           bool pTelaVendasAberta);
 // The paid amount covers the net; else the operator is told.
-bool FecharVendaRapido_ValorPagoConferir(const TFecharVendaRapidoControles& c, core::TPerguntas& pPerguntas);
+bool ValorPagoConferir(const TFecharVendaRapidoControles& c, core::TPerguntas& pPerguntas);
 // The loyalty bonus by product after the sale's discount, as the screen shows the sale.
 Currency FecharVendaRapido_BonusLiquido(const TFecharVendaRapidoControles& c, const TFecharVendaRapidoEstado& e);
 
@@ -41,20 +41,23 @@ int FecharVendaRapido_FimAplicar(TFecharVendaRapidoEstado& e, const TResultadoFe
 bool FecharVendaRapido_ConferidoAplicar(TFecharVendaRapidoEstado& e, const TPagamentoConferirResposta& r,
                                         const TPagamentoConferirEntrada& pEntrada);
 // The rating message to the customer's phone, with the document's PDF when there is one; none without a model.
-void FecharVendaRapido_AvaliacaoEnviar(const TFecharVendaRapidoControles& c, const TFecharVendaRapidoEstado& e,
+void AvaliacaoWhatsAppEnviar(const TFecharVendaRapidoControles& c, const TFecharVendaRapidoEstado& e,
                                        const std::string& pArquivoPdf);
 
 // The finishing's steps that need only the screen's controls and state; the screen adds those of its dialogs,
 // prints, documents and the sales screen.
 class TFinalizarRapidoPassosTela : public TFinalizarRapidoPassos {
 public:
-    TFinalizarRapidoPassosTela(TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e, TFecharVendaSessao& s)
-        : m_c(c), m_e(e), m_s(s)
+    TFinalizarRapidoPassosTela(TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e, TFecharVendaSessao& s,
+                               core::TPerguntas& pPerguntas)
+        : m_c(c), m_e(e), m_s(s), m_perguntas(pPerguntas)
     {
     }
     // The save as the screen runs it: true when stored (FPedido holds its number; vPedidoIncerto an unanswered one).
     virtual bool VendaGravar() = 0;
 
+    bool ValorPagoConferir() override;
+    void Aguarde(bool pExibir, const std::string& pTexto) override;
     void BonusAplicar() override;
     void Bloquear(bool pBloquear) override;
     TResultadoFechamento::TEstado Gravar() override;
@@ -68,6 +71,7 @@ private:
     TFecharVendaRapidoControles& m_c;
     TFecharVendaRapidoEstado& m_e;
     TFecharVendaSessao& m_s;
+    core::TPerguntas& m_perguntas;
 };
 
 } // namespace fechamento

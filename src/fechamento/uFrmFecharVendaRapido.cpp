@@ -10,6 +10,8 @@
 #include "fechamento/uFecharVendaRapidoEntrada.h"
 #include "fechamento/uFecharVendaRapidoExibicao.h"
 #include "fechamento/uFecharVendaRapidoLeitura.h"
+#include "fechamento/uFecharVendaRapidoTelaDeVendas.h"
+#include "fechamento/uFecharVendaRecibos.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "pagamentos/BibliotecaACBrTEFD.h"
 #include "pagamentos/BibliotecaACBrTEFD.ObtemCampo.h"
@@ -43,27 +45,6 @@ namespace {
 
 void RapidoFocar(TControl* c) { FecharVendaRapido_Focar(c); }
 
-// The sale as the sales screen hands it in: its plate, when there is one, and the loaded orders.
-TRapidoVendaEntregue VendaEntregue()
-{
-    TRapidoVendaEntregue v;
-    v.DescontoPedidos = vendas::vPedidosCarregadosDesconto;
-    v.FretePedidos = vendas::vPedidosCarregadosFrete;
-    v.PedidosCarregados = vendas::vPedidosCarregados.size();
-    const vendas::TQPlaca* q = vendas::frmVendas ? &vendas::frmVendas->QPlaca : nullptr;
-    if (!q)
-        return v;
-    v.Condicao = q->vQPlacaCONDICAO;
-    if (!q->vQplacaIsEmpty) {
-        v.PlacaVazia = false;
-        v.Cliente = q->vQPlacaCODFORN;
-        v.Nome = q->vQPlacaNOME;
-        v.Vendedor = q->vQPlacaVENDEDOR;
-        v.NomeVendedor = q->vQPlacaNOMEVEND;
-    }
-    return v;
-}
-
 } // namespace
 
 TFrmFecharVendaRapido::TFrmFecharVendaRapido(TComponent* AOwner) : TForm(AOwner)
@@ -89,21 +70,7 @@ TFrmFecharVendaRapido::~TFrmFecharVendaRapido()
         FrmFecharVendaRapido = nullptr;
 }
 
-void TFrmFecharVendaRapido::Montar()
-{
-    // Borderless before the first showing: changing it on a shown window makes a new one, which loses the focus.
-    BorderStyle(bsNone);
-    BorderWidth(2);
-    Moldura.Montar(this, {.Largura = cFecharVendaRapido_Largura, .Altura = 700, .DentroDaTela = true});
-    std::tie(pnlForm, pnlCaption, lblPnlCaption, pnlBotoes) = Moldura.Partes();
-    lblPnlCaption->Caption(Caption());
-    btnClose = core::Controle_NaTela<TSpeedButton>(pnlCaption, cFecharVendaRapido_Largura - 26, 1, 24, 22);
-    btnClose->Name("btnClose");
-    btnClose->Caption("X");
-    btnClose->Visible(false);
-    TPanel* conteudo = Moldura.CriarConteudo("pnlConteudo");
-    FecharVendaRapido_Montar(*this, conteudo, vLblAcrecDesc);
-}
+void TFrmFecharVendaRapido::Montar() { FecharVendaRapido_MolduraMontar(*this, *this, Moldura, vLblAcrecDesc); }
 
 void TFrmFecharVendaRapido::FormCreate(TObject*)
 {
@@ -111,9 +78,9 @@ void TFrmFecharVendaRapido::FormCreate(TObject*)
     FecharVendaRapido_Criacao(*this, *this,
                               shell::vCfg_ACBrTipoTEF && pagamentos::TFBibliotecaACBrTEFD::GP() == gpCliSiTef,
                               vendas::frmVendas != nullptr);
-    Cliente_Limpar(true);
+    m_campos.Cliente_Limpar(true);
     Pagamentos_Limpar();
-    Pagamento_LimparEntrada();
+    Pagamento_LimparEntrada(*this, *this);
 }
 
 void TFrmFecharVendaRapido::FormShow(TObject*)
@@ -123,43 +90,33 @@ void TFrmFecharVendaRapido::FormShow(TObject*)
     if (VendaGravada_Retomar())
         return;
     TRapidoExibicaoPassos p;
-    p.ClienteLimpar = [this](bool pLimparCodigo) { Cliente_Limpar(pLimparCodigo); };
-    p.RotuloDesconto = [this] { LblAcrecDescAtualizar(); };
-    p.CrmBonusValorLimpar = [this] { CrmBonusValor_Limpar(); };
+    m_campos.ExibicaoPassos(p);
     p.TipoDocAbrir = [this] { cdsTipoDocAbrir(); };
-    p.VendedorSair = [this] { CodVendedorExit(this); };
     p.ClienteSair = [this] { edCodClieExit(this); };
-    p.CondicaoSair = [this] { CodCondicaoExit(this); };
     p.CondicaoExiste = [](const std::string& pArea, const std::string& pCondicao) {
         return shell::DMMaster && shell::DMMaster->cdsCond01Abrir(pArea, pCondicao, true, "1");
     };
-    p.TrocoCalcular = [this] { TrocoCalcular(); };
     p.CrmBonusCriar = [this] { CrmBonus_Criar(); };
     p.TefReiniciar = [this] {
         if (pagamentos::FBibliotecaACBrTEFD)
             pagamentos::FBibliotecaACBrTEFD->ResetNew(this);
     };
-    p.ClienteHabilitar = [this](bool pHabilitar) { Cliente_Habilitar(pHabilitar); };
     p.CreditosLimpar = [this] {
-        VlConcedido_Limpar(true);
-        CreditoTroca_Limpar(true);
+        m_campos.VlConcedido_Limpar(true);
+        m_campos.CreditoTroca_Limpar(true);
         Pagamentos_Limpar();
     };
     p.ItensListar = [this] { return Movi01List(this); };
     p.Aparencia = [this] { Tela_AjustarAparencia(); };
-    p.CampanhasCarregar = [this] { CampanhasCarregar(); };
-    p.DescontoPorParametro = [this](bool pBloqueado) { DescontoHabilitarPorParametro(pBloqueado); };
     p.CertificadoConferir = [this] {
         if (nfe::FBibliotecaACBrNFe)
             nfe::FBibliotecaACBrNFe->CertificadoConferido(this, shell::vCfg_LOJA, true);
     };
-    p.TotaisCalcular = [this] { TotaisCalcular(); };
-    p.CondicaoUnica = [this] { Condicao_UnicaDaArea(); };
     p.Repor = [this] {
         FecharVendaRapido_Repor(*this, *this, [this] { btGravarClick(this); },
                                 [](bool pExibir, const std::string& pTexto) { core::Aguarde_Exibir(pExibir, pTexto); });
     };
-    if (!FecharVendaRapido_Exibir(*this, *this, VendaEntregue(), p, m_campanhaHabilitada)) {
+    if (!FecharVendaRapido_Exibir(*this, *this, FecharVendaRapido_VendaEntregue(), p, m_campanhaHabilitada)) {
         // The sale cannot be paid as it is: the screen closes itself.
         ModalResult(mrCancel);
         FecharVendaRapido_FocoAplicar(*this);
@@ -214,7 +171,7 @@ void TFrmFecharVendaRapido::FormKeyPress(TObject*, Char& Key)
 void TFrmFecharVendaRapido::FormKeyUp(TObject*, Word& Key, TShiftState)
 {
     if ((Key == VK_UP || Key == VK_DOWN) && ActiveControl() == cbTipoDoc && !cbTipoDoc->DroppedDown())
-        Pagamento_AtualizarEntrada();
+        Pagamento_AtualizarEntrada(*this, *this);
 }
 
 void TFrmFecharVendaRapido::PagamentoProximoCampo(TWinControl* pAtual)
@@ -287,8 +244,6 @@ bool TFrmFecharVendaRapido::FormaPagamento_MaquinaCartao(int pNroItem, const std
 
 // ---- header fields, payments and finishing (least forms)
 
-void TFrmFecharVendaRapido::EntradaHabilitar(bool pHabilitar) { FecharVendaRapido_EntradaHabilitar(*this, pHabilitar); }
-
 void TFrmFecharVendaRapido::cdsTipoDocAbrir()
 {
     FecharVendaRapido_TipoDocAbrir(*this, *this, shell::DMMaster ? &shell::DMMaster->Consulta : nullptr,
@@ -330,7 +285,7 @@ void TFrmFecharVendaRapido::cdsFormaPagamentoBeforePost(TDataSet& DataSet)
         tef.Via2 = pagamentos::FBibliotecaACBrTEFD->getResp().ImagemComprovante2aVia.Linhas();
     }
     const TFormaPagamentoEfeito e = FecharVendaRapido_PagamentoPostar(*this, *this, m_perguntas, DataSet, tef);
-    TrocoCalcular();
+    m_campos.TrocoCalcular();
     // A failed write of the recovery line never stops the post: the payment is taken all the same.
     try {
         FecharVendaRapido_PagamentoGuardar(*this, DataSet, e);
@@ -342,16 +297,14 @@ void TFrmFecharVendaRapido::cdsFormaPagamentoBeforePost(TDataSet& DataSet)
 void TFrmFecharVendaRapido::cdsFormaPagamentoAfterDelete(TDataSet& DataSet)
 {
     FecharVendaRapido_PagamentoRetirar(*this, *this, m_perguntas, DataSet);
-    TrocoCalcular();
+    m_campos.TrocoCalcular();
 }
 
 void TFrmFecharVendaRapido::Pagamentos_Limpar()
 {
     FecharVendaRapido_PagamentosLimpar(*this, *this);
-    TrocoCalcular();
+    m_campos.TrocoCalcular();
 }
-
-bool TFrmFecharVendaRapido::Pagamento_PodeExcluir() { return FecharVendaRapido_PagamentoPodeExcluir(*this); }
 
 bool TFrmFecharVendaRapido::Pagamento_Excluir()
 {
@@ -397,14 +350,14 @@ void TFrmFecharVendaRapido::cbTipoDocExit(TObject*) { KeyPreview(true); }
 
 void TFrmFecharVendaRapido::cbTipoDocCloseUp(TObject*)
 {
-    Pagamento_AtualizarEntrada();
+    Pagamento_AtualizarEntrada(*this, *this);
     if (seValorPago->CanFocus())
         core::FocaObjeto(seValorPago, true);
 }
 
 void TFrmFecharVendaRapido::seValorPagoChange(TObject*)
 {
-    Pagamento_AtualizarEntrada();
+    Pagamento_AtualizarEntrada(*this, *this);
 }
 
 void TFrmFecharVendaRapido::TipoDoc_ACBrPagIdObter(TComboBox* pTipoDoc, bool pPerguntar, std::string& pACBrPagId)
@@ -418,14 +371,6 @@ void TFrmFecharVendaRapido::TipoDoc_ACBrPagIdObter(TComboBox* pTipoDoc, bool pPe
         *this, *this, pTipoDoc, [tef](std::string& dc) { return tef->CartaoTipoDC(dc); },
         [tef](std::string& dc) { return tef->CartaoQtParcelas(dc); });
 }
-
-void TFrmFecharVendaRapido::Pagamento_AtualizarEntrada() { FecharVendaRapido_EntradaAtualizar(*this, *this); }
-
-void TFrmFecharVendaRapido::ValorPago_SugerirRestante() { FecharVendaRapido_ValorSugerir(*this); }
-
-void TFrmFecharVendaRapido::Pagamento_LimparEntrada() { FecharVendaRapido_EntradaLimpar(*this, *this); }
-
-void TFrmFecharVendaRapido::CamposDaVenda_Habilitar() { FecharVendaRapido_CamposHabilitar(*this, *this); }
 
 bool TFrmFecharVendaRapido::PagamentoConferir()
 {
@@ -449,7 +394,7 @@ bool TFrmFecharVendaRapido::PagamentoConferir()
                                                          false);
         };
     }
-    c.CrediarioPodeVender = [this](int pTpDoc) { return Crediario_PodeVender(this, pTpDoc); };
+    c.CrediarioPodeVender = [this](int pTpDoc) { return m_campos.Crediario_PodeVender(pTpDoc); };
 
     return FecharVendaRapido_ConferidoMostrar(*this, *this, FecharVendaRapido_PagamentoConferir(e, c), e, m_perguntas);
 }
@@ -479,7 +424,7 @@ void TFrmFecharVendaRapido::btGravarClick(TObject*)
         ~Fim() { b = false; }
     } fim{m_pagamentoEmCurso};
     TRapidoAdicionarSaida saida{*this};
-    EntradaHabilitar(false);
+    EntradaHabilitar(*this, false);
     TTefDoRapido tef;
     tef.dono = this;
     TRapidoAdicionarPassos p;
@@ -495,8 +440,8 @@ void TFrmFecharVendaRapido::btGravarClick(TObject*)
             return pagamentos::TFrmVendas_PixAuto::Abrir(this, shell::vCfg_LOJA, FPedido, nro, m_conferirCodigo, pValor,
                                                          vPix_TxId, vPix_CupomComprovanteDePagtoText);
         if (pTpDoc >= 101 && pTpDoc <= 104)
-            return TipoDoc_LinkComprovante(this, shell::vCfg_LOJA, FPedido, nro, m_conferirCodigo, pValor,
-                                           vPix_CupomComprovanteDePagtoText);
+            return fechamento::TipoDoc_LinkComprovante(this, m_perguntas, shell::vCfg_LOJA, FPedido, nro,
+                                                       m_conferirCodigo, pValor, vPix_CupomComprovanteDePagtoText);
         if (pTpDoc != pagamentos::cTpDoc_MercadoPago)
             return true;
         pEscrita = true;
@@ -504,8 +449,8 @@ void TFrmFecharVendaRapido::btGravarClick(TObject*)
                                             seQtParcelas->Value());
     };
     p.VendaTravar = [this] {
-        Cliente_Habilitar(false);
-        DescontoHabilitar(false);
+        m_campos.Cliente_Habilitar(false);
+        m_campos.DescontoHabilitar(false);
     };
     p.ValorFocar = [this] { FecharVendaRapido_FocarSelecionado(seValorPago); };
     p.Finalizar = [this] { spOKClick(this); };
@@ -521,7 +466,7 @@ void TFrmFecharVendaRapido::PagamentoRapidoAdicionar(int pTpDoc, int pCartao)
         return;
     FecharVendaRapido_FocarSelecionado(seValorPago);
     FecharVendaRapido_TipoDocSelecionar(*this, *this, cdsTipoDoc.FieldByName("Codigo").AsString());
-    Pagamento_AtualizarEntrada();
+    Pagamento_AtualizarEntrada(*this, *this);
     btGravarClick(this);
 }
 

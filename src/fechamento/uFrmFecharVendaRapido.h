@@ -44,6 +44,8 @@ public:
     ~TFrmFecharVendaRapido() override;
 
     core::TMoldura Moldura;
+    // The header fields' plain steps (seller, customer, condition, credits, totals, discount, bonus, campaigns).
+    TFecharVendaRapidoCampos& Campos() { return m_campos; }
 
     // ---- life cycle, keys, cancel and close
     void FormCreate(TObject* Sender);
@@ -71,10 +73,6 @@ public:
     // ---- header fields, payments and finishing: the least each needs for the screen to show, keep its keys and
     // replay a sale; the rest of each comes with its own work.
     void Pagamentos_Limpar();
-    void Pagamento_LimparEntrada();
-    void Pagamento_AtualizarEntrada();
-    void CamposDaVenda_Habilitar();
-    void EntradaHabilitar(bool pHabilitar);
     void cdsTipoDocAbrir();
     void cdsTipoDocBeforePost(TDataSet& DataSet);
     void btGravarClick(TObject* Sender);
@@ -84,19 +82,11 @@ public:
     // step does nothing when the store does not use CRM bonus.
     void CrmBonus_Criar();
     void CrmBonus_Liberar();
-    bool CrmBonus_Iniciar(bool pSoDados);
-    void CrmBonus_ConsultarAuto();
-    void CrmBonus_Consultar(bool pAutomatico);
-    // After the sale's save and document: the purchase and the totals at the service; false when refused.
-    bool CrmBonus_FinalizarCompra();
-    void CrmBonusValor_Ocultar();
-    void CrmBonusValor_Limpar();
     void TbFidelidadeClick(TObject* Sender);
     void cdsClie01Promo_TipoMBeforePost(TDataSet& DataSet);
     void cdsClie01Promo_TipoMAfterScroll(TDataSet& DataSet);
     Currency Campanha_DescontoValor(const std::string& pTipoDesc, Currency pBruto, Currency pMinimo,
                                     Currency pDesconto);
-    void Campanha_HabilitarPainel();
     void DBGrid2DrawColumnCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
                                TGridDrawState State);
 
@@ -113,38 +103,19 @@ public:
     std::unique_ptr<vendas::TFrmVendasCupomPresente> vFormVendasCupomPresente;
     bool Movi01List(TForm* pChamadoPeloForm);
     void TrocaLista_Ini();
-    void TrocaLista_AddTitulo(TForm* pChamadoPeloForm);
-    void TrocaLista_AddItem(TForm* pChamadoPeloForm, const std::string& pCodigo, Currency pTotal, Currency pPreco,
-                            double pQtdade, const std::string& pDescr);
     // The declarations: the consigned sale's (or its NF-e; false stops the confirmation), the settlement receipt of
     // the consignment returned with the sale, the customer return's (false when printing failed).
     bool ECF_CupomConsignado(TForm* pChamadoPeloForm);
     bool ECF_CupomDevolucaoConsignadoImprimir(TForm* pChamadoPeloForm);
     bool ECF_CupomTroca(TForm* pChamadoPeloForm, const std::string& pNumeroCupom, Currency pTroca_Vlr);
     void cbCupomPresenteClick(TObject* Sender);
-    // An area with exactly one condition fixes it.
-    void Condicao_UnicaDaArea();
-    // The gross of a quote or rental: the total handed over.
-    Currency Locacao_TotalBruto(const std::string& pCondicao);
 
     // The buyer and the fiscal operation.
     bool NFCeGravar_NFePrint();
     bool VendaParaForaDoEstado();
     std::string Pedi01Banco();
-    std::string RetornaCfop(const std::string& pArea, const std::string& pMarcaEcf, const std::string& pCst,
-                            const std::string& pUFLoja, const std::string& pUFCliente);
-    bool CpfNaNota(TWinControl* pDono, const std::string& pCnpjCpf, shell::TFrmVenda_CpfNaNota& pModo,
-                   Currency pValor);
 
-    // Totals.
-    void TotalBrutoCalcular();
-    void TotaisCalcular();
-    void TrocoCalcular();
-    void Cond01Aplicar();
-    Currency DescontoPelaCondicao(const std::string& pCodCondicao);
-    void LblAcrecDescAtualizar();
-    void DescontoHabilitar(bool pHabilitar);
-    void DescontoHabilitarPorParametro(bool pBloqueado);
+    // The discount and freight boxes.
     void edDescontoEnter(TObject* Sender);
     void edDescontoExit(TObject* Sender);
     void edDescontoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
@@ -152,11 +123,6 @@ public:
     void BtnDescPercParaValorClick(TObject* Sender);
     void VlFreteEnter(TObject* Sender);
     void VlFreteExit(TObject* Sender);
-    // The tests of a raised discount: its value, then the one ceiling the store's switches choose.
-    bool DescontoConferir();
-    bool DescontoProdMaxConferir();
-    bool DescontoUsuarioMaxConferir();
-    bool DescontoCondicaoMaxConferir();
 
     // ---- seller, customer and condition: their lookups and searches, the customer's registration, checks and
     // credits
@@ -169,32 +135,10 @@ public:
     void btnTefObtemCpfClick(TObject* Sender);
     void Btn_CadastroClienteClick(TObject* Sender);
     void btnGiverConsultaSaldoClick(TObject* Sender);
-    void CampanhaEscolher();
     void CodCondicaoEnter(TObject* Sender);
     void CodCondicaoExit(TObject* Sender);
     void BtnCondicaoClick(TObject* Sender);
-    // The condition of the code, or the one searched without a code; true when a condition is set.
-    bool Cond01Selecionar(const std::string& pArea, const std::string& pCodigo);
-    void CampanhasCarregar();
-    bool Cliente_Localizar(TObject* Sender);
-    bool Cliente_Carregar(const TFecharVendaCliente& pCliente);
-    bool Cliente_CadastroCompleto(std::string& pCamposEmBranco);
-    // False, told on pForm, for store credit (TP_DOC 13) to a customer whose registration is incomplete.
-    bool Crediario_PodeVender(TForm* pForm, int TP_DOC);
     bool Cliente_Cadastrar(TObject* Sender, const std::string& pMensagem);
-    void Cliente_Limpar(bool pLimparCodigo);
-    void Cliente_Habilitar(bool pHabilitar);
-    void ClienteBotoes_Habilitar(bool pHabilitar);
-    // Focus on the control, or on the next usable one of seller, customer, condition and discount.
-    bool Campo_Focar(TWinControl* pControle);
-    bool VlConcedido_Oferecer(TObject* Sender);
-    void VlConcedido_Limpar(bool pComMaximo);
-    void VlConcedido_Ajustar();
-    void VlConcedido_OcultarPaineis();
-    bool CreditoTroca_Oferecer(TObject* Sender);
-    void CreditoTroca_Limpar(bool pComMaximo);
-    void CreditoTroca_Ajustar();
-    void CreditoTroca_MostrarPaineis();
 
 private:
     void Montar();
@@ -204,7 +148,6 @@ private:
 public:
     // ---- payments: the rows, their totals and withdrawal, the entry row, adding a payment
     void cdsFormaPagamentoAfterDelete(TDataSet& DataSet);
-    bool Pagamento_PodeExcluir();
     bool Pagamento_Excluir();
     void DBGrid1CellClick(TColumn* Column);
     void DBGrid1DrawColumnCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
@@ -215,7 +158,6 @@ public:
     void cbTipoDocCloseUp(TObject* Sender);
     void cbTipoDocEnter(TObject* Sender);
     void cbTipoDocExit(TObject* Sender);
-    void ValorPago_SugerirRestante();
     // The payment kind of the document in the box; with pPerguntar a TEF card of no fixed kind asks debit or
     // credit (and the instalments of a credit).
     void TipoDoc_ACBrPagIdObter(TComboBox* pTipoDoc, bool pPerguntar, std::string& pACBrPagId);
@@ -234,9 +176,6 @@ public:
     bool ECF_CupomVlConcedido(TForm* pChamadoPeloForm, const std::string& NUMEROCUPON);
     bool ECF_CupomCrediario(TForm* pChamadoPeloForm);
     bool ECF_CupomFidelidadeBonusUsado(TForm* pChamadoPeloForm);
-    bool TipoDoc_LinkComprovante(TForm* pChamadoPeloForm, const std::string& pLoja, const std::string& pPedido,
-                                 const std::string& pParcela, const std::string& pTipoDoc, Currency pValor,
-                                 std::string& pTexto);
 
     // ---- finishing the paid sale (uFrmFecharVendaRapido_Finalizar.cpp): saved, printed, documented, the bonus
     // closed and the rating message sent; the modal result is mrOk, mrAbort (saved without its fiscal document) or
@@ -244,9 +183,6 @@ public:
     void spOKClick(TObject* Sender);
     // A showing after an OK that saved the sale and stopped at its document: true when it was taken up as it was.
     bool VendaGravada_Retomar();
-    bool ValorPagoConferir();
-    // The rating message to the customer's first phone, with the document's PDF when there is one.
-    void AvaliacaoWhatsAppEnviar(const std::string& pArquivoPdf);
 
     // ---- the CF-e of the saved sale on a SAT station (uFrmFecharVendaRapido_SAT.cpp)
     // True when the unit accepted the CF-e (stored in the order and NOTA01, its PDF in vArqDFePdf); false when the

@@ -2,11 +2,8 @@
 // handlers read the boxes, call the shared CRM bonus steps of uCrmBonusVenda and the rules of
 // uFecharVendaRapidoBonus, and show the answer.
 #include "fechamento/uFrmFecharVendaRapido.h"
-#include "core/bibliotecaForms.h"
 #include "fechamento/uFecharVendaRapidoBonus.h"
-#include "fidelidade/uFrmVendasFidelidade.h"
 #include "shell/uLojaParametros.h"
-#include "vendas/uFrmVendas.h"
 
 namespace fechamento {
 
@@ -21,38 +18,9 @@ void TFrmFecharVendaRapido::CrmBonus_Criar()
 
 void TFrmFecharVendaRapido::CrmBonus_Liberar() { vCrmBonus.reset(); }
 
-bool TFrmFecharVendaRapido::CrmBonus_Iniciar(bool pSoDados) { return m_campos.CrmBonus_Iniciar(pSoDados); }
-
-void TFrmFecharVendaRapido::CrmBonus_ConsultarAuto() { m_campos.CrmBonus_ConsultarAuto(); }
-
-void TFrmFecharVendaRapido::CrmBonus_Consultar(bool pAutomatico) { m_campos.CrmBonus_Consultar(pAutomatico); }
-
-bool TFrmFecharVendaRapido::CrmBonus_FinalizarCompra() { return m_campos.CrmBonus_FinalizarCompra(); }
-
-void TFrmFecharVendaRapido::CrmBonusValor_Ocultar() { m_campos.CrmBonusValor_Ocultar(); }
-
-void TFrmFecharVendaRapido::CrmBonusValor_Limpar() { m_campos.CrmBonusValor_Limpar(); }
-
 // ---- loyalty bonus
 
-void TFrmFecharVendaRapido::TbFidelidadeClick(TObject* Sender)
-{
-    if (!m_campos.Fidelidade_Preparar(Sender))
-        return;
-    // The sales screen's loyalty screen: the save consumes what it redeemed.
-    vendas::TfrmVendas* vendasTela = vendas::frmVendas;
-    if (!vendasTela)
-        return;
-    if (!vendasTela->vFormVendasFidelidade)
-        vendasTela->vFormVendasFidelidade.reset(NovoForm<fidelidade::TfrmVendasFidelidade>(nullptr));
-    fidelidade::TfrmVendasFidelidade* f = vendasTela->vFormVendasFidelidade.get();
-    f->vpCodClie = edCodClie->Text();
-    f->vpTotalProd = TotalBruto->Value();
-    f->vPermiteConfirmar = true;
-    f->vpDesconto = {};
-    if (core::MostraModal(this, f, true) == mrOk && f->vpDesconto > Currency())
-        m_campos.Fidelidade_Aplicar(f->vpDesconto);
-}
+void TFrmFecharVendaRapido::TbFidelidadeClick(TObject* Sender) { m_campos.Fidelidade_Resgatar(Sender); }
 
 // ---- marketing campaigns
 
@@ -68,8 +36,6 @@ void TFrmFecharVendaRapido::cdsClie01Promo_TipoMAfterScroll(TDataSet& DataSet)
 {
     m_campos.cdsClie01Promo_TipoMAfterScroll(DataSet);
 }
-
-void TFrmFecharVendaRapido::Campanha_HabilitarPainel() { m_campos.Campanha_HabilitarPainel(); }
 
 void TFrmFecharVendaRapido::DBGrid2DrawColumnCell(TObject*, const TRect& Rect, int DataCol, TColumn* Column,
                                                   TGridDrawState State)

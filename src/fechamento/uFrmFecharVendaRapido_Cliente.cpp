@@ -43,14 +43,6 @@ TFecharVendaRapidoCamposGanchos FecharVendaRapido_CamposGanchos(TFrmFecharVendaR
     g.Fechando = [&f] { return f.ModalResult() != mrNone; };
     g.Frente = [&f] { core::TrazJanelaParaFrente(&f); };
     g.Avisar = [&f](const TFecharVendaAviso& a) { Avisar(&f, a); };
-    g.TotalDoCupomSoNormal = []() -> std::optional<Currency> {
-        if (!vendas::frmVendas)
-            return std::nullopt;
-        return vendas::frmVendas->Cupom.Totais.TotalDoCupomSoNormal;
-    };
-    g.CupomTotais = []() -> const vendas::TCupomTotais* {
-        return vendas::frmVendas ? &vendas::frmVendas->Cupom.Totais : nullptr;
-    };
     g.CartaoPedir = [&f](int& pId, std::string& pCartao) -> std::optional<bool> {
         if (!vendas::frmVendas)
             return std::nullopt;
@@ -84,8 +76,6 @@ TFecharVendaRapidoCamposGanchos FecharVendaRapido_CamposGanchos(TFrmFecharVendaR
                            Currency& pDesconto) {
         Clie01Promo_Escolher(&f, pCodClie, pId, pBruto, pBcDesc, pDesconto, false);
     };
-    g.TipoDoc_Selecionar = [&f](const std::string& pCodigo) { return FecharVendaRapido_TipoDocSelecionar(f, f, pCodigo); };
-    g.CamposDaVenda_Habilitar = [&f] { f.CamposDaVenda_Habilitar(); };
     return g;
 }
 
@@ -124,9 +114,7 @@ void TFrmFecharVendaRapido::btnTefObtemCpfClick(TObject*)
 
 void TFrmFecharVendaRapido::Btn_CadastroClienteClick(TObject*) { Cliente_Cadastrar(Btn_CadastroCliente, ""); }
 
-void TFrmFecharVendaRapido::btnGiverConsultaSaldoClick(TObject*) { CrmBonus_Consultar(false); }
-
-void TFrmFecharVendaRapido::CampanhaEscolher() { m_campos.CampanhaEscolher(); }
+void TFrmFecharVendaRapido::btnGiverConsultaSaldoClick(TObject*) { m_campos.CrmBonus_Consultar(false); }
 
 // ---- condition
 
@@ -136,35 +124,7 @@ void TFrmFecharVendaRapido::CodCondicaoExit(TObject* Sender) { m_campos.CodCondi
 
 void TFrmFecharVendaRapido::BtnCondicaoClick(TObject*) { m_campos.BtnCondicaoClick(); }
 
-bool TFrmFecharVendaRapido::Cond01Selecionar(const std::string& pArea, const std::string& pCodigo)
-{
-    return m_campos.Cond01Selecionar(pArea, pCodigo);
-}
-
-void TFrmFecharVendaRapido::CampanhasCarregar() { m_campos.CampanhasCarregar(); }
-
 // ---- customer lookup and checks
-
-bool TFrmFecharVendaRapido::Cliente_Localizar(TObject* Sender) { return m_campos.Cliente_Localizar(Sender); }
-
-bool TFrmFecharVendaRapido::Cliente_Carregar(const TFecharVendaCliente& pCliente)
-{
-    return m_campos.Cliente_Carregar(pCliente);
-}
-
-bool TFrmFecharVendaRapido::Cliente_CadastroCompleto(std::string& pCamposEmBranco)
-{
-    return m_campos.Cliente_CadastroCompleto(pCamposEmBranco);
-}
-
-bool TFrmFecharVendaRapido::Crediario_PodeVender(TForm* pForm, int TP_DOC)
-{
-    TFecharVendaAviso a;
-    if (RapidoCrediario_PodeVender(vCrediarioPodeVender, vCrediariolistCampoBranco, TP_DOC, a))
-        return true;
-    Avisar(pForm ? pForm : this, a);
-    return false;
-}
 
 bool TFrmFecharVendaRapido::Cliente_Cadastrar(TObject* Sender, const std::string& pMensagem)
 {
@@ -175,30 +135,6 @@ bool TFrmFecharVendaRapido::Cliente_Cadastrar(TObject* Sender, const std::string
     return m_campos.Cliente_Cadastrar(Sender, cadastro);
 }
 
-void TFrmFecharVendaRapido::Cliente_Limpar(bool pLimparCodigo) { m_campos.Cliente_Limpar(pLimparCodigo); }
-
-void TFrmFecharVendaRapido::Cliente_Habilitar(bool pHabilitar) { m_campos.Cliente_Habilitar(pHabilitar); }
-
-void TFrmFecharVendaRapido::ClienteBotoes_Habilitar(bool pHabilitar) { m_campos.ClienteBotoes_Habilitar(pHabilitar); }
-
-bool TFrmFecharVendaRapido::Campo_Focar(TWinControl* pControle) { return m_campos.Campo_Focar(pControle); }
-
 // ---- the customer's credits
-
-bool TFrmFecharVendaRapido::VlConcedido_Oferecer(TObject* Sender) { return m_campos.VlConcedido_Oferecer(Sender); }
-
-void TFrmFecharVendaRapido::VlConcedido_Limpar(bool pComMaximo) { m_campos.VlConcedido_Limpar(pComMaximo); }
-
-void TFrmFecharVendaRapido::VlConcedido_Ajustar() { m_campos.VlConcedido_Ajustar(); }
-
-void TFrmFecharVendaRapido::VlConcedido_OcultarPaineis() { m_campos.VlConcedido_OcultarPaineis(); }
-
-bool TFrmFecharVendaRapido::CreditoTroca_Oferecer(TObject* Sender) { return m_campos.CreditoTroca_Oferecer(Sender); }
-
-void TFrmFecharVendaRapido::CreditoTroca_Limpar(bool pComMaximo) { m_campos.CreditoTroca_Limpar(pComMaximo); }
-
-void TFrmFecharVendaRapido::CreditoTroca_Ajustar() { m_campos.CreditoTroca_Ajustar(); }
-
-void TFrmFecharVendaRapido::CreditoTroca_MostrarPaineis() { m_campos.CreditoTroca_MostrarPaineis(); }
 
 } // namespace fechamento

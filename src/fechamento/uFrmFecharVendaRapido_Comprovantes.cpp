@@ -3,6 +3,7 @@
 #include "core/bibliotecaFormsDialogs.h"
 #include "core/bibliotecaMensagens.h"
 #include "fechamento/uFecharVendaRapidoComprovantes.h"
+#include "fechamento/uFecharVendaRapidoTelaDeVendas.h"
 #include "fechamento/uFecharVendaRecibos.h"
 #include "fechamento/uFrmFecharVendaRapido.h"
 #include "fidelidade/bibliotecaFidelidade.h"
@@ -62,7 +63,7 @@ bool TFrmFecharVendaRapido::ComprovantesImprimir(TForm* pChamadoPeloForm, std::s
 
     ValeFuncionario_Imprimir(dono, FPedido, shell::vCfg_LOJA, edCliente->Text(), vTmpClie01.CnpjCpf(), "",
                              vTotTipoDoc_TpDoc, vTotTipoDoc_TpDocQt, vTotTipoDoc_TpDocVl, vTotTipoDoc_TpDocQtTotal,
-                             vTotTipoDoc_TpDocVlTotal, vendas::frmVendas ? &vendas::frmVendas->Cupom : nullptr);
+                             vTotTipoDoc_TpDocVlTotal, FecharVendaRapido_Cupom());
     ECF_CupomDevolucaoConsignadoImprimir(dono);
     ECF_CupomTroca(dono, vNumDocumentoVenda, vTroca_Vlr);
     ECF_CupomVlConcedido(dono, vNumDocumentoVenda);
@@ -78,7 +79,7 @@ bool TFrmFecharVendaRapido::ComprovantesImprimir(TForm* pChamadoPeloForm, std::s
         vFormVendasCupomPresente->Imprimir(dono, FPedido, edCodClie->Text(), edCliente->Text(), CodVendedor->Text(),
                                            Vendedor->Text());
     // The vouchers sold were recorded with the sale; now that it is committed they print.
-    Recibos_ValesPresente(dono, FPedido, vendas::frmVendas ? &vendas::frmVendas->Cupom : nullptr);
+    Recibos_ValesPresente(dono, FPedido, FecharVendaRapido_Cupom());
 
     BringToFront();
     Screen->Cursor(crDefault);
@@ -106,14 +107,6 @@ bool TFrmFecharVendaRapido::ECF_CupomFidelidadeBonusUsado(TForm* pChamadoPeloFor
         return true;
     fidelidade::TfrmVendasFidelidade* f = RapidoFidelidade();
     return !f || f->ImprimirRecibo(pChamadoPeloForm ? pChamadoPeloForm : this);
-}
-
-bool TFrmFecharVendaRapido::TipoDoc_LinkComprovante(TForm* pChamadoPeloForm, const std::string& pLoja,
-                                                    const std::string& pPedido, const std::string& pParcela,
-                                                    const std::string& pTipoDoc, Currency pValor, std::string& pTexto)
-{
-    core::TPerguntasCaixas perguntas(pChamadoPeloForm);
-    return fechamento::TipoDoc_LinkComprovante(pChamadoPeloForm, perguntas, pLoja, pPedido, pParcela, pTipoDoc, pValor, pTexto);
 }
 
 } // namespace fechamento

@@ -2,6 +2,7 @@
 // uFecharVendaDeclaracoes.
 #include "fechamento/uFrmFecharVendaRapido.h"
 #include "fechamento/uFecharVendaDeclaracoes.h"
+#include "fechamento/uFecharVendaRapidoTelaDeVendas.h"
 #include "vendas/uFrmVendas.h"
 
 namespace fechamento {
@@ -11,9 +12,7 @@ bool TFrmFecharVendaRapido::ECF_CupomConsignado(TForm* pChamadoPeloForm)
     return ConsignadoDeclaracao_Emitir(pChamadoPeloForm,
                                        ConsignadoDeclaracao_DaVenda(dcRapido, edCliente->Text(), vTmpClie01,
                                                                     edDesconto->Value(), TotalLiquido->Value(),
-                                                                    FPedido, Vendedor->Text(),
-                                                                    vendas::frmVendas ? &vendas::frmVendas->Cupom
-                                                                                      : nullptr),
+                                                                    FPedido, Vendedor->Text(), FecharVendaRapido_Cupom()),
                                        edCodClie->Text());
 }
 

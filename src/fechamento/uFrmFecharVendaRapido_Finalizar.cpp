@@ -23,15 +23,16 @@ namespace {
 
 class TPassosDoRapido final : public TFinalizarRapidoPassosTela {
 public:
-    TPassosDoRapido(TFrmFecharVendaRapido& f, TFecharVendaSessao& s) : TFinalizarRapidoPassosTela(f, f, s), f(f) {}
+    TPassosDoRapido(TFrmFecharVendaRapido& f, TFecharVendaSessao& s, core::TPerguntas& p)
+        : TFinalizarRapidoPassosTela(f, f, s, p), f(f)
+    {
+    }
 
-    bool ValorPagoConferir() override { return f.ValorPagoConferir(); }
     void CupomPresenteZerar() override
     {
         if (f.vFormVendasCupomPresente)
             f.vFormVendasCupomPresente->ListDesmarcar();
     }
-    void Aguarde(bool pExibir, const std::string& pTexto) override { core::Aguarde_Exibir(pExibir, pTexto); }
     bool VendaGravar() override { return f.GravaVendaRapida(); }
     bool Comprovantes(std::string& pRecibo) override { return f.ComprovantesImprimir(&f, pRecibo); }
     bool ItensCopiar() override
@@ -63,7 +64,7 @@ public:
     {
         return DocumentoDevido_Emitir(&f, shell::vCfg_LOJA, f.FPedido, pRecibo, pModo) != ddFalhou;
     }
-    void CrmBonusFinalizar() override { f.CrmBonus_FinalizarCompra(); }
+    void CrmBonusFinalizar() override { f.Campos().CrmBonus_FinalizarCompra(); }
     void TefFim() override { pagamentos::TFBibliotecaACBrTEFD::Fim(); }
     void Mensagem(const std::string& pTexto, core::TCaixa pCaixa) override { core::Msg_Informacao(pTexto, pCaixa); }
 
@@ -72,8 +73,6 @@ private:
 };
 
 } // namespace
-
-bool TFrmFecharVendaRapido::ValorPagoConferir() { return FecharVendaRapido_ValorPagoConferir(*this, m_perguntas); }
 
 void TFrmFecharVendaRapido::spOKClick(TObject*)
 {
@@ -84,7 +83,7 @@ void TFrmFecharVendaRapido::spOKClick(TObject*)
         ~TVolta() { b = false; }
     } volta{m_finalizando = true};
     TFecharVendaSessao sessao = FecharVendaRapido_SessaoLer(*this, *this, vendas::frmVendas != nullptr);
-    TPassosDoRapido passos(*this, sessao);
+    TPassosDoRapido passos(*this, sessao, m_perguntas);
     const TFinalizarRapidoDados dados = FecharVendaRapido_FinalizarDados(*this, *this, vendas::frmVendas != nullptr);
     const TResultadoFechamento r = FinalizarRapido_Confirmar(sessao, dados, passos);
     const int fim = FecharVendaRapido_FimAplicar(*this, r);
@@ -92,11 +91,6 @@ void TFrmFecharVendaRapido::spOKClick(TObject*)
         spOK->Visible(true);  // the payments stay; OK finishes again
     else
         ModalResult(fim);
-}
-
-void TFrmFecharVendaRapido::AvaliacaoWhatsAppEnviar(const std::string& pArquivoPdf)
-{
-    FecharVendaRapido_AvaliacaoEnviar(*this, *this, pArquivoPdf);
 }
 
 } // namespace fechamento

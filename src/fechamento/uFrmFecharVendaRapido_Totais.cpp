@@ -1,9 +1,8 @@
-// uFrmFecharVendaRapido_Totais.cpp - the quick closing's item list, buyer and CFOP rules, totals, discount and
+// uFrmFecharVendaRapido_Totais.cpp - the quick closing's item list, buyer rules, totals, discount and
 // freight: each method reads the screen, calls the closing's rules and shows the answer.
 #include "fechamento/uFrmFecharVendaRapido.h"
 #include "fechamento/uFecharVendaNFCe.h"
 #include "fechamento/uFecharVendaPedido.h"
-#include "fechamento/uFecharVendaRapidoCfop.h"
 #include "fechamento/uFecharVendaRapidoItens.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"
 #include "shell/uConfiguracaoEstacao.h"
@@ -44,24 +43,12 @@ void TFrmFecharVendaRapido::TrocaLista_Ini()
     fechamento::TrocaLista_Ini(Troca, shell::vCfg_POSSUI_IF != "N", fiscal::NFCePrint_Colunas(this, 48));
 }
 
-void TFrmFecharVendaRapido::TrocaLista_AddTitulo(TForm*) { fechamento::TrocaLista_AddTitulo(Troca); }
-
-void TFrmFecharVendaRapido::TrocaLista_AddItem(TForm*, const std::string& pCodigo, Currency pTotal, Currency,
-                                               double pQtdade, const std::string& pDescr)
-{
-    fechamento::TrocaLista_AddItem(Troca, pCodigo, pTotal, pQtdade, pDescr);
-}
-
 void TFrmFecharVendaRapido::cbCupomPresenteClick(TObject*)
 {
     // Unchecked, the chosen quantities go back to 0 when the sale is finished.
     if (cbCupomPresente->Checked() && vFormVendasCupomPresente)
         vFormVendasCupomPresente->ListSeleciona(this);
 }
-
-void TFrmFecharVendaRapido::Condicao_UnicaDaArea() { m_campos.Condicao_UnicaDaArea(); }
-
-Currency TFrmFecharVendaRapido::Locacao_TotalBruto(const std::string&) { return TotalCupomTmp; }
 
 // ---- buyer and fiscal operation
 
@@ -78,43 +65,8 @@ bool TFrmFecharVendaRapido::VendaParaForaDoEstado()
 
 std::string TFrmFecharVendaRapido::Pedi01Banco() { return fechamento::Pedi01Banco(VendaParaForaDoEstado()); }
 
-std::string TFrmFecharVendaRapido::RetornaCfop(const std::string& pArea, const std::string& pMarcaEcf,
-                                               const std::string& pCst, const std::string& pUFLoja,
-                                               const std::string& pUFCliente)
-{
-    return fechamento::RetornaCfop(pArea, pMarcaEcf, pCst, pUFLoja, pUFCliente);
-}
-
-bool TFrmFecharVendaRapido::CpfNaNota(TWinControl* pDono, const std::string& pCnpjCpf,
-                                      shell::TFrmVenda_CpfNaNota& pModo, Currency pValor)
-{
-    core::TPerguntasCaixas perguntas(dynamic_cast<TForm*>(pDono));
-    return fechamento::CpfNaNota(perguntas, pCnpjCpf, pModo, pValor);
-}
 
 // ---- totals
-
-void TFrmFecharVendaRapido::TotalBrutoCalcular() { m_campos.TotalBrutoCalcular(); }
-
-void TFrmFecharVendaRapido::TotaisCalcular() { m_campos.TotaisCalcular(); }
-
-void TFrmFecharVendaRapido::TrocoCalcular() { m_campos.TrocoCalcular(); }
-
-void TFrmFecharVendaRapido::LblAcrecDescAtualizar() { m_campos.LblAcrecDescAtualizar(); }
-
-void TFrmFecharVendaRapido::DescontoHabilitar(bool pHabilitar) { m_campos.DescontoHabilitar(pHabilitar); }
-
-void TFrmFecharVendaRapido::DescontoHabilitarPorParametro(bool pBloqueado)
-{
-    m_campos.DescontoHabilitarPorParametro(pBloqueado);
-}
-
-void TFrmFecharVendaRapido::Cond01Aplicar() { m_campos.Cond01Aplicar(); }
-
-Currency TFrmFecharVendaRapido::DescontoPelaCondicao(const std::string& pCodCondicao)
-{
-    return m_campos.DescontoPelaCondicao(pCodCondicao);
-}
 
 // ---- the discount box
 
@@ -136,13 +88,5 @@ void TFrmFecharVendaRapido::BtnDescPercParaValorClick(TObject*)
 void TFrmFecharVendaRapido::VlFreteEnter(TObject*) { m_campos.VlFreteEnter(); }
 
 void TFrmFecharVendaRapido::VlFreteExit(TObject*) { m_campos.VlFreteExit(); }
-
-bool TFrmFecharVendaRapido::DescontoConferir() { return m_campos.DescontoConferir(); }
-
-bool TFrmFecharVendaRapido::DescontoProdMaxConferir() { return m_campos.DescontoProdMaxConferir(); }
-
-bool TFrmFecharVendaRapido::DescontoUsuarioMaxConferir() { return m_campos.DescontoUsuarioMaxConferir(); }
-
-bool TFrmFecharVendaRapido::DescontoCondicaoMaxConferir() { return m_campos.DescontoCondicaoMaxConferir(); }
 
 } // namespace fechamento

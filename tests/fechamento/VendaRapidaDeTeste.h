@@ -1,6 +1,7 @@
 // VendaRapidaDeTeste.h - the quick closing over the sales screen of a fresh database: product 00001 (two at 10,00
 // on the sales screen's list), customer 000123 JOSE, condition 01, gross and net 20,00; payments posted by Pagar.
 #pragma once
+#include "fechamento/RegistroFecharVendaRapido.h"
 #include "fechamento/uFrmFecharVendaRapido.h"
 #include "plataforma/vcl/Forms.h"
 #include "vendas/TelaDeVendasDeTeste.h"
@@ -13,6 +14,8 @@ protected:
     void SetUp() override
     {
         TelaDeVendasDeTeste::SetUp();
+        // The sales screen's side of the hand-over, as the closing's registration sets it.
+        fechamento::FecharVendaRapido_TelaDeVendasLigar();
         shell::vCfg_POSSUI_IF = "N";
         shell::vLojaPar_PixApiCC.clear();
         Escrever({"insert into PROD01 (CODPROD, DESCR, SIT_TRIB, PRODICM, ICMI) values ('00001', 'CANETA', '0102', "

@@ -13,6 +13,7 @@
 #include "vendas/uFrmVendas.h"
 #include <gtest/gtest.h>
 #include <memory>
+#include "fechamento/RegistroFecharVendaRapido.h"
 
 using namespace fechamento;
 
@@ -28,6 +29,8 @@ protected:
     void SetUp() override
     {
         TelaDeVendasDeTeste::SetUp();
+        // The sales screen's side of the hand-over, as the closing's registration sets it.
+        FecharVendaRapido_TelaDeVendasLigar();
         shell::vCfg_POSSUI_IF = "N";
         shell::vPar_Clie01_ConfInf = false;
         shell::vPar_NaoPermitirDescontoEmPromocao = false;
@@ -65,7 +68,7 @@ protected:
         l.Preco = l.Venda = M(valor);
         form->Cupom.Adicionar(l, 0);
         rapido->TotalCupomTmp = M(valor);
-        rapido->TotaisCalcular();
+        rapido->Campos().TotaisCalcular();
     }
     void Cliente(const char* texto)
     {
@@ -134,7 +137,7 @@ TEST_F(RapidoBonus, CrmAutomaticoAoSairDoCliente)
     // After the save: the purchase (no NFC-e issued: the client sends the order in its place) and the totals.
     rapido->FPedido = "0100021";
     rapido->vNumDocumentoVenda = "55";
-    ASSERT_TRUE(rapido->CrmBonus_FinalizarCompra());
+    ASSERT_TRUE(rapido->Campos().CrmBonus_FinalizarCompra());
     EXPECT_EQ(crm.Caminhos().size(), 5u);
     EXPECT_EQ(crm.Caminhos()[3], "api_finaliza_compra");
     EXPECT_EQ(crm.Corpo(3)["nf"], "0100021");
@@ -149,9 +152,9 @@ TEST_F(RapidoBonus, CrmManualRecusasENaoConfigurado)
         // Not configured: no client, nothing asked, the closing goes on.
         rapido->CrmBonus_Criar();
         EXPECT_FALSE(rapido->vCrmBonus);
-        rapido->CrmBonus_Consultar(false);
-        EXPECT_TRUE(rapido->CrmBonus_FinalizarCompra());
-        EXPECT_FALSE(rapido->CrmBonus_Iniciar(false));
+        rapido->Campos().CrmBonus_Consultar(false);
+        EXPECT_TRUE(rapido->Campos().CrmBonus_FinalizarCompra());
+        EXPECT_FALSE(rapido->Campos().CrmBonus_Iniciar(false));
     }
     ComCrm(false);
     Venda("100");
@@ -180,7 +183,7 @@ TEST_F(RapidoBonus, CrmManualRecusasENaoConfigurado)
     rapido->CrmBonus_Liberar();
     rapido->CrmBonus_Criar();
     rapido->FPedido = "0100022";
-    EXPECT_TRUE(rapido->CrmBonus_FinalizarCompra());
+    EXPECT_TRUE(rapido->Campos().CrmBonus_FinalizarCompra());
     EXPECT_EQ(crm.Caminhos().back(), "api_vendas_totais");
     EXPECT_EQ(crm.Caminhos().size(), 4u);
 }
@@ -218,7 +221,7 @@ TEST_F(RapidoBonus, CanalDeMarketing)
 {
     Venda("250");
     TVirtualTable& c = rapido->cdsClie01Promo_TipoM;
-    rapido->CampanhasCarregar();
+    rapido->Campos().CampanhasCarregar();
     ASSERT_EQ(c.RecordCount(), 4);
     Nomes linhas;
     c.DisableControls();
@@ -264,7 +267,7 @@ TEST_F(RapidoBonus, CanalDeMarketing)
     EXPECT_TRUE(rapido->pnlRetornoPelaCampanha->Enabled());
     EXPECT_EQ(CorDaCelula(), clWhite);
     rapido->VrPago->Value(M("240"));
-    rapido->TrocoCalcular();
+    rapido->Campos().TrocoCalcular();
     EXPECT_FALSE(rapido->pnlRetornoPelaCampanha->Enabled());
     EXPECT_EQ(CorDaCelula(), core::CorFundoPapel("CampoConsulta"));
 }

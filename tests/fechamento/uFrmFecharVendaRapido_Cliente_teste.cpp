@@ -14,6 +14,7 @@
 #include "vendas/uFrmVendas.h"
 #include <gtest/gtest.h>
 #include <memory>
+#include "fechamento/RegistroFecharVendaRapido.h"
 
 using namespace fechamento;
 
@@ -30,6 +31,8 @@ protected:
     void SetUp() override
     {
         TelaDeVendasDeTeste::SetUp();
+        // The sales screen's side of the hand-over, as the closing's registration sets it.
+        FecharVendaRapido_TelaDeVendasLigar();
         estado::empresa.vEmpresaIni = "ABC";
         shell::vCfg_POSSUI_IF = "N";
         shell::vPar_VendedorTrabQualquerFilial = false;
@@ -94,7 +97,7 @@ protected:
         l.Preco = l.Venda = M(valor);
         form->Cupom.Adicionar(l, 0);
         rapido->TotalCupomTmp = M(valor);
-        rapido->TotaisCalcular();
+        rapido->Campos().TotaisCalcular();
     }
     // The cashier types into the customer field and leaves it.
     void Cliente(const char* texto)
@@ -178,8 +181,8 @@ TEST_F(RapidoCliente, ClienteCarregadoComRotulosEFaltasDoCrediario)
     EXPECT_EQ(rapido->vCrediariolistCampoBranco, "* RG não preenchido,\r\n* Org.Exp. não preenchido");
     EXPECT_TRUE(Textos().empty());
     // Store credit is refused to him, other documents are not.
-    EXPECT_TRUE(rapido->Crediario_PodeVender(rapido.get(), 1));
-    EXPECT_FALSE(rapido->Crediario_PodeVender(rapido.get(), 13));
+    EXPECT_TRUE(rapido->Campos().Crediario_PodeVender(1));
+    EXPECT_FALSE(rapido->Campos().Crediario_PodeVender(13));
     EXPECT_EQ(Textos(), std::vector<std::string>{"Não é possível vender no crediário para esse cliente:\r\n\r\n"
                                                  "* RG não preenchido,\r\n* Org.Exp. não preenchido\r\n\r\n"
                                                  "Verifique o cadastro do cliente!"});
@@ -356,8 +359,8 @@ TEST_F(RapidoCliente, CreditoDeTrocaOferecidoUmaVezELimitadoAoLiquido)
         SCOPED_TRACE(std::string(c.venda) + (c.devolucaoComNF ? " NF" : ""));
         shell::vLojaPar_FrmDevolucaoDeCliente = c.devolucaoComNF;
         form->Cupom.Limpar();
-        rapido->VlConcedido_Limpar(true);
-        rapido->CreditoTroca_Limpar(true);
+        rapido->Campos().VlConcedido_Limpar(true);
+        rapido->Campos().CreditoTroca_Limpar(true);
         rapido->vEdtCodClieOld.clear();
         Venda(c.venda);
         gravador.Esquecer();
@@ -383,7 +386,7 @@ TEST_F(RapidoCliente, CreditoDeTrocaRecusado)
     for (const bool comNF : {false, true}) {
         SCOPED_TRACE(comNF);
         shell::vLojaPar_FrmDevolucaoDeCliente = comNF;
-        rapido->CreditoTroca_Limpar(true);
+        rapido->Campos().CreditoTroca_Limpar(true);
         rapido->vEdtCodClieOld.clear();
         gravador.Esquecer();
         gravador.Responder(core::tmbNao);
@@ -429,7 +432,7 @@ TEST_F(RapidoCliente, VlConcedidoEPermutaDoFranqueado)
     outro.reset();
     rapido->cdsTipoDocAbrir();
     rapido->TotalCupomTmp = M("500");
-    rapido->TotaisCalcular();
+    rapido->Campos().TotaisCalcular();
     gravador.Esquecer();
     Cliente("13");
     EXPECT_EQ(Textos(), std::vector<std::string>{"O cliente não possui valor suficiente para Vl. concedido (Permuta)."});

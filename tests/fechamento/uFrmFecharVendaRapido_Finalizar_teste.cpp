@@ -189,7 +189,7 @@ protected:
         rapido->Troco->Value(Currency());
         rapido->vTotalLiquidoCredAbat = M("20");
         rapido->CodVendedor->Text("0001");
-        rapido->TrocoCalcular();
+        rapido->Campos().TrocoCalcular();
         rapido->cdsTipoDocAbrir();
     }
     void TearDown() override

@@ -78,12 +78,12 @@ TEST_F(FecharVendaRapidoMaquina, AdicionadoPelaTelaComAsParcelasDigitadas)
     form->CodCondicao->Text("01");
     form->edCliente->Text("JOSE");
     form->TotalLiquido->Value(Currency(100));
-    form->TrocoCalcular();
+    form->Campos().TrocoCalcular();
     servico.Estados({"FINISHED"});
     ModalTeste::Registrar<pagamentos::TFrmVendas_MercadoPago>(
         [](pagamentos::TFrmVendas_MercadoPago& f) { ModalTeste::Clicar(*f.btnApiConsultar); });
     ASSERT_TRUE(FecharVendaRapido_TipoDocSelecionar(*form, *form, "21"));
-    form->Pagamento_AtualizarEntrada();
+    Pagamento_AtualizarEntrada(*form, *form);
     EXPECT_TRUE(form->seQtParcelas->Enabled());  // a credit terminal document takes instalments
     form->seQtParcelas->Value(4);
     form->seValorPago->Text("6000");

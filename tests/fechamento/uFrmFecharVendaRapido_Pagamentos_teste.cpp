@@ -76,7 +76,7 @@ protected:
         form->CodCondicao->Text("01");
         form->TotalLiquido->Value(C("80"));
         form->vTotalLiquidoCredAbat = C("80");
-        form->TrocoCalcular();
+        form->Campos().TrocoCalcular();
     }
     // One payment of the document typed as the cashier does.
     void Pagar(const char* doc, const char* digitos)
@@ -140,7 +140,7 @@ TEST_F(PagamentosRapido, DinheiroSomaNoTotalDoTipoEGravaALinhaERetiradoFicaCance
     EXPECT_TRUE(gravador.Caixas().empty());
 
     // Withdrawn: asked, answered No, nothing changes; Yes cancels the row, which stays in the grid.
-    ASSERT_TRUE(form->Pagamento_PodeExcluir());
+    ASSERT_TRUE(Pagamento_PodeExcluir(*form));
     gravador.Responder(core::tmbNao);
     EXPECT_FALSE(form->Pagamento_Excluir());
     ASSERT_EQ(gravador.Caixas().size(), 1u);
@@ -157,7 +157,7 @@ TEST_F(PagamentosRapido, DinheiroSomaNoTotalDoTipoEGravaALinhaERetiradoFicaCance
     EXPECT_EQ(form->vTotTipoDoc_TpDocVl, std::vector<Currency>{Currency()});
     EXPECT_TRUE(Linhas().empty());
     // A cancelled row cannot be withdrawn again: nothing asked.
-    EXPECT_FALSE(form->Pagamento_PodeExcluir());
+    EXPECT_FALSE(Pagamento_PodeExcluir(*form));
     EXPECT_TRUE(form->Pagamento_Excluir());
     EXPECT_EQ(gravador.Caixas().size(), 2u);
 }
@@ -355,7 +355,7 @@ TEST_F(PagamentosRapido, TeclasRapidas)
     form->PagamentoRestanteSemNFe();
     EXPECT_EQ(Pagos().RecordCount(), 3);
     ASSERT_TRUE(FecharVendaRapido_TipoDocSelecionar(*form, *form, "1"));
-    form->ValorPago_SugerirRestante();
+    ValorPago_SugerirRestante(*form);
     form->PagamentoRestanteSemNFe();
     ASSERT_EQ(Pagos().RecordCount(), 4);
     EXPECT_EQ(Pagos().FieldByName("Valor").AsCurrency(), C("40"));

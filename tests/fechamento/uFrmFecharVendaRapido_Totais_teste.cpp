@@ -15,6 +15,7 @@
 #include "vendas/uFrmVendasPercParaValor.h"
 #include <gtest/gtest.h>
 #include <memory>
+#include "fechamento/RegistroFecharVendaRapido.h"
 
 using namespace fechamento;
 
@@ -29,6 +30,8 @@ protected:
     void SetUp() override
     {
         TelaDeVendasDeTeste::SetUp();
+        // The sales screen's side of the hand-over, as the closing's registration sets it.
+        FecharVendaRapido_TelaDeVendasLigar();
         estado::empresa.vEmpresaIni = "ABC";
         shell::vEmpresa = "COMERCIAL TESTE LTDA";
         shell::vCfg_POSSUI_IF = "N";
@@ -79,7 +82,7 @@ protected:
         Item("00001001", "1", "100");
         form->Cupom.Totais.TotalDoDescProdMax = M("10");
         rapido->TotalCupomTmp = M("100");
-        rapido->TotaisCalcular();
+        rapido->Campos().TotaisCalcular();
     }
     // The cashier enters the discount box, types the value and leaves it.
     void Desconto(const char* valor)
@@ -132,14 +135,14 @@ TEST_F(Totais, AreaDeUmaCondicaoFixaEla)
 {
     rapido->vTmpArea = "002";
     Escrever({"insert into COND01 (CODAREA, CONDICAO, DESCR, PAGTO, PERCENTUAL) values ('002', '07', 'PIX', 1, 0)"});
-    rapido->Condicao_UnicaDaArea();
+    rapido->Campos().Condicao_UnicaDaArea();
     EXPECT_EQ(rapido->CodCondicao->Text(), "07");
     EXPECT_EQ(rapido->Condicao->Text(), "PIX");
     EXPECT_FALSE(rapido->CodCondicao->Enabled());
 
     auto outro = std::unique_ptr<TFrmFecharVendaRapido>(NovoForm<TFrmFecharVendaRapido>(nullptr));
     outro->vTmpArea = "001";
-    outro->Condicao_UnicaDaArea();
+    outro->Campos().Condicao_UnicaDaArea();
     EXPECT_EQ(outro->CodCondicao->Text(), "");
     EXPECT_TRUE(outro->CodCondicao->Enabled());
 }
@@ -171,7 +174,7 @@ TEST_F(Totais, LiquidoRotuloFreteETroco)
     // A quote's gross is the total handed over.
     rapido->pForm_TipoTela = "Orcamento";
     rapido->TotalCupomTmp = M("80");
-    rapido->TotaisCalcular();
+    rapido->Campos().TotaisCalcular();
     EXPECT_EQ(rapido->TotalBruto->Value(), M("80"));
 }
 
@@ -192,8 +195,8 @@ TEST_F(Totais, CondicaoDaDescontoOuAcrescimo)
     }
     // The code is padded to two digits; none is a silent abort.
     rapido->vCond01Percentual = -5;
-    EXPECT_EQ(rapido->DescontoPelaCondicao("1"), M("10"));
-    EXPECT_THROW(rapido->DescontoPelaCondicao("  "), EAbort);
+    EXPECT_EQ(rapido->Campos().DescontoPelaCondicao("1"), M("10"));
+    EXPECT_THROW(rapido->Campos().DescontoPelaCondicao("  "), EAbort);
 }
 
 TEST_F(Totais, TetosDoDescontoComSuasAutorizacoes)
@@ -241,7 +244,7 @@ TEST_F(Totais, TetosDoDescontoComSuasAutorizacoes)
             });
         rapido->vCodUsuario_Desconto.clear();
         rapido->edDesconto->Value(Currency());
-        rapido->TotaisCalcular();
+        rapido->Campos().TotaisCalcular();
         Desconto(c.desconto);
         EXPECT_EQ(rapido->edDesconto->Value(), M(c.fica));
         EXPECT_EQ(rapido->TotalLiquido->Value(), M("100") - M(c.fica));
@@ -349,7 +352,7 @@ TEST_F(Totais, CaixaDeDescontoPeloParametroEPerfil)
         estado::empresa.vEmpresaIni = c.perfil;
         shell::vPar_Venda_HabilitarTelaSimplificada = c.simplificada;
         shell::vLojaMod_FrenteDeCaixa_DescontoNoItem = c.noItem;
-        rapido->DescontoHabilitarPorParametro(c.bloqueado);
+        rapido->Campos().DescontoHabilitarPorParametro(c.bloqueado);
         EXPECT_EQ(rapido->edDesconto->Enabled(), c.habilitada);
         EXPECT_EQ(rapido->BtnDescPercParaValor->Visible(), c.botao);
     }

@@ -1,6 +1,7 @@
 // The return closing over the sales screen of a fresh database: one 00001 taken back at 10,00; condition 01,
 // customer 000123, seller 0007 of store 01.
 #include "fechamento/ufrmFecharDevolucao.h"
+#include "fechamento/RegistroFecharVendaRapido.h"
 #include "cadastros/ufrmPesquisaDeClientes.h"
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/vcl/Teclas.h"
@@ -20,6 +21,8 @@ protected:
     void SetUp() override
     {
         TelaDeVendasDeTeste::SetUp();
+        // The sales screen's items reach the return through the hand-over the closing's registration sets.
+        fechamento::FecharVendaRapido_TelaDeVendasLigar();
         shell::vCodUsr = 5;
         shell::vLojaMod_frmEncomendas = false;
         shell::vPar_VendedorTrabQualquerFilial = false;

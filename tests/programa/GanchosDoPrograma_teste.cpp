@@ -16,6 +16,7 @@
 #include "encomendas/uFrmEncomendasJux.h"
 #include "fechamento/uFecharVendaAutorizacao.h"
 #include "fechamento/uFecharVendaGravacao.h"
+#include "fechamento/uFecharVendaRapidoTelaDeVendas.h"
 #include "fidelidade/Biblioteca.WhatsApp.Free.Php.h"
 #include "fidelidade/WebServ.CrmBonus.h"
 #include "financeiro/GanchosFinanceiro.h"
@@ -86,6 +87,12 @@ std::vector<TGancho> Ganchos()
         GANCHO(fechamento::FecharVenda_AutorizacaoTelas().VerificaGerente),
         GANCHO(fechamento::FecharVenda_AutorizacaoTelas().SenhaNivel2),
         GANCHO(fechamento::FecharVenda_ConsignadoConcluirSalvar()),
+        GANCHO(fechamento::FecharVendaRapido_TelaDeVendas().VendaEntregue),
+        GANCHO(fechamento::FecharVendaRapido_TelaDeVendas().Itens),
+        GANCHO(fechamento::FecharVendaRapido_TelaDeVendas().Cupom),
+        GANCHO(fechamento::FecharVendaRapido_TelaDeVendas().GravacaoPassos),
+        GANCHO(fechamento::FecharVendaRapido_TelaDeVendas().Gravada),
+        GANCHO(fechamento::FecharVendaRapido_TelaDeVendas().FidelidadeResgatar),
         GANCHO(core::Pedido_SpGeraPedido),
         GANCHO(core::Acesso_Param01ModuloTabela),
         GANCHO(core::Cad_Foto_Consulta),

@@ -2,13 +2,15 @@
 #include "plataforma/vcl/Ponte.h"
 #include <QDateTimeEdit>
 #include <QLineEdit>
+#include <QCache>
 #include <QHash>
 #include <QHeaderView>
 #include <QApplication>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
 #include <QStyle>
-#include <QTreeWidget>
+#include <QAbstractTableModel>
+#include <QTreeView>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
@@ -26,6 +28,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -429,22 +432,9 @@ public:
         }
         const int margem = estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
         const QRect area = opt.rect.adjusted(margem, 0, -margem, 0);
-        QTextOption opcoes;
-        opcoes.setWrapMode(QTextOption::ManualWrap);
-        opcoes.setTextDirection(opt.direction);
-        opcoes.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
-        QTextLayout texto(opt.text, opt.font);
-        texto.setTextOption(opcoes);
-        bool umaLinha = true;
-        if (!opt.text.isEmpty()) {
-            texto.beginLayout();
-            QTextLine linha = texto.createLine();
-            linha.setLineWidth(area.width());
-            linha.setPosition(QPointF(0, 0));
-            umaLinha = !texto.createLine().isValid() && linha.naturalTextWidth() <= area.width();
-            texto.endLayout();
-        }
-        if (!umaLinha) {
+        const TTextoPosto& posto = Posto(opt, area.width());
+        const QTextLayout& texto = *posto.layout;
+        if (!posto.umaLinha) {
             estilo->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
             return;
         }
@@ -457,14 +447,65 @@ public:
                 grupo = QPalette::Inactive;
             p->setPen(opt.palette.color(grupo, opt.state & QStyle::State_Selected ? QPalette::HighlightedText
                                                                                    : QPalette::Text));
-            const QRect posto = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
+            const QRect lugar = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
                                                     texto.boundingRect().size().toSize(), area);
-            texto.draw(p, QPointF(area.x(), posto.top()));
+            texto.draw(p, QPointF(area.x(), lugar.top()));
         }
         p->restore();
     }
 
 private:
+    // A cell's text laid out in its width, and whether it fits in one line. The rows painted again (the one a
+    // scroll leaves half painted, the one a selection leaves) take the layout of their last paint instead of
+    // shaping their texts again.
+    struct TTextoPosto {
+        std::unique_ptr<QTextLayout> layout;
+        bool umaLinha = true;
+    };
+    struct TChaveDoTexto {
+        QString texto;
+        QFont fonte;
+        int largura;
+        int alinhamento;
+        bool operator==(const TChaveDoTexto& o) const
+        {
+            return largura == o.largura && alinhamento == o.alinhamento && texto == o.texto && fonte == o.fonte;
+        }
+        friend size_t qHash(const TChaveDoTexto& c, size_t semente = 0)
+        {
+            return qHashMulti(semente, c.texto, c.fonte, c.largura, c.alinhamento);
+        }
+    };
+
+    const TTextoPosto& Posto(const QStyleOptionViewItem& opt, int largura) const
+    {
+        const int alinhamento = int(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+        TChaveDoTexto chave{opt.text, opt.font, largura, alinhamento};
+        if (const TTextoPosto* achado = m_postos.object(chave))
+            return *achado;
+        auto novo = std::make_unique<TTextoPosto>();
+        QTextOption opcoes;
+        opcoes.setWrapMode(QTextOption::ManualWrap);
+        opcoes.setTextDirection(opt.direction);
+        opcoes.setAlignment(Qt::Alignment(alinhamento));
+        novo->layout = std::make_unique<QTextLayout>(opt.text, opt.font);
+        QTextLayout& texto = *novo->layout;
+        texto.setTextOption(opcoes);
+        if (!opt.text.isEmpty()) {
+            texto.beginLayout();
+            QTextLine linha = texto.createLine();
+            linha.setLineWidth(largura);
+            linha.setPosition(QPointF(0, 0));
+            novo->umaLinha = !texto.createLine().isValid() && linha.naturalTextWidth() <= largura;
+            texto.endLayout();
+        }
+        const TTextoPosto* guardado = novo.get();
+        m_postos.insert(std::move(chave), novo.release());
+        return *guardado;
+    }
+    // A few screens of cells.
+    mutable QCache<TChaveDoTexto, TTextoPosto> m_postos{512};
+
     struct TTamanho {
         bool valido = false;
         QString texto;
@@ -503,7 +544,8 @@ private:
 // as tall as the band (a clip would not hold: the style sets clips of its own), and the style covers the bar whole,
 // so the bar shows the same pixels. While the pointer is on it or its slider is held, the bar paints as it always
 // does, with its hover and press. A change of range or position paints only where the slider was and is, and the
-// arrows: a row added moves the slider alone, the groove under the rest of the bar stays as it was painted.
+// arrows when the bar comes to or leaves an end: a row added moves the slider alone, the groove under the rest of the
+// bar and the arrows stay as they were painted.
 class BarraDaLista : public QScrollBar {
 public:
     static constexpr int kFaixa = 64;
@@ -520,13 +562,25 @@ protected:
         }
         // A line more on both sides: the slider's frame may reach outside its rectangle.
         const QMargins borda(0, 2, 0, 2);
-        update(QRegion(antes + borda) + (m_cursor + borda) + Parte(QStyle::SC_ScrollBarAddLine) +
-               Parte(QStyle::SC_ScrollBarSubLine));
+        update(QRegion(antes + borda) + (m_cursor + borda));
+        // The arrows show whether the bar is at either end. A row added first widens the range and then moves to its
+        // end: whether they changed is asked once the changes under way are done.
+        if (Limites() != m_limitesPintados && !m_setasPedidas) {
+            m_setasPedidas = true;
+            QMetaObject::invokeMethod(this, [this] {
+                m_setasPedidas = false;
+                if (Limites() != m_limitesPintados)
+                    update(QRegion(Parte(QStyle::SC_ScrollBarAddLine)) + Parte(QStyle::SC_ScrollBarSubLine));
+            }, Qt::QueuedConnection);
+        }
     }
 
     void paintEvent(QPaintEvent* e) override
     {
         m_cursor = Parte(QStyle::SC_ScrollBarSlider);
+        const auto pintada = [e](const QRect& r) { return e->region().intersected(r) == QRegion(r); };
+        if (pintada(Parte(QStyle::SC_ScrollBarAddLine)) && pintada(Parte(QStyle::SC_ScrollBarSubLine)))
+            m_limitesPintados = Limites();
         if (isSliderDown() || underMouse() || orientation() != Qt::Vertical) {
             QScrollBar::paintEvent(e);
             return;
@@ -563,16 +617,157 @@ private:
         initStyleOption(&opcao);
         return style()->subControlRect(QStyle::CC_ScrollBar, &opcao, parte, this);
     }
+    // At the start, at the end, with nowhere to go.
+    std::array<bool, 3> Limites() const
+    {
+        return {value() <= minimum(), value() >= maximum(), minimum() >= maximum()};
+    }
     // Where the slider was last painted or asked painted; none while the bar is hidden.
     QRect m_cursor;
+    // The ends the arrows were last painted for, and whether they are to be asked about.
+    std::array<bool, 3> m_limitesPintados{true, true, false};
+    bool m_setasPedidas = false;
 };
 
-// The list's tree. Rows added at the end are laid out without painting the whole list again: the rows above them
-// and the titles show what they showed, so only the new rows are painted (and what a scroll uncovers). Any other
-// change lays out and paints as the tree does.
-class ArvoreDaLista : public QTreeWidget {
+// The list's rows, flat: each row its cells' texts and, once its owner chose them, its colours. A row added at the end
+// is one insertion, which the view lays out without asking anything of the rows before it but their place.
+class ModeloDaLista : public QAbstractTableModel {
 public:
-    ArvoreDaLista() { setVerticalScrollBar(new BarraDaLista(Qt::Vertical, this)); }
+    struct Linha {
+        std::vector<QString> textos;  // an empty cell has no text at all
+        bool pintada = false;         // colours chosen by the owner: brushes on every column (none: the list's own)
+        QBrush fundo, fonte;
+    };
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex& pai = {}) const override { return pai.isValid() ? 0 : int(m_linhas.size()); }
+    int columnCount(const QModelIndex& pai = {}) const override { return pai.isValid() ? 0 : m_colunas; }
+
+    QVariant data(const QModelIndex& i, int papel) const override
+    {
+        if (!i.isValid() || size_t(i.row()) >= m_linhas.size())
+            return {};
+        const Linha& l = m_linhas[size_t(i.row())];
+        const size_t c = size_t(i.column());
+        switch (papel) {
+        case Qt::DisplayRole:
+        case Qt::EditRole: return c < l.textos.size() && !l.textos[c].isEmpty() ? QVariant(l.textos[c]) : QVariant();
+        case Qt::BackgroundRole: return l.pintada ? QVariant(l.fundo) : QVariant();
+        case Qt::ForegroundRole: return l.pintada ? QVariant(l.fonte) : QVariant();
+        default: return {};
+        }
+    }
+
+    QVariant headerData(int secao, Qt::Orientation o, int papel) const override
+    {
+        if (o != Qt::Horizontal || papel != Qt::DisplayRole || secao < 0 || secao >= m_colunas)
+            return {};
+        // A column without a title of its own is numbered, as a tree's header numbers them.
+        return secao < m_titulos.size() ? m_titulos[secao] : QString::number(secao + 1);
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& i) const override
+    {
+        if (!i.isValid())
+            return Qt::ItemIsDropEnabled;
+        return Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled |
+               Qt::ItemIsDropEnabled | Qt::ItemNeverHasChildren;
+    }
+
+    void Colunas(int n, const QStringList& titulos)
+    {
+        n = std::max(1, n);
+        if (n > m_colunas) {
+            beginInsertColumns({}, m_colunas, n - 1);
+            m_colunas = n;
+            endInsertColumns();
+        } else if (n < m_colunas) {
+            beginRemoveColumns({}, n, m_colunas - 1);
+            m_colunas = n;
+            endRemoveColumns();
+        }
+        if (titulos != m_titulos) {
+            m_titulos = titulos;
+            emit headerDataChanged(Qt::Horizontal, 0, m_colunas - 1);
+        }
+    }
+
+    const Linha* Ler(int linha) const
+    {
+        return linha >= 0 && size_t(linha) < m_linhas.size() ? &m_linhas[size_t(linha)] : nullptr;
+    }
+
+    // Rows at the end, each as given.
+    void Acrescentar(std::vector<Linha> novas)
+    {
+        if (novas.empty())
+            return;
+        const int primeira = int(m_linhas.size());
+        beginInsertRows({}, primeira, primeira + int(novas.size()) - 1);
+        for (Linha& l : novas)
+            m_linhas.push_back(std::move(l));
+        endInsertRows();
+    }
+
+    // A row's texts: each cell whose text changed is told to the view on its own, which paints that cell alone (a
+    // range of cells paints the whole list).
+    void Textos(int linha, const std::vector<QString>& textos)
+    {
+        Linha& l = m_linhas.at(size_t(linha));
+        if (l.textos.size() < textos.size())
+            l.textos.resize(textos.size());
+        for (size_t c = 0; c < textos.size(); ++c) {
+            if (l.textos[c] == textos[c])
+                continue;
+            l.textos[c] = textos[c];
+            const QModelIndex i = index(linha, int(c));
+            emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
+        }
+    }
+
+    void Cores(int linha, const QBrush& fundo, const QBrush& fonte)
+    {
+        Linha& l = m_linhas.at(size_t(linha));
+        if (l.pintada && l.fundo == fundo && l.fonte == fonte)
+            return;
+        l.pintada = true;
+        l.fundo = fundo;
+        l.fonte = fonte;
+        for (int c = 0; c < m_colunas; ++c) {
+            const QModelIndex i = index(linha, c);
+            emit dataChanged(i, i, {Qt::BackgroundRole, Qt::ForegroundRole});
+        }
+    }
+
+    // Keeps the first n rows.
+    void Manter(int n)
+    {
+        n = std::max(0, n);
+        if (n >= int(m_linhas.size()))
+            return;
+        beginRemoveRows({}, n, int(m_linhas.size()) - 1);
+        m_linhas.resize(size_t(n));
+        endRemoveRows();
+    }
+
+private:
+    std::vector<Linha> m_linhas;
+    int m_colunas = 1;
+    QStringList m_titulos;
+};
+
+// The list's view. Rows added at the end are laid out without painting the whole list again: the rows above them
+// and the titles show what they showed, so only the new rows are painted (and what a scroll uncovers). Any other
+// change lays out and paints as the view does.
+class ArvoreDaLista : public QTreeView {
+public:
+    ArvoreDaLista()
+    {
+        setVerticalScrollBar(new BarraDaLista(Qt::Vertical, this));
+        setModel(&m_modelo);
+    }
+
+    ModeloDaLista& Modelo() { return m_modelo; }
 
     // The rows from pLinha on were added at the end; a change of another kind (pLinha -1) paints all again.
     void Acrescidas(int pLinha)
@@ -590,23 +785,22 @@ public:
         const Estado estado = std::exchange(m_estado, Nada);
         QWidget* vp = viewport();
         QWidget* titulos = header()->viewport();
-        if (estado != Acrescimo || !vp->updatesEnabled() || !titulos->updatesEnabled() ||
-            m_desde > topLevelItemCount()) {
-            QTreeWidget::doItemsLayout();
+        const int linhas = m_modelo.rowCount();
+        if (estado != Acrescimo || !vp->updatesEnabled() || !titulos->updatesEnabled() || m_desde > linhas) {
+            QTreeView::doItemsLayout();
             return;
         }
         // Row height, titles' length and offset as laid out before: when any of them moves, all is painted.
-        const auto geometria = [this] {
-            const QTreeWidgetItem* primeiro = topLevelItem(0);
-            return std::array<int, 3>{primeiro ? visualItemRect(primeiro).height() : -1, header()->length(),
+        const auto geometria = [this, linhas] {
+            return std::array<int, 3>{linhas > 0 ? visualRect(m_modelo.index(0, 0)).height() : -1, header()->length(),
                                       header()->offset()};
         };
         const std::array<int, 3> antes = m_desde > 0 ? geometria() : std::array<int, 3>{};
-        // The tree's layout asks both viewports to paint whole; they are held meanwhile (not through
+        // The view's layout asks both viewports to paint whole; they are held meanwhile (not through
         // setUpdatesEnabled, which paints whole when updates come back).
         vp->setAttribute(Qt::WA_UpdatesDisabled, true);
         titulos->setAttribute(Qt::WA_UpdatesDisabled, true);
-        QTreeWidget::doItemsLayout();
+        QTreeView::doItemsLayout();
         vp->setAttribute(Qt::WA_UpdatesDisabled, false);
         titulos->setAttribute(Qt::WA_UpdatesDisabled, false);
         if (m_desde > 0 && geometria() != antes) {
@@ -615,11 +809,9 @@ public:
             return;
         }
         // The new rows across the whole width: the background right of the last column too.
-        const QTreeWidgetItem* primeira = topLevelItem(m_desde);
-        const QTreeWidgetItem* ultima = topLevelItem(topLevelItemCount() - 1);
-        if (primeira && ultima) {
-            const int topo = visualItemRect(primeira).top();
-            vp->update(QRect(0, topo, vp->width(), visualItemRect(ultima).bottom() + 1 - topo));
+        if (m_desde < linhas) {
+            const int topo = visualRect(m_modelo.index(m_desde, 0)).top();
+            vp->update(QRect(0, topo, vp->width(), visualRect(m_modelo.index(linhas - 1, 0)).bottom() + 1 - topo));
         }
     }
 
@@ -627,6 +819,7 @@ private:
     enum Estado { Nada, Acrescimo, Tudo };
     Estado m_estado = Nada;
     int m_desde = 0;
+    ModeloDaLista m_modelo;
 };
 
 ArvoreDaLista* Arvore(QWidget* w) { return static_cast<ArvoreDaLista*>(w); }
@@ -635,12 +828,12 @@ ArvoreDaLista* Arvore(QWidget* w) { return static_cast<ArvoreDaLista*>(w); }
 
 TListView::TListView(TComponent* AOwner) : TWinControl(AOwner, new Q<ArvoreDaLista>())
 {
-    auto* t = static_cast<QTreeWidget*>(Widget());
+    auto* t = Arvore(Widget());
     t->setRootIsDecorated(false);
     t->setUniformRowHeights(true);
     t->setItemDelegate(new DelegadoDaLista(t));
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
-    QObject::connect(t, &QTreeWidget::itemClicked, [this](QTreeWidgetItem*, int) {
+    QObject::connect(t, &QTreeView::clicked, [this](const QModelIndex&) {
         if (OnClick)
             OnClick(this);
     });
@@ -659,14 +852,12 @@ TListView::TListView(TComponent* AOwner) : TWinControl(AOwner, new Q<ArvoreDaLis
 
 void TListView::AplicarColunas()
 {
-    auto* t = static_cast<QTreeWidget*>(Widget());
-    Arvore(t)->Acrescidas(-1);
-    t->setColumnCount(std::max(1, m_colunas.Count()));
+    auto* t = Arvore(Widget());
+    t->Acrescidas(-1);
     QStringList titulos;
     for (int i = 0; i < m_colunas.Count(); ++i)
         titulos << QS(m_colunas[i]->Caption());
-    if (!titulos.isEmpty())
-        t->setHeaderLabels(titulos);
+    t->Modelo().Colunas(m_colunas.Count(), titulos);
     // Width 0 hides a column, as the lists of the screens use it.
     for (int i = 0; i < m_colunas.Count(); ++i) {
         t->setColumnHidden(i, m_colunas[i]->Width() == 0);
@@ -676,49 +867,18 @@ void TListView::AplicarColunas()
 
 namespace {
 
-void TextosDoItem(QTreeWidgetItem* item, const std::vector<std::string>& textos)
+std::vector<QString> TextosQt(const std::vector<std::string>& textos)
 {
-    for (size_t c = 0; c < textos.size(); ++c) {
-        const QString texto = QS(textos[c]);
-        if (item->text(int(c)) != texto)
-            item->setText(int(c), texto);
-    }
+    std::vector<QString> r;
+    r.reserve(textos.size());
+    for (const std::string& t : textos)
+        r.push_back(t.empty() ? QString() : QS(t));
+    return r;
 }
 
 } // namespace
 
-namespace {
-
-// A row of the list: it never has rows under it, which the tree's layout, walking every row at each one added, no
-// longer asks of each.
-QTreeWidgetItem* NovaLinha()
-{
-    auto* item = new QTreeWidgetItem();
-    item->setFlags(item->flags() | Qt::ItemNeverHasChildren);
-    return item;
-}
-
-} // namespace
-
-void TListView::TextosDaLinha(int linha, const std::vector<std::string>& textos)
-{
-    auto* t = static_cast<QTreeWidget*>(Widget());
-    if (linha >= t->topLevelItemCount())
-        Arvore(t)->Acrescidas(t->topLevelItemCount());
-    while (t->topLevelItemCount() < linha)
-        t->addTopLevelItem(NovaLinha());
-    if (linha < t->topLevelItemCount()) {
-        TextosDoItem(t->topLevelItem(linha), textos);
-        return;
-    }
-    // A new row gets its texts and colours before it joins the view: one insertion, not a change per cell.
-    QTreeWidgetItem* item = NovaLinha();
-    TextosDoItem(item, textos);
-    CoresDoItem(item, linha);
-    t->addTopLevelItem(item);
-}
-
-void TListView::CoresDoItem(QTreeWidgetItem* item, int linha)
+void TListView::CoresDaLinha(int linha)
 {
     if (m_cores.size() <= size_t(linha))
         m_cores.resize(size_t(linha) + 1, {clNone, clNone});
@@ -727,28 +887,23 @@ void TListView::CoresDoItem(QTreeWidgetItem* item, int linha)
     TColor fundo = clNone, fonte = clNone;
     OnCustomDrawItem(this, linha, fundo, fonte);
     m_cores[size_t(linha)] = {fundo, fonte};
-    const QBrush pincelFundo = fundo == clNone ? QBrush() : QBrush(QCor(fundo));
-    const QBrush pincelFonte = fonte == clNone ? QBrush() : QBrush(QCor(fonte));
-    const int colunas = static_cast<QTreeWidget*>(Widget())->columnCount();
-    for (int c = 0; c < colunas; ++c) {
-        item->setBackground(c, pincelFundo);
-        item->setForeground(c, pincelFonte);
-    }
-}
-
-void TListView::CoresDaLinha(int linha)
-{
-    CoresDoItem(static_cast<QTreeWidget*>(Widget())->topLevelItem(linha), linha);
+    Arvore(Widget())->Modelo().Cores(linha, fundo == clNone ? QBrush() : QBrush(QCor(fundo)),
+                                     fonte == clNone ? QBrush() : QBrush(QCor(fonte)));
 }
 
 void TListView::Linhas(const std::vector<std::vector<std::string>>& linhas)
 {
-    auto* t = static_cast<QTreeWidget*>(Widget());
+    auto* t = Arvore(Widget());
     const int selecionada = ItemIndex();
     t->setUpdatesEnabled(false);
     LinhasManter(int(linhas.size()));
-    for (size_t i = 0; i < linhas.size(); ++i)
-        TextosDaLinha(int(i), linhas[i]);
+    const int mantidas = t->Modelo().rowCount();
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        if (int(i) < mantidas)
+            t->Modelo().Textos(int(i), TextosQt(linhas[i]));
+        else
+            LinhaDefinir(int(i), linhas[i]);
+    }
     m_cores.assign(linhas.size(), {clNone, clNone});
     for (size_t i = 0; i < linhas.size(); ++i)
         CoresDaLinha(int(i));
@@ -761,22 +916,41 @@ void TListView::LinhaDefinir(int linha, const std::vector<std::string>& textos)
 {
     if (linha < 0)
         return;
-    // A new row joins the view with its colours already.
-    const bool nova = linha == ItemsCount();
-    TextosDaLinha(linha, textos);
-    if (!nova)
+    auto* t = Arvore(Widget());
+    ModeloDaLista& modelo = t->Modelo();
+    const int linhas = modelo.rowCount();
+    if (linha < linhas) {
+        modelo.Textos(linha, TextosQt(textos));
         CoresDaLinha(linha);
+        return;
+    }
+    // A new row joins the view with its texts and colours already (the empty rows before it without any): one
+    // insertion, not a change per cell.
+    t->Acrescidas(linhas);
+    std::vector<ModeloDaLista::Linha> novas(size_t(linha - linhas + 1));
+    ModeloDaLista::Linha& nova = novas.back();
+    nova.textos = TextosQt(textos);
+    if (m_cores.size() <= size_t(linha))
+        m_cores.resize(size_t(linha) + 1, {clNone, clNone});
+    if (OnCustomDrawItem) {
+        TColor fundo = clNone, fonte = clNone;
+        OnCustomDrawItem(this, linha, fundo, fonte);
+        m_cores[size_t(linha)] = {fundo, fonte};
+        nova.pintada = true;
+        nova.fundo = fundo == clNone ? QBrush() : QBrush(QCor(fundo));
+        nova.fonte = fonte == clNone ? QBrush() : QBrush(QCor(fonte));
+    }
+    modelo.Acrescentar(std::move(novas));
 }
 
 void TListView::LinhasManter(int n)
 {
-    auto* t = static_cast<QTreeWidget*>(Widget());
-    if (t->topLevelItemCount() > std::max(0, n))
-        Arvore(t)->Acrescidas(-1);
-    while (t->topLevelItemCount() > std::max(0, n))
-        delete t->takeTopLevelItem(t->topLevelItemCount() - 1);
-    if (m_cores.size() > size_t(t->topLevelItemCount()))
-        m_cores.resize(size_t(t->topLevelItemCount()));
+    auto* t = Arvore(Widget());
+    if (t->Modelo().rowCount() > std::max(0, n))
+        t->Acrescidas(-1);
+    t->Modelo().Manter(n);
+    if (m_cores.size() > size_t(t->Modelo().rowCount()))
+        m_cores.resize(size_t(t->Modelo().rowCount()));
 }
 
 TColor TListView::CorDeFundo(int linha) const
@@ -791,10 +965,9 @@ TColor TListView::CorDaFonte(int linha) const
 
 void TListView::RolarAte(int linha)
 {
-    auto* t = static_cast<QTreeWidget*>(Widget());
-    // The row's index straight from the model: finding the item's own position goes through the rows before it.
-    if (linha >= 0 && linha < t->topLevelItemCount())
-        t->scrollTo(t->model()->index(linha, 0));
+    auto* t = Arvore(Widget());
+    if (linha >= 0 && linha < t->Modelo().rowCount())
+        t->scrollTo(t->Modelo().index(linha, 0));
 }
 
 int TListView::LarguraDoTexto(const std::string& texto) const
@@ -807,34 +980,34 @@ int TListView::LarguraDoTexto(const std::string& texto) const
 
 int TListView::ItemsCount() const
 {
-    return static_cast<QTreeWidget*>(Widget())->topLevelItemCount();
+    return Arvore(Widget())->Modelo().rowCount();
 }
 
 std::string TListView::Texto(int linha, int coluna) const
 {
-    const QTreeWidgetItem* item = static_cast<QTreeWidget*>(Widget())->topLevelItem(linha);
-    return item ? item->text(coluna).toStdString() : std::string();
+    const ModeloDaLista::Linha* l = Arvore(Widget())->Modelo().Ler(linha);
+    return l && coluna >= 0 && size_t(coluna) < l->textos.size() ? l->textos[size_t(coluna)].toStdString()
+                                                                   : std::string();
 }
 
 int TListView::ItemIndex() const
 {
-    auto* t = static_cast<QTreeWidget*>(Widget());
-    QTreeWidgetItem* item = t->currentItem();
-    return item ? t->indexOfTopLevelItem(item) : -1;
+    const QModelIndex atual = Arvore(Widget())->currentIndex();
+    return atual.isValid() ? atual.row() : -1;
 }
 
 void TListView::ItemIndex(int linha)
 {
-    auto* t = static_cast<QTreeWidget*>(Widget());
-    QTreeWidgetItem* item = t->topLevelItem(linha);
-    t->setCurrentItem(item);
-    if (item)
-        t->scrollToItem(item);
+    auto* t = Arvore(Widget());
+    const QModelIndex i = linha >= 0 && linha < t->Modelo().rowCount() ? t->Modelo().index(linha, 0) : QModelIndex();
+    t->setCurrentIndex(i);
+    if (i.isValid())
+        t->scrollTo(i);
 }
 
 void TListView::AplicarFundo()
 {
-    QWidget* vp = static_cast<QTreeWidget*>(Widget())->viewport();
+    QWidget* vp = Arvore(Widget())->viewport();
     QPalette pal = vp->palette();
     const TBitmap* b = m_pincel.Bitmap();
     if (b && !b->Empty())

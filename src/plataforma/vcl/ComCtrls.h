@@ -201,7 +201,6 @@ public:
 };
 
 class TListView;
-class QTreeWidgetItem;
 
 // A column of a list view: its title and width in pixels.
 class TListColumn {
@@ -286,9 +285,8 @@ public:
 
 private:
     void AplicarFundo();
-    void TextosDaLinha(int linha, const std::vector<std::string>& textos);
+    // Asks the owner for a row's colours and shows them.
     void CoresDaLinha(int linha);
-    void CoresDoItem(QTreeWidgetItem* item, int linha);
     std::vector<std::pair<TColor, TColor>> m_cores;
     TListColumns m_colunas{this};
     TListViewBrush m_pincel;

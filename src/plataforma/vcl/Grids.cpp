@@ -121,6 +121,7 @@ public:
             connect(m, &QAbstractItemModel::columnsAboutToBeRemoved, this, [this] { beginResetModel(); });
             connect(m, &QAbstractItemModel::columnsRemoved, this, [this] { Remapear(); Fim(&Modelo_::endResetModel); });
             connect(m, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& a, const QModelIndex& b) {
+                m_textosVistos.clear();
                 emit dataChanged(index(a.row(), 0), index(b.row(), std::max(0, columnCount() - 1)));
             });
         }
@@ -155,7 +156,7 @@ public:
         Remapear();
         if (adiado && rowCount() == m_linhasVistas && m_mapa == mapaAntes) {
             if (rowCount() > 0 && columnCount() > 0)
-                emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+                CelulasMudadas();
             return;
         }
         if (adiado)
@@ -168,7 +169,39 @@ public:
     {
         (this->*pFim)();
         m_linhasVistas = rowCount();
+        m_textosVistos.clear();
     }
+
+    // The cells whose text a reset changed are told one by one, so the view paints those alone; the first time,
+    // on a grid too large to compare, or when the grid's handlers choose a cell's colours or paint it (which may
+    // follow any field), all cells are.
+    void CelulasMudadas()
+    {
+        const int linhas = rowCount(), colunas = columnCount();
+        const bool comparar = !m_g->OnCoresCelula && !m_g->OnDrawColumnCell && linhas * colunas <= kCelulasComparadas;
+        std::vector<QString> textos;
+        if (comparar) {
+            textos.reserve(size_t(linhas * colunas));
+            for (int l = 0; l < linhas; ++l)
+                for (int c = 0; c < colunas; ++c)
+                    textos.push_back(data(index(l, c), Qt::DisplayRole).toString());
+        }
+        if (!comparar || m_textosVistos.size() != textos.size()) {
+            m_textosVistos = std::move(textos);
+            emit dataChanged(index(0, 0), index(linhas - 1, colunas - 1));
+            return;
+        }
+        for (int l = 0; l < linhas; ++l)
+            for (int c = 0; c < colunas; ++c) {
+                QString& visto = m_textosVistos[size_t(l * colunas + c)];
+                QString& novo = textos[size_t(l * colunas + c)];
+                if (visto == novo)
+                    continue;
+                visto = std::move(novo);
+                emit dataChanged(index(l, c), index(l, c));
+            }
+    }
+    static constexpr int kCelulasComparadas = 2000;
 
     void Remapear()
     {
@@ -269,6 +302,8 @@ private:
     // The rows the views know, and whether the source's reset under way is told to them at its end.
     int m_linhasVistas = 0;
     bool m_resetAdiado = false;
+    // The texts of the cells as the views were last told them after a reset kept from them; none when unknown.
+    std::vector<QString> m_textosVistos;
 };
 
 namespace {

@@ -7,8 +7,9 @@
 #include <QRegion>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QStyledItemDelegate>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <gtest/gtest.h>
 #include <cstring>
 #include <memory>
@@ -51,11 +52,11 @@ TEST(ListView, AcentosDasMaiusculasCabemNaLinha)
         c->Width(360);
         l->Linhas({{"MUNDO"}, {"ÁÚÊÍÔ"}, {"ÇAÇA"}, {"MUNDO"}});
         f->Show();
-        auto* t = static_cast<QTreeWidget*>(l->Widget());
+        auto* t = static_cast<QTreeView*>(l->Widget());
         const QImage imagem = t->viewport()->grab().toImage();
-        const QRect simples = t->visualItemRect(t->topLevelItem(0));
-        const QRect acentos = t->visualItemRect(t->topLevelItem(1));
-        const QRect cedilhas = t->visualItemRect(t->topLevelItem(2));
+        const QRect simples = t->visualRect(t->model()->index(0, 0));
+        const QRect acentos = t->visualRect(t->model()->index(1, 0));
+        const QRect cedilhas = t->visualRect(t->model()->index(2, 0));
         const auto [topoSimples, baseSimples] = LinhasComTinta(imagem, simples);
         const int topoAcentos = LinhasComTinta(imagem, acentos).first;
         const int baseCedilhas = LinhasComTinta(imagem, cedilhas).second;
@@ -113,7 +114,7 @@ TEST(ListView, LinhaAcrescidaPintaSoElaEATelaFicaIgual)
     }
     l->Linhas({{"1", "ARROZ"}, {"2", "FEIJÃO"}});
     f->Show();
-    auto* t = static_cast<QTreeWidget*>(l->Widget());
+    auto* t = static_cast<QTreeView*>(l->Widget());
     QApplication::processEvents();
     Pinturas linhas(t->viewport()), titulos(t->header()->viewport());
     int medidas = 0;
@@ -124,7 +125,7 @@ TEST(ListView, LinhaAcrescidaPintaSoElaEATelaFicaIgual)
         l->LinhaDefinir(i, {std::to_string(i + 1), "PRODUTO " + std::to_string(i + 1)});
         l->RolarAte(i);
         QApplication::processEvents();
-        const QRect nova = t->visualItemRect(t->topLevelItem(i));
+        const QRect nova = t->visualRect(t->model()->index(i, 0));
         EXPECT_TRUE(linhas.regiao.contains(nova));
         // The scroll bar's coming makes the rows and titles narrower: all of them painted again.
         if (comBarra) {
@@ -160,8 +161,9 @@ private:
 
 } // namespace
 
-// The list paints its cells pixel for pixel as the style does: plain text, accents, empty cells, a row of its own
-// colours, the selected row and a text too long for its column, in the list's font and in a larger one.
+// The list paints its cells pixel for pixel as the style does, the first time and again: plain text, accents, empty
+// cells, a row of its own colours, the selected row and a text too long for its column, in the list's font and in a
+// larger one.
 TEST(ListView, CelulasPintadasComoOEstiloAsPinta)
 {
     for (const int tamanho : {0, 14}) {
@@ -190,7 +192,7 @@ TEST(ListView, CelulasPintadasComoOEstiloAsPinta)
         l->ItemIndex(2);
         f->Show();
         QApplication::processEvents();
-        auto* t = static_cast<QTreeWidget*>(l->Widget());
+        auto* t = static_cast<QTreeView*>(l->Widget());
         if (std::strcmp(t->style()->metaObject()->className(), "QFusionStyle") != 0)
             GTEST_SKIP() << "the list paints its own cells only in the default style";
         const QImage nossa = t->viewport()->grab().toImage();
@@ -199,6 +201,8 @@ TEST(ListView, CelulasPintadasComoOEstiloAsPinta)
         const QImage doEstilo = t->viewport()->grab().toImage();
         t->setItemDelegate(nosso);
         EXPECT_EQ(nossa, doEstilo);
+        // Painted again, with the texts as laid out the first time.
+        EXPECT_EQ(t->viewport()->grab().toImage(), doEstilo);
     }
 }
 
@@ -219,7 +223,7 @@ TEST(ListView, BarraDeRolagemPintadaComoOEstiloAPinta)
     l->Linhas(linhas);
     f->Show();
     QApplication::processEvents();
-    auto* t = static_cast<QTreeWidget*>(l->Widget());
+    auto* t = static_cast<QTreeView*>(l->Widget());
     QScrollBar* barra = t->verticalScrollBar();
     ASSERT_TRUE(barra->isVisible());
     ASSERT_GT(barra->height(), 2 * 64);
@@ -235,9 +239,14 @@ TEST(ListView, BarraDeRolagemPintadaComoOEstiloAPinta)
         doEstilo.resize(barra->size());
         EXPECT_EQ(barra->grab().toImage(), doEstilo.grab().toImage());
     }
-    // Rows added at the end paint the slider's old and new place and the arrows, not the middle of the bar, and
-    // the screen keeps showing the bar the style paints. The first row after the jumps above may still paint it whole.
+    // Rows added at the end paint the slider's old and new place, not the middle of the bar nor the arrows of a bar
+    // that stays at its end, and the screen keeps showing the bar the style paints. The first row after the jumps
+    // above may still paint it whole.
     Pinturas pintado(barra);
+    QStyleOptionSlider opcao;
+    opcao.initFrom(barra);
+    opcao.orientation = Qt::Vertical;
+    const QRect seta = barra->style()->subControlRect(QStyle::CC_ScrollBar, &opcao, QStyle::SC_ScrollBarSubLine, barra);
     for (int i = 300; i < 340; ++i) {
         SCOPED_TRACE("row " + std::to_string(i));
         pintado.regiao = QRegion();
@@ -245,6 +254,7 @@ TEST(ListView, BarraDeRolagemPintadaComoOEstiloAPinta)
         l->RolarAte(i);
         QApplication::processEvents();
         EXPECT_FALSE(i > 300 && pintado.regiao.contains(QPoint(barra->width() / 2, barra->height() / 2)));
+        EXPECT_FALSE(i > 300 && !seta.isEmpty() && pintado.regiao.contains(seta.center()));
     }
     TelaComoPintadaDeNovo(f->Widget(), "rows added to a long list");
     l->RolarAte(0);

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
@@ -267,7 +268,8 @@ TEST_F(GradeDeDataSet, DesenhoDaCelulaNaTelaDaGrade)
 }
 
 // A grid that edits nothing, over a dataset written again with as many rows, shows the new values and the current
-// record, its screen what the grid painted anew shows; written again with another number of rows, it has them.
+// record, painting only the cells whose text changed, its screen what the grid painted anew shows; written again
+// with another number of rows, it has them.
 TEST_F(GradeDeDataSet, GradeSoDeLeituraMostraODataSetReescrito)
 {
     grade->ReadOnly(true);
@@ -293,8 +295,29 @@ TEST_F(GradeDeDataSet, GradeSoDeLeituraMostraODataSetReescrito)
     EXPECT_EQ(grade->Row(), 1) << "the dataset's current record";
     EXPECT_EQ(v->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("NOME"));
     QWidget* janela = v->window();
-    const QImage tela = janela->screen()->grabWindow(janela->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(tela, janela->grab().toImage().convertToFormat(QImage::Format_RGB32)) << "the screen as painted anew";
+    const auto telaComoPintadaDeNovo = [&](const char* passo) {
+        const QImage tela =
+            janela->screen()->grabWindow(janela->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(tela, janela->grab().toImage().convertToFormat(QImage::Format_RGB32)) << passo;
+    };
+    telaComoPintadaDeNovo("the screen as painted anew");
+    // Written again with one value changed, the grid paints that cell alone.
+    struct Pintado : QObject {
+        QRegion regiao;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                regiao += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } pintado;
+    v->viewport()->installEventFilter(&pintado);
+    reescrever({"Davi", "Evaristo", "Fábio"});
+    v->viewport()->removeEventFilter(&pintado);
+    EXPECT_EQ(grade->Celula(1, 1), "Evaristo");
+    EXPECT_FALSE(pintado.regiao.isEmpty());
+    EXPECT_EQ(pintado.regiao.boundingRect(), v->visualRect(v->model()->index(1, 1)));
+    telaComoPintadaDeNovo("one value changed");
     reescrever({"Gil", "Hugo", "Ivo", "Júlia"});
     EXPECT_EQ(grade->RowCount(), 4);
     EXPECT_EQ(v->verticalHeader()->count(), 4);
