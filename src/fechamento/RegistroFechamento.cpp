@@ -17,6 +17,7 @@
 #include "fechamento/uFecharVendaExibicao.h"
 #include "fechamento/uFecharVendaGravacao.h"
 #include "fechamento/uFecharVendaPedido.h"
+#include "fechamento/uFecharVendaTefPastas.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
 #include "fiscal/GanchosFiscal.h"
 #include "fiscal/bibliotecaImpressoraTexto.h"
@@ -67,9 +68,10 @@ void TefGanchosLigar()
     g.FecharVendaPastas = [](pagamentos::TTefPastasResposta& p) {
         if (!frmFecharVenda)
             return false;
-        p.Resp = frmFecharVenda->TefDedicadoSelecionaPastaResp();
-        p.RespBackup = frmFecharVenda->TefDedicadoSelecionaPastaRespBackup();
-        p.RespMervan = frmFecharVenda->TefDedicadoSelecionaPastaRespMervan();
+        pagamentos::TTefDedicado& tef = *frmFecharVenda->TefDedicado;
+        p.Resp = TefDedicadoSelecionaPastaResp(tef, shell::Config_TipoTef());
+        p.RespBackup = TefDedicadoSelecionaPastaRespBackup(tef, shell::Config_TipoTef());
+        p.RespMervan = TefDedicadoSelecionaPastaRespMervan(tef);
         return true;
     };
     // While the sale's payments are taken the closing shows its blank page: the window stands over its message
@@ -491,14 +493,15 @@ void Registrar()
         if (frmFecharVenda)
             frmFecharVenda->TrocaLista_Ini();
     };
-    f.TrocaLista_AddTitulo = [](TForm* pDono) {
+    f.TrocaLista_AddTitulo = [](TForm*) {
         if (frmFecharVenda)
-            frmFecharVenda->TrocaLista_AddTitulo(pDono);
+            TrocaLista_AddTitulo(frmFecharVenda->Troca);
     };
-    f.TrocaLista_AddItem = [](TForm* pDono, const std::string& pCodigo, Currency pTotal, Currency pPreco,
-                              double pQtdade, const std::string& pDescr) {
+    // The price is not used: the unit is the total over the quantity.
+    f.TrocaLista_AddItem = [](TForm*, const std::string& pCodigo, Currency pTotal, Currency, double pQtdade,
+                              const std::string& pDescr) {
         if (frmFecharVenda)
-            frmFecharVenda->TrocaLista_AddItem(pDono, pCodigo, pTotal, pPreco, pQtdade, pDescr);
+            TrocaLista_AddItem(frmFecharVenda->Troca, pCodigo, pTotal, pQtdade, pDescr);
     };
     f.FecharDevolucao = [](TForm* pDono, const std::string& pPedido) {
         const int r = core::Form_MostrarModalELiberar<TfrmFecharDevolucao>(

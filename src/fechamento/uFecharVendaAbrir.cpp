@@ -2,12 +2,15 @@
 #include "fechamento/uFecharVendaAbrir.h"
 #include "cadastros/Biblioteca.Classes.Clie01.h"
 #include "core/bibliotecaNumeros.h"
+#include "fechamento/uFecharVendaCrmBonus.h"
 #include "fechamento/uFecharVendaCupomFechar.h"
+#include "fechamento/uFecharVendaExibicao.h"
 #include "fechamento/uFecharVendaGravacao.h"
 #include "fechamento/uFecharVendaListas.h"
 #include "fechamento/uFecharVendaTabelas.h"
 #include "fechamento/uFecharVendaCamposRegras.h"
 #include "fechamento/uFecharVendaRapidoCliente.h"
+#include "fechamento/uFecharVendaValoresTela.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
@@ -40,6 +43,30 @@ int FecharVenda_VendaGravadaRetomar(TFecharVendaCamposEstado& e, std::string& pP
         return mrAbort;
     e.vPedidoGravado.clear();
     return mrOk;
+}
+
+void TipoDoc_Abrir(TFecharVendaControles& c, TFecharVendaCamposEstado& e, bool pForcar)
+{
+    if (!pForcar && !e.vDocumentos.Lista.empty())
+        return;
+    e.vDocumentos = {};
+    if (shell::DMMaster)
+        e.vDocumentos = Abertura_Documentos(shell::DMMaster->Consulta, Abertura_ConvenioDaVenda(),
+                                            shell::DMMaster->LojaTemPOS(shell::vCfg_LOJA));
+    FecharVendaExibicao_Documentos(c, e.vDocumentos);
+}
+
+void FecharVenda_ValoresAbrir(TFecharVendaControles& c, TFecharVendaCamposEstado& e, TFecharVendaEntradasDaTela& t,
+                              TFecharVendaValoresTela v)
+{
+    TipoDoc_Abrir(c, e, true);
+    v.Cliente_Limpar(true);
+    t.Cliente_CampoHabilitar(true);
+    FecharVenda_CamposLimpar(c);
+    c.TotalBruto->Value(e.TotalCupomTmp);
+    t.Totais_Recalcular();
+    e.vDesconto_Old = c.edDesconto->Value();
+    FecharVendaCrmBonus_Limpar(c);
 }
 
 void FecharVenda_OKAbrir(TFecharVendaSessaoOK& ok)
@@ -286,6 +313,18 @@ void FecharVenda_TotaisTomar(TFecharVendaControles& c, TFecharVendaCamposEstado&
     FecharVenda_TotaisMostrar(c, d);
     e.vCreditoTrocaDesconto = d.TrocaAplicado;
     e.vCreditoTrocaDocumento = d.TrocaNFAplicado;
+}
+
+void FecharVenda_TotaisRecalcular(TFecharVendaControles& c, TFecharVendaCamposEstado& e, TFecharVendaDinheiro d)
+{
+    Totais_Recalcular(d);
+    FecharVenda_TotaisTomar(c, e, d);
+    AcrecDesc_LabelAtualizar(c, e);
+}
+
+void AcrecDesc_LabelAtualizar(TFecharVendaControles& c, const TFecharVendaCamposEstado& e)
+{
+    c.Lbl_AcrecDesc->Caption(AcrecDesc_Label(e.vLblAcrecDesc, c.edDesconto->Value(), c.TotalBruto->Value()));
 }
 
 void FecharVenda_ClienteHabilitar(TFecharVendaControles& c, bool pHabilitado)

@@ -15,6 +15,8 @@
 
 namespace fechamento {
 
+class TFecharVendaValoresTela;
+
 // The screen's entry points that the fields' opening goes through (the full closing is one).
 class TFecharVendaEntradasDaTela {
 public:
@@ -29,6 +31,7 @@ public:
     virtual void AcrecDesc_LabelAtualizar() = 0;
     virtual void Cliente_CampoHabilitar(bool pHabilitado) = 0;
     virtual void DescontoHabilitarPelaLoja(bool pBloqueado) = 0;
+    virtual void DescontoHabilitar(bool pHabilitado) = 0;
 };
 
 // The kept values a new showing starts from, beside TFecharVendaCamposEstado::Abrir: the discount's authoriser
@@ -54,6 +57,15 @@ int FecharVenda_VendaGravadaRetomar(TFecharVendaCamposEstado& e, std::string& pP
 // client height for it (without the rental panel the form is shorter by its height).
 int FecharVenda_AbrirMostrar(TFecharVendaControles& c, const TFecharVendaAberturaTela& t,
                              const std::string& pNumNota);
+
+// The payment documents offered, read again only when pForcar or none were read; none without the main data
+// module.
+void TipoDoc_Abrir(TFecharVendaControles& c, TFecharVendaCamposEstado& e, bool pForcar);
+// The values a showing starts with once the station's look is set: the documents read again, no customer (its
+// field unlocked: a bonus or a granted credit of the previous sale locked it), the fields emptied, the caller's
+// gross and the totals recomputed, the discount as it starts, no CRM bonus shown.
+void FecharVenda_ValoresAbrir(TFecharVendaControles& c, TFecharVendaCamposEstado& e, TFecharVendaEntradasDaTela& t,
+                              TFecharVendaValoresTela v);
 
 // The fields the opening starts with: the exchange document's code for the coupon, the sales screen's payment
 // document (sTipoDoc, from q), the campaign-in-promotion discount when there is one; the sales screen's pre-sale q
@@ -116,6 +128,10 @@ TFecharVendaBrutoEntrada FecharVenda_BrutoEntrada(const TFecharVendaCamposEstado
 // The money recomputed on its boxes; the save takes the return credit as a discount, or by fiscal document as a
 // payment document.
 void FecharVenda_TotaisTomar(TFecharVendaControles& c, TFecharVendaCamposEstado& e, const TFecharVendaDinheiro& d);
+// The money of the screen d recomputed and taken, with the discount's caption.
+void FecharVenda_TotaisRecalcular(TFecharVendaControles& c, TFecharVendaCamposEstado& e, TFecharVendaDinheiro d);
+// The discount's caption: its stem with the discount's share of the gross.
+void AcrecDesc_LabelAtualizar(TFecharVendaControles& c, const TFecharVendaCamposEstado& e);
 // The customer's code field with its buttons on or off.
 void FecharVenda_ClienteHabilitar(TFecharVendaControles& c, bool pHabilitado);
 // The gross on its boxes and kept values.

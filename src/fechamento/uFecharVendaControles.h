@@ -2,6 +2,7 @@
 // each sits, its name, caption and limits, the events bound to the screen's entry points, and the fields read into
 // values and shown from them. The form owns them; nothing here decides anything of the sale.
 #pragma once
+#include "core/bibliotecaMoldura.h"
 #include "fechamento/uFecharVendaAbertura.h"
 #include "fechamento/uFecharVendaCliente.h"
 #include "fechamento/uFecharVendaTotais.h"
@@ -11,8 +12,10 @@
 #include "plataforma/vcl/Grids.h"
 #include "plataforma/vcl/Mask.h"
 #include "plataforma/vcl/StdCtrls.h"
+#include "plataforma/vcl/Teclas.h"
 #include <initializer_list>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace fechamento {
@@ -134,6 +137,36 @@ TFecharVendaEncomenda FecharVenda_EncomendaEntrada(const TFecharVendaControles& 
 // pCampanhas through the model returned, which the screen keeps while the grid lives.
 std::unique_ptr<TDataSetModel> FecharVenda_DescontoMontar(TFecharVendaControles& c, TDataSet& pCampanhas);
 
+// The campaign grid's model, let go by the grid before the list goes.
+struct TFecharVendaCampanhaGrade {
+    TDBGrid* Grade = nullptr;
+    std::unique_ptr<TDataSetModel> Modelo;
+    ~TFecharVendaCampanhaGrade()
+    {
+        if (Grade)
+            Grade->Modelo(nullptr);
+    }
+};
+
+// The window of the screen f: its name, caption and size, borderless in the frame m, whose parts take the
+// controls' panels.
+template <class Tela> void FecharVenda_JanelaMontar(Tela& f, core::TMoldura& m)
+{
+    f.Name("frmFecharVenda");
+    f.Caption("Fechamento de venda");
+    f.Position(poScreenCenter);
+    f.ClientWidth(cFecharVenda_Largura);
+    f.ClientHeight(420);
+    f.KeyPreview(true);
+    // Borderless before the first showing: changing it on a shown window makes a new one, which loses the focus.
+    f.BorderStyle(bsNone);
+    f.BorderWidth(2);
+    m.Montar(&f, {.Largura = cFecharVenda_Largura + cFecharVenda_RecuoMoldura, .BarraDeBotoes = false,
+                  .DentroDaTela = true});
+    std::tie(f.pnlForm, f.pnlCaption, f.lblPnlCaption, std::ignore) = m.Partes();
+    f.lblPnlCaption->Caption(f.Caption());
+}
+
 // The events of the screen and of its fields, the seller's, customer's, condition's and money fields' (the rest
 // is bound where their groups are made), on the screen f's entry points of the same names.
 template <class Tela> void FecharVenda_EventosLigar(Tela& f)
@@ -144,6 +177,13 @@ template <class Tela> void FecharVenda_EventosLigar(Tela& f)
     f.OnClose = [&f](TObject* s, auto&) { f.FormClose(s); };
     f.OnPaint = [&f](TObject* s) { f.FormPaint(s); };
     f.OnActivate = [&f](TObject* s) { f.FormActivate(s); };
+    // Esc leaves the closing without finishing; the sales screen decides what follows.
+    f.OnKeyDown = [&f](TObject*, Word& Key, TShiftState) {
+        if (Key == VK_ESCAPE && f.BitBtnCancelar->Enabled()) {
+            Key = 0;
+            f.ModalResult(mrCancel);
+        }
+    };
     f.spOK->OnClick = [&f](TObject* s) { f.spOKClick(s); };
     f.cbCupomPresente->OnClick = [&f](TObject* s) { f.cbCupomPresenteClick(s); };
     f.btnClose->OnClick = [&f](TObject* s) { f.btnCloseClick(s); };

@@ -1,5 +1,6 @@
 // uFecharVendaExibicao.cpp
 #include "fechamento/uFecharVendaExibicao.h"
+#include "fechamento/uFecharVendaAvisos.h"
 #include "core/biblioteca.h"
 #include "core/bibliotecaLayout.h"
 #include <QImage>
@@ -55,6 +56,18 @@ void FecharVendaExibicao_PagoConferido(TFecharVendaControles& c, const TFecharVe
         return;
     c.VrPago->Value(v.Totais.Pago);
     c.Troco->Value(v.Totais.Troco);
+}
+
+void FecharVendaExibicao_Avisar(TFecharVendaControles& c, core::TPerguntas& pPerguntas, const TFecharVendaAviso& pAviso,
+                                const std::function<void()>& pFrente,
+                                const std::function<void(TFecharVendaCampo)>& pFocar)
+{
+    c.Notebook1->PageIndex(0);
+    FecharVendaExibicao_Habilitar(c, true);
+    if (!pAviso.Texto.empty() && !pAviso.Erro)
+        pFrente();
+    Aviso_Mostrar(pPerguntas, pAviso);
+    pFocar(pAviso.Foco);
 }
 
 } // namespace fechamento

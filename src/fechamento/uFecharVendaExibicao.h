@@ -5,6 +5,8 @@
 #include "fechamento/uFecharVendaAbertura.h"
 #include "fechamento/uFecharVendaCampos.h"
 #include "fechamento/uFecharVendaControles.h"
+#include "core/bibliotecaPerguntas.h"
+#include <functional>
 
 class QImage;
 
@@ -21,5 +23,10 @@ void FecharVendaExibicao_Habilitar(TFecharVendaControles& c, bool pHabilitar);
 void FecharVendaExibicao_Documentos(TFecharVendaControles& c, const TFecharVendaDocumentos& d);
 // The paid value and change as the check computed them, unless the paid value was left empty on a sale to pay.
 void FecharVendaExibicao_PagoConferido(TFecharVendaControles& c, const TFecharVendaCamposValores& v);
+// An answer told through pPerguntas: the screen unlocked on its fields' page first, so that the field at fault
+// gets the keyboard back after the box (pFocar); pFrente brings the screen to the front for an information.
+void FecharVendaExibicao_Avisar(TFecharVendaControles& c, core::TPerguntas& pPerguntas, const TFecharVendaAviso& pAviso,
+                                const std::function<void()>& pFrente,
+                                const std::function<void(TFecharVendaCampo)>& pFocar);
 
 } // namespace fechamento

@@ -4,25 +4,39 @@
 
 namespace fechamento {
 
-std::string FecharVendaTefPastas_Pasta(pagamentos::TTefDedicado& pTef, int pTipoTef)
+std::string TefDedicadoSelecionaPasta(pagamentos::TTefDedicado& pTef, int pTipoTef)
 {
     pTef.Tag(pTipoTef);
     return pagamentos::TTefDedicado::PastaTefDaEstacao();
 }
 
-std::string FecharVendaTefPastas_Resp(const std::string& pPasta)
+std::string TefDedicadoSelecionaPastaResp(pagamentos::TTefDedicado& pTef, int pTipoTef)
 {
-    if (pPasta.empty())
-        return pPasta;
+    const std::string pasta = TefDedicadoSelecionaPasta(pTef, pTipoTef);
+    if (pasta.empty())
+        return pasta;
     // The manager's group writes its answers there.
-    return core::Pasta_CriarSoDoDono(pPasta + "\\RESP", true);
+    return core::Pasta_CriarSoDoDono(pasta + "\\RESP", true);
 }
 
-std::string FecharVendaTefPastas_RespBackup(const std::string& pPasta)
+std::string TefDedicadoSelecionaPastaRespBackup(pagamentos::TTefDedicado& pTef, int pTipoTef)
 {
-    if (pPasta.empty())
-        return pPasta;
-    return core::Pasta_CriarSoDoDono(pPasta + "\\RESP_Backup");
+    const std::string pasta = TefDedicadoSelecionaPasta(pTef, pTipoTef);
+    if (pasta.empty())
+        return pasta;
+    return core::Pasta_CriarSoDoDono(pasta + "\\RESP_Backup");
+}
+
+std::string TefDedicadoSelecionaPastaRespMervan(pagamentos::TTefDedicado& pTef)
+{
+    return pTef.PastaTefRespMervan();
+}
+
+pagamentos::TTefDedicado* FecharVendaTefPastas_Criar(TComponent* pDono)
+{
+    auto* tef = new pagamentos::TTefDedicado(pDono);
+    tef->DiretorioDeTrabalho("C:\\Mervan");
+    return tef;
 }
 
 } // namespace fechamento

@@ -7,10 +7,15 @@
 namespace fechamento {
 
 // The manager's folder of the kind; the client's Tag becomes the kind.
-std::string FecharVendaTefPastas_Pasta(pagamentos::TTefDedicado& pTef, int pTipoTef);
-// pPasta's answer folder (made for the manager's group, which writes there) and its backup, made when missing;
-// empty for an empty pPasta.
-std::string FecharVendaTefPastas_Resp(const std::string& pPasta);
-std::string FecharVendaTefPastas_RespBackup(const std::string& pPasta);
+std::string TefDedicadoSelecionaPasta(pagamentos::TTefDedicado& pTef, int pTipoTef);
+// The manager's answer folder (made for the manager's group, which writes there) and its backup, made when
+// missing; empty for a kind without folder.
+std::string TefDedicadoSelecionaPastaResp(pagamentos::TTefDedicado& pTef, int pTipoTef);
+std::string TefDedicadoSelecionaPastaRespBackup(pagamentos::TTefDedicado& pTef, int pTipoTef);
+// The program's own copies of the answers: always "RespT" under the client's working folder.
+std::string TefDedicadoSelecionaPastaRespMervan(pagamentos::TTefDedicado& pTef);
+
+// The screen's client: working folder "C:\Mervan", owned by pDono.
+pagamentos::TTefDedicado* FecharVendaTefPastas_Criar(TComponent* pDono);
 
 } // namespace fechamento

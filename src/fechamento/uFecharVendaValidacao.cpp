@@ -1,5 +1,6 @@
 // uFecharVendaValidacao.cpp
 #include "fechamento/uFecharVendaValidacao.h"
+#include "fechamento/uFecharVendaExibicao.h"
 #include "fechamento/uFecharVendaLeitura.h"
 #include "core/bibliotecaNumeros.h"
 
@@ -21,9 +22,24 @@ void FecharVendaValidacao_Ler(const TFecharVendaControles& c, const TFecharVenda
     v.TrocaVolumes = pTrocaVolumes;
 }
 
+TFecharVendaAviso FecharVendaValidacao_Conferir(TFecharVendaControles& c, const TFecharVendaDinheiro& pDinheiro,
+                                                int pTpDoc, double pTrocaVolumes, bool pRespTecnicoObrigatorio,
+                                                TFecharVendaCamposValores& v)
+{
+    FecharVendaValidacao_Ler(c, pDinheiro, pTpDoc, pTrocaVolumes, pRespTecnicoObrigatorio, v);
+    const TFecharVendaAviso a = Campos_Validar(v);
+    FecharVendaExibicao_PagoConferido(c, v);
+    return a;
+}
+
 Currency TaxaEntrega_Calcular(Currency pTaxaPorKm, Currency pKm)
 {
     return core::ArredondaCurr(pTaxaPorKm * pKm, 2);
+}
+
+void TaxaEntrega_Calcular(TFecharVendaControles& c)
+{
+    c.EdtEntrTaxaEntrega->Value(TaxaEntrega_Calcular(c.TaxaEntrega->Value(), c.EdtEntrKm->Value()));
 }
 
 } // namespace fechamento

@@ -12,7 +12,14 @@ namespace fechamento {
 void FecharVendaValidacao_Ler(const TFecharVendaControles& c, const TFecharVendaDinheiro& pDinheiro, int pTpDoc,
                               double pTrocaVolumes, bool pRespTecnicoObrigatorio, TFecharVendaCamposValores& v);
 
-// A rental hand-over's delivery fee: the store's fee per km times the km, to the cent.
+// The check of the fields over the controls: v (the session's values) read as FecharVendaValidacao_Ler does,
+// checked, and the paid value and change shown as the check left them. The answer to tell, none when they hold.
+TFecharVendaAviso FecharVendaValidacao_Conferir(TFecharVendaControles& c, const TFecharVendaDinheiro& pDinheiro,
+                                                int pTpDoc, double pTrocaVolumes, bool pRespTecnicoObrigatorio,
+                                                TFecharVendaCamposValores& v);
+
+// A rental hand-over's delivery fee: the store's fee per km times the km, to the cent; and put on its field.
 Currency TaxaEntrega_Calcular(Currency pTaxaPorKm, Currency pKm);
+void TaxaEntrega_Calcular(TFecharVendaControles& c);
 
 } // namespace fechamento

@@ -321,32 +321,14 @@ private:
 
 TfrmFecharVenda::TfrmFecharVenda(TComponent* AOwner) : TForm(AOwner)
 {
-    Name("frmFecharVenda");
-    Caption("Fechamento de venda");
-    Position(poScreenCenter);
-    ClientWidth(760);
-    ClientHeight(420);
-    KeyPreview(true);
-    // Borderless before the first showing: changing it on a shown window makes a new one, which loses the focus.
-    BorderStyle(bsNone);
-    BorderWidth(2);
-    Moldura.Montar(this, {.Largura = cFecharVenda_Largura + cFecharVenda_RecuoMoldura, .BarraDeBotoes = false,
-                          .DentroDaTela = true});
-    std::tie(pnlForm, pnlCaption, lblPnlCaption, std::ignore) = Moldura.Partes();
-    lblPnlCaption->Caption(Caption());
+    FecharVenda_JanelaMontar(*this, Moldura);
     FecharVenda_Montar(*this);
     FecharVenda_EventosLigar(*this);
     CamposMontar();
-    TefCriar();
+    FecharVendaLeitura_MontarMensagem(*this);
+    TefDedicado = FecharVendaTefPastas_Criar(this);
     FecharVenda_TabelasCriar(*this, cdsMovi01);
     DescontoMontar();
-    // Esc leaves the closing without finishing; the sales screen decides what follows.
-    OnKeyDown = [this](TObject*, Word& Key, TShiftState) {
-        if (Key == VK_ESCAPE && BitBtnCancelar->Enabled()) {
-            Key = 0;
-            ModalResult(mrCancel);
-        }
-    };
 }
 
 TfrmFecharVenda::~TfrmFecharVenda()
@@ -375,10 +357,10 @@ void TfrmFecharVenda::FormShow(TObject*)
     if (pagamentos::FBibliotecaACBrTEFD)
         pagamentos::FBibliotecaACBrTEFD->ResetNew(this);
     pnlFormMsgShow("");
-    CrmBonus_Criar();
+    CrmBonus.CrmBonus_Criar(this);
     TefDedicado->Tag(shell::Config_TipoTef());
-    VlConcedido_Limpar(true);
-    CreditoTroca_Limpar(true);
+    Valores().VlConcedido_Limpar(true);
+    Valores().CreditoTroca_Limpar(true);
     // The screen is kept between sales: a management-report fallback belongs to the sale that needed it.
     UsaRelatorioGerencial = false;
     if (vendas::frmVendas && !Movi01List(this)) {
@@ -393,7 +375,7 @@ void TfrmFecharVenda::FormShow(TObject*)
     ClientHeight(FecharVenda_AbrirMostrar(*this, t, vNumNota));
     CamposAbrir();
     Aparencia();
-    CampanhasMarketing_Carregar();
+    Valores().CampanhasMarketing_Carregar();
     FecharVenda_OKAbrir(Sessao.OK);
     DescontoHabilitarPelaLoja(t.DescontoBloqueado);
     if (t.CertificadoConferir && nfe::FBibliotecaACBrNFe)
@@ -401,15 +383,7 @@ void TfrmFecharVenda::FormShow(TObject*)
     if (shell::DMMaster)
         shell::DMMaster->TestarConecxao();
     DescontoAbrir();
-    TipoDoc_Abrir(true);
-    Cliente_Limpar(true);
-    // A bonus or a granted credit taken in the previous sale locked the customer; this sale chooses its own.
-    Cliente_CampoHabilitar(true);
-    FecharVenda_CamposLimpar(*this);
-    TotalBruto->Value(TotalCupomTmp);
-    Totais_Recalcular();
-    vDesconto_Old = Valor(edDesconto);
-    CrmBonus_Limpar();
+    FecharVenda_ValoresAbrir(*this, *this, *this, Valores());
     // The orders screen is not built: a pre-sale comes only from the sales screen.
     const vendas::TQPlaca* q = vendas::frmVendas ? &vendas::frmVendas->QPlaca : nullptr;
     if (TWinControl* c = FecharVenda_CamposAbrir(*this, *this, *this, this, q, TelaDeVendasComPreVenda() && t.PreVenda))
@@ -441,52 +415,46 @@ TFecharVendaDinheiro TfrmFecharVenda::Dinheiro()
     return FecharVendaTela_Dinheiro(*this);
 }
 
-void TfrmFecharVenda::Totais_Recalcular()
-{
-    TFecharVendaDinheiro d = Dinheiro();
-    fechamento::Totais_Recalcular(d);
-    FecharVenda_TotaisTomar(*this, *this, d);
-    AcrecDesc_LabelAtualizar();
-}
+void TfrmFecharVenda::Totais_Recalcular() { FecharVenda_TotaisRecalcular(*this, *this, Dinheiro()); }
 
-void TfrmFecharVenda::AcrecDesc_LabelAtualizar()
-{
-    Lbl_AcrecDesc->Caption(AcrecDesc_Label(vLblAcrecDesc, Valor(edDesconto), Valor(TotalBruto)));
-}
+void TfrmFecharVenda::AcrecDesc_LabelAtualizar() { fechamento::AcrecDesc_LabelAtualizar(*this, *this); }
 
 void TfrmFecharVenda::Troco_Calcular() { Troco->Value(Valor(VrPago) - Valor(TotalLiquido)); }
 
+TFecharVendaClienteTela TfrmFecharVenda::Cliente()
+{
+    TFecharVendaClienteGanchos g;
+    g.Habilitar = [this](bool h) { HabilitaFechaVenda(h); };
+    g.Habilitada = [this] { return Enabled(); };
+    g.Foco = [this] { return ActiveControl(); };
+    g.Focar = [this](TWinControl* pControle, bool pSelecionar) { return Campo_Focar(pControle, pSelecionar); };
+    g.Frente = [this] { core::TrazJanelaParaFrente(this); };
+    g.Cadastrar = [this](const std::string& pMensagem) { return ClienteConsultarOuCadastrar(this, pMensagem); };
+    g.EnderecoConferir = [this](const TFecharVendaCliente& l) {
+        return core::CepValido(edCodClie, l.Cep, true, true) && core::BairroValido(edCodClie, l.Bairro, true, true) &&
+               core::LogradouroValido(edCodClie, l.Endereco, true, true);
+    };
+    g.CampanhaEscolher = [this](int& pId, Currency& pDesconto) {
+        Clie01Promo_Escolher(this, edCodClie->Text(), pId, Valor(TotalBruto), Valor(TotalBrutoBcDesc), pDesconto,
+                             false);
+    };
+    g.Pesquisar = [this](std::string& pCodigo, std::string& pNome) {
+        cadastros::TPesquisaDeClientesEscolha escolha;
+        const bool escolheu = cadastros::PesquisaDeClientes_Escolher(this, {}, escolha);
+        pCodigo = escolha.Codigo;
+        pNome = escolha.Nome;
+        return escolheu;
+    };
+    g.CrmBonusAutoChamar = [this] {
+        core::TPerguntasCaixas perguntas(this);
+        CrmBonus.CrmBonus_AutoChamar(perguntas, *this, TotaisDaTelaDeVendas(), FPedido);
+    };
+    return TFecharVendaClienteTela(*this, *this, *this, Valores(), std::move(g), m_perguntasCliente, m_abrindo);
+}
+
 bool TfrmFecharVenda::ClienteResolver(TObject* Sender)
 {
-    // The whole form waits while the customer is looked up (and registered); the keyboard is given back to the
-    // field that had it, or to the customer field when the customer was refused.
-    TFecharVendaClienteEspera espera(*this, [this](bool h) { HabilitaFechaVenda(h); }, ActiveControl());
-    const std::optional<TFecharVendaClienteResposta> resp = FecharVenda_ClienteProcurar(*this, *this);
-    if (!resp)
-        return false;
-    TWinControl* const focoRecusado = !m_abrindo && Sender != vendas::frmVendas ? edCodClie : espera.Foco;
-    if (resp->Resultado != TFecharVendaClienteResposta::Aceito) {
-        Cliente_Limpar(FecharVenda_ClienteRecusadoMostrar(*this, *this, *resp));
-        if (resp->Aviso && !m_abrindo) {
-            core::TrazJanelaParaFrente(this);
-            core::Msg_Informacao(resp->Aviso.Texto, resp->Aviso.Caixa);
-        }
-        if (!m_abrindo && Cliente_CadastroResumidoAbrir(*resp, edCodClie->Text()))
-            ClienteConsultarOuCadastrar(this, resp->MensagemCadastro);
-        espera.Foco = focoRecusado;
-        return false;
-    }
-    FecharVenda_ClienteAceitoMostrar(*this, *this, *resp);
-    if (!Cliente_Carregar(resp->Cliente))
-        return false;
-    if (resp->ConferirEndereco && !m_abrindo &&
-        !(core::CepValido(edCodClie, resp->Cliente.Cep, true, true) &&
-          core::BairroValido(edCodClie, resp->Cliente.Bairro, true, true) &&
-          core::LogradouroValido(edCodClie, resp->Cliente.Endereco, true, true))) {
-        espera.Foco = focoRecusado;
-        return false;
-    }
-    return true;
+    return Cliente().ClienteResolver(Sender == vendas::frmVendas);
 }
 
 void TfrmFecharVenda::edCodClieEnter(TObject*) { vEdtCodClieOld = edCodClie->Text(); }
@@ -497,14 +465,6 @@ void TfrmFecharVenda::edCodClieKeyPress(TObject*, Char& Key)
         Key = 0;
 }
 
-bool TfrmFecharVenda::Cliente_Carregar(const TFecharVendaCliente& pCliente)
-{
-    vCrediarioPodeVender = false;
-    Cliente_Limpar(false);
-    FecharVenda_ClienteTomarMostrar(*this, *this, pCliente);
-    return true;
-}
-
 void TfrmFecharVenda::Cliente_CampoHabilitar(bool pHabilitado) { FecharVenda_ClienteHabilitar(*this, pHabilitado); }
 
 void TfrmFecharVenda::Cliente_BotoesHabilitar(bool pHabilitado)
@@ -512,51 +472,9 @@ void TfrmFecharVenda::Cliente_BotoesHabilitar(bool pHabilitado)
     FecharVenda_ClienteBotoesHabilitar(*this, pHabilitado);
 }
 
-void TfrmFecharVenda::btnPesquisarClick(TObject*)
-{
-    if (!btnPesquisar->Enabled())
-        return;
-    TBotaoOcupado ocupado(btnPesquisar);
-    cadastros::TPesquisaDeClientesEscolha escolha;
-    const bool escolheu = cadastros::PesquisaDeClientes_Escolher(this, {}, escolha);
-    if (escolheu) {
-        FecharVenda_ClienteEscolhidoMostrar(*this, *this, escolha.Codigo, escolha.Nome);
-        edCodClieExit(btnPesquisar);
-    }
-    if (!escolheu || !edCodClie->Focused())
-        Campo_Focar(edCodClie, true);
-}
+void TfrmFecharVenda::btnPesquisarClick(TObject*) { Cliente().btnPesquisarClick(); }
 
-void TfrmFecharVenda::edCodClieExit(TObject* s)
-{
-    if (!Enabled() || !Btn_CadastroCliente->Enabled())
-        return;
-    const TClienteCodigoSaida saida = Cliente_CodigoSaida(edCodClie->Text(), vEdtCodClieOld, edCliente->Text());
-    if (saida.Vazio)
-        Cliente_Limpar(false);
-    if (saida.Novo) {
-        cbPrimeiraCompra->Checked(false);
-        VlConcedido_Limpar(true);
-        CreditoTroca_Limpar(true);
-    }
-    if (!saida.Procurar || !ClienteResolver(s))
-        return;
-    // With Clie01_ConfInf the customer registration would open here to confirm the data: that screen comes with
-    // the second half of the closing.
-    if (s != vendas::frmVendas && Cliente_CampanhaOferecer(edCodClie->Text(), edCliente->Text())) {
-        vCliePromoCampanhaId = -1;
-        vCliePromoCampanhaDesc = {};
-        int id = -1;
-        Currency desconto;
-        Clie01Promo_Escolher(this, edCodClie->Text(), id, Valor(TotalBruto), Valor(TotalBrutoBcDesc), desconto,
-                             false);
-        if (id >= 0 && desconto > Currency())
-            FecharVenda_CampanhaAplicar(*this, *this, *this, id, desconto);
-        VlConcedido_Carregar(this);
-        CreditoTroca_Carregar(this);
-    }
-    CrmBonus_AutoChamar();
-}
+void TfrmFecharVenda::edCodClieExit(TObject* s) { Cliente().edCodClieExit(s, s == vendas::frmVendas); }
 
 void TfrmFecharVenda::CodCondicaoEnter(TObject*) { CodCondicao->SelectAll(); }
 
@@ -576,18 +494,6 @@ void TfrmFecharVenda::VlFreteExit(TObject*) { Valores().VlFreteExit(); }
 
 void TfrmFecharVenda::VrPagoExit(TObject*) { Valores().VrPagoExit(); }
 
-bool TfrmFecharVenda::Encomenda_AtualizarValores() { return Valores().Encomenda_AtualizarValores(); }
-
-// ---- credits
-
-bool TfrmFecharVenda::CreditoTroca_Carregar(TForm*) { return Valores().CreditoTroca_Carregar(); }
-
-bool TfrmFecharVenda::VlConcedido_Carregar(TForm*) { return Valores().VlConcedido_Carregar(); }
-
-void TfrmFecharVenda::CreditoTroca_PaineisAtualizar() { Valores().CreditoTroca_PaineisAtualizar(); }
-
-void TfrmFecharVenda::VlConcedido_PaineisAtualizar() { Valores().VlConcedido_PaineisAtualizar(); }
-
 void TfrmFecharVenda::Condicao_PreencherUnica() { Valores().Condicao_PreencherUnica(vTmpArea); }
 
 void TfrmFecharVenda::DescontoHabilitar(bool pHabilitado) { Valores().DescontoHabilitar(pHabilitado); }
@@ -595,23 +501,6 @@ void TfrmFecharVenda::DescontoHabilitar(bool pHabilitado) { Valores().DescontoHa
 void TfrmFecharVenda::DescontoHabilitarPelaLoja(bool pBloqueado) { Valores().DescontoHabilitarPelaLoja(pBloqueado); }
 
 void TfrmFecharVenda::Cliente_Limpar(bool pCodigoENome) { Valores().Cliente_Limpar(pCodigoENome); }
-
-void TfrmFecharVenda::VlConcedido_Limpar(bool pDisponivel) { Valores().VlConcedido_Limpar(pDisponivel); }
-
-void TfrmFecharVenda::CreditoTroca_Limpar(bool pDisponivel) { Valores().CreditoTroca_Limpar(pDisponivel); }
-
-void TfrmFecharVenda::CampanhasMarketing_Carregar() { Valores().CampanhasMarketing_Carregar(); }
-
-void TfrmFecharVenda::TipoDoc_Abrir(bool pForcar)
-{
-    if (!pForcar && !vDocumentos.Lista.empty())
-        return;
-    vDocumentos = {};
-    if (shell::DMMaster)
-        vDocumentos = Abertura_Documentos(shell::DMMaster->Consulta, Abertura_ConvenioDaVenda(),
-                                          shell::DMMaster->LojaTemPOS(shell::vCfg_LOJA));
-    FecharVendaExibicao_Documentos(*this, vDocumentos);
-}
 
 std::string TfrmFecharVenda::DocumentoEscolhido() const { return cbxFormaDePagto->Text(); }
 
@@ -663,10 +552,7 @@ void TfrmFecharVenda::Tecla_Seguir(const TFecharVendaTecla& pTecla, TObject* Sen
         Campo_Focar(proximo, true);
 }
 
-void TfrmFecharVenda::TaxaEntrega_Calcular()
-{
-    EdtEntrTaxaEntrega->Value(fechamento::TaxaEntrega_Calcular(Valor(TaxaEntrega), Valor(EdtEntrKm)));
-}
+void TfrmFecharVenda::TaxaEntrega_Calcular() { fechamento::TaxaEntrega_Calcular(*this); }
 
 void TfrmFecharVenda::btnCloseClick(TObject*) { Close(); }
 
@@ -686,10 +572,9 @@ bool TfrmFecharVenda::ValidarCampos(TForm* pChamadoPeloForm)
     Sessao.CamposValores(v);
     const TFecharVendaDinheiro d = Dinheiro();
     const TFecharVendaDocumento* doc = Documento();
-    FecharVendaValidacao_Ler(*this, d, doc ? doc->TpDoc : -1, vTroca_Qt_Volumes.ToDouble(), vRespTecnicoObrigatorio,
-                             v);
-    const TFecharVendaAviso a = Campos_Validar(v);
-    FecharVendaExibicao_PagoConferido(*this, v);
+    const int tpDoc = doc ? doc->TpDoc : -1;
+    const TFecharVendaAviso a =
+        FecharVendaValidacao_Conferir(*this, d, tpDoc, Troca.vTroca_Qt_Volumes.ToDouble(), vRespTecnicoObrigatorio, v);
     if (a) {
         // The CPF/CNPJ check tells its own message.
         if (a.Texto.empty())
@@ -704,17 +589,13 @@ bool TfrmFecharVenda::ValidarCampos(TForm* pChamadoPeloForm)
 
 void TfrmFecharVenda::Avisar(const TFecharVendaAviso& pAviso, TForm* pChamadoPeloForm)
 {
-    // An error is shown over the calling form; either way the screen is unlocked first, so that the field at
-    // fault gets the keyboard back after the box.
-    Notebook1->PageIndex(0);
-    TelaHabilitar(true);
-    // Information has no owner: the screen is brought to the front for it.
-    if (!pAviso.Texto.empty() && !pAviso.Erro)
-        core::TrazJanelaParaFrente(this);
+    // An error is shown over the calling form; information has no owner: the screen comes to the front for it.
     core::TPerguntasCaixas perguntas(pAviso.Erro ? (pChamadoPeloForm ? pChamadoPeloForm : this) : nullptr);
-    Aviso_Mostrar(perguntas, pAviso);
-    if (TWinControl* c = Campo(pAviso.Foco))
-        Campo_Focar(c, true);
+    FecharVendaExibicao_Avisar(*this, perguntas, pAviso, [this] { core::TrazJanelaParaFrente(this); },
+                               [this](TFecharVendaCampo f) {
+                                   if (TWinControl* c = Campo(f))
+                                       Campo_Focar(c, true);
+                               });
 }
 
 void TfrmFecharVenda::HabilitaFechaVenda(bool Status)
@@ -728,54 +609,23 @@ void TfrmFecharVenda::TelaHabilitar(bool pHabilitar) { FecharVendaExibicao_Habil
 
 // ---- CRM bonus
 
-void TfrmFecharVenda::CrmBonus_Criar()
+const vendas::TCupomTotais* TfrmFecharVenda::TotaisDaTelaDeVendas()
 {
-    if (shell::vCrmBonusConfigurado)
-        vCrmBonus = FecharVendaCrmBonus_Criar(*this, this);
+    return vendas::frmVendas ? &vendas::frmVendas->Cupom.Totais : nullptr;
 }
 
-void TfrmFecharVenda::CrmBonus_Liberar() { FecharVendaCrmBonus_Liberar(*this, vCrmBonus); }
-
-void TfrmFecharVenda::CrmBonus_PainelOcultar() { pnlEdCrmBonus_Valor->Visible(false); }
-
-void TfrmFecharVenda::CrmBonus_Limpar() { FecharVendaCrmBonus_Limpar(*this); }
+void TfrmFecharVenda::CrmBonus_Liberar() { CrmBonus.CrmBonus_Liberar(); }
 
 void TfrmFecharVenda::CrmBonus_Consultar(bool pSilencioso)
 {
-    if (!shell::vCrmBonusConfigurado || !vCrmBonus)
-        return;
-    CrmBonus_Limpar();
     core::TPerguntasCaixas perguntas(this);
-    const fidelidade::TCrmBonusConsulta c = fidelidade::CrmBonus_Consultar(
-        *vCrmBonus, perguntas, pSilencioso,
-        FecharVendaCrmBonus_Venda(*this, vTmpClie01, vendas::frmVendas ? &vendas::frmVendas->Cupom.Totais : nullptr,
-                                  FPedido, vNumDocFiscal));
-    if (!c.Aplicar)
-        return;
-    FecharVendaCrmBonus_Mostrar(*this, c.Bonus);
-    Totais_Recalcular();
-    VrPago->Value(Valor(TotalLiquido));
-    Troco_Calcular();
-    CrmBonus_PainelOcultar();
-    Cliente_CampoHabilitar(false);
-    DescontoHabilitar(FecharVendaCrmBonus_DescontoLivre(Valor(edDesconto), c.Bonus));
-}
-
-void TfrmFecharVenda::CrmBonus_AutoChamar()
-{
-    if (shell::vLojaPar_CrmBonusAutoChamar && vCrmBonus)
-        CrmBonus_Consultar(true);
+    CrmBonus.CrmBonus_Consultar(perguntas, *this, pSilencioso, TotaisDaTelaDeVendas(), FPedido);
 }
 
 bool TfrmFecharVenda::CrmBonus_Finalizar()
 {
-    if (!shell::vCrmBonusConfigurado || !vCrmBonus)
-        return true;
     core::TPerguntasCaixas perguntas(this);
-    return fidelidade::CrmBonus_AposGravar(
-        *vCrmBonus, perguntas,
-        FecharVendaCrmBonus_Venda(*this, vTmpClie01, vendas::frmVendas ? &vendas::frmVendas->Cupom.Totais : nullptr,
-                                  FPedido, vNumDocFiscal));
+    return CrmBonus.CrmBonus_Finalizar(perguntas, TotaisDaTelaDeVendas(), FPedido);
 }
 
 // ---- OK
@@ -1004,29 +854,8 @@ void TfrmFecharVenda::TrocaLista_Ini()
     fechamento::TrocaLista_Ini(Troca, shell::vCfg_POSSUI_IF != "N", fiscal::NFCePrint_Colunas(this, 48));
 }
 
-void TfrmFecharVenda::TrocaLista_AddTitulo(TForm*) { fechamento::TrocaLista_AddTitulo(Troca); }
-
-void TfrmFecharVenda::TrocaLista_AddItem(TForm*, const std::string& pCodigo, Currency pTotal, Currency,
-                                         double pQtdade, const std::string& pDescr)
-{
-    fechamento::TrocaLista_AddItem(Troca, pCodigo, pTotal, pQtdade, pDescr);
-}
-
-void TfrmFecharVenda::TrocaLista_AddLinha(TForm*, const std::string& pCodigo, const std::string& pTotal,
-                                          const std::string& pQtdade, const std::string& pDesconto,
-                                          const std::string& pUnitario, const std::string& pDescr)
-{
-    fechamento::TrocaLista_AddLinha(Troca, pCodigo, pTotal, pQtdade, pDesconto, pUnitario, pDescr);
-}
 
 // TEF
-
-void TfrmFecharVenda::TefCriar()
-{
-    FecharVendaLeitura_MontarMensagem(*this);
-    TefDedicado = new pagamentos::TTefDedicado(this);
-    TefDedicado->DiretorioDeTrabalho("C:\\Mervan");
-}
 
 void TfrmFecharVenda::pnlFormMsgShow(const std::string& pTexto) { FecharVendaLeitura_Mensagem(*this, pTexto); }
 
@@ -1036,22 +865,5 @@ void TfrmFecharVenda::Aparencia()
     core::PainelBotoes(this, pnlBotoes, {BitBtnCancelar, spOK});
     FecharVendaExibicao_Aparencia(*this, ClientHeight());
 }
-
-std::string TfrmFecharVenda::TefDedicadoSelecionaPasta()
-{
-    return FecharVendaTefPastas_Pasta(*TefDedicado, shell::Config_TipoTef());
-}
-
-std::string TfrmFecharVenda::TefDedicadoSelecionaPastaResp()
-{
-    return FecharVendaTefPastas_Resp(TefDedicadoSelecionaPasta());
-}
-
-std::string TfrmFecharVenda::TefDedicadoSelecionaPastaRespBackup()
-{
-    return FecharVendaTefPastas_RespBackup(TefDedicadoSelecionaPasta());
-}
-
-std::string TfrmFecharVenda::TefDedicadoSelecionaPastaRespMervan() { return TefDedicado->PastaTefRespMervan(); }
 
 } // namespace fechamento

@@ -8,37 +8,28 @@
 #include "cadastros/Biblioteca.Classes.Cond01.h"
 #include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
 #include "core/bibliotecaMoldura.h"
-#include "fechamento/uFecharVendaAbertura.h"
 #include "fechamento/uFecharVendaAbrir.h"
 #include "fechamento/uFecharVendaCampos.h"
+#include "fechamento/uFecharVendaClienteTela.h"
 #include "fechamento/uFecharVendaConfirmar.h"
+#include "fechamento/uFecharVendaCrmBonus.h"
 #include "fechamento/uFecharVendaControles.h"
 #include "fechamento/uFecharVendaCupomFechar.h"
-#include "fechamento/uFecharVendaTefComprovantes.h"
 #include "fechamento/uFecharVendaGravacao.h"
 #include "fechamento/uFecharVendaListas.h"
-#include "fechamento/uFecharVendaNFCe.h"
-#include "fechamento/uFecharVendaPagamentos.h"
+#include "fechamento/uFecharVendaNFCeConteudo.h"
 #include "fechamento/uFecharVendaSessao.h"
+#include "fechamento/uFecharVendaTefComprovantes.h"
 #include "fechamento/uFecharVendaTotais.h"
-#include "fechamento/uFecharVendaVida.h"
-#include "fidelidade/WebServ.CrmBonus.h"
-#include "fidelidade/uCrmBonusVenda.h"
 #include "pagamentos/TefDedicado.h"
 #include "pagamentos/bibliotecaTEF.Classes.h"
-#include "plataforma/dados/grade.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/dispositivos/ImpressoraMatricial.h"
 #include "plataforma/sistema/Currency.h"
-#include "plataforma/vcl/Buttons.h"
-#include "plataforma/vcl/ExtCtrls.h"
-#include "plataforma/vcl/Grids.h"
 #include "plataforma/vcl/Forms.h"
-#include "plataforma/vcl/Mask.h"
-#include "plataforma/vcl/StdCtrls.h"
+#include "shell/uDmPedido.h"
 #include "vendas/uFrmVendasCupomPresente.h"
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,9 +40,7 @@ class TfrmVendasFidelidade;
 
 namespace fechamento {
 
-class TfrmParcelasDaVenda;
 struct TFecharVendaTecla;
-class TFecharVendaValoresTela;
 
 class TfrmFecharVenda : public TForm, public TFecharVendaControles, public TFecharVendaCamposEstado,
                         public TFecharVendaEntradasDaTela {
@@ -105,7 +94,6 @@ public:
     void edCodClieExit(TObject* Sender);
     void edCodClieKeyPress(TObject* Sender, Char& Key);
     void btnPesquisarClick(TObject* Sender);
-    bool Cliente_Carregar(const TFecharVendaCliente& pCliente);
     void Cliente_CampoHabilitar(bool pHabilitado);
     void Cliente_BotoesHabilitar(bool pHabilitado);
     void CodCondicaoEnter(TObject* Sender);
@@ -120,19 +108,10 @@ public:
     void VlFreteEnter(TObject* Sender);
     void VlFreteExit(TObject* Sender);
     void VrPagoExit(TObject* Sender);
-    // The open pre-sale order rewritten when discount or freight change; true when there is none to rewrite.
-    bool Encomenda_AtualizarValores();
-    bool CreditoTroca_Carregar(TForm* pChamadoPeloForm);
-    bool VlConcedido_Carregar(TForm* pChamadoPeloForm);
-    void CreditoTroca_PaineisAtualizar();
-    void VlConcedido_PaineisAtualizar();
     void Condicao_PreencherUnica();
     void DescontoHabilitar(bool pHabilitado);
     void DescontoHabilitarPelaLoja(bool pBloqueado);
     void Cliente_Limpar(bool pCodigoENome);
-    void VlConcedido_Limpar(bool pDisponivel);
-    void CreditoTroca_Limpar(bool pDisponivel);
-    void CampanhasMarketing_Carregar();
     bool ValidarCampos(TForm* pChamadoPeloForm);
     bool Campo_Focar(TWinControl* pControle, bool pSelecionar);
     void GeralKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
@@ -148,7 +127,6 @@ public:
     void btnPixTesteClick(TObject* Sender);
     void HabilitaFechaVenda(bool Status);
     void TelaHabilitar(bool pHabilitar);
-    void TipoDoc_Abrir(bool pForcar);
 
     // ---- seller, technician, customer, condition and payment-document fields (ufrmFecharVenda_Campos.cpp)
     // The screen's own seller and technician searches, made with it and kept between sales: a search typed in
@@ -178,16 +156,12 @@ public:
     void VrPagoEnter(TObject* Sender);
     bool m_codigoSaindo = false;  // a seller or technician code's exit is running
 
-    // ---- CRM bonus
-    void CrmBonus_Criar();
+    // ---- CRM bonus (the steps in uFecharVendaCrmBonus, over the sales screen's totals)
     void CrmBonus_Liberar();
-    void CrmBonus_Limpar();
-    void CrmBonus_PainelOcultar();
     void CrmBonus_Consultar(bool pSilencioso);
-    void CrmBonus_AutoChamar();
     bool CrmBonus_Finalizar();
-    // The store's CRM bonus client, from opening to closing while the store's CRM bonus is configured.
-    std::unique_ptr<fidelidade::TWsCrmBonusApi> vCrmBonus;
+    TFecharVendaCrmBonusTela CrmBonus{*this, *this};
+    static const vendas::TCupomTotais* TotaisDaTelaDeVendas();
 
     // ---- OK
     void spOKClick(TObject* Sender);
@@ -273,19 +247,11 @@ public:
     std::unique_ptr<vendas::TFrmVendasCupomPresente> frmCupomPresente;
     void cbCupomPresenteClick(TObject* Sender);
 
-    // ---- the exchange list: the returned items' text, value and volumes (the sales screen builds it too)
+    // ---- the exchange list: the returned items' text, value and volumes (the sales screen builds it too); started
+    // here by the station's printer, its title and items added by the plain TrocaLista_AddTitulo/_AddItem.
     void TrocaLista_Ini();
-    void TrocaLista_AddTitulo(TForm* pChamadoPeloForm);
-    // pPreco is not used: the unit is the total over the quantity.
-    void TrocaLista_AddItem(TForm* pChamadoPeloForm, const std::string& pCodigo, Currency pTotal, Currency pPreco,
-                            double pQtdade, const std::string& pDescr);
-    void TrocaLista_AddLinha(TForm* pChamadoPeloForm, const std::string& pCodigo, const std::string& pTotal,
-                             const std::string& pQtdade, const std::string& pDesconto, const std::string& pUnitario,
-                             const std::string& pDescr);
     TFecharVendaTroca Troca;
     Currency& vTroca_Vlr = Troca.vTroca_Vlr;
-    Currency& vTroca_Qt_Volumes = Troca.vTroca_Qt_Volumes;
-    std::string& vTroca_Lista = Troca.vTroca_Lista;
 
     // ---- the quote on the matrix printer and the small operations (ufrmFecharVenda_Operacoes.cpp)
     // The quote of the saved order on the station's matrix printer (setting Impressora_PRN); a printer that fails
@@ -300,13 +266,8 @@ public:
 
     // TEF
     void pnlFormMsgShow(const std::string& pTexto);
-    // The screen's file-exchange client (working folder "C:\Mervan") and its folders by the station's TEF kind;
-    // the first sets the client's Tag to that kind. Empty for a kind without folder; the last always "RespT".
+    // The screen's file-exchange client; its folders by the station's TEF kind in uFecharVendaTefPastas.
     pagamentos::TTefDedicado* TefDedicado = nullptr;
-    std::string TefDedicadoSelecionaPasta();
-    std::string TefDedicadoSelecionaPastaResp();
-    std::string TefDedicadoSelecionaPastaRespBackup();
-    std::string TefDedicadoSelecionaPastaRespMervan();
 
     // ---- discount, campaign, delivery and rating (ufrmFecharVenda_Desconto.cpp; rules in uFecharVendaDesconto)
     void RG_AcrecimoDescontoClick(TObject* Sender);
@@ -334,11 +295,14 @@ public:
     // its boxes.
     TFecharVendaValoresTela Valores();
     core::TPerguntasCaixas m_perguntasValores{this};
+    // The customer field's steps over this screen's controls and state (uFecharVendaClienteTela); its information
+    // has no owner (the screen is brought to the front for it).
+    TFecharVendaClienteTela Cliente();
+    core::TPerguntasCaixas m_perguntasCliente{nullptr};
 
 private:
     // The frame's look and the message panel's, from the opening.
     void Aparencia();
-    void TefCriar();
     TWinControl* Campo(TFecharVendaCampo pCampo);
     void Avisar(const TFecharVendaAviso& pAviso, TForm* pChamadoPeloForm = nullptr);
     // A key's step: the screen's searches run here, the rest by the controls.
@@ -350,16 +314,7 @@ private:
     bool m_fidelidadeCriada = false, m_parcelasCriadas = false;
     bool m_abrindo = false;
     bool m_autorizando = false;  // a supervisor is being asked
-    // The campaign grid's model, let go by the grid before the list goes.
-    struct TCampanhaGrade {
-        TDBGrid* Grade = nullptr;
-        std::unique_ptr<TDataSetModel> Modelo;
-        ~TCampanhaGrade()
-        {
-            if (Grade)
-                Grade->Modelo(nullptr);
-        }
-    } m_campanhaGrade;
+    TFecharVendaCampanhaGrade m_campanhaGrade;
 };
 
 extern TfrmFecharVenda* frmFecharVenda;

@@ -623,8 +623,8 @@ TEST_F(Recibo, AposOsPagamentosDaVendaQueAcertaOConsignado)
     std::unique_ptr<TfrmFecharVenda> fechar(NovoForm<TfrmFecharVenda>(nullptr));
     fechar->FPedido = "0100000777";
     fechar->TrocaLista_Ini();
-    fechar->TrocaLista_AddTitulo(fechar.get());
-    fechar->TrocaLista_AddItem(fechar.get(), "00002001", M("-5"), M("5"), -1, "LAPIS");
+    TrocaLista_AddTitulo(fechar->Troca);
+    TrocaLista_AddItem(fechar->Troca, "00002001", M("-5"), -1, "LAPIS");
     TImpressoraReciboEmuladorEscopo impressora;
 
     gravador.Responder(core::tmbSim);

@@ -36,6 +36,7 @@ public:
     void AcrecDesc_LabelAtualizar() override { chamadas.push_back("rotulo"); }
     void Cliente_CampoHabilitar(bool h) override { chamadas.push_back(h ? "cliente ligado" : "cliente desligado"); }
     void DescontoHabilitarPelaLoja(bool b) override { chamadas.push_back(b ? "desconto bloqueado" : "desconto"); }
+    void DescontoHabilitar(bool h) override { chamadas.push_back(h ? "desconto livre" : "desconto preso"); }
 
 private:
     TFecharVendaControles& m_c;

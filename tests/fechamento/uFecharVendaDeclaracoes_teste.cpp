@@ -378,8 +378,8 @@ TEST_F(Declaracao, TelasDeFechamentoPelosSeusCampos)
     EXPECT_TRUE(Recibo_Contem(texto, "10,00"));
 
     fechar->TrocaLista_Ini();
-    fechar->TrocaLista_AddTitulo(fechar.get());
-    fechar->TrocaLista_AddItem(fechar.get(), "00002001", M("-6"), M("3"), -2, "LAPIS");
+    TrocaLista_AddTitulo(fechar->Troca);
+    TrocaLista_AddItem(fechar->Troca, "00002001", M("-6"), -2, "LAPIS");
     impressora->Reiniciar();
     ASSERT_TRUE(fechar->ECF_CupomTroca(fechar.get(), "", fechar->vTroca_Vlr));
     texto = Recibo_Linhas(impressora->Trabalhos().back());

@@ -1,6 +1,7 @@
 #include "fechamento/RegistroFechamento.h"
 #include "fechamento/uFrmFecharVendaRapido.h"
 #include "fechamento/ufrmFecharVenda.h"
+#include "fechamento/uFecharVendaTefPastas.h"
 #include "apoio/GravadorMensagens.h"
 #include "fakes/GerenciadorTefFalso.h"
 #include "pagamentos/BibliotecaACBrTEFD.h"
@@ -89,12 +90,13 @@ TEST_F(FecharVendaTef, PastasDoClientePeloTipoDaEstacao)
         SCOPED_TRACE(c.tipo);
         shell::vCfg_TIPO_TEF = c.tipo;
         fechar->TefDedicado->Tag(9);
-        EXPECT_EQ(fechar->TefDedicadoSelecionaPasta(), c.pasta);
+        EXPECT_EQ(TefDedicadoSelecionaPasta(*fechar->TefDedicado, shell::Config_TipoTef()), c.pasta);
         EXPECT_EQ(fechar->TefDedicado->Tag(), c.tipo);
         const std::string sub = std::string(c.pasta).empty() ? "" : std::string(c.pasta) + "\\";
-        EXPECT_EQ(fechar->TefDedicadoSelecionaPastaResp(), sub.empty() ? "" : sub + "RESP");
-        EXPECT_EQ(fechar->TefDedicadoSelecionaPastaRespBackup(), sub.empty() ? "" : sub + "RESP_Backup");
-        EXPECT_EQ(fechar->TefDedicadoSelecionaPastaRespMervan(), "C:\\Mervan\\RespT");
+        EXPECT_EQ(TefDedicadoSelecionaPastaResp(*fechar->TefDedicado, c.tipo), sub.empty() ? "" : sub + "RESP");
+        EXPECT_EQ(TefDedicadoSelecionaPastaRespBackup(*fechar->TefDedicado, c.tipo),
+                  sub.empty() ? "" : sub + "RESP_Backup");
+        EXPECT_EQ(TefDedicadoSelecionaPastaRespMervan(*fechar->TefDedicado), "C:\\Mervan\\RespT");
         pagamentos::TTefPastasResposta p;
         ASSERT_TRUE(pagamentos::TefGanchos().FecharVendaPastas(p));
         const std::string pasta = c.pasta;

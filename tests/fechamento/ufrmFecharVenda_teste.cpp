@@ -583,7 +583,7 @@ TEST_F(FecharVendaTela, CamposRecusadosNoOKVoltamAoCampoSemGravar)
         {"consignment of the final consumer, with an exchange",
          [](TfrmFecharVenda& f) {
              f.cbxFormaDePagto->ItemIndex(f.cbxFormaDePagto->Items().IndexOf("CONSIGNADO"));
-             f.TrocaLista_AddItem(&f, "00001", M("-10"), M("10"), -1, "ARROZ");
+             TrocaLista_AddItem(f.Troca, "00001", M("-10"), -1, "ARROZ");
          },
          "Não é possível realizar uma consignação para um cliente sem CPF!", "edCodClie"},
         {"consignment with an exchange",
@@ -591,7 +591,7 @@ TEST_F(FecharVendaTela, CamposRecusadosNoOKVoltamAoCampoSemGravar)
              f.edCodClie->Text("2");
              f.edCodClieExit(f.edCodClie);
              f.cbxFormaDePagto->ItemIndex(f.cbxFormaDePagto->Items().IndexOf("CONSIGNADO"));
-             f.TrocaLista_AddItem(&f, "00001", M("-10"), M("10"), -1, "ARROZ");
+             TrocaLista_AddItem(f.Troca, "00001", M("-10"), -1, "ARROZ");
          },
          "Não é possível realizar uma consignação que contenha troca!", "cbxFormaDePagto"},
     };
