@@ -248,7 +248,7 @@ TfrmPesquisaDePedidosDeVendas::TfrmPesquisaDePedidosDeVendas(TComponent* AOwner)
                              {"VALOR", "Vl. do pedido", 85, true}, {"LOJA", "Loja", 32, true},
                              {"MOTORISTA", "Motorista", 176, true}, {"lkPercCusto", "Mrg. Lucro", 70, true},
                              {"lkStatus", "Status", 120, true}},
-                 .Navegador = true, .Cancelar = "&Sair", .NomeCancelar = "btnSair",
+                 .Faixa = true, .Navegador = true, .Cancelar = "&Sair", .NomeCancelar = "btnSair",
                  .IconeCancelar = core::TDovrNameImagem::SAIR})
 {
     KeyPreview(true);
@@ -539,6 +539,7 @@ TPesquisaDePedidosDeVendasFiltro TfrmPesquisaDePedidosDeVendas::Filtro() const
 
 bool TfrmPesquisaDePedidosDeVendas::Pesquisar()
 {
+    FecharAviso();
     if (!cbFiltroNfCom->Checked() && !cbFiltroNfSem->Checked())
         cbFiltroNfSem->Checked(true);
     if (cbFiltroData->Checked() &&
@@ -558,11 +559,8 @@ bool TfrmPesquisaDePedidosDeVendas::Pesquisar()
     Memo1->Lines().Text(sql);
     Lista.Recarregar([&](TDataSet&) { PesquisaDePedidosDeVendas_Executar(m_consulta, sql, parametros, QPedi01); });
     QPedi01AfterOpen(QPedi01);
-    if (QPedi01.IsEmpty())
-        return false;
-    if (DBGrid1->CanFocus())
-        DBGrid1->SetFocus();
-    return true;
+    // Nothing found is said in the strip, the text keeping the keyboard for the next try.
+    return Listou();
 }
 
 void TfrmPesquisaDePedidosDeVendas::QPedi01AfterOpen(TDataSet& DataSet)

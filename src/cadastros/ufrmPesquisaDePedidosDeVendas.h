@@ -120,7 +120,8 @@ public:
     void DBGrid1Enter(TObject* Sender);
     void DBGrid1Exit(TObject* Sender);
 
-    // Enter in Procura: checks, builds and runs the statement; true when rows came back.
+    // Enter in Procura: checks, builds and runs the statement; true when rows came back (the grid focused), else
+    // the strip over the grid says nothing was found and Procura keeps the keyboard.
     bool Pesquisar();
     // The filter of the controls and option flags.
     TPesquisaDePedidosDeVendasFiltro Filtro() const;

@@ -13,6 +13,7 @@
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "fechamento/uFecharVendaAutorizacao.h"
 #include "fechamento/uFecharVendaCupom.h"
+#include "fechamento/uFecharVendaDocumento.h"
 #include "fechamento/uFecharVendaDocumentoDevido.h"
 #include "fechamento/uFecharVendaExibicao.h"
 #include "fechamento/uFecharVendaGravacao.h"
@@ -28,6 +29,7 @@
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uFrmCadastroDeSenhaDeNivelPersonalizado.h"
 #include "shell/uFrmSenhaNivel2.h"
+#include "shell/uLojaParametros.h"
 #include "shell/uRegistro.h"
 #include "vendas/GanchosVendas.h"
 #include "vendas/uFrmVendaManual.h"
@@ -133,13 +135,23 @@ void ReemissaoGanchosLigar()
         if (frmFecharVenda)
             frmFecharVenda->FPedido = pPedido;
     };
-    r.Pedi01Banco = [] { return frmFecharVenda ? frmFecharVenda->Pedi01Banco() : Pedi01Banco(false); };
+    r.Pedi01Banco = [] {
+        return Pedi01Banco(frmFecharVenda && VendaParaForaDoEstado(shell::vCfg_NFCe, frmFecharVenda->vTmpClie01.CnpjCpf(),
+                                                                   frmFecharVenda->vTmpClie01.UF,
+                                                                   shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum))));
+    };
     // F8 on a sale without its stored document: the NFC-e issued now from the reprint's tables.
     r.NFCe_Gravar = [](TForm* pDono, TMemDataSet& pItens, TMemDataSet& pParcelas) {
         if (!frmFecharVenda)
             return false;
+        TfrmFecharVenda& f = *frmFecharVenda;
+        TFecharVendaEmissaoDados d =
+            FecharVendaEmissao_Dados(f, f, f.Sessao, f.vTroca_Vlr, fdfNFCe, pItens, NFCeParcelas_DaTabela(pParcelas),
+                                     vendas::frmVendas && !vendas::frmVendas->CdsPedi01SelApenasUmPedido(false));
+        d.Dono = pDono;
+        d.CpfNaNota = &f.vCpfNaNota;
         std::string recibo;
-        return frmFecharVenda->NFCe_Gravar(pDono, pItens, pParcelas, "", recibo, frmFecharVenda->vCpfNaNota);
+        return NFCe_Gravar(d, "", recibo, {vNumDocFiscal, f.vArqDFePdf, f.vNFeChave});
     };
     // ... and on a SAT station the CF-e, its payments through the installments screen (released when made here).
     r.SAT_Gravar = [](TForm* pDono, TMemDataSet& pItens, TMemDataSet& pParcelas) {
@@ -157,8 +169,13 @@ void ReemissaoGanchosLigar()
         } liberar;
         if (!ParcelasDaVendaPreencherSemMostrar(pDono, pParcelas))
             return false;
+        TfrmFecharVenda& f = *frmFecharVenda;
+        TFecharVendaEmissaoDados d = FecharVendaEmissao_Dados(f, f, f.Sessao, f.vTroca_Vlr, fdfSAT, pItens,
+                                                              SATParcelas_DaTabela(frmParcelasDaVenda->cdsRece01), false);
+        d.Dono = pDono;
+        d.CpfNaNota = &f.vCpfNaNota;
         std::string recibo;
-        return frmFecharVenda->SAT_Gravar(pDono, pItens, nullptr, recibo, frmFecharVenda->vCpfNaNota);
+        return SAT_Gravar(d, recibo, f.vArqDFePdf);
     };
     // The customer-return declaration of the reprinted sale, with the exchange list its items gave the closing.
     r.ECF_CupomTroca = [](TForm* pDono, const std::string& pCupom) {

@@ -3,8 +3,12 @@
 // and the document's answers kept back on the model's OK state. The screens only read their tables and fields into
 // these calls and show nothing of their own.
 #pragma once
+#include "fechamento/uFecharVendaCampos.h"
 #include "fechamento/uFecharVendaControles.h"
+#include "fechamento/uFecharVendaEmissao.h"
 #include "fechamento/uFecharVendaNFCe.h"
+#include "fechamento/uFecharVendaRapidoControles.h"
+#include "fechamento/uFecharVendaRapidoEstado.h"
 #include "fechamento/uFecharVendaRapidoNFCe.h"
 #include "fechamento/uFecharVendaSAT.h"
 #include "fechamento/uFecharVendaSessao.h"
@@ -25,6 +29,24 @@ struct TFecharVendaDocumentoCampos {
 };
 TNFCeVenda FecharVenda_DocumentoVenda(const TFecharVendaControles& c, const TFecharVendaSessao& pSessao,
                                       const TFecharVendaDocumentoCampos& pCampos);
+
+// The closing's fields both fiscal documents read: its controls, its kept values and the exchange it lists.
+TNFCeVenda DocumentoFiscal_Venda(const TFecharVendaControles& c, const TFecharVendaCamposEstado& e,
+                                 const TFecharVendaSessao& pSessao, Currency pTrocaVlr);
+// The document's values of the full closing of the item table pItens and the installments pParcelas: its fields,
+// the approximate-tax text on every CF-e and on an NFC-e of the orders grouped on the sales screen (pVariosPedidos).
+TFecharVendaEmissaoDados FecharVendaEmissao_Dados(const TFecharVendaControles& c, const TFecharVendaCamposEstado& e,
+                                                  const TFecharVendaSessao& pSessao, Currency pTrocaVlr,
+                                                  TFecharVendaDocumentoFiscal pDocumento, TDataSet& pItens,
+                                                  std::vector<TNFCeParcela> pParcelas, bool pVariosPedidos);
+// ... once the payments are taken: the sales screen's coupon pCupom (none without that screen) and, for an NFC-e,
+// the installments window's rows pRece01 (with the card answers; none without that window) copied into the
+// closing's coupon tables as the documents read them; the CF-e takes the window's rows as they are.
+TFecharVendaEmissaoDados FecharVendaEmissao_DaTela(const TFecharVendaControles& c, TFecharVendaCamposEstado& e,
+                                                   const TFecharVendaSessao& pSessao, Currency pTrocaVlr,
+                                                   TFecharVendaDocumentoFiscal pDocumento,
+                                                   const vendas::TCupomFiscal* pCupom, TMemDataSet* pRece01,
+                                                   bool pVariosPedidos);
 
 // The NFC-e (or the company customer's NF-e) of the tables the screen filled: its number when positive, the items'
 // prices the save wrote (a benefit-program line's raised price) when one per item is given.
@@ -54,10 +76,29 @@ std::string FecharVenda_OlhoImpostoTexto(nfe::TOlhoNoImposto* pOlho, const std::
 // answer kept in pCpfNaNota.
 TNFCeVenda FecharVendaRapido_SATVenda(TNFCeVenda pVenda, const std::string& pRecibo, core::TPerguntas& pPerguntas,
                                       shell::TFrmVenda_CpfNaNota& pCpfNaNota);
-// The quick closing's CF-e of its work tables (the CPF question through pPerguntasCpf); pArqDFePdf its extract.
-bool FecharVendaRapido_SATGravar(core::TPerguntas& pPerguntas, core::TPerguntas& pPerguntasCpf, TNFCeVenda pVenda,
-                                 TDataSet& pItens, TDataSet& pRece01, TIBCQuery& pConsulta,
-                                 std::string& pReciboCompactado, shell::TFrmVenda_CpfNaNota& pCpfNaNota,
-                                 std::string& pArqDFePdf);
+// The quick closing's fields both fiscal documents read (pTelaVendasAberta: the sales screen that handed the sale
+// in is open).
+TNFCeVenda DocumentoFiscal_Venda(const TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e,
+                                 bool pTelaVendasAberta);
+// The quick closing's CF-e of its work tables (the CPF question through pPerguntasCpf); its extract in e.vArqDFePdf.
+bool FecharVendaRapido_SATGravar(core::TPerguntas& pPerguntas, core::TPerguntas& pPerguntasCpf,
+                                 const TFecharVendaRapidoControles& c, TFecharVendaRapidoEstado& e,
+                                 bool pTelaVendasAberta, TDataSet& pItens, TDataSet& pRece01, TIBCQuery& pConsulta,
+                                 std::string& pReciboCompactado, shell::TFrmVenda_CpfNaNota& pCpfNaNota);
+
+// What the quick closing's NFC-e takes of the sales screen: open or not, its coupon's figures, the orders grouped on
+// it (when more than one, with the approximate-tax calculation) and that calculation.
+struct TFecharVendaRapidoDocumentoTela {
+    bool Aberta = false;
+    const vendas::TCupomTotais* Totais = nullptr;
+    TDataSet* Pedidos = nullptr;
+    nfe::TOlhoNoImposto* Olho = nullptr;
+};
+// The quick closing's NFC-e (an NF-e for a company customer) of its work tables: pNumNota above 0 its number, else
+// one drawn; the approximate-tax text, the number drawn, the PDF and the key kept in e.
+bool FecharVendaRapido_NFCeDasTabelas(TForm* pChamadoPeloForm, const TFecharVendaRapidoControles& c,
+                                      TFecharVendaRapidoEstado& e, const TFecharVendaRapidoDocumentoTela& pTela,
+                                      TDataSet& pItens, TDataSet& pRece01, int pNumNota,
+                                      std::string& pReciboCompactado, shell::TFrmVenda_CpfNaNota& pCpfNaNota);
 
 } // namespace fechamento

@@ -113,24 +113,21 @@ TOrcamentoMatricial OrcamentoMatricial_DaEstacao()
     return o;
 }
 
-bool Orcamento_NaImpressora(TImpressoraMatricial& pImpressora, TIBCConnection& pConexao,
-                            const TOrcamentoMatricial& pOrcamento, const std::vector<vendas::TCupomLinha>& pCupom,
-                            std::string& pErro)
+void Orcamento_NaImpressora(TImpressoraMatricial& pImpressora, const TOrcamentoMatricial& pOrcamento,
+                            const std::vector<vendas::TCupomLinha>& pCupom, core::TPerguntas& pPerguntas)
 {
-    pErro.clear();
     std::unique_ptr<TIBCQuery> q;
-    if (!core::Sql_QueryCriar(pConexao, q))
-        return false;
+    if (!shell::DMMaster || !core::Sql_QueryCriar(shell::DMMaster->IBServer, q))
+        return;
     try {
         pImpressora.Abrir(vendas::Orcamento_Destino(shell::vCfg_Impressora_PRN));
         OrcamentoImprimir(pImpressora, *q, pOrcamento, pCupom);
         pImpressora.Fechar();
     } catch (const EImpressoraMatricial& e) {
         pImpressora.Fechar();
-        pErro = e.what();
-        return false;
+        if (*e.what())
+            pPerguntas.Erro(e.what(), core::cCaixaPadrao);
     }
-    return true;
 }
 
 Currency RetornaValorCondicao(bool pEncomendasAberta, const std::vector<Currency>& pTotaisPorCondicao, int pRecNo)
@@ -138,6 +135,13 @@ Currency RetornaValorCondicao(bool pEncomendasAberta, const std::vector<Currency
     if (!pEncomendasAberta || pRecNo < 1 || size_t(pRecNo) > pTotaisPorCondicao.size())
         return Currency();
     return pTotaisPorCondicao[size_t(pRecNo - 1)];
+}
+
+Currency RetornaValorCondicao(bool pEncomendasAberta, const std::vector<Currency>& pTotaisPorCondicao)
+{
+    const TClientDataSet* condicoes = shell::DMMaster ? &shell::DMMaster->cdsCOND01 : nullptr;
+    return RetornaValorCondicao(pEncomendasAberta, pTotaisPorCondicao,
+                                condicoes && condicoes->Active() ? condicoes->RecNo() : 0);
 }
 
 bool FecharEncomenda(TIBCConnection& pConexao, const std::vector<std::string>& pPedidos)
@@ -218,10 +222,14 @@ bool TemChequeDevolvido(TIBCQuery& pQuery, const std::string& pCodClie)
     return tem;
 }
 
-bool TemChequeDevolvido(TIBCConnection& pConexao, const std::string& pCodClie)
+bool TemChequeDevolvido(TIBCConnection& pConexao, const std::string& pCodClie, core::TPerguntas& pPerguntas)
 {
     std::unique_ptr<TIBCQuery> q;
-    return core::Sql_QueryCriar(pConexao, q) && TemChequeDevolvido(*q, pCodClie);
+    if (!core::Sql_QueryCriar(pConexao, q) || !TemChequeDevolvido(*q, pCodClie))
+        return false;
+    Application->ProcessMessages();
+    pPerguntas.Informacao("Atenção - Cliente com cheque devolvido - Venda Bloqueada !", {500, 220});
+    return true;
 }
 
 } // namespace fechamento

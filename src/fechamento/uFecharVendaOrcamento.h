@@ -3,6 +3,7 @@
 // the order's total under the chosen condition, the expiry batches of a product drawn down and the customer's
 // returned cheques.
 #pragma once
+#include "core/bibliotecaPerguntas.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/dispositivos/ImpressoraMatricial.h"
 #include "plataforma/sistema/Currency.h"
@@ -41,15 +42,16 @@ void OrcamentoImprimir(TImpressoraMatricial& pImpressora, TIBCQuery& pQuery, con
 // The quote's station part: the company, the station's message, the user, the business date and whether the chosen
 // condition (the current row of the conditions) takes the promotion off the prices.
 TOrcamentoMatricial OrcamentoMatricial_DaEstacao();
-// The quote printed on the station's matrix printer through a query of its own on pConexao: false when no query
-// could be made (pErro empty) or the printer failed (pErro its text, the printer closed); the order stays saved.
-bool Orcamento_NaImpressora(TImpressoraMatricial& pImpressora, TIBCConnection& pConexao,
-                            const TOrcamentoMatricial& pOrcamento, const std::vector<vendas::TCupomLinha>& pCupom,
-                            std::string& pErro);
+// The quote printed on the station's matrix printer through a query of its own on the main connection: nothing
+// without one; a printer that fails is closed and its text told through pPerguntas. The order stays saved.
+void Orcamento_NaImpressora(TImpressoraMatricial& pImpressora, const TOrcamentoMatricial& pOrcamento,
+                            const std::vector<vendas::TCupomLinha>& pCupom, core::TPerguntas& pPerguntas);
 
 // The element of the sales screen's per-condition totals at the condition's record position (from 1) while the
 // orders screen is open; 0 otherwise, or for a position outside the totals.
 Currency RetornaValorCondicao(bool pEncomendasAberta, const std::vector<Currency>& pTotaisPorCondicao, int pRecNo);
+// The same at the position of the condition the main data module's conditions stand on (none without them).
+Currency RetornaValorCondicao(bool pEncomendasAberta, const std::vector<Currency>& pTotaisPorCondicao);
 
 // The loaded orders marked finished (CODACES 'F') in one transaction of their own on the connection: all or none.
 // False when one could not be written (the failure already shown) and nothing was closed.
@@ -61,7 +63,8 @@ bool ControlaValidade(TIBCConnection& pConexao, const std::string& pCodProd, dou
 
 // The customer has a returned cheque not yet paid.
 bool TemChequeDevolvido(TIBCQuery& pQuery, const std::string& pCodClie);
-// The same through a query of its own on pConexao; false when none could be made.
-bool TemChequeDevolvido(TIBCConnection& pConexao, const std::string& pCodClie);
+// The same through a query of its own on pConexao, told through pPerguntas ("Venda Bloqueada") when there is one;
+// false when none could be made.
+bool TemChequeDevolvido(TIBCConnection& pConexao, const std::string& pCodClie, core::TPerguntas& pPerguntas);
 
 } // namespace fechamento

@@ -440,7 +440,7 @@ void TFecharVendaSessao::CaminhoDocumento(core::TPerguntas& pPerguntas, TFecharV
         OK.ArqDFePdf.clear();
         const TFecharVendaDocumentoFiscal doc =
             Confirmar_DocumentoFiscal(shell::vPar_TpNegAutoEscola, shell::vCfg_NFCe, shell::vCfg_SAT);
-        if (doc != fdfNenhum && !pTela.DocumentoEmitir(doc, OK.Recibo)) {
+        if (doc != fdfNenhum && !DocumentoEmitir(pTela, doc)) {
             // Saved and paid: closed again, the sale only owes its document.
             r.Documento = TResultadoFechamento::DocumentoDevido;
             r.Fim = TResultadoFechamento::Abortar;
@@ -459,6 +459,14 @@ void TFecharVendaSessao::CaminhoDocumento(core::TPerguntas& pPerguntas, TFecharV
             pTela.FecharEncomenda();
         Fechar(r, OK);
     }
+}
+
+bool TFecharVendaSessao::DocumentoEmitir(TFecharVendaSessaoTela& pTela, TFecharVendaDocumentoFiscal pDocumento)
+{
+    TFecharVendaEmissaoDados d = pTela.DocumentoDados(pDocumento);
+    // The order the save drew, the one key of the document's rows.
+    d.Venda.Pedido = Cabecalho.Pedido;
+    return FecharVenda_DocumentoEmitir(pDocumento, d, OK.Recibo, {vNumDocFiscal, OK.ArqDFePdf, OK.NFeChave});
 }
 
 void TFecharVendaSessao::CancelarPeloTef(core::TPerguntas& pPerguntas, TFecharVendaSessaoTela& pTela,

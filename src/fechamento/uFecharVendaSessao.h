@@ -15,6 +15,7 @@
 #include "fechamento/uFecharVendaAbertura.h"
 #include "fechamento/uFecharVendaCampos.h"
 #include "fechamento/uFecharVendaConfirmar.h"
+#include "fechamento/uFecharVendaEmissao.h"
 #include "fechamento/uFecharVendaGravacao.h"
 #include "plataforma/sistema/Currency.h"
 #include <array>
@@ -174,7 +175,9 @@ public:
     virtual bool FidelidadeBonusUsadoImprimir() { return true; }
     virtual bool Pagamentos(std::string&) { return true; }                  // the payments taken (receipt text)
     virtual bool SoPermuta() { return false; }                              // all granted credit: no document
-    virtual bool DocumentoEmitir(TFecharVendaDocumentoFiscal, std::string&) { return true; }
+    // The document's values as the screen holds them once the payments are taken: the sale's items, the
+    // installments with the card answers, the fields. The model issues the document of them itself.
+    virtual TFecharVendaEmissaoDados DocumentoDados(TFecharVendaDocumentoFiscal) { return {}; }
     virtual void AposDocumento() {}                                         // CRM bonus, after-sale message
     virtual bool ConveniosConfirmar() { return true; }
     virtual void FecharEncomenda() {}
@@ -258,6 +261,9 @@ public:
     // another payment, told when the card did not go through.
     void DesfazVendaFalhaPagamento(core::TPerguntas& pPerguntas, TFecharVendaSessaoTela& pTela,
                                    TResultadoFechamento& r);
+    // The document of the saved and paid sale: the screen's values with the model's order, handed to the document
+    // road; its number, PDF and key kept (vNumDocFiscal, OK). True when it was issued.
+    bool DocumentoEmitir(TFecharVendaSessaoTela& pTela, TFecharVendaDocumentoFiscal pDocumento);
 
 private:
     bool Gravar(core::TPerguntas& pPerguntas, TFecharVendaSessaoTela& pTela, TResultadoFechamento& r);

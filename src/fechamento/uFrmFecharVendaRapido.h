@@ -189,22 +189,12 @@ public:
     // customer could not be read (nothing sent), the unit refused it or the send failed.
     bool SAT_Gravar(TForm* pChamadoPeloForm, TMemDataSet& Itens, TMemDataSet& pRece01, TIBCQuery& Consulta,
                     std::string& pReciboCompactado, shell::TFrmVenda_CpfNaNota& pCpfNaNota);
-    // Fills the holder's CF-e of the sale; false when the customer could not be read (nothing more is built).
-    bool SAT_Montar(TForm* pChamadoPeloForm, fiscal::TAcbr_Sat& pSat, TMemDataSet& Itens, TMemDataSet& pRece01,
-                    TIBCQuery& Consulta, std::string& pReciboCompactado, shell::TFrmVenda_CpfNaNota& pCpfNaNota);
-    // The recipient of the customer: name, CNPJ or (asked) CPF digits, company; false when the query failed.
-    bool SAT_DestinatarioCarregar(TIBCQuery& Consulta, const std::string& pCodClie, std::string& pNome,
-                                  std::string& pDocumento, bool& pEmpresa, shell::TFrmVenda_CpfNaNota& pCpfNaNota);
 
     // ---- the sale's NFC-e, or NF-e for a company customer (uFrmFecharVendaRapido_NFCe.cpp): true when the NF-e
     // was issued or the NFC-e stored (sent, or left for the resend when the send got no answer); a refused one is
     // told and answers false.
     bool NFCe_Gravar(TForm* pChamadoPeloForm, TMemDataSet& Itens, TMemDataSet& pRece01, TIBCQuery* pQuery,
                      int pNumNota, std::string& pReciboCompactado, shell::TFrmVenda_CpfNaNota& pCpfNaNota);
-    // The screen's fields and the sales screen's figures the document reads; vMsgECF_MovDeOlhoNoImposto set.
-    TNFCeRapidoVenda NFCe_Venda();
-    // The screen's fields both fiscal documents read (uFrmFecharVendaRapido_SAT.cpp).
-    TNFCeVenda DocumentoFiscal_Venda();
 
 private:
     // The boxes of the plain units' questions, over this screen.

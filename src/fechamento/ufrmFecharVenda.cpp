@@ -8,6 +8,7 @@
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "fechamento/uFecharVendaTelaValores.h"
 #include "fechamento/uFecharVendaCupom.h"
+#include "fechamento/uFecharVendaCupomItens.h"
 #include "fechamento/uFecharVendaItens.h"
 #include "fechamento/uFecharVendaItensDaTela.h"
 #include "fechamento/uFecharVendaPedido.h"
@@ -221,15 +222,21 @@ public:
                                                          frmParcelasDaVenda->vTotTipoDoc_TpDocVl,
                                                          frmParcelasDaVenda->vTotTipoDoc_TpDocVlTotal);
     }
-    bool DocumentoEmitir(TFecharVendaDocumentoFiscal pDocumento, std::string& pRecibo) override
+    TFecharVendaEmissaoDados DocumentoDados(TFecharVendaDocumentoFiscal pDocumento) override
     {
-        switch (pDocumento) {
-        case fdfNFSe: return f.NFSe_Gravar(&f, vNumDocFiscal);
-        case fdfNFCe: return f.NFCe_Gravar(&f, vNumDocFiscal, pRecibo);
-        case fdfSAT: return f.SAT_Gravar(&f, f.vTmpMovi01, nullptr, pRecibo, f.vCpfNaNota);
-        case fdfNenhum: break;
-        }
-        return true;
+        vendas::TfrmVendas* v = vendas::frmVendas;
+        // The rows the save wrote carry a benefit-program line's raised price.
+        std::vector<Currency> precos;
+        if (pDocumento == fdfNFCe && f.pForm_TipoTela == cTipoTela_VendaFrenteCaixa && v)
+            precos = FecharVendaItens_PrecosGravados(f.Cabecalho(!f.vPedi01IsEmpty, false),
+                                                     f.ItensDaTela(!f.vPedi01IsEmpty));
+        TFecharVendaEmissaoDados d = FecharVendaEmissao_DaTela(
+            f, f, f.Sessao, f.vTroca_Vlr, pDocumento, v ? &v->Cupom : nullptr,
+            frmParcelasDaVenda ? &frmParcelasDaVenda->cdsRece01 : nullptr, v && !v->CdsPedi01SelApenasUmPedido(false));
+        d.PrecosGravados = std::move(precos);
+        d.Dono = &f;
+        d.CpfNaNota = &f.vCpfNaNota;
+        return d;
     }
     void AposDocumento() override
     {
@@ -654,85 +661,6 @@ bool TfrmFecharVenda::GravaItensUpdateBTo1(TIBCQuery& pQuery, TIBCTransaction&)
     return fechamento::GravaItensUpdateBTo1(pQuery, Cabecalho(true, false), FPedido, itens);
 }
 
-bool TfrmFecharVenda::NFCe_Gravar(TForm* pChamadoPeloForm, const std::string& pNumNota, std::string& pReciboCompactado)
-{
-    vTmpMovi01.EmptyDataSet();
-    vTmpRece01.EmptyDataSet();
-    if (vendas::frmVendas &&
-        (!vendas::frmVendas->cdsCupomMovi01_ListViewToCds(this, vendas::frmVendas->Cupom, vTmpMovi01, FPedido) ||
-         (frmParcelasDaVenda &&
-          !vendas::frmVendas->cdsCupomRece01_ListViewToCds(this, frmParcelasDaVenda->cdsRece01, vTmpRece01, FPedido))))
-        return false;
-    // The rows the save wrote carry a benefit-program line's raised price.
-    std::vector<Currency> precos;
-    if (pForm_TipoTela == cTipoTela_VendaFrenteCaixa && vendas::frmVendas)
-        precos = FecharVendaItens_PrecosGravados(Cabecalho(!vPedi01IsEmpty, false), ItensDaTela(!vPedi01IsEmpty));
-    return NFCe_Gravar(pChamadoPeloForm, vTmpMovi01, vTmpRece01, pNumNota, pReciboCompactado, vCpfNaNota, &precos);
-}
-
-bool TfrmFecharVenda::NFCe_Gravar(TForm* pChamadoPeloForm, TMemDataSet& pItens, TMemDataSet& pRece01,
-                                  const std::string& pNumNota, std::string& pReciboCompactado,
-                                  shell::TFrmVenda_CpfNaNota& pCpfNaNota, const std::vector<Currency>* pPrecosGravados)
-{
-    TNFCeEmissao e = FecharVendaNFCe_Emissao(NFCeGravar_NFePrint(), pNumNota, pItens, pRece01, pPrecosGravados,
-                                             DocumentoFiscal_Venda());
-    if (vendas::frmVendas && !vendas::frmVendas->CdsPedi01SelApenasUmPedido(false))
-        e.Venda.TextoOlhoImposto = vMsgECF_MovDeOlhoNoImposto;
-    core::TCursorEspera espera;
-    const bool r = FecharVendaNFCe_Gravar(pChamadoPeloForm, e, pReciboCompactado, pCpfNaNota);
-    FecharVendaNFCe_Respostas(e, vNumDocFiscal, vArqDFePdf, vNFeChave);
-    return r;
-}
-
-bool TfrmFecharVenda::NFCeGravar_NFePrint() { return fechamento::NFCeGravar_NFePrint(shell::vCfg_NFCe, vTmpClie01.CnpjCpf()); }
-
-bool TfrmFecharVenda::VendaParaForaDoEstado()
-{
-    return fechamento::VendaParaForaDoEstado(shell::vCfg_NFCe, vTmpClie01.CnpjCpf(), vTmpClie01.UF,
-                                             shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum)));
-}
-
-std::string TfrmFecharVenda::Pedi01Banco() { return fechamento::Pedi01Banco(VendaParaForaDoEstado()); }
-
-bool TfrmFecharVenda::CpfNaNota_Incluir(TForm* pForm, const std::string& pCpf, Currency pTotal,
-                                        shell::TFrmVenda_CpfNaNota& pCpfNaNota)
-{
-    core::TPerguntasCaixas perguntas(pForm);
-    return fechamento::CpfNaNota_Incluir(perguntas, pCpf, pTotal, pCpfNaNota, nullptr);
-}
-TNFCeVenda TfrmFecharVenda::DocumentoFiscal_Venda()
-{
-    return FecharVenda_DocumentoVenda(*this, Sessao, {vLblAcrecDesc == "Acrescimo", vCreditoTrocaDesconto, vTroca_Vlr,
-                                                      vTmpClie01.Inscr});
-}
-
-bool TfrmFecharVenda::SAT_Gravar(TForm* pChamadoPeloForm, TMemDataSet& Itens, TIBCQuery*,
-                                 std::string& pReciboCompactado, shell::TFrmVenda_CpfNaNota& pCpfNaNota)
-{
-    if (&Itens == &vTmpMovi01) {
-        vTmpMovi01.EmptyDataSet();
-        if (vendas::frmVendas &&
-            !vendas::frmVendas->cdsCupomMovi01_ListViewToCds(this, vendas::frmVendas->Cupom, vTmpMovi01, FPedido))
-            return false;
-    }
-    TSATEmissao e = FecharVendaSAT_Emissao(
-        DocumentoFiscal_Venda(), Itens,
-        frmParcelasDaVenda ? SATParcelas_DaTabela(frmParcelasDaVenda->cdsRece01) : std::vector<TNFCeParcela>{},
-        nullptr);
-    e.Venda.TextoOlhoImposto = vMsgECF_MovDeOlhoNoImposto;
-    core::TCursorEspera espera;
-    core::TPerguntasCaixas perguntas(pChamadoPeloForm);
-    const bool r = FecharVendaSAT_Gravar(perguntas, e, pReciboCompactado, pCpfNaNota);
-    vArqDFePdf = e.ArqDFePdf;
-    return r;
-}
-
-bool TfrmFecharVenda::NFSe_Gravar(TForm*, const std::string&)
-{
-    core::TPerguntasCaixas perguntas(this);
-    return FecharVendaNFSe_Gravar(perguntas, this, FPedido, edCodClie->Text(), shell::vCfg_LOJA,
-                                  shell::vLoja01_UF.at(size_t(shell::vCfg_LojaNum)));
-}
 bool TfrmFecharVenda::ECF_CupomDevolucaoConsignadoImprimir(TForm* pChamadoPeloForm)
 {
     if (!vendas::frmVendas)
@@ -774,7 +702,8 @@ bool TfrmFecharVenda::Ecf_CupomAbrirEVender(TForm* pChamadoPeloForm)
     // In TEF homologation mode the sales screen opened the coupon with the sale's first item.
     if (!fiscal::Fiscal_HomologacaoTEF() && !AbrirCupom(pChamadoPeloForm))
         return false;
-    return VenderItens(pChamadoPeloForm);
+    return VenderItens(pChamadoPeloForm, vendas::frmVendas ? &vendas::frmVendas->Cupom : nullptr, vTmpMovi01, FPedido,
+                       vTrocaNoCupom);
 }
 
 bool TfrmFecharVenda::AbrirCupom(TForm* pChamadoPeloForm)
@@ -792,26 +721,11 @@ bool TfrmFecharVenda::AbrirCupom(TForm* pChamadoPeloForm)
     return r == fcaAberto;
 }
 
-bool TfrmFecharVenda::VenderItens(TForm* pChamadoPeloForm)
-{
-    vTrocaNoCupom = Currency();
-    if (!vendas::frmVendas)
-        return false;
-    // The payments and the closing text read the sale's items in the coupon tables' layout.
-    vTmpMovi01.EmptyDataSet();
-    if (!vendas::frmVendas->cdsCupomMovi01_ListViewToCds(this, vendas::frmVendas->Cupom, vTmpMovi01, FPedido))
-        return false;
-    core::TPerguntasCaixas perguntas(pChamadoPeloForm);
-    return FecharVendaCupom_VenderItens(pChamadoPeloForm, perguntas, shell::DMMaster->executa,
-                                        vendas::frmVendas->Cupom.Linhas(), FecharVendaCupomTela_Venda(), vTrocaNoCupom);
-}
-
 bool TfrmFecharVenda::Ecf_CupomFechar(TForm* pChamadoPeloForm)
 {
     vTmpRece01.EmptyDataSet();
-    if (frmParcelasDaVenda && vendas::frmVendas &&
-        !vendas::frmVendas->cdsCupomRece01_ListViewToCds(this, frmParcelasDaVenda->cdsRece01, vTmpRece01, FPedido))
-        return false;
+    if (frmParcelasDaVenda && vendas::frmVendas)
+        vendas::CupomTabelas_Rece01DasParcelas(frmParcelasDaVenda->cdsRece01, vTmpRece01, FPedido);
     vendas::FechaCupomFiscal(pChamadoPeloForm, vTmpMovi01, FPedido, vTmpRece01);
     // The printer's refusals were shown; a coupon still open was not closed.
     return !fiscal::Ecf_CupomFiscalAberto(pChamadoPeloForm);

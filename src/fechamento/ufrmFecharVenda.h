@@ -175,58 +175,19 @@ public:
     std::vector<TFecharVendaItem> ItensDaTela(bool pPedidoExistente);
 
     // ---- after the save (the next steps' routines: a station without that document or device answers at once)
+    // The payments of the saved sale (ufrmFecharVenda_Pagamentos.cpp; the road in uFecharVendaPagamentosDaVenda).
     bool ProcessaPagamentos(std::string& pReciboCompactado);
-    // ---- payments of the saved sale (ufrmFecharVenda_Pagamentos.cpp; the road in uFecharVendaPagamentos)
-    bool ProcessaPagamentos(TForm* pChamadoPeloForm, std::string& pReciboCompactado);
-    bool TefRespConfirmar(TForm* pChamadoPeloForm, pagamentos::TTefResp& pResp);
-    bool TefRespCancelar(TForm* pChamadoPeloForm, pagamentos::TTefResp& pResp);
-    bool TefConfirmarTodos(TForm* pChamadoPeloForm, const pagamentos::TListaTefResp& pLista);
-    bool TefCancelarTodos(TForm* pChamadoPeloForm, const pagamentos::TListaTefResp& pLista);
     // The benefit-program sales of the order confirmed; true when none was queried.
     bool ConveniosVendaConfirmar(TForm* pChamadoPeloForm);
-    // The sale was taken with a card (the last payments' answer).
-    bool VendaComCartao = false;
-    bool NFCe_Gravar(TForm* pChamadoPeloForm, const std::string& pNumNota, std::string& pReciboCompactado);
-    // The NFC-e (an NF-e for a company customer) of the saved sale from its item and installment tables; the
-    // road and the content live in uFecharVendaNFCe and uFecharVendaNFCeConteudo.
-    // pPrecosGravados: each item row's unit price as the save wrote it (a benefit-program line's raised price), when
-    // the rows are the closing's own.
-    bool NFCe_Gravar(TForm* pChamadoPeloForm, TMemDataSet& pItens, TMemDataSet& pRece01, const std::string& pNumNota,
-                     std::string& pReciboCompactado, shell::TFrmVenda_CpfNaNota& pCpfNaNota,
-                     const std::vector<Currency>* pPrecosGravados = nullptr);
-    bool NFCeGravar_NFePrint();
-    bool VendaParaForaDoEstado();
-    std::string Pedi01Banco();
-    bool CpfNaNota_Incluir(TForm* pForm, const std::string& pCpf, Currency pTotal,
-                           shell::TFrmVenda_CpfNaNota& pCpfNaNota);
-    // The cashier's answer to the CPF question, kept for the sale.
+    // The cashier's answer to the CPF question, kept for the sale. The documents of the saved sale are the model's
+    // (TFecharVendaSessao::DocumentoEmitir, uFecharVendaEmissao); the screen hands it their values.
     shell::TFrmVenda_CpfNaNota vCpfNaNota = shell::VCpfNaNotaPerguntar;
-    // The closing's fields both fiscal documents read.
-    TNFCeVenda DocumentoFiscal_Venda();
-    // The CF-e of the saved sale from the item table (the closing's own is filled from the sales screen first) and
-    // the installments window's payments; the road and the content live in uFecharVendaSAT. pQuery is not used.
-    bool SAT_Gravar(TForm* pChamadoPeloForm, TMemDataSet& Itens, TIBCQuery* pQuery, std::string& pReciboCompactado,
-                    shell::TFrmVenda_CpfNaNota& pCpfNaNota);
-    // The driving-school sale's document from the order FPedido, the customer field and the station's store
-    // (FecharVendaNFSe_Gravar); the arguments are not read.
-    bool NFSe_Gravar(TForm* pChamadoPeloForm, const std::string& pNumNota);
     // The fiscal printer's coupon of the saved sale: opened (the sales screen opened it already in TEF homologation
     // mode) and its items sold; false when the printer refused or the cashier gave up. Paid and closed by
     // Ecf_CupomFechar once the payments are taken.
     bool Ecf_CupomAbrirEVender(TForm* pChamadoPeloForm);
     bool AbrirCupom(TForm* pChamadoPeloForm);
-    bool VenderItens(TForm* pChamadoPeloForm);
     bool Ecf_CupomFechar(TForm* pChamadoPeloForm);
-    // ---- TEF receipts and the fiscal-printer coupon's closing (ufrmFecharVenda_Tef.cpp)
-    // The approved answers' receipts in their copies: the receipt printer of an NFC-e or SAT station, else the
-    // coupon's linked receipt (a management report once one failed); the compacted receipts gathered into
-    // pReciboCompactado. False when it stopped early (TefImpressaoCancelada tells a give-up).
-    bool ComprovantesTefImprimir(const pagamentos::TListaTefResp& pLista, std::string& pReciboCompactado);
-    // The coupon subtotalled with the sale's discount or increase; true when done or accepted by the cashier.
-    bool IniciaFechaCupom(TForm* pChamadoPeloForm);
-    // One payment of the coupon; with EtapaPagamentoCupom "F" also the exchange credit and the closing with the
-    // footer. False when the cashier gave up on the printer.
-    bool FechaCupomNovo(TForm* pChamadoPeloForm, const std::string& sForma, Currency sValor);
     // The TEF discounts of the sale (set by the payments), and the receipts printing as management reports after
     // a failed linked receipt (false at the start of each closing).
     Currency vTefSomaDesconto;
@@ -246,10 +207,6 @@ public:
     bool ECF_CupomCrediario(TForm* pChamadoPeloForm = nullptr);
     // The boletos (TP_DOC 6 or 15): the boleto routine's answer; true when none is due.
     bool ECF_GerarBoleto(TForm* pChamadoPeloForm = nullptr);
-    // The payment-link receipt of the document into pTexto; false (told) for a document not registered.
-    bool TipoDoc_LinkComprovante(TForm* pChamadoPeloForm, const std::string& pLoja, const std::string& pPedido,
-                                 const std::string& pParcela, const std::string& pTipoDoc, Currency pValor,
-                                 std::string& pTexto);
     // The consigned sale's declaration (or its NF-e when the store asks for one); false stops the confirmation.
     bool ECF_CupomConsignado(TForm* pChamadoPeloForm);
     // False when the receipt (or NF-e) of the consignment returned with the sale failed.
@@ -276,17 +233,12 @@ public:
     // The quote of the saved order on the station's matrix printer (setting Impressora_PRN); a printer that fails
     // is told and the closing goes on.
     void OrcamentoImprimir(const std::vector<vendas::TCupomLinha>& CupomFiscal);
-    // The matrix printer's writer: by line and column, never moving back.
+    // The matrix printer's writer (escreve): by line and column, never moving back.
     TImpressoraMatricial Matricial;
-    void escreve(int linha, int coluna, const std::string& msg, const std::string& tipo);
     // The order's total under the condition cdsCOND01 stands on; 0 while the orders screen is closed.
     Currency RetornaValorCondicao();
     // The open orders loaded into this sale marked finished, all or none; a failure is told.
     void FecharEncomenda();
-    // The quantity taken out of the product's expiry batches, earliest first.
-    void ControlaValidade(const std::string& CodProd, double Qtde);
-    // The customer has an unpaid returned cheque: told ("Venda Bloqueada"), true.
-    bool TemChequeDevolvido(const std::string& CodClie);
 
     // TEF
     void pnlFormMsgShow(const std::string& pTexto);

@@ -52,12 +52,4 @@ bool TfrmFecharVenda::ECF_GerarBoleto(TForm* pChamadoPeloForm)
     return Recibos_Boleto(pChamadoPeloForm ? pChamadoPeloForm : this, FPedido, TotTipoDoc_DaVenda());
 }
 
-bool TfrmFecharVenda::TipoDoc_LinkComprovante(TForm* pChamadoPeloForm, const std::string& pLoja,
-                                              const std::string& pPedido, const std::string& pParcela,
-                                              const std::string& pTipoDoc, Currency pValor, std::string& pTexto)
-{
-    core::TPerguntasCaixas perguntas(pChamadoPeloForm);
-    return fechamento::TipoDoc_LinkComprovante(pChamadoPeloForm, perguntas, pLoja, pPedido, pParcela, pTipoDoc, pValor, pTexto);
-}
-
 } // namespace fechamento

@@ -2,6 +2,7 @@
 // and shown for confirmation; and the writer of those installments into RECE01 inside the sale's save.
 #pragma once
 #include "fechamento/uFecharVendaGravacao.h"
+#include "fechamento/uFecharVendaParcelasDosPagamentos.h"
 #include "fechamento/uFecharVendaSessaoLeitura.h"
 #include "fechamento/uParcelasDaVendaRegras.h"
 #include "financeiro/uDmRece01.h"
@@ -35,7 +36,7 @@ bool Grava_Rece01(TIBCQuery& pQuery, const TFecharVendaCabecalho& pCab, const st
 bool Grava_Rece01TefParcela(TIBCQuery& pQuery, TRece01Venda& pVenda, std::vector<TParcelaLinha>& pLinhas,
                             const std::string& pCodigoTroca);
 
-class TfrmParcelasDaVenda : public TForm {
+class TfrmParcelasDaVenda : public TForm, public TFecharVendaParcelasDosPagamentos {
 public:
     explicit TfrmParcelasDaVenda(TComponent* AOwner);
     ~TfrmParcelasDaVenda() override;
@@ -117,6 +118,10 @@ public:
     void PagamentoFechar(const std::string& pParcela, const std::vector<TParcelaLinha>& pLinhas);
     // Brought to the front when shown; false (left as is) when hidden.
     bool FrenteSeVisivel();
+    // ---- the rest of what the payments of the saved sale ask of the window
+    void Frente() override { BringToFront(); }
+    const TTiposDoc& PagamentosTiposDoc() const override { return vTiposDoc; }
+    std::string PagamentosTipoDocTroca() const override { return vTipoDocTroca_Codigo; }
 
     TClientDataSet cdsRece01;
 

@@ -311,8 +311,22 @@ TEST_F(PesquisaDePedidosDeVendasBanco, TelaFiltraEscolhe)
         EXPECT_EQ(f.Lbl_QtRegistos->Caption(), "4 registros") << "no day: no search";
         f.Data1->Date(EncodeDate(2026, 3, 1));
 
-        f.Procura->SetFocus();
+        // Nothing found is said, the text keeps the keyboard and the next key takes the notice away.
+        for (const char* texto : {"' OR 1=1 --", "NINGUEM"}) {
+            SCOPED_TRACE(texto);
+            f.Procura->SetFocus();
+            f.Procura->Text("");
+            f.Procura->Digitar(texto);
+            f.Procura->PressionarTecla(VK_RETURN);
+            EXPECT_EQ(f.Lbl_QtRegistos->Caption(), "");
+            EXPECT_TRUE(f.vMsgScreenDialogs->pnlMsgScreen->Visible());
+            EXPECT_EQ(f.vMsgScreenDialogs->lbllMsgScreen->Caption(),
+                      "Não foi possível encontrar informações para essa consulta!");
+            EXPECT_TRUE(f.Procura->Focused());
+        }
+        f.Procura->Text("");
         f.Procura->Digitar("ana");
+        EXPECT_FALSE(f.vMsgScreenDialogs->pnlMsgScreen->Visible());
         f.Procura->PressionarTecla(VK_RETURN);
         ASSERT_EQ(f.QPedi01.RecordCount(), 3);
         EXPECT_EQ(f.Lbl_QtRegistos->Caption(), "3 registros");

@@ -2,6 +2,7 @@
 // and the road against the fake tax authority on loopback (stored, sent, signed, validated, its PDF read again).
 #include "fechamento/uFecharVendaNFCe.h"
 #include "core/bibliotecaPerguntas.h"
+#include "fechamento/uFecharVendaDocumento.h"
 #include "fechamento/uFecharVendaItens.h"
 #include "fechamento/uFecharVendaNFCeConteudo.h"
 #include "fechamento/ufrmFecharVenda.h"
@@ -534,7 +535,10 @@ TEST_F(NFCeDaVenda, TelaDeFechamentoEmiteDasSuasTabelas)
     NFCeDeTeste::CupomTabelas_Preencher(emissao.Itens, M("24"), itens, parcelas);
     f->vCpfNaNota = shell::VCpfNaNotaNao;
     std::string recibo;
-    ASSERT_TRUE(f->NFCe_Gravar(nullptr, itens, parcelas, "0815", recibo, f->vCpfNaNota));
+    TFecharVendaEmissaoDados d = FecharVendaEmissao_Dados(*f, *f, f->Sessao, f->vTroca_Vlr, fdfNFCe, itens,
+                                                          NFCeParcelas_DaTabela(parcelas), false);
+    d.CpfNaNota = &f->vCpfNaNota;
+    ASSERT_TRUE(NFCe_Gravar(d, "0815", recibo, {vNumDocFiscal, f->vArqDFePdf, f->vNFeChave}));
     EXPECT_EQ(f->vNFeChave.size(), 44u);
     EXPECT_TRUE(std::filesystem::exists(f->vArqDFePdf));
     const dfe::TNFe n = dfe::NFe_LerXml(Ler("select XML from NOTA01"));
@@ -544,6 +548,58 @@ TEST_F(NFCeDaVenda, TelaDeFechamentoEmiteDasSuasTabelas)
     EXPECT_TRUE(n.dest.CPF.empty());  // the cashier said no
     EXPECT_EQ(Linhas("select VL_ICMS from MOVI01 where PEDIDO = '" + emissao.Venda.Pedido + "' order by NROITEM"),
               (std::vector<std::string>{"3,46", "0,86"}));
+}
+
+// The full closing's document step run by its model alone: the values a screen hands (no key among them), the
+// order the save drew as the document's one key, the NFC-e signed and stored under it, the number drawn and the
+// key and PDF kept on the model; the driving-school document routed by the model too.
+TEST_F(NFCeDaVenda, PassoDoDocumentoPeloModeloSemTela)
+{
+    autoridade.ResponderAutorizacao(100);
+    std::unique_ptr<fiscal::TDmEcf> ecf(NovoForm<fiscal::TDmEcf>(nullptr));
+    fiscal::DmEcf = ecf.get();
+    ASSERT_NO_FATAL_FAILURE(Vender({{"00001", "2", "10"}, {"00002", "1", "5"}}, M("1"), {}, M("30")));
+    class Tela : public TFecharVendaSessaoTela {
+    public:
+        TFecharVendaEmissaoDados dados;
+        std::vector<TFecharVendaDocumentoFiscal> pedidos;
+        TFecharVendaEmissaoDados DocumentoDados(TFecharVendaDocumentoFiscal pDocumento) override
+        {
+            pedidos.push_back(pDocumento);
+            return dados;
+        }
+    } tela;
+    shell::TFrmVenda_CpfNaNota cpf = shell::VCpfNaNotaNao;
+    tela.dados.Venda = emissao.Venda;
+    tela.dados.Venda.Pedido.clear();
+    tela.dados.Itens = emissao.Itens;
+    tela.dados.Parcelas = emissao.Parcelas;
+    tela.dados.CpfNaNota = &cpf;
+    TFecharVendaSessao s;
+    s.Cabecalho.Pedido = emissao.Venda.Pedido;
+    vNumDocFiscal.clear();
+    const bool emitido = s.DocumentoEmitir(tela, fdfNFCe);
+    fiscal::DmEcf = nullptr;
+    ASSERT_TRUE(emitido);
+    EXPECT_EQ(tela.pedidos, std::vector<TFecharVendaDocumentoFiscal>{fdfNFCe});
+    EXPECT_EQ(vNumDocFiscal, "1");
+    ASSERT_EQ(s.OK.NFeChave.size(), 44u);
+    EXPECT_TRUE(std::filesystem::exists(s.OK.ArqDFePdf));
+    EXPECT_EQ(Ler("select PEDIDO || '|' || MODELO || '|' || NUMERO || '|' || CHAVE from NOTA01"),
+              emissao.Venda.Pedido + "|65|000001|" + s.OK.NFeChave);
+    const std::string xml = Ler("select XML from NOTA01");
+    std::string motivo;
+    EXPECT_TRUE(dfe::Assinatura_Verificar(xml, motivo)) << motivo;
+    const dfe::TNFe n = dfe::NFe_LerXml(xml);
+    EXPECT_EQ(n.total.ICMSTot.vNF, M("24"));
+    EXPECT_TRUE(PagamentosFecham(n));
+    EXPECT_TRUE(n.dest.CPF.empty());  // the cashier's answer kept for the sale: no
+
+    // A driving-school station outside "DF" takes the notice, no document.
+    gravador.Esquecer();
+    EXPECT_TRUE(s.DocumentoEmitir(tela, fdfNFSe));
+    EXPECT_EQ(gravador.Textos(), std::vector<std::string>{"Falta fazer NFSe, para esse caso!"});
+    EXPECT_EQ(Ler("select count(*) from NOTA01"), "1");
 }
 
 // The return of a settled consignment documented by an NF-e of its order: issued (signed, by the layout, totals that

@@ -5,6 +5,7 @@
 #include "core/bibliotecaDB.h"
 #include "plataforma/sistema/Cp1252.h"
 #include "shell/MestreDeTeste.h"
+#include "shell/uConfiguracaoEstacao.h"
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -139,6 +140,22 @@ TEST_F(OrcamentoMatricial, CondicaoPromocionalTiraAPromocaoESemParcelasTotalZero
     EXPECT_EQ(l[16], "^" + std::string(60, '-') + "~");
 }
 
+// On the station's printer: what it received, or a printer that cannot be opened told once and closed.
+TEST_F(OrcamentoMatricial, NaImpressoraDaEstacaoOuFalhaDita)
+{
+    core::TPerguntasCaixas perguntas;
+    TImpressoraMatricial prn;
+    shell::vCfg_Impressora_PRN = Temporaria() + "/prn";
+    Orcamento_NaImpressora(prn, o, cupom, perguntas);
+    EXPECT_EQ(Notacao(Ler(Temporaria() + "/prn")), Fixture("orcamento_matricial.txt"));
+    EXPECT_TRUE(gravador.Caixas().empty());
+    shell::vCfg_Impressora_PRN = Temporaria() + "/sem-pasta/prn";
+    Orcamento_NaImpressora(prn, o, cupom, perguntas);
+    ASSERT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_EQ(gravador.Ultima().tipo, core::cmtError);
+    EXPECT_NE(gravador.Ultima().texto.find("Erro ao abrir a impressora"), std::string::npos) << gravador.Ultima().texto;
+}
+
 TEST_F(OrcamentoMatricial, ItensDoCupomPorDescricaoComCodigoVarianteETresDecimais)
 {
     cupom.push_back(Linha("00004001", "ARROZ", "0,12345", "2"));
@@ -231,6 +248,14 @@ TEST_F(Operacoes, TemChequeDevolvidoSoComChequeEmAberto)
     EXPECT_FALSE(TemChequeDevolvido(*q, "000007"));  // paid
     EXPECT_TRUE(TemChequeDevolvido(*q, "000008"));
     EXPECT_FALSE(TemChequeDevolvido(*q, "000009"));
+    // Through a connection the open cheque is told; a paid one tells nothing.
+    core::TPerguntasCaixas perguntas;
+    EXPECT_FALSE(TemChequeDevolvido(shell::DMMaster->IBServer, "000007", perguntas));
+    EXPECT_TRUE(gravador.Textos().empty());
+    EXPECT_TRUE(TemChequeDevolvido(shell::DMMaster->IBServer, "000008", perguntas));
+    ASSERT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_EQ(gravador.Ultima().texto, "Atenção - Cliente com cheque devolvido - Venda Bloqueada !");
+    EXPECT_EQ(gravador.Ultima().tipo, core::cmtInformation);
 }
 
 // ---------------------------------------------------------------- a lost commit answer, on the test server

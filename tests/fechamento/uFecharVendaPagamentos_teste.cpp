@@ -4,7 +4,9 @@
 #include "VendaDeTeste.h"
 #include "apoio/GravadorMensagens.h"
 #include "fakes/GerenciadorTefFalso.h"
+#include "fechamento/uFecharVendaPagamentosDaVenda.h"
 #include "fechamento/ufrmFecharVenda.h"
+#include "fiscal/EcfDeTeste.h"
 #include "plataforma/windows/Pastas.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include <gtest/gtest.h>
@@ -504,6 +506,97 @@ TEST_F(Pagamentos, TodosOuSoOPrimeiroComCappta)
         EXPECT_EQ(Operacoes(), cappta ? (std::vector<std::string>{"CNF", "NCN"})
                                       : (std::vector<std::string>{"CNF", "CNF", "CNF", "NCN", "NCN", "NCN"}));
     }
+}
+
+// The full closing's screen part, answering nothing the coupon's subtotal needs.
+class TelaSemEfeito final : public TFecharVendaPagamentosTela {
+public:
+    TFecharVendaCabecalho Cabecalho() override { return VendaDeTeste::Cabecalho(); }
+    void CancelarClicar() override {}
+    void MensagemPainel(const std::string&) override {}
+    void HabilitaFechaVenda(bool) override {}
+    void TelaFrente() override {}
+    void MensagemTefFechar() override {}
+    TVirtualTable* CupomRece01() override { return nullptr; }
+    std::string UltimaVenda() override { return ""; }
+    void UltimaVendaLimpar() override {}
+    bool& UsaRelatorioGerencial() override { return relatorioGerencial; }
+    Currency TrocaValor() override { return Currency(); }
+    void Vale(const std::string& c) override { slips.push_back("vale " + c); }
+    void DevolucaoConsignado() override { slips.push_back("consignado"); }
+    void Troca(const std::string& c) override { slips.push_back("troca " + c); }
+    void VlConcedido(const std::string& c) override { slips.push_back("concedido " + c); }
+    void Crediario() override { slips.push_back("crediario"); }
+    void Boleto() override {}
+    void ValesPresente() override {}
+    bool CartaoValePresente() override { return true; }
+    void CupomPresente() override {}
+    bool FidelidadeBonusUsado() override { return true; }
+    void Terminado(Currency pTefSomaDesconto) override { tefSomaDesconto = pTefSomaDesconto; }
+    bool relatorioGerencial = false;
+    Currency tefSomaDesconto;
+    std::vector<std::string> slips;
+};
+
+struct PagamentosDaVendaDeTeste : TFecharVendaPagamentosDaVenda {
+    using TFecharVendaPagamentosDaVenda::TFecharVendaPagamentosDaVenda;
+    using TFecharVendaPagamentosDaVenda::IniciaFechaCupom;
+    using TFecharVendaPagamentosDaVenda::SlipsAposPagamentos;
+    using TFecharVendaPagamentosDaVenda::SlipsFimComum;
+};
+
+// The slips of the full closing around its payments: the employee withdrawal once, whichever step asks first, and
+// none before the coupon is closed on a fiscal-printer station.
+TEST_F(Pagamentos, SlipsDoFechamentoUmaVezEDepoisDoCupomNaImpressoraFiscal)
+{
+    const struct { const char* caso; const char* possuiIf; bool valeApos, valeFim; std::vector<std::string> slips; }
+    casos[] = {
+        {"card sale: the withdrawal after the payments, not again at the end", "N", true, true,
+         {"vale 000123", "consignado", "troca 000123", "concedido 000123", "crediario"}},
+        {"cash sale: the withdrawal at the end", "N", false, true,
+         {"consignado", "troca 000123", "concedido 000123", "vale 000123", "crediario"}},
+        {"fiscal printer: the OK flow prints them after the coupon", "S", true, true, {}},
+    };
+    std::unique_ptr<TfrmFecharVenda> fechar(NovoForm<TfrmFecharVenda>(nullptr));
+    struct Volta {
+        std::string antes = vNumDocFiscal;
+        ~Volta() { vNumDocFiscal = antes; }
+    } volta;
+    vNumDocFiscal = "000123";
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        shell::vCfg_POSSUI_IF = c.possuiIf;
+        TelaSemEfeito tela;
+        core::TPerguntasCaixas informacoes;
+        PagamentosDaVendaDeTeste p(form.get(), perguntas, informacoes, tef, "0100000001", false, Currency(), *fechar,
+                                   *fechar, tela, nullptr);
+        p.SlipsAposPagamentos(c.valeApos);
+        p.SlipsFimComum(c.valeFim);
+        EXPECT_EQ(tela.slips, c.slips);
+    }
+}
+
+// The fiscal printer's subtotal takes the TEF discounts this road granted, which reach the screen only when it
+// ends.
+TEST_F(Pagamentos, SubtotalDoCupomComOsDescontosDoTefDestaVenda)
+{
+    EstacaoComEcf estacao;
+    estacao.TabelasCarregar({{"01", "DINHEIRO", false}, {"03", "CARTAO", true}});
+    ASSERT_EQ(fiscal::Ecf_AbrirCupom("", "", "", ""), 1);
+    ASSERT_EQ(fiscal::Ecf_VenderItem("00001", "CANETA", "01", 1, M("28"), Currency(), "UN"), 1);
+    estacao.ecf.EsquecerComandos();
+    std::unique_ptr<TfrmFecharVenda> fechar(NovoForm<TfrmFecharVenda>(nullptr));
+    fechar->vTefSomaDesconto = M("9");  // a sale before this one
+    TelaSemEfeito tela;
+    core::TPerguntasCaixas informacoes;
+    {
+        PagamentosDaVendaDeTeste p(form.get(), perguntas, informacoes, tef, "0100000001", false, Currency(), *fechar,
+                                   *fechar, tela, nullptr);
+        p.TefSomaDesconto = M("0,5");
+        ASSERT_TRUE(p.IniciaFechaCupom());
+    }
+    EXPECT_EQ(EcfArgumentos(estacao.ecf, "SubtotalizaCupom"), (std::vector<std::vector<std::string>>{{"-0,50", ""}}));
+    EXPECT_EQ(tela.tefSomaDesconto, M("0,5"));
 }
 
 } // namespace uFecharVendaPagamentos_teste

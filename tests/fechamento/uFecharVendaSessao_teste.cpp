@@ -16,7 +16,6 @@ public:
     std::vector<std::string> passos;
     int parcelasResultado = 1;
     int parcelasTpDoc = 0;  // the installments' document kind, when not the cash of the fixture
-    bool documento = true;
 
     TFecharVendaParcelasResposta ParcelasMostrar(bool) override
     {
@@ -35,10 +34,11 @@ public:
         passos.push_back("pagamentos");
         return true;
     }
-    bool DocumentoEmitir(TFecharVendaDocumentoFiscal, std::string&) override
+    // The document's values; the model issues it itself.
+    TFecharVendaEmissaoDados DocumentoDados(TFecharVendaDocumentoFiscal) override
     {
         passos.push_back("documento");
-        return documento;
+        return {};
     }
     bool ConveniosConfirmar() override
     {
@@ -203,8 +203,8 @@ TEST_F(Sessao, ParcelasVoltarNaoGravaNada)
 // The document failing after the payments leaves the sale saved, owing it, and the closing aborted.
 TEST_F(Sessao, DocumentoQueFalhaDeixaVendaGravadaDevendo)
 {
+    // An NFC-e station whose document service is not set up: the document fails.
     shell::vCfg_NFCe = true;
-    tela.documento = false;
     const TResultadoFechamento r = Confirmar();
     EXPECT_EQ(r.Estado, TResultadoFechamento::Gravada);
     EXPECT_EQ(r.Fim, TResultadoFechamento::Abortar);

@@ -1,12 +1,14 @@
 // The quick closing's CF-e as the screen hands it over: its fields and work tables into the CF-e, the CF-e issued
 // on the SAT emulator library and stored in the embedded database, and the ways it is not issued.
 #include "fechamento/uFrmFecharVendaRapido.h"
+#include "fechamento/uFecharVendaDocumento.h"
 #include "SatDeTeste.h"
 #include "VendaDeTeste.h"
 #include "plataforma/dfe/CFe.h"
 #include "plataforma/dispositivos/ImpressoraRecibo.h"
 #include "plataforma/relatorios/LeitorPdf.h"
 #include "plataforma/windows/Pastas.h"
+#include "vendas/uFrmVendas.h"
 #include "vendas/uVendasCupomTabelas.h"
 #include <gtest/gtest.h>
 #include <memory>
@@ -80,12 +82,20 @@ protected:
         rece01.FieldByName("Vl_Devi").AsCurrency(M(valor));
         rece01.Post();
     }
+    // The screen's fields and work tables into the holder's CF-e, as the CF-e road builds it.
+    bool Montar(fiscal::TAcbr_Sat& sat, const std::string& recibo, shell::TFrmVenda_CpfNaNota& cpf)
+    {
+        return SAT_Montar(sat, FecharVendaRapido_SATVenda(Venda_(), recibo, perguntas, cpf), NFCeItens_DaTabela(itens),
+                          NFCeParcelas_DaTabela(rece01), &shell::DMMaster->Consulta);
+    }
+    TNFCeVenda Venda_() { return DocumentoFiscal_Venda(*rapido, *rapido, vendas::frmVendas != nullptr); }
     bool Gravar(shell::TFrmVenda_CpfNaNota cpf = shell::VCpfNaNotaNao, std::string recibo = "")
     {
         return rapido->SAT_Gravar(rapido.get(), itens, rece01, shell::DMMaster->Consulta, recibo, cpf);
     }
 
     TImpressoraReciboEmuladorEscopo impressora;
+    core::TPerguntasCaixas perguntas;
     std::unique_ptr<TFrmFecharVendaRapido> rapido;
     TVirtualTable itens, rece01;
 };
@@ -105,7 +115,7 @@ TEST_F(RapidoSat, CFeDosCamposDaTela)
     std::string recibo = "PIX APROVADO";
     shell::TFrmVenda_CpfNaNota cpf = shell::VCpfNaNotaNao;
     fiscal::TAcbr_Sat sat(nullptr, "01");
-    ASSERT_TRUE(rapido->SAT_Montar(rapido.get(), sat, itens, rece01, shell::DMMaster->Consulta, recibo, cpf));
+    ASSERT_TRUE(Montar(sat, recibo, cpf));
     const dfe::TCFe& c = sat.fSat->CFe;
     EXPECT_EQ(sat.Pedido(), "Q1");
     EXPECT_EQ(c.Dest.xNome, "JOSE");
@@ -135,7 +145,7 @@ TEST_F(RapidoSat, CFeDosCamposDaTela)
     rapido->edMarketingDesconto->Value(Currency());
     rapido->vTroca_Vlr = M("5");
     fiscal::TAcbr_Sat empresa(nullptr, "01");
-    ASSERT_TRUE(rapido->SAT_Montar(rapido.get(), empresa, itens, rece01, shell::DMMaster->Consulta, recibo, cpf));
+    ASSERT_TRUE(Montar(empresa, recibo, cpf));
     const dfe::TCFe& e = empresa.fSat->CFe;
     EXPECT_EQ(e.Dest.CNPJCPF, "11222333000181");
     EXPECT_EQ(e.Dest.xNome, "PAPELARIA LTDA");
@@ -162,7 +172,9 @@ TEST_F(RapidoSat, DestinatarioSemUfNemCidade)
         std::string nome = "x", doc = "x";
         bool empresa = !c.empresa;
         shell::TFrmVenda_CpfNaNota cpf = c.cpf;
-        ASSERT_TRUE(rapido->SAT_DestinatarioCarregar(shell::DMMaster->Consulta, c.codigo, nome, doc, empresa, cpf));
+        ASSERT_TRUE(FecharVendaSAT_Destinatario(shell::DMMaster->Consulta,
+                                                FecharVendaRapido_SATVenda(Venda_(), "", perguntas, cpf), c.codigo,
+                                                nome, doc, empresa));
         EXPECT_EQ(nome, c.nome);
         EXPECT_EQ(doc, c.doc);
         EXPECT_EQ(empresa, c.empresa);
