@@ -14,6 +14,7 @@
 #include "shell/uDMMaster.h"
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uLojaParametros.h"
+#include "fechamento/uFecharVendaTelaDeVendas.h"
 #include "vendas/uFrmVendas.h"
 
 namespace fechamento {
@@ -24,10 +25,9 @@ namespace {
 // dialogs.
 void PreVendaFechar(TfrmFecharVenda& f, int pResultado)
 {
-    vendas::TfrmVendas& v = *vendas::frmVendas;
     TFecharVendaPreVendaGanchos h;
-    h.PedidoExiste = [&v] { return shell::DMMaster && v.PreVenda.ExitePedi01All(shell::DMMaster->executa); };
-    h.ApenasUmPedido = [&v] { return v.CdsPedi01SelApenasUmPedido(false); };
+    h.PedidoExiste = [] { return shell::DMMaster && FecharVenda_PedidoExiste(shell::DMMaster->executa); };
+    h.ApenasUmPedido = [] { return FecharVenda_ApenasUmPedido().value_or(false); };
     h.ParcelasPreparar = [&f](bool pRecalcular) {
         if (frmParcelasDaVenda)
             frmParcelasDaVenda->FechamentoPreparar(pRecalcular, true, f.vTotalVlBonusPoProd01Liquido);
@@ -91,9 +91,8 @@ void TfrmFecharVenda::FormCloseQuery(TObject*, bool& CanClose)
 void TfrmFecharVenda::FormClose(TObject*)
 {
     const int resultado = ModalResult();
-    if (vendas::frmVendas &&
-        Vida_PreVendaNoFechamento(resultado, shell::vLojaMod_frmEncomendas, true,
-                                  vendas::frmVendas->CdsPedi01SelApenasUmPedido(false)))
+    const std::optional<bool> apenasUm = FecharVenda_ApenasUmPedido();
+    if (apenasUm && Vida_PreVendaNoFechamento(resultado, shell::vLojaMod_frmEncomendas, true, *apenasUm))
         PreVendaFechar(*this, resultado);
     Vida_TipoDocRestaurar(vQryInicialTIPO_DOC);
     Cliente_Limpar(false);
