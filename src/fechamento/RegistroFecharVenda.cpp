@@ -83,6 +83,9 @@ void FecharVenda_TelaDeVendasLigar()
     };
     t.CupomRece01 = []() -> TVirtualTable* { return vendas::frmVendas ? &vendas::frmVendas->cdsCupomRece01 : nullptr; };
     t.UltimaVenda = [] { return vendas::frmVendas ? Trim(vendas::frmVendas->lblUltimaVenda->Caption()) : std::string(); };
+    t.PromoCartao = []() -> std::unique_ptr<fidelidade::TFrmVendas_Clie01PromoCart>* {
+        return vendas::frmVendas ? &vendas::frmVendas->vFrmVendas_Clie01PromoCart : nullptr;
+    };
     t.UltimaVendaMostrar = [](const std::string& pPedido) {
         if (vendas::frmVendas)
             vendas::frmVendas->lblUltimaVenda->Caption(pPedido);

@@ -100,8 +100,8 @@ bool FecharVenda_GravaItensUpdateBTo1(TIBCQuery& pQuery, const TFecharVendaCabec
     return GravaItensUpdateBTo1(pQuery, pCab, pPedido, itens);
 }
 
-bool FecharVenda_CupomFiscalFechar(TForm* pChamadoPeloForm, TVirtualTable& pTmpMovi01, const std::string& pPedido,
-                                   TVirtualTable& pTmpRece01, TMemDataSet* pParcelas)
+bool Ecf_CupomFechar(TForm* pChamadoPeloForm, TVirtualTable& pTmpMovi01, const std::string& pPedido,
+                     TVirtualTable& pTmpRece01, TMemDataSet* pParcelas)
 {
     pTmpRece01.EmptyDataSet();
     if (pParcelas && FecharVendaRapido_Cupom())
@@ -134,6 +134,12 @@ void FecharVenda_UltimaVendaMostrar(const std::string& pPedido)
     const TFecharVendaTelaDeVendas& t = FecharVenda_TelaDeVendas();
     if (t.UltimaVendaMostrar)
         t.UltimaVendaMostrar(pPedido);
+}
+
+std::unique_ptr<fidelidade::TFrmVendas_Clie01PromoCart>* FecharVenda_PromoCartao()
+{
+    const TFecharVendaTelaDeVendas& t = FecharVenda_TelaDeVendas();
+    return t.PromoCartao ? t.PromoCartao() : nullptr;
 }
 
 } // namespace fechamento

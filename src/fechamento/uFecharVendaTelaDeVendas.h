@@ -8,6 +8,7 @@
 #include "plataforma/dados/dataset.h"
 #include "vendas/uCupomFiscal.h"
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ class TVirtualTable;
 
 namespace fidelidade {
 class TfrmVendasFidelidade;
+class TFrmVendas_Clie01PromoCart;
 }
 namespace vendas {
 struct TQPlaca;
@@ -55,6 +57,8 @@ struct TFecharVendaTelaDeVendas {
     // The sales screen's last sale, as its label shows it, and the label set to pPedido.
     std::function<std::string()> UltimaVenda;
     std::function<void(const std::string& pPedido)> UltimaVendaMostrar;
+    // The sales screen's dialog of the campaign's card.
+    std::function<std::unique_ptr<fidelidade::TFrmVendas_Clie01PromoCart>*()> PromoCartao;
 };
 // The one hand-over, set at registration.
 TFecharVendaTelaDeVendas& FecharVenda_TelaDeVendas();
@@ -85,13 +89,15 @@ bool FecharVenda_ConsignadoDevolucaoImprimir(TForm* pChamadoPeloForm);
 bool FecharVenda_GravaItensUpdateBTo1(TIBCQuery& pQuery, const TFecharVendaCabecalho& pCab, const std::string& pPedido);
 // The fiscal coupon of pPedido closed with its items pTmpMovi01 and the installments pParcelas (none without the
 // sales screen) copied into pTmpRece01; the printer's refusals are shown, and false while the coupon stays open.
-bool FecharVenda_CupomFiscalFechar(TForm* pChamadoPeloForm, TVirtualTable& pTmpMovi01, const std::string& pPedido,
-                                   TVirtualTable& pTmpRece01, TMemDataSet* pParcelas);
+bool Ecf_CupomFechar(TForm* pChamadoPeloForm, TVirtualTable& pTmpMovi01, const std::string& pPedido,
+                     TVirtualTable& pTmpRece01, TMemDataSet* pParcelas);
 fidelidade::TfrmVendasFidelidade* FecharVenda_FidelidadeDaVenda();
 // Null without the sales screen.
 TVirtualTable* FecharVenda_CupomRece01();
 // Empty without the sales screen.
 std::string FecharVenda_UltimaVenda();
 void FecharVenda_UltimaVendaMostrar(const std::string& pPedido);
+// Null without the sales screen.
+std::unique_ptr<fidelidade::TFrmVendas_Clie01PromoCart>* FecharVenda_PromoCartao();
 
 } // namespace fechamento

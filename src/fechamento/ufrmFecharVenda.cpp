@@ -229,7 +229,11 @@ public:
         f.ValesPresente_Imprimir();
     }
     bool CupomAbrirEVender() override { return f.Ecf_CupomAbrirEVender(&f); }
-    bool CupomFechar() override { return f.Ecf_CupomFechar(&f); }
+    bool CupomFechar() override
+    {
+        return Ecf_CupomFechar(&f, f.vTmpMovi01, f.FPedido, f.vTmpRece01,
+                               frmParcelasDaVenda ? &frmParcelasDaVenda->cdsRece01 : nullptr);
+    }
     // The slips of a sale paid without a card answer: the returned consignment's settlement, the customer return,
     // the granted credit, the employee withdrawal and the store-credit documents. Their answers are not the sale's:
     // a receipt that did not print was told.
@@ -660,12 +664,6 @@ bool TfrmFecharVenda::AbrirCupom(TForm* pChamadoPeloForm)
         ShowMessage(kCupomNaoAbriu);
     }
     return r == fcaAberto;
-}
-
-bool TfrmFecharVenda::Ecf_CupomFechar(TForm* pChamadoPeloForm)
-{
-    return FecharVenda_CupomFiscalFechar(pChamadoPeloForm, vTmpMovi01, FPedido, vTmpRece01,
-                                         frmParcelasDaVenda ? &frmParcelasDaVenda->cdsRece01 : nullptr);
 }
 
 void TfrmFecharVenda::ValesPresente_Imprimir()

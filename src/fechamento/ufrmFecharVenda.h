@@ -181,7 +181,6 @@ public:
     // Ecf_CupomFechar once the payments are taken.
     bool Ecf_CupomAbrirEVender(TForm* pChamadoPeloForm);
     bool AbrirCupom(TForm* pChamadoPeloForm);
-    bool Ecf_CupomFechar(TForm* pChamadoPeloForm);
     // The TEF discounts of the sale (set by the payments), and the receipts printing as management reports after
     // a failed linked receipt (false at the start of each closing).
     Currency vTefSomaDesconto;

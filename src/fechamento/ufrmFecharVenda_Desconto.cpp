@@ -49,8 +49,7 @@ TFecharVendaValoresTela TfrmFecharVenda::Valores()
     };
     g.ApenasUmPedido = [] { return FecharVenda_ApenasUmPedido().value_or(true); };
     g.CartaoPedir = [this](Currency pBruto, int& pPromoId, std::string& pCartNro) {
-        return Campanha_CartaoPedir(this, vendas::frmVendas ? &vendas::frmVendas->vFrmVendas_Clie01PromoCart : nullptr,
-                                    pBruto, pPromoId, pCartNro);
+        return Campanha_CartaoPedir(this, FecharVenda_PromoCartao(), pBruto, pPromoId, pCartNro);
     };
     return TFecharVendaValoresTela(*this, *this, {FPedido, FecharVenda_TelaVendas().Aberta, m_abrindo, m_autorizando},
                                    std::move(g), m_perguntasValores);

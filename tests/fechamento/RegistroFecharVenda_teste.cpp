@@ -18,7 +18,7 @@ TEST(RegistroFecharVenda, RegistroLigaAEntregaDaTelaDeVendas)
     const TFecharVendaTelaDeVendas& t = FecharVenda_TelaDeVendas();
     EXPECT_TRUE(t.TelaVendas && t.Placa && t.ApenasUmPedido && t.PedidoExiste && t.Cabecalho && t.GravacaoIniciar &&
                 t.Gravada && t.VendaManualItens && t.ConsignadoDevolucaoImprimir && t.Fidelidade && t.CupomRece01 &&
-                t.UltimaVenda && t.UltimaVendaMostrar);
+                t.UltimaVenda && t.UltimaVendaMostrar && t.PromoCartao);
 
     ASSERT_EQ(vendas::frmVendas, nullptr);
     ASSERT_EQ(vendas::FrmVendaManual, nullptr);
@@ -35,6 +35,7 @@ TEST(RegistroFecharVenda, RegistroLigaAEntregaDaTelaDeVendas)
     EXPECT_EQ(c.PreVendaTela, nullptr);
     EXPECT_FALSE(c.PromoCart_Salvar);
     EXPECT_EQ(FecharVenda_CupomRece01(), nullptr);
+    EXPECT_EQ(FecharVenda_PromoCartao(), nullptr);
     EXPECT_EQ(FecharVenda_UltimaVenda(), "");
     FecharVenda_UltimaVendaMostrar("0100000001");
     FecharVenda_GravacaoIniciar();
