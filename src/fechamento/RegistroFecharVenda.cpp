@@ -4,6 +4,7 @@
 #include "fechamento/uFecharVendaTelaDeVendas.h"
 #include "fidelidade/uFrmVendasFidelidade.h"
 #include "fidelidade/uFrmVendas_Clie01PromoCart.h"
+#include "plataforma/sistema/SysUtils.h"
 #include "shell/uDMMaster.h"
 #include "shell/uEmpresaPerfil.h"
 #include "vendas/uFrmVendaManual.h"
@@ -82,7 +83,9 @@ void FecharVenda_TelaDeVendasLigar()
         return fidelidade::frmVendasFidelidade;
     };
     t.CupomRece01 = []() -> TVirtualTable* { return vendas::frmVendas ? &vendas::frmVendas->cdsCupomRece01 : nullptr; };
-    t.UltimaVenda = [] { return vendas::frmVendas ? Trim(vendas::frmVendas->lblUltimaVenda->Caption()) : std::string(); };
+    t.UltimaVenda = [] {
+        return vendas::frmVendas ? Trim(vendas::frmVendas->lblUltimaVenda->Caption()) : std::string();
+    };
     t.PromoCartao = []() -> std::unique_ptr<fidelidade::TFrmVendas_Clie01PromoCart>* {
         return vendas::frmVendas ? &vendas::frmVendas->vFrmVendas_Clie01PromoCart : nullptr;
     };

@@ -1,5 +1,6 @@
 // uFecharVendaTelaDeVendas.cpp
 #include "fechamento/uFecharVendaTelaDeVendas.h"
+#include "fechamento/uFecharVendaItens.h"
 #include "fechamento/uFecharVendaItensDaTela.h"
 #include "fechamento/uFecharVendaRapidoTelaDeVendas.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"

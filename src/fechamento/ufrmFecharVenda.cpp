@@ -195,8 +195,8 @@ public:
             precos = FecharVendaItens_PrecosGravados(f.Cabecalho(!f.vPedi01IsEmpty, false),
                                                      FecharVenda_ItensDaTelaDeVendas(f.pForm_TipoTela));
         TFecharVendaEmissaoDados d = FecharVendaEmissao_DaTela(
-            f, f, f.Sessao, f.vTroca_Vlr, pDocumento, cupom, frmParcelasDaVenda ? &frmParcelasDaVenda->cdsRece01 : nullptr,
-            !FecharVenda_ApenasUmPedido().value_or(true));
+            f, f, f.Sessao, f.vTroca_Vlr, pDocumento, cupom,
+            frmParcelasDaVenda ? &frmParcelasDaVenda->cdsRece01 : nullptr, !FecharVenda_ApenasUmPedido().value_or(true));
         d.PrecosGravados = std::move(precos);
         d.Dono = &f;
         d.CpfNaNota = &f.vCpfNaNota;
