@@ -22,13 +22,4 @@ Currency TfrmFecharVenda::RetornaValorCondicao()
     return fechamento::RetornaValorCondicao(encomendas::frmEncomendasJux != nullptr, vendas::vVetorCondicoes);
 }
 
-void TfrmFecharVenda::FecharEncomenda()
-{
-    encomendas::vPedidosDesconto = encomendas::vPedidosFrete = Currency();
-    vendas::vPedidosCarregadosDesconto = vendas::vPedidosCarregadosFrete = Currency();
-    // A failure was shown where it happened and left every order open; the sale itself is saved.
-    if (shell::DMMaster)
-        fechamento::FecharEncomenda(shell::DMMaster->IBServer, vendas::vPedidosCarregados);
-}
-
 } // namespace fechamento
