@@ -38,7 +38,6 @@
 #include "core/bibliotecaTransacao.h"
 #include "encomendas/uFrmEncomendasJux.h"
 #include "fidelidade/uFrmVendas_Clie01PromoCart.h"
-#include "fidelidade/bibliotecaFidelidade.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
 #include "fiscal/GanchosFiscal.h"
 #include "fiscal/bibliotecaACBrSAT.h"

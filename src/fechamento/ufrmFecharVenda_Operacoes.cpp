@@ -5,9 +5,7 @@
 #include "fechamento/uFecharVendaOrcamento.h"
 #include "core/bibliotecaPerguntas.h"
 #include "encomendas/uFrmEncomendasJux.h"
-#include "shell/uDMMaster.h"
 #include "vendas/uFrmVendas.h"
-#include "vendas/uFrmVendasPreVenda.h"
 
 namespace fechamento {
 
