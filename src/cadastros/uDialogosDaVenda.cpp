@@ -85,6 +85,50 @@ bool CadCliente_ResumidoConsultar(TForm* pDono, const std::string& pMensagem, co
                                   const std::string& pArgumento, std::string& pCodigo, std::string& pNome,
                                   bool& pNovo)
 {
+    bool confirmado = false;
+    try {
+        CadCliente_ResumidoMostrar(pDono, pMensagem, pCampo, pArgumento, [] {},
+                                   [&](const std::string& pCod, const std::string& pNom, bool pNov) {
+                                       pCodigo = pCod;
+                                       pNome = pNom;
+                                       pNovo = pNov;
+                                       confirmado = true;
+                                   });
+    } catch (const EAbort&) {
+        return false;
+    }
+    return confirmado;
+}
+
+// ---- the full closing's seller searches and quick registration
+
+void PesquisaDeVendedoresAtivos_Criar(std::unique_ptr<TfrmPesquisaDeVendedoresAtivos>& pPesquisa,
+                                      shell::TVend01TipoVend pTipo)
+{
+    if (!pPesquisa)
+        pPesquisa.reset(NovoForm<TfrmPesquisaDeVendedoresAtivos>(nullptr));
+    pPesquisa->setTipoVend(pTipo);
+}
+
+bool PesquisaDeVendedoresAtivos_Mostrar(TForm* pDono, TfrmPesquisaDeVendedoresAtivos& pPesquisa, bool pSoOk,
+                                        std::string& pCodigo, std::string& pNome, Currency& pComissao)
+{
+    pPesquisa.BtnPesquisarClick(pPesquisa.BtnPesquisar);
+    const int r = core::MostraModal(pDono, &pPesquisa, true);
+    TDataSet& d = pPesquisa.cdsPesquisaVendedores;
+    if ((pSoOk ? r != mrOk : r == mrCancel) || d.IsEmpty())
+        return false;
+    pCodigo = d.FieldByName("Vendedor").AsString();
+    pNome = d.FieldByName("NomeVend").AsString();
+    pComissao = d.FieldByName("ComissaoVe").AsCurrency();
+    return true;
+}
+
+bool CadCliente_ResumidoMostrar(
+    TForm* pDono, const std::string& pMensagem, const std::string& pCampo, const std::string& pArgumento,
+    const std::function<void()>& pAberto,
+    const std::function<void(const std::string& pCodigo, const std::string& pNome, bool pNovo)>& pConfirmado)
+{
     core::Form_CriarSeNil(FrmVenda_CadCliente_Resumido, 3);
     if (!FrmVenda_CadCliente_Resumido)
         return false;
@@ -97,18 +141,12 @@ bool CadCliente_ResumidoConsultar(TForm* pDono, const std::string& pMensagem, co
             }
         }
     } liberar;
+    pAberto();
     TFrmVenda_CadCliente_Resumido& d = *FrmVenda_CadCliente_Resumido;
     d.setMsgInf(pMensagem);
     d.setWebConsCpfHab(false);
-    try {
-        if (!d.ConsultaCliente(pDono, pCampo, pArgumento, false))
-            return false;
-    } catch (const EAbort&) {
-        return false;
-    }
-    pCodigo = d.getCodclie();
-    pNome = d.getNome();
-    pNovo = d.getNovoCliente();
+    if (d.ConsultaCliente(pDono, pCampo, pArgumento, false))
+        pConfirmado(d.getCodclie(), d.getNome(), d.getNovoCliente());
     return true;
 }
 

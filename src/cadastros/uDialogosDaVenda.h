@@ -4,6 +4,9 @@
 #include "core/bibliotecaForms.h"
 #include "plataforma/vcl/Forms.h"
 #include "shell/uDmMasterCadGerais.h"
+#include "plataforma/sistema/Currency.h"
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace cadastros {
@@ -39,5 +42,25 @@ bool PesquisaDeClientes_Escolher(TForm* pDono, std::string& pCodigo, std::string
 bool CadCliente_ResumidoConsultar(TForm* pDono, const std::string& pMensagem, const std::string& pCampo,
                                   const std::string& pArgumento, std::string& pCodigo, std::string& pNome,
                                   bool& pNovo);
+
+// ---- the full closing's seller searches and quick registration
+
+class TfrmPesquisaDeVendedoresAtivos;
+
+// The screen's own seller search pPesquisa, made when missing and set to the kind.
+void PesquisaDeVendedoresAtivos_Criar(std::unique_ptr<TfrmPesquisaDeVendedoresAtivos>& pPesquisa,
+                                      shell::TVend01TipoVend pTipo);
+// The screen's own seller search run with what was typed in it at the last search and shown over pDono; true with
+// the chosen row's code, name and commission (pSoOk: only OK takes a row, else all but Cancel).
+bool PesquisaDeVendedoresAtivos_Mostrar(TForm* pDono, TfrmPesquisaDeVendedoresAtivos& pPesquisa, bool pSoOk,
+                                        std::string& pCodigo, std::string& pNome, Currency& pComissao);
+
+// The quick registration over pDono of the customer pArgumento of the field pCampo, pMensagem on top and no CPF
+// lookup on the web; pAberto once it is made, pConfirmado (code, name, registered now) while it is still up. False
+// when it could not be made; released on every way out (an abort goes on to the caller).
+bool CadCliente_ResumidoMostrar(
+    TForm* pDono, const std::string& pMensagem, const std::string& pCampo, const std::string& pArgumento,
+    const std::function<void()>& pAberto,
+    const std::function<void(const std::string& pCodigo, const std::string& pNome, bool pNovo)>& pConfirmado);
 
 } // namespace cadastros

@@ -58,14 +58,14 @@ void FecharVenda_CamposMontar(TFecharVendaControles& c)
                               c.lblClie01VlConcedido, c.edtClie01VlConcedido});
 }
 
-void FecharVenda_DicasDosBotoes(TFecharVendaControles& c, bool pCrmBonus)
+void DicasDosBotoes(TFecharVendaControles& c, bool pCrmBonus)
 {
     FecharVenda_DicasDosBotoes({*c.btnPesquisarVendedor, *c.btnPesquisar, *c.BtnCondicao, *c.Btn_CadastroCliente,
                                 *c.btnGiverConsultaSaldo},
                                pCrmBonus);
 }
 
-void FecharVenda_LayoutCamposAjustar(TFecharVendaControles& c, bool pFrete)
+void LayoutCamposAjustar(TFecharVendaControles& c, bool pFrete)
 {
     // The fiscal document's exchange credit takes the place of the plain one (never both shown).
     c.pnlTrocaNFValor->SetBounds(c.pnlTrocaValor->Left(), c.pnlTrocaValor->Top(), c.pnlTrocaValor->Width(),

@@ -47,11 +47,11 @@ bool FecharVenda_RespTecnicoSair(TFecharVendaControles& c);
 void FecharVenda_CamposMontar(TFecharVendaControles& c);
 
 // The hints of the search and registration buttons (the balance button's by pCrmBonus).
-void FecharVenda_DicasDosBotoes(TFecharVendaControles& c, bool pCrmBonus);
+void DicasDosBotoes(TFecharVendaControles& c, bool pCrmBonus);
 
 // The credits' panels sized to their fields, the computed boxes read-only, the fiscal document's exchange credit
 // over the plain one, and the freight shown when pFrete.
-void FecharVenda_LayoutCamposAjustar(TFecharVendaControles& c, bool pFrete);
+void LayoutCamposAjustar(TFecharVendaControles& c, bool pFrete);
 
 // The kept values of a screen just made: no campaign, promotion card, condition, customer or agreement totals.
 void FecharVenda_EstadoCriar(TFecharVendaCamposEstado& e);

@@ -4,6 +4,7 @@
 #pragma once
 #include "fechamento/uFecharVendaAbertura.h"
 #include "fechamento/uFecharVendaGravacao.h"
+#include "core/bibliotecaForms.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/Currency.h"
 #include <functional>
@@ -11,6 +12,22 @@
 #include <vector>
 
 namespace fechamento {
+
+// A resident dialog in its unit global, made by the screen when missing (three tries): true when made here, and
+// then destroyed by it only (another owner may hold the global).
+template <class F> bool Vida_FormResidenteCriar(F*& pGlobal)
+{
+    const bool criado = !pGlobal;
+    core::Form_CriarSeNil(pGlobal, 3);
+    return criado;
+}
+template <class F> void Vida_FormResidenteDestruir(F*& pGlobal, bool pCriado)
+{
+    if (pCriado) {
+        delete pGlobal;
+        pGlobal = nullptr;
+    }
+}
 
 // The pre-sale work of the close runs: Cancel or No, a store with pre-sale orders, the sales screen open with a
 // sale of a single order.

@@ -41,6 +41,7 @@ class TfrmVendasFidelidade;
 namespace fechamento {
 
 struct TFecharVendaTecla;
+class TFecharVendaCamposPassos;
 
 class TfrmFecharVenda : public TForm, public TFecharVendaControles, public TFecharVendaCamposEstado,
                         public TFecharVendaEntradasDaTela {
@@ -77,12 +78,6 @@ public:
     void FormDestroy(TObject* Sender);
     void FormPaint(TObject* Sender);
     void FormActivate(TObject* Sender);
-    void LayoutCamposAjustar();
-    void DicasDosBotoes();
-    // A cancelled pre-sale closing closes only with valid fields, customer and condition.
-    bool FechamentoPodeFechar();
-    // The pre-sale order's header as the cashier left it, written in the caller's query.
-    bool Pedi01FechamentoGravar(TIBCQuery& executa);
     // The TIPO_DOC query's text when the screen was made, put back at each close.
     std::string vQryInicialTIPO_DOC;
 
@@ -149,6 +144,9 @@ public:
     static fidelidade::TfrmVendasFidelidade* FidelidadeDaVenda();
     // The condition of the code, or the one picked in the search without a code; true when it was applied.
     bool CondicaoSelecionar(TObject* Sender, const std::string& pCondicao);
+    // These fields' steps over this screen's controls and state (uFecharVendaCamposPassos), asking through its
+    // boxes.
+    TFecharVendaCamposPassos Passos();
     void BtnCondicaoClick(TObject* Sender);
     void cbxFormaDePagtoExit(TObject* Sender);
     void cbxFormaDePagtoKeyPress(TObject* Sender, Char& Key);

@@ -1,27 +1,17 @@
 // ufrmFecharVenda_Campos.cpp - the closing screen's seller, technician, customer, loyalty, condition and
-// payment-document fields; the rules and the SQL live in uFecharVendaCampos, uFecharVendaCamposRegras,
-// uFecharVendaFormaPagto and uFecharVendaRapidoCliente, the fields' reading and showing in uFecharVendaCamposTela.
+// payment-document fields; their steps on the controls live in uFecharVendaCamposPassos (the rules behind them in
+// uFecharVendaCamposRegras, uFecharVendaCondicao and uFecharVendaFormaPagto), the dialogs they open in
+// cadastros/uDialogosDaVenda and uFecharVendaCondicao; these handlers call them.
 #include "fechamento/ufrmFecharVenda.h"
-#include "fechamento/uFecharVendaAvisos.h"
+#include "fechamento/uFecharVendaCamposEventos.h"
+#include "fechamento/uFecharVendaCamposPassos.h"
 #include "fechamento/uFecharVendaCamposTela.h"
-#include "fechamento/uFecharVendaCamposRegras.h"
-#include "fechamento/uFecharVendaCodigos.h"
-#include "fechamento/uFecharVendaCondicao.h"
-#include "fechamento/uFecharVendaCondicaoEscolhida.h"
-#include "fechamento/uFecharVendaFormaPagto.h"
-#include "cadastros/UFrmVenda_CadCliente_Resumido.h"
-#include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
+#include "cadastros/uDialogosDaVenda.h"
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaForms.h"
-#include "core/bibliotecaMensagens.h"
-#include "core/bibliotecaTeclas.h"
-#include "core/bibliotecaTexto.h"
-#include "core/uBibliotecaImagens.h"
 #include "fidelidade/uFrmVendasFidelidade.h"
 #include "pagamentos/bibliotecaTEF.h"
-#include "plataforma/sistema/SysUtils.h"
 #include "shell/uDMMaster.h"
-#include "shell/uEmpresaPerfil.h"
 #include "shell/uFrmSenhaNivel2.h"
 #include "shell/uParametros.h"
 #include "vendas/uFrmVendas.h"
@@ -30,47 +20,14 @@ namespace fechamento {
 
 namespace {
 
-// An unknown seller, technician or condition code: its name and code emptied; with pAvisar told, and the keyboard
-// back in it.
-void CodigoNaoEncontrado(TfrmFecharVenda& f, bool pAvisar, const std::string& pTexto, TEdit* pCodigo, TEdit* pNome,
-                         core::TCaixa pCaixa = {500, 220})
+// The screen's own seller search shown over it (none without the search).
+TFecharVendaVendedorPesquisa VendedorPesquisa(TForm* pDono, cadastros::TfrmPesquisaDeVendedoresAtivos* p, bool pSoOk)
 {
-    pNome->Text("");
-    if (pAvisar) {
-        core::TrazJanelaParaFrente(&f);
-        core::Msg_InformacaoForm(&f, pTexto, pCaixa);
-    }
-    pCodigo->Text("");
-    if (pAvisar)
-        f.Campo_Focar(pCodigo, true);
-}
-
-// The seller's or technician's search from its button, with what was typed in it at the last search; the row
-// chosen into the code and the name. False when nothing was taken (the technician's takes all but Cancel).
-bool VendedorPesquisar(TfrmFecharVenda& f, TBitBtn* pBotao, cadastros::TfrmPesquisaDeVendedoresAtivos* pPesquisa,
-                       bool pSoOk, TEdit* pCodigo, TEdit* pNome)
-{
-    if (!pBotao->Enabled())
-        return false;
-    TBotaoOcupado ocupado(pBotao);
-    if (!pPesquisa)
-        return false;
-    pPesquisa->BtnPesquisarClick(pPesquisa->BtnPesquisar);
-    const int r = core::MostraModal(&f, pPesquisa, true);
-    TDataSet& d = pPesquisa->cdsPesquisaVendedores;
-    if ((pSoOk ? r != mrOk : r == mrCancel) || d.IsEmpty())
-        return false;
-    pCodigo->Text(d.FieldByName("Vendedor").AsString());
-    pNome->Text(d.FieldByName("NomeVend").AsString());
-    return true;
-}
-
-// The screen given back after the quick registration.
-void CadastroTelaLiberar(TfrmFecharVenda& f)
-{
-    f.Enabled(true);
-    f.Btn_CadastroCliente->Enabled(true);
-    f.TelaHabilitar(true);
+    if (!p)
+        return {};
+    return [pDono, p, pSoOk](std::string& pCodigo, std::string& pNome, Currency& pComissao) {
+        return cadastros::PesquisaDeVendedoresAtivos_Mostrar(pDono, *p, pSoOk, pCodigo, pNome, pComissao);
+    };
 }
 
 } // namespace
@@ -82,82 +39,57 @@ fidelidade::TfrmVendasFidelidade* TfrmFecharVenda::FidelidadeDaVenda()
     return fidelidade::frmVendasFidelidade;
 }
 
+TFecharVendaCamposPassos TfrmFecharVenda::Passos()
+{
+    TFecharVendaCamposGanchos g;
+    g.Focar = [this](TWinControl* pControle, bool pSelecionar) { return Campo_Focar(pControle, pSelecionar); };
+    g.Frente = [this] { core::TrazJanelaParaFrente(this); };
+    g.JanelaHabilitar = [this](bool h) { Enabled(h); };
+    g.TelaHabilitar = [this](bool h) { TelaHabilitar(h); };
+    g.ClienteBotoesHabilitar = [this](bool h) { Cliente_BotoesHabilitar(h); };
+    g.ClienteSair = [this](TObject* s) { edCodClieExit(s); };
+    g.Valores = [this] { return Valores(); };
+    g.Ativo = [this] { return ActiveControl(); };
+    return {*this, *this, *this, std::move(g), {this, m_abrindo, m_codigoSaindo, vCond01Int}, m_perguntasValores};
+}
+
 void TfrmFecharVenda::CamposMontar()
 {
     FecharVenda_CamposMontar(*this);
-    // The bonus and the granted credit take the discount's entry, exit and keys.
-    for (TCurrencyEdit* e : {edVlBonus, edtClie01VlConcedido}) {
-        e->OnEnter = [this](TObject* s) { edDescontoEnter(s); };
-        e->OnExit = [this](TObject* s) { edDescontoExit(s); };
-        e->OnKeyPress = [this](TObject* s, Char& k) { edDescontoKeyPress(s, k); };
-    }
-    btnPesqVend->OnClick = [this](TObject* s) { btnPesqVendClick(s); };
-    BtnRespTecnico->OnClick = [this](TObject* s) { BtnRespTecnicoClick(s); };
-    EdtRespTecnico->OnKeyPress = [this](TObject* s, Char& k) { EdtRespTecnicoKeyPress(s, k); };
-    EdtRespTecnico->OnExit = [this](TObject* s) { EdtRespTecnicoExit(s); };
-    Btn_CadastroCliente->OnClick = [this](TObject* s) { Btn_CadastroClienteClick(s); };
-    btnTefObtemCpf->OnClick = [this](TObject* s) { btnTefObtemCpfClick(s); };
-    TbFidelidade->OnClick = [this](TObject* s) { TbFidelidadeClick(s); };
-    cbxFormaDePagto->OnExit = [this](TObject* s) { cbxFormaDePagtoExit(s); };
-    cbxFormaDePagto->OnKeyPress = [this](TObject* s, Char& k) { cbxFormaDePagtoKeyPress(s, k); };
-    Edt_NumNota->OnKeyPress = [this](TObject* s, Char& k) { Edt_NumNotaKeyPress(s, k); };
+    FecharVenda_CamposEventosLigar(*this);
 }
 
 void TfrmFecharVenda::CamposAbrir()
 {
     // A profile that asks for the technician only after the screen was made gets its search now.
-    if (vRespTecnicoObrigatorio && !vFormPesquisaRespTec) {
-        vFormPesquisaRespTec.reset(NovoForm<cadastros::TfrmPesquisaDeVendedoresAtivos>(nullptr));
-        vFormPesquisaRespTec->setTipoVend(shell::tpResponsavelTecnico);
-    }
+    if (vRespTecnicoObrigatorio && !vFormPesquisaRespTec)
+        cadastros::PesquisaDeVendedoresAtivos_Criar(vFormPesquisaRespTec, shell::tpResponsavelTecnico);
     FecharVenda_CamposBotoesMostrar(*this, vRespTecnicoObrigatorio, shell::vPar_Fidelidade,
                                     pagamentos::Tef_UsaCliSiTef());
 }
 
 // ---- seller and responsible technician
 
-void TfrmFecharVenda::CodVendedorExit(TObject*)
-{
-    TSaidaUnica saida(m_codigoSaindo);
-    if (saida.entrou && !FecharVenda_VendedorSair(*this, vVend01Comissao) && !m_abrindo)
-        CodigoNaoEncontrado(*this, true, cVendedorNaoEncontrado, CodVendedor, Vendedor);
-}
+void TfrmFecharVenda::CodVendedorExit(TObject*) { Passos().CodVendedorExit(); }
 
 void TfrmFecharVenda::btnPesqVendClick(TObject*)
 {
-    if (!VendedorPesquisar(*this, btnPesqVend, vFormPesquisaVend01.get(), true, CodVendedor, Vendedor))
-        return;
-    vVend01Comissao = vFormPesquisaVend01->cdsPesquisaVendedores.FieldByName("ComissaoVe").AsCurrency();
     // On along the field chain, from the field after the seller.
-    Campo_Focar(EdtRespTecnico, true);
+    if (Passos().VendedorPesquisar(btnPesqVend, VendedorPesquisa(this, vFormPesquisaVend01.get(), true), CodVendedor,
+                                   Vendedor, &vVend01Comissao))
+        Campo_Focar(EdtRespTecnico, true);
 }
 
-void TfrmFecharVenda::EdtRespTecnicoKeyPress(TObject*, Char& Key)
-{
-    if (Key == Char(VK_RETURN)) {
-        Key = 0;
-        if (Trim(EdtRespTecnico->Text()).empty())
-            BtnRespTecnico->Click();
-        Campo_Focar(edCodClie, true);
-        return;
-    }
-    if (!Campos_TeclaDeCodigo(Key))
-        Key = 0;
-}
+void TfrmFecharVenda::EdtRespTecnicoKeyPress(TObject*, Char& Key) { Passos().EdtRespTecnicoKeyPress(Key); }
 
-void TfrmFecharVenda::EdtRespTecnicoExit(TObject*)
-{
-    TSaidaUnica saida(m_codigoSaindo);
-    if (saida.entrou && !FecharVenda_RespTecnicoSair(*this))
-        CodigoNaoEncontrado(*this, true, cRespTecnicoNaoEncontrado, EdtRespTecnico, EdtRespTecnicoNome);
-}
+void TfrmFecharVenda::EdtRespTecnicoExit(TObject*) { Passos().EdtRespTecnicoExit(); }
 
 void TfrmFecharVenda::BtnRespTecnicoClick(TObject*)
 {
     if (vFormPesquisaRespTec)
         vFormPesquisaRespTec->setTipoVend(shell::tpResponsavelTecnico);
-    if (VendedorPesquisar(*this, BtnRespTecnico, vFormPesquisaRespTec.get(), false, EdtRespTecnico,
-                          EdtRespTecnicoNome))
+    if (Passos().VendedorPesquisar(BtnRespTecnico, VendedorPesquisa(this, vFormPesquisaRespTec.get(), false),
+                                   EdtRespTecnico, EdtRespTecnicoNome, nullptr))
         Campo_Focar(edCodClie, true);
 }
 
@@ -165,158 +97,48 @@ void TfrmFecharVenda::BtnRespTecnicoClick(TObject*)
 
 bool TfrmFecharVenda::ClienteConsultarOuCadastrar(TObject* Sender, const std::string& pMensagem)
 {
-    const std::string texto = Trim(edCodClie->Text());
-    if (texto.empty())
-        Cliente_Limpar(false);
-    else if (core::TextoTamanho(texto) < 6)
-        edCodClie->Text(core::ZerosEsquerda(texto, 6));
-    if (Sender == Btn_CadastroCliente && edCodClie->Focused() && !texto.empty() && !ClienteResolver(this))
+    TFecharVendaCamposPassos p = Passos();
+    const auto a = p.ClienteCadastroArgumento(Sender == Btn_CadastroCliente, pMensagem);
+    if (!a)
         return false;
-    const TFecharVendaRapidoCadastroArgumento a = Cliente_ConsultaArgumento(edCodClie->Text(), pMensagem);
-    if (!a.Abrir) {
-        core::TrazJanelaParaFrente(this);
-        core::TPerguntasCaixas perguntas(this);
-        Aviso_Mostrar(perguntas, a.Aviso);
-        Campo_Focar(edCodClie, true);
-        if (a.Aviso.Erro)
-            Abort();
-        return false;
-    }
-    if (a.ConferirCnpj && !core::CnpjValido(this, a.Argumento, true))
+    if (a->ConferirCnpj && !core::CnpjValido(this, a->Argumento, true))
         Abort();
-    using cadastros::FrmVenda_CadCliente_Resumido;
-    core::Form_CriarSeNil(FrmVenda_CadCliente_Resumido, 3);
-    if (!FrmVenda_CadCliente_Resumido)
-        return false;
-    // However the registration ends (exceptions too): the screen back, the form gone, the keyboard in the field.
-    struct Fim {
-        TfrmFecharVenda* f;
-        ~Fim()
-        {
-            CadastroTelaLiberar(*f);
-            if (FrmVenda_CadCliente_Resumido) {
-                FrmVenda_CadCliente_Resumido->Release();
-                FrmVenda_CadCliente_Resumido = nullptr;
-            }
-            f->Campo_Focar(f->edCodClie, true);
-        }
-    } fim{this};
-    Enabled(false);
-    Btn_CadastroCliente->Enabled(false);
-    TelaHabilitar(false);
-    cadastros::TFrmVenda_CadCliente_Resumido& d = *FrmVenda_CadCliente_Resumido;
-    d.setMsgInf(pMensagem);
-    d.setWebConsCpfHab(false);
-    if (!d.ConsultaCliente(this, a.Campo, a.Argumento, false))
-        return true;
-    if (vEdtCodClieOld != d.getCodclie())
-        cbPrimeiraCompra->Checked(d.getNovoCliente());
-    TelaHabilitar(true);
-    Cliente_Limpar(false);
-    FecharVenda_ClienteCadastradoMostrar(*this, *this, d.getCodclie(), d.getNome());
-    if (!edCodClie->Focused()) {
-        CadastroTelaLiberar(*this);
-        edCodClieExit(Sender);
-    }
-    return true;
+    return p.ClienteCadastrar(Sender, [&](const std::function<void()>& pAberto,
+                                          const TFecharVendaCadastroConfirmado& pConfirmado) {
+        return cadastros::CadCliente_ResumidoMostrar(this, pMensagem, a->Campo, a->Argumento, pAberto, pConfirmado);
+    });
 }
 
 void TfrmFecharVenda::Btn_CadastroClienteClick(TObject* Sender) { ClienteConsultarOuCadastrar(Sender, ""); }
 
-void TfrmFecharVenda::btnTefObtemCpfClick(TObject* Sender)
-{
-    if (!btnTefObtemCpf->Enabled())
-        return;
-    TBotaoOcupado ocupado(btnTefObtemCpf);
-    std::string numero;
-    if (!pagamentos::Tef_CpfDoPinPad(numero))
-        return;
-    Campo_Focar(edCodClie, true);
-    edCodClie->Text(Trim(numero));
-    edCodClieExit(Sender);
-}
+void TfrmFecharVenda::btnTefObtemCpfClick(TObject* Sender) { Passos().CpfDoPinPad(Sender); }
 
 void TfrmFecharVenda::TbFidelidadeClick(TObject* Sender)
 {
-    core::TPerguntasCaixas perguntas(this);
-    if (!Fidelidade_ClienteInformado(edCodClie->Text(), perguntas)) {
-        Cliente_Limpar(false);
-        return;
-    }
-    if (edDesconto->Focused())
-        Campo_Focar(VrPago, true);
-    else
-        Campo_Focar(edCodClie, true);
-    if (edCodClie->Focused() && !ClienteResolver(Sender))
-        return;
-    fidelidade::TfrmVendasFidelidade* f = FidelidadeDaVenda();
-    if (!f)
-        return;
-    f->vpCodClie = edCodClie->Text();
-    f->vpTotalProd = TotalBruto->Value();
-    f->vPermiteConfirmar = true;
-    if (core::MostraModal(this, f, true) != mrOk || f->vpDesconto <= Currency())
-        return;
-    core::EstadoCampo(edCodClie, false, 0);
-    Cliente_BotoesHabilitar(false);
-    edVlBonus->Value(f->vpDesconto);
-    edDesconto->Value(f->vpDesconto);
-    AcrecDesc_LabelAtualizar();
-    DescontoHabilitar(false);
-    Totais_Recalcular();
-    VrPago->Value(TotalLiquido->Value());
-    Troco_Calcular();
-    vFidelidadeBonusRecuperado = true;
+    TFecharVendaCamposPassos p = Passos();
+    fidelidade::TfrmVendasFidelidade* f = p.FidelidadeAbrir(Sender) ? FidelidadeDaVenda() : nullptr;
+    if (f && f->FechamentoBonusPedir(this, edCodClie->Text(), TotalBruto->Value()))
+        p.FidelidadeBonusTomar(f->vpDesconto);
 }
 
 // ---- condition
 
 bool TfrmFecharVenda::CondicaoSelecionar(TObject*, const std::string& pCondicao)
 {
-    if (!shell::DMMaster)
-        return false;
-    const TCondicaoDialogos dialogos = Condicao_Dialogos(this);
-    TCondicaoEscolha r = Condicao_Escolher(FecharVenda_CondicaoPedido(*this, *this, vTmpArea, pCondicao),
-                                           shell::DMMaster->cdsCOND01, Condicao_Abrir, dialogos);
-    if (r.Resultado == TCondicaoEscolha::Mantida)
-        return true;
-    if (r.Resultado == TCondicaoEscolha::NaoEncontrada) {
-        vEdtCodCondicaoOld.clear();
-        CodigoNaoEncontrado(*this, !m_abrindo, kCondicaoNaoEncontrada, CodCondicao, Condicao, {400, 220});
-        return false;
-    }
-    if (r.Resultado == TCondicaoEscolha::Desistiu)
-        return false;
-    FecharVenda_CondicaoMostrar(*this, *this, r, vCond01Int);
-    const bool aceito = Condicao_AcrescimoConfirmar(r, TotalBruto->Value(), dialogos);
-    vCond01Percentual = r.Percentual;
-    if (!aceito) {
-        if (!Trim(pCondicao).empty())
-            Campo_Focar(CodCondicao, true);
-        vEdtCodCondicaoOld.clear();
-        return false;
-    }
-    CondicaoRecalcular();
-    return true;
+    return shell::DMMaster &&
+           Passos().CondicaoSelecionar(pCondicao, vTmpArea, Condicao_Dialogos(this), shell::DMMaster->cdsCOND01);
 }
 
 void TfrmFecharVenda::BtnCondicaoClick(TObject* Sender)
 {
-    if (!CondicaoSelecionar(Sender, ""))
-        return;
-    if (pnlEdDesconto->Enabled() && pnlEdDesconto->Visible())
-        Campo_Focar(pnlEdDesconto, true);
-    else if (VrPago->Enabled())
-        Campo_Focar(VrPago, true);
-    else
-        Campo_Focar(edCodClie, true);
+    if (CondicaoSelecionar(Sender, ""))
+        Passos().CondicaoEscolhidaFocar();
 }
 
 // ---- payment document
 
 void TfrmFecharVenda::cbxFormaDePagtoExit(TObject*)
 {
-    const std::string escolhido = cbxFormaDePagto->Text();
     const auto autorizar = [this] {
         return TipoDoc_SenhaAutoriza(core::Form_MostrarModalELiberar<shell::TfrmSenhaNivel2>(
             shell::frmSenhaNivel2, this, core::TModalComo::SobreChamador));
@@ -324,74 +146,16 @@ void TfrmFecharVenda::cbxFormaDePagtoExit(TObject*)
     TIBCConnection* banco = shell::vLojaMod_frmEncomendas && vendas::frmVendas && shell::DMMaster
                                 ? &shell::DMMaster->IBServer
                                 : nullptr;
-    const TFormaPagtoMudanca m = FormaPagto_Mudar(sTipoDoc, escolhido, TipoDoc_SenhaDispensada(TipoDoc_SenhaDaEstacao()),
-                                                  autorizar, banco, FPedido);
-    switch (m.Acao) {
-    case TFormaPagtoMudanca::Mantida:
-        return;
-    case TFormaPagtoMudanca::Gravada:
-        sTipoDoc = escolhido;
-        return;
-    case TFormaPagtoMudanca::Indisponivel:
-        if (spOK->CanFocus())
-            spOK->SetFocus();
-        Abort();
-    case TFormaPagtoMudanca::NaoEncontrada:
-        // Nothing was written: the box shows what the order still holds.
-        core::Msg_ErroForm(this, m.Texto, {500, 220});
-        Campo_Focar(cbxFormaDePagto, false);
-        return;
-    case TFormaPagtoMudanca::SemAutorizacao:
-        Notebook1->PageIndex(0);
-        core::TrazJanelaParaFrente(this);
-        core::Msg_Informacao(m.Texto, {500, 220});
-        break;
-    case TFormaPagtoMudanca::Falhou:
-        break;
-    }
-    cbxFormaDePagto->ItemIndex(cbxFormaDePagto->Items().IndexOf(sTipoDoc));
-    Campo_Focar(cbxFormaDePagto, false);
-    if (m.Acao == TFormaPagtoMudanca::Falhou && !m.Texto.empty())
-        throw EDatabaseError(m.Texto);
+    core::TPerguntasCaixas semDono;
+    Passos().cbxFormaDePagtoExit(autorizar, banco, FPedido, semDono);
 }
 
 // ---- keys and entry
 
-void TfrmFecharVenda::cbxFormaDePagtoKeyPress(TObject*, Char& Key)
-{
-    if (Key != Char(VK_RETURN))
-        return;
-    if (pnlLocacao->Visible() && pnlLocacao->Enabled() && EdtDataEventoIni->CanFocus()) {
-        EdtDataEventoIni->SetFocus();
-        return;
-    }
-    // On to the buttons: OK.
-    if (cbxFormaDePagto->Focused() && spOK->CanFocus())
-        spOK->SetFocus();
-}
+void TfrmFecharVenda::cbxFormaDePagtoKeyPress(TObject*, Char& Key) { Passos().cbxFormaDePagtoKeyPress(Key); }
 
-void TfrmFecharVenda::Edt_NumNotaKeyPress(TObject*, Char& Key)
-{
-    if (Key == Char(VK_RETURN)) {
-        Key = 0;
-        if (cbxFormaDePagto->Visible() && cbxFormaDePagto->Enabled())
-            Campo_Focar(cbxFormaDePagto, false);
-        else if (spOK->CanFocus())
-            spOK->SetFocus();
-        return;
-    }
-    Key = core::TeclaSomenteNumeros(Key, true, false);
-}
+void TfrmFecharVenda::Edt_NumNotaKeyPress(TObject*, Char& Key) { Passos().Edt_NumNotaKeyPress(Key); }
 
-void TfrmFecharVenda::VrPagoEnter(TObject*)
-{
-    if (Trim(VrPago->Text()).empty()) {
-        VrPago->Value(TotalLiquido->Value());
-        Troco->Value({});
-    } else {
-        Troco_Calcular();
-    }
-    VrPago->SelectAll();
-}
+void TfrmFecharVenda::VrPagoEnter(TObject*) { Passos().VrPagoEnter(); }
 
 } // namespace fechamento

@@ -4,8 +4,9 @@
 #include "fechamento/ufrmFecharVenda.h"
 #include "core/bibliotecaContatos.h"
 #include "core/bibliotecaForms.h"
-#include "core/bibliotecaMensagens.h"
 #include "fechamento/uFecharVendaAutorizacao.h"
+#include "fechamento/uFecharVendaCamposEventos.h"
+#include "fechamento/uFecharVendaCamposPassos.h"
 #include "fechamento/uFecharVendaDesconto.h"
 #include "fechamento/uFecharVendaRapidoBonus.h"
 #include "fechamento/uFecharVendaTelaValores.h"
@@ -20,55 +21,26 @@ void TfrmFecharVenda::DescontoMontar()
 {
     m_campanhaGrade.Modelo = FecharVenda_DescontoMontar(*this, cdsClie01Promo_TipoM);
     m_campanhaGrade.Grade = DBGrid1;
-
-    RG_AcrecimoDesconto->OnClick = [this](TObject* s) { RG_AcrecimoDescontoClick(s); };
-    edDesconto->OnChange = [this](TObject* s) { edDescontoChange(s); };
-    BtnDescPercParaValor->OnClick = [this](TObject* s) { BtnDescPercParaValorClick(s); };
-    cdsClie01Promo_TipoM.BeforePost = [this](TDataSet& ds) { cdsClie01Promo_TipoMBeforePost(ds); };
-    cdsClie01Promo_TipoM.AfterScroll = [this](TDataSet& ds) { cdsClie01Promo_TipoMAfterScroll(ds); };
-    // The grid uses the arrows and Delete itself: the form's preview steps aside while it has the focus.
-    DBGrid1->OnEnter = [this](TObject*) { KeyPreview(false); };
-    DBGrid1->OnExit = [this](TObject*) { KeyPreview(true); };
-    DBGrid1->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { GeralKeyDown(s, k, sh); };
-    EdtDataEventoIni->OnKeyPress = [this](TObject* s, Char& k) { EdtDataEventoIniKeyPress(s, k); };
-    EdtDataEventoFim->OnKeyPress = [this](TObject* s, Char& k) { EdtDataEventoFimKeyPress(s, k); };
-    EdtEntrKm->OnKeyPress = [this](TObject* s, Char& k) { EdtEntrKmKeyPress(s, k); };
-    EdtEntrEndereco->OnKeyPress = [this](TObject* s, Char& k) { EdtEntrEnderecoKeyPress(s, k); };
-    EdtEntrContato->OnKeyPress = [this](TObject* s, Char& k) { EdtEntrContatoKeyPress(s, k); };
-    EdtEntrFone->OnKeyPress = [this](TObject* s, Char& k) { EdtEntrFoneKeyPress(s, k); };
-    EdtEntrFone->OnEnter = [this](TObject* s) { EdtEntrFoneEnter(s); };
-    EdtEntrFone->OnExit = [this](TObject* s) { EdtEntrFoneExit(s); };
-    EdtEntrKm->OnExit = [this](TObject* s) { EdtEntrKmExit(s); };
-    SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
-    LblMenuFiscal->OnClick = [this](TObject* s) { LblMenuFiscalClick(s); };
+    FecharVenda_DescontoEventosLigar(*this);
 }
 
 void TfrmFecharVenda::DescontoAbrir() { Valores().DescontoAbrir(); }
 
 TFecharVendaValoresTela TfrmFecharVenda::Valores()
 {
-    TFecharVendaValoresGanchos g;
+    TFecharVendaValoresGanchos g = FecharVenda_ValoresGanchos(*this);
     g.TotalBrutoCalcular = [this] { TotalBruto_Calcular(); };
-    g.TotaisRecalcular = [this] { Totais_Recalcular(); };
-    g.RotuloAtualizar = [this] { AcrecDesc_LabelAtualizar(); };
-    g.TrocoCalcular = [this] { Troco_Calcular(); };
     g.Focar = [this](TWinControl* pControle, bool pSelecionar) { return Campo_Focar(pControle, pSelecionar); };
     g.Frente = [this] { core::TrazJanelaParaFrente(this); };
     g.Visivel = [this] { return Visible(); };
-    g.CondicaoSelecionar = [this](TObject* s, const std::string& c) { return CondicaoSelecionar(s, c); };
     g.CondicaoDesconto = [this] {
         return Condicao_Desconto(FecharVendaTela_CondicaoDesconto(*this, CodCondicao->Text()));
     };
-    g.ClienteCampoHabilitar = [this](bool pHabilitado) { Cliente_CampoHabilitar(pHabilitado); };
     // The screen waits while a supervisor is asked.
     g.Autorizador = [this] {
-        return FecharVenda_Autorizador(this, [this](bool pEsperando) {
-            if (pEsperando)
-                m_autorizando = true;
-            TelaHabilitar(!pEsperando);
-            if (!pEsperando)
-                m_autorizando = false;
-        });
+        return FecharVenda_Autorizador(this, FecharVenda_AutorizandoEspera(m_autorizando, [this](bool h) {
+                                           TelaHabilitar(h);
+                                       }));
     };
     g.DescontoProdutosTeto = [] {
         return vendas::frmVendas ? vendas::frmVendas->Cupom.Totais.TotalDoDescProdMax : Currency();

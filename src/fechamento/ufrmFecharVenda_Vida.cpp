@@ -1,10 +1,11 @@
 // ufrmFecharVenda_Vida.cpp - the closing screen made once, closed after each sale and destroyed with its creator.
 #include "fechamento/ufrmFecharVenda.h"
+#include "fechamento/uFecharVendaCamposPassos.h"
 #include "fechamento/uFecharVendaCamposTela.h"
 #include "fechamento/uFecharVendaVida.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
+#include "cadastros/uDialogosDaVenda.h"
 #include "core/bibliotecaForms.h"
-#include "core/bibliotecaMensagens.h"
 #include "fidelidade/uFrmVendasFidelidade.h"
 #include "fiscal/uDmEcf.h"
 #include "nfe/uNFContigencia.h"
@@ -19,29 +20,34 @@ namespace fechamento {
 
 namespace {
 
-// The order, installments and customer of a cancelled pre-sale closing brought up to date; false when not.
-bool PreVendaAtualizar(TfrmFecharVenda& f)
+// The close of a cancelled pre-sale closing over the sales screen, the installments screen and this screen's
+// dialogs.
+void PreVendaFechar(TfrmFecharVenda& f, int pResultado)
 {
     vendas::TfrmVendas& v = *vendas::frmVendas;
-    TPreVendaAtualizacao a;
-    a.PedidoExiste = !f.FPedido.empty() && shell::DMMaster && v.PreVenda.ExitePedi01All(shell::DMMaster->executa);
-    if (frmParcelasDaVenda)
-        frmParcelasDaVenda->FechamentoPreparar(FecharVenda_ContasRecalcular(f, f), true, f.vTotalVlBonusPoProd01Liquido);
-    if (f.ActiveControl() == f.CodCondicao)
-        f.CodCondicaoExit(f.CodCondicao);
-    // Shown and closed at once: the installments rebuild their rows without waiting for the cashier.
-    if (frmParcelasDaVenda)
-        frmParcelasDaVenda->RefazerSemMostrar();
-    if (!shell::DMMaster)
-        return false;
-    a.Pedido = FecharVenda_Pedi01Fechamento(f, f, f.FPedido);
-    a.ApenasUmPedido = v.CdsPedi01SelApenasUmPedido(false);
-    if (a.PedidoExiste && a.ApenasUmPedido) {
-        a.Cabecalho = f.Cabecalho(true, true);
+    TFecharVendaPreVendaGanchos h;
+    h.PedidoExiste = [&v] { return shell::DMMaster && v.PreVenda.ExitePedi01All(shell::DMMaster->executa); };
+    h.ApenasUmPedido = [&v] { return v.CdsPedi01SelApenasUmPedido(false); };
+    h.ParcelasPreparar = [&f](bool pRecalcular) {
         if (frmParcelasDaVenda)
-            a.Parcelas = frmParcelasDaVenda->Parcelas();
-    }
-    return FecharVenda_PreVendaAtualizar(shell::DMMaster->IBCTransaction_Venda, a) == pvaGravada;
+            frmParcelasDaVenda->FechamentoPreparar(pRecalcular, true, f.vTotalVlBonusPoProd01Liquido);
+    };
+    h.ParcelasRefazer = [] {
+        if (frmParcelasDaVenda)
+            frmParcelasDaVenda->RefazerSemMostrar();
+    };
+    h.Cabecalho = [&f] { return f.Cabecalho(true, true); };
+    h.Parcelas = [] {
+        return frmParcelasDaVenda ? frmParcelasDaVenda->Parcelas() : std::vector<TFecharVendaParcela>{};
+    };
+    h.CupomPresenteImprimir = [&f] {
+        if (f.frmCupomPresente)
+            f.frmCupomPresente->Imprimir(&f, f.FPedido, f.edCodClie->Text(), f.edCliente->Text(), f.CodVendedor->Text(),
+                                         f.Vendedor->Text());
+    };
+    h.BoletosGerar = [&f] { f.ECF_GerarBoleto(&f); };
+    TIBCTransaction* transacao = shell::DMMaster ? &shell::DMMaster->IBCTransaction_Venda : nullptr;
+    f.Passos().PreVendaFechar(h, f.FPedido, transacao, pResultado, f.vBtnOKClicou);
 }
 
 } // namespace
@@ -51,25 +57,20 @@ void TfrmFecharVenda::FormCreate(TObject*)
     FecharVenda_EstadoCriar(*this);
     pnlEdCrmBonus_Valor->Visible(false);
     vRespTecnicoObrigatorio = shell::Empresa_Perfil("QOV");
-    if (!vFormPesquisaVend01)
-        vFormPesquisaVend01.reset(NovoForm<cadastros::TfrmPesquisaDeVendedoresAtivos>(nullptr));
-    vFormPesquisaVend01->setTipoVend(shell::tpVendedor);
-    if (vRespTecnicoObrigatorio && !vFormPesquisaRespTec) {
-        vFormPesquisaRespTec.reset(NovoForm<cadastros::TfrmPesquisaDeVendedoresAtivos>(nullptr));
-        vFormPesquisaRespTec->setTipoVend(shell::tpResponsavelTecnico);
-    }
+    cadastros::PesquisaDeVendedoresAtivos_Criar(vFormPesquisaVend01, shell::tpVendedor);
+    if (vRespTecnicoObrigatorio && !vFormPesquisaRespTec)
+        cadastros::PesquisaDeVendedoresAtivos_Criar(vFormPesquisaRespTec, shell::tpResponsavelTecnico);
     if (!frmCupomPresente)
         frmCupomPresente.reset(NovoForm<vendas::TFrmVendasCupomPresente>(nullptr));
     vArqDFePdf.clear();
-    m_fidelidadeCriada = !fidelidade::frmVendasFidelidade;
-    core::Form_CriarSeNil(fidelidade::frmVendasFidelidade, 3);
+    m_fidelidadeCriada = Vida_FormResidenteCriar(fidelidade::frmVendasFidelidade);
     vFecharVenda.PagtoTipo = cadastros::cptOutro;
-    m_parcelasCriadas = !frmParcelasDaVenda;
-    core::Form_CriarSeNil(frmParcelasDaVenda, 3);
+    m_parcelasCriadas = Vida_FormResidenteCriar(frmParcelasDaVenda);
     vQryInicialTIPO_DOC = Vida_TipoDocSqlInicial();
     vBtnOKClicou = false;
-    LayoutCamposAjustar();
-    DicasDosBotoes();
+    // Freight is a field of the fiscal documents the station issues itself.
+    LayoutCamposAjustar(*this, Vida_FreteVisivel(shell::vCfg_NFCe, shell::vCfg_SAT));
+    DicasDosBotoes(*this, shell::vCrmBonusConfigurado);
     Btn_CadastroCliente->Visible(shell::Acesso_Modulo("frmCadastroDeCliente"));
     Cliente_Limpar(false);
     FecharVenda_RespTecnicoMostrar(*this, vRespTecnicoObrigatorio);
@@ -77,37 +78,9 @@ void TfrmFecharVenda::FormCreate(TObject*)
     btnGiverConsultaSaldo->Visible(shell::vCrmBonusConfigurado);
 }
 
-void TfrmFecharVenda::LayoutCamposAjustar()
-{
-    // Freight is a field of the fiscal documents the station issues itself.
-    FecharVenda_LayoutCamposAjustar(*this, Vida_FreteVisivel(shell::vCfg_NFCe, shell::vCfg_SAT));
-}
-
-void TfrmFecharVenda::DicasDosBotoes()
-{
-    FecharVenda_DicasDosBotoes(*this, shell::vCrmBonusConfigurado);
-}
-
-bool TfrmFecharVenda::FechamentoPodeFechar()
-{
-    const TFecharVendaPodeFechar r = FecharVenda_PodeFechar(*this, ModalResult(), vTmpArea,
-                                                            [this] { return ValidarCampos(this); },
-                                                            [this] { return ClienteResolver(this); });
-    if (r.Pode) {
-        if (r.CondicaoReaplicar)
-            CodCondicaoExit(CodCondicao);
-        return true;
-    }
-    if (!r.Mensagem.empty())
-        core::Msg_InformacaoForm(this, r.Mensagem, {500, 220});
-    if (TWinControl* campo = Campo(r.Foco))
-        Campo_Focar(campo, true);
-    return false;
-}
-
 void TfrmFecharVenda::FormCloseQuery(TObject*, bool& CanClose)
 {
-    if (!FechamentoPodeFechar()) {
+    if (!Passos().PodeFechar(ModalResult(), vTmpArea, [this] { return ValidarCampos(this); })) {
         CanClose = false;
         return;
     }
@@ -115,28 +88,13 @@ void TfrmFecharVenda::FormCloseQuery(TObject*, bool& CanClose)
     core::FormVisivel(this, false);
 }
 
-bool TfrmFecharVenda::Pedi01FechamentoGravar(TIBCQuery& executa)
-{
-    return !shell::vLojaMod_frmEncomendas || fechamento::Pedi01FechamentoGravar(
-                                               executa, FecharVenda_Pedi01Fechamento(*this, *this, FPedido), false);
-}
-
 void TfrmFecharVenda::FormClose(TObject*)
 {
     const int resultado = ModalResult();
     if (vendas::frmVendas &&
         Vida_PreVendaNoFechamento(resultado, shell::vLojaMod_frmEncomendas, true,
-                                  vendas::frmVendas->CdsPedi01SelApenasUmPedido(false))) {
-        // A failed update ends the pre-sale work; the clean-up below still runs.
-        const bool atualizada = vBtnOKClicou || PreVendaAtualizar(*this);
-        if (atualizada && Vida_MotivoCancelamentoLiberar(shell::Empresa_Perfil("ZKX"), shell::vEmpresa, resultado, vBtnOKClicou))
-            fiscal::vMotivoCancelamento_PermitirCancelar = true;
-        if (atualizada && frmCupomPresente)
-            frmCupomPresente->Imprimir(this, FPedido, edCodClie->Text(), edCliente->Text(), CodVendedor->Text(),
-                                       Vendedor->Text());
-        if (atualizada)
-            ECF_GerarBoleto(this);
-    }
+                                  vendas::frmVendas->CdsPedi01SelApenasUmPedido(false)))
+        PreVendaFechar(*this, resultado);
     Vida_TipoDocRestaurar(vQryInicialTIPO_DOC);
     Cliente_Limpar(false);
     vBtnOKClicou = false;
@@ -154,15 +112,8 @@ void TfrmFecharVenda::FormDestroy(TObject*)
     vFormPesquisaVend01.reset();
     vFormPesquisaRespTec.reset();
     frmCupomPresente.reset();
-    // Only what this screen made: another owner may hold the globals.
-    if (m_fidelidadeCriada) {
-        delete fidelidade::frmVendasFidelidade;
-        fidelidade::frmVendasFidelidade = nullptr;
-    }
-    if (m_parcelasCriadas) {
-        delete frmParcelasDaVenda;
-        frmParcelasDaVenda = nullptr;
-    }
+    Vida_FormResidenteDestruir(fidelidade::frmVendasFidelidade, m_fidelidadeCriada);
+    Vida_FormResidenteDestruir(frmParcelasDaVenda, m_parcelasCriadas);
 }
 
 void TfrmFecharVenda::FormPaint(TObject*)

@@ -551,4 +551,12 @@ void TfrmVendasFidelidade::BtnSairClick(TObject*)
     ModalResult(mrCancel);
 }
 
+bool TfrmVendasFidelidade::FechamentoBonusPedir(TForm* pDono, const std::string& pCodClie, Currency pTotalProd)
+{
+    vpCodClie = pCodClie;
+    vpTotalProd = pTotalProd;
+    vPermiteConfirmar = true;
+    return core::MostraModal(pDono, this, true) == mrOk;
+}
+
 } // namespace fidelidade

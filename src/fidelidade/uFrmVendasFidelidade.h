@@ -44,6 +44,9 @@ public:
 
     // Loads the customer (empty: the screen stays empty).
     void CarregarCliente(const std::string& pCodClie);
+    // A closing screen's bonus asked: the customer and the sale's gross set, the redemption confirmable, shown
+    // over pDono with its shade; true when confirmed (vpDesconto then holds the bonus).
+    bool FechamentoBonusPedir(TForm* pDono, const std::string& pCodClie, Currency pTotalProd);
     // The bonuses the loaded balance gives (the count box's maximum).
     int QtDisponivel() const { return vQtDisponivel; }
     const std::vector<TFidelidadeParcela>& Parcelas() const { return vParcelas; }

@@ -1,6 +1,7 @@
 // The full closing's customer field on its real controls, without the screen: the screen's entry points and
 // hooks are recorded. What the code's exit runs depends on who left it (the sales screen sets the code itself).
 #include "fechamento/uFecharVendaClienteTela.h"
+#include "ControlesDeTeste.h"
 #include "core/bibliotecaControles.h"
 #include <gtest/gtest.h>
 
@@ -9,23 +10,14 @@ using namespace fechamento;
 namespace uFecharVendaClienteTela_teste {
 
 // The controls and kept state of the screen, and its entry points as they were called.
-struct Tela : TFecharVendaControles, TFecharVendaCamposEstado, TFecharVendaEntradasDaTela {
+struct Tela : TFecharVendaControles, TFecharVendaCamposEstado, ControlesDeTeste::TEntradasSemEfeito {
     std::vector<std::string> chamadas;
     bool aceita = true;
-    void CodVendedorExit(TObject*) override {}
     bool ClienteResolver(TObject* s) override
     {
         chamadas.push_back("procura " + std::string(s == btnPesquisar ? "pela pesquisa" : s ? "pelo campo" : "sem"));
         return aceita;
     }
-    bool CondicaoSelecionar(TObject*, const std::string&) override { return true; }
-    void Totais_Recalcular() override {}
-    void Troco_Calcular() override {}
-    void Condicao_PreencherUnica() override {}
-    void AcrecDesc_LabelAtualizar() override {}
-    void Cliente_CampoHabilitar(bool) override {}
-    void DescontoHabilitarPelaLoja(bool) override {}
-    void DescontoHabilitar(bool) override {}
 };
 
 class FecharVendaClienteTela : public ::testing::Test {

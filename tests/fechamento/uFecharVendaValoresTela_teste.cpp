@@ -1,6 +1,7 @@
 // The full closing's money fields on its real controls, without the screen: the hooks the screen sets are
 // recorded, the totals recomputed by the closing's own routines.
 #include "fechamento/uFecharVendaValoresTela.h"
+#include "ControlesDeTeste.h"
 #include "core/bibliotecaControles.h"
 #include "fechamento/uFecharVendaTelaValores.h"
 #include "plataforma/vcl/Teclas.h"
@@ -35,8 +36,8 @@ struct Tela : TFecharVendaControles, TFecharVendaCamposEstado {};
 
 class FecharVendaValoresTela : public ::testing::Test {
 protected:
-    TForm janela{nullptr};
     Tela t;
+    ControlesDeTeste::TJanelaDosControles tela{t, t.cdsClie01Promo_TipoM};
     PerguntasGravadas perguntas;
     std::vector<std::string> focos;  // the controls the steps gave the keyboard to
     int recalculos = 0;
@@ -44,18 +45,11 @@ protected:
 
     void SetUp() override
     {
-        t.pnlForm = core::Controle_NaTela<TPanel>(&janela, 0, 0, cFecharVenda_Largura, 600);
-        t.pnlCaption = core::Controle_NaTela<TPanel>(&janela, 0, 0, cFecharVenda_Largura, 20);
-        t.lblPnlCaption = core::Controle_NaTela<TLabel>(t.pnlCaption, 0, 0, 200, 16);
-        FecharVenda_Montar(t);
-        m_modelo = FecharVenda_DescontoMontar(t, t.cdsClie01Promo_TipoM);
-        janela.Show();
         t.vBrutoComDiariaMaisTaxas = M("100");
         t.TotalBruto->Value(M("100"));
         Recalcular();
         t.VrPago->Value(M("100"));
     }
-    void TearDown() override { t.DBGrid1->Modelo(nullptr); }
     void Recalcular()
     {
         ++recalculos;
@@ -75,9 +69,6 @@ protected:
         g.DescontoProdutosTeto = [] { return Currency(); };
         return TFecharVendaValoresTela(t, t, {pedido, false, false, pAutorizando}, std::move(g), perguntas);
     }
-
-private:
-    std::unique_ptr<TDataSetModel> m_modelo;
 };
 
 TEST_F(FecharVendaValoresTela, PagoAbaixoDoLiquidoViraDescontoOuVoltaAoLiquido)
@@ -154,7 +145,7 @@ TEST_F(FecharVendaValoresTela, EnterNosCamposDaEntrega)
         Char tecla = c.tecla;
         Valores().EntregaEnter(c.de, tecla);
         EXPECT_EQ(tecla == Char(0), c.consumida);
-        EXPECT_EQ(focos.empty() ? janela.ActiveControl()->Name() : focos.back(), c.para);
+        EXPECT_EQ(focos.empty() ? tela.janela.ActiveControl()->Name() : focos.back(), c.para);
     }
 }
 
