@@ -17,11 +17,6 @@ void TfrmFecharVenda::OrcamentoImprimir(const std::vector<vendas::TCupomLinha>& 
     Orcamento_NaImpressora(Matricial, FecharVendaCupomTela_Orcamento(*this, FPedido), CupomFiscal, perguntas);
 }
 
-Currency TfrmFecharVenda::RetornaValorCondicao()
-{
-    return fechamento::RetornaValorCondicao(encomendas::frmEncomendasJux != nullptr, vendas::vVetorCondicoes);
-}
-
 void TfrmFecharVenda::FecharEncomenda()
 {
     encomendas::vPedidosDesconto = encomendas::vPedidosFrete = Currency();
