@@ -5,11 +5,13 @@
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
+#include "encomendas/uFrmEncomendasJux.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uSessao.h"
+#include "vendas/uFrmVendasPreVenda.h"
 #include "vendas/uReimprimeOrcamento.h"
 #include <algorithm>
 #include <memory>
@@ -230,6 +232,14 @@ bool TemChequeDevolvido(TIBCConnection& pConexao, const std::string& pCodClie, c
     Application->ProcessMessages();
     pPerguntas.Informacao("Atenção - Cliente com cheque devolvido - Venda Bloqueada !", {500, 220});
     return true;
+}
+
+void FecharEncomenda()
+{
+    encomendas::vPedidosDesconto = encomendas::vPedidosFrete = Currency();
+    vendas::vPedidosCarregadosDesconto = vendas::vPedidosCarregadosFrete = Currency();
+    if (shell::DMMaster)
+        FecharEncomenda(shell::DMMaster->IBServer, vendas::vPedidosCarregados);
 }
 
 } // namespace fechamento

@@ -56,6 +56,9 @@ Currency RetornaValorCondicao(bool pEncomendasAberta, const std::vector<Currency
 // The loaded orders marked finished (CODACES 'F') in one transaction of their own on the connection: all or none.
 // False when one could not be written (the failure already shown) and nothing was closed.
 bool FecharEncomenda(TIBCConnection& pConexao, const std::vector<std::string>& pPedidos);
+// The same for the orders loaded into the sale just saved, their discount and freight cleared; a failure was shown
+// where it happened and left every order open (the sale itself is saved).
+void FecharEncomenda();
 
 // The quantity drawn from the product's expiry batches, earliest first, in one transaction of its own; false when
 // it could not be written (nothing changed).

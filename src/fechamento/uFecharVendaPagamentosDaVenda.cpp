@@ -3,8 +3,8 @@
 #include "fechamento/uFecharVendaCamposTela.h"
 #include "fechamento/uFecharVendaCupomTela.h"
 #include "fechamento/uFecharVendaRecibos.h"
+#include "fechamento/uFecharVendaRecibosDaVenda.h"
 #include "fechamento/uFecharVendaSessao.h"
-#include "fidelidade/bibliotecaFidelidade.h"
 #include "fiscal/uDmEcf.h"
 #include "shell/uDMMaster.h"
 #include "shell/uSessao.h"
@@ -176,9 +176,8 @@ bool TFecharVendaPagamentosDaVenda::SlipsNFCe()
 {
     if (!m_tela.CartaoValePresente())
         return false;
-    fidelidade::Fidelidade_ImprimirBonus(m_form, m_dados.Pedido, m_dados.NumeroCupom, m_controles.edCliente->Text(),
-                                         m_estado.vTmpClie01.CnpjCpf(), m_controles.lblClie01_Funcionario->Caption(),
-                                         m_bonusPorProdutoLiquido, m_dados.TotalLiquido);
+    TFecharVendaRecibosDaVenda(m_form, m_controles, m_estado, m_dados.Pedido)
+        .BonusImprimir(m_dados.NumeroCupom, m_bonusPorProdutoLiquido, m_dados.TotalLiquido);
     m_tela.CupomPresente();
     m_tela.Boleto();
     m_tela.ValesPresente();

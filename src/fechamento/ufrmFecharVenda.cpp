@@ -16,7 +16,9 @@
 #include "fechamento/uFecharVendaCamposTela.h"
 #include "fechamento/uFrmVendasClie01Promo.h"
 #include "fechamento/uFecharVendaSAT.h"
+#include "fechamento/uFecharVendaOrcamento.h"
 #include "fechamento/uFecharVendaRecibos.h"
+#include "fechamento/uFecharVendaRecibosDaVenda.h"
 #include "fechamento/uFecharVendaTabelas.h"
 #include "fechamento/uFecharVendaLeitura.h"
 #include "fechamento/uFecharVendaSessaoLeitura.h"
@@ -37,7 +39,6 @@
 #include "core/bibliotecaTransacao.h"
 #include "encomendas/uFrmEncomendasJux.h"
 #include "fidelidade/uFrmVendas_Clie01PromoCart.h"
-#include "fidelidade/bibliotecaFidelidade.h"
 #include "fiscal/FuncoesImpressoraFiscal.h"
 #include "fiscal/GanchosFiscal.h"
 #include "fiscal/bibliotecaACBrSAT.h"
@@ -99,7 +100,7 @@ TFecharVendaTelaVendas TelaDeVendas()
 // screens around it.
 class TFecharVendaTelaDoOK final : public TFecharVendaSessaoTela {
 public:
-    explicit TFecharVendaTelaDoOK(TfrmFecharVenda& f) : f(f) {}
+    explicit TFecharVendaTelaDoOK(TfrmFecharVenda& f) : f(f), r(&f, f, f, f.FPedido) {}
 
     bool ClienteConferir(const std::string& pCodClie) override
     {
@@ -206,7 +207,7 @@ public:
     }
     void PapeisDoOrcamento() override
     {
-        f.ECF_GerarBoleto();
+        r.ECF_GerarBoleto();
         fiscal::NFCePrint_AbrirGaveta(&f, shell::vCfg_LOJA);
         f.CrmBonus_Finalizar();
         f.WhatsAppPosVenda("");
@@ -244,9 +245,8 @@ public:
         f.CrmBonus_Finalizar();
         f.WhatsAppPosVenda(f.vArqDFePdf);
     }
-    bool ConveniosConfirmar() override { return f.ConveniosVendaConfirmar(&f); }
-    void FecharEncomenda() override { f.FecharEncomenda(); }
-    void ValeImprimir() override { f.ECF_CupomVale(&f, vNumDocFiscal); }
+    void FecharEncomenda() override { fechamento::FecharEncomenda(); }
+    void ValeImprimir() override { r.ECF_CupomVale(vNumDocFiscal); }
     bool ConsignadoImprimir() override { return f.ECF_CupomConsignado(&f); }
     void ConsignadoDevolucaoImprimir() override { f.ECF_CupomDevolucaoConsignadoImprimir(&f); }
     void MensagemMostrar(const std::string& pTexto) override { f.pnlFormMsgShow(pTexto); }
@@ -258,11 +258,8 @@ public:
     }
     void PapeisAntesDoCupom() override
     {
-        // The loyalty slip's printing failures were told; the sale goes on.
-        fidelidade::Fidelidade_ImprimirBonus(&f, f.FPedido, vNumDocFiscal, f.edCliente->Text(),
-                                             f.vTmpClie01.CnpjCpf(), f.lblClie01_Funcionario->Caption(),
-                                             f.vTotalVlBonusPoProd01Liquido, Valor(f.TotalLiquido));
-        f.ECF_GerarBoleto();
+        r.BonusImprimir(vNumDocFiscal, f.vTotalVlBonusPoProd01Liquido, Valor(f.TotalLiquido));
+        r.ECF_GerarBoleto();
         f.ValesPresente_Imprimir();
     }
     bool CupomAbrirEVender() override { return f.Ecf_CupomAbrirEVender(&f); }
@@ -274,9 +271,9 @@ public:
     {
         f.ECF_CupomDevolucaoConsignadoImprimir(&f);
         f.ECF_CupomTroca(&f, vNumDocFiscal, f.vTroca_Vlr);
-        f.ECF_CupomVlConcedido(&f, vNumDocFiscal);
-        f.ECF_CupomVale(&f, vNumDocFiscal);
-        f.ECF_CupomCrediario(&f);
+        r.ECF_CupomVlConcedido(vNumDocFiscal);
+        r.ECF_CupomVale(vNumDocFiscal);
+        r.ECF_CupomCrediario();
     }
     void PafEcfAtualizaEstoque() override { fiscal::TFrmMenuFiscal::PafEcfAtualizaEstoque(&f); }
     void HabilitaFechaVenda(bool pStatus) override { f.HabilitaFechaVenda(pStatus); }
@@ -325,6 +322,7 @@ public:
 
 private:
     TfrmFecharVenda& f;
+    const TFecharVendaRecibosDaVenda r;
 };
 
 TfrmFecharVenda::TfrmFecharVenda(TComponent* AOwner) : TForm(AOwner), TFecharVendaEntradasControles(*this, *this)

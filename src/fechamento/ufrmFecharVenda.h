@@ -165,8 +165,6 @@ public:
     // ---- after the save (the next steps' routines: a station without that document or device answers at once)
     // The payments of the saved sale (ufrmFecharVenda_Pagamentos.cpp; the road in uFecharVendaPagamentosDaVenda).
     bool ProcessaPagamentos(std::string& pReciboCompactado);
-    // The benefit-program sales of the order confirmed; true when none was queried.
-    bool ConveniosVendaConfirmar(TForm* pChamadoPeloForm);
     // The cashier's answer to the CPF question, kept for the sale. The documents of the saved sale are the model's
     // (TFecharVendaSessao::DocumentoEmitir, uFecharVendaEmissao); the screen hands it their values.
     shell::TFrmVenda_CpfNaNota vCpfNaNota = shell::VCpfNaNotaPerguntar;
@@ -187,14 +185,7 @@ public:
     bool FidelidadeBonusUsado_Salvar(TIBCQuery& pQuery, const std::string& pPedido);
     // The redeemed bonus's receipt: true when printed or none; false stops the caller.
     bool ECF_CupomFidelidadeBonusUsado(TForm* pChamadoPeloForm = nullptr);
-    // Employee withdrawal (TP_DOC 5), with the coupon's COO when given: true when printed.
-    bool ECF_CupomVale(TForm* pChamadoPeloForm = nullptr, const std::string& NUMEROCUPON = "");
-    // Granted credit (TP_DOC 11): true when printed.
-    bool ECF_CupomVlConcedido(TForm* pChamadoPeloForm = nullptr, const std::string& NUMEROCUPON = "");
-    // Store-credit documents (TP_DOC 13): true when printed.
-    bool ECF_CupomCrediario(TForm* pChamadoPeloForm = nullptr);
-    // The boletos (TP_DOC 6 or 15): the boleto routine's answer; true when none is due.
-    bool ECF_GerarBoleto(TForm* pChamadoPeloForm = nullptr);
+    // The employee withdrawal, granted credit, store credit and boletos print through TFecharVendaRecibosDaVenda.
     // The consigned sale's declaration (or its NF-e when the store asks for one); false stops the confirmation.
     bool ECF_CupomConsignado(TForm* pChamadoPeloForm);
     // False when the receipt (or NF-e) of the consignment returned with the sale failed.
@@ -223,8 +214,6 @@ public:
     void OrcamentoImprimir(const std::vector<vendas::TCupomLinha>& CupomFiscal);
     // The matrix printer's writer (escreve): by line and column, never moving back.
     TImpressoraMatricial Matricial;
-    // The open orders loaded into this sale marked finished, all or none; a failure is told.
-    void FecharEncomenda();
 
     // TEF
     void pnlFormMsgShow(const std::string& pTexto);

@@ -5,9 +5,7 @@
 #include "fechamento/uFecharVendaOrcamento.h"
 #include "core/bibliotecaPerguntas.h"
 #include "encomendas/uFrmEncomendasJux.h"
-#include "shell/uDMMaster.h"
 #include "vendas/uFrmVendas.h"
-#include "vendas/uFrmVendasPreVenda.h"
 
 namespace fechamento {
 
@@ -15,15 +13,6 @@ void TfrmFecharVenda::OrcamentoImprimir(const std::vector<vendas::TCupomLinha>& 
 {
     core::TPerguntasCaixas perguntas(this);
     Orcamento_NaImpressora(Matricial, FecharVendaCupomTela_Orcamento(*this, FPedido), CupomFiscal, perguntas);
-}
-
-void TfrmFecharVenda::FecharEncomenda()
-{
-    encomendas::vPedidosDesconto = encomendas::vPedidosFrete = Currency();
-    vendas::vPedidosCarregadosDesconto = vendas::vPedidosCarregadosFrete = Currency();
-    // A failure was shown where it happened and left every order open; the sale itself is saved.
-    if (shell::DMMaster)
-        fechamento::FecharEncomenda(shell::DMMaster->IBServer, vendas::vPedidosCarregados);
 }
 
 } // namespace fechamento

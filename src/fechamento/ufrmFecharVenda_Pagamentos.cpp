@@ -1,6 +1,7 @@
 // ufrmFecharVenda_Pagamentos.cpp - the closing screen's part of the payments of its saved sale: its buttons, panel,
 // header and slips, and the sales screen's, handed to TFecharVendaPagamentosDaVenda, which holds the road.
 #include "fechamento/uFecharVendaPagamentosDaVenda.h"
+#include "fechamento/uFecharVendaRecibosDaVenda.h"
 #include "fechamento/ufrmFecharVenda.h"
 #include "fiscal/bibliotecaEcf.h"
 #include "pagamentos/ufrmMensagemTEF.h"
@@ -14,7 +15,7 @@ namespace {
 
 class TPagamentosDaTela final : public TFecharVendaPagamentosTela {
 public:
-    explicit TPagamentosDaTela(TfrmFecharVenda& f) : f(f) {}
+    explicit TPagamentosDaTela(TfrmFecharVenda& f) : f(f), r(&f, f, f, f.FPedido) {}
     TFecharVendaCabecalho Cabecalho() override { return f.Cabecalho(!f.vPedi01IsEmpty, true); }
     void CancelarClicar() override { f.BitBtnCancelar->Click(); }
     void MensagemPainel(const std::string& t) override { f.pnlFormMsgShow(t); }
@@ -37,12 +38,12 @@ public:
     }
     bool& UsaRelatorioGerencial() override { return f.UsaRelatorioGerencial; }
     Currency TrocaValor() override { return f.vTroca_Vlr; }
-    void Vale(const std::string& pCupom) override { f.ECF_CupomVale(&f, pCupom); }
+    void Vale(const std::string& pCupom) override { r.ECF_CupomVale(pCupom); }
     void DevolucaoConsignado() override { f.ECF_CupomDevolucaoConsignadoImprimir(&f); }
     void Troca(const std::string& pCupom) override { f.ECF_CupomTroca(&f, pCupom, f.vTroca_Vlr); }
-    void VlConcedido(const std::string& pCupom) override { f.ECF_CupomVlConcedido(&f, pCupom); }
-    void Crediario() override { f.ECF_CupomCrediario(&f); }
-    void Boleto() override { f.ECF_GerarBoleto(&f); }
+    void VlConcedido(const std::string& pCupom) override { r.ECF_CupomVlConcedido(pCupom); }
+    void Crediario() override { r.ECF_CupomCrediario(); }
+    void Boleto() override { r.ECF_GerarBoleto(); }
     void ValesPresente() override { f.ValesPresente_Imprimir(); }
     bool CartaoValePresente() override
     {
@@ -61,6 +62,7 @@ public:
 
 private:
     TfrmFecharVenda& f;
+    const TFecharVendaRecibosDaVenda r;
 };
 
 } // namespace
@@ -72,12 +74,6 @@ bool TfrmFecharVenda::ProcessaPagamentos(std::string& pReciboCompactado)
     TFecharVendaPagamentosDaVenda p(this, perguntas, informacoes, TefDedicado, FPedido, vendas::frmVendas != nullptr,
                                     vTotalVlBonusPoProd01Liquido, *this, *this, tela, frmParcelasDaVenda);
     return p.ProcessaPagamentos(pReciboCompactado);
-}
-
-bool TfrmFecharVenda::ConveniosVendaConfirmar(TForm*)
-{
-    // The programs' confirmations come with the pharmacy work; a sale that queried none passes at once.
-    return true;
 }
 
 } // namespace fechamento

@@ -1,10 +1,7 @@
-// ufrmFecharVenda_Recibos.cpp - the closing screen's payment receipts of the saved sale: its fields and the
-// installments screen's totals handed to uFecharVendaRecibos.
-#include "fechamento/uFecharVendaRecibos.h"
+// ufrmFecharVenda_Recibos.cpp - the closing screen's loyalty bonus redeemed in the saved sale: saved and printed by
+// the loyalty screen of the sale (the other receipts: uFecharVendaRecibosDaVenda).
 #include "fechamento/ufrmFecharVenda.h"
-#include "fechamento/ufrmParcelasDaVenda.h"
 #include "fidelidade/uFrmVendasFidelidade.h"
-#include "shell/uSessao.h"
 
 namespace fechamento {
 
@@ -22,34 +19,6 @@ bool TfrmFecharVenda::ECF_CupomFidelidadeBonusUsado(TForm* pChamadoPeloForm)
         return true;
     fidelidade::TfrmVendasFidelidade* f = FidelidadeDaVenda();
     return !f || f->ImprimirRecibo(pChamadoPeloForm ? pChamadoPeloForm : this);
-}
-
-bool TfrmFecharVenda::ECF_CupomVale(TForm* pChamadoPeloForm, const std::string& NUMEROCUPON)
-{
-    const TReciboVenda v =
-        ReciboVenda_Montar(FPedido, NUMEROCUPON, edCodClie->Text(), edCliente->Text(), vTmpClie01.CnpjCpf());
-    return ECF_CupomVale_Imprimir(pChamadoPeloForm ? pChamadoPeloForm : this, v, TotTipoDoc_DaVenda(),
-                                  TotTipoDocQt_DaVenda());
-}
-
-bool TfrmFecharVenda::ECF_CupomVlConcedido(TForm* pChamadoPeloForm, const std::string& NUMEROCUPON)
-{
-    const TReciboVenda v = ReciboVenda_Montar(FPedido, NUMEROCUPON, edCodClie->Text(), edCliente->Text(),
-                                              vTmpClie01.CnpjCpf(), shell::vDataHoje);
-    return ECF_CupomVlConcedido_Imprimir(pChamadoPeloForm ? pChamadoPeloForm : this, v, TotTipoDoc_DaVenda(),
-                                         TotTipoDocQt_DaVenda());
-}
-
-bool TfrmFecharVenda::ECF_CupomCrediario(TForm* pChamadoPeloForm)
-{
-    core::TPerguntasCaixas perguntas(pChamadoPeloForm ? pChamadoPeloForm : this);
-    return Recibos_Crediario(pChamadoPeloForm ? pChamadoPeloForm : this, perguntas, FPedido,
-                             Recibos_TpDocDevido(TotTipoDoc_DaVenda(), TotTipoDocQt_DaVenda(), "13"));
-}
-
-bool TfrmFecharVenda::ECF_GerarBoleto(TForm* pChamadoPeloForm)
-{
-    return Recibos_Boleto(pChamadoPeloForm ? pChamadoPeloForm : this, FPedido, TotTipoDoc_DaVenda());
 }
 
 } // namespace fechamento

@@ -2,6 +2,7 @@
 #include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/uFecharVendaCamposPassos.h"
 #include "fechamento/uFecharVendaCamposTela.h"
+#include "fechamento/uFecharVendaRecibosDaVenda.h"
 #include "fechamento/uFecharVendaVida.h"
 #include "fechamento/ufrmParcelasDaVenda.h"
 #include "cadastros/uDialogosDaVenda.h"
@@ -45,7 +46,7 @@ void PreVendaFechar(TfrmFecharVenda& f, int pResultado)
             f.frmCupomPresente->Imprimir(&f, f.FPedido, f.edCodClie->Text(), f.edCliente->Text(), f.CodVendedor->Text(),
                                          f.Vendedor->Text());
     };
-    h.BoletosGerar = [&f] { f.ECF_GerarBoleto(&f); };
+    h.BoletosGerar = [&f] { TFecharVendaRecibosDaVenda(&f, f, f, f.FPedido).ECF_GerarBoleto(); };
     TIBCTransaction* transacao = shell::DMMaster ? &shell::DMMaster->IBCTransaction_Venda : nullptr;
     f.Passos().PreVendaFechar(h, f.FPedido, transacao, pResultado, f.vBtnOKClicou);
 }

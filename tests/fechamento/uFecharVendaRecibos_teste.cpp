@@ -1,6 +1,7 @@
 // The payment receipts of a saved sale against a real database: their lines at 40 and 48 columns, what is due,
 // and what reaches the receipt printer or the fiscal printer; and the quick closing's prints after the save.
 #include "fechamento/uFecharVendaRecibos.h"
+#include "fechamento/uFecharVendaRecibosDaVenda.h"
 #include "core/bibliotecaTexto.h"
 #include "fechamento/uFrmFecharVendaRapido.h"
 #include "fechamento/ufrmFecharVenda.h"
@@ -344,14 +345,15 @@ TEST_F(Recibos, TelaDeFechamentoComOsTotaisDasParcelas)
     fechar->edCodClie->Text("000123");
     fechar->edCliente->Text("JOSE");
     fechar->vTmpClie01.Cpf = "12345678909";
+    const TFecharVendaRecibosDaVenda recibos(fechar.get(), *fechar, *fechar, fechar->FPedido);
     TImpressoraReciboEmuladorEscopo impressora;
-    EXPECT_FALSE(fechar->ECF_CupomVale(fechar.get(), "004567"));
-    EXPECT_TRUE(fechar->ECF_GerarBoleto(fechar.get()));  // no boleto among the installments
+    EXPECT_FALSE(recibos.ECF_CupomVale("004567"));
+    EXPECT_TRUE(recibos.ECF_GerarBoleto());  // no boleto among the installments
     EXPECT_TRUE(fechar->ECF_CupomFidelidadeBonusUsado(fechar.get()));
     EXPECT_TRUE(impressora->Trabalhos().empty());
     parcelas->vTotTipoDoc_TpDoc = {"1", "5"};
     parcelas->vTotTipoDoc_TpDocQt = {1, 2};
-    EXPECT_TRUE(fechar->ECF_CupomVale(fechar.get(), "004567"));
+    EXPECT_TRUE(recibos.ECF_CupomVale("004567"));
     EXPECT_EQ(Vezes(impressora->Bytes(), "C.O.O.        : 004567"), 2u);
     EXPECT_EQ(Vezes(impressora->Bytes(), "CPF           : 123.456.789-09"), 2u);
     fechar.reset();
