@@ -264,7 +264,7 @@ void FecharVenda_ClienteEscolhidoMostrar(TFecharVendaControles& c, TFecharVendaC
     c.edCodClie->Text(pCodigo);
 }
 
-void FecharVenda_ClienteBotoesHabilitar(TFecharVendaControles& c, bool pHabilitado)
+void Cliente_BotoesHabilitar(TFecharVendaControles& c, bool pHabilitado)
 {
     for (TBitBtn* b : {c.btnPesquisar, c.Btn_CadastroCliente, c.btnGiverConsultaSaldo, c.TbFidelidade})
         b->Enabled(pHabilitado);
@@ -330,7 +330,7 @@ void AcrecDesc_LabelAtualizar(TFecharVendaControles& c, const TFecharVendaCampos
 void FecharVenda_ClienteHabilitar(TFecharVendaControles& c, bool pHabilitado)
 {
     c.edCodClie->Enabled(pHabilitado);
-    FecharVenda_ClienteBotoesHabilitar(c, pHabilitado);
+    Cliente_BotoesHabilitar(c, pHabilitado);
 }
 
 void FecharVenda_BrutoMostrar(TFecharVendaControles& c, TFecharVendaCamposEstado& e, const TFecharVendaBruto& b)

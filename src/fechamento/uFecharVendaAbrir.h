@@ -111,7 +111,7 @@ void FecharVenda_ClienteAceitoMostrar(TFecharVendaControles& c, TFecharVendaCamp
 void FecharVenda_ClienteEscolhidoMostrar(TFecharVendaControles& c, TFecharVendaCamposEstado& e,
                                          const std::string& pCodigo, const std::string& pNome);
 // The customer's search, registration, balance and loyalty buttons on or off.
-void FecharVenda_ClienteBotoesHabilitar(TFecharVendaControles& c, bool pHabilitado);
+void Cliente_BotoesHabilitar(TFecharVendaControles& c, bool pHabilitado);
 
 // The customer's campaigns are offered on leaving its code: a customer was typed and it is not the final consumer.
 bool Cliente_CampanhaOferecer(const std::string& pCodigo, const std::string& pNome);

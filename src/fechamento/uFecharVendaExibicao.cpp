@@ -34,7 +34,7 @@ void FecharVendaExibicao_QRCode(TFecharVendaControles& c, const QImage& pImagem)
     c.imgQRCode->Invalidate();
 }
 
-void FecharVendaExibicao_Habilitar(TFecharVendaControles& c, bool pHabilitar)
+void TelaHabilitar(TFecharVendaControles& c, bool pHabilitar)
 {
     c.GroupBox1->Enabled(pHabilitar);
     c.spOK->Enabled(pHabilitar);
@@ -63,7 +63,7 @@ void FecharVendaExibicao_Avisar(TFecharVendaControles& c, core::TPerguntas& pPer
                                 const std::function<void(TFecharVendaCampo)>& pFocar)
 {
     c.Notebook1->PageIndex(0);
-    FecharVendaExibicao_Habilitar(c, true);
+    TelaHabilitar(c, true);
     if (!pAviso.Texto.empty() && !pAviso.Erro)
         pFrente();
     Aviso_Mostrar(pPerguntas, pAviso);

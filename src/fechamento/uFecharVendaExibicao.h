@@ -18,7 +18,7 @@ void FecharVendaExibicao_Aparencia(TFecharVendaControles& c, int pAltura);
 // The payment's QR code on the blank page; a null image hides it.
 void FecharVendaExibicao_QRCode(TFecharVendaControles& c, const QImage& pImagem);
 // The field group and the two buttons enabled or not; enabled also ends the wait cursor.
-void FecharVendaExibicao_Habilitar(TFecharVendaControles& c, bool pHabilitar);
+void TelaHabilitar(TFecharVendaControles& c, bool pHabilitar);
 // The documents' descriptions as the payment-document list.
 void FecharVendaExibicao_Documentos(TFecharVendaControles& c, const TFecharVendaDocumentos& d);
 // The paid value and change as the check computed them, unless the paid value was left empty on a sale to pay.

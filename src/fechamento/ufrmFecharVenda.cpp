@@ -31,6 +31,7 @@
 #include "fechamento/uFecharVendaTefPastas.h"
 #include "fechamento/uFecharVendaValidacao.h"
 #include "fechamento/uFecharVendaValoresTela.h"
+#include "fechamento/uFecharVendaOrcamento.h"
 #include "cadastros/uDialogosDaVenda.h"
 #include "core/bibliotecaContatos.h"
 #include "core/bibliotecaDocumentos.h"
@@ -254,7 +255,7 @@ public:
     void TelaDevolver() override
     {
         f.Notebook1->PageIndex(0);
-        f.TelaHabilitar(true);
+        TelaHabilitar(f, true);
     }
     bool VendaCancelar(const std::string& pMotivo) override
     {
@@ -292,7 +293,7 @@ private:
     const TFecharVendaRecibosDaVenda r;
 };
 
-TfrmFecharVenda::TfrmFecharVenda(TComponent* AOwner) : TForm(AOwner)
+TfrmFecharVenda::TfrmFecharVenda(TComponent* AOwner) : TForm(AOwner), TFecharVendaEntradasControles(*this, *this)
 {
     FecharVenda_JanelaMontar(*this, Moldura);
     FecharVenda_Montar(*this);
@@ -355,7 +356,7 @@ void TfrmFecharVenda::FormShow(TObject*)
         nfe::FBibliotecaACBrNFe->CertificadoConferido(this, shell::vCfg_LOJA, true);
     if (shell::DMMaster)
         shell::DMMaster->TestarConecxao();
-    DescontoAbrir();
+    Valores().DescontoAbrir();
     FecharVenda_ValoresAbrir(*this, *this, *this, Valores());
     // The orders screen is not built: a pre-sale comes only from the sales screen.
     if (TWinControl* c = FecharVenda_CamposAbrir(*this, *this, *this, this, FecharVenda_Placa(),
@@ -375,7 +376,9 @@ TWinControl* TfrmFecharVenda::Campo(TFecharVendaCampo pCampo)
 void TfrmFecharVenda::TotalBruto_Calcular()
 {
     // The condition's total of the sale while the orders screen is open; the sales screen's part not in promotion.
-    const auto condicao = encomendas::frmEncomendasJux ? std::optional(RetornaValorCondicao()) : std::nullopt;
+    const auto condicao = encomendas::frmEncomendasJux
+                              ? std::optional(RetornaValorCondicao(true, vendas::vVetorCondicoes))
+                              : std::nullopt;
     const vendas::TCupomTotais* totais = FecharVenda_TotaisDaTelaDeVendas();
     const auto soNormal = totais ? std::optional(totais->TotalDoCupomSoNormal) : std::nullopt;
     FecharVenda_BrutoMostrar(*this, *this,
@@ -387,12 +390,6 @@ TFecharVendaDinheiro TfrmFecharVenda::Dinheiro()
     TotalBruto_Calcular();
     return FecharVendaTela_Dinheiro(*this);
 }
-
-void TfrmFecharVenda::Totais_Recalcular() { FecharVenda_TotaisRecalcular(*this, *this, Dinheiro()); }
-
-void TfrmFecharVenda::AcrecDesc_LabelAtualizar() { fechamento::AcrecDesc_LabelAtualizar(*this, *this); }
-
-void TfrmFecharVenda::Troco_Calcular() { Troco->Value(Valor(VrPago) - Valor(TotalLiquido)); }
 
 TFecharVendaClienteTela TfrmFecharVenda::Cliente()
 {
@@ -438,13 +435,6 @@ void TfrmFecharVenda::edCodClieKeyPress(TObject*, Char& Key)
         Key = 0;
 }
 
-void TfrmFecharVenda::Cliente_CampoHabilitar(bool pHabilitado) { FecharVenda_ClienteHabilitar(*this, pHabilitado); }
-
-void TfrmFecharVenda::Cliente_BotoesHabilitar(bool pHabilitado)
-{
-    FecharVenda_ClienteBotoesHabilitar(*this, pHabilitado);
-}
-
 void TfrmFecharVenda::btnPesquisarClick(TObject*) { Cliente().btnPesquisarClick(); }
 
 void TfrmFecharVenda::edCodClieExit(TObject* s) { Cliente().edCodClieExit(s, s == vendas::frmVendas); }
@@ -452,8 +442,6 @@ void TfrmFecharVenda::edCodClieExit(TObject* s) { Cliente().edCodClieExit(s, s =
 void TfrmFecharVenda::CodCondicaoEnter(TObject*) { CodCondicao->SelectAll(); }
 
 void TfrmFecharVenda::CodCondicaoExit(TObject* s) { Valores().CodCondicaoExit(s, s == vendas::frmVendas); }
-
-void TfrmFecharVenda::CondicaoRecalcular() { Valores().CondicaoRecalcular(); }
 
 // ---- discount, freight and paid value
 
@@ -468,12 +456,6 @@ void TfrmFecharVenda::VlFreteExit(TObject*) { Valores().VlFreteExit(); }
 void TfrmFecharVenda::VrPagoExit(TObject*) { Valores().VrPagoExit(); }
 
 void TfrmFecharVenda::Condicao_PreencherUnica() { Valores().Condicao_PreencherUnica(vTmpArea); }
-
-void TfrmFecharVenda::DescontoHabilitar(bool pHabilitado) { Valores().DescontoHabilitar(pHabilitado); }
-
-void TfrmFecharVenda::DescontoHabilitarPelaLoja(bool pBloqueado) { Valores().DescontoHabilitarPelaLoja(pBloqueado); }
-
-void TfrmFecharVenda::Cliente_Limpar(bool pCodigoENome) { Valores().Cliente_Limpar(pCodigoENome); }
 
 std::string TfrmFecharVenda::DocumentoEscolhido() const { return cbxFormaDePagto->Text(); }
 
@@ -525,8 +507,6 @@ void TfrmFecharVenda::Tecla_Seguir(const TFecharVendaTecla& pTecla, TObject* Sen
         Campo_Focar(proximo, true);
 }
 
-void TfrmFecharVenda::TaxaEntrega_Calcular() { fechamento::TaxaEntrega_Calcular(*this); }
-
 void TfrmFecharVenda::btnCloseClick(TObject*) { Close(); }
 
 void TfrmFecharVenda::btnPixTesteClick(TObject*)
@@ -556,7 +536,7 @@ bool TfrmFecharVenda::ValidarCampos(TForm* pChamadoPeloForm)
         return false;
     }
     if (pForm_TipoTela == cTipoTela_LocacaoLocacao)
-        TaxaEntrega_Calcular();
+        TaxaEntrega_Calcular(*this);
     return true;
 }
 
@@ -578,11 +558,7 @@ void TfrmFecharVenda::HabilitaFechaVenda(bool Status)
     BitBtnCancelar->Enabled(Status);
 }
 
-void TfrmFecharVenda::TelaHabilitar(bool pHabilitar) { FecharVendaExibicao_Habilitar(*this, pHabilitar); }
-
 // ---- CRM bonus
-
-void TfrmFecharVenda::CrmBonus_Liberar() { CrmBonus.CrmBonus_Liberar(); }
 
 void TfrmFecharVenda::CrmBonus_Consultar(bool pSilencioso)
 {
@@ -625,7 +601,7 @@ void TfrmFecharVenda::spOKClick(TObject*)
         perguntas, tela, shell::vCfg_POSSUI_IF == "S" && pForm_TipoTela == cTipoTela_VendaFrenteCaixa);
     SessaoLer();
     const TFecharVendaSessao::TDescontoEmPromocao promocao = Sessao.DescontoEmPromocaoSuspender();
-    TelaHabilitar(false);
+    TelaHabilitar(*this, false);
     fiscal::Ecf_MostrarErro = true;
     vArqDFePdf.clear();
     // The controls read into the session again, its road run, its answer shown.

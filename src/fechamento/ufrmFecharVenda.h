@@ -8,13 +8,13 @@
 #include "cadastros/Biblioteca.Classes.Cond01.h"
 #include "cadastros/ufrmPesquisaDeVendedoresAtivos.h"
 #include "core/bibliotecaMoldura.h"
-#include "fechamento/uFecharVendaAbrir.h"
 #include "fechamento/uFecharVendaCampos.h"
 #include "fechamento/uFecharVendaClienteTela.h"
 #include "fechamento/uFecharVendaConfirmar.h"
 #include "fechamento/uFecharVendaCrmBonus.h"
 #include "fechamento/uFecharVendaControles.h"
 #include "fechamento/uFecharVendaCupomFechar.h"
+#include "fechamento/uFecharVendaEntradasControles.h"
 #include "fechamento/uFecharVendaGravacao.h"
 #include "fechamento/uFecharVendaListas.h"
 #include "fechamento/uFecharVendaNFCeConteudo.h"
@@ -44,7 +44,7 @@ struct TFecharVendaTecla;
 class TFecharVendaCamposPassos;
 
 class TfrmFecharVenda : public TForm, public TFecharVendaControles, public TFecharVendaCamposEstado,
-                        public TFecharVendaEntradasDaTela {
+                        public TFecharVendaEntradasControles {
 public:
     explicit TfrmFecharVenda(TComponent* AOwner);
     ~TfrmFecharVenda() override;
@@ -82,31 +82,22 @@ public:
     std::string vQryInicialTIPO_DOC;
 
     // ---- fields
-    void Totais_Recalcular();
-    void Troco_Calcular();
     bool ClienteResolver(TObject* Sender);
     void edCodClieEnter(TObject* Sender);
     void edCodClieExit(TObject* Sender);
     void edCodClieKeyPress(TObject* Sender, Char& Key);
     void btnPesquisarClick(TObject* Sender);
-    void Cliente_CampoHabilitar(bool pHabilitado);
-    void Cliente_BotoesHabilitar(bool pHabilitado);
     void CodCondicaoEnter(TObject* Sender);
     void CodCondicaoExit(TObject* Sender);
-    void CondicaoRecalcular();
     // The gross, discount base and the money of the screen as values, and back.
     void TotalBruto_Calcular();
-    TFecharVendaDinheiro Dinheiro();
-    void AcrecDesc_LabelAtualizar();
+    TFecharVendaDinheiro Dinheiro() override;
     void edDescontoEnter(TObject* Sender);
     void edDescontoExit(TObject* Sender);
     void VlFreteEnter(TObject* Sender);
     void VlFreteExit(TObject* Sender);
     void VrPagoExit(TObject* Sender);
     void Condicao_PreencherUnica();
-    void DescontoHabilitar(bool pHabilitado);
-    void DescontoHabilitarPelaLoja(bool pBloqueado);
-    void Cliente_Limpar(bool pCodigoENome);
     bool ValidarCampos(TForm* pChamadoPeloForm);
     bool Campo_Focar(TWinControl* pControle, bool pSelecionar);
     void GeralKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
@@ -116,12 +107,10 @@ public:
     // Also the key handler of the bonus and granted-credit values.
     void edDescontoKeyPress(TObject* Sender, Char& Key);
     void VlFreteKeyPress(TObject* Sender, Char& Key);
-    void TaxaEntrega_Calcular();
     void btnCloseClick(TObject* Sender);
     // "Testar PixAuto": the PIX charge dialog for the document shown and the net total.
     void btnPixTesteClick(TObject* Sender);
     void HabilitaFechaVenda(bool Status);
-    void TelaHabilitar(bool pHabilitar);
 
     // ---- seller, technician, customer, condition and payment-document fields (ufrmFecharVenda_Campos.cpp)
     // The screen's own seller and technician searches, made with it and kept between sales: a search typed in
@@ -155,7 +144,6 @@ public:
     bool m_codigoSaindo = false;  // a seller or technician code's exit is running
 
     // ---- CRM bonus (the steps in uFecharVendaCrmBonus, over the sales screen's totals)
-    void CrmBonus_Liberar();
     void CrmBonus_Consultar(bool pSilencioso);
     bool CrmBonus_Finalizar();
     TFecharVendaCrmBonusTela CrmBonus{*this, *this};
@@ -219,8 +207,6 @@ public:
     void OrcamentoImprimir(const std::vector<vendas::TCupomLinha>& CupomFiscal);
     // The matrix printer's writer (escreve): by line and column, never moving back.
     TImpressoraMatricial Matricial;
-    // The order's total under the condition cdsCOND01 stands on; 0 while the orders screen is closed.
-    Currency RetornaValorCondicao();
 
     // TEF
     void pnlFormMsgShow(const std::string& pTexto);
@@ -246,12 +232,11 @@ public:
     void LblMenuFiscalClick(TObject* Sender);
     // The saved sale offered to the rating device; true when sent or not to be sent.
     bool MobileAvaliador_Avalaliar(TForm* pChamadoPeloForm);
-    // Made with the screen; put back at each opening.
+    // Made with the screen; each opening puts it back (Valores().DescontoAbrir).
     void DescontoMontar();
-    void DescontoAbrir();
     // The money fields' steps over this screen's controls and state (uFecharVendaValoresTela), asking through
     // its boxes.
-    TFecharVendaValoresTela Valores();
+    TFecharVendaValoresTela Valores() override;
     core::TPerguntasCaixas m_perguntasValores{this};
     // The customer field's steps over this screen's controls and state (uFecharVendaClienteTela); its information
     // has no owner (the screen is brought to the front for it).

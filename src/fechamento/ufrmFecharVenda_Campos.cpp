@@ -6,6 +6,7 @@
 #include "fechamento/uFecharVendaCamposEventos.h"
 #include "fechamento/uFecharVendaCamposPassos.h"
 #include "fechamento/uFecharVendaCamposTela.h"
+#include "fechamento/uFecharVendaExibicao.h"
 #include "cadastros/uDialogosDaVenda.h"
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaForms.h"
@@ -44,8 +45,8 @@ TFecharVendaCamposPassos TfrmFecharVenda::Passos()
     g.Focar = [this](TWinControl* pControle, bool pSelecionar) { return Campo_Focar(pControle, pSelecionar); };
     g.Frente = [this] { core::TrazJanelaParaFrente(this); };
     g.JanelaHabilitar = [this](bool h) { Enabled(h); };
-    g.TelaHabilitar = [this](bool h) { TelaHabilitar(h); };
-    g.ClienteBotoesHabilitar = [this](bool h) { Cliente_BotoesHabilitar(h); };
+    g.TelaHabilitar = [this](bool h) { TelaHabilitar(*this, h); };
+    g.ClienteBotoesHabilitar = [this](bool h) { Cliente_BotoesHabilitar(*this, h); };
     g.ClienteSair = [this](TObject* s) { edCodClieExit(s); };
     g.Valores = [this] { return Valores(); };
     g.Ativo = [this] { return ActiveControl(); };

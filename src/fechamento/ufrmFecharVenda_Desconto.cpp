@@ -8,8 +8,10 @@
 #include "fechamento/uFecharVendaCamposEventos.h"
 #include "fechamento/uFecharVendaCamposPassos.h"
 #include "fechamento/uFecharVendaDesconto.h"
+#include "fechamento/uFecharVendaExibicao.h"
 #include "fechamento/uFecharVendaRapidoBonus.h"
 #include "fechamento/uFecharVendaTelaValores.h"
+#include "fechamento/uFecharVendaValidacao.h"
 #include "fechamento/uFecharVendaValoresTela.h"
 #include "shell/uRegistro.h"
 #include "fechamento/uFecharVendaTelaDeVendas.h"
@@ -25,8 +27,6 @@ void TfrmFecharVenda::DescontoMontar()
     FecharVenda_DescontoEventosLigar(*this);
 }
 
-void TfrmFecharVenda::DescontoAbrir() { Valores().DescontoAbrir(); }
-
 TFecharVendaValoresTela TfrmFecharVenda::Valores()
 {
     TFecharVendaValoresGanchos g = FecharVenda_ValoresGanchos(*this);
@@ -40,7 +40,7 @@ TFecharVendaValoresTela TfrmFecharVenda::Valores()
     // The screen waits while a supervisor is asked.
     g.Autorizador = [this] {
         return FecharVenda_Autorizador(this, FecharVenda_AutorizandoEspera(m_autorizando, [this](bool h) {
-                                           TelaHabilitar(h);
+                                           TelaHabilitar(*this, h);
                                        }));
     };
     g.DescontoProdutosTeto = [] {
@@ -95,7 +95,7 @@ void TfrmFecharVenda::EdtEntrFoneExit(TObject*)
     EdtEntrFone->Text(core::FormataTelefone(EdtEntrFone->Text(), false));
 }
 
-void TfrmFecharVenda::EdtEntrKmExit(TObject*) { TaxaEntrega_Calcular(); }
+void TfrmFecharVenda::EdtEntrKmExit(TObject*) { TaxaEntrega_Calcular(*this); }
 
 void TfrmFecharVenda::SpeedButton1Click(TObject*) { Valores().EntregaDoCliente(); }
 

@@ -15,9 +15,4 @@ void TfrmFecharVenda::OrcamentoImprimir(const std::vector<vendas::TCupomLinha>& 
     Orcamento_NaImpressora(Matricial, FecharVendaCupomTela_Orcamento(*this, FPedido), CupomFiscal, perguntas);
 }
 
-Currency TfrmFecharVenda::RetornaValorCondicao()
-{
-    return fechamento::RetornaValorCondicao(encomendas::frmEncomendasJux != nullptr, vendas::vVetorCondicoes);
-}
-
 } // namespace fechamento

@@ -73,7 +73,7 @@ void TfrmFecharVenda::FormCreate(TObject*)
     LayoutCamposAjustar(*this, Vida_FreteVisivel(shell::vCfg_NFCe, shell::vCfg_SAT));
     DicasDosBotoes(*this, shell::vCrmBonusConfigurado);
     Btn_CadastroCliente->Visible(shell::Acesso_Modulo("frmCadastroDeCliente"));
-    Cliente_Limpar(false);
+    Valores().Cliente_Limpar(false);
     FecharVenda_RespTecnicoMostrar(*this, vRespTecnicoObrigatorio);
     Notebook1->PageIndex(0);
     btnGiverConsultaSaldo->Visible(shell::vCrmBonusConfigurado);
@@ -96,13 +96,13 @@ void TfrmFecharVenda::FormClose(TObject*)
     if (apenasUm && Vida_PreVendaNoFechamento(resultado, shell::vLojaMod_frmEncomendas, true, *apenasUm))
         PreVendaFechar(*this, resultado);
     Vida_TipoDocRestaurar(vQryInicialTIPO_DOC);
-    Cliente_Limpar(false);
+    Valores().Cliente_Limpar(false);
     vBtnOKClicou = false;
     // The next showing types its codes afresh: none counts as already looked up.
     FecharVenda_EstadoFechar(*this);
     // Hidden by the close query: the field that had the keyboard does not run its exit at the next showing.
     FocoEsquecer();
-    CrmBonus_Liberar();
+    CrmBonus.CrmBonus_Liberar();
     if (shell::vCfg_NFCe && pForm_TipoTela == cTipoTela_VendaFrenteCaixa)
         nfe::NFContigencia_Reiniciar(this);
 }
