@@ -10,6 +10,7 @@
 #include "fechamento/uFecharVendaAutorizacao.h"
 #include "fechamento/uFecharVendaGravacao.h"
 #include "fechamento/uFecharVendaRapidoTelaDeVendas.h"
+#include "fechamento/uFecharVendaTelaDeVendas.h"
 
 namespace fechamento {
 
@@ -24,5 +25,7 @@ ESTADO_REGISTRAR("fechamento: fechamento de venda", vFecharVenda, vNumDocFiscal,
 ESTADO_REGISTRAR("fechamento: ganchos", FecharVenda_AutorizacaoTelas, FecharVenda_ConsignadoConcluirSalvar);
 // The sales screen's side of the quick closing's hand-over.
 ESTADO_REGISTRAR("fechamento: tela de vendas do fechamento rapido", FecharVendaRapido_TelaDeVendas);
+// The sales screen's and the manual sale's side of the full closing's hand-over.
+ESTADO_REGISTRAR("fechamento: tela de vendas do fechamento", FecharVenda_TelaDeVendas);
 
 } // namespace fechamento

@@ -1,6 +1,8 @@
 // RegistroFechamento.cpp
 #include "fechamento/RegistroFechamento.h"
+#include "fechamento/RegistroFecharVenda.h"
 #include "fechamento/RegistroFecharVendaRapido.h"
+#include "fechamento/uFecharVendaTelaDeVendas.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaForms.h"
 #include "encomendas/uFrmEncomendasJux.h"
@@ -183,8 +185,9 @@ void ReemissaoGanchosLigar()
             frmFecharVenda->ECF_CupomTroca(pDono, pCupom, frmFecharVenda->vTroca_Vlr);
     };
     // A reprinted sale without its stored document: its items as the order's (type "1").
-    r.GravaItensUpdateBTo1 = [](TIBCQuery& pQuery, TIBCTransaction& pTransacao) {
-        return frmFecharVenda && frmFecharVenda->GravaItensUpdateBTo1(pQuery, pTransacao);
+    r.GravaItensUpdateBTo1 = [](TIBCQuery& pQuery, TIBCTransaction&) {
+        return frmFecharVenda &&
+               FecharVenda_GravaItensUpdateBTo1(pQuery, frmFecharVenda->Cabecalho(true, false), frmFecharVenda->FPedido);
     };
     // F8 on a fiscal-printer station: the coupon of the closing's order opened, its items' rate codes.
     r.AbrirCupom = [](TForm* pDono) {
@@ -368,6 +371,7 @@ void Registrar()
     PixGanchosLigar();
     ReemissaoGanchosLigar();
     FecharVendaRapido_TelaDeVendasLigar();
+    FecharVenda_TelaDeVendasLigar();
     fiscal::vFiscalGanchos.NumDocFiscal = [](const std::string& pNumero) { vNumDocFiscal = pNumero; };
     fiscal::vFiscalGanchos.PreVendaCupomImprimir = PreVendaCupomImprimir;
     vendas::VendasGanchos().ParcelasDaVenda_Preencher = ParcelasDaVendaPreencherSemMostrar;

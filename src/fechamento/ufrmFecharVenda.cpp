@@ -11,6 +11,8 @@
 #include "fechamento/uFecharVendaCupomItens.h"
 #include "fechamento/uFecharVendaItens.h"
 #include "fechamento/uFecharVendaItensDaTela.h"
+#include "fechamento/uFecharVendaRapidoTelaDeVendas.h"
+#include "fechamento/uFecharVendaTelaDeVendas.h"
 #include "fechamento/uFecharVendaPedido.h"
 #include "fechamento/uFecharVendaCliente.h"
 #include "fechamento/uFecharVendaCamposTela.h"
@@ -62,7 +64,6 @@
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
 #include "vendas/GanchosVendas.h"
-#include "vendas/uFrmVendaManual.h"
 #include "vendas/uFrmVendaValePresente.h"
 #include "vendas/uFrmVendas.h"
 #include "vendas/uFrmVendasReimpressao.h"
@@ -74,25 +75,8 @@ TfrmFecharVenda* frmFecharVenda = nullptr;
 
 namespace {
 
-bool TelaDeVendasComPreVenda()
-{
-    return vendas::frmVendas && !vendas::frmVendas->QPlaca.vQplacaIsEmpty;
-}
-
 // A money field's text as a value; an empty text is zero.
 Currency Valor(const TCurrencyEdit* e) { return e->Value(); }
-
-// What the sales screen behind the closing tells the OK road.
-TFecharVendaTelaVendas TelaDeVendas()
-{
-    TFecharVendaTelaVendas v;
-    if (!vendas::frmVendas)
-        return v;
-    v.Aberta = true;
-    v.TipoTela = vendas::frmVendas->pForm_TipoTela;
-    v.PedidoConsignadoDelvolver = vendas::frmVendas->vPedidoConsignadoDelvolver;
-    return v;
-}
 
 } // namespace
 
@@ -137,7 +121,7 @@ public:
         f.Notebook1->PageIndex(1);
         f.Repaint();
     }
-    bool PedidoAindaExiste() override { return vendas::frmVendas->PreVenda.ExitePedi01All(shell::DMMaster->Consulta); }
+    bool PedidoAindaExiste() override { return FecharVenda_PedidoExiste(shell::DMMaster->Consulta); }
     // The installments window shown for the sale; its answer and rows.
     TFecharVendaParcelasResposta ParcelasMostrar(bool pPedidoExistente) override
     {
@@ -150,7 +134,7 @@ public:
         f.HabilitaFechaVenda(false);
         const TFecharVendaParcelasResposta r = frmParcelasDaVenda->FechamentoMostrar(
             &f, FecharVendaSessao_ParcelasEntrada(f, f, f.Sessao),
-            pPedidoExistente && vendas::frmVendas && vendas::frmVendas->CdsPedi01SelApenasUmPedido(false));
+            pPedidoExistente && FecharVenda_ApenasUmPedido().value_or(false));
         f.HabilitaFechaVenda(true);
         f.SessaoLer();  // the window may have changed the condition
         return r;
@@ -161,43 +145,26 @@ public:
     TFecharVendaCabecalho CabecalhoDaGravacao() override
     {
         TFecharVendaCabecalho c;
-        FecharVendaSessao_CabecalhoDaTela(f, f, TelaDeVendas(), c);
+        FecharVendaSessao_CabecalhoDaTela(f, f, FecharVenda_TelaVendas(), c);
         c.ValesPresente_Salvar = [&f = f](TIBCTransaction& tr, const std::string& p) {
             return vendas::TFrmVendaValePresente::ECF_ValePresenteVirtual_Venda(&f, p, tr) &&
                    vendas::TFrmVendaValePresente::ECF_ValePresenteVirtual_Devolve(&f, p, tr);
         };
-        c.PreVendaTela = vendas::frmVendas && shell::vLojaMod_frmEncomendas ? &vendas::frmVendas->PreVenda : nullptr;
         c.FidelidadeBonusUsado_Salvar = [&f = f](TIBCQuery& q, const std::string& p) {
             return f.FidelidadeBonusUsado_Salvar(q, p);
         };
-        if (!Trim(f.vClie01PromoCart_CartNro).empty() && vendas::frmVendas &&
-            vendas::frmVendas->vFrmVendas_Clie01PromoCart)
-            c.PromoCart_Salvar = [&f = f](core::TTransacaoEscopo& t, const std::string& p) {
-                return vendas::frmVendas->vFrmVendas_Clie01PromoCart->DbSalvar(t, p, f.vClie01PromoCart_PromoId,
-                                                                              f.vClie01PromoCart_CartNro);
-            };
+        FecharVenda_CabecalhoDaTelaDeVendas(c, f.vClie01PromoCart_PromoId, f.vClie01PromoCart_CartNro);
         return c;
     }
-    void GravacaoIniciar() override
+    void GravacaoIniciar() override { FecharVenda_GravacaoIniciar(); }
+    std::vector<TFecharVendaItem> ItensDaGravacao(bool) override
     {
-        if (shell::vLojaMod_frmEncomendas && vendas::frmVendas)
-            vendas::frmVendas->pnOperador->Visible(true);
-    }
-    std::vector<TFecharVendaItem> ItensDaGravacao(bool pPedidoExistente) override
-    {
-        return f.ItensDaTela(pPedidoExistente);
+        return FecharVenda_ItensDaTelaDeVendas(f.pForm_TipoTela);
     }
     void PedidoGravado(const std::string& pPedido) override
     {
-        // Committed with the sale: the card is let go.
-        if (!Trim(f.vClie01PromoCart_CartNro).empty() && vendas::frmVendas &&
-            vendas::frmVendas->vFrmVendas_Clie01PromoCart)
-            vendas::frmVendas->vFrmVendas_Clie01PromoCart->Limpar();
-        // The calling screen's label: the sales screen may stay open behind the manual sale.
-        if (f.pForm_TipoTela == cTipoTela_VendaManual && vendas::FrmVendaManual)
-            vendas::FrmVendaManual->lblUltimaVenda->Caption(pPedido);
-        else if (vendas::frmVendas)
-            vendas::frmVendas->lblUltimaVenda->Caption(pPedido);
+        FecharVenda_Gravada(pPedido, !Trim(f.vClie01PromoCart_CartNro).empty(),
+                            f.pForm_TipoTela == cTipoTela_VendaManual);
     }
     bool Abortada() override { return f.ModalResult() == mrAbort; }
     bool Pedi01AposGravar() override
@@ -212,10 +179,7 @@ public:
         f.CrmBonus_Finalizar();
         f.WhatsAppPosVenda("");
     }
-    void OrcamentoImprimir() override
-    {
-        f.OrcamentoImprimir(vendas::frmVendas ? vendas::frmVendas->Cupom.Linhas() : std::vector<vendas::TCupomLinha>{});
-    }
+    void OrcamentoImprimir() override { f.OrcamentoImprimir(FecharVenda_CupomLinhas()); }
     bool FidelidadeBonusUsadoImprimir() override { return f.ECF_CupomFidelidadeBonusUsado(); }
     bool Pagamentos(std::string& pRecibo) override { return f.ProcessaPagamentos(pRecibo); }
     bool SoPermuta() override
@@ -226,15 +190,15 @@ public:
     }
     TFecharVendaEmissaoDados DocumentoDados(TFecharVendaDocumentoFiscal pDocumento) override
     {
-        vendas::TfrmVendas* v = vendas::frmVendas;
+        vendas::TCupomFiscal* cupom = FecharVendaRapido_Cupom();
         // The rows the save wrote carry a benefit-program line's raised price.
         std::vector<Currency> precos;
-        if (pDocumento == fdfNFCe && f.pForm_TipoTela == cTipoTela_VendaFrenteCaixa && v)
+        if (pDocumento == fdfNFCe && f.pForm_TipoTela == cTipoTela_VendaFrenteCaixa && cupom)
             precos = FecharVendaItens_PrecosGravados(f.Cabecalho(!f.vPedi01IsEmpty, false),
-                                                     f.ItensDaTela(!f.vPedi01IsEmpty));
+                                                     FecharVenda_ItensDaTelaDeVendas(f.pForm_TipoTela));
         TFecharVendaEmissaoDados d = FecharVendaEmissao_DaTela(
-            f, f, f.Sessao, f.vTroca_Vlr, pDocumento, v ? &v->Cupom : nullptr,
-            frmParcelasDaVenda ? &frmParcelasDaVenda->cdsRece01 : nullptr, v && !v->CdsPedi01SelApenasUmPedido(false));
+            f, f, f.Sessao, f.vTroca_Vlr, pDocumento, cupom,
+            frmParcelasDaVenda ? &frmParcelasDaVenda->cdsRece01 : nullptr, !FecharVenda_ApenasUmPedido().value_or(true));
         d.PrecosGravados = std::move(precos);
         d.Dono = &f;
         d.CpfNaNota = &f.vCpfNaNota;
@@ -263,7 +227,11 @@ public:
         f.ValesPresente_Imprimir();
     }
     bool CupomAbrirEVender() override { return f.Ecf_CupomAbrirEVender(&f); }
-    bool CupomFechar() override { return f.Ecf_CupomFechar(&f); }
+    bool CupomFechar() override
+    {
+        return Ecf_CupomFechar(&f, f.vTmpMovi01, f.FPedido, f.vTmpRece01,
+                               frmParcelasDaVenda ? &frmParcelasDaVenda->cdsRece01 : nullptr);
+    }
     // The slips of a sale paid without a card answer: the returned consignment's settlement, the customer return,
     // the granted credit, the employee withdrawal and the store-credit documents. Their answers are not the sale's:
     // a receipt that did not print was told.
@@ -369,7 +337,7 @@ void TfrmFecharVenda::FormShow(TObject*)
     Valores().CreditoTroca_Limpar(true);
     // The screen is kept between sales: a management-report fallback belongs to the sale that needed it.
     UsaRelatorioGerencial = false;
-    if (vendas::frmVendas && !Movi01List(this)) {
+    if (FecharVendaRapido_Cupom() && !Movi01List(this)) {
         // The sale cannot be paid as it is: the screen closes before it is shown.
         ModalResult(mrCancel);
         m_abrindo = false;
@@ -391,8 +359,8 @@ void TfrmFecharVenda::FormShow(TObject*)
     Valores().DescontoAbrir();
     FecharVenda_ValoresAbrir(*this, *this, *this, Valores());
     // The orders screen is not built: a pre-sale comes only from the sales screen.
-    const vendas::TQPlaca* q = vendas::frmVendas ? &vendas::frmVendas->QPlaca : nullptr;
-    if (TWinControl* c = FecharVenda_CamposAbrir(*this, *this, *this, this, q, TelaDeVendasComPreVenda() && t.PreVenda))
+    if (TWinControl* c = FecharVenda_CamposAbrir(*this, *this, *this, this, FecharVenda_Placa(),
+                                                 FecharVenda_ComPreVenda() && t.PreVenda))
         ActiveControl(c);
     vFrmEncomendas_CalcDesconto = true;
     m_abrindo = false;
@@ -411,8 +379,8 @@ void TfrmFecharVenda::TotalBruto_Calcular()
     const auto condicao = encomendas::frmEncomendasJux
                               ? std::optional(RetornaValorCondicao(true, vendas::vVetorCondicoes))
                               : std::nullopt;
-    const auto soNormal =
-        vendas::frmVendas ? std::optional(vendas::frmVendas->Cupom.Totais.TotalDoCupomSoNormal) : std::nullopt;
+    const vendas::TCupomTotais* totais = FecharVenda_TotaisDaTelaDeVendas();
+    const auto soNormal = totais ? std::optional(totais->TotalDoCupomSoNormal) : std::nullopt;
     FecharVenda_BrutoMostrar(*this, *this,
                              fechamento::TotalBruto_Calcular(FecharVenda_BrutoEntrada(*this, condicao, soNormal)));
 }
@@ -449,7 +417,7 @@ TFecharVendaClienteTela TfrmFecharVenda::Cliente()
     };
     g.CrmBonusAutoChamar = [this] {
         core::TPerguntasCaixas perguntas(this);
-        CrmBonus.CrmBonus_AutoChamar(perguntas, *this, TotaisDaTelaDeVendas(), FPedido);
+        CrmBonus.CrmBonus_AutoChamar(perguntas, *this, FecharVenda_TotaisDaTelaDeVendas(), FPedido);
     };
     return TFecharVendaClienteTela(*this, *this, *this, Valores(), std::move(g), m_perguntasCliente, m_abrindo);
 }
@@ -592,21 +560,16 @@ void TfrmFecharVenda::HabilitaFechaVenda(bool Status)
 
 // ---- CRM bonus
 
-const vendas::TCupomTotais* TfrmFecharVenda::TotaisDaTelaDeVendas()
-{
-    return vendas::frmVendas ? &vendas::frmVendas->Cupom.Totais : nullptr;
-}
-
 void TfrmFecharVenda::CrmBonus_Consultar(bool pSilencioso)
 {
     core::TPerguntasCaixas perguntas(this);
-    CrmBonus.CrmBonus_Consultar(perguntas, *this, pSilencioso, TotaisDaTelaDeVendas(), FPedido);
+    CrmBonus.CrmBonus_Consultar(perguntas, *this, pSilencioso, FecharVenda_TotaisDaTelaDeVendas(), FPedido);
 }
 
 bool TfrmFecharVenda::CrmBonus_Finalizar()
 {
     core::TPerguntasCaixas perguntas(this);
-    return CrmBonus.CrmBonus_Finalizar(perguntas, TotaisDaTelaDeVendas(), FPedido);
+    return CrmBonus.CrmBonus_Finalizar(perguntas, FecharVenda_TotaisDaTelaDeVendas(), FPedido);
 }
 
 // ---- OK
@@ -618,29 +581,11 @@ bool TfrmFecharVenda::ValidaTpDoc13(TForm*, int pTipodocTp_Doc)
     return Sessao.ValidaTpDoc13(perguntas, pTipodocTp_Doc);
 }
 
-void TfrmFecharVenda::SessaoLer() { FecharVendaSessao_Ler(*this, *this, TelaDeVendas(), Sessao); }
-
-std::vector<TFecharVendaItem> TfrmFecharVenda::ItensDaTela(bool)
-{
-    const bool agrupados =
-        shell::vLojaMod_frmEncomendas && vendas::frmVendas && !vendas::frmVendas->CdsPedi01SelApenasUmPedido(false);
-    return FecharVendaItens_DaTela(pForm_TipoTela, agrupados, vendas::frmVendas ? &vendas::frmVendas->Cupom : nullptr,
-                                   vendas::FrmVendaManual ? &vendas::FrmVendaManual->cdsTmpMovi01 : nullptr);
-}
-
-bool TfrmFecharVenda::GravaItensUpdateBTo1(TIBCQuery& pQuery, TIBCTransaction&)
-{
-    std::vector<TFecharVendaItem> itens =
-        vendas::frmVendas ? FecharVendaItens_DoCupom(vendas::frmVendas->Cupom) : std::vector<TFecharVendaItem>{};
-    return fechamento::GravaItensUpdateBTo1(pQuery, Cabecalho(true, false), FPedido, itens);
-}
+void TfrmFecharVenda::SessaoLer() { FecharVendaSessao_Ler(*this, *this, FecharVenda_TelaVendas(), Sessao); }
 
 bool TfrmFecharVenda::ECF_CupomDevolucaoConsignadoImprimir(TForm* pChamadoPeloForm)
 {
-    if (!vendas::frmVendas)
-        return true;
-    return ConsignadoDevolucao_ImprimirDaVenda(pChamadoPeloForm, vendas::frmVendas->vPedidoConsignadoDelvolver,
-                                               vendas::frmVendas->vConsignadoDelvol);
+    return FecharVenda_ConsignadoDevolucaoImprimir(pChamadoPeloForm);
 }
 // WhatsApp messages to the customer come with the messaging gateway; the rating device is asked here.
 void TfrmFecharVenda::WhatsAppPosVenda(const std::string&) { MobileAvaliador_Avalaliar(this); }
@@ -676,7 +621,7 @@ bool TfrmFecharVenda::Ecf_CupomAbrirEVender(TForm* pChamadoPeloForm)
     // In TEF homologation mode the sales screen opened the coupon with the sale's first item.
     if (!fiscal::Fiscal_HomologacaoTEF() && !AbrirCupom(pChamadoPeloForm))
         return false;
-    return VenderItens(pChamadoPeloForm, vendas::frmVendas ? &vendas::frmVendas->Cupom : nullptr, vTmpMovi01, FPedido,
+    return VenderItens(pChamadoPeloForm, FecharVendaRapido_Cupom(), vTmpMovi01, FPedido,
                        vTrocaNoCupom);
 }
 
@@ -695,19 +640,9 @@ bool TfrmFecharVenda::AbrirCupom(TForm* pChamadoPeloForm)
     return r == fcaAberto;
 }
 
-bool TfrmFecharVenda::Ecf_CupomFechar(TForm* pChamadoPeloForm)
-{
-    vTmpRece01.EmptyDataSet();
-    if (frmParcelasDaVenda && vendas::frmVendas)
-        vendas::CupomTabelas_Rece01DasParcelas(frmParcelasDaVenda->cdsRece01, vTmpRece01, FPedido);
-    vendas::FechaCupomFiscal(pChamadoPeloForm, vTmpMovi01, FPedido, vTmpRece01);
-    // The printer's refusals were shown; a coupon still open was not closed.
-    return !fiscal::Ecf_CupomFiscalAberto(pChamadoPeloForm);
-}
-
 void TfrmFecharVenda::ValesPresente_Imprimir()
 {
-    Recibos_ValesPresente(this, FPedido, vendas::frmVendas ? &vendas::frmVendas->Cupom : nullptr);
+    Recibos_ValesPresente(this, FPedido, FecharVendaRapido_Cupom());
 }
 
 // ---- the item table, the gift receipt and the exchange list
@@ -720,7 +655,7 @@ bool TfrmFecharVenda::Movi01List(TForm*)
     TrocaLista_Ini();
     vendas::TFrmVendasCupomPresente& presente = *frmCupomPresente;
     vTotalVlBonusPoProd01 = Movi01List_Preencher(
-        vendas::frmVendas ? vendas::frmVendas->Cupom.Linhas() : std::vector<vendas::TCupomLinha>{},
+        FecharVenda_CupomLinhas(),
         Movi01List_Venda(vTmpConsignado, pForm_TipoTela, vPedi01Data, shell::vDataHoje), cdsMovi01, Troca,
         [&presente](const vendas::TCupomLinha& l) {
             presente.ListAdd(l.Codigo, l.Descricao, l.Refe, l.Qtdade.ToDouble());

@@ -147,7 +147,6 @@ public:
     void CrmBonus_Consultar(bool pSilencioso);
     bool CrmBonus_Finalizar();
     TFecharVendaCrmBonusTela CrmBonus{*this, *this};
-    static const vendas::TCupomTotais* TotaisDaTelaDeVendas();
 
     // ---- OK
     void spOKClick(TObject* Sender);
@@ -156,11 +155,6 @@ public:
     TFecharVendaCabecalho Cabecalho(bool pPedidoExistente, bool pParcelasNecessarias);
     // The controls read into the session's header.
     void SessaoLer();
-    // The single pre-sale order's items replaced by the sales screen's open sale, in the caller's transaction (never
-    // ended here): the reprint's writer.
-    bool GravaItensUpdateBTo1(TIBCQuery& pQuery, TIBCTransaction& pTransaction);
-    // The items the save writes, by the screen's kind.
-    std::vector<TFecharVendaItem> ItensDaTela(bool pPedidoExistente);
 
     // ---- after the save (the next steps' routines: a station without that document or device answers at once)
     // The payments of the saved sale (ufrmFecharVenda_Pagamentos.cpp; the road in uFecharVendaPagamentosDaVenda).
@@ -173,7 +167,6 @@ public:
     // Ecf_CupomFechar once the payments are taken.
     bool Ecf_CupomAbrirEVender(TForm* pChamadoPeloForm);
     bool AbrirCupom(TForm* pChamadoPeloForm);
-    bool Ecf_CupomFechar(TForm* pChamadoPeloForm);
     // The TEF discounts of the sale (set by the payments), and the receipts printing as management reports after
     // a failed linked receipt (false at the start of each closing).
     Currency vTefSomaDesconto;

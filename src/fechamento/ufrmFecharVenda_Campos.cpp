@@ -15,6 +15,7 @@
 #include "shell/uDMMaster.h"
 #include "shell/uFrmSenhaNivel2.h"
 #include "shell/uParametros.h"
+#include "fechamento/uFecharVendaTelaDeVendas.h"
 #include "vendas/uFrmVendas.h"
 
 namespace fechamento {
@@ -35,9 +36,7 @@ TFecharVendaVendedorPesquisa VendedorPesquisa(TForm* pDono, cadastros::TfrmPesqu
 
 fidelidade::TfrmVendasFidelidade* TfrmFecharVenda::FidelidadeDaVenda()
 {
-    if (vendas::frmVendas && vendas::frmVendas->vFormVendasFidelidade)
-        return vendas::frmVendas->vFormVendasFidelidade.get();
-    return fidelidade::frmVendasFidelidade;
+    return FecharVenda_FidelidadeDaVenda();
 }
 
 TFecharVendaCamposPassos TfrmFecharVenda::Passos()
@@ -144,7 +143,7 @@ void TfrmFecharVenda::cbxFormaDePagtoExit(TObject*)
         return TipoDoc_SenhaAutoriza(core::Form_MostrarModalELiberar<shell::TfrmSenhaNivel2>(
             shell::frmSenhaNivel2, this, core::TModalComo::SobreChamador));
     };
-    TIBCConnection* banco = shell::vLojaMod_frmEncomendas && vendas::frmVendas && shell::DMMaster
+    TIBCConnection* banco = shell::vLojaMod_frmEncomendas && FecharVenda_TelaVendas().Aberta && shell::DMMaster
                                 ? &shell::DMMaster->IBServer
                                 : nullptr;
     core::TPerguntasCaixas semDono;

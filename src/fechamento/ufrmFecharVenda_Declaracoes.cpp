@@ -2,7 +2,7 @@
 // the customer return's; built and printed by uFecharVendaDeclaracoes.
 #include "fechamento/ufrmFecharVenda.h"
 #include "fechamento/uFecharVendaDeclaracoes.h"
-#include "vendas/uFrmVendas.h"
+#include "fechamento/uFecharVendaRapidoTelaDeVendas.h"
 
 namespace fechamento {
 
@@ -12,8 +12,7 @@ bool TfrmFecharVenda::ECF_CupomConsignado(TForm* pChamadoPeloForm)
                                        ConsignadoDeclaracao_DaVenda(dcFechamento, edCliente->Text(), vTmpClie01,
                                                                     edDesconto->Value(), TotalLiquido->Value(),
                                                                     FPedido, Vendedor->Text(),
-                                                                    vendas::frmVendas ? &vendas::frmVendas->Cupom
-                                                                                      : nullptr),
+                                                                    FecharVendaRapido_Cupom()),
                                        edCodClie->Text());
 }
 

@@ -14,6 +14,7 @@
 #include "fechamento/uFecharVendaValidacao.h"
 #include "fechamento/uFecharVendaValoresTela.h"
 #include "shell/uRegistro.h"
+#include "fechamento/uFecharVendaTelaDeVendas.h"
 #include "vendas/uFrmVendas.h"
 #include "vendas/uFrmVendasPercParaValor.h"
 
@@ -43,14 +44,14 @@ TFecharVendaValoresTela TfrmFecharVenda::Valores()
                                        }));
     };
     g.DescontoProdutosTeto = [] {
-        return vendas::frmVendas ? vendas::frmVendas->Cupom.Totais.TotalDoDescProdMax : Currency();
+        const vendas::TCupomTotais* t = FecharVenda_TotaisDaTelaDeVendas();
+        return t ? t->TotalDoDescProdMax : Currency();
     };
-    g.ApenasUmPedido = [] { return !vendas::frmVendas || vendas::frmVendas->CdsPedi01SelApenasUmPedido(false); };
+    g.ApenasUmPedido = [] { return FecharVenda_ApenasUmPedido().value_or(true); };
     g.CartaoPedir = [this](Currency pBruto, int& pPromoId, std::string& pCartNro) {
-        return Campanha_CartaoPedir(this, vendas::frmVendas ? &vendas::frmVendas->vFrmVendas_Clie01PromoCart : nullptr,
-                                    pBruto, pPromoId, pCartNro);
+        return Campanha_CartaoPedir(this, FecharVenda_PromoCartao(), pBruto, pPromoId, pCartNro);
     };
-    return TFecharVendaValoresTela(*this, *this, {FPedido, vendas::frmVendas != nullptr, m_abrindo, m_autorizando},
+    return TFecharVendaValoresTela(*this, *this, {FPedido, FecharVenda_TelaVendas().Aberta, m_abrindo, m_autorizando},
                                    std::move(g), m_perguntasValores);
 }
 

@@ -7,6 +7,7 @@
 #include "pagamentos/ufrmMensagemTEF.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uDMMaster.h"
+#include "fechamento/uFecharVendaTelaDeVendas.h"
 #include "vendas/uFrmVendas.h"
 
 namespace fechamento {
@@ -26,16 +27,9 @@ public:
         if (pagamentos::frmMensagemTEF && pagamentos::frmMensagemTEF->Visible())
             pagamentos::MensagemTEF_Exibir(&f, "");
     }
-    TVirtualTable* CupomRece01() override { return vendas::frmVendas ? &vendas::frmVendas->cdsCupomRece01 : nullptr; }
-    std::string UltimaVenda() override
-    {
-        return vendas::frmVendas ? Trim(vendas::frmVendas->lblUltimaVenda->Caption()) : std::string();
-    }
-    void UltimaVendaLimpar() override
-    {
-        if (vendas::frmVendas)
-            vendas::frmVendas->lblUltimaVenda->Caption("");
-    }
+    TVirtualTable* CupomRece01() override { return FecharVenda_CupomRece01(); }
+    std::string UltimaVenda() override { return FecharVenda_UltimaVenda(); }
+    void UltimaVendaLimpar() override { FecharVenda_UltimaVendaMostrar(""); }
     bool& UsaRelatorioGerencial() override { return f.UsaRelatorioGerencial; }
     Currency TrocaValor() override { return f.vTroca_Vlr; }
     void Vale(const std::string& pCupom) override { r.ECF_CupomVale(pCupom); }
@@ -71,7 +65,7 @@ bool TfrmFecharVenda::ProcessaPagamentos(std::string& pReciboCompactado)
 {
     TPagamentosDaTela tela(*this);
     core::TPerguntasCaixas perguntas(this), informacoes;
-    TFecharVendaPagamentosDaVenda p(this, perguntas, informacoes, TefDedicado, FPedido, vendas::frmVendas != nullptr,
+    TFecharVendaPagamentosDaVenda p(this, perguntas, informacoes, TefDedicado, FPedido, FecharVenda_TelaVendas().Aberta,
                                     vTotalVlBonusPoProd01Liquido, *this, *this, tela, frmParcelasDaVenda);
     return p.ProcessaPagamentos(pReciboCompactado);
 }

@@ -15,6 +15,7 @@
 #include "shell/uDMMaster.h"
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uLojaParametros.h"
+#include "fechamento/uFecharVendaTelaDeVendas.h"
 #include "vendas/uFrmVendas.h"
 
 namespace fechamento {
@@ -25,10 +26,9 @@ namespace {
 // dialogs.
 void PreVendaFechar(TfrmFecharVenda& f, int pResultado)
 {
-    vendas::TfrmVendas& v = *vendas::frmVendas;
     TFecharVendaPreVendaGanchos h;
-    h.PedidoExiste = [&v] { return shell::DMMaster && v.PreVenda.ExitePedi01All(shell::DMMaster->executa); };
-    h.ApenasUmPedido = [&v] { return v.CdsPedi01SelApenasUmPedido(false); };
+    h.PedidoExiste = [] { return shell::DMMaster && FecharVenda_PedidoExiste(shell::DMMaster->executa); };
+    h.ApenasUmPedido = [] { return FecharVenda_ApenasUmPedido().value_or(false); };
     h.ParcelasPreparar = [&f](bool pRecalcular) {
         if (frmParcelasDaVenda)
             frmParcelasDaVenda->FechamentoPreparar(pRecalcular, true, f.vTotalVlBonusPoProd01Liquido);
@@ -92,9 +92,8 @@ void TfrmFecharVenda::FormCloseQuery(TObject*, bool& CanClose)
 void TfrmFecharVenda::FormClose(TObject*)
 {
     const int resultado = ModalResult();
-    if (vendas::frmVendas &&
-        Vida_PreVendaNoFechamento(resultado, shell::vLojaMod_frmEncomendas, true,
-                                  vendas::frmVendas->CdsPedi01SelApenasUmPedido(false)))
+    const std::optional<bool> apenasUm = FecharVenda_ApenasUmPedido();
+    if (apenasUm && Vida_PreVendaNoFechamento(resultado, shell::vLojaMod_frmEncomendas, true, *apenasUm))
         PreVendaFechar(*this, resultado);
     Vida_TipoDocRestaurar(vQryInicialTIPO_DOC);
     Valores().Cliente_Limpar(false);

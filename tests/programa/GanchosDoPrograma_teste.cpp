@@ -17,6 +17,7 @@
 #include "fechamento/uFecharVendaAutorizacao.h"
 #include "fechamento/uFecharVendaGravacao.h"
 #include "fechamento/uFecharVendaRapidoTelaDeVendas.h"
+#include "fechamento/uFecharVendaTelaDeVendas.h"
 #include "fidelidade/Biblioteca.WhatsApp.Free.Php.h"
 #include "fidelidade/WebServ.CrmBonus.h"
 #include "financeiro/GanchosFinanceiro.h"
@@ -93,6 +94,20 @@ std::vector<TGancho> Ganchos()
         GANCHO(fechamento::FecharVendaRapido_TelaDeVendas().GravacaoPassos),
         GANCHO(fechamento::FecharVendaRapido_TelaDeVendas().Gravada),
         GANCHO(fechamento::FecharVendaRapido_TelaDeVendas().FidelidadeResgatar),
+        GANCHO(fechamento::FecharVenda_TelaDeVendas().TelaVendas),
+        GANCHO(fechamento::FecharVenda_TelaDeVendas().Placa),
+        GANCHO(fechamento::FecharVenda_TelaDeVendas().ApenasUmPedido),
+        GANCHO(fechamento::FecharVenda_TelaDeVendas().PedidoExiste),
+        GANCHO(fechamento::FecharVenda_TelaDeVendas().Cabecalho),
+        GANCHO(fechamento::FecharVenda_TelaDeVendas().GravacaoIniciar),
+        GANCHO(fechamento::FecharVenda_TelaDeVendas().Gravada),
+        GANCHO(fechamento::FecharVenda_TelaDeVendas().VendaManualItens),
+        GANCHO(fechamento::FecharVenda_TelaDeVendas().ConsignadoDevolucaoImprimir),
+        GANCHO(fechamento::FecharVenda_TelaDeVendas().Fidelidade),
+        GANCHO(fechamento::FecharVenda_TelaDeVendas().CupomRece01),
+        GANCHO(fechamento::FecharVenda_TelaDeVendas().UltimaVenda),
+        GANCHO(fechamento::FecharVenda_TelaDeVendas().UltimaVendaMostrar),
+        GANCHO(fechamento::FecharVenda_TelaDeVendas().PromoCartao),
         GANCHO(core::Pedido_SpGeraPedido),
         GANCHO(core::Acesso_Param01ModuloTabela),
         GANCHO(core::Cad_Foto_Consulta),
