@@ -88,7 +88,7 @@ std::vector<TFecharVendaItem> FecharVenda_ItensDaTelaDeVendas(const std::string&
                                    t.VendaManualItens ? t.VendaManualItens() : nullptr);
 }
 
-bool FecharVenda_ConsignadoDevolucaoImprimir(TForm* pChamadoPeloForm)
+bool ECF_CupomDevolucaoConsignadoImprimir(TForm* pChamadoPeloForm)
 {
     const TFecharVendaTelaDeVendas& t = FecharVenda_TelaDeVendas();
     return !t.ConsignadoDevolucaoImprimir || t.ConsignadoDevolucaoImprimir(pChamadoPeloForm);

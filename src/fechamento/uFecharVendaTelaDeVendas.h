@@ -83,8 +83,9 @@ void FecharVenda_GravacaoIniciar();
 void FecharVenda_Gravada(const std::string& pPedido, bool pCartaoUsado, bool pVendaManual);
 // The items the full closing's save writes, by the screen pTipoTela that called it.
 std::vector<TFecharVendaItem> FecharVenda_ItensDaTelaDeVendas(const std::string& pTipoTela);
-// The slip of the consignment returned with the sale; true (nothing to print) without the sales screen.
-bool FecharVenda_ConsignadoDevolucaoImprimir(TForm* pChamadoPeloForm);
+// The slip (or NF-e) of the consignment returned with the sale: false when it failed; true (nothing to print)
+// without the sales screen.
+bool ECF_CupomDevolucaoConsignadoImprimir(TForm* pChamadoPeloForm);
 // The single pre-sale order pPedido's items replaced by the sales screen's open sale, in pQuery's transaction.
 bool FecharVenda_GravaItensUpdateBTo1(TIBCQuery& pQuery, const TFecharVendaCabecalho& pCab, const std::string& pPedido);
 // The fiscal coupon of pPedido closed with its items pTmpMovi01 and the installments pParcelas (none without the

@@ -212,7 +212,7 @@ public:
     void FecharEncomenda() override { fechamento::FecharEncomenda(); }
     void ValeImprimir() override { r.ECF_CupomVale(vNumDocFiscal); }
     bool ConsignadoImprimir() override { return f.ECF_CupomConsignado(&f); }
-    void ConsignadoDevolucaoImprimir() override { f.ECF_CupomDevolucaoConsignadoImprimir(&f); }
+    void ConsignadoDevolucaoImprimir() override { ECF_CupomDevolucaoConsignadoImprimir(&f); }
     void MensagemMostrar(const std::string& pTexto) override { f.pnlFormMsgShow(pTexto); }
     bool CartaoValePresente() override
     {
@@ -237,7 +237,7 @@ public:
     // a receipt that did not print was told.
     void Comprovantes_AposPagamentos() override
     {
-        f.ECF_CupomDevolucaoConsignadoImprimir(&f);
+        ECF_CupomDevolucaoConsignadoImprimir(&f);
         f.ECF_CupomTroca(&f, vNumDocFiscal, f.vTroca_Vlr);
         r.ECF_CupomVlConcedido(vNumDocFiscal);
         r.ECF_CupomVale(vNumDocFiscal);
@@ -457,11 +457,9 @@ void TfrmFecharVenda::VrPagoExit(TObject*) { Valores().VrPagoExit(); }
 
 void TfrmFecharVenda::Condicao_PreencherUnica() { Valores().Condicao_PreencherUnica(vTmpArea); }
 
-std::string TfrmFecharVenda::DocumentoEscolhido() const { return cbxFormaDePagto->Text(); }
-
 const TFecharVendaDocumento* TfrmFecharVenda::Documento() const
 {
-    return FecharVendaLeitura_Documento(vDocumentos, DocumentoEscolhido());
+    return FecharVendaLeitura_Documento(vDocumentos, cbxFormaDePagto->Text());
 }
 
 bool TfrmFecharVenda::Campo_Focar(TWinControl* pControle, bool pSelecionar)
@@ -583,10 +581,6 @@ bool TfrmFecharVenda::ValidaTpDoc13(TForm*, int pTipodocTp_Doc)
 
 void TfrmFecharVenda::SessaoLer() { FecharVendaSessao_Ler(*this, *this, FecharVenda_TelaVendas(), Sessao); }
 
-bool TfrmFecharVenda::ECF_CupomDevolucaoConsignadoImprimir(TForm* pChamadoPeloForm)
-{
-    return FecharVenda_ConsignadoDevolucaoImprimir(pChamadoPeloForm);
-}
 // WhatsApp messages to the customer come with the messaging gateway; the rating device is asked here.
 void TfrmFecharVenda::WhatsAppPosVenda(const std::string&) { MobileAvaliador_Avalaliar(this); }
 
@@ -676,7 +670,6 @@ void TfrmFecharVenda::TrocaLista_Ini()
 {
     fechamento::TrocaLista_Ini(Troca, shell::vCfg_POSSUI_IF != "N", fiscal::NFCePrint_Colunas(this, 48));
 }
-
 
 // TEF
 

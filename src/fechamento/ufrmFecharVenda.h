@@ -181,8 +181,6 @@ public:
     // The employee withdrawal, granted credit, store credit and boletos print through TFecharVendaRecibosDaVenda.
     // The consigned sale's declaration (or its NF-e when the store asks for one); false stops the confirmation.
     bool ECF_CupomConsignado(TForm* pChamadoPeloForm);
-    // False when the receipt (or NF-e) of the consignment returned with the sale failed.
-    bool ECF_CupomDevolucaoConsignadoImprimir(TForm* pChamadoPeloForm);
     // The customer-return declaration of the sale's returned items; false when printing failed.
     bool ECF_CupomTroca(TForm* pChamadoPeloForm, const std::string& pNumeroCupom, Currency pTroca_Vlr);
     void WhatsAppPosVenda(const std::string& pArquivo);
@@ -250,7 +248,6 @@ private:
     void Avisar(const TFecharVendaAviso& pAviso, TForm* pChamadoPeloForm = nullptr);
     // A key's step: the screen's searches run here, the rest by the controls.
     void Tecla_Seguir(const TFecharVendaTecla& pTecla, TObject* Sender);
-    std::string DocumentoEscolhido() const;
     const TFecharVendaDocumento* Documento() const;
     friend class TFecharVendaTelaDoOK;
     // The loyalty and installments forms this screen made (and so destroys).

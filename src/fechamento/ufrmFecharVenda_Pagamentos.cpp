@@ -33,7 +33,7 @@ public:
     bool& UsaRelatorioGerencial() override { return f.UsaRelatorioGerencial; }
     Currency TrocaValor() override { return f.vTroca_Vlr; }
     void Vale(const std::string& pCupom) override { r.ECF_CupomVale(pCupom); }
-    void DevolucaoConsignado() override { f.ECF_CupomDevolucaoConsignadoImprimir(&f); }
+    void DevolucaoConsignado() override { ECF_CupomDevolucaoConsignadoImprimir(&f); }
     void Troca(const std::string& pCupom) override { f.ECF_CupomTroca(&f, pCupom, f.vTroca_Vlr); }
     void VlConcedido(const std::string& pCupom) override { r.ECF_CupomVlConcedido(pCupom); }
     void Crediario() override { r.ECF_CupomCrediario(); }

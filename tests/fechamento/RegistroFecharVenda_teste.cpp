@@ -41,7 +41,7 @@ TEST(RegistroFecharVenda, RegistroLigaAEntregaDaTelaDeVendas)
     FecharVenda_GravacaoIniciar();
     FecharVenda_Gravada("0100000001", true, true);
     // Nothing returned with the sale: nothing to print.
-    EXPECT_TRUE(FecharVenda_ConsignadoDevolucaoImprimir(nullptr));
+    EXPECT_TRUE(ECF_CupomDevolucaoConsignadoImprimir(nullptr));
 }
 
 } // namespace RegistroFecharVenda_teste

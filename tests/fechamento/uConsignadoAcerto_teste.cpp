@@ -4,6 +4,7 @@
 #include "fechamento/uConsignadoAcerto.h"
 #include "fechamento/RegistroFechamento.h"
 #include "fechamento/uFrmVendasConsignadoDelvol.h"
+#include "fechamento/uFecharVendaTelaDeVendas.h"
 #include "fechamento/ufrmFecharVenda.h"
 #include "VendaDeTeste.h"
 #include "vendas/uCupomFiscal.h"
@@ -589,17 +590,17 @@ TEST_F(Recibo, FechamentoImprimeADevolucaoDaTelaDeVendas)
     std::unique_ptr<TfrmFecharVenda> fechar(NovoForm<TfrmFecharVenda>(nullptr));
     TImpressoraReciboEmuladorEscopo impressora;
 
-    EXPECT_TRUE(fechar->ECF_CupomDevolucaoConsignadoImprimir(fechar.get()));
+    EXPECT_TRUE(ECF_CupomDevolucaoConsignadoImprimir(fechar.get()));
     EXPECT_EQ(impressora->Bytes(), "");
     tela->vPedidoConsignadoDelvolver = cConsignado;
     gravador.Responder(core::tmbSim);
-    EXPECT_TRUE(fechar->ECF_CupomDevolucaoConsignadoImprimir(fechar.get()));
+    EXPECT_TRUE(ECF_CupomDevolucaoConsignadoImprimir(fechar.get()));
     EXPECT_NE(impressora->Bytes().find("Pedido : 0100000900"), std::string::npos);
     // The operator gives up on a printer that does not answer.
     impressora->Reiniciar();
     impressora->Falhar("sem papel", -1);
     gravador.Responder(core::tmbNao);
-    EXPECT_FALSE(fechar->ECF_CupomDevolucaoConsignadoImprimir(fechar.get()));
+    EXPECT_FALSE(ECF_CupomDevolucaoConsignadoImprimir(fechar.get()));
 
     fechar.reset();
     tela->vConsignadoDelvol = proprio;
