@@ -126,6 +126,7 @@ TfrmQtda01Lote::TfrmQtda01Lote(TComponent* AOwner) : TForm(AOwner)
     DBGrid1->SetBounds(8, 34, 604, 150);
     DBGrid1->ReadOnly(true);
     DBGrid1->Options(DBGrid1->Options() | dgRowSelect);
+    DBGrid1->TabNasCelulas(false);  // a list to pick from: Tab goes on to the prescription
     const std::tuple<const char*, const char*, int> colunas[] = {
         {"Loja", "Loja", 50}, {"nLote", "Nº lote", 180}, {"dFab", "Fabricação", 110}, {"dVal", "Validade", 110},
         {"Estoque", "Estoque", 100}};
@@ -142,53 +143,53 @@ TfrmQtda01Lote::TfrmQtda01Lote(TComponent* AOwner) : TForm(AOwner)
     Panel4 = painel(PnlConsultarLote, "Panel4", 8, 190, 604, 188);
     const auto x = [](int col) { return 8 + col * 200; };
     const auto y = [](int linha) { return 8 + linha * 29; };
-    rotulo(Panel4, "CID", x(0), y(0), 90);
-    edtPaciente_Cid = edit(Panel4, "edtPaciente_Cid", x(0) + 90, y(0), 100, 10);
+    rotulo(Panel4, "CID", x(0), y(0), 100);
+    edtPaciente_Cid = edit(Panel4, "edtPaciente_Cid", x(0) + 100, y(0), 92, 10);
     edtPaciente_Cid->CharCase(ecUpperCase);
-    rotulo(Panel4, "Id", x(1), y(0), 90);
-    edtPrescritor_IdPrescritor = edit(Panel4, "edtPrescritor_IdPrescritor", x(1) + 90, y(0), 100, 6);
+    rotulo(Panel4, "Id", x(1), y(0), 100);
+    edtPrescritor_IdPrescritor = edit(Panel4, "edtPrescritor_IdPrescritor", x(1) + 100, y(0), 92, 6);
     edtPrescritor_IdPrescritor->ReadOnly(true);
     edtPrescritor_IdPrescritor->TabStop(false);
-    rotulo(Panel4, "UF", x(2), y(0), 90);
-    edtPrescritor_UF = lookup(Panel4, "edtPrescritor_UF", x(2) + 90, y(0), 100, cdsUF, "UF_COD_IBGE", "UF");
-    rotulo(Panel4, "Conselho", x(0), y(1), 90);
+    rotulo(Panel4, "UF", x(2), y(0), 100);
+    edtPrescritor_UF = lookup(Panel4, "edtPrescritor_UF", x(2) + 100, y(0), 92, cdsUF, "UF_COD_IBGE", "UF");
+    rotulo(Panel4, "Conselho", x(0), y(1), 100);
     edtPrescritor_ProfConselho =
-        lookup(Panel4, "edtPrescritor_ProfConselho", x(0) + 90, y(1), 100, cdsProd01_Conselho, "Sigla", "Sigla");
+        lookup(Panel4, "edtPrescritor_ProfConselho", x(0) + 100, y(1), 92, cdsProd01_Conselho, "Sigla", "Sigla");
     edtPrescritor_ProfConselho->OnEnter = [this](TObject*) { edtPrescritor_ProfConselhoEnter(); };
     edtPrescritor_ProfConselho->OnExit = [this](TObject*) { edtPrescritor_ProfConselhoExit(); };
-    rotulo(Panel4, "Nº Reg.", x(1), y(1), 90);
-    edtPrescritor_ProfNRegistro = edit(Panel4, "edtPrescritor_ProfNRegistro", x(1) + 90, y(1), 100, 8);
+    rotulo(Panel4, "Nº Reg.", x(1), y(1), 100);
+    edtPrescritor_ProfNRegistro = edit(Panel4, "edtPrescritor_ProfNRegistro", x(1) + 100, y(1), 92, 8);
     edtPrescritor_ProfNRegistro->CharCase(ecUpperCase);
     edtPrescritor_ProfNRegistro->OnEnter = [this](TObject*) { edtPrescritor_ProfNRegistroEnter(); };
     edtPrescritor_ProfNRegistro->OnExit = [this](TObject*) { edtPrescritor_ProfNRegistroExit(); };
-    rotulo(Panel4, "Prescritor", x(0), y(2), 90);
+    rotulo(Panel4, "Prescritor", x(0), y(2), 100);
     // As long as the customer's name column.
-    edtPrescritor_Nome = edit(Panel4, "edtPrescritor_Nome", x(0) + 90, y(2), 500, 60);
+    edtPrescritor_Nome = edit(Panel4, "edtPrescritor_Nome", x(0) + 100, y(2), 492, 60);
     edtPrescritor_Nome->CharCase(ecUpperCase);
-    rotulo(Panel4, "Tipo receituario", x(0), y(3), 90);
-    edtProd01_Receituario = lookup(Panel4, "edtProd01_Receituario", x(0) + 90, y(3), 100, cdsProd01_Receituario,
+    rotulo(Panel4, "Tipo receituario", x(0), y(3), 100);
+    edtProd01_Receituario = lookup(Panel4, "edtProd01_Receituario", x(0) + 100, y(3), 92, cdsProd01_Receituario,
                                    "Id", "Descricao");
-    rotulo(Panel4, "Uso", x(1), y(3), 90);
-    edtProd01_UsoMedicamento = lookup(Panel4, "edtProd01_UsoMedicamento", x(1) + 90, y(3), 100,
+    rotulo(Panel4, "Uso", x(1), y(3), 100);
+    edtProd01_UsoMedicamento = lookup(Panel4, "edtProd01_UsoMedicamento", x(1) + 100, y(3), 92,
                                       cdsProd01_UsoMedicamento, "Id", "Descricao");
-    rotulo(Panel4, "Unidade", x(2), y(3), 90);
-    edtProd01_UnFarm = lookup(Panel4, "edtProd01_UnFarm", x(2) + 90, y(3), 100, cdsProd01_UnFarm, "Id", "Descr");
-    rotulo(Panel4, "Registro MS", x(0), y(4), 90);
-    edtProd01_RegistroMS = edit(Panel4, "edtProd01_RegistroMS", x(0) + 90, y(4), 100, 14);
+    rotulo(Panel4, "Unidade", x(2), y(3), 100);
+    edtProd01_UnFarm = lookup(Panel4, "edtProd01_UnFarm", x(2) + 100, y(3), 92, cdsProd01_UnFarm, "Id", "Descr");
+    rotulo(Panel4, "Registro MS", x(0), y(4), 100);
+    edtProd01_RegistroMS = edit(Panel4, "edtProd01_RegistroMS", x(0) + 100, y(4), 92, 14);
     digitos(edtProd01_RegistroMS);
-    rotulo(Panel4, "Nº notificação", x(1), y(4), 90);
-    edtSngpc_NNotifMed = edit(Panel4, "edtSngpc_NNotifMed", x(1) + 90, y(4), 100, 10);
+    rotulo(Panel4, "Nº notificação", x(1), y(4), 100);
+    edtSngpc_NNotifMed = edit(Panel4, "edtSngpc_NNotifMed", x(1) + 100, y(4), 92, 10);
     edtSngpc_NNotifMed->Hint("Nº notificação medicamento");
     digitos(edtSngpc_NNotifMed);
-    rotulo(Panel4, "Data prescrição", x(2), y(4), 90);
-    edtSngpc_DPrescrMed = Controle_NaTela<TDateEdit>(Panel4, x(2) + 90, y(4), 100, 22);
+    rotulo(Panel4, "Data prescrição", x(2), y(4), 100);
+    edtSngpc_DPrescrMed = Controle_NaTela<TDateEdit>(Panel4, x(2) + 100, y(4), 92, 22);
     edtSngpc_DPrescrMed->Name("edtSngpc_DPrescrMed");
     edtSngpc_DPrescrMed->Hint("Data prescrição do medicamento");
-    rotulo(Panel4, "Classe terapêutica", x(0), y(5), 90);
-    edtProd01_ClasseTerapeutica = lookup(Panel4, "edtProd01_ClasseTerapeutica", x(0) + 90, y(5), 100,
+    rotulo(Panel4, "Classe terapêutica", x(0), y(5), 100);
+    edtProd01_ClasseTerapeutica = lookup(Panel4, "edtProd01_ClasseTerapeutica", x(0) + 100, y(5), 92,
                                          cdsProd01_ClasseTerapeutica, "Id", "Nome");
-    rotulo(Panel4, "Uso prolongado", x(1), y(5), 90);
-    edtSngpc_usoProlongado = lookup(Panel4, "edtSngpc_usoProlongado", x(1) + 90, y(5), 100, cdsProd01_UsoProlongado,
+    rotulo(Panel4, "Uso prolongado", x(1), y(5), 100);
+    edtSngpc_usoProlongado = lookup(Panel4, "edtSngpc_usoProlongado", x(1) + 100, y(5), 92, cdsProd01_UsoProlongado,
                                     "Id", "Nome");
 
     Panel1 = painel(PnlConsultarLote, "Panel1", 8, 384, 604, 38);
@@ -232,22 +233,22 @@ TfrmQtda01Lote::TfrmQtda01Lote(TComponent* AOwner) : TForm(AOwner)
     DBGrid2->OnKeyDown = [this](TObject*, Word& k, TShiftState s) { DBGrid2KeyDown(k, s); };
 
     Panel7 = painel(PnlLoteSelQt, "Panel7", 8, 194, 604, 70);
-    rotulo(Panel7, "Classe terapêutica", x(0), y(0), 90);
-    edtProd01_ClasseTerapeutica2 = lookup(Panel7, "edtProd01_ClasseTerapeutica2", x(0) + 90, y(0), 100,
+    rotulo(Panel7, "Classe terapêutica", x(0), y(0), 100);
+    edtProd01_ClasseTerapeutica2 = lookup(Panel7, "edtProd01_ClasseTerapeutica2", x(0) + 100, y(0), 92,
                                           cdsProd01_ClasseTerapeutica, "Id", "Nome");
-    rotulo(Panel7, "Uso", x(1), y(0), 90);
-    edtProd01_UsoMedicamento2 = lookup(Panel7, "edtProd01_UsoMedicamento2", x(1) + 90, y(0), 100,
+    rotulo(Panel7, "Uso", x(1), y(0), 100);
+    edtProd01_UsoMedicamento2 = lookup(Panel7, "edtProd01_UsoMedicamento2", x(1) + 100, y(0), 92,
                                        cdsProd01_UsoMedicamento, "Id", "Descricao");
-    rotulo(Panel7, "Tipo receituario", x(2), y(0), 90);
-    edtProd01_Receituario2 = lookup(Panel7, "edtProd01_Receituario2", x(2) + 90, y(0), 100, cdsProd01_Receituario,
+    rotulo(Panel7, "Tipo receituario", x(2), y(0), 100);
+    edtProd01_Receituario2 = lookup(Panel7, "edtProd01_Receituario2", x(2) + 100, y(0), 92, cdsProd01_Receituario,
                                     "Id", "Descricao");
-    rotulo(Panel7, "Unidade", x(0), y(1), 90);
-    edtProd01_UnFarm2 = lookup(Panel7, "edtProd01_UnFarm2", x(0) + 90, y(1), 100, cdsProd01_UnFarm, "Id", "Descr");
-    rotulo(Panel7, "Registro MS", x(1), y(1), 90);
-    edtProd01_RegistroMS2 = edit(Panel7, "edtProd01_RegistroMS2", x(1) + 90, y(1), 100, 14);
+    rotulo(Panel7, "Unidade", x(0), y(1), 100);
+    edtProd01_UnFarm2 = lookup(Panel7, "edtProd01_UnFarm2", x(0) + 100, y(1), 92, cdsProd01_UnFarm, "Id", "Descr");
+    rotulo(Panel7, "Registro MS", x(1), y(1), 100);
+    edtProd01_RegistroMS2 = edit(Panel7, "edtProd01_RegistroMS2", x(1) + 100, y(1), 92, 14);
     digitos(edtProd01_RegistroMS2);
-    rotulo(Panel7, "Motivo da perda", x(2), y(1), 90);
-    edtSngpcItem_PerdaTipo2 = lookup(Panel7, "edtSngpcItem_PerdaTipo2", x(2) + 90, y(1), 100,
+    rotulo(Panel7, "Motivo da perda", x(2), y(1), 100);
+    edtSngpcItem_PerdaTipo2 = lookup(Panel7, "edtSngpcItem_PerdaTipo2", x(2) + 100, y(1), 92,
                                      cdsSngpcItem_MotivoPerda, "Id", "Nome");
 
     Panel5 = painel(PnlLoteSelQt, "Panel5", 8, 272, 604, 38);
@@ -258,22 +259,22 @@ TfrmQtda01Lote::TfrmQtda01Lote(TComponent* AOwner) : TForm(AOwner)
 
     // ---- registration panel: the product's pharmacy fields
     PnlCadastrarLote = painel(this, "PnlCadastrarLote", 0, 32, 620, 80);
-    rotulo(PnlCadastrarLote, "Cód. ANVISA", x(0), y(0), 90);
-    edt_cProdANVISA = edit(PnlCadastrarLote, "edt_cProdANVISA", x(0) + 90, y(0), 100, 13);
-    rotulo(PnlCadastrarLote, "Registro MS", x(1), y(0), 90);
-    edt_Prod01_RegistroMS = edit(PnlCadastrarLote, "edt_Prod01_RegistroMS", x(1) + 90, y(0), 100, 14);
+    rotulo(PnlCadastrarLote, "Cód. ANVISA", x(0), y(0), 100);
+    edt_cProdANVISA = edit(PnlCadastrarLote, "edt_cProdANVISA", x(0) + 100, y(0), 92, 13);
+    rotulo(PnlCadastrarLote, "Registro MS", x(1), y(0), 100);
+    edt_Prod01_RegistroMS = edit(PnlCadastrarLote, "edt_Prod01_RegistroMS", x(1) + 100, y(0), 92, 14);
     digitos(edt_Prod01_RegistroMS);
-    rotulo(PnlCadastrarLote, "Unidade", x(2), y(0), 90);
+    rotulo(PnlCadastrarLote, "Unidade", x(2), y(0), 100);
     edt_Prod01_UnFarm =
-        lookup(PnlCadastrarLote, "edt_Prod01_UnFarm", x(2) + 90, y(0), 100, cdsProd01_UnFarm, "Id", "Descr");
-    rotulo(PnlCadastrarLote, "Tipo receituario", x(0), y(1), 90);
-    edt_Receituario = lookup(PnlCadastrarLote, "edt_Receituario", x(0) + 90, y(1), 100, cdsProd01_Receituario, "Id",
+        lookup(PnlCadastrarLote, "edt_Prod01_UnFarm", x(2) + 100, y(0), 92, cdsProd01_UnFarm, "Id", "Descr");
+    rotulo(PnlCadastrarLote, "Tipo receituario", x(0), y(1), 100);
+    edt_Receituario = lookup(PnlCadastrarLote, "edt_Receituario", x(0) + 100, y(1), 92, cdsProd01_Receituario, "Id",
                              "Descricao");
-    rotulo(PnlCadastrarLote, "Uso", x(1), y(1), 90);
-    edt_UsoMedicamento = lookup(PnlCadastrarLote, "edt_UsoMedicamento", x(1) + 90, y(1), 100,
+    rotulo(PnlCadastrarLote, "Uso", x(1), y(1), 100);
+    edt_UsoMedicamento = lookup(PnlCadastrarLote, "edt_UsoMedicamento", x(1) + 100, y(1), 92,
                                 cdsProd01_UsoMedicamento, "Id", "Descricao");
-    rotulo(PnlCadastrarLote, "Classe terapêutica", x(2), y(1), 90);
-    edt_Prod01_ClasseTerapeutica = lookup(PnlCadastrarLote, "edt_Prod01_ClasseTerapeutica", x(2) + 90, y(1), 100,
+    rotulo(PnlCadastrarLote, "Classe terapêutica", x(2), y(1), 100);
+    edt_Prod01_ClasseTerapeutica = lookup(PnlCadastrarLote, "edt_Prod01_ClasseTerapeutica", x(2) + 100, y(1), 92,
                                           cdsProd01_ClasseTerapeutica, "Id", "Nome");
 
     vPnlCadastrarLote_Width = PnlCadastrarLote->Width();
