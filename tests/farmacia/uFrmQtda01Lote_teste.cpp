@@ -143,6 +143,20 @@ TEST_F(TelaDeLotes, LoteEscolhidoComReceitaDeUmPrescritorNovo)
               (std::vector<std::string>{"FARMREC|0|<null>", "REGISTROMS|'1000000000011'|'2000000000022'"}));
 }
 
+TEST_F(TelaDeLotes, VenderSemLoteConfirmaSemLoteENadaGrava)
+{
+    auto t = Tela();
+    ModalTeste::Registrar<TfrmQtda01Lote>([&](TfrmQtda01Lote& f) {
+        f.edtProd01_RegistroMS->Text("5000000000055");
+        ModalTeste::Clicar(*f.btnOkSemLote);
+    });
+    ASSERT_TRUE(AbrirVenda(*t));
+    EXPECT_TRUE(t->cdsQtda01Lote.IsEmpty());
+    EXPECT_EQ(t->getIdLote(), "");
+    EXPECT_EQ(mestre->Ler("select REGISTROMS from PROD01 where CODPROD = '00014'"), "1000000000011");
+    EXPECT_EQ(mestre->Ler("select count(*) from AD_GERAL_TEXTO where NOME_TABELA = 'PROD01'"), "0");
+}
+
 TEST_F(TelaDeLotes, PrescritorSemMarcaEMarcadoECarregadoSemNovoCadastro)
 {
     mestre->Escrever("insert into CLIE01 (CODCLIE, NOME, PROFCONSELHO, PROFNREGISTRO, COD_UF, TPFARMAC, FRETEPORCONTA) "
