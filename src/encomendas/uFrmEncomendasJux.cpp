@@ -65,6 +65,7 @@ TfrmEncomendasJux::TfrmEncomendasJux(TComponent* AOwner) : TForm(AOwner)
     btnDescProd->SetBounds(8, 8, 72, 42);
     btnDescProd->Flat(true);
     btnDescProd->OnClick = [this](TObject* s) { btnDescProdClick(s); };
+    ListaCriar();
     OnShow = [this](TObject* s) { FormShow(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
 }

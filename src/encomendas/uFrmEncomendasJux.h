@@ -1,11 +1,20 @@
 // uFrmEncomendasJux.h - the orders and rental-reservation screen "Encomendas"; its content comes with the orders work.
 #pragma once
+#include "plataforma/dados/ibc.h"
+#include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/sistema/DataHora.h"
 #include "plataforma/vcl/Buttons.h"
+#include "plataforma/vcl/ComCtrls.h"
+#include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Forms.h"
+#include "plataforma/vcl/StdCtrls.h"
+#include "vendas/uCupomEntrada.h"
+#include "vendas/uCupomFiscal.h"
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
 
 namespace encomendas {
 
@@ -55,6 +64,80 @@ public:
 
     TSpeedButton* btnDescProd;
 
+    // Item list and totals
+    // The order on screen: the list CupomFiscal shows the coupon model Cupom (one column map with the sales
+    // screen); the totals are the model's.
+    vendas::TCupomFiscal Cupom;
+    TListView* CupomFiscal = nullptr;
+    TVirtualTable cdsMovi01, cdsAmbiente, CdsProd01PromoTmp, cdsProd01_Promo, cdsProd01_PromoDesc, cdsProd01NP,
+        cdsProd01Foto;
+    TClientDataSet cdsPagto;
+    Currency& TotalDoCupom = Cupom.Totais.TotalDoCupom;
+    Currency& TotalDaQuantidade = Cupom.Totais.TotalDaQuantidade;
+    Currency& TotalDoCupomNormal = Cupom.Totais.TotalDoCupomNormal;
+    Currency& TotalDoCupomPromocao = Cupom.Totais.TotalDoCupomPromocao;
+    Currency& TotalDoCupomSoNormal = Cupom.Totais.TotalDoCupomSoNormal;
+    Currency& TotalDoCupomSoPromocao = Cupom.Totais.TotalDoCupomSoPromocao;
+    Currency& TotalDoDescPorPromo = Cupom.Totais.TotalDoDescPorPromo;
+    TLabel *lbTotalDoCupom = nullptr, *lbTotalPromocaoDesconto = nullptr, *Edt_DescProdMax = nullptr,
+           *Edt_DescBc_Usuario = nullptr, *lblQt = nullptr, *LblTitleEncomenda = nullptr;
+    TImage* ImgProd01_Foto = nullptr;
+    TSpeedButton *btnQtUpdateMais = nullptr, *btnQtUpdateMenos = nullptr;
+    TShape* shpQtUpdateMenos = nullptr;
+    // The product field and its panel's text, made with the item entry's panel; nullptr until then.
+    TEdit* edProduto = nullptr;
+    TLabel* lblProduto = nullptr;
+    // The multiplier of the next item.
+    Currency Quantidade = Currency(1);
+    // The ambient of the items being entered, and the price table chosen (0: none).
+    std::string vAmbienteSelecionado;
+    int vPedi01IdTab = 0;
+    std::string vPedi01IdTab_Nome;
+    // The product fields the loading of an order sets for each item, as the item entry reads them.
+    std::string vProd01_Codigo, vProd01_Descr, vProd01_Refe, vProd01_Un, vProd01_ControlarLote, vProd01_RegistroMS,
+        vProd01_FarmRec, vProd01_FarmUso;
+    double vProd01_Estoque = 0, vProd01_QtdaEmb = 0;
+    Currency vProd01_MdMedio, vProd01_Promocao;
+    TDateTime ldtINIPROM = 0, ldtFIMPROM = 0;
+
+    // Appends the items of the open order Pedido; false, with nothing of it left in the list, when they could not
+    // be read.
+    bool CarregarListView(const std::string& Pedido);
+    // Joins the rows of equal item key (the list sorted by its first column).
+    void OrganizaQtdades();
+    // The returned-equals-sold message of the last join; true when it showed one.
+    bool vT5IgualT1_List_Msg();
+    void MostralbTotalDoCupom(Currency pTotalDoCupom, Currency pTotalDaQuantidade);
+    void PreeecheLabelTotalDescontoProd(Currency pTotDesc);
+    // The price confirmation dialog; OK takes the typed price.
+    void ConfirmaPreco(Currency& Preco);
+    // False, after saying why, when the multiplier is above the store's limit.
+    bool VerificaQuantidade();
+    void QuantidadeDefinir(bool pLimparProduto, Currency pQuantidade);
+    // "+", "-" or "=" (shown again).
+    void QuantidadeAjustar(const std::string& pOperacao);
+    void TituloAtualizar(const std::string& pAmbiente);
+    // The product's photo (from the cache, else read with q); "-1" clears it.
+    void Prod01_FotoMostrar(TIBCQuery& q, const std::string& pCodProd);
+    // The row of an item: a line of the list and its share of the totals.
+    void CupomFiscal_AddListView(vendas::TCupomEntrada& pEntrada, bool pDoPedido);
+    // The stock seen of an item key and who let it be sold beyond it.
+    void Prod01_EstoqueAdd(const std::string& pCodigo, const std::string& pUsuario, double pEstoque);
+    bool Prod01_EstoqueLocate(const std::string& pCodigo, double& pEstoque, std::string& pUsuario) const;
+    // The quantity listed under a quantity-tier promotion, and a dated promotion met.
+    void CdsProd01PromoTmp_Somar(int pPromoId, Currency pQtdade);
+    void cdsProd01NP_Registrar(const std::string& pCodProd, Currency pPromocao, TDateTime pIni, TDateTime pFim);
+    void cdsProd01_PromoLimpar();
+    void CupomFiscalCustomDrawItem(TObject* Sender, int Item, TColor& Fundo, TColor& Fonte);
+    void cdsMovi01BeforePost(TDataSet& DataSet);
+    void cdsProd01_PromoAfterPost(TDataSet& DataSet);
+    void cdsProd01_PromoAfterDelete(TDataSet& DataSet);
+    void cdsProd01_PromoAfterScroll(TDataSet& DataSet);
+    void btnQtUpdateMaisClick(TObject* Sender);
+    void btnQtUpdateMenosClick(TObject* Sender);
+    // Makes the list's controls and datasets (called once by the constructor).
+    void ListaCriar();
+
     // The screen's reset for a new order.
     void Inicializar();
     void FormShow(TObject* Sender);
@@ -72,6 +155,12 @@ private:
     bool Pedi01_Marcar(const std::string& pPedido, bool pAbrir);
     // The re-opened order carries this screen's open mark.
     bool m_marcado = false;
+    // Item list and totals: the stock list of the item keys (stock, user).
+    std::map<std::string, std::pair<double, std::string>> m_estoques;
+    vendas::TCupomVisto m_cupomVisto;
+    void ProdutoLimpar();
+    // Shows the rows of Cupom that changed.
+    void CupomMostrar();
 };
 
 extern TfrmEncomendasJux* frmEncomendasJux;
