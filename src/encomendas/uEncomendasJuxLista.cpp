@@ -12,34 +12,41 @@
 
 namespace encomendas {
 
+std::string EncomendaItens_Sql(const TEncomendaItensOnde& pOnde)
+{
+    // The column comes from the fixed list of stores, never from what was typed.
+    const std::string estoque = vendas::Vendas_ColunaEstoque(pOnde.LojaNum);
+    if (estoque.empty())
+        return {};
+    return std::string("select m.pedido, m.pedidoorigem, m.PedidoTroca, ") +
+           (pOnde.Ambientes ? " m.Ambiente, " : " null as Ambiente, ") +
+           "m.NroItem, p.CODPROD, p.DESCR, p.Refe, p.ControlarLote, m.IdLote, p.Un, p.desconto, p.Dtec1, p.PromoId,\r\n"
+           "       p.Venda, p.promocao, p.INIPROM, p.FIMPROM, q." + estoque + " as Estoque, m.CodUsr_EstAut, m.numero,\r\n"
+           "       m.QTDADE, m.PRECO, m.PCUSTO, (m.PRECO*m.QTDADE) as TOTAL, m.preco_bruto,\r\n"
+           "       (m.qtdade*m.preco_bruto) as Preco_BrutoTotal, p.QtdaEmb, p.MDMedio,\r\n"
+           "       p.RegistroMS as lkProd01_RegistroMS, rsi.Cid as lkPaciente_Cid, rsi.IdPrescritor,\r\n"
+           "       rsi.NNotifMed as lkSngpc_NNotifMed, rsi.DPrescrMed as lkSngpc_DPrescrMed,\r\n"
+           "       rsi.usoProlongado as lkSngpc_usoProlongado, rsi.FarmRec as lkSngpc_FarmRec,\r\n"
+           "       rsi.FarmUso as lkSngpc_FarmUso, m.DescontoTipo, m.PromoIni, m.PromoFim,\r\n"
+           "       pra.Descr as lkProd01Artigo_Descr\r\n"
+           // The order's items lead: a left join ahead of them would read every product first.
+           "from MOVI01 m\r\n"
+           "inner join PROD01 p on (p.CODPROD = m.CODPROD)\r\n"
+           "inner join Qtda01 q on (q.CodProd = m.CodProd and q.Numero = m.Numero)\r\n"
+           "left join Prod01_Artigo pra on (pra.Cod_Artigo = p.Cod_Artigo)\r\n"
+           "left join Rem_SngpcItem rsi on (rsi.Pedido = m.Pedido and rsi.CodProd = m.CodProd\r\n"
+           "     and rsi.Numero = m.Numero and rsi.IdLote = m.IdLote)\r\n"
+           "where (m.Tipo = 'B') and (m.PEDIDO = :PEDIDO)\r\n"
+           "order by m.pedido, m.NroItem";
+}
+
 bool EncomendaItens_Ler(TIBCConnection& pBanco, const std::string& pPedido, const TEncomendaItensOnde& pOnde,
                         std::vector<TEncomendaItemLido>& pItens)
 {
     pItens.clear();
-    // The column comes from the fixed list of stores, never from what was typed.
-    const std::string estoque = vendas::Vendas_ColunaEstoque(pOnde.LojaNum);
-    if (estoque.empty())
+    const std::string sql = EncomendaItens_Sql(pOnde);
+    if (sql.empty())
         return false;
-    const std::string sql =
-        std::string("select m.pedido, m.pedidoorigem, m.PedidoTroca, ") +
-        (pOnde.Ambientes ? " m.Ambiente, " : " null as Ambiente, ") +
-        "m.NroItem, p.CODPROD, p.DESCR, p.Refe, p.ControlarLote, m.IdLote, p.Un, p.desconto, p.Dtec1, p.PromoId,\r\n"
-        "       p.Venda, p.promocao, p.INIPROM, p.FIMPROM, q." + estoque + " as Estoque, m.CodUsr_EstAut, m.numero,\r\n"
-        "       m.QTDADE, m.PRECO, m.PCUSTO, (m.PRECO*m.QTDADE) as TOTAL, m.preco_bruto,\r\n"
-        "       (m.qtdade*m.preco_bruto) as Preco_BrutoTotal, p.QtdaEmb, p.MDMedio,\r\n"
-        "       p.RegistroMS as lkProd01_RegistroMS, rsi.Cid as lkPaciente_Cid, rsi.IdPrescritor,\r\n"
-        "       rsi.NNotifMed as lkSngpc_NNotifMed, rsi.DPrescrMed as lkSngpc_DPrescrMed,\r\n"
-        "       rsi.usoProlongado as lkSngpc_usoProlongado, rsi.FarmRec as lkSngpc_FarmRec,\r\n"
-        "       rsi.FarmUso as lkSngpc_FarmUso, m.DescontoTipo, m.PromoIni, m.PromoFim,\r\n"
-        "       pra.Descr as lkProd01Artigo_Descr\r\n"
-        "from PROD01 p\r\n"
-        "left join Prod01_Artigo pra on (pra.Cod_Artigo = p.Cod_Artigo)\r\n"
-        "inner join MOVI01 m on (m.CODPROD = p.CODPROD)\r\n"
-        "inner join Qtda01 q on (q.CodProd = m.CodProd and q.Numero = m.Numero)\r\n"
-        "left join Rem_SngpcItem rsi on (rsi.Pedido = m.Pedido and rsi.CodProd = m.CodProd\r\n"
-        "     and rsi.Numero = m.Numero and rsi.IdLote = m.IdLote)\r\n"
-        "where (m.Tipo = 'B') and (m.PEDIDO = :PEDIDO)\r\n"
-        "order by m.pedido, m.NroItem";
     TIBCQuery q(pBanco);
     if (!core::Sql_Abrir(q, sql, {{"PEDIDO", TValor(pPedido)}}, true))
         return false;

@@ -35,6 +35,8 @@ struct TEncomendaItemLido {
     std::string RegistroMS, Cid, IdPrescritor, NNotifMed, DPrescrMed, UsoProlongado, FarmRec, FarmUso;
 };
 
+// The query of the order's items, the order bound as :PEDIDO; empty when the store has no stock column.
+std::string EncomendaItens_Sql(const TEncomendaItensOnde& pOnde);
 // The items of the order (kind "B") in item order, with their product, the store's stock, article and the lot's
 // prescription. False when the store has no stock column or the query failed (the SQL routine said why); nothing
 // is read then.

@@ -21,15 +21,11 @@ Currency M(const char* t) { return Currency::Ler(t); }
 
 // The demo store 01 with order 0100050 (kind "B") of four items in this item order: two polo shirts, a gift size of
 // the same shirt, a medicine of lot L2601A with its prescription, and a shoe returned from order 0100009.
-class EncomendaCarregada : public ComOsMestres {
+class EncomendaCarregada : public ComOsMestresDaDemo {
 protected:
-    static void SetUpTestSuite() { modelo = BancoDeTeste::NovoComDemo(); }
     void SetUp() override
     {
-        ComOsMestres::SetUp();
-        shell::vCfg_LOJA = "01";
-        shell::vCfg_LojaNum = 1;
-        shell::vDataHoje = EncodeDate(2026, 3, 14);
+        ComOsMestresDaDemo::SetUp();
         lote = mestre->Ler("select ID from QTDA01LOTE where NLOTE = 'L2601A'");
         const std::string movi =
             "insert into MOVI01 (PEDIDO, TIPO, LOJA, NROITEM, CODPROD, NUMERO, QTDADE, PRECO, PCUSTO, PEDIDOORIGEM, "
