@@ -296,43 +296,9 @@ std::string EncomendaQuantidade_Recusa(Currency pQuantidade, bool pAte99)
     return pQuantidade > Currency(10) ? "A quantidade não pode ser superior a 10" : "";
 }
 
-void EncomendaLista_CriarTabelas(TMemDataSet& cdsMovi01, TMemDataSet& cdsAmbiente, TMemDataSet& CdsProd01PromoTmp,
-                                 TMemDataSet& cdsProd01_Promo, TMemDataSet& cdsProd01_PromoDesc,
-                                 TMemDataSet& cdsProd01NP, TMemDataSet& cdsProd01Foto, TMemDataSet& cdsPagto)
+void EncomendaLista_CriarTabelas(TMemDataSet& cdsAmbiente, TMemDataSet& cdsProd01Foto, TMemDataSet& cdsPagto)
 {
-    cdsMovi01.CriarComCampos({{"CodProd", ftString, 5},
-                              {"Numero", ftString, 3},
-                              {"lkCodprodNumero", ftString, 8},
-                              {"lkProd01Descr", ftString, 80},
-                              {"lkProd01Refe", ftString, 60},
-                              {"Qtdade", ftFloat},
-                              {"Preco", ftCurrency},
-                              {"lkTotalPreco", ftCurrency},
-                              {"Promocao", ftBoolean},
-                              {"DescProdMax", ftCurrency},
-                              {"PromoId", ftInteger},
-                              {"lkProd01Custo", ftCurrency},
-                              {"lkProd01Venda", ftCurrency},
-                              {"lkProd01Promocao", ftCurrency},
-                              {"lkProd01ProdIcm", ftFloat},
-                              {"lkProd01Icmi", ftCurrency},
-                              {"lkProd01Sit_Trib", ftString, 4}});
     cdsAmbiente.CriarComCampos({{"Descricao", ftString, 80}});
-    CdsProd01PromoTmp.CriarComCampos({{"Id", ftInteger},
-                                      {"Descricao", ftString, 50},
-                                      {"DataIni", ftDate},
-                                      {"DataFim", ftDate},
-                                      {"Tipo", ftString, 1},
-                                      {"Qtdade", ftFloat},
-                                      {"DescPerc", ftCurrency}});
-    cdsProd01_Promo.CriarComCampos({{"Id", ftInteger},
-                                    {"Descricao", ftString, 30},
-                                    {"DataIni", ftDate},
-                                    {"DataFim", ftDate},
-                                    {"Tipo", ftString, 1}});
-    cdsProd01_PromoDesc.CriarComCampos({{"PromoId", ftInteger}, {"Qtdade", ftInteger}, {"DescPerc", ftCurrency}});
-    cdsProd01NP.CriarComCampos(
-        {{"CodProd", ftString, 5}, {"Promocao", ftFloat}, {"IniProm", ftDate}, {"FimProm", ftDate}});
     cdsProd01Foto.CriarComCampos({{"CodProd", ftString, 5}, {"Foto", ftBlob}});
     cdsPagto.CriarComCampos({{"Descricao", ftString, 50}, {"promocao", ftString, 1}, {"parcela", ftString, 500}});
 }

@@ -44,8 +44,7 @@ int LarguraDaColuna(int pColuna)
 
 void TfrmEncomendasJux::ListaCriar()
 {
-    EncomendaLista_CriarTabelas(cdsMovi01, cdsAmbiente, CdsProd01PromoTmp, cdsProd01_Promo, cdsProd01_PromoDesc,
-                                cdsProd01NP, cdsProd01Foto, cdsPagto);
+    EncomendaLista_CriarTabelas(cdsAmbiente, cdsProd01Foto, cdsPagto);
     cdsMovi01.BeforePost = [this](TDataSet& d) { cdsMovi01BeforePost(d); };
     cdsProd01_Promo.AfterPost = [this](TDataSet& d) { cdsProd01_PromoAfterPost(d); };
     cdsProd01_Promo.AfterScroll = [this](TDataSet& d) { cdsProd01_PromoAfterScroll(d); };
@@ -311,16 +310,7 @@ void TfrmEncomendasJux::CdsProd01PromoTmp_Somar(int pPromoId, Currency pQtdade)
 void TfrmEncomendasJux::cdsProd01NP_Registrar(const std::string& pCodProd, Currency pPromocao, TDateTime pIni,
                                               TDateTime pFim)
 {
-    if (cdsProd01NP.Locate("CodProd", TValor(pCodProd))) {
-        cdsProd01NP.Edit();
-    } else {
-        cdsProd01NP.Append();
-        cdsProd01NP.FieldByName("CodProd").AsString(pCodProd);
-    }
-    cdsProd01NP.FieldByName("Promocao").AsFloat(pPromocao.ToDouble());
-    cdsProd01NP.FieldByName("IniProm").AsDateTime(pIni);
-    cdsProd01NP.FieldByName("FimProm").AsDateTime(pFim);
-    cdsProd01NP.Post();
+    Tabelas.Prod01NP_Registrar(pCodProd, pIni, pFim, pPromocao);
 }
 
 void TfrmEncomendasJux::cdsProd01_PromoLimpar()
