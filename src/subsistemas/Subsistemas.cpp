@@ -65,6 +65,19 @@ void Subsistemas_Registrar()
     };
     vendas::VendasGanchos().Locacao_ImprimirContrato = &encomendas::Locacao_ImprimirContrato;
     vendas::VendasGanchos().Locacao_ImprimirTermoDeVistoria = &encomendas::Locacao_ImprimirTermoDeVistoria;
+    // The item dialogs of the sales subsystem edit the orders screen's list while that screen is up.
+    vendas::ExcluirItemDoCupom_TelaDeEncomendas() = [](vendas::TExcluirItemDoCupomTela& t) {
+        encomendas::TfrmEncomendasJux* f = encomendas::frmEncomendasJux;
+        if (!f || !f->Showing())
+            return false;
+        t = vendas::TExcluirItemDoCupomTela();
+        t.CupomFiscal = &f->Cupom;
+        t.Tabelas = &f->Tabelas;
+        t.TelaDeVendas = false;
+        t.MostralbTotalDoCupom = [f](Currency pQuantidade, Currency pTotal) { f->MostralbTotalDoCupom(pTotal, pQuantidade); };
+        t.PreeecheLabelTotalDescontoProd = [f](Currency pTotDesc) { f->PreeecheLabelTotalDescontoProd(pTotDesc); };
+        return true;
+    };
     // The orders screen's "Desconto" opens the sales dialog over the list that screen hands the item dialogs.
     encomendas::EncomendasJuxGanchos().DescontoItens = [](encomendas::TfrmEncomendasJux& f) {
         vendas::TExcluirItemDoCupomTela tela;
