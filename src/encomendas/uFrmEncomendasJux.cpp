@@ -27,6 +27,9 @@
 #include "shell/uLojaParametros.h"
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
+#include "shell/uRegistro.h"
+#include "vendas/GanchosVendas.h"
+#include "vendas/uFrmEncomendasJux_DescItem.h"
 #include "vendas/uFrmVendasFechar.h"
 #include "vendas/uVendasBotoes.h"
 #include "vendas/ufrmExcluirItemDoCupom.h"
@@ -205,7 +208,7 @@ TfrmEncomendasJux::TfrmEncomendasJux(TComponent* AOwner) : TForm(AOwner)
     }
     pEdProdutoColor = edProduto->Color();
     pEdProdutoColorFont = edProduto->Font().Color();
-    LblMenuFiscal->Visible(EncomendasJuxGanchos().PafEcfHomologado && EncomendasJuxGanchos().PafEcfHomologado() &&
+    LblMenuFiscal->Visible(vendas::VendasGanchos().PafEcfHomologado && vendas::VendasGanchos().PafEcfHomologado() &&
                            shell::vCfg_POSSUI_IF == "S");
     if (shell::Empresa_Perfil("KZQ") || shell::vLojaMod_frmEncomendas)
         WindowState(wsMaximized);
@@ -467,7 +470,8 @@ void TfrmEncomendasJux::ComandaDefinir(const std::string& pComanda)
 
 void TfrmEncomendasJux::TotaisRecalcular()
 {
-    // The price rules of the items come with the item entry; the model's sums are shown as they stand.
+    // The price rules of the items come with the item entry; the sums of the rows as they stand.
+    Cupom.Totais_Recalcular(vendas::Cupom_PrecoNormal(pForm_TipoTela));
     MostralbTotalDoCupom(TotalDoCupom, TotalDaQuantidade);
 }
 
@@ -692,7 +696,9 @@ void TfrmEncomendasJux::btnDescProdClick(TObject*)
     }
     if (!shell::vPar_Venda_SepararEmAmbientes && !shell::vCfg_POSSUI_BALANCA && !shell::vLojaMod_FrmRestaurante)
         OrganizaQtdades();
-    if (EncomendasJuxGanchos().DescontoItens && EncomendasJuxGanchos().DescontoItens(*this)) {
+    // The kind "Encomenda" also for a rental: the dialog knows no other.
+    if (vendas::FrmEncomendasJuxDescItem_Abrir(this, Cupom, shell::TipoTela_Encomenda, vCodUsr_DescNoItem, vDescModif,
+                                               vFrmWebPedirAutorizacao)) {
         TotaisRecalcular();
         AtualizaFormaDePagto();
     }
@@ -894,8 +900,8 @@ void TfrmEncomendasJux::btnSairClick(TObject*) { Close(); }
 
 void TfrmEncomendasJux::LblMenuFiscalClick(TObject*)
 {
-    if (EncomendasJuxGanchos().MenuFiscal)
-        EncomendasJuxGanchos().MenuFiscal(this);
+    if (shell::Registro().TemAcao("MenuFiscal"))
+        shell::Registro().Executar("MenuFiscal", this);
 }
 
 void TfrmEncomendasJux::edProdutoKeyPress(TObject*, Char& Key)

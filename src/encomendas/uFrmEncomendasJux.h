@@ -33,17 +33,10 @@ struct TEncomendaCabecalho;
 // What the screen reaches of the subsystems above it; the program's list of subsystems sets it. Unset, the
 // screen has none of it.
 struct TEncomendasJuxGanchos {
-    // The item-discount dialog over the screen's items: true when confirmed and written back (the screen's
-    // authorising user, change flag and authorisation request then follow the dialog).
-    std::function<bool(TfrmEncomendasJux& pTela)> DescontoItens;
     // The shared full closing screen of the sale: made when missing with its operator (the logged-in user) at
     // the show, freed when the screen closes.
     std::function<void()> FecharVendaCriar;
     std::function<void()> FecharVendaLiberar;
-    // The main form's fiscal menu.
-    std::function<void(TForm* pDono)> MenuFiscal;
-    // The fiscal menu may be offered: the main form's homologated box is ticked.
-    std::function<bool()> PafEcfHomologado;
 };
 TEncomendasJuxGanchos& EncomendasJuxGanchos();
 

@@ -11,7 +11,7 @@ using namespace encomendas;
 
 namespace {
 
-Currency M(const char* texto) { return Currency::Ler(texto); }
+Currency ValorPedido(const char* texto) { return Currency::Ler(texto); }
 
 // Orders of TIPO "B" of store 01: 0100001 (discount 10, freight 5, held by another terminal), 0100002 (rental
 // "L", free), 0100003 (settled "F"); 0100004 is a quote.
@@ -22,6 +22,7 @@ protected:
         ComOsMestres::SetUp();
         for (const char* sql :
              {"insert into CLIE01 (CODCLIE, NOME, FRETEPORCONTA) values ('000123', 'JOSE', 'D')",
+              "insert into VEND01 (VENDEDOR, NOMEVEND, SITUACAO, LOJAVEND) values ('0001', 'VENDEDOR', 'A', '01')",
               "insert into PEDI01 (PEDIDO, TIPO, LOJA, CODACES, VENDEDOR, CODFORN, DESCONTO, FRETE, OBSP1, NUMNOTA, "
               "CONDICAO, DESC2) values ('0100001', 'B', '01', 'A', '0001', '000123', 10, 5, 'PORTARIA', '12', '01', "
               "'1')",
@@ -77,8 +78,8 @@ TEST_F(EncomendasJuxPedido, PedidoDeOutroTerminalReabertoEMarcado)
     EXPECT_EQ(cabecalho.Obsp1, "PORTARIA");
     EXPECT_EQ(cabecalho.NumNota, "12");
     EXPECT_EQ(cabecalho.Condicao, "01");
-    EXPECT_EQ(cabecalho.Desconto, M("15"));  // the discount carries the freight
-    EXPECT_EQ(cabecalho.Frete, M("5"));
+    EXPECT_EQ(cabecalho.Desconto, ValorPedido("15"));  // the discount carries the freight
+    EXPECT_EQ(cabecalho.Frete, ValorPedido("5"));
     EXPECT_EQ(cabecalho.Dta_Proc, EncodeDate(2026, 3, 15));  // no date: the day after the working date
     EXPECT_EQ(cabecalho.CliePromoId, -1);
 }
@@ -89,7 +90,7 @@ TEST_F(EncomendasJuxPedido, LocacaoReabertaComoPreVenda)
     EXPECT_EQ(Marca("0100002"), "1");
     EXPECT_EQ(cabecalho.Dta_Proc, EncodeDate(2026, 3, 20));
     EXPECT_EQ(cabecalho.Dta_Producao, EncodeDate(2026, 3, 22));
-    EXPECT_EQ(cabecalho.EntrQtDiaria, M("2"));
+    EXPECT_EQ(cabecalho.EntrQtDiaria, ValorPedido("2"));
     EXPECT_EQ(cabecalho.CliePromoId, 7);
 }
 

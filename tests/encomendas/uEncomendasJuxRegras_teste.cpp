@@ -7,7 +7,7 @@ using namespace encomendas;
 
 namespace {
 
-Currency M(const char* texto) { return Currency::Ler(texto); }
+Currency ValorRegras(const char* texto) { return Currency::Ler(texto); }
 
 TEST(EncomendasJux_TelaNome, SoAsDuasTelas)
 {
@@ -38,15 +38,15 @@ TEncomendasJuxOrigem Origem(const char* aberto)
     o.vAbertoObsp1 = "PORTARIA";
     o.vAbertoCondicao = "03";
     o.vAbertoTpg = "02";
-    o.TotalDoCupomSoNormal = M("80");
-    o.TotalDoCupom = M("100");
-    o.vAbertoDesconto = M("15");
-    o.vAbertoFrete = M("5");
+    o.TotalDoCupomSoNormal = ValorRegras("80");
+    o.TotalDoCupom = ValorRegras("100");
+    o.vAbertoDesconto = ValorRegras("15");
+    o.vAbertoFrete = ValorRegras("5");
     o.vAbertoDta_Proc = EncodeDate(2026, 3, 20);
     o.vAbertoDta_Producao = EncodeDate(2026, 3, 22);
-    o.vAbertoEntrQtDiaria = M("2");
-    o.vAbertoEntrKm = M("7,5");
-    o.vAbertoEntrTaxaEntrega = M("12");
+    o.vAbertoEntrQtDiaria = ValorRegras("2");
+    o.vAbertoEntrKm = ValorRegras("7,5");
+    o.vAbertoEntrTaxaEntrega = ValorRegras("12");
     o.vAbertoEntrEndereco = "RUA A";
     o.vAbertoEntrContato = "ANA";
     o.vAbertoEntrFone = "99";
@@ -88,15 +88,15 @@ TEST(EncomendasJux_FechamentoEntrada, BalcaoBalancaERestaurante)
         EXPECT_TRUE(e.vFrmWebPedirAutorizacao);
         EXPECT_EQ(e.vCodUsuario_Desconto, "0005");
         EXPECT_EQ(e.vUnificarPedido, "0100007");
-        EXPECT_EQ(e.vBrutoBcDesc, M("80"));
-        EXPECT_EQ(e.vBruto, M("100"));
-        EXPECT_EQ(e.vDesconto, M("15"));
-        EXPECT_EQ(e.vFrete, M("5"));
+        EXPECT_EQ(e.vBrutoBcDesc, ValorRegras("80"));
+        EXPECT_EQ(e.vBruto, ValorRegras("100"));
+        EXPECT_EQ(e.vDesconto, ValorRegras("15"));
+        EXPECT_EQ(e.vFrete, ValorRegras("5"));
         EXPECT_EQ(e.vDta_Proc, EncodeDate(2026, 3, 20));
         EXPECT_EQ(e.vDta_Producao, EncodeDate(2026, 3, 22));
-        EXPECT_EQ(e.vEntr_QtDiaria, M("2"));
-        EXPECT_EQ(e.vEntr_Km, M("7,5"));
-        EXPECT_EQ(e.vEntr_Taxa_Entrega, M("12"));
+        EXPECT_EQ(e.vEntr_QtDiaria, ValorRegras("2"));
+        EXPECT_EQ(e.vEntr_Km, ValorRegras("7,5"));
+        EXPECT_EQ(e.vEntr_Taxa_Entrega, ValorRegras("12"));
         EXPECT_EQ(e.vEntr_Endereco, "RUA A");
         EXPECT_EQ(e.vEntr_Contato, "ANA");
         EXPECT_EQ(e.vEntr_Fone, "99");

@@ -22,6 +22,7 @@ protected:
     {
         ComOsMestres::SetUp();
         shell::vCfg_LOJA = "01";
+        shell::vCfg_LojaNum = 1;
         shell::vDataHoje = EncodeDate(2026, 3, 14);
         for (const char* sql :
              {"insert into CLIE01 (CODCLIE, NOME, FRETEPORCONTA) values ('000123', 'JOSE', 'D')",

@@ -121,7 +121,7 @@ std::vector<TGancho> Ganchos()
         GANCHO(pagamentos::ACBrTEFDGanchos().FecharVendaQRCode),
         GANCHO(pagamentos::ACBrTEFDGanchos().FecharVendaRapidoQRCode),
         GANCHO(pagamentos::ACBrTEFDGanchos().FecharVendaRapidoPagamento),
-        GANCHO(encomendas::EncomendasJuxGanchos().DescontoItens),
+        GANCHO(encomendas::EncomendasJuxGanchos().FecharVendaCriar),
         GANCHO(encomendas::EncomendasJuxGanchos().FecharVendaLiberar),
         GANCHO(pagamentos::PixGanchos().NFCePrint_ImpressoraWindows),
         GANCHO(pagamentos::PixGanchos().NFCePrint_ImprimirLista),
@@ -224,7 +224,6 @@ std::vector<TGancho> Ganchos()
 // shrinks.
 const std::map<std::string, std::string> cAindaSemTela = {
     {"VendasFechamento().Operador", "the closing screen's operator"},
-    {"ExcluirItemDoCupom_TelaDeEncomendas()", "the orders screen's item list, from the orders subsystem"},
 };
 
 // Seams of the libraries for tests and for the other programs, each with its own answer while unset.
