@@ -48,6 +48,8 @@ bool EncomendasJux_AbrirPedido(TForm* pDono, const std::string& pPedido)
         return false;
     frmEncomendasJux->pForm_TipoTela = shell::TipoTela_Encomenda;
     frmEncomendasJux->pAbrirPedido = pPedido;
+    // An answer of an earlier show is not this one's.
+    frmEncomendasJux->pAbrirDescModif = false;
     core::MostraModal(pDono, frmEncomendasJux, true);
     return frmEncomendasJux && frmEncomendasJux->pAbrirDescModif;
 }
