@@ -122,7 +122,7 @@ std::vector<TGancho> Ganchos()
         GANCHO(pagamentos::ACBrTEFDGanchos().FecharVendaQRCode),
         GANCHO(pagamentos::ACBrTEFDGanchos().FecharVendaRapidoQRCode),
         GANCHO(pagamentos::ACBrTEFDGanchos().FecharVendaRapidoPagamento),
-        GANCHO(encomendas::EncomendasJuxGanchos().DescontoItens),
+        GANCHO(encomendas::EncomendasJuxGanchos().FecharVendaCriar),
         GANCHO(encomendas::EncomendasJuxGanchos().FecharVendaLiberar),
         GANCHO(pagamentos::PixGanchos().NFCePrint_ImpressoraWindows),
         GANCHO(pagamentos::PixGanchos().NFCePrint_ImprimirLista),
