@@ -170,6 +170,35 @@ TEST_F(EncomendaCarregada, TelaMostraAsLinhasETotais)
     shell::DmPedido = nullptr;
 }
 
+TEST_F(EncomendaCarregada, TelaQueNaoLeuFicaComoEstava)
+{
+    TfrmEncomendasJux tela(nullptr);
+    tela.pForm_TipoTela = shell::TipoTela_Encomenda;
+    ASSERT_TRUE(tela.CarregarListView("0100050"));
+    // A station whose store has no stock column reads nothing and says so by its answer.
+    shell::vCfg_LojaNum = 0;
+    EXPECT_FALSE(tela.CarregarListView("0100050"));
+    EXPECT_EQ(tela.Cupom.Count(), 4);
+    EXPECT_EQ(tela.CupomFiscal->ItemsCount(), 4);
+}
+
+TEST_F(EncomendaCarregada, FotoLidaUmaVezEGuardada)
+{
+    mestre->Escrever("insert into PROD01_FOTO (CODPROD, FOTO) values ('00010', x'FFD8FF01')");
+    TVirtualTable cache;
+    TVirtualTable ambientes;
+    TClientDataSet pagto;
+    EncomendaLista_CriarTabelas(ambientes, cache, pagto);
+    TIBCQuery q(shell::DMMaster->IBServer);
+    EXPECT_EQ(EncomendaLista_Foto(q, cache, "00010"), std::string("\xFF\xD8\xFF\x01"));
+    mestre->Escrever("delete from PROD01_FOTO");
+    // From the cache now; a product without a photo and "-1" give none and are not kept.
+    EXPECT_EQ(EncomendaLista_Foto(q, cache, "00010").size(), 4u);
+    EXPECT_EQ(EncomendaLista_Foto(q, cache, "00011"), "");
+    EXPECT_EQ(EncomendaLista_Foto(q, cache, "-1"), "");
+    EXPECT_EQ(cache.RecordCount(), 1);
+}
+
 TEST(EncomendaItem_Codigo, MarcadoresNaOrdem)
 {
     const struct {
