@@ -1,5 +1,6 @@
 // uDmVidaLink.cpp
 #include "farmacia/uDmVidaLink.h"
+#include "shell/uConfiguracaoEstacao.h"
 
 namespace farmacia {
 
@@ -90,6 +91,38 @@ namespace farmacia {
 bool TDmVidaLink::AbrirConsulta(TForm*, TDataSet&)
 {
     return false;
+}
+
+} // namespace farmacia
+
+namespace farmacia {
+
+std::string TDmVidaLink::Pasta()
+{
+    return shell::vCfg_VidalinkDiretorio;
+}
+
+TConvenioTroca TDmVidaLink::Troca(const std::string& pArquivo)
+{
+    const std::string pasta = Pasta();
+    return TConvenioTroca({pasta + "\\Envio\\~" + pArquivo, pasta + "\\Envio\\" + pArquivo,
+                           pasta + "\\Resposta\\" + pArquivo, "", ""});
+}
+
+bool TDmVidaLink::Venda(TForm* pChamadoPeloForm, TDataSet&, const std::string&)
+{
+    if (!ConsultaFeita(false))
+        return true;
+    TConvenioEmTrabalho trabalho(pChamadoPeloForm);
+    return Convenio_TrocaIndisponivel(pChamadoPeloForm, "Vidalink");
+}
+
+bool TDmVidaLink::VendaPrintCupom(TForm* pChamadoPeloForm)
+{
+    if (!ConsultaFeita(false))
+        return true;
+    TConvenioEmTrabalho trabalho(pChamadoPeloForm);
+    return Convenio_TrocaIndisponivel(pChamadoPeloForm, "Vidalink");
 }
 
 } // namespace farmacia

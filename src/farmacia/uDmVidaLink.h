@@ -1,9 +1,10 @@
 // uDmVidaLink.h - benefit program data module; one instance, made by the program block at start and kept to the end.
 //
-// The program is queried after the items. Its screen and exchange files come with the pharmacy work: until then
-// a query is an answer row put in CdsConsulta (ConsultaFeita), and a sale without one passes every step at once.
+// The program is queried after the items. Its client reads requests in the station's folder `VidalinkDiretorio`
+// "\Envio" and answers in its "\Resposta"; a sale without a query passes every step at once and writes nothing.
 #pragma once
 #include "farmacia/uConvenioComum.h"
+#include "farmacia/uConvenioTroca.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/vcl/Forms.h"
@@ -37,6 +38,14 @@ public:
                        const std::string& pEan, double pQtdade, Currency pPmc, Currency pPrecoDeVenda,
                        Currency pPrecoClienteAVista, Currency pPrecoClienteAReceber, Currency pSubsidio,
                        Currency pReembolso, Currency pPercDescontoReposicao, Currency pPercComissaoVidalinkReposicao);
+
+    // Confirms the sale of the query with the fiscal coupon; true at once without a query.
+    bool Venda(TForm* pChamadoPeloForm, TDataSet& pQuery, const std::string& pNumCupom);
+    // Prints the program's receipt (CdsVendaCupom); true at once without a query.
+    bool VendaPrintCupom(TForm* pChamadoPeloForm);
+    // The client's folder (Windows path) and the exchange of a request file and its answer file.
+    static std::string Pasta();
+    static TConvenioTroca Troca(const std::string& pArquivo);
 
     // The query's authorisation kind and number (CdsConsulta's TipoAutorizacao and Autorizao).
     TField& CdsConsultaTipoAutorizacao() { return CdsConsulta.FieldByName("TipoAutorizacao"); }
