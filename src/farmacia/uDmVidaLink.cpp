@@ -1,5 +1,8 @@
 // uDmVidaLink.cpp
 #include "farmacia/uDmVidaLink.h"
+#include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaMoldura.h"
+#include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
 
 namespace farmacia {
@@ -46,7 +49,17 @@ bool TDmVidaLink::Iniciar()
     CdsConsulta.EmptyDataSet();
     CdsConsultaItem.EmptyDataSet();
     IniciarVenda();
-    return Convenio_PastaConfigurada();
+    if (!Convenio_PastaConfigurada())
+        return false;
+    if (Trim(shell::vCfg_VidalinkDiretorio).empty())
+        return true;  // no client here: no files of one either
+    for (TVidaLinkPathType pasta : {VlPathPrincipal, VlPathEnvio, VlPathResposta})
+        for (TVidaLinkNameFile arquivo : {VlTesteDeAtividade, VlConsulta, VlVenda})
+            if (!Convenio_ArquivoApagar(Arquivo(pasta, arquivo))) {
+                core::Msg_Informacao("Não foi possível remover arquivos antigos!", core::cCaixaPadrao);
+                return false;
+            }
+    return true;
 }
 
 bool TDmVidaLink::IniciarVenda()
@@ -97,16 +110,17 @@ bool TDmVidaLink::AbrirConsulta(TForm*, TDataSet&)
 
 namespace farmacia {
 
-std::string TDmVidaLink::Pasta()
+std::string TDmVidaLink::Arquivo(TVidaLinkPathType pPathType, TVidaLinkNameFile pNameFile)
 {
-    return shell::vCfg_VidalinkDiretorio;
+    static const char* const subpasta[] = {"", "\\Envio", "\\Resposta"};
+    static const char* const nome[] = {"TesteDeAtividade.txt", "Consulta.txt", "Venda.txt"};
+    return shell::vCfg_VidalinkDiretorio + subpasta[pPathType] + "\\" + nome[pNameFile];
 }
 
-TConvenioTroca TDmVidaLink::Troca(const std::string& pArquivo)
+TConvenioTroca TDmVidaLink::Troca(TVidaLinkNameFile pNameFile)
 {
-    const std::string pasta = Pasta();
-    return TConvenioTroca({pasta + "\\Envio\\~" + pArquivo, pasta + "\\Envio\\" + pArquivo,
-                           pasta + "\\Resposta\\" + pArquivo, "", ""});
+    return TConvenioTroca({Arquivo(VlPathPrincipal, pNameFile), Arquivo(VlPathEnvio, pNameFile),
+                           Arquivo(VlPathResposta, pNameFile), "", ""});
 }
 
 bool TDmVidaLink::Venda(TForm* pChamadoPeloForm, TDataSet&, const std::string&)

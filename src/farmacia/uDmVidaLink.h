@@ -12,6 +12,10 @@
 
 namespace farmacia {
 
+// The client's folders and the exchange's files.
+enum TVidaLinkPathType { VlPathPrincipal, VlPathEnvio, VlPathResposta };
+enum TVidaLinkNameFile { VlTesteDeAtividade, VlConsulta, VlVenda };
+
 class TDmVidaLink : public TDataModule, public TConvenioSomas {
 public:
     explicit TDmVidaLink(TComponent* AOwner);
@@ -23,7 +27,8 @@ public:
     TClientDataSet CdsVendaItem;     // items of the sale (VendaItem_Add)
     TClientDataSet CdsVendaCupom;    // the program's receipt lines
 
-    // Empties the query and the sale for a new sale; true, unless the exchange folder's setting is missing.
+    // Empties the query and the sale for a new sale and removes the exchange's old files; true, unless the
+    // exchange folder's setting is missing or an old file stays.
     bool Iniciar();
     // Zeroes the totals and empties the sale tables; true.
     bool IniciarVenda();
@@ -43,9 +48,10 @@ public:
     bool Venda(TForm* pChamadoPeloForm, TDataSet& pQuery, const std::string& pNumCupom);
     // Prints the program's receipt (CdsVendaCupom); true at once without a query.
     bool VendaPrintCupom(TForm* pChamadoPeloForm);
-    // The client's folder (Windows path) and the exchange of a request file and its answer file.
-    static std::string Pasta();
-    static TConvenioTroca Troca(const std::string& pArquivo);
+    // A file of the exchange in one of its folders (Windows path), and the exchange of a request: written in the
+    // configured folder, moved into "\Envio", answered in "\Resposta".
+    static std::string Arquivo(TVidaLinkPathType pPathType, TVidaLinkNameFile pNameFile);
+    static TConvenioTroca Troca(TVidaLinkNameFile pNameFile);
 
     // The query's authorisation kind and number (CdsConsulta's TipoAutorizacao and Autorizao).
     TField& CdsConsultaTipoAutorizacao() { return CdsConsulta.FieldByName("TipoAutorizacao"); }

@@ -71,7 +71,7 @@ TEST_F(TrocaDeArquivos, CadaProgramaRecebeARequisicaoInteiraERespondeNoCodigoDeP
     } casos[] = {
         {"TrnCentre", TDmTrnCentre::Troca(TrPreAuto)},
         {"ePharma", TDmEPharmaWeb::Troca(ePhConsulta04)},
-        {"Vidalink", TDmVidaLink::Troca("VLCONS.TXT")},
+        {"Vidalink", TDmVidaLink::Troca(VlConsulta)},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.programa);
@@ -221,12 +221,19 @@ TEST_F(ConveniosSemPrograma, TrnCentrePendenteSeguraAAberturaAteSerApagada)
     EXPECT_TRUE(Arquivos(Raiz()).empty());
 }
 
-TEST_F(ConveniosSemPrograma, EPharmaIniciarApagaAsTresRespostas)
+// A start removes what an earlier sale left: ePharma's three answers, Vidalink's nine files.
+TEST_F(ConveniosSemPrograma, IniciarApagaOsArquivosVelhos)
 {
     for (auto op : {ePhConsulta04, ePhVenda03, ePhFechamento10_20})
         Gravar(TDmEPharmaWeb::Troca(op).Arquivos().Resposta, "0001OK");
+    for (auto pasta : {VlPathPrincipal, VlPathEnvio, VlPathResposta})
+        for (auto arquivo : {VlTesteDeAtividade, VlConsulta, VlVenda})
+            Gravar(TDmVidaLink::Arquivo(pasta, arquivo), "0001");
+    ASSERT_EQ(Arquivos(Raiz()).size(), 12u);
     EXPECT_TRUE(epharma.Iniciar(nullptr));
+    EXPECT_TRUE(vidalink.Iniciar());
     EXPECT_TRUE(Arquivos(Raiz()).empty());
+    EXPECT_TRUE(gravador.Caixas().empty());
 }
 
 // The ePharma day closing on a real counter: "<sequence>1020" to the plug-in, every answer line checked.
