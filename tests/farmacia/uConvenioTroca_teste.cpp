@@ -95,8 +95,9 @@ TEST_F(TrocaDeArquivos, CadaProgramaRecebeARequisicaoInteiraERespondeNoCodigoDeP
         EXPECT_EQ(resposta, (std::vector<std::string>{"resposta a 000-000 = ação", "Dipirona sódica ç"}));
         EXPECT_EQ(relogio.Pausas() - pausas, 4);  // the answer's fourth test found it
         EXPECT_FALSE(fs::exists(CaminhoReal(a.Temporario)));
-        if (!a.Copia.empty())
+        if (!a.Copia.empty()) {
             EXPECT_EQ(Ler(a.Copia), Utf8ParaCp1252("resposta a 000-000 = ação\r\nDipirona sódica ç\r\n"));
+        }
         EXPECT_FALSE(core::Aguarde_Aberto());
         EXPECT_TRUE(gravador.Caixas().empty());
         relogio.AoDormir = nullptr;
