@@ -285,8 +285,11 @@ TEST_F(EPharmaFechamento, RespostaDeCadaLinhaConferida)
         const TConvenioTrocaArquivos a = TDmEPharmaWeb::Troca(ePhFechamento10_20).Arquivos();
         ClienteConvenioFalso cliente(a.Requisicao, a.Resposta);
         cliente.Ligar(relogio);
+        bool formaLivre = true, painel = false;  // as the cashier sees the station while the plug-in works
         if (!c.resposta.empty())
-            cliente.Responder = [&c](const std::vector<std::string>& pedido) {
+            cliente.Responder = [&](const std::vector<std::string>& pedido) {
+                formaLivre = dono.Enabled();
+                painel = core::Aguarde_Aberto();
                 std::vector<std::string> r;
                 for (std::string l : c.resposta) {
                     if (l.rfind("<seq>", 0) == 0)
@@ -306,7 +309,12 @@ TEST_F(EPharmaFechamento, RespostaDeCadaLinhaConferida)
             EXPECT_EQ(gravador.Ultima().texto, c.mensagem);
             EXPECT_EQ(gravador.Ultima().largura, c.largura);
         }
+        if (!c.resposta.empty()) {
+            EXPECT_FALSE(formaLivre);
+            EXPECT_TRUE(painel);
+        }
         EXPECT_TRUE(dono.Enabled());
+        EXPECT_FALSE(core::Aguarde_Aberto());
         relogio.AoDormir = nullptr;
     }
 }
