@@ -168,7 +168,7 @@ bool TDmConvenioPreAuto::Iniciar(TForm*)
     IniciarVenda();
     if (vConferePasta && !Convenio_PastaConfigurada())
         return false;
-    return RespostasVelhasApagar();
+    return IniciarPrograma();
 }
 
 bool TDmConvenioPreAuto::IniciarConsulta()

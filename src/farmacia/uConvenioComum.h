@@ -115,8 +115,9 @@ public:
     Currency GetVendaSoma_PrecoConvVidalink() const { return vVendaSoma_PrecoConvVidalink; }
 
 protected:
-    // The program's answer files left by an earlier sale, removed by Iniciar; false when one stays.
-    virtual bool RespostasVelhasApagar() { return true; }
+    // What a start does that is the program's own (the answer files an earlier sale left removed, its identifiers
+    // cleared); false when an old answer stays.
+    virtual bool IniciarPrograma() { return true; }
     const std::string& Programa() const { return vPrograma; }
 
 private:

@@ -67,8 +67,12 @@ bool TDmEPharmaWeb::ePharmaExiste() const
     return !pasta.empty() && DirectoryExists(pasta);
 }
 
-bool TDmEPharmaWeb::RespostasVelhasApagar()
+bool TDmEPharmaWeb::IniciarPrograma()
 {
+    vConv_Pedido.clear();
+    vConv_NFCe_Chav.clear();
+    vConv_NumDocFiscal.clear();
+    vNumPdv = 0;
     return RespostaApagaPendente();
 }
 

@@ -49,7 +49,7 @@ public:
     int vNumPdv = 0;
 
 protected:
-    bool RespostasVelhasApagar() override;
+    bool IniciarPrograma() override;
 
 private:
     // The answer's lines checked against the request's sequence and function; false, said why, at the first that

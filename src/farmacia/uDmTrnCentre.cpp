@@ -39,7 +39,7 @@ TConvenioTroca TDmTrnCentre::Troca(TTrnCentre_Transasao pOperacao)
                            RespostaCopia(pOperacao), ""});
 }
 
-bool TDmTrnCentre::RespostasVelhasApagar()
+bool TDmTrnCentre::IniciarPrograma()
 {
     return Convenio_ArquivoApagar(Troca(TrPreAuto).Arquivos().Resposta);
 }

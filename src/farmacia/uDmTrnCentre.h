@@ -42,7 +42,7 @@ public:
     void RespostaApagaPendente();
 
 protected:
-    bool RespostasVelhasApagar() override;
+    bool IniciarPrograma() override;
 };
 
 extern TDmTrnCentre* DmTrnCentre;

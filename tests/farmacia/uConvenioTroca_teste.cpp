@@ -171,8 +171,11 @@ TEST_F(ConveniosSemPrograma, CadaPassoResponde_SemArquivo_SemMensagem)
     EXPECT_TRUE(gravador.Caixas().empty());
     EXPECT_TRUE(Arquivos(Raiz()).empty()) << Arquivos(Raiz())[0];
     EXPECT_EQ(relogio.Pausas(), 0);
-    EXPECT_EQ(epharma.vConv_Pedido, "P1");  // the sale's identifiers are kept all the same
+    EXPECT_EQ(epharma.vConv_Pedido, "P1");  // the sale's identifiers are kept all the same, until the next sale
     EXPECT_EQ(epharma.vConv_NumDocFiscal, "000123");
+    EXPECT_TRUE(epharma.Iniciar(&dono));
+    EXPECT_EQ(epharma.vConv_Pedido, "");
+    EXPECT_EQ(epharma.vConv_NumDocFiscal, "");
 }
 
 // A step under a program whose exchange this station lacks says so over its form, gives the form back and fails;
