@@ -139,6 +139,12 @@ TEST_F(TrocaDeArquivos, RequisicaoQueNaoSeGravaNaoChegaAoCliente)
     EXPECT_EQ(relogio.Pausas(), 0);
 }
 
+// The Funcional client's log of the day: day, month, year of two digits each (4 May is not 5 April).
+TEST_F(TrocaDeArquivos, FuncionalDiarioDoDiaComDiaMesAno)
+{
+    EXPECT_EQ(TDmFuncional::ArquivoDoDia(EncodeDate(2026, 5, 4)), "C:\\micronet\\log\\IFV040526.txt");
+}
+
 // The modules of a sale without any program: every step answers true at once, nothing is shown and no file is
 // written; the old answers that a start removes are the only files touched.
 class ConveniosSemPrograma : public TrocaDeArquivos {
