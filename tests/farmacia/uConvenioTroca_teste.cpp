@@ -1,3 +1,4 @@
+#include "EPharmaDeTeste.h"
 #include "apoio/GravadorMensagens.h"
 #include "core/bibliotecaFormsDialogs.h"
 #include "core/bibliotecaTexto.h"
@@ -247,26 +248,7 @@ TEST_F(ConveniosSemPrograma, IniciarApagaOsArquivosVelhos)
 }
 
 // The ePharma day closing on a real counter: "<sequence>1020" to the plug-in, every answer line checked.
-class EPharmaFechamento : public ComOsMestres {
-protected:
-    void SetUp() override
-    {
-        ComOsMestres::SetUp();
-        shell::vCfg_LOJA = "01";
-        ecf.reset(NovoForm<fiscal::TDmEcf>(nullptr));
-        fiscal::DmEcf = ecf.get();
-    }
-    void TearDown() override
-    {
-        relogio.AoDormir = nullptr;
-        fiscal::DmEcf = nullptr;
-        ecf.reset();
-        Application->Reiniciar();
-        ComOsMestres::TearDown();
-    }
-    std::unique_ptr<fiscal::TDmEcf> ecf;
-    TDmEPharmaWeb epharma{nullptr};
-};
+using EPharmaFechamento = EPharmaDeTeste;
 
 TEST_F(EPharmaFechamento, RespostaDeCadaLinhaConferida)
 {

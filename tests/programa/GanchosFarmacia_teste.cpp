@@ -1,36 +1,24 @@
 // The cash closing hands the day to the ePharma plug-in through the hook the subsystems' registration sets.
 #include "fakes/ClienteConvenioFalso.h"
-#include "farmacia/uDmEPharmaWeb.h"
+#include "farmacia/EPharmaDeTeste.h"
 #include "financeiro/GanchosFinanceiro.h"
-#include "fiscal/uDmEcf.h"
-#include "shell/MestreDeTeste.h"
-#include "shell/uConfiguracaoEstacao.h"
 #include <gtest/gtest.h>
 #include <filesystem>
 
 namespace {
 
-class FechamentoDoDiaEPharma : public ComOsMestres {
+class FechamentoDoDiaEPharma : public EPharmaDeTeste {
 protected:
     void SetUp() override
     {
-        ComOsMestres::SetUp();
-        shell::vCfg_LOJA = "01";
-        ecf.reset(NovoForm<fiscal::TDmEcf>(nullptr));
-        fiscal::DmEcf = ecf.get();
+        EPharmaDeTeste::SetUp();
         farmacia::DmEPharmaWeb = &epharma;
     }
     void TearDown() override
     {
-        relogio.AoDormir = nullptr;
         farmacia::DmEPharmaWeb = nullptr;
-        fiscal::DmEcf = nullptr;
-        ecf.reset();
-        Application->Reiniciar();
-        ComOsMestres::TearDown();
+        EPharmaDeTeste::TearDown();
     }
-    std::unique_ptr<fiscal::TDmEcf> ecf;
-    farmacia::TDmEPharmaWeb epharma{nullptr};
 };
 
 // With the plug-in installed the day's query is dropped and the closing sent; without it nothing is written.
