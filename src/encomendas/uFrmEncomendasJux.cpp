@@ -324,8 +324,24 @@ void TfrmEncomendasJux::FormResize(TObject*)
             c->Left(qt);
     Lbl_Placa->Left(qt + 40);
     lblVendedor->Left(qt + 40);
-    if (CupomFiscal)
-        CupomFiscal->Width(largura - 16 - (ImgProd01_Foto ? ImgProd01_Foto->Width() + 8 : 0));
+    if (!CupomFiscal)
+        return;
+    CupomFiscal->Width(largura - 16 - (ImgProd01_Foto ? ImgProd01_Foto->Width() + 8 : 0));
+    if (shell::Empresa_Perfil("QOV"))
+        return;
+    TListColumns& colunas = CupomFiscal->Columns();
+    if (colunas.Count() <= vendas::ccIdLote)
+        return;
+    if (shell::Empresa_Perfil("QOX") && colunas[vendas::ccIdLote]->Width() != 0) {
+        colunas[vendas::ccCodigo]->Width(colunas[vendas::ccCodigo]->Width() + 20);
+        colunas[vendas::ccIdLote]->Width(0);
+    }
+    std::vector<int> larguras;
+    for (int i = 0; i < colunas.Count(); ++i)
+        larguras.push_back(colunas[i]->Width());
+    // The list's frame and scroll bar take their room of the width.
+    colunas[vendas::ccDescricao]->Width(
+        EncomendasJux_LarguraDescricao(larguras, vendas::ccDescricao, CupomFiscal->Width() - 24));
 }
 
 void TfrmEncomendasJux::FormCloseQuery(TObject*, bool& CanClose)
