@@ -341,7 +341,7 @@ void TfrmEncomendasJux::FormResize(TObject*)
         larguras.push_back(colunas[i]->Width());
     // The list's frame and scroll bar take their room of the width.
     colunas[vendas::ccDescricao]->Width(
-        EncomendasJux_LarguraDescricao(larguras, vendas::ccDescricao, CupomFiscal->Width() - 24));
+        EncomendasJux_LarguraDescricao(larguras, vendas::ccDescricao, CupomFiscal->Width() - 28));
 }
 
 void TfrmEncomendasJux::FormCloseQuery(TObject*, bool& CanClose)
