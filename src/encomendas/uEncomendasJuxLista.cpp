@@ -12,34 +12,41 @@
 
 namespace encomendas {
 
+std::string EncomendaItens_Sql(const TEncomendaItensOnde& pOnde)
+{
+    // The column comes from the fixed list of stores, never from what was typed.
+    const std::string estoque = vendas::Vendas_ColunaEstoque(pOnde.LojaNum);
+    if (estoque.empty())
+        return {};
+    return std::string("select m.pedido, m.pedidoorigem, m.PedidoTroca, ") +
+           (pOnde.Ambientes ? " m.Ambiente, " : " null as Ambiente, ") +
+           "m.NroItem, p.CODPROD, p.DESCR, p.Refe, p.ControlarLote, m.IdLote, p.Un, p.desconto, p.Dtec1, p.PromoId,\r\n"
+           "       p.Venda, p.promocao, p.INIPROM, p.FIMPROM, q." + estoque + " as Estoque, m.CodUsr_EstAut, m.numero,\r\n"
+           "       m.QTDADE, m.PRECO, m.PCUSTO, (m.PRECO*m.QTDADE) as TOTAL, m.preco_bruto,\r\n"
+           "       (m.qtdade*m.preco_bruto) as Preco_BrutoTotal, p.QtdaEmb, p.MDMedio,\r\n"
+           "       p.RegistroMS as lkProd01_RegistroMS, rsi.Cid as lkPaciente_Cid, rsi.IdPrescritor,\r\n"
+           "       rsi.NNotifMed as lkSngpc_NNotifMed, rsi.DPrescrMed as lkSngpc_DPrescrMed,\r\n"
+           "       rsi.usoProlongado as lkSngpc_usoProlongado, rsi.FarmRec as lkSngpc_FarmRec,\r\n"
+           "       rsi.FarmUso as lkSngpc_FarmUso, m.DescontoTipo, m.PromoIni, m.PromoFim,\r\n"
+           "       pra.Descr as lkProd01Artigo_Descr\r\n"
+           // The order's items lead: a left join ahead of them would read every product first.
+           "from MOVI01 m\r\n"
+           "inner join PROD01 p on (p.CODPROD = m.CODPROD)\r\n"
+           "inner join Qtda01 q on (q.CodProd = m.CodProd and q.Numero = m.Numero)\r\n"
+           "left join Prod01_Artigo pra on (pra.Cod_Artigo = p.Cod_Artigo)\r\n"
+           "left join Rem_SngpcItem rsi on (rsi.Pedido = m.Pedido and rsi.CodProd = m.CodProd\r\n"
+           "     and rsi.Numero = m.Numero and rsi.IdLote = m.IdLote)\r\n"
+           "where (m.Tipo = 'B') and (m.PEDIDO = :PEDIDO)\r\n"
+           "order by m.pedido, m.NroItem";
+}
+
 bool EncomendaItens_Ler(TIBCConnection& pBanco, const std::string& pPedido, const TEncomendaItensOnde& pOnde,
                         std::vector<TEncomendaItemLido>& pItens)
 {
     pItens.clear();
-    // The column comes from the fixed list of stores, never from what was typed.
-    const std::string estoque = vendas::Vendas_ColunaEstoque(pOnde.LojaNum);
-    if (estoque.empty())
+    const std::string sql = EncomendaItens_Sql(pOnde);
+    if (sql.empty())
         return false;
-    const std::string sql =
-        std::string("select m.pedido, m.pedidoorigem, m.PedidoTroca, ") +
-        (pOnde.Ambientes ? " m.Ambiente, " : " null as Ambiente, ") +
-        "m.NroItem, p.CODPROD, p.DESCR, p.Refe, p.ControlarLote, m.IdLote, p.Un, p.desconto, p.Dtec1, p.PromoId,\r\n"
-        "       p.Venda, p.promocao, p.INIPROM, p.FIMPROM, q." + estoque + " as Estoque, m.CodUsr_EstAut, m.numero,\r\n"
-        "       m.QTDADE, m.PRECO, m.PCUSTO, (m.PRECO*m.QTDADE) as TOTAL, m.preco_bruto,\r\n"
-        "       (m.qtdade*m.preco_bruto) as Preco_BrutoTotal, p.QtdaEmb, p.MDMedio,\r\n"
-        "       p.RegistroMS as lkProd01_RegistroMS, rsi.Cid as lkPaciente_Cid, rsi.IdPrescritor,\r\n"
-        "       rsi.NNotifMed as lkSngpc_NNotifMed, rsi.DPrescrMed as lkSngpc_DPrescrMed,\r\n"
-        "       rsi.usoProlongado as lkSngpc_usoProlongado, rsi.FarmRec as lkSngpc_FarmRec,\r\n"
-        "       rsi.FarmUso as lkSngpc_FarmUso, m.DescontoTipo, m.PromoIni, m.PromoFim,\r\n"
-        "       pra.Descr as lkProd01Artigo_Descr\r\n"
-        "from PROD01 p\r\n"
-        "left join Prod01_Artigo pra on (pra.Cod_Artigo = p.Cod_Artigo)\r\n"
-        "inner join MOVI01 m on (m.CODPROD = p.CODPROD)\r\n"
-        "inner join Qtda01 q on (q.CodProd = m.CodProd and q.Numero = m.Numero)\r\n"
-        "left join Rem_SngpcItem rsi on (rsi.Pedido = m.Pedido and rsi.CodProd = m.CodProd\r\n"
-        "     and rsi.Numero = m.Numero and rsi.IdLote = m.IdLote)\r\n"
-        "where (m.Tipo = 'B') and (m.PEDIDO = :PEDIDO)\r\n"
-        "order by m.pedido, m.NroItem";
     TIBCQuery q(pBanco);
     if (!core::Sql_Abrir(q, sql, {{"PEDIDO", TValor(pPedido)}}, true))
         return false;
@@ -289,43 +296,9 @@ std::string EncomendaQuantidade_Recusa(Currency pQuantidade, bool pAte99)
     return pQuantidade > Currency(10) ? "A quantidade não pode ser superior a 10" : "";
 }
 
-void EncomendaLista_CriarTabelas(TMemDataSet& cdsMovi01, TMemDataSet& cdsAmbiente, TMemDataSet& CdsProd01PromoTmp,
-                                 TMemDataSet& cdsProd01_Promo, TMemDataSet& cdsProd01_PromoDesc,
-                                 TMemDataSet& cdsProd01NP, TMemDataSet& cdsProd01Foto, TMemDataSet& cdsPagto)
+void EncomendaLista_CriarTabelas(TMemDataSet& cdsAmbiente, TMemDataSet& cdsProd01Foto, TMemDataSet& cdsPagto)
 {
-    cdsMovi01.CriarComCampos({{"CodProd", ftString, 5},
-                              {"Numero", ftString, 3},
-                              {"lkCodprodNumero", ftString, 8},
-                              {"lkProd01Descr", ftString, 80},
-                              {"lkProd01Refe", ftString, 60},
-                              {"Qtdade", ftFloat},
-                              {"Preco", ftCurrency},
-                              {"lkTotalPreco", ftCurrency},
-                              {"Promocao", ftBoolean},
-                              {"DescProdMax", ftCurrency},
-                              {"PromoId", ftInteger},
-                              {"lkProd01Custo", ftCurrency},
-                              {"lkProd01Venda", ftCurrency},
-                              {"lkProd01Promocao", ftCurrency},
-                              {"lkProd01ProdIcm", ftFloat},
-                              {"lkProd01Icmi", ftCurrency},
-                              {"lkProd01Sit_Trib", ftString, 4}});
     cdsAmbiente.CriarComCampos({{"Descricao", ftString, 80}});
-    CdsProd01PromoTmp.CriarComCampos({{"Id", ftInteger},
-                                      {"Descricao", ftString, 50},
-                                      {"DataIni", ftDate},
-                                      {"DataFim", ftDate},
-                                      {"Tipo", ftString, 1},
-                                      {"Qtdade", ftFloat},
-                                      {"DescPerc", ftCurrency}});
-    cdsProd01_Promo.CriarComCampos({{"Id", ftInteger},
-                                    {"Descricao", ftString, 30},
-                                    {"DataIni", ftDate},
-                                    {"DataFim", ftDate},
-                                    {"Tipo", ftString, 1}});
-    cdsProd01_PromoDesc.CriarComCampos({{"PromoId", ftInteger}, {"Qtdade", ftInteger}, {"DescPerc", ftCurrency}});
-    cdsProd01NP.CriarComCampos(
-        {{"CodProd", ftString, 5}, {"Promocao", ftFloat}, {"IniProm", ftDate}, {"FimProm", ftDate}});
     cdsProd01Foto.CriarComCampos({{"CodProd", ftString, 5}, {"Foto", ftBlob}});
     cdsPagto.CriarComCampos({{"Descricao", ftString, 50}, {"promocao", ftString, 1}, {"parcela", ftString, 500}});
 }

@@ -35,6 +35,8 @@ struct TEncomendaItemLido {
     std::string RegistroMS, Cid, IdPrescritor, NNotifMed, DPrescrMed, UsoProlongado, FarmRec, FarmUso;
 };
 
+// The query of the order's items, the order bound as :PEDIDO; empty when the store has no stock column.
+std::string EncomendaItens_Sql(const TEncomendaItensOnde& pOnde);
 // The items of the order (kind "B") in item order, with their product, the store's stock, article and the lot's
 // prescription. False when the store has no stock column or the query failed (the SQL routine said why); nothing
 // is read then.
@@ -110,10 +112,9 @@ TColor EncomendaQuantidade_MenosCor(Currency pQuantidade);
 // Why the multiplier is refused (10 at most, 99 where the company profile allows it); empty when it is not.
 std::string EncomendaQuantidade_Recusa(Currency pQuantidade, bool pAte99);
 
-// The datasets of the list, empty and open.
-void EncomendaLista_CriarTabelas(TMemDataSet& cdsMovi01, TMemDataSet& cdsAmbiente, TMemDataSet& CdsProd01PromoTmp,
-                                 TMemDataSet& cdsProd01_Promo, TMemDataSet& cdsProd01_PromoDesc,
-                                 TMemDataSet& cdsProd01NP, TMemDataSet& cdsProd01Foto, TMemDataSet& cdsPagto);
+// The screen's own tables of the list (the ambients, the photo cache, the payment preview), empty and open; the
+// per-product and promotion tables are the sales subsystem's.
+void EncomendaLista_CriarTabelas(TMemDataSet& cdsAmbiente, TMemDataSet& cdsProd01Foto, TMemDataSet& cdsPagto);
 
 // The photo of a product from the cache, read into it when missing; empty for "-1" and for a product without one.
 std::string EncomendaLista_Foto(TIBCQuery& q, TMemDataSet& cdsProd01Foto, const std::string& pCodProd);

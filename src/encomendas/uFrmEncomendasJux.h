@@ -16,6 +16,7 @@
 #include "plataforma/vcl/StdCtrls.h"
 #include "vendas/uCupomEntrada.h"
 #include "vendas/uCupomFiscal.h"
+#include "vendas/uFrmVendasPreVenda.h"
 #include <functional>
 #include <map>
 #include <string>
@@ -106,8 +107,12 @@ public:
     // screen); the totals are the model's.
     vendas::TCupomFiscal Cupom;
     TListView* CupomFiscal = nullptr;
-    TVirtualTable cdsMovi01, cdsAmbiente, CdsProd01PromoTmp, cdsProd01_Promo, cdsProd01_PromoDesc, cdsProd01NP,
-        cdsProd01Foto;
+    // The per-product and promotion tables in the one layout of the sales dialogs that edit the list.
+    vendas::TFrmVendasTabelas Tabelas;
+    TVirtualTable &cdsMovi01 = Tabelas.cdsMovi01, &CdsProd01PromoTmp = Tabelas.CdsProd01PromoTmp,
+                  &cdsProd01_Promo = Tabelas.cdsProd01_Promo, &cdsProd01_PromoDesc = Tabelas.cdsProd01_PromoDesc,
+                  &cdsProd01NP = Tabelas.cdsProd01NP;
+    TVirtualTable cdsAmbiente, cdsProd01Foto;
     TClientDataSet cdsPagto;
     Currency& TotalDoCupom = Cupom.Totais.TotalDoCupom;
     Currency& TotalDaQuantidade = Cupom.Totais.TotalDaQuantidade;

@@ -44,8 +44,7 @@ int LarguraDaColuna(int pColuna)
 
 void TfrmEncomendasJux::ListaCriar()
 {
-    EncomendaLista_CriarTabelas(cdsMovi01, cdsAmbiente, CdsProd01PromoTmp, cdsProd01_Promo, cdsProd01_PromoDesc,
-                                cdsProd01NP, cdsProd01Foto, cdsPagto);
+    EncomendaLista_CriarTabelas(cdsAmbiente, cdsProd01Foto, cdsPagto);
     cdsMovi01.BeforePost = [this](TDataSet& d) { cdsMovi01BeforePost(d); };
     cdsProd01_Promo.AfterPost = [this](TDataSet& d) { cdsProd01_PromoAfterPost(d); };
     cdsProd01_Promo.AfterScroll = [this](TDataSet& d) { cdsProd01_PromoAfterScroll(d); };
@@ -55,7 +54,7 @@ void TfrmEncomendasJux::ListaCriar()
             cdsProd01_PromoAfterDelete(cdsProd01_Promo);
     });
 
-    CupomFiscal = core::Controle_Nomeado<TListView>(this, "CupomFiscal", 8, 80, 1092, 340);
+    CupomFiscal = core::Controle_Nomeado<TListView>(this, "CupomFiscal", 8, 96, 1092, 318);
     CupomFiscal->Font().Name("Arial");
     CupomFiscal->Font().Size(13);
     for (int c = 0; c < vendas::ccQuantidadeDeColunas; ++c) {
@@ -74,20 +73,20 @@ void TfrmEncomendasJux::ListaCriar()
         l->Caption("");
         return l;
     };
-    LblTitleEncomenda = rotulo("LblTitleEncomenda", 58, 20);
-    lbTotalDoCupom = rotulo("lbTotalDoCupom", 424, 24);
-    lbTotalPromocaoDesconto = rotulo("lbTotalPromocaoDesconto", 450, 24);
+    LblTitleEncomenda = rotulo("LblTitleEncomenda", 74, 20);
+    lbTotalDoCupom = rotulo("lbTotalDoCupom", 418, 24);
+    lbTotalPromocaoDesconto = rotulo("lbTotalPromocaoDesconto", 444, 24);
     for (TLabel* l : {lbTotalDoCupom, lbTotalPromocaoDesconto}) {
         l->Font().Style(fsBold);
         l->Font().Size(16);
         l->Alignment(taRightJustify);
     }
-    Edt_DescProdMax = rotulo("Edt_DescProdMax", 476, 20);
+    Edt_DescProdMax = rotulo("Edt_DescProdMax", 470, 20);
     Edt_DescProdMax->Visible(shell::vLojaMod_PARAM_DESC_PROD_MAX);
-    Edt_DescBc_Usuario = rotulo("Edt_DescBc_Usuario", 476, 20);
+    Edt_DescBc_Usuario = rotulo("Edt_DescBc_Usuario", 470, 20);
     Edt_DescBc_Usuario->Visible(false);
     lblQt = core::Controle_Nomeado<TLabel>(this, "lblQt", 900, 8, 70, 20);
-    ImgProd01_Foto = core::Controle_Nomeado<TImage>(this, "ImgProd01_Foto", 1110, 80, 160, 160);
+    ImgProd01_Foto = core::Controle_Nomeado<TImage>(this, "ImgProd01_Foto", 1110, 96, 160, 160);
     ImgProd01_Foto->Proportional(true);
     ImgProd01_Foto->Center(true);
     btnQtUpdateMais = core::Controle_Nomeado<TSpeedButton>(this, "btnQtUpdateMais", 975, 0, 30, 17);
@@ -311,16 +310,7 @@ void TfrmEncomendasJux::CdsProd01PromoTmp_Somar(int pPromoId, Currency pQtdade)
 void TfrmEncomendasJux::cdsProd01NP_Registrar(const std::string& pCodProd, Currency pPromocao, TDateTime pIni,
                                               TDateTime pFim)
 {
-    if (cdsProd01NP.Locate("CodProd", TValor(pCodProd))) {
-        cdsProd01NP.Edit();
-    } else {
-        cdsProd01NP.Append();
-        cdsProd01NP.FieldByName("CodProd").AsString(pCodProd);
-    }
-    cdsProd01NP.FieldByName("Promocao").AsFloat(pPromocao.ToDouble());
-    cdsProd01NP.FieldByName("IniProm").AsDateTime(pIni);
-    cdsProd01NP.FieldByName("FimProm").AsDateTime(pFim);
-    cdsProd01NP.Post();
+    Tabelas.Prod01NP_Registrar(pCodProd, pIni, pFim, pPromocao);
 }
 
 void TfrmEncomendasJux::cdsProd01_PromoLimpar()

@@ -71,18 +71,20 @@ void Subsistemas_Registrar()
     };
     vendas::VendasGanchos().Locacao_ImprimirContrato = &encomendas::Locacao_ImprimirContrato;
     vendas::VendasGanchos().Locacao_ImprimirTermoDeVistoria = &encomendas::Locacao_ImprimirTermoDeVistoria;
-    // The item-removal dialog edits the orders screen's list while that screen is up.
-    vendas::ExcluirItemDoCupom_TelaDeEncomendas() = [](vendas::TExcluirItemDoCupomTela& pTela) {
+    // The item dialogs of the sales subsystem edit the orders screen's list while that screen is up.
+    vendas::ExcluirItemDoCupom_TelaDeEncomendas() = [](vendas::TExcluirItemDoCupomTela& t) {
         encomendas::TfrmEncomendasJux* f = encomendas::frmEncomendasJux;
-        if (!f || !f->Visible())
+        if (!f || !f->Showing())
             return false;
-        pTela = vendas::TExcluirItemDoCupomTela();
-        pTela.CupomFiscal = &f->Cupom;
-        pTela.ArqAutoSave = vendas::tFilePreVenda;
-        pTela.MostralbTotalDoCupom = [f](Currency pTotalDaQuantidade, Currency pTotalDoCupom) {
+        t = vendas::TExcluirItemDoCupomTela();
+        t.CupomFiscal = &f->Cupom;
+        t.Tabelas = &f->Tabelas;
+        // Not the sales screen: no campaign of the till and no recovery file of its list.
+        t.TelaDeVendas = false;
+        t.MostralbTotalDoCupom = [f](Currency pTotalDaQuantidade, Currency pTotalDoCupom) {
             f->MostralbTotalDoCupom(pTotalDoCupom, pTotalDaQuantidade);
         };
-        pTela.PreeecheLabelTotalDescontoProd = [f](Currency pTotDesc) { f->PreeecheLabelTotalDescontoProd(pTotDesc); };
+        t.PreeecheLabelTotalDescontoProd = [f](Currency pTotDesc) { f->PreeecheLabelTotalDescontoProd(pTotDesc); };
         return true;
     };
     nfeadm::Registrar();
