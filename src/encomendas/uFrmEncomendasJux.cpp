@@ -16,8 +16,10 @@
 #include "encomendas/uFrmFecharEncomendasJux_Parcela.h"
 #include "fiscal/uDmEcf.h"
 #include "plataforma/sistema/Excecoes.h"
+#include "plataforma/sistema/Relogio.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Teclas.h"
+#include "plataforma/windows/Pastas.h"
 #include "shell/uAcessoModulo.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
@@ -26,6 +28,7 @@
 #include "shell/uFrmCadastroDeSenhaDeNivelPersonalizado.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uParametros.h"
+#include "shell/uPastasSistema.h"
 #include "shell/uSessao.h"
 #include "shell/uRegistro.h"
 #include "vendas/GanchosVendas.h"
@@ -298,7 +301,17 @@ void TfrmEncomendasJux::FormShow(TObject*)
         vendas::FormaDePagto_Condicoes(shell::DMMaster->cdsCOND01, cdsCOND01);
     }
     TelaLimpar(true);
+    const std::string logo = shell::vPastaRaiz + "\\logo_carne.jpg";
+    if (FileExists(logo)) {
+        try {
+            imgLogo->Picture().LoadFromFile(CaminhoReal(logo));
+        } catch (const std::exception&) {
+            // A logo that is no picture leaves the tool bar without one.
+        }
+    }
     vPedidosDesconto = vPedidosFrete = Currency();
+    // A click still queued for the caller must not reach the new screen.
+    Sleep(500);
     if (EncomendasJuxGanchos().FecharVendaCriar)
         EncomendasJuxGanchos().FecharVendaCriar();
     if (!pAbrirPedido.empty())
