@@ -56,7 +56,8 @@ void TfrmEncomendasJux::ListaCriar()
 
     CupomFiscal = core::Controle_Nomeado<TListView>(this, "CupomFiscal", 8, 96, 1092, 318);
     CupomFiscal->Font().Name("Arial");
-    CupomFiscal->Font().Size(13);
+    // 13 pixels high.
+    CupomFiscal->Font().Size(10);
     for (int c = 0; c < vendas::ccQuantidadeDeColunas; ++c) {
         TListColumn* col = CupomFiscal->Columns().Add();
         col->Caption(c == vendas::ccRefe ? "Referência" : vendas::CupomColuna(c).Titulo);
@@ -78,7 +79,7 @@ void TfrmEncomendasJux::ListaCriar()
     lbTotalPromocaoDesconto = rotulo("lbTotalPromocaoDesconto", 444, 24);
     for (TLabel* l : {lbTotalDoCupom, lbTotalPromocaoDesconto}) {
         l->Font().Style(fsBold);
-        l->Font().Size(16);
+        l->Font().Size(12);  // 16 pixels high
         l->Alignment(taRightJustify);
     }
     Edt_DescProdMax = rotulo("Edt_DescProdMax", 470, 20);
