@@ -696,7 +696,6 @@ void TfrmEncomendasJux::TbNovoClick(TObject*)
     }
     IdentificacaoPedir();
     TelaLimpar(false);
-    IdentificacaoPedir();
     pnlProduto->Caption(fim.PainelProduto);
     if (fim.FecharComOk) {
         pAbrirDescModif = true;
