@@ -71,6 +71,24 @@ TEncomendasJuxFechamentoFim EncomendasJux_FechamentoFim(int pModalResult, bool p
     return f;
 }
 
+int EncomendasJux_LarguraDescricao(const std::vector<int>& pLarguras, int pDescricao, int pLista)
+{
+    int soma = 0;
+    for (int l : pLarguras)
+        soma += l;
+    int descricao = pLarguras.at(size_t(pDescricao));
+    while (soma != pLista) {
+        const int falta = pLista - soma;
+        if (falta < 0 && descricao <= 150)
+            break;
+        const int passo = (falta > 10 || falta < -10) ? 10 : 1;
+        const int d = falta > 0 ? passo : -passo;
+        descricao += d;
+        soma += d;
+    }
+    return descricao;
+}
+
 bool EncomendasJux_TrocaPermitida(bool pTelaSimplificada, bool pDevolucaoDeCliente)
 {
     return !pTelaSimplificada && !pDevolucaoDeCliente;

@@ -7,6 +7,7 @@
 #include "plataforma/vcl/Graphics.h"
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace encomendas {
 
@@ -43,6 +44,11 @@ struct TEncomendasJuxFechamentoFim {
 // closing confirms itself, a save that failed keeps the order instead of dropping it.
 TEncomendasJuxFechamentoFim EncomendasJux_FechamentoFim(int pModalResult, bool pBalanca, bool pRestaurante,
                                                         bool pVeioDeOutraTela);
+
+// The width of the description column that makes the columns (pLarguras, the description's among them at
+// pDescricao) fill the list's width pLista: in steps of 10 while more than 10 apart, then of 1; narrowed no further
+// once it is 150 or less.
+int EncomendasJux_LarguraDescricao(const std::vector<int>& pLarguras, int pDescricao, int pLista);
 
 // The product field's mode for the next item.
 enum class TEncomendasJuxModo { Normal, Troca, Brinde };

@@ -16,8 +16,10 @@
 #include "encomendas/uFrmFecharEncomendasJux_Parcela.h"
 #include "fiscal/uDmEcf.h"
 #include "plataforma/sistema/Excecoes.h"
+#include "plataforma/sistema/Relogio.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Teclas.h"
+#include "plataforma/windows/Pastas.h"
 #include "shell/uAcessoModulo.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
@@ -26,6 +28,7 @@
 #include "shell/uFrmCadastroDeSenhaDeNivelPersonalizado.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uParametros.h"
+#include "shell/uPastasSistema.h"
 #include "shell/uSessao.h"
 #include "shell/uRegistro.h"
 #include "vendas/GanchosVendas.h"
@@ -156,10 +159,15 @@ TfrmEncomendasJux::TfrmEncomendasJux(TComponent* AOwner) : TForm(AOwner)
         lblQt->Parent(pnlCodigoDoProduto);
         lblQt->SetBounds(850, 44, 70, 20);
     }
-    for (TControl* c : {static_cast<TControl*>(btnQtUpdateMais), static_cast<TControl*>(shpQtUpdateMenos),
-                        static_cast<TControl*>(btnQtUpdateMenos)})
-        if (c)
-            c->Parent(pnlCodigoDoProduto);
+    const struct {
+        TControl* c;
+        int topo;
+    } quantidade[] = {{btnQtUpdateMais, 38}, {shpQtUpdateMenos, 55}, {btnQtUpdateMenos, 55}};
+    for (const auto& q : quantidade)
+        if (q.c) {
+            q.c->Parent(pnlCodigoDoProduto);
+            q.c->SetBounds(925, q.topo, 30, 17);
+        }
 
     pnlBalcao = Painel(this, "pnlBalcao", "", 440, 160, 400, 210);
     Rotulo(pnlBalcao, "lblBalcao", "Informe o vendedor", 10, 6, 380, 18);
@@ -293,7 +301,17 @@ void TfrmEncomendasJux::FormShow(TObject*)
         vendas::FormaDePagto_Condicoes(shell::DMMaster->cdsCOND01, cdsCOND01);
     }
     TelaLimpar(true);
+    const std::string logo = shell::vPastaRaiz + "\\logo_carne.jpg";
+    if (FileExists(logo)) {
+        try {
+            imgLogo->Picture().LoadFromFile(CaminhoReal(logo));
+        } catch (const std::exception&) {
+            // A logo that is no picture leaves the tool bar without one.
+        }
+    }
     vPedidosDesconto = vPedidosFrete = Currency();
+    // A click still queued for the caller must not reach the new screen.
+    Sleep(500);
     if (EncomendasJuxGanchos().FecharVendaCriar)
         EncomendasJuxGanchos().FecharVendaCriar();
     if (!pAbrirPedido.empty())
@@ -313,8 +331,30 @@ void TfrmEncomendasJux::FormResize(TObject*)
     BtnConsulta->Left(edProduto->Left() + edProduto->Width() + 10);
     if (lblQt)
         lblQt->Left(BtnConsulta->Left() + BtnConsulta->Width() + 10);
-    if (CupomFiscal)
-        CupomFiscal->Width(largura - 16 - (ImgProd01_Foto ? ImgProd01_Foto->Width() + 8 : 0));
+    const int qt = lblQt ? lblQt->Left() + lblQt->Width() : BtnConsulta->Left() + BtnConsulta->Width() + 10;
+    for (TControl* c : std::initializer_list<TControl*>{btnQtUpdateMais, shpQtUpdateMenos, btnQtUpdateMenos})
+        if (c)
+            c->Left(qt);
+    Lbl_Placa->Left(qt + 40);
+    lblVendedor->Left(qt + 40);
+    if (!CupomFiscal)
+        return;
+    CupomFiscal->Width(largura - 16 - (ImgProd01_Foto ? ImgProd01_Foto->Width() + 8 : 0));
+    if (shell::Empresa_Perfil("QOV"))
+        return;
+    TListColumns& colunas = CupomFiscal->Columns();
+    if (colunas.Count() <= vendas::ccIdLote)
+        return;
+    if (shell::Empresa_Perfil("QOX") && colunas[vendas::ccIdLote]->Width() != 0) {
+        colunas[vendas::ccCodigo]->Width(colunas[vendas::ccCodigo]->Width() + 20);
+        colunas[vendas::ccIdLote]->Width(0);
+    }
+    std::vector<int> larguras;
+    for (int i = 0; i < colunas.Count(); ++i)
+        larguras.push_back(colunas[i]->Width());
+    // The list's frame and scroll bar take their room of the width.
+    colunas[vendas::ccDescricao]->Width(
+        EncomendasJux_LarguraDescricao(larguras, vendas::ccDescricao, CupomFiscal->Width() - 28));
 }
 
 void TfrmEncomendasJux::FormCloseQuery(TObject*, bool& CanClose)
@@ -603,18 +643,6 @@ void TfrmEncomendasJux::TbNovoClick(TObject*)
         return;
     }
     vT5IgualT1_List_Msg();
-    core::Form_CriarSeNil(FrmFecharEncomendasJux, 3);
-    if (!FrmFecharEncomendasJux)
-        return;
-    struct Liberar {
-        ~Liberar()
-        {
-            if (FrmFecharEncomendasJux) {
-                FrmFecharEncomendasJux->Release();
-                FrmFecharEncomendasJux = nullptr;
-            }
-        }
-    } liberar;
     TEncomendasJuxOrigem o;
     o.pForm_TipoTela = pForm_TipoTela;
     o.vFrmWebPedirAutorizacao = vFrmWebPedirAutorizacao;
@@ -644,10 +672,17 @@ void TfrmEncomendasJux::TbNovoClick(TObject*)
     o.vAbertoCliePromoId = vAbertoCliePromoId;
     const TFecharEncomendasJuxEntrada e =
         EncomendasJux_FechamentoEntrada(o, shell::vCfg_POSSUI_BALANCA, shell::vLojaMod_FrmRestaurante);
-    static_cast<TFecharEncomendasJuxEntrada&>(*FrmFecharEncomendasJux) = e;
-    FrmFecharEncomendasJux->SetVend01(e.vVendedor, e.vVend01Nome);
-    const int resultado = core::MostraModal(this, FrmFecharEncomendasJux, true);
-    const std::string salvo = FrmFecharEncomendasJux ? FrmFecharEncomendasJux->vPedido : std::string();
+    std::string salvo;
+    const int resultado = core::Form_MostrarModalELiberar<TFrmFecharEncomendasJux>(
+        FrmFecharEncomendasJux, this, core::TModalComo::SobreChamadorSombra,
+        [&e](TFrmFecharEncomendasJux& f) {
+            static_cast<TFecharEncomendasJuxEntrada&>(f) = e;
+            f.SetVend01(e.vVendedor, e.vVend01Nome);
+            return true;
+        },
+        [&salvo](TFrmFecharEncomendasJux& f) { salvo = f.vPedido; });
+    if (resultado == mrNone)
+        return;
     const TEncomendasJuxFechamentoFim fim = EncomendasJux_FechamentoFim(
         resultado, shell::vCfg_POSSUI_BALANCA, shell::vLojaMod_FrmRestaurante, !pAbrirPedido.empty());
     if (fim.Reiniciar)
@@ -661,7 +696,6 @@ void TfrmEncomendasJux::TbNovoClick(TObject*)
     }
     IdentificacaoPedir();
     TelaLimpar(false);
-    IdentificacaoPedir();
     pnlProduto->Caption(fim.PainelProduto);
     if (fim.FecharComOk) {
         pAbrirDescModif = true;
@@ -708,30 +742,26 @@ void TfrmEncomendasJux::btnDescProdClick(TObject*)
 
 void TfrmEncomendasJux::TbCancelarClick(TObject*)
 {
-    using cadastros::frmPesquisaDeVendas;
-    core::Form_CriarSeNil(frmPesquisaDeVendas, 3);
-    if (!frmPesquisaDeVendas)
-        return;
-    struct Liberar {
+    struct Frente {
         TfrmEncomendasJux& f;
-        ~Liberar()
-        {
-            if (frmPesquisaDeVendas) {
-                frmPesquisaDeVendas->Release();
-                frmPesquisaDeVendas = nullptr;
-            }
-            Application->ProcessMessages();
-            f.BringToFront();
-        }
-    } liberar{*this};
-    frmPesquisaDeVendas->Caption("Pesquisa de Vendas");
-    frmPesquisaDeVendas->vVerTodasLojas = false;
-    frmPesquisaDeVendas->setVendaExcluirUsar(true);
-    frmPesquisaDeVendas->setChamadoPeloForm(this);
-    if (core::MostraModal(this, frmPesquisaDeVendas, true) != mrOk || !frmPesquisaDeVendas->cdsPedi01.Active() ||
-        frmPesquisaDeVendas->cdsPedi01.Eof())
+        ~Frente() { core::TrazJanelaParaFrente(&f); }
+    } frente{*this};
+    std::string pedido;
+    core::Form_MostrarModalELiberar<cadastros::TfrmPesquisaDeVendas>(
+        cadastros::frmPesquisaDeVendas, this, core::TModalComo::SobreChamadorSombra,
+        [this](cadastros::TfrmPesquisaDeVendas& d) {
+            d.Caption("Pesquisa de Vendas");
+            d.vVerTodasLojas = false;
+            d.setVendaExcluirUsar(true);
+            d.setChamadoPeloForm(this);
+            return true;
+        },
+        [&pedido](cadastros::TfrmPesquisaDeVendas& d) {
+            if (d.cdsPedi01.Active() && !d.cdsPedi01.Eof())
+                pedido = d.cdsPedi01.FieldByName("PEDIDO").AsString();
+        });
+    if (pedido.empty())
         return;
-    const std::string pedido = frmPesquisaDeVendas->cdsPedi01.FieldByName("PEDIDO").AsString();
     const std::unique_ptr<TEncomendasJuxPedido> p = Pedido();
     if (!p)
         return;

@@ -6,6 +6,7 @@
 #include "shell/uDmPedido.h"
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 using namespace encomendas;
 
@@ -113,8 +114,9 @@ TEST_F(EncomendasJuxPedido, PedidoQueNaoSeReabre)
         EXPECT_EQ(EncomendaAbertura_Mensagem(c.resultado), c.mensagem);
         EXPECT_TRUE(carregados.empty());  // nothing loaded
         EXPECT_EQ(lidos.size(), c.cabecalhoLido ? 1u : 0u);
-        if (c.cabecalhoLido)
+        if (c.cabecalhoLido) {
             EXPECT_EQ(Marca(c.pedido), "-");
+        }
     }
 }
 

@@ -136,6 +136,26 @@ TEST(EncomendasJux_FechamentoFim, SoOQueFoiGravadoReiniciaATela)
     }
 }
 
+TEST(EncomendasJux_LarguraDescricao, ColunasEnchemALista)
+{
+    const struct {
+        std::vector<int> larguras;
+        int lista, descricao;
+    } casos[] = {
+        {{80, 200, 40}, 500, 380},   // widened by tens, then by ones
+        {{80, 200, 40}, 325, 205},
+        {{80, 400, 40}, 300, 180},   // narrowed
+        {{80, 200, 40}, 200, 150},   // no narrower than 150
+        {{80, 140, 40}, 200, 140},   // already narrow: kept
+        {{80, 140, 40}, 400, 280},   // a narrow one still widens
+        {{80, 200, 40}, 320, 200},   // already fits
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.lista);
+        EXPECT_EQ(EncomendasJux_LarguraDescricao(c.larguras, 1, c.lista), c.descricao);
+    }
+}
+
 TEST(EncomendasJux_EscDescarta, ListaVaziaSemPerguntar)
 {
     int perguntas = 0;

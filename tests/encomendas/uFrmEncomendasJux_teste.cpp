@@ -3,6 +3,8 @@
 #include "encomendas/uFrmEncomendasJux.h"
 #include "encomendas/uFrmFecharEncomendasJux.h"
 #include "plataforma/vcl/Teclas.h"
+#include "cadastros/ufrmPesquisaDeVendas.h"
+#include "shell/uFrmCadastroDeSenhaDeNivelPersonalizado.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "shell/MestreDeTeste.h"
 #include "shell/uConfiguracaoEstacao.h"
@@ -198,6 +200,57 @@ TEST_F(EncomendasJuxAbrir, FechamentoRecebeOPedidoESoOGravadoSai)
         EXPECT_EQ(painel, c.sai && c.balanca ? "<<<<< Pré-venda concluída >>>>>" : "");
         EXPECT_EQ(ultima, c.sai ? "0100001" : "0100001 *");
         EXPECT_EQ(Marca("0100001"), "-");  // released when the screen closed
+        mestre->Escrever("update PEDI01 set DESC2 = '1' where PEDIDO = '0100001'");
+    }
+}
+
+// "&Cancelar" takes the order chosen in the search, not the one on screen, and leaves no mark on it.
+TEST_F(EncomendasJuxAbrir, CancelarPedidoEscolhidoSemDeixarMarca)
+{
+    const struct {
+        const char* caso;
+        const char* pedido;
+        bool autoriza;
+        const char* mensagem;
+    } casos[] = {
+        {"gerente recusa", "0100001", false, nullptr},
+        {"não é encomenda", "0100004", true, "Não foi encontrado essa encomenda!"},
+        // The cancellation service is missing here: it answers false.
+        {"serviço falha", "0100001", true, "Ocorreu um erro durante o cancelamento da venda!"},
+    };
+    frmEncomendasJux = NovoForm<TfrmEncomendasJux>(nullptr);
+    frmEncomendasJux->pForm_TipoTela = "Encomenda";
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const size_t antes = gravador.Caixas().size();
+        ModalTeste::Registrar<cadastros::TfrmPesquisaDeVendas>([&](cadastros::TfrmPesquisaDeVendas& f) {
+            EXPECT_EQ(f.Caption(), "Pesquisa de Vendas");
+            f.cdsPedi01.EmptyTable();
+            f.cdsPedi01.Append();
+            f.cdsPedi01.FieldByName("PEDIDO").AsString(c.pedido);
+            f.cdsPedi01.Post();
+            f.ModalResult(mrOk);
+        });
+        const bool encomenda = std::string(c.pedido) == "0100001";
+        std::string marcaAoPerguntar;
+        // Only an order of the screen's kind reaches the supervisor.
+        if (encomenda)
+            ModalTeste::Registrar<shell::TfrmCadastroDeSenhaDeNivelPersonalizado>(
+                [&](shell::TfrmCadastroDeSenhaDeNivelPersonalizado& f) {
+                    marcaAoPerguntar = Marca(c.pedido);
+                    f.V_Usuario = "0001";
+                    f.ModalResult(c.autoriza ? mrOk : mrCancel);
+                });
+        frmEncomendasJux->TbCancelarClick(frmEncomendasJux->TbCancelar);
+        ASSERT_EQ(gravador.Caixas().size(), antes + (c.mensagem ? 1 : 0));
+        if (c.mensagem) {
+            EXPECT_EQ(gravador.Ultima().texto, c.mensagem);
+        }
+        if (encomenda) {
+            EXPECT_EQ(marcaAoPerguntar, "1");  // held while the supervisor decides
+            EXPECT_EQ(Marca(c.pedido), "-");
+        }
+        EXPECT_EQ(mestre->Ler("select CODACES from PEDI01 where PEDIDO = '0100001'"), "A");
         mestre->Escrever("update PEDI01 set DESC2 = '1' where PEDIDO = '0100001'");
     }
 }
