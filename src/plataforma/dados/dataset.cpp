@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -1229,7 +1230,7 @@ long TDataSet::PosicaoPeloIndice(const std::vector<int>& campos, const TValores&
         if (!ChaveDoValor(v, chave))
             return -1;
     TIndiceDeBusca* ix = IndiceDeBusca(campos);
-    if (!ix)
+    if (!ix || !std::exchange(ix->pedido, true))
         return -1;
     if (ix->cobertas > m_linhas.size()) {
         ix->linhas.clear();

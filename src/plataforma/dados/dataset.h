@@ -418,12 +418,14 @@ private:
 
     // Locate's index over the rows (not the view) for one list of text fields, asked for exactly: the rows of a
     // key, kept up to date by Post and extended to appended rows; verified on use, so a stale row is never an
-    // answer. Rows loaded anew, closed or deleted drop it, and the next Locate builds it again.
+    // answer. Built at the second search of the same fields (a single search reads the rows once, as before).
+    // Rows loaded anew, closed or deleted drop it.
     struct TIndiceDeBusca {
         std::vector<int> campos;
         std::unordered_map<std::string, std::vector<int>> linhas;
         size_t cobertas = 0;
         bool usavel = true;
+        bool pedido = false;
     };
     TIndiceDeBusca* IndiceDeBusca(const std::vector<int>& campos);
     bool ChaveDeBusca(const Linha& l, const std::vector<int>& campos, std::string& pChave) const;
