@@ -6,14 +6,15 @@
 #include "encomendas/uFrmEncomendasJux.h"
 #include "encomendas/uFrmEncomendasJux_RelLocacao.h"
 #include "encomendas/uFrmFecharEncomendasJux.h"
+#include "encomendas/uFrmFecharEncomendasJux_Parcela.h"
 #include "encomendas/uFrmVendasGeral.h"
 
 namespace encomendas {
 
 ESTADO_REGISTRAR("encomendas: residentes", FrmAutoEscolaMarcarAula, FrmCadListaPresente, frmEncomendasJux,
-    FrmEncomendasJux_RelLocacao, FrmFecharEncomendasJux, FrmVendasGeral);
+    FrmEncomendasJux_RelLocacao, FrmFecharEncomendasJux, FrmFecharEncomendasJux_Parcela, FrmVendasGeral);
 
-ESTADO_REGISTRAR("encomendas: valores", vPedidosDesconto, vPedidosFrete);
+ESTADO_REGISTRAR("encomendas: valores", vPedidosDesconto, vPedidosFrete, vComanda);
 
 ESTADO_REGISTRAR("encomendas: ganchos", EncomendasJuxGanchos);
 

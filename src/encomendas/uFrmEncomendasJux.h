@@ -1,26 +1,48 @@
-// uFrmEncomendasJux.h - the orders and rental-reservation screen "Encomendas"; its content comes with the orders work.
+// uFrmEncomendasJux.h - the orders and rental-reservation screen "Encomendas": a pre-sale or a rental reservation
+// typed item by item and handed to the order closing screen, which saves it. Its rules live in uEncomendasJuxPedido
+// (the stored order: open mark, re-opening, cancelling) and uEncomendasJuxRegras; the item list in the section below.
 #pragma once
+#include "core/bibliotecaMoldura.h"
+#include "encomendas/uEncomendasJuxRegras.h"
+#include "plataforma/dados/ibc.h"
+#include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/sistema/DataHora.h"
 #include "plataforma/vcl/Buttons.h"
+#include "plataforma/vcl/ComCtrls.h"
+#include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Forms.h"
+#include "plataforma/vcl/Mask.h"
+#include "plataforma/vcl/StdCtrls.h"
+#include "vendas/uCupomEntrada.h"
+#include "vendas/uCupomFiscal.h"
+#include "vendas/uFrmVendasPreVenda.h"
 #include <functional>
+#include <map>
 #include <string>
+#include <utility>
+
+namespace cadastros {
+class TfrmPesquisaDeVendas;
+}
 
 namespace encomendas {
 
 class TfrmEncomendasJux;
+struct TEncomendaCabecalho;
 
-// What the screen reaches of the sales subsystem beside it; the program's list of subsystems sets it. Unset, the
+// What the screen reaches of the subsystems above it; the program's list of subsystems sets it. Unset, the
 // screen has none of it.
 struct TEncomendasJuxGanchos {
-    // The item-discount dialog over the screen's items: true when confirmed and written back (the screen's
-    // authorising user, change flag and authorisation request then follow the dialog).
-    std::function<bool(TfrmEncomendasJux& pTela)> DescontoItens;
-    // Frees the shared full closing screen of the sale, which the screen leaves behind it when it closes.
+    // The shared full closing screen of the sale: made when missing with its operator (the logged-in user) at
+    // the show, freed when the screen closes.
+    std::function<void()> FecharVendaCriar;
     std::function<void()> FecharVendaLiberar;
 };
 TEncomendasJuxGanchos& EncomendasJuxGanchos();
+
+// The table tab of the order on screen.
+extern std::string vComanda;
 
 class TfrmEncomendasJux : public TForm {
 public:
@@ -32,8 +54,8 @@ public:
     // The order to re-open at the show (empty: a new order); set when that order was closed with OK.
     std::string pAbrirPedido;
     bool pAbrirDescModif = false;
-    // The kind's title word, the order being opened, and the header of the re-opened order (vAbertoPedido empty
-    // for a new order).
+    // The kind's title word, the order being opened or printed, and the header of the re-opened order
+    // (vAbertoPedido empty for a new order).
     std::string vTela_Nome, FPedido;
     std::string vAbertoPedido, vAbertoCodForn, vAbertoClie01Nome, vAbertoObsp1, vAbertoVendedor, vAbertoCondicao,
         vAbertoTpg, vAbertoEntrEndereco, vAbertoEntrContato, vAbertoEntrFone;
@@ -41,10 +63,15 @@ public:
     Currency vAbertoDesconto, vAbertoFrete;  // the discount carries the freight
     Currency vAbertoEntrQtDiaria, vAbertoEntrKm, vAbertoEntrTaxaEntrega;
     int vAbertoCliePromoId = -1;
+    // The order merged into this one (restaurant stores).
+    std::string vUnificarPedido;
+    // Return mode and gift mode for the next item; the product field's colours saved at creation.
+    bool pF5Press = false, pF6Press = false;
+    TColor pEdProdutoColor = clWindow, pEdProdutoColorFont = clWindowText;
     // Who authorised the last item discount, a discount changed, an authorisation request accepted: they travel
     // from one opening of the discount dialog to the next until the screen's reset.
-    std::string vCodUsrDesc;
-    bool vEncomenda_DescModif = false;
+    std::string vCodUsr_DescNoItem;
+    bool vDescModif = false;
     bool vFrmWebPedirAutorizacao = false;
     // The items were typed on the screen by product code: the closing's installments are made again from the
     // condition, not loaded from the order.
@@ -52,26 +79,168 @@ public:
     // Sum of the items' maximum discounts (PARAM_DESC_PROD_MAX of each row); the quick closing writes it back
     // rounded to cents.
     Currency TotalDoDescProdMax;
+    // The open-order search and, in a restaurant store, the merge search; owned by the screen.
+    cadastros::TfrmPesquisaDeVendas* vFormPesquisaAbrirEncomendas = nullptr;
+    cadastros::TfrmPesquisaDeVendas* vFormPesquisaUnificarPedido = nullptr;
+    // The payment conditions of the front till (pagto, PERCENTUAL, PROMOCAO, DESCR).
+    TClientDataSet cdsCOND01;
 
-    TSpeedButton* btnDescProd;
+    // Caption bar, tool bar, product panel.
+    TPanel *pnlCaption, *Panel7;
+    TLabel* lblPnlCaption;
+    TSpeedButton *btnClose, *TbNovo, *TbExcluir, *btnTabelaPreco, *TbDevolucao, *btnBrinde, *btnUnificarPedido,
+        *btnDescProd, *TbCancelar, *BtnAbrirEncomenda, *btnContratoImprimir, *btnEncomendaImprimir, *TbCadClie,
+        *btnSair, *BtnConsulta;
+    TBevel *Bevel1, *Bevel2, *Bevel4;
+    TImage* imgLogo;
+    TPanel *pnlCodigoDoProduto, *pnlProduto;
+    TLabel *lblUltimaVenda, *Lbl_Placa, *lblVendedor, *LblMenuFiscal;
+    // The counter panel (seller, customer, event dates) and the table-tab panel.
+    TPanel *pnlBalcao, *pnlBalcaoClie01, *PnlLocacaoReserva, *pnlComanda;
+    TEdit *BCodVendedor, *BVendedor, *BCodClie, *BCliente, *edtComanda;
+    TDateEdit *EdtDataEventoIni, *EdtDataEventoFim;
+    TButton *BtnBalcaoOK, *btnComandaOK;
+    TLabel* lblComanda;
 
-    // The screen's reset for a new order.
-    void Inicializar();
+    // Item list and totals
+    // The order on screen: the list CupomFiscal shows the coupon model Cupom (one column map with the sales
+    // screen); the totals are the model's.
+    vendas::TCupomFiscal Cupom;
+    TListView* CupomFiscal = nullptr;
+    // The per-product and promotion tables in the one layout of the sales dialogs that edit the list.
+    vendas::TFrmVendasTabelas Tabelas;
+    TVirtualTable &cdsMovi01 = Tabelas.cdsMovi01, &CdsProd01PromoTmp = Tabelas.CdsProd01PromoTmp,
+                  &cdsProd01_Promo = Tabelas.cdsProd01_Promo, &cdsProd01_PromoDesc = Tabelas.cdsProd01_PromoDesc,
+                  &cdsProd01NP = Tabelas.cdsProd01NP;
+    TVirtualTable cdsAmbiente, cdsProd01Foto;
+    TClientDataSet cdsPagto;
+    Currency& TotalDoCupom = Cupom.Totais.TotalDoCupom;
+    Currency& TotalDaQuantidade = Cupom.Totais.TotalDaQuantidade;
+    Currency& TotalDoCupomNormal = Cupom.Totais.TotalDoCupomNormal;
+    Currency& TotalDoCupomPromocao = Cupom.Totais.TotalDoCupomPromocao;
+    Currency& TotalDoCupomSoNormal = Cupom.Totais.TotalDoCupomSoNormal;
+    Currency& TotalDoCupomSoPromocao = Cupom.Totais.TotalDoCupomSoPromocao;
+    Currency& TotalDoDescPorPromo = Cupom.Totais.TotalDoDescPorPromo;
+    TLabel *lbTotalDoCupom = nullptr, *lbTotalPromocaoDesconto = nullptr, *Edt_DescProdMax = nullptr,
+           *Edt_DescBc_Usuario = nullptr, *lblQt = nullptr, *LblTitleEncomenda = nullptr;
+    TImage* ImgProd01_Foto = nullptr;
+    TSpeedButton *btnQtUpdateMais = nullptr, *btnQtUpdateMenos = nullptr;
+    TShape* shpQtUpdateMenos = nullptr;
+    // The product field and its panel's text, made with the item entry's panel; nullptr until then.
+    TEdit* edProduto = nullptr;
+    TLabel* lblProduto = nullptr;
+    // The multiplier of the next item.
+    Currency Quantidade = Currency(1);
+    // The ambient of the items being entered, and the price table chosen (0: none).
+    std::string vAmbienteSelecionado;
+    int vPedi01IdTab = 0;
+    std::string vPedi01IdTab_Nome;
+    // The product fields the loading of an order sets for each item, as the item entry reads them.
+    std::string vProd01_Codigo, vProd01_Descr, vProd01_Refe, vProd01_Un, vProd01_ControlarLote, vProd01_RegistroMS,
+        vProd01_FarmRec, vProd01_FarmUso;
+    double vProd01_Estoque = 0, vProd01_QtdaEmb = 0;
+    Currency vProd01_MdMedio, vProd01_Promocao;
+    TDateTime ldtINIPROM = 0, ldtFIMPROM = 0;
+
+    // Appends the items of the open order Pedido; false, with nothing of it left in the list, when they could not
+    // be read.
+    bool CarregarListView(const std::string& Pedido);
+    // Joins the rows of equal item key (the list sorted by its first column).
+    void OrganizaQtdades();
+    // The returned-equals-sold message of the last join; true when it showed one.
+    bool vT5IgualT1_List_Msg();
+    void MostralbTotalDoCupom(Currency pTotalDoCupom, Currency pTotalDaQuantidade);
+    void PreeecheLabelTotalDescontoProd(Currency pTotDesc);
+    // The price confirmation dialog; OK takes the typed price.
+    void ConfirmaPreco(Currency& Preco);
+    // False, after saying why, when the multiplier is above the store's limit.
+    bool VerificaQuantidade();
+    void QuantidadeDefinir(bool pLimparProduto, Currency pQuantidade);
+    // "+", "-" or "=" (shown again).
+    void QuantidadeAjustar(const std::string& pOperacao);
+    void TituloAtualizar(const std::string& pAmbiente);
+    // The product's photo (from the cache, else read with q); "-1" clears it.
+    void Prod01_FotoMostrar(TIBCQuery& q, const std::string& pCodProd);
+    // The row of an item: a line of the list and its share of the totals.
+    void CupomFiscal_AddListView(vendas::TCupomEntrada& pEntrada, bool pDoPedido);
+    // The stock seen of an item key and who let it be sold beyond it.
+    void Prod01_EstoqueAdd(const std::string& pCodigo, const std::string& pUsuario, double pEstoque);
+    bool Prod01_EstoqueLocate(const std::string& pCodigo, double& pEstoque, std::string& pUsuario) const;
+    // The quantity listed under a quantity-tier promotion, and a dated promotion met.
+    void CdsProd01PromoTmp_Somar(int pPromoId, Currency pQtdade);
+    void cdsProd01NP_Registrar(const std::string& pCodProd, Currency pPromocao, TDateTime pIni, TDateTime pFim);
+    void cdsProd01_PromoLimpar();
+    void CupomFiscalCustomDrawItem(TObject* Sender, int Item, TColor& Fundo, TColor& Fonte);
+    void cdsMovi01BeforePost(TDataSet& DataSet);
+    void cdsProd01_PromoAfterPost(TDataSet& DataSet);
+    void cdsProd01_PromoAfterDelete(TDataSet& DataSet);
+    void cdsProd01_PromoAfterScroll(TDataSet& DataSet);
+    void btnQtUpdateMaisClick(TObject* Sender);
+    void btnQtUpdateMenosClick(TObject* Sender);
+    // Makes the list's controls and datasets (called once by the constructor).
+    void ListaCriar();
+
     void FormShow(TObject* Sender);
+    void FormResize(TObject* Sender);
+    void FormCloseQuery(TObject* Sender, bool& CanClose);
     void FormClose(TObject* Sender, TCloseAction& Action);
-    // Re-opens the open pre-sale order pPedido: its open mark taken over, its header into the vAberto fields and
-    // the order marked open on this screen. Another kind of order, or none, leaves the screen on a new order.
+    void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    // Re-opens the open pre-sale order pPedido (empty: the one chosen in the open-order search): its open mark
+    // taken over, its header into the vAberto fields, its items into the list and the order marked open on this
+    // screen. Another kind of order, or none, leaves the screen on a new order.
     void EncomendaAbrir(const std::string& pPedido);
-    // Back to a new order: the open mark of a re-opened order released.
-    void TelaLimpar();
-    // "Desconto": the item-discount dialog of the order.
+    // Back to a new order, the identification asked when pPedir: the open mark of a re-opened order released.
+    void TelaLimpar(bool pPedir = false);
+    // Asks who the next order is for (the counter panel, or the table tab on a scale station or in a restaurant).
+    void IdentificacaoPedir();
+    void BalcaoPainelMostrar();
+    // The tool bar's buttons for the kind and the list.
+    void BotoesAtualizar();
+    // The table tab of the order on screen.
+    void ComandaDefinir(const std::string& pComanda);
+    // The totals recomputed from the rows and shown; the payment preview refreshed.
+    void TotaisRecalcular();
+    void AtualizaFormaDePagto();
+
+    void TbNovoClick(TObject* Sender);
+    void TbExcluirClick(TObject* Sender);
+    void TbDevolucaoClick(TObject* Sender);
+    void btnBrindeClick(TObject* Sender);
     void btnDescProdClick(TObject* Sender);
+    void TbCancelarClick(TObject* Sender);
+    void BtnAbrirEncomendaClick(TObject* Sender);
+    void btnEncomendaImprimirClick(TObject* Sender);
+    void btnContratoImprimirClick(TObject* Sender);
+    void TbCadClieClick(TObject* Sender);
+    void BtnConsultaClick(TObject* Sender);
+    void btnSairClick(TObject* Sender);
+    void LblMenuFiscalClick(TObject* Sender);
+    void edProdutoKeyPress(TObject* Sender, Char& Key);
+    void edProdutoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void BCodVendedorKeyPress(TObject* Sender, Char& Key);
+    void BtnBalcaoOKClick(TObject* Sender);
 
 private:
     // The open mark (PEDI01.DESC2) set or cleared in a transaction of its own; false when it was not written.
     bool Pedi01_Marcar(const std::string& pPedido, bool pAbrir);
-    // The re-opened order carries this screen's open mark.
-    bool m_marcado = false;
+    void CabecalhoMostrar(const TEncomendaCabecalho& pCabecalho);
+    // The product field's mode for the next item, and its colours.
+    void ModoDefinir(TEncomendasJuxModo pModo);
+    // The seller typed (or chosen) into the counter panel; pDoBotao when the panel's OK asked.
+    void VendedorPesquisar(bool pDoBotao);
+    // The product typed into the product field.
+    void ProdutoEntrar();
+    // The order search of the print and contract actions, shown over the screen; false when nothing was chosen.
+    bool PedidoPesquisar(std::string& pPedido, bool pExcluir);
+    void ProdutoFocar();
+    core::TMoldura Moldura;
+    bool m_vendedorPesquisando = false;
+    // Item list and totals: the stock list of the item keys (stock, user).
+    std::map<std::string, std::pair<double, std::string>> m_estoques;
+    vendas::TCupomVisto m_cupomVisto;
+    void ProdutoLimpar();
+    // Shows the rows of Cupom that changed.
+    void CupomMostrar();
 };
 
 extern TfrmEncomendasJux* frmEncomendasJux;

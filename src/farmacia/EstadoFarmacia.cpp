@@ -4,12 +4,14 @@
 #include "farmacia/uDmFuncional.h"
 #include "farmacia/uDmTrnCentre.h"
 #include "farmacia/uDmVidaLink.h"
+#include "farmacia/uFrmVenda_EPharmaWeb.h"
+#include "farmacia/uFrmVendas_Funcional.h"
 #include "farmacia/uFrmVendas_TrnCentre.h"
 #include "farmacia/uFrmVendas_Vidalink.h"
 
 namespace farmacia {
 
-ESTADO_REGISTRAR("farmacia: residentes", DmEPharmaWeb, DmFuncional, DmTrnCentre, DmVidaLink, FrmVendas_TrnCentre,
-    FrmVendas_Vidalink);
+ESTADO_REGISTRAR("farmacia: residentes", DmEPharmaWeb, DmFuncional, DmTrnCentre, DmVidaLink, FrmVenda_EPharmaWeb,
+    FrmVendas_Funcional, FrmVendas_TrnCentre, FrmVendas_Vidalink);
 
 } // namespace farmacia

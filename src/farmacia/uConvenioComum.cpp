@@ -1,5 +1,6 @@
 // uConvenioComum.cpp
 #include "farmacia/uConvenioComum.h"
+#include "core/biblioteca.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaMoldura.h"
 #include "plataforma/sistema/SysUtils.h"
@@ -121,6 +122,29 @@ void Convenio_ConsultaFeitaAvisar(const std::string& pPrograma)
     core::Msg_Informacao("Já foi realizada a consulta do convênio " + pPrograma + "!", core::cCaixaPadrao);
 }
 
+TConvenioEmTrabalho::TConvenioEmTrabalho(TForm* pChamadoPeloForm)
+    : m_form(pChamadoPeloForm), m_habilitado(pChamadoPeloForm && pChamadoPeloForm->Enabled())
+{
+    if (m_form)
+        m_form->Enabled(false);
+    core::Cursor_Espera(true);
+}
+
+TConvenioEmTrabalho::~TConvenioEmTrabalho()
+{
+    core::Cursor_Espera(false);
+    if (m_form)
+        m_form->Enabled(m_habilitado);
+}
+
+bool Convenio_TrocaIndisponivel(TForm* pChamadoPeloForm, const std::string& pPrograma)
+{
+    core::Msg_InformacaoForm(pChamadoPeloForm,
+                             "A comunicação com o convênio " + pPrograma + " não está disponível nesta estação!",
+                             core::cCaixaPadrao);
+    return false;
+}
+
 // ---- module of a program queried before the items
 
 TDmConvenioPreAuto::TDmConvenioPreAuto(TComponent* AOwner, const std::string& pNome, const std::string& pPrograma,
@@ -142,7 +166,9 @@ bool TDmConvenioPreAuto::Iniciar(TForm*)
 {
     IniciarConsulta();
     IniciarVenda();
-    return !vConferePasta || Convenio_PastaConfigurada();
+    if (vConferePasta && !Convenio_PastaConfigurada())
+        return false;
+    return IniciarPrograma();
 }
 
 bool TDmConvenioPreAuto::IniciarConsulta()

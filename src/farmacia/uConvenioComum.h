@@ -59,6 +59,23 @@ bool Convenio_ConsultaFeita(TDataSet& pConsulta, bool pShowMessage, const std::s
 // The same message, for a module that keeps a flag instead of a row.
 void Convenio_ConsultaFeitaAvisar(const std::string& pPrograma);
 
+// While a module works over its calling form: the form disabled and the hourglass up, both back on every way out.
+class TConvenioEmTrabalho {
+public:
+    explicit TConvenioEmTrabalho(TForm* pChamadoPeloForm);
+    ~TConvenioEmTrabalho();
+    TConvenioEmTrabalho(const TConvenioEmTrabalho&) = delete;
+    TConvenioEmTrabalho& operator=(const TConvenioEmTrabalho&) = delete;
+
+private:
+    TForm* m_form;
+    bool m_habilitado;
+};
+
+// A step under the program that this station cannot carry out (its exchange is not installed): said over
+// pChamadoPeloForm, false, nothing sent.
+bool Convenio_TrocaIndisponivel(TForm* pChamadoPeloForm, const std::string& pPrograma);
+
 // The module of a program queried before the items (TrnCentre, ePharma): its tables, its totals and the steps
 // of a sale that both fill in alike.
 class TDmConvenioPreAuto : public TDataModule, public TConvenioSomas {
@@ -96,6 +113,12 @@ public:
     Currency GetVendaSoma_Subsidio() const { return vVendaSoma_Subsidio; }
     Currency GetVendaSoma_TReenbolso() const { return vVendaSoma_TReenbolso; }
     Currency GetVendaSoma_PrecoConvVidalink() const { return vVendaSoma_PrecoConvVidalink; }
+
+protected:
+    // What a start does that is the program's own (the answer files an earlier sale left removed, its identifiers
+    // cleared); false when an old answer stays.
+    virtual bool IniciarPrograma() { return true; }
+    const std::string& Programa() const { return vPrograma; }
 
 private:
     std::string vPrograma;

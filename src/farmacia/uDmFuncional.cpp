@@ -1,6 +1,7 @@
 // uDmFuncional.cpp
 #include "farmacia/uDmFuncional.h"
 #include "farmacia/uConvenioComum.h"
+#include "farmacia/uConvenioTroca.h"
 #include "core/bibliotecaTexto.h"
 
 namespace farmacia {
@@ -90,6 +91,30 @@ std::string TDmFuncional::DbValue_Documento(int pDocumento) const
 bool TDmFuncional::AbrirPreAuto(TForm*, TDataSet&)
 {
     return false;
+}
+
+} // namespace farmacia
+
+namespace farmacia {
+
+std::string TDmFuncional::Pasta()
+{
+    return Convenio_Pasta("Funcional_Pasta", "C:\\micronet\\log");
+}
+
+std::string TDmFuncional::ArquivoDoDia(TDateTime pDia)
+{
+    const TDataPartes d = DecodeDate(pDia);
+    return Pasta() + "\\IFV" + core::IntParaStrZeros(d.dia, 2) + core::IntParaStrZeros(d.mes, 2) +
+           core::IntParaStrZeros(d.ano % 100, 2) + ".txt";
+}
+
+bool TDmFuncional::VendaPrintCupom(TForm* pChamadoPeloForm, TDataSet&, const std::string&)
+{
+    if (!ConsultaFeita(pChamadoPeloForm, false))
+        return true;
+    TConvenioEmTrabalho trabalho(pChamadoPeloForm);
+    return Convenio_TrocaIndisponivel(pChamadoPeloForm, "Funcional");
 }
 
 } // namespace farmacia

@@ -1,10 +1,12 @@
 // uDmFuncional.h - benefit program data module; one instance, made by the program block at start and kept to the end.
 //
-// The program's authorisation is read from its client's daily log; that reading comes with the pharmacy work: until
-// then an authorisation is the state put in vRealizada and the amounts (ConsultaFeita).
+// The program's authorisation is read from its client's daily log, "IFV" + the day as ddmmyy + ".txt" in the client's
+// log folder (station setting "Funcional_Pasta", "C:\micronet\log" unless set); a matched authorisation is the
+// state in vRealizada and the amounts (ConsultaFeita). A sale without one passes every step at once.
 #pragma once
 #include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Currency.h"
+#include "plataforma/sistema/DataHora.h"
 #include "plataforma/vcl/Forms.h"
 #include <string>
 
@@ -33,6 +35,12 @@ public:
     bool VendaItem_Add(TForm* pChamadoPeloForm, const std::string& pCodProd, const std::string& pNumero,
                        const std::string& pEan, const std::string& pUnd, double pQtdade, Currency pPmc,
                        Currency pPrecoDeVenda);
+
+    // Prints the program's receipt of the sale; true at once without an authorisation.
+    bool VendaPrintCupom(TForm* pChamadoPeloForm, TDataSet& pQuery, const std::string& pNumDoDocumentoFiscal);
+    // The client's log folder and the log of a day (Windows paths).
+    static std::string Pasta();
+    static std::string ArquivoDoDia(TDateTime pDia);
 
     Currency getValorVista() const { return vValorVista; }
     Currency getValorCartao() const { return vValorCartao; }

@@ -1,5 +1,9 @@
 // uDmVidaLink.cpp
 #include "farmacia/uDmVidaLink.h"
+#include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaMoldura.h"
+#include "plataforma/sistema/SysUtils.h"
+#include "shell/uConfiguracaoEstacao.h"
 
 namespace farmacia {
 
@@ -45,7 +49,17 @@ bool TDmVidaLink::Iniciar()
     CdsConsulta.EmptyDataSet();
     CdsConsultaItem.EmptyDataSet();
     IniciarVenda();
-    return Convenio_PastaConfigurada();
+    if (!Convenio_PastaConfigurada())
+        return false;
+    if (Trim(shell::vCfg_VidalinkDiretorio).empty())
+        return true;  // no client here: no files of one either
+    for (TVidaLinkPathType pasta : {VlPathPrincipal, VlPathEnvio, VlPathResposta})
+        for (TVidaLinkNameFile arquivo : {VlTesteDeAtividade, VlConsulta, VlVenda})
+            if (!Convenio_ArquivoApagar(Arquivo(pasta, arquivo))) {
+                core::Msg_Informacao("Não foi possível remover arquivos antigos!", core::cCaixaPadrao);
+                return false;
+            }
+    return true;
 }
 
 bool TDmVidaLink::IniciarVenda()
@@ -90,6 +104,39 @@ namespace farmacia {
 bool TDmVidaLink::AbrirConsulta(TForm*, TDataSet&)
 {
     return false;
+}
+
+} // namespace farmacia
+
+namespace farmacia {
+
+std::string TDmVidaLink::Arquivo(TVidaLinkPathType pPathType, TVidaLinkNameFile pNameFile)
+{
+    static const char* const subpasta[] = {"", "\\Envio", "\\Resposta"};
+    static const char* const nome[] = {"TesteDeAtividade.txt", "Consulta.txt", "Venda.txt"};
+    return shell::vCfg_VidalinkDiretorio + subpasta[pPathType] + "\\" + nome[pNameFile];
+}
+
+TConvenioTroca TDmVidaLink::Troca(TVidaLinkNameFile pNameFile)
+{
+    return TConvenioTroca({Arquivo(VlPathPrincipal, pNameFile), Arquivo(VlPathEnvio, pNameFile),
+                           Arquivo(VlPathResposta, pNameFile), "", ""});
+}
+
+bool TDmVidaLink::Venda(TForm* pChamadoPeloForm, TDataSet&, const std::string&)
+{
+    if (!ConsultaFeita(false))
+        return true;
+    TConvenioEmTrabalho trabalho(pChamadoPeloForm);
+    return Convenio_TrocaIndisponivel(pChamadoPeloForm, "Vidalink");
+}
+
+bool TDmVidaLink::VendaPrintCupom(TForm* pChamadoPeloForm)
+{
+    if (!ConsultaFeita(false))
+        return true;
+    TConvenioEmTrabalho trabalho(pChamadoPeloForm);
+    return Convenio_TrocaIndisponivel(pChamadoPeloForm, "Vidalink");
 }
 
 } // namespace farmacia

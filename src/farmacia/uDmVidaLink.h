@@ -1,15 +1,20 @@
 // uDmVidaLink.h - benefit program data module; one instance, made by the program block at start and kept to the end.
 //
-// The program is queried after the items. Its screen and exchange files come with the pharmacy work: until then
-// a query is an answer row put in CdsConsulta (ConsultaFeita), and a sale without one passes every step at once.
+// The program is queried after the items. Its client reads requests in the station's folder `VidalinkDiretorio`
+// "\Envio" and answers in its "\Resposta"; a sale without a query passes every step at once and writes nothing.
 #pragma once
 #include "farmacia/uConvenioComum.h"
+#include "farmacia/uConvenioTroca.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/vcl/Forms.h"
 #include <string>
 
 namespace farmacia {
+
+// The client's folders and the exchange's files.
+enum TVidaLinkPathType { VlPathPrincipal, VlPathEnvio, VlPathResposta };
+enum TVidaLinkNameFile { VlTesteDeAtividade, VlConsulta, VlVenda };
 
 class TDmVidaLink : public TDataModule, public TConvenioSomas {
 public:
@@ -22,7 +27,8 @@ public:
     TClientDataSet CdsVendaItem;     // items of the sale (VendaItem_Add)
     TClientDataSet CdsVendaCupom;    // the program's receipt lines
 
-    // Empties the query and the sale for a new sale; true, unless the exchange folder's setting is missing.
+    // Empties the query and the sale for a new sale and removes the exchange's old files; true, unless the
+    // exchange folder's setting is missing or an old file stays.
     bool Iniciar();
     // Zeroes the totals and empties the sale tables; true.
     bool IniciarVenda();
@@ -37,6 +43,15 @@ public:
                        const std::string& pEan, double pQtdade, Currency pPmc, Currency pPrecoDeVenda,
                        Currency pPrecoClienteAVista, Currency pPrecoClienteAReceber, Currency pSubsidio,
                        Currency pReembolso, Currency pPercDescontoReposicao, Currency pPercComissaoVidalinkReposicao);
+
+    // Confirms the sale of the query with the fiscal coupon; true at once without a query.
+    bool Venda(TForm* pChamadoPeloForm, TDataSet& pQuery, const std::string& pNumCupom);
+    // Prints the program's receipt (CdsVendaCupom); true at once without a query.
+    bool VendaPrintCupom(TForm* pChamadoPeloForm);
+    // A file of the exchange in one of its folders (Windows path), and the exchange of a request: written in the
+    // configured folder, moved into "\Envio", answered in "\Resposta".
+    static std::string Arquivo(TVidaLinkPathType pPathType, TVidaLinkNameFile pNameFile);
+    static TConvenioTroca Troca(TVidaLinkNameFile pNameFile);
 
     // The query's authorisation kind and number (CdsConsulta's TipoAutorizacao and Autorizao).
     TField& CdsConsultaTipoAutorizacao() { return CdsConsulta.FieldByName("TipoAutorizacao"); }

@@ -1,6 +1,7 @@
 // uFecharVendaPagamentosDaVenda.cpp - the payments of the full closing's saved sale (see the header).
 #include "fechamento/uFecharVendaPagamentosDaVenda.h"
 #include "fechamento/uFecharVendaCamposTela.h"
+#include "fechamento/uFecharVendaConvenios.h"
 #include "fechamento/uFecharVendaCupomTela.h"
 #include "fechamento/uFecharVendaRecibos.h"
 #include "fechamento/uFecharVendaRecibosDaVenda.h"
@@ -8,6 +9,7 @@
 #include "fiscal/uDmEcf.h"
 #include "shell/uDMMaster.h"
 #include "shell/uSessao.h"
+#include "vendas/uFrmVendas.h"
 
 namespace fechamento {
 
@@ -191,6 +193,17 @@ void TFecharVendaPagamentosDaVenda::SlipsFimComum(bool pComVale)
     if (pComVale && !m_valeImpresso)
         m_tela.Vale(m_dados.NumeroCupom);
     m_tela.Crediario();
+}
+
+bool TFecharVendaPagamentosDaVenda::ConveniosVendaConfirmar()
+{
+    // Asked on a fiscal-printer station only, whose sale has no NFC-e key.
+    return FecharVenda_ConveniosVendaConfirmar(m_form, vendas::frmVendas, {m_dados.Pedido, m_dados.NumeroCupom, ""});
+}
+
+bool TFecharVendaPagamentosDaVenda::ConveniosRecibos()
+{
+    return FecharVenda_ConveniosRecibos(m_form, m_dados.NumeroCupom);
 }
 
 } // namespace fechamento

@@ -91,6 +91,8 @@ protected:
     bool SlipsNFCe() override;
     void SlipsFimComum(bool pComVale) override;
     bool FidelidadeBonusUsado() override { return m_tela.FidelidadeBonusUsado(); }
+    bool ConveniosVendaConfirmar() override;
+    bool ConveniosRecibos() override;
 
 private:
     void Ler();

@@ -1,6 +1,7 @@
 // Subsistemas.cpp
 #include "subsistemas/Subsistemas.h"
 #include "cadastros/RegistroCadastros.h"
+#include "core/bibliotecaForms.h"
 #include "encomendas/RegistroEncomendas.h"
 #include "estoque/RegistroEstoque.h"
 #include "etiquetas/RegistroEtiquetas.h"
@@ -22,7 +23,7 @@
 #include "encomendas/uFrmEncomendasJux_RelLocacao.h"
 #include "fechamento/ufrmFecharVenda.h"
 #include "shell/uDmPedido.h"
-#include "vendas/uFrmEncomendasJux_DescItem.h"
+#include "shell/uSessao.h"
 #include "vendas/ufrmExcluirItemDoCupom.h"
 
 namespace caldrivo {
@@ -57,6 +58,11 @@ void Subsistemas_Registrar()
         return encomendas::EncomendasJux_AbrirPedido(pDono, pPedido);
     };
     // The orders screen leaves no full closing screen behind; the sales screen makes it again.
+    encomendas::EncomendasJuxGanchos().FecharVendaCriar = [] {
+        core::Form_CriarSeNil(fechamento::frmFecharVenda, 3);
+        if (fechamento::frmFecharVenda)
+            fechamento::frmFecharVenda->vOperador_Tmp = shell::vCodUsr;
+    };
     encomendas::EncomendasJuxGanchos().FecharVendaLiberar = [] {
         if (fechamento::frmFecharVenda) {
             fechamento::frmFecharVenda->Release();
@@ -65,18 +71,20 @@ void Subsistemas_Registrar()
     };
     vendas::VendasGanchos().Locacao_ImprimirContrato = &encomendas::Locacao_ImprimirContrato;
     vendas::VendasGanchos().Locacao_ImprimirTermoDeVistoria = &encomendas::Locacao_ImprimirTermoDeVistoria;
-    // The orders screen's "Desconto" opens the sales dialog over the list that screen hands the item dialogs.
-    encomendas::EncomendasJuxGanchos().DescontoItens = [](encomendas::TfrmEncomendasJux& f) {
-        vendas::TExcluirItemDoCupomTela tela;
-        if (!vendas::ExcluirItemDoCupom_TelaDeEncomendas() || !vendas::ExcluirItemDoCupom_TelaDeEncomendas()(tela) ||
-            !tela.CupomFiscal)
+    // The item dialogs of the sales subsystem edit the orders screen's list while that screen is up.
+    vendas::ExcluirItemDoCupom_TelaDeEncomendas() = [](vendas::TExcluirItemDoCupomTela& t) {
+        encomendas::TfrmEncomendasJux* f = encomendas::frmEncomendasJux;
+        if (!f || !f->Showing())
             return false;
-        if (!vendas::FrmEncomendasJuxDescItem_Abrir(&f, *tela.CupomFiscal, shell::TipoTela_Encomenda, f.vCodUsrDesc,
-                                                    f.vEncomenda_DescModif, f.vFrmWebPedirAutorizacao))
-            return false;
-        tela.CupomFiscal->Totais_Recalcular(vendas::Cupom_PrecoNormal(shell::TipoTela_Encomenda));
-        if (tela.MostralbTotalDoCupom)
-            tela.MostralbTotalDoCupom(tela.CupomFiscal->Totais.TotalDaQuantidade, tela.CupomFiscal->Totais.TotalDoCupom);
+        t = vendas::TExcluirItemDoCupomTela();
+        t.CupomFiscal = &f->Cupom;
+        t.Tabelas = &f->Tabelas;
+        // Not the sales screen: no campaign of the till and no recovery file of its list.
+        t.TelaDeVendas = false;
+        t.MostralbTotalDoCupom = [f](Currency pTotalDaQuantidade, Currency pTotalDoCupom) {
+            f->MostralbTotalDoCupom(pTotalDoCupom, pTotalDaQuantidade);
+        };
+        t.PreeecheLabelTotalDescontoProd = [f](Currency pTotDesc) { f->PreeecheLabelTotalDescontoProd(pTotDesc); };
         return true;
     };
     nfeadm::Registrar();

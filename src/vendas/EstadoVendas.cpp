@@ -32,7 +32,7 @@
 
 namespace vendas {
 
-ESTADO_REGISTRAR("vendas", frmVendas, frmOrcamentosAbertos, vArqAutoSave_PreVendaPendente,
+ESTADO_REGISTRAR("vendas", frmVendas, vOrcamentoAbertoObs, frmOrcamentosAbertos, vArqAutoSave_PreVendaPendente,
     vArqAutoSave_FrenteDeCaixaPendente, vPedidosCarregados, vPedidosCarregadosDesconto, vPedidosCarregadosFrete,
     VendasGanchos, VendasFechamento, vVetorCondicoes, frmExcluirItemDoCupom, ExcluirItemDoCupom_TelaDeEncomendas);
 

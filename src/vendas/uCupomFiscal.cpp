@@ -464,7 +464,7 @@ TCupomFiscal::Totais_Recalcular(const std::function<Currency(const TCupomLinha&)
     return porItem;
 }
 
-void TCupomFiscal::Agrupar()
+void TCupomFiscal::Agrupar(TCupomAgrupar pComo)
 {
     if (m_linhas.empty())
         return;
@@ -498,7 +498,9 @@ void TCupomFiscal::Agrupar()
             if (l.ConvQt > 0)
                 conv = &l;
         }
-        std::string pro = ordenadas[i].Pro;
+        if (pComo == TCupomAgrupar::DaUltima)
+            preco = g.Preco;
+        std::string pro = pComo == TCupomAgrupar::DaUltima ? g.Pro : ordenadas[i].Pro;
         pro.erase(std::remove(pro.begin(), pro.end(), '-'), pro.end());
         if (qt == Currency()) {
             T5IgualT1.push_back({g.Codigo, g.Descricao});

@@ -89,6 +89,9 @@ struct TCupomTotais {
         Conv_TReenbolso;
 };
 
+// Where a merged line takes its price and promotion mark from.
+enum class TCupomAgrupar { PrimeiroPreco, DaUltima };
+
 // A line the merge dropped: returned as much as sold.
 struct TCupomRemovido {
     std::string Codigo, Descricao;
@@ -150,8 +153,10 @@ public:
     uint64_t Estrutura() const { return m_estrutura; }
 
     // Merges consecutive lines of one caption (the list sorted by caption first); lines of "VALES" stay apart, and a
-    // group whose quantity comes to 0 is dropped into T5IgualT1. The list's quantity and total follow.
-    void Agrupar();
+    // group whose quantity comes to 0 is dropped into T5IgualT1. The list's quantity and total follow. The merged
+    // line's price is the group's first price that is not 0 and its promotion mark the first line's, or with
+    // DaUltima (the orders screen) both the last line's.
+    void Agrupar(TCupomAgrupar pComo = TCupomAgrupar::PrimeiroPreco);
 
     TCupomTotais Totais;
     // The lines the merge removed since the last clearing.

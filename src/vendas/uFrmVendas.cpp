@@ -65,6 +65,7 @@
 namespace vendas {
 
 TfrmVendas* frmVendas = nullptr;
+std::string vOrcamentoAbertoObs;
 std::vector<Currency> vVetorCondicoes;
 
 using cadastros::TMovi01_DescontoTipo;

@@ -449,5 +449,7 @@ private:
 };
 
 extern TfrmVendas* frmVendas;
+// The observation of the quote last loaded on the sales screen, for the screens that take the sale over.
+extern std::string vOrcamentoAbertoObs;
 
 } // namespace vendas

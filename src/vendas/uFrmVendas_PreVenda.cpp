@@ -99,6 +99,7 @@ void TfrmVendas::Orcamentos()
     vOrcamentoUltimo = pedido;
     CarregarListView(pedido, true);
     vOrcamentoObs = obs;
+    vOrcamentoAbertoObs = obs;
 }
 
 void TfrmVendas::btnPreVendaImprimirClick(TObject*)

@@ -119,7 +119,9 @@ bool TExcluirItemDoCupomRegras::ExcluirLinha(int pLinha)
     if (PreVendaLigadaExcluirItem() && m_preVenda &&
         !ExcluirItemDaPreVenda(Pedido, pTipoMov01, linha.Qtdade, numero, codProd, pLinha))
         return false;
-    ArqAutoSave_Movi01Excluir(m_tela.ArqAutoSave, pLinha + 1, linha.Codigo);
+    // Only the sales screen keeps its list in a recovery file; the orders screen keeps none.
+    if (m_tela.TelaDeVendas)
+        ArqAutoSave_Movi01Excluir(m_tela.ArqAutoSave, pLinha + 1, linha.Codigo);
     Lista.Excluir(pLinha);
     AtualizarPromocoes(-linha.Qtdade, numero, codProd, Pedido);
     return true;

@@ -25,7 +25,8 @@ struct TExcluirItemDoCupomTela {
     TCupomFiscal* CupomFiscal = nullptr;
     TFrmVendasTabelas* Tabelas = nullptr;
     TFrenteDeCaixa_ArqAutoSave_File ArqAutoSave = tFileFrenteDeCaixa;
-    // The list is the sales screen's: the store's campaign on promotional items applies to it.
+    // The list is the sales screen's: the store's campaign on promotional items applies to it, and its recovery
+    // file follows each removal (the orders screen keeps none).
     bool TelaDeVendas = false;
     std::function<void(Currency pTotalDaQuantidade, Currency pTotalDoCupom)> MostralbTotalDoCupom;
     std::function<void(Currency pTotDesc)> PreeecheLabelTotalDescontoProd;

@@ -2,6 +2,10 @@
 // cash, cards, refusals answered both ways, PIX and payment links, the fiscal-printer coupon and the bounded wait.
 #include "fechamento/uFecharVendaPagamentos.h"
 #include "VendaDeTeste.h"
+#include "farmacia/uDmEPharmaWeb.h"
+#include "farmacia/uDmFuncional.h"
+#include "farmacia/uDmTrnCentre.h"
+#include "farmacia/uDmVidaLink.h"
 #include "apoio/GravadorMensagens.h"
 #include "fakes/GerenciadorTefFalso.h"
 #include "fechamento/uFecharVendaPagamentosDaVenda.h"
@@ -543,6 +547,8 @@ struct PagamentosDaVendaDeTeste : TFecharVendaPagamentosDaVenda {
     using TFecharVendaPagamentosDaVenda::IniciaFechaCupom;
     using TFecharVendaPagamentosDaVenda::SlipsAposPagamentos;
     using TFecharVendaPagamentosDaVenda::SlipsFimComum;
+    using TFecharVendaPagamentosDaVenda::ConveniosVendaConfirmar;
+    using TFecharVendaPagamentosDaVenda::ConveniosRecibos;
 };
 
 // The slips of the full closing around its payments: the employee withdrawal once, whichever step asks first, and
@@ -597,6 +603,79 @@ TEST_F(Pagamentos, SubtotalDoCupomComOsDescontosDoTefDestaVenda)
     }
     EXPECT_EQ(EcfArgumentos(estacao.ecf, "SubtotalizaCupom"), (std::vector<std::vector<std::string>>{{"-0,50", ""}}));
     EXPECT_EQ(tela.tefSomaDesconto, M("0,5"));
+}
+
+// After the fiscal document the closing hands the sale to the benefit programs: without a query each answers at
+// once, writing nothing; a program that fails stops the road with its own message, the saved sale left as it was.
+TEST_F(Pagamentos, ConveniosDepoisDoDocumentoCadaUmPelaSuaResposta)
+{
+    Salvar({Linha("01", "1", "DINHEIRO", 1, "28")});
+    auto linhas = [&] {
+        return Ler("select TIPO from PEDI01 where PEDIDO = '" + dados.Pedido + "'") + "|" +
+               Ler("select count(*) from RECE01 where PEDIDO = '" + dados.Pedido + "'");
+    };
+    const std::string salva = linhas();
+    farmacia::TDmVidaLink vidalink{nullptr};
+    farmacia::TDmTrnCentre trn{nullptr};
+    farmacia::TDmFuncional funcional{nullptr};
+    farmacia::TDmEPharmaWeb epharma{nullptr};
+    struct Volta {
+        std::string cupom = vNumDocFiscal;
+        ~Volta()
+        {
+            vNumDocFiscal = cupom;
+            farmacia::DmVidaLink = nullptr;
+            farmacia::DmTrnCentre = nullptr;
+            farmacia::DmFuncional = nullptr;
+            farmacia::DmEPharmaWeb = nullptr;
+        }
+    } volta;
+    farmacia::DmVidaLink = &vidalink;
+    farmacia::DmTrnCentre = &trn;
+    farmacia::DmFuncional = &funcional;
+    farmacia::DmEPharmaWeb = &epharma;
+    auto consulta = [](TDataSet& ds) { farmacia::Convenio_LinhaAcrescentar(ds, {{"Resposta", true}}); };
+    const struct {
+        const char* programa;  // the one queried; none for ""
+        std::function<void()> consultar;
+        bool confirmar, recibos;
+    } casos[] = {
+        {"", [] {}, true, true},
+        {"Vidalink", [&] { consulta(vidalink.CdsConsulta); }, false, true},
+        {"ePharma", [&] { consulta(epharma.CdsConsulta); }, false, true},
+        {"TrnCentre", [&] { consulta(trn.CdsConsulta); }, true, false},
+        {"Funcional", [&] { funcional.vRealizada = true; }, true, false},
+    };
+    std::unique_ptr<TfrmFecharVenda> fechar(NovoForm<TfrmFecharVenda>(nullptr));
+    shell::vCfg_POSSUI_IF = "S";
+    vNumDocFiscal = "000123";
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.programa);
+        vidalink.Iniciar();
+        trn.Iniciar(nullptr);
+        funcional.Iniciar(nullptr);
+        epharma.Iniciar(nullptr);
+        gravador.Esquecer();
+        c.consultar();
+        TelaSemEfeito tela;
+        core::TPerguntasCaixas informacoes;
+        PagamentosDaVendaDeTeste p(form.get(), perguntas, informacoes, tef, dados.Pedido, false, Currency(), *fechar,
+                                   *fechar, tela, nullptr);
+        EXPECT_EQ(p.ConveniosVendaConfirmar(), c.confirmar);
+        EXPECT_EQ(p.ConveniosRecibos(), c.recibos);
+        if (*c.programa) {
+            ASSERT_EQ(gravador.Caixas().size(), 1u);  // the first that fails ends its road: nothing after it is asked
+            EXPECT_EQ(gravador.Ultima().texto, std::string("A comunicação com o convênio ") + c.programa +
+                                                   " não está disponível nesta estação!");
+        } else {
+            EXPECT_TRUE(gravador.Caixas().empty());
+        }
+        // The ePharma sale takes the order and the coupon only when Vidalink let the road reach it.
+        EXPECT_EQ(epharma.vConv_Pedido, std::string(c.programa) == "Vidalink" ? "" : dados.Pedido);
+        EXPECT_TRUE(form->Enabled());
+        EXPECT_EQ(linhas(), salva);
+        epharma.vConv_Pedido.clear();
+    }
 }
 
 } // namespace uFecharVendaPagamentos_teste

@@ -36,6 +36,7 @@
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uDmMasterFireDAC.h"
+#include "shell/uDmPedido.h"
 #include "vendas/GanchosVendas.h"
 #include "vendas/uFrmVendaManual.h"
 #include "vendas/uFrmVendas.h"
@@ -121,7 +122,7 @@ std::vector<TGancho> Ganchos()
         GANCHO(pagamentos::ACBrTEFDGanchos().FecharVendaQRCode),
         GANCHO(pagamentos::ACBrTEFDGanchos().FecharVendaRapidoQRCode),
         GANCHO(pagamentos::ACBrTEFDGanchos().FecharVendaRapidoPagamento),
-        GANCHO(encomendas::EncomendasJuxGanchos().DescontoItens),
+        GANCHO(encomendas::EncomendasJuxGanchos().FecharVendaCriar),
         GANCHO(encomendas::EncomendasJuxGanchos().FecharVendaLiberar),
         GANCHO(pagamentos::PixGanchos().NFCePrint_ImpressoraWindows),
         GANCHO(pagamentos::PixGanchos().NFCePrint_ImprimirLista),
@@ -224,7 +225,6 @@ std::vector<TGancho> Ganchos()
 // shrinks.
 const std::map<std::string, std::string> cAindaSemTela = {
     {"VendasFechamento().Operador", "the closing screen's operator"},
-    {"ExcluirItemDoCupom_TelaDeEncomendas()", "the orders screen's item list, from the orders subsystem"},
 };
 
 // Seams of the libraries for tests and for the other programs, each with its own answer while unset.
@@ -322,6 +322,26 @@ TEST(GanchosDoPrograma, CaixasDeHomologacaoDoFormPrincipal)
     shell::frmPrincipal = nullptr;
     EXPECT_FALSE(vendas::Ganchos_TefHomologado()) << "without the main form, unchecked";
     EXPECT_FALSE(fiscal::Fiscal_PafEcfHomologado()) << "without the main form, unchecked";
+}
+
+TEST(GanchosDoPrograma, DialogosDeItensSobreAListaDaTelaDeEncomendas)
+{
+    // While the orders screen is up, the item dialogs edit its list, its tables and its footer.
+    encomendas::TfrmEncomendasJux tela(nullptr);
+    tela.pForm_TipoTela = shell::TipoTela_Encomenda;
+    encomendas::frmEncomendasJux = &tela;
+    vendas::TExcluirItemDoCupomTela t;
+    EXPECT_FALSE(vendas::ExcluirItemDoCupom_TelaDeEncomendas()(t)) << "the screen is not up";
+    tela.Visible(true);
+    ASSERT_TRUE(vendas::ExcluirItemDoCupom_Tela(t));
+    EXPECT_EQ(t.CupomFiscal, &tela.Cupom);
+    EXPECT_EQ(t.Tabelas, &tela.Tabelas);
+    EXPECT_FALSE(t.TelaDeVendas);
+    ASSERT_TRUE(t.MostralbTotalDoCupom);
+    t.MostralbTotalDoCupom(Currency(3), Currency(25));
+    EXPECT_EQ(tela.lbTotalDoCupom->Caption().substr(0, 18), "Total:           3") << "the quantity, then the amount";
+    tela.Visible(false);
+    encomendas::frmEncomendasJux = nullptr;
 }
 
 } // namespace

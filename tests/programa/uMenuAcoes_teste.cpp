@@ -628,20 +628,24 @@ TEST_F(MenuAcoes, LocacaoReabilitaABarraSoDepoisDaPausa)
 {
     bool pausaComBarraDesligada = false;
     relogio.AoDormir = [&](int) { pausaComBarraDesligada = !form->Pnl_Menu->Enabled(); };
-    ModalTeste::Registrar<encomendas::TfrmEncomendasJux>([](encomendas::TfrmEncomendasJux& f) {
+    // The screen pauses at its own show; the bar's pause comes after the screen closed.
+    auto naTela = relogio.Dormido();
+    ModalTeste::Registrar<encomendas::TfrmEncomendasJux>([&](encomendas::TfrmEncomendasJux& f) {
         EXPECT_FALSE(shell::frmPrincipal->Pnl_Menu->Enabled());
+        naTela = relogio.Dormido();
         f.ModalResult(mrOk);
     });
     form->BtnMenuLocacao_Reserva->Click();
-    EXPECT_EQ(relogio.Dormido(), 500);
+    EXPECT_EQ(relogio.Dormido() - naTela, 500);
     EXPECT_TRUE(pausaComBarraDesligada);
     EXPECT_TRUE(form->Pnl_Menu->Enabled());
 
     // A screen that fails gives the bar back at once.
+    const auto antes = relogio.Dormido();
     ModalTeste::Registrar<encomendas::TFrmVendasGeral>(
         [](encomendas::TFrmVendasGeral&) { throw std::runtime_error("falha da locação"); });
     form->BtnMenuLocacao_Devolucao->Click();
-    EXPECT_EQ(relogio.Dormido(), 500);
+    EXPECT_EQ(relogio.Dormido(), antes);
     EXPECT_TRUE(form->Pnl_Menu->Enabled());
     EXPECT_EQ(encomendas::FrmVendasGeral, nullptr);
     relogio.AoDormir = nullptr;

@@ -183,3 +183,16 @@ protected:
     std::unique_ptr<shell::TFBibliotecaAuditoria> host;
     PrincipalDoPrograma principal;  // the wait panel is never the main form
 };
+
+// ComOsMestres over the demo data, at the demo store 01 (stock column 1) on the business date 14.03.2026.
+class ComOsMestresDaDemo : public ComOsMestres {
+protected:
+    static void SetUpTestSuite() { modelo = BancoDeTeste::NovoComDemo(); }
+    void SetUp() override
+    {
+        ComOsMestres::SetUp();
+        shell::vCfg_LOJA = "01";
+        shell::vCfg_LojaNum = 1;
+        shell::vDataHoje = EncodeDate(2026, 3, 14);
+    }
+};

@@ -845,6 +845,8 @@ TListView::TListView(TComponent* AOwner) : TWinControl(AOwner, new Q<ArvoreDaLis
     // Columns keep their widths, as the list's do; a stretched last column is fitted to the list anew after
     // every layout, which paints all titles again.
     t->header()->setStretchLastSection(false);
+    // A column is as narrow as it is set, down to the one-pixel columns that keep a value out of sight.
+    t->header()->setMinimumSectionSize(0);
     QObject::connect(t->header(), &QHeaderView::sectionClicked, [this](int c) {
         if (OnColumnClick && c >= 0 && c < m_colunas.Count())
             OnColumnClick(this, m_colunas[c]);
