@@ -688,20 +688,32 @@ void TfrmVendas::TituloAtualizar()
     LblTitleVenda->Caption(t);
 }
 
+namespace {
+
+// The product field's colours of a mode; each scan leaves both modes, and a colour it already shows is not applied
+// (and painted) again.
+void CoresDoCampo(TEdit* pCampo, TColor pFundo, TColor pFonte)
+{
+    if (pCampo->Color() != pFundo || pCampo->ParentColor())
+        pCampo->Color(pFundo);
+    if (pCampo->Font().Color() != pFonte)
+        pCampo->Font().Color(pFonte);
+}
+
+} // namespace
+
 void TfrmVendas::ModoDevolucao_Definir(bool pLigar)
 {
     pF5Press = pLigar && DevolucaoPermitida();
     pF6Press = false;
-    edProduto->Color(pF5Press ? clYellow : pEdProdutoColor);
-    edProduto->Font().Color(pF5Press ? clRed : pEdProdutoColorFont);
+    CoresDoCampo(edProduto, pF5Press ? clYellow : pEdProdutoColor, pF5Press ? clRed : pEdProdutoColorFont);
 }
 
 void TfrmVendas::ModoBrinde_Definir(bool pLigar)
 {
     pF6Press = pLigar;
     pF5Press = false;
-    edProduto->Color(pF6Press ? TColor(0x00FF80) : pEdProdutoColor);
-    edProduto->Font().Color(pF6Press ? clBlack : pEdProdutoColorFont);
+    CoresDoCampo(edProduto, pF6Press ? TColor(0x00FF80) : pEdProdutoColor, pF6Press ? clBlack : pEdProdutoColorFont);
 }
 
 void TfrmVendas::btnBrindeClick(TObject*)

@@ -10,7 +10,11 @@
 #include "shell/uParametros.h"
 #include "vendas/uFrmVendas_Conf.h"
 #include "vendas/uVendasOperador.h"
+#include <QColor>
+#include <QPalette>
+#include <QWidget>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace vendas;
 
@@ -334,13 +338,30 @@ TEST_F(TeclasDaTela, F4PedeASenhaNaConfeitaria)
 TEST_F(TeclasDaTela, F5EF6AlternamOsModos)
 {
     form->Show();
+    // The product field shows each mode in its colours, and its own again once the mode is left.
+    const auto cores = [this] {
+        const QPalette p = form->edProduto->Widget()->palette();
+        return std::pair{p.color(QPalette::Base), p.color(QPalette::Text)};
+    };
+    const auto normal = [this, &cores] {
+        EXPECT_EQ(form->edProduto->Color(), form->pEdProdutoColor);
+        EXPECT_EQ(form->edProduto->Font().Color(), form->pEdProdutoColorFont);
+        EXPECT_NE(cores().first, QColor(Qt::yellow));
+        EXPECT_NE(cores().second, QColor(Qt::black));
+    };
     Tecla(VK_F5);
     EXPECT_TRUE(form->pF5Press);
+    EXPECT_EQ(cores(), std::pair(QColor(Qt::yellow), QColor(Qt::red)));
     Tecla(VK_F6);
     EXPECT_TRUE(form->pF6Press);
     EXPECT_FALSE(form->pF5Press);
+    EXPECT_EQ(cores(), std::pair(QColor(0x80, 0xFF, 0x00), QColor(Qt::black)));
     Tecla(VK_F6);
     EXPECT_FALSE(form->pF6Press);
+    normal();
+    Tecla(VK_F5);
+    Tecla(VK_F5);
+    normal();
 
     // In pre-sale with a panel up the keys only empty the product field.
     shell::vLojaMod_frmEncomendas = true;

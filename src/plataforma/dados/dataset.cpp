@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -592,6 +593,7 @@ void TDataSet::Abrir()
     m_ordem = std::move(ordem);
     m_filtro = std::move(filtro);
     m_estado = dsBrowse;
+    DescartarIndices();
     // A local order or filter works on the whole result.
     while (m_maisLinhas && (!m_ordem.empty() || m_filtrado))
         BuscarLinhas(std::numeric_limits<int>::max());
@@ -605,6 +607,7 @@ void TDataSet::Abrir()
 
 void TDataSet::Reorganizar()
 {
+    DescartarIndices();
     ReconstruirVisao();
     Posicionar(m_visao.empty() ? -1 : 0);
     Avisar(TEventoDataSet::Dados);
@@ -619,6 +622,7 @@ void TDataSet::Fechar()
     m_estado = dsInactive;
     m_maisLinhas = false;
     m_linhas.clear();
+    DescartarIndices();
     m_visao.clear();
     m_buffer.clear();
     m_pos = -1;
@@ -871,6 +875,9 @@ void TDataSet::Post()
     } else {
         linha = m_linhaEditada;
         m_linhas[size_t(linha)] = std::move(m_buffer);
+        for (TIndiceDeBusca& ix : m_indicesDeBusca)
+            if (size_t(linha) < ix.cobertas)
+                IndexarLinha(ix, linha);
         auto it = std::find(m_visao.begin(), m_visao.end(), linha);
         if (it != m_visao.end())
             m_visao.erase(it);
@@ -920,6 +927,7 @@ void TDataSet::Delete()
     if (l < 0)
         return;
     m_linhas.erase(m_linhas.begin() + l);
+    DescartarIndices();
     m_visao.erase(m_visao.begin() + m_pos);
     for (auto& v : m_visao)
         if (v > l)
@@ -1131,15 +1139,125 @@ bool TDataSet::Locate(const std::string& campos, const TValores& valores, TLocat
     if (converter && !ConverterParaCampos(indices, valores, convertidos))
         return false;
     const TValores& alvos = converter ? convertidos : valores;
+    const auto achou = [this](size_t pos) {
+        Posicionar(int(pos));
+        Avisar(TEventoDataSet::Posicao);
+        if (AfterScroll)
+            AfterScroll(*this);
+        return true;
+    };
+    // An exact key of texts goes through the index: a scan finds its item in a sale of any size at once.
+    if (opcoes == 0) {
+        const long pos = PosicaoPeloIndice(indices, alvos);
+        if (pos >= 0)
+            return size_t(pos) < m_visao.size() && achou(size_t(pos));
+    }
     for (size_t pos = 0; pos < m_visao.size(); ++pos)
-        if (Casa(m_visao[pos], indices, alvos, opcoes, converter)) {
-            Posicionar(int(pos));
-            Avisar(TEventoDataSet::Posicao);
-            if (AfterScroll)
-                AfterScroll(*this);
-            return true;
-        }
+        if (Casa(m_visao[pos], indices, alvos, opcoes, converter))
+            return achou(pos);
     return false;
+}
+
+namespace {
+
+// Below this many rows the linear search is as quick as keeping an index.
+constexpr size_t kLinhasParaIndice = 32;
+// The field lists of one dataset that get an index; others search linearly.
+constexpr size_t kIndicesPorDataSet = 4;
+
+bool ChaveDoValor(const TValor& v, std::string& pChave)
+{
+    if (v.IsNull()) {
+        pChave += '\0';
+        return true;
+    }
+    // Texts (and bytes) equal as Locate compares them: byte for byte.
+    if (v.tipo() != TValor::Texto && v.tipo() != TValor::Bytes)
+        return false;
+    const std::string s = v.AsString();
+    const uint32_t n = uint32_t(s.size());
+    pChave += '\1';
+    pChave.append(reinterpret_cast<const char*>(&n), sizeof n);
+    pChave += s;
+    return true;
+}
+
+} // namespace
+
+bool TDataSet::ChaveDeBusca(const Linha& l, const std::vector<int>& campos, std::string& pChave) const
+{
+    pChave.clear();
+    for (int c : campos)
+        if (size_t(c) >= l.size() || !ChaveDoValor(l[size_t(c)], pChave))
+            return false;
+    return true;
+}
+
+void TDataSet::IndexarLinha(TIndiceDeBusca& ix, int linha)
+{
+    if (!ix.usavel)
+        return;
+    std::string chave;
+    if (!ChaveDeBusca(m_linhas[size_t(linha)], ix.campos, chave)) {
+        // A value that is not text: equality is not byte for byte, so this list searches linearly.
+        ix.usavel = false;
+        ix.linhas.clear();
+        return;
+    }
+    std::vector<int>& linhas = ix.linhas[chave];
+    if (std::find(linhas.begin(), linhas.end(), linha) == linhas.end())
+        linhas.push_back(linha);
+}
+
+TDataSet::TIndiceDeBusca* TDataSet::IndiceDeBusca(const std::vector<int>& campos)
+{
+    for (TIndiceDeBusca& ix : m_indicesDeBusca)
+        if (ix.campos == campos)
+            return &ix;
+    if (m_indicesDeBusca.size() >= kIndicesPorDataSet)
+        return nullptr;
+    TIndiceDeBusca& novo = m_indicesDeBusca.emplace_back();
+    novo.campos = campos;
+    return &novo;
+}
+
+long TDataSet::PosicaoPeloIndice(const std::vector<int>& campos, const TValores& alvos)
+{
+    if (m_linhas.size() < kLinhasParaIndice)
+        return -1;
+    std::string chave;
+    for (const TValor& v : alvos)
+        if (!ChaveDoValor(v, chave))
+            return -1;
+    TIndiceDeBusca* ix = IndiceDeBusca(campos);
+    if (!ix || !std::exchange(ix->pedido, true))
+        return -1;
+    if (ix->cobertas > m_linhas.size()) {
+        ix->linhas.clear();
+        ix->cobertas = 0;
+        ix->usavel = true;
+    }
+    for (; ix->cobertas < m_linhas.size() && ix->usavel; ++ix->cobertas)
+        IndexarLinha(*ix, int(ix->cobertas));
+    if (!ix->usavel)
+        return -1;
+    const auto it = ix->linhas.find(chave);
+    size_t melhor = m_visao.size();
+    if (it == ix->linhas.end())
+        return long(melhor);
+    for (int linha : it->second) {
+        if (size_t(linha) >= m_linhas.size() || !Casa(linha, campos, alvos, 0, true))
+            continue;
+        // The view is kept in its order (rows in their own order on ties): the row's place is found by halves;
+        // a row the filter left out is not in it.
+        auto pos = std::lower_bound(m_visao.begin(), m_visao.end(), linha,
+                                    [this](int a, int b) { return Menor(a, b); });
+        if (pos == m_visao.end() || *pos != linha)
+            pos = std::find(m_visao.begin(), m_visao.end(), linha);
+        if (pos != m_visao.end())
+            melhor = std::min(melhor, size_t(pos - m_visao.begin()));
+    }
+    return long(melhor);
 }
 
 TValor TDataSet::Lookup(const std::string& campos, const TValores& valores, const std::string& campoResultado)

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // Field type codes keep the numbers that stored type codes and callers pass around.
@@ -414,6 +415,25 @@ private:
     // The values converted to their fields' types once for a search; false when one cannot be, as no row matches.
     bool ConverterParaCampos(const std::vector<int>& campos, const TValores& valores, TValores& pConvertidos) const;
     int CursorLinha() const;
+
+    // Locate's index over the rows (not the view) for one list of text fields, asked for exactly: the rows of a
+    // key, kept up to date by Post and extended to appended rows; verified on use, so a stale row is never an
+    // answer. Built at the second search of the same fields (a single search reads the rows once, as before).
+    // Rows loaded anew, closed or deleted drop it.
+    struct TIndiceDeBusca {
+        std::vector<int> campos;
+        std::unordered_map<std::string, std::vector<int>> linhas;
+        size_t cobertas = 0;
+        bool usavel = true;
+        bool pedido = false;
+    };
+    TIndiceDeBusca* IndiceDeBusca(const std::vector<int>& campos);
+    bool ChaveDeBusca(const Linha& l, const std::vector<int>& campos, std::string& pChave) const;
+    void IndexarLinha(TIndiceDeBusca& ix, int linha);
+    // -1: the index cannot answer (the linear search does); else the view position found, or m_visao.size().
+    long PosicaoPeloIndice(const std::vector<int>& campos, const TValores& alvos);
+    void DescartarIndices() { m_indicesDeBusca.clear(); }
+    std::vector<TIndiceDeBusca> m_indicesDeBusca;
 
     std::string m_nome;
     TDataSetState m_estado = dsInactive;

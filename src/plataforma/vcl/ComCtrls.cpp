@@ -491,6 +491,9 @@ private:
         novo->layout = std::make_unique<QTextLayout>(opt.text, opt.font);
         QTextLayout& texto = *novo->layout;
         texto.setTextOption(opcoes);
+        // The glyphs shaped for the layout are kept for the paint: otherwise they go at its end and every paint of
+        // the cell shapes its text again.
+        texto.setCacheEnabled(true);
         if (!opt.text.isEmpty()) {
             texto.beginLayout();
             QTextLine linha = texto.createLine();

@@ -1,6 +1,10 @@
 #include "plataforma/dados/memoria.h"
 #include "BancoLocal.h"
 #include <gtest/gtest.h>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -221,6 +225,108 @@ TEST(TVirtualTable, Localizar)
     EXPECT_EQ(t.Lookup("NOME", {"Bruno"}, "CODIGO").AsInteger(), 2);
     EXPECT_TRUE(t.Lookup("NOME", {"Zeca"}, "CODIGO").IsNull());
     EXPECT_THROW(t.Locate("CODIGO;NOME", TValores{1}), EDatabaseError);
+}
+
+// A table large enough for Locate to keep an index answers, through every kind of change, what a walk of its
+// view finds first: duplicated keys, edited keys, removed, filtered and sorted rows, emptied and refilled.
+TEST(TVirtualTable, LocalizarSegueAsMudancas)
+{
+    TVirtualTable t;
+    t.FieldDefs().Add("COD", ftString, 5);
+    t.FieldDefs().Add("NUM", ftString, 3);
+    t.FieldDefs().Add("Q", ftInteger);
+    t.CreateDataSet();
+    const auto acrescentar = [&t](const std::string& cod, const std::string& num, int q) {
+        t.Append();
+        t.FieldByName("COD").AsString(cod);
+        if (!num.empty())
+            t.FieldByName("NUM").AsString(num);
+        t.FieldByName("Q").AsInteger(q);
+        t.Post();
+    };
+    const auto encher = [&] {
+        for (int i = 0; i < 100; ++i)
+            acrescentar("P" + std::to_string(i % 40), std::to_string(i % 3), i);
+    };
+    const auto ir = [&t](int q) {
+        ASSERT_TRUE(t.Locate("Q", q));
+    };
+    encher();
+    const std::vector<std::pair<std::string, std::string>> chaves = {
+        {"P0", "0"}, {"P1", "1"}, {"P7", "1"}, {"P7", "2"}, {"P39", "0"}, {"P40", "0"}, {"X", "8"}, {"X", "9"}, {"P5", ""}};
+    const auto conferir = [&](const char* passo) {
+        SCOPED_TRACE(passo);
+        for (const auto& [cod, num] : chaves) {
+            SCOPED_TRACE(cod + "/" + num);
+            int esperado = -1;
+            for (t.First(); !t.Eof() && esperado < 0; t.Next())
+                if (t.FieldByName("COD").AsString() == cod &&
+                    (num.empty() ? t.FieldByName("NUM").IsNull() : t.FieldByName("NUM").AsString() == num))
+                    esperado = t.FieldByName("Q").AsInteger();
+            t.First();
+            const bool achou = t.Locate("COD;NUM", {TValor(cod), num.empty() ? TValor::Null() : TValor(num)});
+            EXPECT_EQ(achou ? t.FieldByName("Q").AsInteger() : -1, esperado);
+        }
+    };
+    const struct {
+        const char* passo;
+        std::function<void()> mudar;
+    } passos[] = {
+        {"as appended", [] {}},
+        {"appended after the first search", [&] { acrescentar("P40", "0", 100); }},
+        {"a key edited to an earlier row's", [&] {
+             ir(3);
+             t.Edit();
+             t.FieldByName("COD").AsString("P7");
+             t.FieldByName("NUM").AsString("2");
+             t.Post();
+         }},
+        {"the first row of a key edited away", [&] {
+             ir(0);
+             t.Edit();
+             t.FieldByName("COD").AsString("X");
+             t.FieldByName("NUM").AsString("8");
+             t.Post();
+         }},
+        {"a row edited outside the key", [&] {
+             ir(1);
+             t.Edit();
+             t.FieldByName("Q").AsInteger(1000);
+             t.Post();
+         }},
+        {"rows deleted", [&] {
+             ir(7);
+             t.Delete();
+             ir(40);
+             t.Delete();
+         }},
+        {"a null key", [&] { acrescentar("P5", "", 101); }},
+        {"sorted down by quantity", [&] { t.IndexFieldNames("Q:D"); }},
+        {"a key edited while sorted", [&] {
+             ir(39);
+             t.Edit();
+             t.FieldByName("COD").AsString("P1");
+             t.FieldByName("NUM").AsString("1");
+             t.Post();
+         }},
+        {"filtered", [&] {
+             t.Filter("Q > 50");
+             t.Filtered(true);
+         }},
+        {"emptied and filled again", [&] {
+             t.Filtered(false);
+             t.IndexFieldNames("");
+             t.EmptyTable();
+             encher();
+         }},
+    };
+    for (const auto& p : passos) {
+        p.mudar();
+        conferir(p.passo);
+    }
+    // A list of number fields searches as before: by value, a text converted.
+    EXPECT_TRUE(t.Locate("Q", TValor("42")));
+    EXPECT_EQ(t.FieldByName("COD").AsString(), "P2");
 }
 
 TEST(TVirtualTable, CampoObrigatorio)
