@@ -1067,19 +1067,22 @@ bool TfrmVendas::LoteEReceitaObter(const std::string& pCodProd, const std::strin
     if (!pIdLote.empty() || pControlarLote != "S")
         return true;
     const std::unique_ptr<farmacia::TfrmQtda01Lote> lote(NovoForm<farmacia::TfrmQtda01Lote>(nullptr));
-    lote->setPrescritor_Conselho("CRM");
+    lote->setPrescritor_Conselho("CRM", "");
     lote->setProd01_RegistroMS(Produto.RegistroMS);
-    lote->setProd01_UnFarm(Produto.Un == "6" ? "1" : "2");
-    lote->setProd01_FarmRec(Produto.FarmRec);
-    lote->setProd01_FarmUso(Produto.FarmUso);
-    if (!lote->Abrir(this, farmacia::TpVenda, 0, "", estacao.vCfg_LOJA, pNumero, pCodProd))
+    lote->setProd01_UnFarm(Produto.Un);
+    lote->setProd01_FarmRec(TValor(Produto.FarmRec));
+    lote->setProd01_FarmUso(TValor(Produto.FarmUso));
+    if (!lote->Abrir(this, farmacia::TpVenda, pCodProd, pNumero, estacao.vCfg_LOJA, "", 0))
         return false;
+    // Sold without a lot: nothing to carry.
+    if (lote->cdsQtda01Lote.IsEmpty())
+        return true;
     pIdLote = lote->cdsQtda01Lote.FieldByName("Id").AsString();
     pPrescritor = Trim(lote->edtPrescritor_IdPrescritor->Text());
     pCid = Trim(lote->edtPaciente_Cid->Text());
     pNNotifMed = Trim(lote->edtSngpc_NNotifMed->Text());
     pDPrescrMed = pNNotifMed.empty() ? "" : core::Data_Texto(lote->edtSngpc_DPrescrMed->Date());
-    pUsoProlongado = lote->edtSngpc_usoProlongado->ItemIndex() < 0 ? "" : lote->edtSngpc_usoProlongado->Text();
+    pUsoProlongado = lote->Chave(lote->edtSngpc_usoProlongado);
     return true;
 }
 

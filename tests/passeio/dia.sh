@@ -200,7 +200,7 @@ dia_venda1_itens() {
   passo "dia: venda 1: medicamento com lote"
   local m; m=$(dia_cpu)
   escanear 7891000000403
-  esperar_dialogo "Lote" 20
+  esperar_dialogo "Selecionar lote da mercadoria" 20
   foto "$passo_atual"
   teclas Return
   de_volta_ao_caixa

@@ -217,17 +217,21 @@ TEST_F(AdicionaItem, BrindeComAutorizacao)
 TEST_F(AdicionaItem, LoteEReceitaDaTelaDeLotes)
 {
     form->Show();
+    mestre->Escrever("insert into CAD_UF (UF_COD_IBGE, NOME_ESTADO, UF) values ('35', 'São Paulo', 'SP')");
+    mestre->Escrever("insert into CLIE01 (CODCLIE, NOME, TPFARMAC, PROFCONSELHO, PROFNREGISTRO, COD_UF, FRETEPORCONTA) "
+                     "values ('000123', 'DR PAULO REIS', 'S', 'CRM', '4321', '35', 'E')");
     ModalTeste::Registrar<farmacia::TfrmQtda01Lote>([](farmacia::TfrmQtda01Lote& f) {
         EXPECT_EQ(f.cdsQtda01Lote.RecordCount(), 2);
-        EXPECT_EQ(f.lblConselho->Caption(), "Conselho: CRM");
-        EXPECT_EQ(f.lblRegistroMS->Caption(), "Registro MS: 1234567890");
+        EXPECT_EQ(f.Chave(f.edtPrescritor_ProfConselho), "CRM");
+        EXPECT_EQ(f.edtProd01_RegistroMS->Text(), "1234567890");
         f.cdsQtda01Lote.Locate("Id", TValor(72));
-        f.edtPrescritor_IdPrescritor->Text("000123");
+        f.edtPrescritor_ProfNRegistro->Text("4321");
+        f.edtPrescritor_ProfNRegistroExit();
         f.edtPaciente_Cid->Text("J45");
-        f.edtSngpc_NNotifMed->Text("NT-9");
+        f.edtSngpc_NNotifMed->Text("9009");
         f.edtSngpc_DPrescrMed->Date(EncodeDate(2026, 3, 10));
-        f.edtSngpc_usoProlongado->ItemIndex(0);
-        ModalTeste::Clicar(*f.btnOk);
+        f.ChaveDefinir(f.edtSngpc_usoProlongado, "S");
+        ModalTeste::Clicar(*f.btnOK);
     });
     Digitar("7891000000052");
     ASSERT_EQ(form->Cupom.Count(), 1);
@@ -236,12 +240,14 @@ TEST_F(AdicionaItem, LoteEReceitaDaTelaDeLotes)
         const char* texto;
     } casos[] = {
         {ccCodigo, "00005001:L=72"}, {ccIdLote, "72"},      {ccControlarLote, "S"}, {ccPrescritor, "000123"},
-        {ccCid, "J45"},              {ccNNotifMed, "NT-9"}, {ccDPrescrMed, "10/03/2026"}, {ccUsoProlongado, "S"},
+        {ccCid, "J45"},              {ccNNotifMed, "9009"}, {ccDPrescrMed, "10/03/2026"}, {ccUsoProlongado, "S"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(CupomColuna(c.coluna).Titulo);
         EXPECT_EQ(form->Cupom.Texto(0, c.coluna), c.texto);
     }
+    // The unit field left as loaded keeps the product's own unit code.
+    EXPECT_EQ(mestre->Ler("select UN from PROD01 where CODPROD = '00005'"), "1");
 
     // Cancelled: nothing added, the code and the quantity stay for the cashier.
     ModalTeste::Registrar<farmacia::TfrmQtda01Lote>([](farmacia::TfrmQtda01Lote& f) { ModalTeste::Clicar(*f.btnCancelar); });
