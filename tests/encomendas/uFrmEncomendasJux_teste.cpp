@@ -160,6 +160,10 @@ TEST_F(EncomendasJuxAbrir, ConsultaDeProdutoPreencheOCampo)
                autoEscola = shell::vPar_TpNegAutoEscola;
     shell::vPar_GRADE_UNICA = true;
     shell::vPar_GRADE_CONS_LOJAS = shell::vPar_TpNegAutoEscola = false;
+    mestre->Escrever("insert into PEDI01 (PEDIDO, TIPO, LOJA, CODACES, DTA_PROC) values ('0100009', 'B', '01', 'L', "
+                     "'2026-03-16')");
+    mestre->Escrever("insert into MOVI01 (PEDIDO, TIPO, LOJA, NROITEM, CODPROD, NUMERO, QTDADE, PEDIDOORIGEM) "
+                     "values ('0100009', 'B', '01', 1, '00010', '001', 2, '0100008')");
     ModalTeste::Registrar<TfrmEncomendasJux>([](TfrmEncomendasJux& f) {
         EXPECT_TRUE(f.Widget()->updatesEnabled());
         ASSERT_NE(cadastros::frmPesquisaDeProdutos2, nullptr) << "made with the screen";
@@ -178,6 +182,19 @@ TEST_F(EncomendasJuxAbrir, ConsultaDeProdutoPreencheOCampo)
         f.edProduto->Text("ANTES");
         f.BtnConsulta->Click();
         EXPECT_EQ(f.edProduto->Text(), "ANTES");
+        // A reservation sees the stock less what is reserved in its period (two shirts on 16.03).
+        f.pForm_TipoTela = shell::TipoTela_LocacaoReserva;
+        f.vAbertoDta_Proc = EncodeDate(2026, 3, 15);
+        f.vAbertoDta_Producao = EncodeDate(2026, 3, 20);
+        ModalTeste::Registrar<cadastros::TfrmPesquisaDeProdutos2>([](cadastros::TfrmPesquisaDeProdutos2& d) {
+            d.cbxOpcoes->ItemIndex(cadastros::ppDescricao);
+            d.edPesquisa->Text("CAMISA");
+            d.edPesquisa->PressionarTecla(VK_RETURN, {}, '\r');
+            ASSERT_EQ(d.QPesquisaProdutos.RecordCount(), 1);
+            EXPECT_EQ(d.QPesquisaProdutos.FieldByName("ESTOQUELOCACAOLOJA").AsInteger(), 3);
+            d.ModalResult(mrCancel);
+        });
+        f.BtnConsulta->Click();
         f.ModalResult(mrCancel);
     });
     EncomendasJux_AbrirPedido(nullptr, "0100001");
