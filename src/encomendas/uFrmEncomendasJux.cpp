@@ -36,7 +36,9 @@
 #include "vendas/uFrmVendasFechar.h"
 #include "vendas/uVendasBotoes.h"
 #include "vendas/ufrmExcluirItemDoCupom.h"
+#include "vendas/ufrmPesquisaDeProdutos.h"
 #include <memory>
+#include <optional>
 
 namespace encomendas {
 
@@ -205,6 +207,8 @@ TfrmEncomendasJux::TfrmEncomendasJux(TComponent* AOwner) : TForm(AOwner)
     cdsCOND01.CriarComCampos(
         {{"pagto", ftInteger}, {"PERCENTUAL", ftFloat}, {"PROMOCAO", ftString, 20}, {"DESCR", ftString, 20}});
 
+    // The product search of the general parameters, made now so the first "..." opens without waiting.
+    vendas::PesquisaDeProdutos_Criar(pForm_TipoTela);
     // The searches the screen owns.
     vFormPesquisaAbrirEncomendas = new cadastros::TfrmPesquisaDeVendas(this);
     vFormPesquisaAbrirEncomendas->Caption("Pesquisa de Vendas");
@@ -368,6 +372,7 @@ void TfrmEncomendasJux::FormClose(TObject*, TCloseAction&)
     TelaLimpar(false);
     pForm_TipoTela.clear();
     pAbrirPedido.clear();
+    vendas::PesquisaDeProdutos_Liberar();
     cdsProd01_PromoLimpar();
     if (EncomendasJuxGanchos().FecharVendaLiberar)
         EncomendasJuxGanchos().FecharVendaLiberar();
@@ -572,6 +577,9 @@ void TfrmEncomendasJux::EncomendaAbrir(const std::string& pPedido)
         FPedido = pedido;
         TelaLimpar(false);
         FPedido = pedido;
+        // The list fills in one repaint; painting resumes on every way out.
+        std::optional<TPinturaSuspensa> pintura;
+        pintura.emplace(this);
         TEncomendaCabecalho cabecalho;
         const TEncomendaAbertura r = p->Abrir(
             pedido, shell::vDataHoje, [this](const TEncomendaCabecalho& c) { CabecalhoMostrar(c); },
@@ -592,6 +600,7 @@ void TfrmEncomendasJux::EncomendaAbrir(const std::string& pPedido)
         const std::string mensagem = EncomendaAbertura_Mensagem(r);
         vAbertoPedido.clear();
         TelaLimpar(false);
+        pintura.reset();
         if (r == TEncomendaAbertura::NaoExiste || r == TEncomendaAbertura::NaoLiberada ||
             r == TEncomendaAbertura::NaoEncontrada || r == TEncomendaAbertura::NaoCarregada)
             IdentificacaoPedir();
@@ -924,7 +933,14 @@ void TfrmEncomendasJux::btnBrindeClick(TObject*)
 
 void TfrmEncomendasJux::BtnConsultaClick(TObject*)
 {
-    // The product searches come with the item entry.
+    vendas::TPesquisaDeProdutosFiltro filtro;
+    filtro.TipoTela = pForm_TipoTela;
+    filtro.Periodo = pForm_TipoTela == shell::TipoTela_LocacaoReserva;
+    filtro.PeriodoIni = vAbertoDta_Proc;
+    filtro.PeriodoFim = vAbertoDta_Producao;
+    std::string codigo;
+    if (vendas::PesquisaDeProdutos_Escolher(this, codigo, &filtro))
+        edProduto->Text(codigo);
     ProdutoFocar();
 }
 

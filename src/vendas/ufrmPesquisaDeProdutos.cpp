@@ -658,23 +658,86 @@ void TfrmPesquisaDeProdutos::DBGrid1DrawColumnCell(TObject*, const TRect& Rect, 
 
 // ---------------------------------------------------------------- the callers' choice
 
-bool PesquisaDeProdutos_Escolher(TForm* pChamador, std::string& pCodigo)
+TPesquisaDeProdutosForma PesquisaDeProdutos_Forma(bool pGradeUnica, bool pGradeConsLojas, bool pAutoEscola)
 {
-    if (!shell::vPar_GRADE_UNICA || shell::vPar_GRADE_CONS_LOJAS) {
-        using cadastros::frmConsultaProduto;
+    if (!pGradeUnica || pGradeConsLojas)
+        return TPesquisaDeProdutosForma::Consulta;
+    return pAutoEscola ? TPesquisaDeProdutosForma::Pesquisa : TPesquisaDeProdutosForma::Pesquisa2;
+}
+
+namespace {
+
+TPesquisaDeProdutosForma FormaDosParametros()
+{
+    return PesquisaDeProdutos_Forma(shell::vPar_GRADE_UNICA, shell::vPar_GRADE_CONS_LOJAS,
+                                    shell::vPar_TpNegAutoEscola);
+}
+
+template <class F>
+void Liberar(F*& form)
+{
+    delete form;
+    form = nullptr;
+}
+
+} // namespace
+
+bool PesquisaDeProdutos_Criar(const std::string& pTipoTela)
+{
+    using cadastros::frmConsultaProduto;
+    using cadastros::frmPesquisaDeProdutos2;
+    switch (FormaDosParametros()) {
+    case TPesquisaDeProdutosForma::Consulta:
         core::Form_CriarSeNil(frmConsultaProduto, 3);
-        if (!frmConsultaProduto)
+        return frmConsultaProduto != nullptr;
+    case TPesquisaDeProdutosForma::Pesquisa:
+        core::Form_CriarSeNil(frmPesquisaDeProdutos, 3);
+        if (!frmPesquisaDeProdutos)
             return false;
+        frmPesquisaDeProdutos->Tag(1);
+        frmPesquisaDeProdutos->setMostrarGrade(false);
+        return true;
+    case TPesquisaDeProdutosForma::Pesquisa2:
+        if (!frmPesquisaDeProdutos2) {
+            core::Form_CriarSeNil(frmPesquisaDeProdutos2, 3);
+            if (!frmPesquisaDeProdutos2)
+                return false;
+            frmPesquisaDeProdutos2->SetForm_TipoTela(pTipoTela);
+        }
+        return true;
+    }
+    return false;
+}
+
+void PesquisaDeProdutos_Liberar()
+{
+    switch (FormaDosParametros()) {
+    case TPesquisaDeProdutosForma::Consulta:
+        Liberar(cadastros::frmConsultaProduto);
+        break;
+    case TPesquisaDeProdutosForma::Pesquisa:
+        Liberar(frmPesquisaDeProdutos);
+        break;
+    case TPesquisaDeProdutosForma::Pesquisa2:
+        Liberar(cadastros::frmPesquisaDeProdutos2);
+        break;
+    }
+}
+
+bool PesquisaDeProdutos_Escolher(TForm* pChamador, std::string& pCodigo, const TPesquisaDeProdutosFiltro* pFiltro)
+{
+    if (!PesquisaDeProdutos_Criar(pFiltro ? pFiltro->TipoTela : std::string()))
+        return false;
+    switch (FormaDosParametros()) {
+    case TPesquisaDeProdutosForma::Consulta: {
+        using cadastros::frmConsultaProduto;
         frmConsultaProduto->setChamadoPeloForm(pChamador);
         if (core::MostraModal(pChamador, frmConsultaProduto, true) != mrOk)
             return false;
         pCodigo = frmConsultaProduto->getCodprod() + frmConsultaProduto->getNumero();
         return true;
     }
-    if (shell::vPar_TpNegAutoEscola) {
-        core::Form_CriarSeNil(frmPesquisaDeProdutos, 3);
-        if (!frmPesquisaDeProdutos)
-            return false;
+    case TPesquisaDeProdutosForma::Pesquisa: {
         frmPesquisaDeProdutos->Tag(1);
         frmPesquisaDeProdutos->setMostrarGrade(false);
         if (core::MostraModal(pChamador, frmPesquisaDeProdutos, true) != mrOk)
@@ -683,11 +746,17 @@ bool PesquisaDeProdutos_Escolher(TForm* pChamador, std::string& pCodigo)
         pCodigo = q.FieldByName("CodProd").AsString() + q.FieldByName("Numero").AsString();
         return true;
     }
+    case TPesquisaDeProdutosForma::Pesquisa2:
+        break;
+    }
     using cadastros::frmPesquisaDeProdutos2;
-    core::Form_CriarSeNil(frmPesquisaDeProdutos2, 3);
-    if (!frmPesquisaDeProdutos2)
-        return false;
     frmPesquisaDeProdutos2->setChamadoPeloForm(pChamador);
+    if (pFiltro && pFiltro->Periodo) {
+        // The search forgets the caller's kind at each close: without it the period would not limit the stock.
+        frmPesquisaDeProdutos2->SetForm_TipoTela(pFiltro->TipoTela);
+        frmPesquisaDeProdutos2->SetFiltroPedi01Dta_Proc(pFiltro->PeriodoIni);
+        frmPesquisaDeProdutos2->SetFiltroPedi01Dta_Producao(pFiltro->PeriodoFim);
+    }
     if (core::MostraModal(pChamador, frmPesquisaDeProdutos2, true) != mrOk)
         return false;
     TDataSet& q = frmPesquisaDeProdutos2->QPesquisaProdutos;

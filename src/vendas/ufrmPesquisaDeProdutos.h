@@ -106,7 +106,26 @@ extern int vPesquisaDeProdutos_UltimaChave;
 
 // The product search of the sales and orders screens, by the general parameters: the stock consultation when
 // grades are kept per product or consulted per store, this search in a driving-school installation, else the
-// store-price search. The chosen code and grade joined into pCodigo; false when nothing was chosen.
-bool PesquisaDeProdutos_Escolher(TForm* pChamador, std::string& pCodigo);
+// store-price search.
+enum class TPesquisaDeProdutosForma { Consulta, Pesquisa, Pesquisa2 };
+TPesquisaDeProdutosForma PesquisaDeProdutos_Forma(bool pGradeUnica, bool pGradeConsLojas, bool pAutoEscola);
+
+// What a caller hands the store-price search besides itself: its kind, and under a rental reservation the period
+// whose reservations the stock shown leaves out.
+struct TPesquisaDeProdutosFiltro {
+    std::string TipoTela;
+    bool Periodo = false;
+    TDateTime PeriodoIni = 0, PeriodoFim = 0;
+};
+
+// The search of the general parameters made when missing (the store-price one given pTipoTela); false when it
+// could not be made.
+bool PesquisaDeProdutos_Criar(const std::string& pTipoTela);
+// The search of the general parameters freed.
+void PesquisaDeProdutos_Liberar();
+
+// Shows the search of the general parameters (made when missing) over pChamador: the chosen code and grade
+// joined into pCodigo; false when nothing was chosen.
+bool PesquisaDeProdutos_Escolher(TForm* pChamador, std::string& pCodigo, const TPesquisaDeProdutosFiltro* pFiltro = nullptr);
 
 } // namespace vendas

@@ -3,12 +3,14 @@
 #include "encomendas/uFrmEncomendasJux.h"
 #include "encomendas/uFrmFecharEncomendasJux.h"
 #include "plataforma/vcl/Teclas.h"
+#include "cadastros/ufrmPesquisaDeProdutos2.h"
 #include "cadastros/ufrmPesquisaDeVendas.h"
 #include "shell/uFrmCadastroDeSenhaDeNivelPersonalizado.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "shell/MestreDeTeste.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDmPedido.h"
+#include "shell/uParametros.h"
 #include "shell/uSessao.h"
 #include <gtest/gtest.h>
 #include <memory>
@@ -148,6 +150,58 @@ TEST_F(EncomendasJuxAbrir, CargaQueFalhaDeixaOPedidoFechadoESemMarca)
     });
     EXPECT_FALSE(EncomendasJux_AbrirPedido(nullptr, "0100001"));
     EXPECT_EQ(vPedidosDesconto, Currency());
+}
+
+// "..." fills the product field with the code and grade chosen; a cancelled search leaves the field as it was.
+// Painting is back on after the order was re-opened.
+TEST_F(EncomendasJuxAbrir, ConsultaDeProdutoPreencheOCampo)
+{
+    const bool gradeUnica = shell::vPar_GRADE_UNICA, consLojas = shell::vPar_GRADE_CONS_LOJAS,
+               autoEscola = shell::vPar_TpNegAutoEscola;
+    shell::vPar_GRADE_UNICA = true;
+    shell::vPar_GRADE_CONS_LOJAS = shell::vPar_TpNegAutoEscola = false;
+    mestre->Escrever("insert into PEDI01 (PEDIDO, TIPO, LOJA, CODACES, DTA_PROC) values ('0100009', 'B', '01', 'L', "
+                     "'2026-03-16')");
+    mestre->Escrever("insert into MOVI01 (PEDIDO, TIPO, LOJA, NROITEM, CODPROD, NUMERO, QTDADE, PEDIDOORIGEM) "
+                     "values ('0100009', 'B', '01', 1, '00010', '001', 2, '0100008')");
+    ModalTeste::Registrar<TfrmEncomendasJux>([](TfrmEncomendasJux& f) {
+        EXPECT_TRUE(f.Widget()->updatesEnabled());
+        ASSERT_NE(cadastros::frmPesquisaDeProdutos2, nullptr) << "made with the screen";
+        ModalTeste::Registrar<cadastros::TfrmPesquisaDeProdutos2>([](cadastros::TfrmPesquisaDeProdutos2& d) {
+            d.cbxOpcoes->ItemIndex(cadastros::ppDescricao);
+            d.edPesquisa->Text("CAMISA");
+            d.edPesquisa->PressionarTecla(VK_RETURN, {}, '\r');
+            ASSERT_EQ(d.QPesquisaProdutos.RecordCount(), 1);
+            d.ModalResult(mrOk);
+        });
+        f.edProduto->Text("");
+        f.BtnConsulta->Click();
+        EXPECT_EQ(f.edProduto->Text(), "00010001");
+        ModalTeste::Registrar<cadastros::TfrmPesquisaDeProdutos2>(
+            [](cadastros::TfrmPesquisaDeProdutos2& d) { d.ModalResult(mrCancel); });
+        f.edProduto->Text("ANTES");
+        f.BtnConsulta->Click();
+        EXPECT_EQ(f.edProduto->Text(), "ANTES");
+        // A reservation sees the stock less what is reserved in its period (two shirts on 16.03).
+        f.pForm_TipoTela = shell::TipoTela_LocacaoReserva;
+        f.vAbertoDta_Proc = EncodeDate(2026, 3, 15);
+        f.vAbertoDta_Producao = EncodeDate(2026, 3, 20);
+        ModalTeste::Registrar<cadastros::TfrmPesquisaDeProdutos2>([](cadastros::TfrmPesquisaDeProdutos2& d) {
+            d.cbxOpcoes->ItemIndex(cadastros::ppDescricao);
+            d.edPesquisa->Text("CAMISA");
+            d.edPesquisa->PressionarTecla(VK_RETURN, {}, '\r');
+            ASSERT_EQ(d.QPesquisaProdutos.RecordCount(), 1);
+            EXPECT_EQ(d.QPesquisaProdutos.FieldByName("ESTOQUELOCACAOLOJA").AsInteger(), 3);
+            d.ModalResult(mrCancel);
+        });
+        f.BtnConsulta->Click();
+        f.ModalResult(mrCancel);
+    });
+    EncomendasJux_AbrirPedido(nullptr, "0100001");
+    EXPECT_EQ(cadastros::frmPesquisaDeProdutos2, nullptr) << "freed at close";
+    shell::vPar_GRADE_UNICA = gradeUnica;
+    shell::vPar_GRADE_CONS_LOJAS = consLojas;
+    shell::vPar_TpNegAutoEscola = autoEscola;
 }
 
 // F10 hands the re-opened order to its closing; the closing's answer decides whether the order leaves the screen.

@@ -19,6 +19,21 @@ namespace {
 using namespace vendas;
 using Lista = std::vector<std::string>;
 
+TEST(PesquisaDeProdutos_Forma, PelosParametrosGerais)
+{
+    using F = TPesquisaDeProdutosForma;
+    const struct {
+        bool gradeUnica, consLojas, autoEscola;
+        F forma;
+    } casos[] = {
+        {false, false, false, F::Consulta},  {false, false, true, F::Consulta}, {true, true, false, F::Consulta},
+        {true, true, true, F::Consulta},     {true, false, true, F::Pesquisa},  {true, false, false, F::Pesquisa2},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(PesquisaDeProdutos_Forma(c.gradeUnica, c.consLojas, c.autoEscola), c.forma)
+            << c.gradeUnica << c.consLojas << c.autoEscola;
+}
+
 TEST(PesquisaDeProdutos_Calculados, LucroMargemCorEItemDoPacote)
 {
     Currency lucro;
