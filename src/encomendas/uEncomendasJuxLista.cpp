@@ -9,6 +9,7 @@
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uParametros.h"
 #include "vendas/uFrmVendasProduto.h"
+#include "vendas/uVendasPedidoCarregar.h"
 
 namespace encomendas {
 
@@ -134,17 +135,7 @@ TEncomendaItemCupom EncomendaItem_ParaCupom(const TEncomendaItemLido& pItem, con
     c.Estoque = pItem.Estoque;
     c.UsuarioEstoque = pItem.CodUsrEstAut;
 
-    const bool comLote = !pItem.IdLote.empty();
-    e.ControlarLote = comLote ? pItem.ControlarLote : "N";
-    e.IdLote = pItem.IdLote;
-    e.Prescritor = comLote ? pItem.IdPrescritor : "";
-    e.Cid = comLote ? pItem.Cid : "";
-    e.NNotifMed = pItem.NNotifMed;
-    e.DPrescrMed = pItem.DPrescrMed;
-    e.UsoProlongado = pItem.UsoProlongado == "S" ? "S" : "N";
-    c.RegistroMS = pItem.RegistroMS;
-    c.FarmRec = pItem.FarmRec;
-    c.FarmUso = pItem.FarmUso;
+    vendas::PedidoItem_LoteEReceita(pItem, c);
 
     e.Preco = pItem.Preco;
     e.Venda = pItem.Venda;

@@ -151,19 +151,9 @@ TPedidoItemCupom PedidoItem_ParaCupom(const TPedidoItemLido& pItem, const TPedid
     TCupomEntrada& e = c.Entrada;
     c.Devolvido = PedidoItem_Devolvido(pItem);
     c.Ambiente = pItem.Ambiente;
-    const bool comLote = !pItem.IdLote.empty();
     e.Venda = pItem.LpVenda > Currency() ? pItem.LpVenda : pItem.Venda;
     e.Codigo = PedidoItem_Codigo(pItem, e.Venda, pRegras.Restaurante);
-    e.ControlarLote = comLote ? pItem.ControlarLote : "N";
-    e.IdLote = pItem.IdLote;
-    e.Prescritor = comLote ? pItem.IdPrescritor : "";
-    e.Cid = comLote ? pItem.Cid : "";
-    e.NNotifMed = pItem.NNotifMed;
-    e.DPrescrMed = pItem.DPrescrMed;
-    e.UsoProlongado = pItem.UsoProlongado == "S" ? "S" : "N";
-    c.RegistroMS = pItem.RegistroMS;
-    c.FarmRec = pItem.FarmRec;
-    c.FarmUso = pItem.FarmUso;
+    PedidoItem_LoteEReceita(pItem, c);
 
     e.DescontoTipo = cadastros::Movi01_StrToDescontoTipo(pItem.DescontoTipo);
     Currency promocao;

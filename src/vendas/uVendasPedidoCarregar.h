@@ -82,6 +82,26 @@ struct TPedidoItemCupom {
 // ":P" and the price in cents when it is not the list price (nor 0).
 std::string PedidoItem_Codigo(const TPedidoItemLido& pItem, Currency pVenda, bool pRestaurante);
 
+// The lot and prescription data of an item read back from its order, into its coupon entry and the screen's pending
+// fields: the prescriber and disease code go only with a lot (without one the item controls none), the rest as read.
+// Serves the sales screen's and the orders screen's loaders alike.
+template <class TLido, class TItemCupom>
+void PedidoItem_LoteEReceita(const TLido& pItem, TItemCupom& c)
+{
+    TCupomEntrada& e = c.Entrada;
+    const bool comLote = !pItem.IdLote.empty();
+    e.ControlarLote = comLote ? pItem.ControlarLote : "N";
+    e.IdLote = pItem.IdLote;
+    e.Prescritor = comLote ? pItem.IdPrescritor : "";
+    e.Cid = comLote ? pItem.Cid : "";
+    e.NNotifMed = pItem.NNotifMed;
+    e.DPrescrMed = pItem.DPrescrMed;
+    e.UsoProlongado = pItem.UsoProlongado == "S" ? "S" : "N";
+    c.RegistroMS = pItem.RegistroMS;
+    c.FarmRec = pItem.FarmRec;
+    c.FarmUso = pItem.FarmUso;
+}
+
 // The row of the item: its code, sign, promotion (the store price table's when it has one valid today or a price of
 // its own, else the product's, with the item's dates for a promotion item that has both), the largest discount (0
 // for an item kept at a promotion price valid today where promotions take no discount, else the product's; the
