@@ -110,17 +110,8 @@ bool EncomendaItens_Ler(TIBCConnection& pBanco, const std::string& pPedido, cons
 
 std::string EncomendaItem_Codigo(const TEncomendaItemLido& pItem, bool pRestaurante)
 {
-    std::string codigo = pItem.CodProd + pItem.Numero;
-    if (!pItem.IdLote.empty())
-        codigo += ":L=" + pItem.IdLote;
-    if (!pItem.PedidoTroca.empty())
-        codigo += ":T=" + pItem.PedidoTroca;
-    if (pItem.Preco == Currency())
-        codigo += "b";
-    codigo += ":D";
-    if (pRestaurante && pItem.Venda != pItem.Preco && pItem.Preco != Currency())
-        codigo += ":P" + IntToStr(int64_t(pItem.Preco.Bruto() / 100));
-    return codigo;
+    return vendas::PedidoItem_Chave(pItem.CodProd, pItem.Numero, pItem.IdLote, pItem.PedidoTroca, pItem.Preco,
+                                    pItem.Venda, pRestaurante, true);
 }
 
 TEncomendaItemCupom EncomendaItem_ParaCupom(const TEncomendaItemLido& pItem, const TEncomendaItemRegras& pRegras)

@@ -129,18 +129,28 @@ int PedidoItens_SemEstoque(const std::vector<TPedidoItemLido>& pItens)
     return faltam;
 }
 
+std::string PedidoItem_Chave(const std::string& pCodProd, const std::string& pNumero, const std::string& pIdLote,
+                             const std::string& pPedidoTroca, Currency pPreco, Currency pVenda, bool pRestaurante,
+                             bool pDoBanco)
+{
+    std::string codigo = pCodProd + pNumero;
+    if (!pIdLote.empty())
+        codigo += ":L=" + pIdLote;
+    if (!pPedidoTroca.empty())
+        codigo += ":T=" + pPedidoTroca;
+    if (pPreco == Currency())
+        codigo += "b";
+    if (pDoBanco)
+        codigo += ":D";
+    if (pRestaurante && pPreco != pVenda && pPreco != Currency())
+        codigo += ":P" + IntToStr(int64_t(pPreco.Bruto() / 100));
+    return codigo;
+}
+
 std::string PedidoItem_Codigo(const TPedidoItemLido& pItem, Currency pVenda, bool pRestaurante)
 {
-    std::string codigo = pItem.CodProd + pItem.Numero;
-    if (!pItem.IdLote.empty())
-        codigo += ":L=" + pItem.IdLote;
-    if (!pItem.PedidoTroca.empty())
-        codigo += ":T=" + pItem.PedidoTroca;
-    if (pItem.Preco == Currency())
-        codigo += "b";
-    if (pRestaurante && pItem.Preco != pVenda && pItem.Preco != Currency())
-        codigo += ":P" + IntToStr(int64_t(pItem.Preco.Bruto() / 100));
-    return codigo;
+    return PedidoItem_Chave(pItem.CodProd, pItem.Numero, pItem.IdLote, pItem.PedidoTroca, pItem.Preco, pVenda,
+                            pRestaurante, false);
 }
 
 TPedidoItemCupom PedidoItem_ParaCupom(const TPedidoItemLido& pItem, const TPedidoItemRegras& pRegras,

@@ -81,6 +81,11 @@ struct TPedidoItemCupom {
 // The item code: product and grade, then ":L=" lot, ":T=" exchange order, "b" for a price of 0 and, in a restaurant,
 // ":P" and the price in cents when it is not the list price (nor 0).
 std::string PedidoItem_Codigo(const TPedidoItemLido& pItem, Currency pVenda, bool pRestaurante);
+// The same code from its parts, with ":D" after the gift mark when pDoBanco (the orders screen marks the rows it
+// read back so); both screens' loaders build it here.
+std::string PedidoItem_Chave(const std::string& pCodProd, const std::string& pNumero, const std::string& pIdLote,
+                             const std::string& pPedidoTroca, Currency pPreco, Currency pVenda, bool pRestaurante,
+                             bool pDoBanco);
 
 // The lot and prescription data of an item read back from its order, into its coupon entry and the screen's pending
 // fields: the prescriber and disease code go only with a lot (without one the item controls none), the rest as read.
