@@ -2,6 +2,7 @@
 #include "estoque/uFrmTransferenciaDeProdutos.h"
 #include "cadastros/ufrmConsultaProduto.h"
 #include "cadastros/ufrmPesquisaDeProdutos2.h"
+#include "cadastros/uDmMasterProd01Qtda01.h"
 #include "core/biblioteca.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDBGrid.h"
@@ -13,8 +14,12 @@
 #include "core/bibliotecaFormsDialogs.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaMoldura.h"
+#include "core/bibliotecaDBMemoria.h"
 #include "core/uBibliotecaImagens.h"
+#include "estado/LojaParametros.h"
 #include "estoque/uFrmPedi01Conf.h"
+#include "farmacia/uFrmQtda01Lote.h"
+#include "nfe/uMovi01Calc.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Teclas.h"
@@ -22,6 +27,9 @@
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uEmpresaPerfil.h"
+#include "shell/uFrmCadastroDeSenhaDeNivelPersonalizado.h"
+#include "shell/uLojaParametros.h"
+#include "shell/uDmPedido.h"
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
 #include <algorithm>
@@ -39,6 +47,9 @@ TIBCConnection& ConexaoDaTela()
     return shell::DMMaster ? shell::DMMaster->IBServer : semBanco;
 }
 
+// The destination store's lot that matches an origin lot, found or copied by the lot screen.
+bool LoteDaLoja(const std::string& pIdLote, const std::string& pLoja, std::string& pIdDestino);
+
 template <class C>
 C* Campo(TWinControl* pai, const char* nome, const char* campo, TDataSource* fonte, int x, int y, int largura)
 {
@@ -51,8 +62,10 @@ C* Campo(TWinControl* pai, const char* nome, const char* campo, TDataSource* fon
 } // namespace
 
 TfrmTransferenciaDeProdutos::TfrmTransferenciaDeProdutos(TComponent* AOwner)
-    : TForm(AOwner), m_regras(std::make_unique<TTransferenciaDeProdutosRegras>(ConexaoDaTela()))
+    : TForm(AOwner), m_regras(std::make_unique<TTransferenciaDeProdutosRegras>(ConexaoDaTela())),
+      m_itens(std::make_unique<TTransferenciaDeProdutosItens>(ConexaoDaTela(), m_regras->cdsMovi01))
 {
+    m_itens->LoteTipo3ToTipo4 = &LoteDaLoja;
     Name("frmTransferenciaDeProdutos");
     Caption("Transferência de produtos");
     Position(poScreenCenter);
@@ -378,6 +391,7 @@ void TfrmTransferenciaDeProdutos::MontarItens()
                                                  Edt_Prod01_Custo, Edt_Prod01_Icm_Reducao})
         c->OnKeyPress = [this](TObject* s, Char& k) { PrecoUnitarioKeyPress(s, k); };
     btnAdicionar->OnClick = [this](TObject* s) { btnAdicionarClick(s); };
+    btnExcluir->OnClick = [this](TObject* s) { btnExcluirClick(s); };
 }
 
 void TfrmTransferenciaDeProdutos::FormCreate(TObject*)
@@ -1206,15 +1220,330 @@ void TfrmTransferenciaDeProdutos::PrecoUnitarioKeyPress(TObject* Sender, Char& K
     }
 }
 
-bool TfrmTransferenciaDeProdutos::LocalizarProduto(const std::string&, const std::string&)
+// ---------------------------------------------------------------- the item lookup and its taxes
+
+bool TfrmTransferenciaDeProdutos::LocalizarProduto(const std::string& pCodigo, const std::string& pLoja)
 {
-    core::Msg_EmConstrucao();
-    return false;
+    if (!cadastros::DmMasterProd01Qtda01)
+        return false;
+    cadastros::TDmMasterProd01Qtda01& dm = *cadastros::DmMasterProd01Qtda01;
+    const std::string ufOrigem = m_regras->Texto("LKLOJA01_ORIGEM_UF"), ufDestino = m_regras->Texto("LKLOJA01_DESTINO_UF");
+    const bool mesmoEstado = ufOrigem == ufDestino;
+    if (!dm.ConsultaProd01CodBarra(dm.QryConsultaProd01, pCodigo, TfrmTransferenciaDeProdutos_ModuloToTipo(vModulo),
+                                   pLoja, true, true))
+        return false;
+    TDataSet& p = dm.CdsConsultaProd01;
+    if (!p.Locate("CODPROD;NUMERO", TValores{TValor(dm.vCodProd), TValor(dm.vNumero)}))
+        p.First();
+    edCodProd->Text(dm.vCodProd);
+    edGrade->Text(dm.vNumero);
+    edDescricao->Text(core::Ds_CampoTexto(p, "DESCR"));
+    edReferencia->Text(core::Ds_CampoTexto(p, "REFE"));
+    edCor->Text(core::Ds_CampoTexto(p, "lkProd01Cor_Nome"));
+    edNcm->Text(core::Ds_CampoTexto(p, "Ncm"));
+    edCest->Text(core::Ds_CampoTexto(p, "Cest"));
+    edColecao->Text(core::Ds_CampoTexto(p, "lkProd01Colecao_Nome"));
+    edProd01_ControlarLote->Text(core::Ds_CampoTexto(p, "ControlarLote"));
+    IdLote->Clear();
+
+    const std::string cst = CalcularCst(pLoja, core::Ds_CampoTexto(p, "SIT_TRIB"));
+    edST->Text(cst);
+    EdtMovi01Cfop->Text(CalcularCfop(cst, ufOrigem, ufDestino));
+    const std::string ncm = Trim(edNcm->Text());
+    const auto icmsNovo = [&](Currency v) {
+        return shell::DmPedido ? shell::DmPedido->IcmsNovo(pLoja, ncm, v) : v;
+    };
+    Edt_Aliq_Icms->Value(TransferenciaImpostos_AliqIcms(shell::Empresa_Perfil("WZK"), mesmoEstado,
+                                                        core::Ds_CampoMoeda(p, "PRODICM"),
+                                                        core::Ds_CampoMoeda(p, "ICMI"), icmsNovo));
+    QtdeAcrescimo->Text("1");
+    ConfQuant->Text("0");
+    MostrarQtdeListada(dm.vCodProd, dm.vNumero);
+    const std::string campoPreco = Trim(shell::vPar_Pedi01Tipo3PrecoField);
+    PrecoUnitario->Value(core::Ds_CampoMoeda(p, campoPreco.empty() ? "custo" : campoPreco));
+    edPrecoCusto->Value(core::Ds_CampoMoeda(p, "CUSTO"));
+    Edt_Prod01_Custo->Value(core::Ds_CampoMoeda(p, "CUSTO"));
+    PrecoAtual->Value(core::Ds_CampoMoeda(p, "VENDA"));
+    Edt_Prod01_Icm_Reducao->Value(core::Ds_CampoMoeda(p, "Icm_Recucao"));
+    EdtMovi01pMVAST->Value(nfe::Movi01Calc_MvaNcmUf(ConexaoDaTela(), mesmoEstado, ncm, ufDestino));
+    MostrarEstoque(dm.vCodProd, dm.vNumero);
+    pnlEstoque->Visible(true);
+    pnlPrincipal->Repaint();
+    return true;
 }
 
-void TfrmTransferenciaDeProdutos::btnAdicionarClick(TObject*)
+std::string TfrmTransferenciaDeProdutos::CalcularCst(const std::string& pLoja, const std::string& pSitTrib)
 {
-    core::Msg_EmConstrucao();
+    const int loja = estado::Loja_Indice(pLoja);
+    TTransfCstFatos f;
+    f.Loja = pLoja;
+    f.RegimeOrigem = shell::vLojaPar_RegimeTributario[loja];
+    f.ReducaoBase = shell::vLojaPar_ReducaoDeBaseDeCalculo[loja];
+    f.MesmoEstado = m_regras->Texto("LKLOJA01_ORIGEM_UF") == m_regras->Texto("LKLOJA01_DESTINO_UF");
+    f.PerfilZKX = shell::Empresa_Perfil("ZKX");
+    f.EmpresaZOFRE = shell::vEmpresa.find("ZOFRE") != std::string::npos;
+    f.AliqIcmsCampo = Edt_Aliq_Icms->Value();
+    if (shell::DmPedido) {
+        f.CstToCsosn = [](const std::string& c, const std::string& l) { return shell::DmPedido->CstToCsosn(c, false, l, ""); };
+        f.CsosnToCst = [](const std::string& c, const std::string& l) { return shell::DmPedido->CsosnToCst(c, l); };
+    }
+    return TransferenciaImpostos_CalcularCst(pSitTrib, f);
+}
+
+std::string TfrmTransferenciaDeProdutos::CalcularCfop(const std::string& pCst, const std::string& pUfOrigem,
+                                                      const std::string& pUfDestino)
+{
+    return TransferenciaImpostos_CalcularCfop(pCst, m_regras->Texto("OBSP1"), pUfOrigem, pUfDestino);
+}
+
+void TfrmTransferenciaDeProdutos::MostrarEstoque(const std::string& pCodProd, const std::string& pGrade)
+{
+    const std::string grade = Trim(pGrade);
+    double estoque = 0;
+    if (!grade.empty() && grade != "000" && cadastros::DmMasterProd01Qtda01)
+        estoque = cadastros::DmMasterProd01Qtda01->ConsultaProd01LocalizaEstoque(pCodProd, grade);
+    EdEstoque->Text(core::FormataFloatCasas(0, estoque, false));
+}
+
+void TfrmTransferenciaDeProdutos::MostrarQtdeListada(const std::string& pCodProd, const std::string& pGrade)
+{
+    const std::string grade = Trim(pGrade);
+    double soma = 0;
+    TVirtualTable& pp = m_regras->cdsMOVI01_FilterQtda;
+    if (pp.Active()) {
+        const int marca = pp.GetBookmark();
+        for (pp.First(); !pp.Eof(); pp.Next())
+            if (pp.FieldByName("CODPROD").AsString() == pCodProd &&
+                (grade.empty() || grade == "000" || pp.FieldByName("NUMERO").AsString() == grade))
+                soma += pp.FieldByName("QTDADE").AsFloat();
+        pp.GotoBookmark(marca);
+    }
+    // A product by lot merges with its lot's row, not with the size's total.
+    if (Trim(edProd01_ControlarLote->Text()) == "S")
+        soma = 0;
+    ConfQuant->Text(core::FormataFloatCasas(0, soma, false));
+}
+
+// ---------------------------------------------------------------- the items
+
+double TfrmTransferenciaDeProdutos::RetornaEstoque(const std::string& pCodProd, const std::string& pGrade,
+                                                   const std::string& pLoja)
+{
+    return m_itens->RetornaEstoque(pCodProd, pGrade, pLoja);
+}
+
+bool TfrmTransferenciaDeProdutos::GravaTipo4() const
+{
+    return vModulo == shell::ModTransf && !shell::vPar_CONF_TRANSF;
+}
+
+bool TfrmTransferenciaDeProdutos::ValidarCamposItens()
+{
+    if (edGrade->Focused())
+        edGradeExit(edGrade);
+    const std::string grade = Trim(edGrade->Text());
+    if (grade.empty() || grade == "000") {
+        core::Msg_InformacaoForm(this, "Não foi selecionada uma grade válida!", core::cCaixaPadrao);
+        Focar(edGrade);
+        return false;
+    }
+    const std::string qt = Trim(QtdeAcrescimo->Text());
+    if (core::TextoParaFloatPadrao(qt, 0) > 999 &&
+        !shell::TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcesso(
+            this, "cbGerente",
+            "A quantidade de \"" + qt + "\" muito grande,\r\nDeseja continuar assim mesmo?\rApenas o gerente tem "
+            "autorização!",
+            true)) {
+        LimparControles();
+        Focar(edCodProd);
+        return false;
+    }
+    return true;
+}
+
+bool TfrmTransferenciaDeProdutos::ConferirEstoque(double pQtde, double& pEstoque)
+{
+    pEstoque = RetornaEstoque(Trim(edCodProd->Text()), Trim(edGrade->Text()), m_regras->Texto("LOJA"));
+    // The typed quantity is checked, not the total with what is already listed.
+    if (shell::vCfg_CONSISTIR_ESTOQUE && pEstoque < pQtde)
+        return shell::TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcesso(
+            this, "frmVendasConsisteEstoque", "Mercadoria em estoque insuficiente!!!", true);
+    return true;
+}
+
+TTransfItemEntrada TfrmTransferenciaDeProdutos::EntradaDoItem(double pEstoque)
+{
+    TTransfItemEntrada e;
+    e.Pedido = m_regras->Texto("PEDIDO");
+    e.Tipo = TfrmTransferenciaDeProdutos_ModuloToTipo(vModulo);
+    e.LojaOrigem = m_regras->Texto("LOJA");
+    e.LojaDestino = m_regras->Texto("CONDICAO");
+    TDataSet& h = m_regras->QTransferenciaDeProdutos;
+    e.Data = h.FieldByName("DATA").IsNull() ? shell::vDataHoje : h.FieldByName("DATA").AsDateTime();
+    e.GravarTipo4 = GravaTipo4();
+    e.ContasQEZ = vModulo == shell::ModTransf && shell::Empresa_Perfil("QEZ") && e.LojaOrigem == "11";
+    e.BancoCabecalho = m_regras->Texto("BANCO");
+    e.CodUsr = shell::vCodUsr;
+    e.CodProd = Trim(edCodProd->Text());
+    e.Numero = Trim(edGrade->Text());
+    e.Descricao = edDescricao->Text();
+    e.Ref = edReferencia->Text();
+    e.Cor = edCor->Text();
+    e.Ncm = Trim(edNcm->Text());
+    e.Cest = Trim(edCest->Text());
+    e.Colecao = edColecao->Text();
+    e.Preco = PrecoUnitario->Value();
+    e.PCusto = edPrecoCusto->Value();
+    e.PrecoBruto = PrecoAtual->Value();
+    e.Estoque = pEstoque;
+    TTransfImpostosEntrada& i = e.Impostos;
+    i.Cst = Trim(edST->Text());
+    i.Cfop = Trim(EdtMovi01Cfop->Text());
+    i.UfDestino = m_regras->Texto("LKLOJA01_DESTINO_UF");
+    i.RegimeDestino = m_regras->Texto("LKLOJA01_DESTINOREGIME");
+    i.MesmoEstado = m_regras->Texto("LKLOJA01_ORIGEM_UF") == i.UfDestino;
+    i.Preco = e.Preco;
+    i.AliqIcms = Edt_Aliq_Icms->Value();
+    i.RedBc = EdtMovi01RedBc->Value();
+    i.MvaSt = EdtMovi01pMVAST->Value();
+    return e;
+}
+
+namespace {
+
+// The lot screen: the origin lot of a given id, or the quantities spread by the user over the store's lots.
+bool LotesPesquisar(TForm* pDono, const std::string& pCodProd, const std::string& pGrade, const std::string& pLoja,
+                    const std::string& pIdLote, std::vector<TTransfLote>& pLotes, double pQtde)
+{
+    std::unique_ptr<farmacia::TfrmQtda01Lote> f(NovoForm<farmacia::TfrmQtda01Lote>(nullptr));
+    if (!f->Pesquisar(pDono, pCodProd, pGrade, pLoja, pIdLote, true))
+        return false;
+    TDataSet& l = f->cdsQtda01Lote;
+    l.First();
+    if (l.Eof())
+        return false;
+    pLotes.push_back({l.FieldByName("Id").AsString(), l.FieldByName("nLote").AsString(),
+                      l.FieldByName("dFab").AsDateTime(), l.FieldByName("dVal").AsDateTime(), pQtde, false});
+    return true;
+}
+
+bool LotesEscolher(TForm* pDono, const std::string& pCodProd, const std::string& pGrade, const std::string& pLoja,
+                   double pMaximo, std::vector<TTransfLote>& pLotes)
+{
+    std::unique_ptr<farmacia::TfrmQtda01Lote> f(NovoForm<farmacia::TfrmQtda01Lote>(nullptr));
+    f->setMovimentarSemLote(true);
+    if (!f->Abrir(pDono, farmacia::TpTransferencia, pCodProd, pGrade, pLoja, "", pMaximo))
+        return false;
+    TDataSet& l = f->cdsQtda01Lote;
+    if (!l.Active())
+        return true;
+    for (l.First(); !l.Eof(); l.Next()) {
+        const double qt = l.FieldByName("Qtdade").AsFloat();
+        if (qt == 0)
+            continue;
+        pLotes.push_back({l.FieldByName("Id").AsString(), l.FieldByName("nLote").AsString(),
+                          l.FieldByName("dFab").AsDateTime(), l.FieldByName("dVal").AsDateTime(), qt, false});
+    }
+    return true;
+}
+
+bool LoteDaLoja(const std::string& pIdLote, const std::string& pLoja, std::string& pIdDestino)
+{
+    std::unique_ptr<farmacia::TfrmQtda01Lote> f(NovoForm<farmacia::TfrmQtda01Lote>(nullptr));
+    if (!f->Lote_Tipo3ToTipo4(StrToIntDef(pIdLote, 0), pLoja))
+        return false;
+    pIdDestino = f->getIdLote();
+    return true;
+}
+
+} // namespace
+
+void TfrmTransferenciaDeProdutos::btnAdicionarClick(TObject* Sender)
+{
+    if (!ValidarCamposItens())
+        return;
+    struct Cursor {
+        Cursor() { core::Cursor_EsperaSql(true); }
+        ~Cursor() { core::Cursor_EsperaSql(false); }
+    } cursor;
+    const double Q = core::TextoParaFloatPadrao(Trim(QtdeAcrescimo->Text()), 0);
+    double C = core::TextoParaFloatPadrao(Trim(ConfQuant->Text()), 0);
+    double T = Q + C;
+    const std::string codProd = Trim(edCodProd->Text()), grade = Trim(edGrade->Text());
+    const std::string loja = m_regras->Texto("LOJA");
+    // Only a warning: the NF-e check reports the item again.
+    nfe::Movi01Calc_CestConferir(this, Trim(edST->Text()), Trim(edCest->Text()), true);
+    double estoque = 0;
+    if (!ConferirEstoque(Q, estoque))
+        return;
+
+    const std::string idLote = Trim(IdLote->Text());
+    const bool porLote = Trim(edProd01_ControlarLote->Text()) == "S";
+    std::vector<TTransfLote> lotes;
+    if (Sender == tbItensDigAuto && !idLote.empty() && porLote) {
+        if (!LotesPesquisar(this, codProd, grade, loja, idLote, lotes, Q))
+            return;
+    } else if (Sender == tbItensDigAuto || !idLote.empty() || !porLote) {
+        lotes.push_back({"", "", 0, 0, T, false});
+    } else {
+        if (!LotesEscolher(this, codProd, grade, loja, T, lotes))
+            return;
+        if (!lotes.empty()) {
+            for (TTransfLote& l : lotes)
+                l.SomarGravada = C == 0;
+        } else {
+            TVirtualTable& lista = m_regras->cdsMovi01;
+            if (C == 0 && lista.Active() &&
+                lista.Locate("CODPROD;NUMERO;LKPROD01_CONTROLARLOTE",
+                             TValores{TValor(codProd), TValor(grade), TValor("N")})) {
+                C = lista.FieldByName("Qtdade").AsFloat();
+                T = Q + C;
+            }
+            lotes.push_back({"", "", 0, 0, T, false});
+        }
+    }
+
+    try {
+        m_itens->Adicionar(EntradaDoItem(estoque), lotes);
+    } catch (const ETransferenciaItens& e) {
+        // Nothing was kept: the fields stay for another try.
+        if (*e.what())
+            core::Msg_ErroForm(this, e.what(), core::cCaixaPadrao);
+        return;
+    }
+    AlinharTotal(DBGrid2);
+    LimparControles();
+    Focar(edCodProd);
+    Application->ProcessMessages();
+}
+
+void TfrmTransferenciaDeProdutos::btnExcluirClick(TObject*)
+{
+    TVirtualTable& lista = m_regras->cdsMovi01;
+    if (!lista.Active() || lista.IsEmpty()) {
+        core::Msg_InformacaoForm(this, "Não há nenhum produto para ser excluído !", core::cCaixaPadrao);
+        return;
+    }
+    const TField& lote = lista.FieldByName("IDLOTE");
+    std::string texto = "Confirma exclusão do produto\r(cód." + lista.FieldByName("CODPROD").AsString() + " e grade " +
+                        lista.FieldByName("NUMERO").AsString();
+    if (!lote.IsNull())
+        texto += ", Lote " + std::to_string(lote.AsInteger());
+    texto += ") ?";
+    if (!core::Msg_ConfirmacaoExclusao(this, texto, core::TCaixa{300, 220}))
+        return;
+    {
+        core::TCursorEspera cursor;
+        try {
+            m_itens->Remover(m_regras->Texto("PEDIDO"), TfrmTransferenciaDeProdutos_ModuloToTipo(vModulo), GravaTipo4(),
+                             m_regras->Texto("CONDICAO"), shell::vCodUsr);
+        } catch (const ETransferenciaItens& e) {
+            if (*e.what())
+                core::Msg_ErroForm(this, e.what(), core::cCaixaPadrao);
+        }
+    }
+    LimparControles();
+    Focar(edCodProd);
 }
 
 bool TfrmTransferenciaDeProdutos::VerificarPedidoSemItens(bool)

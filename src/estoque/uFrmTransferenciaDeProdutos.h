@@ -6,6 +6,7 @@
 #pragma once
 #include "cadastros/ufrmPesquisaTransferencias.h"
 #include "core/bibliotecaPesquisa.h"
+#include "estoque/uFrmTransferenciaDeProdutosItens.h"
 #include "estoque/uFrmTransferenciaDeProdutosRegras.h"
 #include "plataforma/vcl/Buttons.h"
 #include "plataforma/vcl/DBCtrls.h"
@@ -34,6 +35,7 @@ public:
     static bool Abrir(TForm* pChamadoPeloForm, shell::TFrmTransferenciaDeProdutos_Modulo pModulo);
 
     TTransferenciaDeProdutosRegras& Regras() { return *m_regras; }
+    TTransferenciaDeProdutosItens& Itens() { return *m_itens; }
     TVirtualTable& QTransferenciaDeProdutos() { return m_regras->QTransferenciaDeProdutos; }
 
     // ---- used by the other transfer screens' work
@@ -45,11 +47,22 @@ public:
     void HabilitarPnlIncluirItens(bool Status);
     // The sum of TOTAL of the item list.
     double SomaPedigo(const std::string& Pedido);
-    // The product of the code (with or without its size) in the origin store: true when found, the display-only
-    // controls filled. The product lookup with its tax defaults fills this.
+    // The product of the code (with or without its size) in the origin store: true when found, the item-entry
+    // fields filled with its data, its tax defaults, prices, stock and listed quantity.
     bool LocalizarProduto(const std::string& pCodigo, const std::string& pLoja);
-    // Adds the entered item; the item writing fills this.
+    // The item's tax code and CFOP for the document's stores and nature.
+    std::string CalcularCst(const std::string& pLoja, const std::string& pSitTrib);
+    std::string CalcularCfop(const std::string& pCst, const std::string& pUfOrigem, const std::string& pUfDestino);
+    void MostrarEstoque(const std::string& pCodProd, const std::string& pGrade);
+    void MostrarQtdeListada(const std::string& pCodProd, const std::string& pGrade);
+    // Adds the entered item (Sender: the button, the order-item import or the collector file).
     void btnAdicionarClick(TObject* Sender);
+    // Removes the item of the list's current row.
+    void btnExcluirClick(TObject* Sender);
+    // The size and the quantity entered are accepted (a quantity above 999 needs the supervisor).
+    bool ValidarCamposItens();
+    // The stock of the product and size in the store.
+    double RetornaEstoque(const std::string& pCodProd, const std::string& pGrade, const std::string& pLoja);
 
     // ---- the item list's grids and the item page
     void DBGrid1DrawColumnCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
@@ -216,7 +229,15 @@ private:
     void MostrarCabecalho();
     std::vector<TControl*> ControlesDeDados() const;
 
+    // The stock check of an add; false when refused.
+    bool ConferirEstoque(double pQtde, double& pEstoque);
+    // The document and entry fields as the item writer takes them.
+    TTransfItemEntrada EntradaDoItem(double pEstoque);
+    // The item writes a destination row: a transfer while confirmation at the destination is off.
+    bool GravaTipo4() const;
+
     std::unique_ptr<TTransferenciaDeProdutosRegras> m_regras;
+    std::unique_ptr<TTransferenciaDeProdutosItens> m_itens;
     // After the item list: the grids let go of it first.
     std::unique_ptr<core::TGradeLigada> m_grade1, m_grade2;
 };

@@ -2,7 +2,7 @@
 #include "estoque/uFrmTransferenciaDeProdutosItens.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaTransacao.h"
-#include "estado/LojaParametros.h"
+#include "cadastros/Prod01Pesquisa.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uDmPedido.h"
 #include <cmath>
@@ -10,18 +10,6 @@
 namespace estoque {
 
 namespace {
-
-// The stock columns the statements may name; a column never comes from input.
-const std::string& ColunaDaLista(int pIndice)
-{
-    static const std::vector<std::string> colunas = [] {
-        std::vector<std::string> c(estado::LOJAS_MAX + 1);
-        for (int i = 1; i <= estado::LOJAS_MAX; ++i)
-            c[i] = "LOJA" + std::to_string(i);
-        return c;
-    }();
-    return colunas.at(pIndice);
-}
 
 TValor LoteValor(const std::string& pIdLote)
 {
@@ -42,8 +30,7 @@ std::string TransferenciaItens_MsgFalha(const std::string& pErro)
 
 std::string TransferenciaItens_ColunaEstoque(const std::string& pLoja)
 {
-    const int i = estado::Loja_Indice(pLoja);
-    return i == 0 ? std::string() : ColunaDaLista(i);
+    return cadastros::Qtda01_ColunaLoja(cadastros::Qtda01_NumeroLoja(pLoja));
 }
 
 std::string TransferenciaItens_CfopEntrada(const std::string& pCfop)
