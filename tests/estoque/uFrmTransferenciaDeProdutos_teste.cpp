@@ -1,4 +1,7 @@
 #include "cadastros/ufrmPesquisaTransferencias.h"
+#include "cadastros/uDmMasterProd01Qtda01.h"
+#include "shell/SupervisorDeTeste.h"
+#include "shell/uDmPedido.h"
 #include "estoque/RegistroEstoque.h"
 #include "estoque/uFrmTransferenciaDeProdutos.h"
 #include "estado/Sessao.h"
@@ -369,6 +372,153 @@ TEST_F(TelaTransferenciaItens, PreTransferenciaComAsCoresDaLegenda)
         EXPECT_EQ(f.pnlLegAbertoPendente->Color(), clWhite);
         f.DBGrid1->Repaint();  // painted through the legend rule without a fault
     });
+}
+
+} // namespace
+
+namespace {
+
+// The item page of the open transfer 0126073002 (01 SP to 02 RJ) with the product and order data modules, the
+// product 00001 size 001 at 10 in store 01 and 4 in store 02.
+class ItensNaTela : public TelaTransferencia {
+protected:
+    void SetUp() override
+    {
+        TelaTransferencia::SetUp();
+        prod.reset(NovoForm<cadastros::TDmMasterProd01Qtda01>(nullptr));
+        cadastros::DmMasterProd01Qtda01 = prod.get();
+        ped.reset(NovoForm<shell::TDmPedido>(nullptr));
+        shell::DmPedido = ped.get();
+        for (const char* sql : {
+                 "insert into PROD01 (CODPROD, DESCR, SIT_TRIB, PRODICM, ICMI, CUSTO, VENDA, DTECE) values "
+                 "('00001', 'CAMISA', '000', 18, 12, 20, 39.9, 'A')",
+                 "insert into QTDA01 (CODPROD, NUMERO, LOJA1, LOJA2) values ('00001', '001', 10, 4)",
+                 "update PEDI01 set OBSP1 = '5152-TRANSFERÊNCIA', BANCO = '5' where PEDIDO = '0126073002'",
+             })
+            mestre->Escrever(sql);
+    }
+    void TearDown() override
+    {
+        cadastros::DmMasterProd01Qtda01 = nullptr;
+        shell::DmPedido = nullptr;
+        prod.reset();
+        ped.reset();
+        TelaTransferencia::TearDown();
+    }
+    // The lookup of the product and the quantity typed, then "&Adicionar".
+    static void Adicionar(TfrmTransferenciaDeProdutos& f, const char* qt)
+    {
+        ASSERT_TRUE(f.LocalizarProduto("00001001", "01"));
+        f.QtdeAcrescimo->Text(qt);
+        f.btnAdicionarClick(f.btnAdicionar);
+    }
+    std::vector<std::string> Linhas()
+    {
+        return Banco_Linhas(mestre->Arquivo(), "select TIPO, LOJA, QTDADE, CFOP, CST, CUSTO from MOVI01 "
+                                               "where PEDIDO = '0126073002' order by TIPO");
+    }
+    std::unique_ptr<cadastros::TDmMasterProd01Qtda01> prod;
+    std::unique_ptr<shell::TDmPedido> ped;
+};
+
+TEST_F(ItensNaTela, ProdutoComSeusImpostosEDoisSobreTresListados)
+{
+    NaTela(shell::ModTransf, [this](TfrmTransferenciaDeProdutos& f) {
+        f.PesquisarTransferencia("0126073002");
+        ModalTeste::Clicar(*f.tbItens);
+        ASSERT_TRUE(f.LocalizarProduto("00001001", "01"));
+        // Between SP and RJ: the interstate rate and the CFOP of two states.
+        EXPECT_EQ(f.edDescricao->Text(), "CAMISA");
+        EXPECT_EQ(f.edST->Text(), "000");
+        EXPECT_EQ(f.EdtMovi01Cfop->Text(), "6152");
+        EXPECT_EQ(f.Edt_Aliq_Icms->Value(), Currency::DeDouble(12));
+        EXPECT_EQ(f.EdtMovi01pMVAST->Value(), Currency::DeDouble(41.01));  // no NCM
+        EXPECT_EQ(f.PrecoUnitario->Value(), Currency::DeDouble(20));
+        EXPECT_EQ(f.EdEstoque->Text(), "10");
+        EXPECT_EQ(f.QtdeAcrescimo->Text() + "|" + f.ConfQuant->Text(), "1|0");
+
+        f.QtdeAcrescimo->Text("3");
+        f.btnAdicionarClick(f.btnAdicionar);
+        EXPECT_EQ(f.edCodProd->Text(), "");  // cleared for the next item
+        Adicionar(f, "2");
+        EXPECT_EQ(f.Regras().cdsMovi01.RecordCount(), 1);
+        EXPECT_EQ(f.Regras().cdsMovi01.FieldByName("Qtdade").AsFloat(), 5);
+        EXPECT_EQ(f.edtSomaQtdade->Text(), "5,00");
+    });
+    // One row of 5 out of 01 and into 02, the destination's CFOP of an entry and its stock at the writing.
+    EXPECT_EQ(Linhas(), (std::vector<std::string>{"3|01|5|6152|000|7", "4|02|5|2152|000|4"}));
+    EXPECT_TRUE(gravador.Caixas().empty()) << gravador.Caixas()[0].texto;
+}
+
+TEST_F(ItensNaTela, NovecentosENoventaENovePassamMilPedemOSupervisor)
+{
+    mestre->Escrever("update QTDA01 set LOJA1 = 2000 where CODPROD = '00001'");
+    NaTela(shell::ModTransf, [this](TfrmTransferenciaDeProdutos& f) {
+        f.PesquisarTransferencia("0126073002");
+        ModalTeste::Clicar(*f.tbItens);
+        Adicionar(f, "999");
+        EXPECT_EQ(f.Regras().cdsMovi01.RecordCount(), 1);
+
+        TPedidoDeSupervisor pedido;
+        Supervisor_Responder(pedido, "", "");
+        Adicionar(f, "1000");
+        EXPECT_EQ(pedido.modulo, "cbGerente");
+        EXPECT_EQ(pedido.texto, "A quantidade de \"1000\" muito grande,\r\nDeseja continuar assim mesmo?\rApenas o "
+                                "gerente tem autorização!");
+        // Refused: the entry is cleared, nothing more written.
+        EXPECT_EQ(f.edCodProd->Text(), "");
+        EXPECT_EQ(f.Regras().cdsMovi01.FieldByName("Qtdade").AsFloat(), 999);
+    });
+    EXPECT_EQ(Linhas().front(), "3|01|999|6152|000|2000");
+}
+
+TEST_F(ItensNaTela, EstoqueInsuficienteComparaAQuantidadeDigitada)
+{
+    shell::vCfg_CONSISTIR_ESTOQUE = true;
+    NaTela(shell::ModTransf, [this](TfrmTransferenciaDeProdutos& f) {
+        f.PesquisarTransferencia("0126073002");
+        ModalTeste::Clicar(*f.tbItens);
+        Adicionar(f, "6");
+        // 6 listed and a stock of 4 left: 4 more passes, the listed quantity is not counted.
+        Adicionar(f, "4");
+        EXPECT_EQ(f.Regras().cdsMovi01.FieldByName("Qtdade").AsFloat(), 10);
+        TPedidoDeSupervisor pedido;
+        Supervisor_Responder(pedido, "", "");
+        Adicionar(f, "5");
+        EXPECT_EQ(pedido.modulo, "frmVendasConsisteEstoque");
+        EXPECT_EQ(pedido.texto, "Mercadoria em estoque insuficiente!!!");
+        EXPECT_EQ(f.Regras().cdsMovi01.FieldByName("Qtdade").AsFloat(), 10);
+    });
+    shell::vCfg_CONSISTIR_ESTOQUE = false;
+}
+
+TEST_F(ItensNaTela, ExcluirCancelaAsLinhasEUmaFalhaNaoMudaALista)
+{
+    NaTela(shell::ModTransf, [this](TfrmTransferenciaDeProdutos& f) {
+        f.PesquisarTransferencia("0126073002");
+        ModalTeste::Clicar(*f.tbItens);
+        Adicionar(f, "3");
+        // A refused write: its text, the list and the fields as they were.
+        mestre->EscreverEsquema("create exception E_TESTE 'recusado'");
+        mestre->EscreverEsquema(
+            "create trigger MOVI01_TESTE for MOVI01 before insert as begin if (new.TIPO = '4') then exception E_TESTE; end");
+        Adicionar(f, "2");
+        EXPECT_EQ(gravador.Ultima().texto, "Falha desconhecida ao gravar os dados");
+        EXPECT_EQ(f.edCodProd->Text(), "00001");
+        EXPECT_EQ(f.Regras().cdsMovi01.FieldByName("Qtdade").AsFloat(), 3);
+        EXPECT_EQ(Linhas(), (std::vector<std::string>{"3|01|3|6152|000|10", "4|02|3|2152|000|4"}));
+
+        gravador.Esquecer();
+        gravador.Responder(core::tmbSim);
+        ModalTeste::Clicar(*f.btnExcluir);
+        EXPECT_EQ(gravador.Ultima().texto, "Confirma exclusão do produto\r(cód.00001 e grade 001) ?");
+        EXPECT_TRUE(f.Regras().cdsMovi01.IsEmpty());
+        gravador.Esquecer();
+        ModalTeste::Clicar(*f.btnExcluir);
+        EXPECT_EQ(gravador.Ultima().texto, "Não há nenhum produto para ser excluído !");
+    });
+    EXPECT_EQ(Banco_Linhas(mestre->Arquivo(), "select TIPO, CODUSR_UPDATE from MOVI01 order by TIPO"),
+              (std::vector<std::string>{"R|5", "S|5"}));
 }
 
 } // namespace
