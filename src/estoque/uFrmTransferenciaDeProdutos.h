@@ -7,6 +7,7 @@
 #include "cadastros/ufrmPesquisaTransferencias.h"
 #include "core/bibliotecaPesquisa.h"
 #include "estoque/uFramePedi01Transp.h"
+#include "estoque/uFrmTransferenciaDeProdutosCabecalho.h"
 #include "estoque/uFrmTransferenciaDeProdutosItens.h"
 #include "estoque/uFrmTransferenciaDeProdutosRegras.h"
 #include "plataforma/vcl/Buttons.h"
@@ -121,6 +122,29 @@ public:
     void SbSairClick(TObject* Sender);
     // The origin store left (Sender null: the check run by New): its name, state and CNPJ, or its message.
     void dbLojaOrigemExit(TObject* Sender);
+    void dbLojaOrigemEnter(TObject* Sender);
+    void dbLojaOrigemKeyPress(TObject* Sender, Char& Key);
+    void btnBuscaLojaOrigemClick(TObject* Sender);
+    void dbLojaDestinoEnter(TObject* Sender);
+    void dbLojaDestinoExit(TObject* Sender);
+    void dbLojaDestinoKeyPress(TObject* Sender, Char& Key);
+    void btnBuscaLojaDestinoClick(TObject* Sender);
+    void dbNaturezaOperacaoExit(TObject* Sender);
+    void dbPedidoOrigemExit(TObject* Sender);
+    void btnPesquisaPedidosClick(TObject* Sender);
+    // Enter on the date, the observations, the source order and the nature.
+    void dbDataKeyPress(TObject* Sender, Char& Key);
+    // The volume quantity left, and Enter on the volume fields.
+    void DBEdit6Exit(TObject* Sender);
+    void DBEdit6KeyPress(TObject* Sender, Char& Key);
+    // The source order checked (a required one must be filled); false with its message, the focus in the field.
+    bool PedidoOrigemValidar(bool pObrigatorio);
+    bool PedidoOrigemLocalizar(const std::string& pPedido);
+    // The store and its lookups into the header; the nature list follows.
+    void AtribuirLojaOrigem(const std::string& pCodigo);
+    void AtribuirLojaDestino(const std::string& pCodigo);
+    // Origin and destination are the same store: the field given is emptied with the message.
+    bool LojasIguais(TDBEdit* pEdit);
 
     // The rights read at FormShow.
     bool vPedi01Tipo5_Incluir = false, vPedi01Tipo5_Alterar = false, vPedi01Tipo5_Excluir = false,
@@ -166,6 +190,11 @@ public:
     TPanel* pnlDbNota;
     TDBText* dbNota;
     TDBText* dbUsuario;
+    TSpeedButton *btnBuscaLojaOrigem, *btnBuscaLojaDestino;
+    TLabel *LblPedido_Lote, *lblVolumeQt, *lblVolume, *lblPesoBrt, *lblPesoLiq;
+    TPanel *pnlPedido_Lote, *pnlVolumeQt, *pnlVolume;
+    TDBText* dbPedido_Lote;
+    TDBEdit *DBEdit6, *DBEdit7, *dbPesoBrt, *dbPesoLiq;  // "Qt.Volumes", "Volume", the weights
     TFramePedi01Transp* FramePedi01Transp1;  // the carrier of the transfer
     TCheckBox* CheckBox1;        // "Relatorio Impressora 40 colunas"
     TPanel* pnlFormLegAtend;
@@ -209,6 +238,11 @@ private:
     void HabilitarBotoes(bool pEditando);
     void AlinharBotoes();
     void HabilitarCampos(bool pEditando);
+    void HabilitarVolumes(bool pEditando);
+    // The store field's exit check, for either store.
+    void LojaExit(bool pOrigem, TObject* Sender);
+    void BuscaLoja(bool pOrigem);
+    bool Editando() const;
     void CarregarItens(const std::string& pPedido);
     void AtualizarStatus();
     void PreencherNaturezaOperacao();
@@ -216,7 +250,8 @@ private:
     void FreteGuardar();
     bool VerificarPedidoSemItens(bool pMostrarMensagem);
     void CancelarTransferencia();
-    void FocarProximoCampo(TWinControl* pControle);
+    // The first control that can take the focus from pControle on (after it with pDepois), in the header's order.
+    void FocarProximoCampo(TWinControl* pControle, bool pDepois = false);
     void MontarItens();
     // The four sums shown.
     void MostrarSomas();
