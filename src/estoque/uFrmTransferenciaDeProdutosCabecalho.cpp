@@ -53,17 +53,17 @@ bool TransferenciaCabecalho_PedidoOrigemLocalizar(TIBCConnection& pBanco, const 
         "select p.Pedido, p.Nf, p.PedidoImp, p.Nfe_Chave, p.Condicao, p.CodForn, p.Bruto, p.Desconto \r\n"
         "from Pedi01 p \r\n"
         "where (p.pedido=:PEDIDO)\r\n"
-        "  and (p.Tipo in (:TIPO))\r\n"
+        "  and (p.Tipo in (:TIPOPEDIDO))\r\n"
         "  and exists (select m.pedido \r\n"
         "              from Movi01 m\r\n"
         "                   left join (select p2.PedidoOrigem, m2.CodProd, m2.Numero, sum(m2.Qtdade) as Qtdade\r\n"
         "                              from Pedi01 p2 inner join Movi01 m2 on m2.Pedido=p2.Pedido\r\n"
-        "                              where (p2.Tipo=:TIPO2)\r\n"
+        "                              where (p2.Tipo=:TIPOORIGEM)\r\n"
         "                              group by p2.PedidoOrigem, m2.CodProd, m2.Numero) mv2\r\n"
         "                              on (mv2.PedidoOrigem=m.Pedido) and (mv2.CodProd=m.CodProd) and "
         "(mv2.Numero=m.Numero) \r\n"
         "              where (m.pedido=p.pedido) and ((m.Qtdade-coalesce(mv2.Qtdade, 0))>0) )\r\n",
-        {{"PEDIDO", TValor(pPedido)}, {"TIPO", TValor(pTipo)}, {"TIPO2", TValor(pTipo)}});
+        {{"PEDIDO", TValor(pPedido)}, {"TIPOPEDIDO", TValor(pTipo)}, {"TIPOORIGEM", TValor(pTipo)}});
     if (!lido)
         return false;
     if (!q.Eof()) {

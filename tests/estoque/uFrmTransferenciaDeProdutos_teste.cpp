@@ -2,6 +2,7 @@
 #include "cadastros/uDmMasterProd01Qtda01.h"
 #include "shell/SupervisorDeTeste.h"
 #include "shell/uDmPedido.h"
+#include "shell/uDmMasterCadGerais.h"
 #include "estoque/RegistroEstoque.h"
 #include "estoque/uFrmTransferenciaDeProdutos.h"
 #include "estado/Sessao.h"
@@ -519,6 +520,127 @@ TEST_F(ItensNaTela, ExcluirCancelaAsLinhasEUmaFalhaNaoMudaALista)
     });
     EXPECT_EQ(Banco_Linhas(mestre->Arquivo(), "select TIPO, CODUSR_UPDATE from MOVI01 order by TIPO"),
               (std::vector<std::string>{"R|5", "S|5"}));
+}
+
+} // namespace
+
+namespace {
+
+// The header fields of a new transfer, the natures from the registers data module.
+class CabecalhoNaTela : public TelaTransferencia {
+protected:
+    void SetUp() override
+    {
+        TelaTransferencia::SetUp();
+        cad.reset(NovoForm<shell::TDmMasterCadGerais>(nullptr));
+        shell::DmMasterCadGerais = cad.get();
+        cad->PreencheTableNatOper();
+        mestre->Escrever("insert into LOJA01 (CODLOJA, DESCLOJA, CNPJ, UF) values ('07', 'SHOPPING', '11222333000707', 'MG')");
+        mestre->Escrever("insert into LOJA01 (CODLOJA, DESCLOJA, CNPJ, UF) values ('08', 'OUTRA', '99888777000166', 'MG')");
+        mestre->Escrever("insert into LOJA01 (CODLOJA, DESCLOJA, UF) values ('09', 'SEM CNPJ', 'MG')");
+    }
+    void TearDown() override
+    {
+        shell::DmMasterCadGerais = nullptr;
+        cad.reset();
+        TelaTransferencia::TearDown();
+    }
+    static void Digitar(TDBEdit* e, const char* texto)
+    {
+        e->OnEnter(e);
+        e->Text(texto);
+        e->OnExit(e);
+    }
+    static std::vector<std::string> Naturezas(TfrmTransferenciaDeProdutos& f)
+    {
+        std::vector<std::string> r;
+        TVirtualTable& n = f.Regras().cdsNatOper;
+        for (n.First(); !n.Eof(); n.Next())
+            r.push_back(n.FieldByName("lkIdNome").AsString());
+        return r;
+    }
+    std::unique_ptr<shell::TDmMasterCadGerais> cad;
+};
+
+TEST_F(CabecalhoNaTela, LojasDigitadasENaturezasDasDuasLojas)
+{
+    NaTela(shell::ModTransf, [this](TfrmTransferenciaDeProdutos& f) {
+        ModalTeste::Clicar(*f.TbNovo);
+        Digitar(f.dbLojaDestino, "7");
+        EXPECT_EQ(Campo(f, "CONDICAO") + "|" + Campo(f, "LK_LOJA_DESTINO") + "|" + Campo(f, "LKLOJA01_DESTINO_UF"),
+                  "07|SHOPPING|MG");
+        // Same company (first eight digits): the transfer natures, the first chosen.
+        EXPECT_EQ(Naturezas(f), (std::vector<std::string>{"5152-TRANSFERÊNCIA", "5209-DEVOLUÇÃO DE TRANSFERÊNCIA"}));
+        EXPECT_EQ(Campo(f, "OBSP1"), "5152-TRANSFERÊNCIA");
+        Digitar(f.dbLojaDestino, "08");
+        EXPECT_EQ(Naturezas(f), (std::vector<std::string>{"5102-VENDA", "5202-DEVOLUÇÃO DE VENDA",
+                                                          "5912-REMESSA PARA DEMONSTRAÇÃO",
+                                                          "5913-RETORNO DE REMESSA PARA DEMONSTRAÇÃO"}));
+        EXPECT_EQ(Campo(f, "OBSP1"), "5102-VENDA");
+        Digitar(f.dbLojaDestino, "09");  // without CNPJ: no nature
+        EXPECT_TRUE(Naturezas(f).empty());
+        EXPECT_TRUE(gravador.Caixas().empty());
+
+        // The origin's own store is refused as destination: emptied with the message.
+        EXPECT_NO_THROW(Digitar(f.dbLojaDestino, "1"));
+        EXPECT_EQ(gravador.Ultima().texto, "\"Loja de origem\" não pode ser igual a de \"Loja de destino\"!");
+        EXPECT_EQ(Campo(f, "CONDICAO"), "");
+        EXPECT_THROW(Digitar(f.dbLojaDestino, "33"), EAbort);
+        EXPECT_EQ(gravador.Ultima().texto, "\"Loja de destino\" não cadastrada!");
+        EXPECT_EQ(Campo(f, "CONDICAO"), "");
+        // A pasted text that is no number fails as an unforeseen error does.
+        EXPECT_THROW(Digitar(f.dbLojaDestino, "0'"), EConvertError);
+        ModalTeste::Clicar(*f.TbCancelar);
+    });
+}
+
+TEST_F(CabecalhoNaTela, PedidoDeOrigemDeUmaDevolucao)
+{
+    mestre->Escrever("insert into MOVI01 (PEDIDO, LOJA, TIPO, CODPROD, NUMERO, QTDADE) values "
+                     "('0126073001', '01', '3', '00001', '001', 5)");
+    NaTela(shell::ModTransf, [this](TfrmTransferenciaDeProdutos& f) {
+        ModalTeste::Clicar(*f.TbNovo);
+        Digitar(f.dbLojaDestino, "07");
+        f.QTransferenciaDeProdutos().FieldByName("OBSP1").AsString("5209-DEVOLUÇÃO DE TRANSFERÊNCIA");
+        ModalTeste::Clicar(*f.TbCancelar);
+        ModalTeste::Clicar(*f.TbNovo);
+        // The source-order field follows the nature at the next enabling.
+        f.QTransferenciaDeProdutos().FieldByName("OBSP1").AsString("5209-DEVOLUÇÃO DE TRANSFERÊNCIA");
+        ModalTeste::Clicar(*f.TbCancelar);
+        ModalTeste::Clicar(*f.TbNovo);
+        EXPECT_FALSE(f.pnlPedidoOrigem->Visible());
+
+        f.dbPedidoOrigem->Text("01260");
+        f.QTransferenciaDeProdutos().FieldByName("OBSP1").AsString("5209-DEVOLUÇÃO DE TRANSFERÊNCIA");
+        EXPECT_FALSE(f.PedidoOrigemValidar(false));
+        EXPECT_EQ(gravador.Ultima().texto, "O pedido tem que possuir 10 caracteres!");
+        EXPECT_EQ(Campo(f, "PEDIDOORIGEM"), "");
+        f.dbPedidoOrigem->Text("0126073009");
+        EXPECT_FALSE(f.PedidoOrigemValidar(false));
+        EXPECT_EQ(gravador.Ultima().texto, "Pedido de origem='0126073009' não está disponível!");
+        f.dbPedidoOrigem->Text(" 0126073001 ");
+        EXPECT_TRUE(f.PedidoOrigemValidar(false));
+        EXPECT_EQ(Campo(f, "PEDIDOORIGEM"), "0126073001");
+        ModalTeste::Clicar(*f.TbCancelar);
+    });
+}
+
+TEST_F(CabecalhoNaTela, VolumesEPesos)
+{
+    NaTela(shell::ModTransf, [](TfrmTransferenciaDeProdutos& f) {
+        ModalTeste::Clicar(*f.TbNovo);
+        EXPECT_TRUE(f.DBEdit6->Enabled());
+        EXPECT_FALSE(f.dbPesoBrt->Visible());
+        f.DBEdit6->Text("-3");
+        f.DBEdit6Exit(f.DBEdit6);
+        EXPECT_EQ(Campo(f, "VOLUMEQT") + "|" + Campo(f, "VOLUMEDESCR"), "3|Caixas");
+        EXPECT_TRUE(f.dbPesoBrt->Visible() && f.dbPesoBrt->Enabled() && f.DBEdit7->Enabled());
+        f.DBEdit6->Text("0");
+        f.DBEdit6Exit(f.DBEdit6);
+        EXPECT_EQ(Campo(f, "VOLUMEQT") + "|" + Campo(f, "VOLUMEDESCR"), "0|");
+        EXPECT_FALSE(f.dbPesoBrt->Visible() || f.pnlVolume->Visible());
+        ModalTeste::Clicar(*f.TbCancelar);
+    });
 }
 
 } // namespace
