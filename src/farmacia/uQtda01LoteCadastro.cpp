@@ -191,6 +191,23 @@ bool GravadoConfere(TIBCConnection& pConexao, const TQtda01LoteCadastro& pLote, 
 
 } // namespace
 
+void Qtda01Lote_LojasLer(TIBCConnection* pConexao, TVirtualTable& pLojas)
+{
+    pLojas.EmptyTable();
+    if (!pConexao || !pConexao->Connected())
+        return;
+    TIBCQuery q(*pConexao);
+    if (!core::Sql_Abrir(q, "select CODLOJA, DESCLOJA from LOJA01 order by CODLOJA", {}, true))
+        return;
+    for (; !q.Eof(); q.Next()) {
+        pLojas.Append();
+        pLojas.FieldByName("CODLOJA").Value(q.FieldByName("CODLOJA").Value());
+        pLojas.FieldByName("DESCLOJA").Value(q.FieldByName("DESCLOJA").Value());
+        pLojas.Post();
+    }
+    q.Close();
+}
+
 bool Qtda01Lote_LoteLocalizar(TIBCConnection& pConexao, const std::string& pCodProd, const std::string& pNumero,
                               const std::string& pLoja, const std::string& pnLote, TQtda01LoteEscolhido& pLote)
 {

@@ -26,6 +26,9 @@ struct TQtda01LoteSessao {
     std::function<void()> AntesDeCriarDocumento;
 };
 
+// The stores (CODLOJA, DESCLOJA) into pLojas, by code; nothing without a connection.
+void Qtda01Lote_LojasLer(TIBCConnection* pConexao, TVirtualTable& pLojas);
+
 // The lot of that store and number (case counts) of the product and grade; false when none or the read failed.
 bool Qtda01Lote_LoteLocalizar(TIBCConnection& pConexao, const std::string& pCodProd, const std::string& pNumero,
                               const std::string& pLoja, const std::string& pnLote, TQtda01LoteEscolhido& pLote);
