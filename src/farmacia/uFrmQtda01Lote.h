@@ -30,9 +30,21 @@ public:
     // the store and the mode lets it pass (asked, unless setMovimentarSemLote).
     bool Abrir(TForm* pChamadoPeloForm, TFrmQtda01LoteTela pTipoTela, const std::string& pCodProd,
                const std::string& pNumero, const std::string& pLoja, const std::string& pIdLote, double pQtMax);
+    // The same in the order the stock transfer passes them: maximum quantity, default lot, store, grade, product.
+    bool Abrir(TForm* pChamadoPeloForm, TFrmQtda01LoteTela pTipoTela, double pQtMax, const std::string& pIdLote,
+               const std::string& pLoja, const std::string& pNumero, const std::string& pCodProd)
+    {
+        return Abrir(pChamadoPeloForm, pTipoTela, pCodProd, pNumero, pLoja, pIdLote, pQtMax);
+    }
     // Loads into the list the one lot pIdLote of that product, grade and store; true when found.
     bool Pesquisar(TForm* pChamadoPeloForm, const std::string& pCodProd, const std::string& pNumero,
                    const std::string& pLoja, const std::string& pIdLote, bool pShowMessage);
+    // The same in the stock transfer's order: product, show flag, lot, store, grade.
+    bool Pesquisar(TForm* pChamadoPeloForm, const std::string& pCodProd, bool pShowMessage,
+                   const std::string& pIdLote, const std::string& pLoja, const std::string& pNumero)
+    {
+        return Pesquisar(pChamadoPeloForm, pCodProd, pNumero, pLoja, pIdLote, pShowMessage);
+    }
     // Makes the lot of store pTipo4Loja that matches lot pTipo3IdLote the chosen one, finding or creating it.
     bool Lote_Tipo3ToTipo4(int pTipo3IdLote, const std::string& pTipo4Loja);
 

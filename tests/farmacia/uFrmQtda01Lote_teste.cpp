@@ -271,7 +271,8 @@ TEST_F(TelaDeLotes, TransferenciaEspalhaAQuantidadePelosLotes)
                 ModalTeste::Clicar(*f.SpeedButton1);
             }
         });
-        EXPECT_EQ(t->Abrir(nullptr, TpTransferencia, "00014", "001", "01", "", 4), !*c.recusa);
+        // The transfer's own order of the arguments, as its screen passes them.
+        EXPECT_EQ(t->Abrir(nullptr, TpTransferencia, 4.0, "", "01", "001", "00014"), !*c.recusa);
         if (*c.recusa)
             continue;
         EXPECT_TRUE(gravador.Caixas().empty());
@@ -340,6 +341,9 @@ TEST_F(TelaDeLotes, PesquisarSoAchaOLoteDaLoja)
     gravador.Esquecer();
     EXPECT_FALSE(t->Pesquisar(nullptr, "00014", "001", "02", std::to_string(loteA), false));
     EXPECT_TRUE(gravador.Caixas().empty());
+    // The transfer's order of the arguments: product, show flag, lot, store, grade.
+    ASSERT_TRUE(t->Pesquisar(nullptr, "00014", false, std::to_string(loteB), "01", "001"));
+    EXPECT_EQ(Numeros(t->cdsQtda01Lote), std::vector<std::string>{"L2603B"});
 }
 
 TEST_F(TelaDeLotes, EstoqueDoLoteSegueAVendaATransferenciaEOBalanco)
