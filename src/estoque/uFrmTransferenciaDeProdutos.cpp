@@ -1808,7 +1808,7 @@ bool LotesPesquisar(TForm* pDono, const std::string& pCodProd, const std::string
                     const std::string& pIdLote, std::vector<TTransfLote>& pLotes, double pQtde)
 {
     std::unique_ptr<farmacia::TfrmQtda01Lote> f(NovoForm<farmacia::TfrmQtda01Lote>(nullptr));
-    if (!f->Pesquisar(pDono, pCodProd, pGrade, pLoja, pIdLote, true))
+    if (!f->Pesquisar(pDono, pCodProd, true, pIdLote, pLoja, pGrade))
         return false;
     TDataSet& l = f->cdsQtda01Lote;
     l.First();
@@ -1824,7 +1824,7 @@ bool LotesEscolher(TForm* pDono, const std::string& pCodProd, const std::string&
 {
     std::unique_ptr<farmacia::TfrmQtda01Lote> f(NovoForm<farmacia::TfrmQtda01Lote>(nullptr));
     f->setMovimentarSemLote(true);
-    if (!f->Abrir(pDono, farmacia::TpTransferencia, pCodProd, pGrade, pLoja, "", pMaximo))
+    if (!f->Abrir(pDono, farmacia::TpTransferencia, pMaximo, "", pLoja, pGrade, pCodProd))
         return false;
     TDataSet& l = f->cdsQtda01Lote;
     if (!l.Active())
