@@ -2,6 +2,7 @@
 #include "cadastros/uDmMasterProd01Qtda01.h"
 #include "shell/SupervisorDeTeste.h"
 #include "shell/uDmPedido.h"
+#include "farmacia/uFrmQtda01Lote.h"
 #include "shell/uDmMasterCadGerais.h"
 #include "estoque/RegistroEstoque.h"
 #include "estoque/uFrmTransferenciaDeProdutos.h"
@@ -641,6 +642,39 @@ TEST_F(CabecalhoNaTela, VolumesEPesos)
         EXPECT_FALSE(f.dbPesoBrt->Visible() || f.pnlVolume->Visible());
         ModalTeste::Clicar(*f.TbCancelar);
     });
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ItensNaTela, DoisLotesEscolhidosNaTelaDeLotes)
+{
+    mestre->Escrever("update PROD01 set CONTROLARLOTE = 'S' where CODPROD = '00001'");
+    mestre->Escrever("insert into QTDA01LOTE (ID, CODPROD, NUMERO, LOJA, NLOTE, DVAL, ESTOQUE) values "
+                     "(101, '00001', '001', '01', 'L1', '2027-01-31', 5)");
+    mestre->Escrever("insert into QTDA01LOTE (ID, CODPROD, NUMERO, LOJA, NLOTE, DVAL, ESTOQUE) values "
+                     "(102, '00001', '001', '01', 'L2', '2027-02-28', 6)");
+    NaTela(shell::ModTransf, [this](TfrmTransferenciaDeProdutos& f) {
+        f.PesquisarTransferencia("0126073002");
+        ModalTeste::Clicar(*f.tbItens);
+        ModalTeste::Registrar<farmacia::TfrmQtda01Lote>([](farmacia::TfrmQtda01Lote& l) {
+            EXPECT_EQ(l.vTipoTela, farmacia::TpTransferencia);
+            EXPECT_DOUBLE_EQ(l.vQtMax, 10);
+            for (auto [lote, qt] : {std::pair{101, 4.0}, {102, 6.0}}) {
+                ASSERT_TRUE(l.cdsQtda01Lote.Locate("Id", TValor(lote)));
+                l.cdsQtda01Lote.Edit();
+                l.cdsQtda01Lote.FieldByName("Qtdade").AsFloat(qt);
+            }
+            ModalTeste::Clicar(*l.SpeedButton2);
+        });
+        Adicionar(f, "10");
+        EXPECT_EQ(f.Regras().cdsMovi01.RecordCount(), 2);
+        EXPECT_TRUE(gravador.Caixas().empty()) << gravador.Caixas()[0].texto;
+    });
+    EXPECT_EQ(Banco_Linhas(mestre->Arquivo(), "select m.TIPO, m.QTDADE, l.NLOTE, l.LOJA from MOVI01 m "
+                                              "join QTDA01LOTE l on l.ID = m.IDLOTE order by m.TIPO, l.NLOTE"),
+              (std::vector<std::string>{"3|4|L1|01", "3|6|L2|01", "4|4|L1|02", "4|6|L2|02"}));
 }
 
 } // namespace
