@@ -14,6 +14,7 @@
 #include "core/bibliotecaFormsDialogs.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaMoldura.h"
+#include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaDBMemoria.h"
 #include "core/uBibliotecaImagens.h"
 #include "estado/LojaParametros.h"
