@@ -16,7 +16,7 @@ namespace estoque {
 
 namespace {
 
-TIBCConnection& ConexaoPrincipal()
+TIBCConnection& ConexaoDoTransporte()
 {
     static TIBCConnection semBanco;
     return shell::DMMaster ? shell::DMMaster->IBServer : semBanco;
@@ -103,7 +103,7 @@ void TFramePedi01Transp::LimparTudo()
 bool TFramePedi01Transp::ConferirTransportador(const std::string& pCodigo)
 {
     std::string codigo, nome, mensagem;
-    if (Pedi01Transp_Conferir(ConexaoPrincipal(), pCodigo, codigo, nome, mensagem) !=
+    if (Pedi01Transp_Conferir(ConexaoDoTransporte(), pCodigo, codigo, nome, mensagem) !=
         TTransportadorConferido::Aceito) {
         core::Msg_InformacaoForm(vChamadoPeloForm, mensagem, core::cCaixaPadrao);
         return false;
