@@ -18,6 +18,7 @@
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
+#include <algorithm>
 
 namespace estoque {
 
@@ -230,6 +231,15 @@ void TfrmCadastroDeFornecedores::FormCreate(TObject*)
         core::BibliotecaImagens->ImageDinamicoIconeTSpeedButton(TbPesquisar, core::TDovrNameImagem::PESQUISAR);
         core::BibliotecaImagens->ImageDinamicoIconeTSpeedButton(TbImprimir, core::TDovrNameImagem::IMPRIMIR);
     }
+    // A button with its icon is as wide as its caption needs; the lookup field follows the last one.
+    int x = 2;
+    for (TSpeedButton* b : {TbNovo, TbAlterar, TbExcluir, TbGravar, TbCancelar, TbPesquisar, TbImprimir, SbSair}) {
+        b->Width(std::max(b->Width(), b->LarguraIdeal()));
+        b->Left(x);
+        x += b->Width() + 2;
+    }
+    lblCnpjCpf->Left(x + 10);
+    edCnpjCpf->Left(x + 10);
 }
 
 void TfrmCadastroDeFornecedores::FormShow(TObject*)

@@ -36,7 +36,7 @@ TFramePedi01Transp::TFramePedi01Transp(TComponent* AOwner) : TPanel(AOwner)
     edtCodTransp->MaxLength(6);
     btnBuscaFornecedor = core::Controle_Nomeado<TSpeedButton>(this, "btnBuscaFornecedor", 72, 18, 24, 24);
     btnBuscaFornecedor->Caption("...");
-    BtnCadForn01 = core::Controle_Nomeado<TSpeedButton>(this, "BtnCadForn01", 98, 18, 24, 24);
+    BtnCadForn01 = core::Controle_Nomeado<TBitBtn>(this, "BtnCadForn01", 98, 18, 24, 24);
     BtnCadForn01->Caption("+");
     BtnCadForn01->Hint("Cadastro de fornecedores");
     pnlEdtTranspNome = core::Controle_Nomeado<TPanel>(this, "pnlEdtTranspNome", 126, 18, 320, 24);
