@@ -16,7 +16,7 @@ namespace estoque {
 
 namespace {
 
-TIBCConnection& ConexaoPrincipal()
+TIBCConnection& ConexaoDoTransporte()
 {
     static TIBCConnection semBanco;
     return shell::DMMaster ? shell::DMMaster->IBServer : semBanco;
@@ -36,7 +36,7 @@ TFramePedi01Transp::TFramePedi01Transp(TComponent* AOwner) : TPanel(AOwner)
     edtCodTransp->MaxLength(6);
     btnBuscaFornecedor = core::Controle_Nomeado<TSpeedButton>(this, "btnBuscaFornecedor", 72, 18, 24, 24);
     btnBuscaFornecedor->Caption("...");
-    BtnCadForn01 = core::Controle_Nomeado<TSpeedButton>(this, "BtnCadForn01", 98, 18, 24, 24);
+    BtnCadForn01 = core::Controle_Nomeado<TBitBtn>(this, "BtnCadForn01", 98, 18, 24, 24);
     BtnCadForn01->Caption("+");
     BtnCadForn01->Hint("Cadastro de fornecedores");
     pnlEdtTranspNome = core::Controle_Nomeado<TPanel>(this, "pnlEdtTranspNome", 126, 18, 320, 24);
@@ -103,7 +103,7 @@ void TFramePedi01Transp::LimparTudo()
 bool TFramePedi01Transp::ConferirTransportador(const std::string& pCodigo)
 {
     std::string codigo, nome, mensagem;
-    if (Pedi01Transp_Conferir(ConexaoPrincipal(), pCodigo, codigo, nome, mensagem) !=
+    if (Pedi01Transp_Conferir(ConexaoDoTransporte(), pCodigo, codigo, nome, mensagem) !=
         TTransportadorConferido::Aceito) {
         core::Msg_InformacaoForm(vChamadoPeloForm, mensagem, core::cCaixaPadrao);
         return false;

@@ -46,7 +46,7 @@ public:
     TLabel* lblPlaca;
     TEdit* edtCodTransp;
     TSpeedButton* btnBuscaFornecedor;
-    TSpeedButton* BtnCadForn01;
+    TBitBtn* BtnCadForn01;  // a button the keyboard reaches too
     TPanel* pnlEdtTranspNome;
     TEdit* edtTranspNome;
     TEdit* edtPlaca;

@@ -20,7 +20,7 @@ std::string ValorAuditoria(const std::string& pValor)
     return Trim(pValor).empty() ? std::string("Null") : core::Sql_Texto(pValor);
 }
 
-bool Vazio(const TPedi01TranspDados& d)
+bool TranspVazio(const TPedi01TranspDados& d)
 {
     return Trim(d.CodTransp).empty() && Trim(d.Placa).empty();
 }
@@ -59,7 +59,7 @@ bool Pedi01Transp_Gravar(TIBCQuery& pQuery, const std::string& pPedido, const TP
 {
     core::TSqlComando c;
     // A failing statement answers false after its message: the caller's save rolls back and may be tried again.
-    if (Vazio(pAtual))
+    if (TranspVazio(pAtual))
         return c.Condicao("Pedido", TValor(pPedido)).Executar(pQuery, core::TSqlOperacao::Delete, "PEDI01TRANSP", "",
                                                               false);
     const auto valor = [](const std::string& s) { return Trim(s).empty() ? TValor() : TValor(s); };
@@ -71,7 +71,7 @@ bool Pedi01Transp_Auditar(TIBCQuery& pQuery, const std::string& pPedido, const T
                           const TPedi01TranspDados& pCarregado)
 {
     const std::string chave = "Pedido=" + core::Sql_Texto(pPedido);
-    if (Vazio(pAtual))
+    if (TranspVazio(pAtual))
         return shell::Auditoria_Exclusao(pQuery, kTabela, chave, "null", "null", "null");
     if (pCarregado.CodTransp.empty() && pCarregado.Placa.empty())
         return shell::Auditoria_Inclusao(pQuery, kTabela, chave);
