@@ -1106,7 +1106,9 @@ void TfrmTransferenciaDeProdutos::dbLojaOrigemKeyPress(TObject*, Char& Key)
             BuscaLoja(true);
         return;
     }
-    Key = core::TeclaSomenteNumeros(Key, true, false);
+    // Tab and the other control keys move on as usual; of the printable ones only digits.
+    if (Key >= 32)
+        Key = core::TeclaSomenteNumeros(Key, true, false);
 }
 
 void TfrmTransferenciaDeProdutos::dbLojaDestinoKeyPress(TObject*, Char& Key)
@@ -1119,7 +1121,9 @@ void TfrmTransferenciaDeProdutos::dbLojaDestinoKeyPress(TObject*, Char& Key)
             BuscaLoja(false);
         return;
     }
-    Key = core::TeclaSomenteNumeros(Key, true, false);
+    // Tab and the other control keys move on as usual; of the printable ones only digits.
+    if (Key >= 32)
+        Key = core::TeclaSomenteNumeros(Key, true, false);
 }
 
 void TfrmTransferenciaDeProdutos::BuscaLoja(bool pOrigem)
