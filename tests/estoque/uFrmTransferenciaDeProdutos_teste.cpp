@@ -504,7 +504,11 @@ TEST_F(ItensNaTela, ExcluirCancelaAsLinhasEUmaFalhaNaoMudaALista)
         mestre->EscreverEsquema("create exception E_TESTE 'recusado'");
         mestre->EscreverEsquema(
             "create trigger MOVI01_TESTE for MOVI01 before insert as begin if (new.TIPO = '4') then exception E_TESTE; end");
+        gravador.Esquecer();
         Adicionar(f, "2");
+        // The core's box of a failed write with its log, then the item's own text.
+        ASSERT_EQ(gravador.Caixas().size(), 2u);
+        EXPECT_EQ(gravador.Caixas()[0].texto.rfind("Não foi possível executar uma query", 0), 0u);
         EXPECT_EQ(gravador.Ultima().texto, "Falha desconhecida ao gravar os dados");
         EXPECT_EQ(f.edCodProd->Text(), "00001");
         EXPECT_EQ(f.Regras().cdsMovi01.FieldByName("Qtdade").AsFloat(), 3);
