@@ -4,6 +4,7 @@
 #include "shell/uDmPedido.h"
 #include "farmacia/uFrmQtda01Lote.h"
 #include "shell/uDmMasterCadGerais.h"
+#include "cadastros/ufrmPesquisaDeLojas.h"
 #include "estoque/RegistroEstoque.h"
 #include "estoque/uFrmTransferenciaDeProdutos.h"
 #include "estado/Sessao.h"
@@ -595,6 +596,26 @@ TEST_F(CabecalhoNaTela, LojasDigitadasENaturezasDasDuasLojas)
         EXPECT_EQ(Campo(f, "CONDICAO"), "");
         // A pasted text that is no number fails as an unforeseen error does.
         EXPECT_THROW(Digitar(f.dbLojaDestino, "0'"), EConvertError);
+        ModalTeste::Clicar(*f.TbCancelar);
+    });
+}
+
+TEST_F(CabecalhoNaTela, BuscaDaLojaDeDestino)
+{
+    NaTela(shell::ModTransf, [this](TfrmTransferenciaDeProdutos& f) {
+        ModalTeste::Clicar(*f.TbNovo);
+        ModalTeste::Registrar<cadastros::TfrmPesquisaDeLojas>([](cadastros::TfrmPesquisaDeLojas& p) {
+            p.SetCodloja("07");
+            p.ModalResult(mrOk);
+        });
+        ModalTeste::Clicar(*f.btnBuscaLojaDestino);
+        EXPECT_EQ(Campo(f, "CONDICAO") + "|" + Campo(f, "LK_LOJA_DESTINO"), "07|SHOPPING");
+        EXPECT_EQ(Campo(f, "OBSP1"), "5152-TRANSFERÊNCIA");
+        // Cancelled: the store stays, the focus goes back to the field.
+        ModalTeste::Registrar<cadastros::TfrmPesquisaDeLojas>([](cadastros::TfrmPesquisaDeLojas& p) { p.ModalResult(mrCancel); });
+        EXPECT_THROW(f.btnBuscaLojaDestinoClick(f.btnBuscaLojaDestino), EAbort);
+        EXPECT_EQ(Campo(f, "CONDICAO"), "07");
+        EXPECT_TRUE(gravador.Caixas().empty());
         ModalTeste::Clicar(*f.TbCancelar);
     });
 }
