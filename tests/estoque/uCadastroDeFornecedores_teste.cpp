@@ -5,6 +5,7 @@
 #include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/vcl/Teclas.h"
 #include "shell/MestreDeTeste.h"
+#include "shell/uEmpresaPerfil.h"
 #include "shell/uSessao.h"
 #include <gtest/gtest.h>
 
@@ -143,6 +144,27 @@ TEST_F(TelaFornecedores, DocumentoDeOutroFornecedorNaEdicao)
     });
     core::MostraModal(nullptr, d.get(), false);
     EXPECT_EQ(mestre->Ler("select CGC from FORN01 where CODFORN = '000002'"), "55666777000110");
+}
+
+TEST_F(TelaFornecedores, PerfilKzqTelefonesComMascara)
+{
+    estado::empresa.vEmpresaIni = "KZQ";
+    std::unique_ptr<TfrmCadastroDeFornecedores> d(NovoForm<TfrmCadastroDeFornecedores>(nullptr));
+    ModalTeste::Registrar<TfrmCadastroDeFornecedores>([this](TfrmCadastroDeFornecedores& f) {
+        EXPECT_EQ(f.lblEndRep->Caption(), "Observação");
+        ModalTeste::Clicar(*f.TbNovo);
+        f.dbTele->SetFocus();
+        f.dbTele->Digitar("1133334444");
+        EXPECT_EQ(f.dbTele->EditText(), "(11) 3333-4444");
+        // The row keeps the digits only; the save is refused for the missing name.
+        ModalTeste::Clicar(*f.TbGravar);
+        EXPECT_EQ(gravador.Caixas().back().texto, "É necessário informar o nome do fornecedor");
+        EXPECT_EQ(f.Regras().QryForn01.FieldByName("TELE").AsString(), "1133334444");
+        EXPECT_EQ(Screen->ActiveControl(), f.dbNome);
+        ModalTeste::Clicar(*f.TbCancelar);
+        ModalTeste::Clicar(*f.SbSair);
+    });
+    core::MostraModal(nullptr, d.get(), false);
 }
 
 } // namespace
