@@ -88,13 +88,15 @@ TfrmCadastroDeFornecedores::TfrmCadastroDeFornecedores(TComponent* AOwner)
     TPanel* p = pnlDados;
     lblMensagem = core::Controle_Nomeado<TLabel>(p, "lblMensagem", 8, 2, 400, 18);
     lblMensagem->Font().Style(fsBold);
-    const auto caixa = [p](const char* nome, const char* rotulo, int cx, int cy, int largura, int tamanho) {
+    const auto caixa = [p]<class E = TEdit>(const char* nome, const char* rotulo, int cx, int cy, int largura,
+                                           int tamanho, E* = nullptr) {
         core::Controle_Rotulo(p, rotulo, cx, cy, largura);
-        TEdit* e = core::Controle_Caixa<TEdit>(p, nome, cx, cy + 18, largura, 24);
+        E* e = core::Controle_Caixa<E>(p, nome, cx, cy + 18, largura, 24);
         if (tamanho > 0)
             e->MaxLength(tamanho);
         return e;
     };
+    TMaskEdit* const fone = nullptr;
     dbCodForn = caixa("dbCodForn", "Código", 8, 22, 70, 6);
     core::Controle_Rotulo(p, "Grupo", 86, 22, 200);
     cbGrupo = core::Controle_Nomeado<TComboBox>(p, "cbGrupo", 86, 40, 220, 24);
@@ -117,9 +119,9 @@ TfrmCadastroDeFornecedores::TfrmCadastroDeFornecedores(TComponent* AOwner)
     dbFantasia->CharCase(ecUpperCase);
     dbCnpjCpf = caixa("dbCnpjCpf", "Cpf/Cnpj", 8, 112, 160, 18);
     dbInscr = caixa("dbInscr", "RG./Inscrição", 174, 112, 150, 18);
-    dbTele = caixa("dbTele", "Telefone-1", 330, 112, 110, 11);
-    dbTele2 = caixa("dbTele2", "Telefone-2", 446, 112, 110, 11);
-    dbFax = caixa("dbFax", "Fax", 562, 112, 110, 11);
+    dbTele = caixa("dbTele", "Telefone-1", 330, 112, 110, 11, fone);
+    dbTele2 = caixa("dbTele2", "Telefone-2", 446, 112, 110, 11, fone);
+    dbFax = caixa("dbFax", "Fax", 562, 112, 110, 11, fone);
     dbCaixaP = caixa("dbCaixaP", "Caixa postal", 678, 112, 134, 6);
 
     dbCep = caixa("dbCep", "Cep", 8, 156, 90, 8);
@@ -156,12 +158,12 @@ TfrmCadastroDeFornecedores::TfrmCadastroDeFornecedores(TComponent* AOwner)
     gbRepresentante = core::Controle_Nomeado<TGroupBox>(p, "gbRepresentante", 8, 364, 804, 150);
     gbRepresentante->Caption("Representante");
     TGroupBox* g = gbRepresentante;
-    const auto rep = [g](const char* nome, const char* rotulo, int cx, int cy, int largura, int tamanho,
-                         TLabel** l = nullptr) {
+    const auto rep = [g]<class E = TEdit>(const char* nome, const char* rotulo, int cx, int cy, int largura,
+                                         int tamanho, TLabel** l = nullptr, E* = nullptr) {
         TLabel* r = core::Controle_Rotulo(g, rotulo, cx, cy, largura);
         if (l)
             *l = r;
-        TEdit* e = core::Controle_Caixa<TEdit>(g, nome, cx, cy + 18, largura, 24);
+        E* e = core::Controle_Caixa<E>(g, nome, cx, cy + 18, largura, 24);
         if (tamanho > 0)
             e->MaxLength(tamanho);
         return e;
@@ -176,8 +178,8 @@ TfrmCadastroDeFornecedores::TfrmCadastroDeFornecedores(TComponent* AOwner)
     cbUfRep->Style(csDropDownList);
     for (const std::string& uf : Forn01_UfsRepresentante())
         cbUfRep->Items().Add(uf);
-    dbFoneRep = rep("dbFoneRep", "Fone", 486, 64, 110, 11);
-    dbFaxRep = rep("dbFaxRep", "Fax", 602, 64, 110, 11);
+    dbFoneRep = rep("dbFoneRep", "Fone", 486, 64, 110, 11, nullptr, fone);
+    dbFaxRep = rep("dbFaxRep", "Fax", 602, 64, 110, 11, nullptr, fone);
 
     TbNovo->OnClick = [this](TObject* s) { TbNovoClick(s); };
     TbAlterar->OnClick = [this](TObject* s) { TbAlterarClick(s); };
@@ -249,8 +251,11 @@ void TfrmCadastroDeFornecedores::FormShow(TObject*)
     if (vTransportadora)
         for (TControl* c : std::initializer_list<TControl*>{rgTipo, rgDespesa, cbTransportadora})
             c->Enabled(false);
-    if (shell::Empresa_Perfil("KZQ"))
+    if (shell::Empresa_Perfil("KZQ")) {
+        for (TMaskEdit* e : {dbTele, dbTele2, dbFax, dbFoneRep, dbFaxRep})
+            e->EditMask("\\(99\\) 9999-9999;0;_");
         lblEndRep->Caption("Observação");
+    }
     m_regras->GruposAbrir();
     cbGrupo->Items().Clear();
     m_grupos.clear();

@@ -57,7 +57,7 @@ public:
     TEdit* edCnpjCpf;  // "CNPJ/CPF/Código"
     TLabel* lblMensagem;
     TPanel* pnlDados;
-    TEdit *dbCodForn, *dbNome, *dbFantasia, *dbCnpjCpf, *dbInscr, *dbTele, *dbTele2, *dbFax, *dbCaixaP, *dbContato,
+    TEdit *dbCodForn, *dbNome, *dbFantasia, *dbCnpjCpf, *dbInscr, *dbCaixaP, *dbContato,
         *dbUltima, *dbCep, *dbBairro, *dbEnde, *dbEmail, *dbPais, *dbPrazo, *dbDesconto1, *dbDesconto2, *dbPlanoConta,
         *dbPlanoContaDescricao;
     TComboBox *cbGrupo, *cbUF, *cbCidade, *cbRegime;
@@ -65,7 +65,9 @@ public:
     TCheckBox *cbOcultarCaixa, *cbTransportadora, *cbOcultarDre;
     TGroupBox* gbRepresentante;
     TLabel* lblEndRep;
-    TEdit *dbRepres, *dbNascRep, *dbEndRep, *dbBairroRep, *dbCidRep, *dbFoneRep, *dbFaxRep;
+    TEdit *dbRepres, *dbNascRep, *dbEndRep, *dbBairroRep, *dbCidRep;
+    // The telephones take the profile's mask.
+    TMaskEdit *dbTele, *dbTele2, *dbFax, *dbFoneRep, *dbFaxRep;
     TComboBox* cbUfRep;
 
 private:

@@ -200,6 +200,16 @@ TEST_F(CadastroFornecedores, EscritaRecusadaNadaGrava)
         regras->Cancelar();
     }
     EXPECT_EQ(mestre->Ler("select count(*), gen_id(GEN_FORN01, 0) from FORN01"), antes);
+
+    // A code drawn that another row already holds: the database's refusal is told, the edit cancelled, nothing kept.
+    mestre->Escrever("alter sequence GEN_FORN01 restart with 0");
+    NovoCompleto();
+    const TFornGravacao g = regras->Gravar(ambiente, false);
+    EXPECT_EQ(g.Resultado, TFornGravado::ErroBanco);
+    EXPECT_FALSE(g.Mensagem.empty());
+    EXPECT_FALSE(regras->Editando());
+    EXPECT_EQ(mestre->Ler("select NOME from FORN01 where CODFORN = '000001'"), "MALHARIA BOA VISTA LTDA");
+    EXPECT_EQ(mestre->Ler("select count(*) from FORN01 where NOME starting with 'TECIDOS'"), "0");
 }
 
 TEST_F(CadastroFornecedores, CargaLimpaODocumentoEHostilNaoAcha)

@@ -5,6 +5,7 @@
 #include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/vcl/Teclas.h"
 #include "shell/MestreDeTeste.h"
+#include "shell/uEmpresaPerfil.h"
 #include "shell/uSessao.h"
 #include <gtest/gtest.h>
 
@@ -143,6 +144,68 @@ TEST_F(TelaFornecedores, DocumentoDeOutroFornecedorNaEdicao)
     });
     core::MostraModal(nullptr, d.get(), false);
     EXPECT_EQ(mestre->Ler("select CGC from FORN01 where CODFORN = '000002'"), "55666777000110");
+}
+
+TEST_F(TelaFornecedores, DespesaSemEnderecoConfirmadaECidadeDeOutraUfLimpa)
+{
+    std::unique_ptr<TfrmCadastroDeFornecedores> d(NovoForm<TfrmCadastroDeFornecedores>(nullptr));
+    ModalTeste::Registrar<TfrmCadastroDeFornecedores>([this](TfrmCadastroDeFornecedores& f) {
+        const auto escolher = [](TComboBox* c, const char* texto) {
+            for (int i = 0; i < c->Items().Count(); ++i)
+                if (c->Items()[i] == texto)
+                    c->ItemIndex(i);
+        };
+        ModalTeste::Clicar(*f.TbNovo);
+        f.dbNome->Digitar("energia elétrica");
+        f.rgTipo->ItemIndex(1);
+        f.rgDespesa->ItemIndex(1);
+        // A city chosen, then another state: the city goes.
+        f.cbUF->SetFocus();
+        escolher(f.cbUF, "São Paulo");
+        f.cbCidade->SetFocus();
+        escolher(f.cbCidade, "Campinas");
+        f.cbUF->SetFocus();
+        escolher(f.cbUF, "Rio Grande do Sul");
+        f.dbCep->SetFocus();
+        EXPECT_EQ(f.cbCidade->ItemIndex(), -1);
+        // A blank document is nobody's: leaving it asks nothing.
+        f.dbCnpjCpf->SetFocus();
+        f.dbNome->SetFocus();
+        EXPECT_TRUE(gravador.Caixas().empty());
+        f.cbCidade->SetFocus();
+        escolher(f.cbCidade, "Porto Alegre");
+        gravador.Responder(core::tmbSim);
+        ModalTeste::Clicar(*f.TbGravar);
+        ASSERT_EQ(gravador.Caixas().size(), 1u);
+        EXPECT_EQ(gravador.Caixas()[0].texto, "Falta(m) preencher o(s) campo(s):\r\n* CNPJ\r\n* CEP\r\n* Endereço\r\n"
+                                              "* Bairro\r\n\r\nDeseja gravar assim mesmo?");
+        EXPECT_FALSE(f.Regras().Editando());
+        ModalTeste::Clicar(*f.SbSair);
+    });
+    core::MostraModal(nullptr, d.get(), false);
+    EXPECT_EQ(mestre->Ler("select NOME, SIGLA, L06, UF, CIDA from FORN01 where CODFORN = '000007'"),
+              "ENERGIA ELÉTRICA|D|1|RS|Porto Alegre");
+}
+
+TEST_F(TelaFornecedores, PerfilKzqTelefonesComMascara)
+{
+    estado::empresa.vEmpresaIni = "KZQ";
+    std::unique_ptr<TfrmCadastroDeFornecedores> d(NovoForm<TfrmCadastroDeFornecedores>(nullptr));
+    ModalTeste::Registrar<TfrmCadastroDeFornecedores>([this](TfrmCadastroDeFornecedores& f) {
+        EXPECT_EQ(f.lblEndRep->Caption(), "Observação");
+        ModalTeste::Clicar(*f.TbNovo);
+        f.dbTele->SetFocus();
+        f.dbTele->Digitar("1133334444");
+        EXPECT_EQ(f.dbTele->EditText(), "(11) 3333-4444");
+        // The row keeps the digits only; the save is refused for the missing name.
+        ModalTeste::Clicar(*f.TbGravar);
+        EXPECT_EQ(gravador.Caixas().back().texto, "É necessário informar o nome do fornecedor");
+        EXPECT_EQ(f.Regras().QryForn01.FieldByName("TELE").AsString(), "1133334444");
+        EXPECT_EQ(Screen->ActiveControl(), f.dbNome);
+        ModalTeste::Clicar(*f.TbCancelar);
+        ModalTeste::Clicar(*f.SbSair);
+    });
+    core::MostraModal(nullptr, d.get(), false);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "estoque/uFramePedi01TranspRegras.h"
 #include "core/bibliotecaTransacao.h"
 #include "estoque/uFramePedi01Transp.h"
+#include "core/bibliotecaTeclas.h"
+#include "estoque/ufrmPesquisaDeFornecedores.h"
+#include "plataforma/vcl/Teclas.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "shell/MestreDeTeste.h"
 #include <gtest/gtest.h>
@@ -173,6 +176,25 @@ TEST_F(FrameTransporteDoPedido, PlacaEValidacao)
     ASSERT_TRUE(frame->Salvar(tr, "0126073002"));
     ASSERT_TRUE(t.Confirmar());
     EXPECT_EQ(mestre->Ler("select CODTRANSP, PLACA from PEDI01TRANSP where PEDIDO = '0126073002'"), "000012|ABC 1234");
+}
+
+TEST_F(FrameTransporteDoPedido, EnterNoCodigoVazioAbreAPesquisaDeTransportadoras)
+{
+    ModalTeste::Escopo modal;
+    ModalTeste::Registrar<TfrmPesquisaDeFornecedores>([](TfrmPesquisaDeFornecedores& f) {
+        EXPECT_TRUE(f.vTransportadora);
+        EXPECT_FALSE(f.Btn_CadForn->Visible());
+        f.edPesquisa->Digitar("r");
+        f.edPesquisa->PressionarTecla(VK_RETURN, {}, core::TECLA_ENTER);
+        ASSERT_EQ(f.cdsPesquisa.RecordCount(), 1) << "only the carrier of the expense rows";
+        f.DBGrid1->PressionarTecla(VK_RETURN, {}, core::TECLA_ENTER);
+    });
+    frame->edtCodTransp->SetFocus();
+    frame->edtCodTransp->PressionarTecla(VK_RETURN, {}, core::TECLA_ENTER);
+    EXPECT_EQ(frame->edtCodTransp->Text() + "|" + frame->edtTranspNome->Text(), "000012|RÁPIDO SUL");
+    EXPECT_TRUE(frame->edtPlaca->Focused());
+    EXPECT_EQ(frmPesquisaDeFornecedores, nullptr);
+    Application->ProcessMessages();  // the released search goes while its connection is there
 }
 
 } // namespace
