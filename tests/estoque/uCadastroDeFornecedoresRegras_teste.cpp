@@ -273,7 +273,7 @@ TEST_F(CadastroFornecedores, DireitosDoUsuarioEAtualizacao)
         TIBCConnection c;
         esquema::Banco_Conectar(c, mestre->Arquivo(), {"SYSDBA", ""});
         esquema::Script_Aplicar(c, esquema::Pastas_RaizDoFonte() / "db" / "atualizacoes" /
-                                       "0014_direitos_cadastro_fornecedores.sql");
+                                       "0013_direitos_cadastro_fornecedores.sql");
         c.Disconnect();
     }
     EXPECT_EQ(mestre->Ler("select ENTRAR, INCLUIR, ALTERAR, EXCLUIR, PESQUISAR from MODULO where USUARIO = 5 and "
