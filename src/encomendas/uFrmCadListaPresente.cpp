@@ -482,8 +482,8 @@ void TFrmCadListaPresente::SbSairClick() { ModalResult(mrCancel); }
 
 void TFrmCadListaPresente::edtItemCodProdKeyPress(Char& Key)
 {
-    const unsigned char c = static_cast<unsigned char>(Key);
-    if (Key != '\b' && !std::isalnum(c))
+    // Product codes and barcodes are ASCII letters and digits.
+    if (Key != u'\b' && !(Key < 128 && std::isalnum(static_cast<unsigned char>(Key))))
         Key = 0;
 }
 

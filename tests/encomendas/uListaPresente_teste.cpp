@@ -254,6 +254,14 @@ TEST_F(ListasDePresente, TelaGravaOuMantemALista)
                           "where L.ID = 601"),
               "ACEITA|003");
 
+    // The product code takes ASCII letters, digits and Backspace only.
+    for (const auto& [tecla, aceita] : std::initializer_list<std::pair<Char, bool>>{
+             {u'a', true}, {u'7', true}, {u'\b', true}, {u'\u00e7', false}, {u'@', false}, {u'\u0141', false}}) {
+        Char k = tecla;
+        t->edtItemCodProdKeyPress(k);
+        EXPECT_EQ(k != 0, aceita) << int(tecla);
+    }
+
     gravador.Esquecer();
     EXPECT_FALSE(t->ListaCarregar(999));
     EXPECT_EQ(gravador.Ultima().texto, "Promoção não cadastrada!");
