@@ -82,7 +82,7 @@ TFrmCadListaPresente::TFrmCadListaPresente(TComponent* AOwner) : TForm(AOwner)
     TbExcluir = botao(Pnl_Menu, "TbExcluir", "&Excluir", proximo(50, 8), 50);
     TbGravar = botao(Pnl_Menu, "TbGravar", "&Gravar", proximo(60, 0), 60);
     TbCancelar = botao(Pnl_Menu, "TbCancelar", "&Cancelar", proximo(60, 8), 60);
-    TbPesquisar = botao(Pnl_Menu, "TbPesquisar", "&Pesquisar", proximo(50, 0), 50);
+    TbPesquisar = botao(Pnl_Menu, "TbPesquisar", "&Pesquisar", proximo(70, 0), 70);
     TbImprimir = botao(Pnl_Menu, "TbImprimir", "&Imprimir", proximo(60, 8), 60);
     SbSair = botao(Pnl_Menu, "SbSair", "&Sair", proximo(40, 0), 40);
     TbNovo->OnClick = [this](TObject*) { TbNovoClick(); };
@@ -107,7 +107,7 @@ TFrmCadListaPresente::TFrmCadListaPresente(TComponent* AOwner) : TForm(AOwner)
             e->MaxLength(tam);
         return e;
     };
-    pnlCadastro = Controle_NaTela<TPanel>(detalhe, 0, 30, 852, 92);
+    pnlCadastro = Controle_NaTela<TPanel>(detalhe, 0, 30, 760, 92);
     pnlCadastro->Name("pnlCadastro");
     pnlCadastro->Caption("");
     rotulo(pnlCadastro, "Código", 8, 6, 100);
@@ -122,7 +122,7 @@ TFrmCadListaPresente::TFrmCadListaPresente(TComponent* AOwner) : TForm(AOwner)
     rotulo(pnlCadastro, "Nome", 8, 34, 100);
     dbDescricao = edit(pnlCadastro, "dbDescricao", 110, 34, 532, 50);
     rotulo(pnlCadastro, "Local do evento", 8, 62, 100);
-    dbLocalEvento = edit(pnlCadastro, "dbLocalEvento", 110, 62, 732, 100);
+    dbLocalEvento = edit(pnlCadastro, "dbLocalEvento", 110, 62, 532, 100);
     for (TEdit* e : {dbTamanho, dbDescricao, dbLocalEvento})
         e->CharCase(ecUpperCase);
     dbDescricao->TabOrder(0);
@@ -131,7 +131,7 @@ TFrmCadListaPresente::TFrmCadListaPresente(TComponent* AOwner) : TForm(AOwner)
     dbTamanho->TabOrder(3);
 
     core::Controle_RotuloNomeado(detalhe, "lblItens", "Lista de produtos", 8, 128, 200, 18);
-    pnlListaEventoItens_Insert = Controle_NaTela<TPanel>(detalhe, 0, 148, 852, 56);
+    pnlListaEventoItens_Insert = Controle_NaTela<TPanel>(detalhe, 0, 148, 760, 56);
     pnlListaEventoItens_Insert->Name("pnlListaEventoItens_Insert");
     pnlListaEventoItens_Insert->Caption("");
     TPanel* e = pnlListaEventoItens_Insert;
@@ -145,18 +145,18 @@ TFrmCadListaPresente::TFrmCadListaPresente(TComponent* AOwner) : TForm(AOwner)
     rotulo(e, "Numero", 148, 2, 50);
     edtItemNumero = edit(e, "edtItemNumero", 148, 24, 44, 3);
     rotulo(e, "Descrição", 196, 2, 100);
-    edtItemDescr = edit(e, "edtItemDescr", 196, 24, 250, 0);
-    rotulo(e, "Referência", 450, 2, 100);
-    edtItemRefe = edit(e, "edtItemRefe", 450, 24, 120, 0);
-    rotulo(e, "Cor", 574, 2, 100);
-    edtItemCor = edit(e, "edtItemCor", 574, 24, 120, 0);
-    rotulo(e, "Preço venda", 698, 2, 100);
-    edtItemVenda = edit(e, "edtItemVenda", 698, 24, 90, 0);
+    edtItemDescr = edit(e, "edtItemDescr", 196, 24, 210, 0);
+    rotulo(e, "Referência", 410, 2, 100);
+    edtItemRefe = edit(e, "edtItemRefe", 410, 24, 100, 0);
+    rotulo(e, "Cor", 514, 2, 100);
+    edtItemCor = edit(e, "edtItemCor", 514, 24, 100, 0);
+    rotulo(e, "Preço venda", 618, 2, 80);
+    edtItemVenda = edit(e, "edtItemVenda", 618, 24, 80, 0);
     for (TEdit* c : {edtItemDescr, edtItemRefe, edtItemCor, edtItemVenda}) {
         c->ReadOnly(true);
         c->TabStop(false);
     }
-    btnProd01LojaPreco_Insert = Controle_NaTela<TButton>(e, 792, 24, 52, 22);
+    btnProd01LojaPreco_Insert = Controle_NaTela<TButton>(e, 702, 24, 50, 22);
     btnProd01LojaPreco_Insert->Name("btnProd01LojaPreco_Insert");
     btnProd01LojaPreco_Insert->Caption("+");
     btnProd01LojaPreco_Insert->Enabled(false);
@@ -179,7 +179,7 @@ TFrmCadListaPresente::TFrmCadListaPresente(TComponent* AOwner) : TForm(AOwner)
     DBGrid4 = new TDBGrid(detalhe);
     DBGrid4->Parent(detalhe);
     DBGrid4->Name("DBGrid4");
-    DBGrid4->SetBounds(0, 208, 852, 280);
+    DBGrid4->SetBounds(0, 208, 760, 280);
     DBGrid4->ReadOnly(true);
     DBGrid4->Options(DBGrid4->Options() | dgRowSelect);
     const std::tuple<const char*, const char*, int> colunas[] = {
@@ -221,6 +221,9 @@ void TFrmCadListaPresente::FormShow()
     if (vHeightMax > 200)
         Height(vHeightMax);
     Moldura.Aplicar({btnClose}, {});
+    // The item grid takes what the window leaves below the entry.
+    if (TWinControl* detalhe = DBGrid4->Parent())
+        DBGrid4->SetBounds(0, 208, detalhe->Width(), std::max(120, detalhe->Height() - 212));
     vDbIncluir = shell::Acesso_ModuloDireito(kModulo, "INCLUIR");
     vDbAlterar = shell::Acesso_ModuloDireito(kModulo, "ALTERAR");
     vDbPesquisa = shell::Acesso_ModuloDireito(kModulo, "PESQUISAR");
@@ -275,6 +278,16 @@ void TFrmCadListaPresente::ModoEditar(bool pEditar)
     TbCancelar->Visible(pEditar && (vDbIncluir || vDbAlterar));
     TbPesquisar->Visible(!pEditar && vDbPesquisa);
     TbImprimir->Visible(!pEditar && m_mostrada);
+    // The buttons shown, left to right, a gap after each group.
+    int x = 4;
+    for (auto [botao, separador] : std::initializer_list<std::pair<TButton*, int>>{
+             {TbNovo, 0}, {TbAlterar, 0}, {TbExcluir, 8}, {TbGravar, 0}, {TbCancelar, 8}, {TbPesquisar, 0},
+             {TbImprimir, 8}, {SbSair, 0}}) {
+        if (!botao->Visible())
+            continue;
+        botao->Left(x);
+        x += botao->Width() + 2 + separador;
+    }
     for (TWinControl* c : std::initializer_list<TWinControl*>{dbDescricao, dbDataIni, dbLocalEvento, dbTamanho})
         c->Enabled(pEditar);
     pnlListaEventoItens_Insert->Visible(pEditar);
@@ -469,8 +482,8 @@ void TFrmCadListaPresente::SbSairClick() { ModalResult(mrCancel); }
 
 void TFrmCadListaPresente::edtItemCodProdKeyPress(Char& Key)
 {
-    const unsigned char c = static_cast<unsigned char>(Key);
-    if (Key != '\b' && !std::isalnum(c))
+    // Product codes and barcodes are ASCII letters and digits.
+    if (Key != u'\b' && !(Key < 128 && std::isalnum(static_cast<unsigned char>(Key))))
         Key = 0;
 }
 

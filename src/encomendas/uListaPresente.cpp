@@ -22,6 +22,8 @@ namespace {
 
 constexpr const char* kTabela = "Lista_Evento";
 constexpr const char* kTabelaItens = "Lista_Evento_Itens";
+// What the remove column shows on each row.
+constexpr const char* kExcluir = "X";
 
 TValor Dia(TDateTime d) { return d == 0 ? TValor::Null() : TValor::Data(core::Data_SoData(d)); }
 
@@ -192,6 +194,7 @@ bool ListaPresente_ItensLer(TIBCConnection& pConexao, int pId, TVirtualTable& pI
     for (; !q.Eof(); q.Next()) {
         pItens.Append();
         pItens.FieldByName("lkState").AsString("B");
+        pItens.FieldByName("BtnExcluir").AsString(kExcluir);
         pItens.FieldByName("Id_Lista").AsInteger(q.FieldByName("ID_LISTA").AsInteger());
         pItens.FieldByName("CodProd").AsString(q.FieldByName("CODPROD").AsString());
         pItens.FieldByName("Numero").AsString(q.FieldByName("NUMERO").AsString());
@@ -303,6 +306,7 @@ std::string ListaPresente_ItemIncluir(TVirtualTable& pItens, int pIdLista, const
     } else {
         pItens.Append();
         pItens.FieldByName("lkState").AsString("I");
+        pItens.FieldByName("BtnExcluir").AsString(kExcluir);
         pItens.FieldByName("Id_Lista").AsInteger(pIdLista);
         pItens.FieldByName("CodProd").AsString(pProduto.CodProd);
         pItens.FieldByName("Numero").AsString(pNumero);

@@ -9,6 +9,7 @@
 #include "shell/uDMMaster.h"
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
+#include "plataforma/vcl/Teclas.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -253,9 +254,52 @@ TEST_F(ListasDePresente, TelaGravaOuMantemALista)
                           "where L.ID = 601"),
               "ACEITA|003");
 
+    // The product code takes ASCII letters, digits and Backspace only.
+    for (const auto& [tecla, aceita] : std::initializer_list<std::pair<Char, bool>>{
+             {u'a', true}, {u'7', true}, {u'\b', true}, {u'\u00e7', false}, {u'@', false}, {u'\u0141', false}}) {
+        Char k = tecla;
+        t->edtItemCodProdKeyPress(k);
+        EXPECT_EQ(k != 0, aceita) << int(tecla);
+    }
+
     gravador.Esquecer();
     EXPECT_FALSE(t->ListaCarregar(999));
     EXPECT_EQ(gravador.Ultima().texto, "Promoção não cadastrada!");
+}
+
+// "&Pesquisar": "Código" needs a text; the list found is shown and printed with its products.
+TEST_F(ListasDePresente, TelaPesquisaPeloCodigoEImprime)
+{
+    std::unique_ptr<TFrmCadListaPresente> t(NovoForm<TFrmCadListaPresente>(nullptr));
+    t->vDbIncluir = t->vDbAlterar = t->vDbPesquisa = true;
+    ModalTeste::Registrar<TFrmPesquisaDeListaPresente>([&](TFrmPesquisaDeListaPresente& d) {
+        d.cbxOpcoes->ItemIndex(lcCodigo);
+        d.cbxOpcoes->OnChange(d.cbxOpcoes);
+        d.cbFiltroData->Checked(false);
+        d.edPesquisa->PressionarTecla(VK_RETURN, {}, '\r');
+        EXPECT_EQ(d.vMsgScreenDialogs->lbllMsgScreen->Caption(),
+                  "Preenchimento de filtro é obrigatório para realização da pesquisa!");
+        d.edPesquisa->Text("500");
+        d.edPesquisa->PressionarTecla(VK_RETURN, {}, '\r');
+        ASSERT_EQ(d.cdsPesquisa.RecordCount(), 1);
+        ModalTeste::Clicar(*d.btnOk);
+    });
+    t->TbPesquisarClick();
+    EXPECT_EQ(t->dbId->Text(), "000500");
+    EXPECT_EQ(t->dbDescricao->Text(), "ANA E JOAO");
+    EXPECT_EQ(t->cdsListaEventoItens.RecordCount(), 1);
+    EXPECT_TRUE(t->TbImprimir->Visible());
+    EXPECT_TRUE(t->TbAlterar->Visible());
+
+    std::string texto;
+    ModalTeste::Registrar<TQRStandardPreview>([&](TQRStandardPreview& p) {
+        texto = p.Documento().Texto();
+        p.btnFechar->Click();
+    });
+    t->TbImprimirClick();
+    EXPECT_EQ(FrmRelListaPresente, nullptr) << "freed after the print";
+    for (const char* esperado : {"Lista de presente", "000500", "ANA E JOAO", "JOGO DE TOALHAS", "001"})
+        EXPECT_NE(texto.find(esperado), std::string::npos) << esperado << "\n" << texto;
 }
 
 } // namespace

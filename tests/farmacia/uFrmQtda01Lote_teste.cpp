@@ -4,6 +4,7 @@
 #include "plataforma/vcl/ModalTeste.h"
 #include "shell/MestreDeTeste.h"
 #include "shell/uConfiguracaoEstacao.h"
+#include "shell/uEmpresaPerfil.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uSessao.h"
 #include <gtest/gtest.h>
@@ -526,6 +527,30 @@ TEST_F(TelaDeLotes, CadastroRecusadoDizPorqueENadaGrava)
         ModalTeste::Clicar(*f.btnSalvarCancelar);
     });
     EXPECT_FALSE(t->Abrir(nullptr, TpCadProduto, "00014", "001", "", "", 0));
+}
+
+TEST_F(TelaDeLotes, EntradaSemNadaParaGravarSoNaFarmaciaERecusada)
+{
+    for (const bool farmacia : {true, false}) {
+        SCOPED_TRACE(farmacia ? "pharmacy" : "other store");
+        shell::vLojaMod_FrmFarmacia = farmacia;
+        gravador.Esquecer();
+        auto t = Tela();
+        ModalTeste::Registrar<TfrmQtda01Lote>([&](TfrmQtda01Lote& f) {
+            f.edt_cProdANVISA->Text("");
+            f.edt_Prod01_RegistroMS->Text("");
+            f.edt_Receituario->ItemIndex(-1);
+            f.edt_UsoMedicamento->ItemIndex(-1);
+            ModalTeste::Clicar(*f.btnSalvarOK);
+            if (farmacia) {
+                EXPECT_EQ(gravador.Ultima().texto, "Não foi selecionado informações para serem gravadas!");
+                ModalTeste::Clicar(*f.btnSalvarCancelar);
+            }
+        });
+        EXPECT_EQ(t->Abrir(nullptr, TpEntrada, "00014", "001", "01", "", 0), !farmacia);
+    }
+    shell::vLojaMod_FrmFarmacia = false;
+    EXPECT_EQ(mestre->Ler("select count(*) from PEDI01 where TIPO = 'A'"), "0");
 }
 
 TEST(Qtda01LoteUnidades, CodigoDeReferenciaEIdComListaESemEla)
