@@ -894,6 +894,22 @@ void TfrmTransferenciaDeProdutos::QTransferenciaDeProdutosBeforePost(TDataSet&)
 
 void TfrmTransferenciaDeProdutos::QTransferenciaDeProdutosAfterPost(TDataSet&) {}
 
+void TfrmTransferenciaDeProdutos::QTransferenciaDeProdutosDATASetText(TField& Sender, const std::string& Text)
+{
+    TDateTime dia = 0;
+    switch (TransferenciaItens_DataDoTexto(Text, dia)) {
+    case TTransfDataTexto::Limpar:
+        Sender.Clear();
+        break;
+    case TTransfDataTexto::Data:
+        Sender.AsDateTime(dia);
+        break;
+    case TTransfDataTexto::Invalida:
+        core::Msg_InformacaoForm(this, cMsgDataInvalida, core::cCaixaPadrao);
+        throw EAbort();
+    }
+}
+
 // ---------------------------------------------------------------- entry points of the later work
 // The header fields, the item page, the save and cancellation, the conference, the prints and the NF-e fill these.
 

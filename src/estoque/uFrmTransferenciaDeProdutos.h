@@ -105,6 +105,8 @@ public:
     void QTransferenciaDeProdutosAfterScroll(TDataSet& DataSet);
     void QTransferenciaDeProdutosBeforePost(TDataSet& DataSet);
     void QTransferenciaDeProdutosAfterPost(TDataSet& DataSet);
+    // The header date typed: cleared by the empty masks, else stored; no date shows its message and aborts.
+    void QTransferenciaDeProdutosDATASetText(TField& Sender, const std::string& Text);
 
     // ---- toolbar
     void TbNovoClick(TObject* Sender);

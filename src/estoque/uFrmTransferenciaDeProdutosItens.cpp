@@ -1,6 +1,7 @@
 // uFrmTransferenciaDeProdutosItens.cpp
 #include "estoque/uFrmTransferenciaDeProdutosItens.h"
 #include "core/bibliotecaDB.h"
+#include "core/bibliotecaData.h"
 #include "core/bibliotecaTransacao.h"
 #include "cadastros/Prod01Pesquisa.h"
 #include "plataforma/sistema/SysUtils.h"
@@ -42,6 +43,26 @@ std::string TransferenciaItens_CfopEntrada(const std::string& pCfop)
     if (pCfop[0] == '6')
         return "2" + pCfop.substr(1);
     return pCfop;
+}
+
+TTransfDataTexto TransferenciaItens_DataDoTexto(const std::string& pTexto, TDateTime& pData)
+{
+    if (pTexto == "  /  /  " || pTexto == "  /  /    ")
+        return TTransfDataTexto::Limpar;
+    std::string t = Trim(pTexto);
+    if (t.size() == 8 && t[2] == '/' && t[5] == '/')
+        t = t.substr(0, 6) + "20" + t.substr(6);
+    if (t.size() != 10 || t[2] != '/' || t[5] != '/')
+        return TTransfDataTexto::Invalida;
+    for (size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (t[i] < '0' || t[i] > '9')
+            return TTransfDataTexto::Invalida;
+    try {
+        pData = core::Data_DeTextoDMA(t);
+    } catch (const EConvertError&) {
+        return TTransfDataTexto::Invalida;
+    }
+    return TTransfDataTexto::Data;
 }
 
 std::vector<TComandoItens> TransferenciaItens_MontarSqlApagarItem(const std::string& pTipo, const std::string& pIdLote,

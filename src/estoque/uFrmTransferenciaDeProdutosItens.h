@@ -36,6 +36,12 @@ std::string TransferenciaItens_ColunaEstoque(const std::string& pLoja);
 // The CFOP of a row into the destination: a first digit "5" becomes "1", "6" becomes "2".
 std::string TransferenciaItens_CfopEntrada(const std::string& pCfop);
 
+// The header date as typed: the empty masks clear it, a day dd/mm/yyyy (or dd/mm/yy, 20yy) is stored, anything
+// else is refused.
+enum class TTransfDataTexto { Limpar, Data, Invalida };
+TTransfDataTexto TransferenciaItens_DataDoTexto(const std::string& pTexto, TDateTime& pData);
+inline constexpr const char* cMsgDataInvalida = "Data inválida !";
+
 // One statement with its bound values.
 struct TComandoItens {
     std::string Sql;

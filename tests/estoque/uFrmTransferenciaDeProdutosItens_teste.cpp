@@ -29,6 +29,23 @@ TEST(TransferenciaItens, CfopDaEntradaEMensagemDeFalha)
     EXPECT_EQ(TransferenciaItens_MsgFalha("violation of FOREIGN KEY"), cMsgFalhaDesconhecida);
 }
 
+TEST(TransferenciaItens, DataDoCabecalhoDigitada)
+{
+    const struct { const char* texto; TTransfDataTexto r; TDateTime dia; } casos[] = {
+        {"  /  /  ", TTransfDataTexto::Limpar, 0},     {"  /  /    ", TTransfDataTexto::Limpar, 0},
+        {"14/03/2026", TTransfDataTexto::Data, EncodeDate(2026, 3, 14)},
+        {"14/03/26", TTransfDataTexto::Data, EncodeDate(2026, 3, 14)},
+        {"31/02/2026", TTransfDataTexto::Invalida, 0}, {"1a/03/2026", TTransfDataTexto::Invalida, 0},
+        {"", TTransfDataTexto::Invalida, 0},           {"  /03/2026", TTransfDataTexto::Invalida, 0},
+    };
+    for (const auto& c : casos) {
+        TDateTime dia = 0;
+        EXPECT_EQ(TransferenciaItens_DataDoTexto(c.texto, dia), c.r) << c.texto;
+        if (c.r == TTransfDataTexto::Data)
+            EXPECT_EQ(dia, c.dia) << c.texto;
+    }
+}
+
 // A transfer 0126073002 from store 01 (SP) to 02 (SP) of the product 00001 size 001, 10 in store 01 and 4 in 02.
 class ItensDaTransferencia : public ComOsMestres {
 protected:
