@@ -107,12 +107,13 @@ void TfrmEncomendasJux::ProdutoEntrar()
         TituloAtualizar(observacao);
     }
     cadastros::TProdConsCodBarra consulta;
-    std::string texto = Trim(edProduto->Text());
-    // The lookup tells the user itself why a text names no product.
+    const std::string lido = Trim(edProduto->Text());
+    std::string texto = lido;
+    // The lookup tells the user itself why a text names no product; it rewrites a scale label into its code.
     if (!consulta.Consulta(this, texto))
         return;
     m_codBalanca = consulta.CodBalanca();
-    m_codBarra = texto;
+    m_codBarra = lido;
     edProduto->Text(consulta.Codigo());
     if (pF5Press && shell::vUsrGerente != "S" && !shell::Acesso_Modulo("frmDevolucaoDeProdutos")) {
         std::string usuario;
