@@ -1,6 +1,7 @@
 // uFrmEncomendasJux_Entrada.cpp - the orders screen's item entry: the product field's keys, the product search, the
 // checks of an entry and the steps that add the item; the form's side of uEncomendasJuxEntrada.
 #include "cadastros/Biblioteca.Classes.Prod.Cons.CodBarra.h"
+#include "core/bibliotecaData.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
 #include "encomendas/uEncomendasJuxEntrada.h"
@@ -13,6 +14,7 @@
 #include "shell/uAcessoModulo.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
+#include "shell/uDmPedido.h"
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uFrmCadastroDeSenhaDeNivelPersonalizado.h"
 #include "shell/uLojaParametros.h"
