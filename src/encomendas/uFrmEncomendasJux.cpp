@@ -38,7 +38,6 @@
 #include "vendas/ufrmExcluirItemDoCupom.h"
 #include "vendas/ufrmPesquisaDeProdutos.h"
 #include <memory>
-#include <optional>
 
 namespace encomendas {
 
@@ -579,8 +578,7 @@ void TfrmEncomendasJux::EncomendaAbrir(const std::string& pPedido)
         TelaLimpar(false);
         FPedido = pedido;
         // The list fills in one repaint; painting resumes on every way out.
-        std::optional<TPinturaSuspensa> pintura;
-        pintura.emplace(this);
+        auto pintura = std::make_unique<TPinturaSuspensa>(this);
         TEncomendaCabecalho cabecalho;
         const TEncomendaAbertura r = p->Abrir(
             pedido, shell::vDataHoje, [this](const TEncomendaCabecalho& c) { CabecalhoMostrar(c); },
