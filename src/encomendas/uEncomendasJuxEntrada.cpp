@@ -49,22 +49,26 @@ std::string EncomendaProduto_Sql(const TEncomendaProdutoBusca& b, core::TSqlPara
                   : "       cast(null as integer) as IdTab, cast(0 as numeric(18,2)) as lkTabPreco\r\n";
     sql += b.LocacaoReserva ? "     , (" + estoque + " - " + kLocacaoRetida + ") as EstoqueLocacaoLoja\r\n"
                             : "     , (" + estoque + ") as EstoqueLocacaoLoja\r\n";
-    sql += "from PROD01 p\r\n"
-           "     left join Prod01_Artigo pra on (p.Cod_Artigo = pra.Cod_Artigo)\r\n";
+    const bool porCodigo = !b.CodProd.empty();
+    if (porCodigo)
+        sql += "from PROD01 p\r\n"
+               "     inner join QTDA01 q on (q.CodProd = p.CodProd) and (q.Numero = :NUMERO)\r\n";
+    else
+        // The grade's barcode or a related barcode, each read by its index: the grades are found first.
+        sql += "from (select q0.CodProd, q0.Numero from QTDA01 q0 where (q0.CodBarra = :CODBARRA)\r\n"
+               "      union\r\n"
+               "      select d0.CodProd, d0.CodClie from Devi01 d0 where (d0.Defeito = :CODBARRA)) cb\r\n"
+               "     inner join QTDA01 q on (q.CodProd = cb.CodProd) and (q.Numero = cb.Numero)\r\n"
+               "     inner join PROD01 p on (p.CodProd = q.CodProd)\r\n";
+    sql += "     left join Prod01_Artigo pra on (p.Cod_Artigo = pra.Cod_Artigo)\r\n";
     if (tabela)
         sql += "     left join Prod01_TabPrecoItem ptpi on (ptpi.IdTab = :IDTAB) and (ptpi.CodProd = p.CodProd)\r\n";
     sql += "     left join Prod01_LojaPreco pl on (pl.CodProd = p.CodProd) and (pl.Loja = :LOJA)\r\n"
-           "     left join Prod01_Promo pp on (pp.Id = p.PromoId) and (:DIA between pp.DataIni and pp.DataFim)\r\n"
-           "     inner join QTDA01 q on (q.CodProd = p.CodProd)";
-    const bool porCodigo = !b.CodProd.empty();
-    sql += porCodigo ? " and (q.Numero = :NUMERO)\r\n" : "\r\n";
+           "     left join Prod01_Promo pp on (pp.Id = p.PromoId) and (:DIA between pp.DataIni and pp.DataFim)\r\n";
     // A product without the mark is not one marked inactive or erased.
-    sql += "where (coalesce(p.DTECE, '') not in ('I', 'E'))\r\n";
+    sql += "where (coalesce(p.DTECE, '') not in ('I', 'E'))";
     if (porCodigo)
-        sql += "  and (p.CodProd = :CODPROD)";
-    else
-        sql += "  and ((q.CodBarra = :CODBARRA) or exists(select d0.CodProd from Devi01 d0 where (d0.CodProd = "
-               "q.CodProd) and (d0.CodClie = q.Numero) and (d0.Defeito = :CODBARRA)))";
+        sql += "\r\n  and (p.CodProd = :CODPROD)";
     p = {{"LOJA", TValor(b.LojaCodigo)}, {"DIA", TValor::Data(std::floor(b.Dia))}};
     if (tabela)
         p.push_back({"IDTAB", TValor(b.IdTab)});
