@@ -401,8 +401,8 @@ void LocacoesCarregar(const std::string& arquivo)
     carga.ParamCheck(false);
     carga.SQL("execute block as\n"
               "begin\n"
-              "  update PEDI01 set CODACES = 'L', DTA_PROC = dateadd(mod(cast(substring(PEDIDO from 2) as integer), 40)"
-              " day to date '2026-03-01'), DTA_PRODUCAO = dateadd(mod(cast(substring(PEDIDO from 2) as integer), 40) + 3"
+              "  update PEDI01 set CODACES = 'L', DTA_PROC = dateadd(mod(cast(substring(PEDIDO from 2) as integer), 37)"
+              " day to date '2026-03-01'), DTA_PRODUCAO = dateadd(mod(cast(substring(PEDIDO from 2) as integer), 37) + 3"
               " day to date '2026-03-01')\n"
               "    where PEDIDO starting with 'E' and mod(cast(substring(PEDIDO from 2) as integer), 10) = 0;\n"
               "  update MOVI01 set TIPO = '1' where PEDIDO starting with 'E'"
