@@ -7,12 +7,15 @@
 #include "encomendas/uFrmEncomendasJux_RelLocacao.h"
 #include "encomendas/uFrmFecharEncomendasJux.h"
 #include "encomendas/uFrmFecharEncomendasJux_Parcela.h"
+#include "encomendas/uFrmRelListaPresente.h"
 #include "encomendas/uFrmVendasGeral.h"
 
 namespace encomendas {
 
 ESTADO_REGISTRAR("encomendas: residentes", FrmAutoEscolaMarcarAula, FrmCadListaPresente, frmEncomendasJux,
     FrmEncomendasJux_RelLocacao, FrmFecharEncomendasJux, FrmFecharEncomendasJux_Parcela, FrmVendasGeral);
+
+ESTADO_REGISTRAR("encomendas: lista de presente", FrmRelListaPresente);
 
 ESTADO_REGISTRAR("encomendas: valores", vPedidosDesconto, vPedidosFrete, vComanda);
 
