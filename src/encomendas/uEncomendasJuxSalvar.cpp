@@ -7,6 +7,7 @@
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTransacao.h"
 #include "encomendas/uFrmFecharEncomendasJux_Parcela.h"
+#include "fidelidade/WebServMobileAvaliador.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/vcl/Forms.h"
 #include "shell/uDmPedido.h"
@@ -110,6 +111,51 @@ bool Rece01_Inserir(TIBCQuery& pSql, const TEncomendaRece01& pRow)
         c.Campo("DTA_PAGTO", SalvarDia(pRow.Data)).Campo("VL_PAGO", pRow.Valor);
     c.Campo("VL_DEVI", pRow.Valor).Campo("USUARIO_INCL", pRow.Usuario);
     return c.Executar(pSql, core::TSqlOperacao::Insert, "RECE01", "", false);
+}
+
+bool PedidoSalvar_Complementar(TIBCQuery& q, TEncomendaSalvarEntrada& e)
+{
+    if (!core::Sql_Abrir(q, "select first 1 CONTA, CODAREA from PARAM01"))
+        return false;
+    if (!q.Eof()) {
+        e.Banco = Trim(q.FieldByName("CONTA").AsString());
+        e.CodArea = Trim(q.FieldByName("CODAREA").AsString());
+    }
+    q.Close();
+    if (!core::Sql_Abrir(q, "select UF from LOJA01 where CODLOJA = :LOJA", {{"LOJA", e.Loja}}))
+        return false;
+    e.UfLoja = q.Eof() ? std::string() : Trim(q.FieldByName("UF").AsString());
+    q.Close();
+    std::string campos = "PAGTO, PERC_COMIS";
+    for (int i = 1; i <= 16; ++i)
+        campos += ", INT" + std::to_string(i);
+    if (!core::Sql_Abrir(q,
+                         "select " + campos +
+                             " from COND01 where CONDICAO = :CONDICAO order by case when CODAREA = :AREA then 0 "
+                             "else 1 end",
+                         {{"CONDICAO", e.Condicao.Condicao}, {"AREA", e.CodArea}}))
+        return false;
+    if (!q.Eof()) {
+        e.Condicao.Pagto = q.FieldByName("PAGTO").AsInteger();
+        e.Condicao.PercComis = DeDouble(q.FieldByName("PERC_COMIS").AsFloat());
+        for (int i = 1; i <= 16; ++i)
+            e.Condicao.Dias[size_t(i - 1)] = q.FieldByName("INT" + std::to_string(i)).AsInteger();
+    }
+    q.Close();
+    if (!core::Sql_Abrir(q, "select TP_DOC from TIPO_DOC where CODIGO = :CODIGO", {{"CODIGO", e.TipoDoc}}))
+        return false;
+    e.TpDoc = q.Eof() ? 0 : q.FieldByName("TP_DOC").AsInteger();
+    q.Close();
+    return true;
+}
+
+void EncomendaAvaliacao_Pedir(core::TPerguntas& pPerguntas, const std::string& pPedido,
+                              const std::string& pClienteNome, Currency pValorLiquido,
+                              const std::string& pVendedorNome)
+{
+    if (!fidelidade::MobileAvaliador_Ativado() || fidelidade::MobileAvaliador_ModoLocal() == 0)
+        return;
+    fidelidade::MobileAvaliador_EnviarVenda(pPerguntas, pPedido, pClienteNome, pValorLiquido, pVendedorNome);
 }
 
 TEncomendaSalvar::TEncomendaSalvar(TIBCConnection& pBanco, TEncomendaSalvarEntrada& pEntrada,

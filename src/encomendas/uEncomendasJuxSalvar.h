@@ -105,6 +105,17 @@ struct TEncomendaSalvarEntrada {
     std::function<bool(TIBCQuery& pSql, const TEncomendaParcelasEntrada& pParcelas)> ParcelasEditor;
 };
 
+// What the save reads of the database before it starts: the company's bank account and sale area (PARAM01), the
+// store's state (LOJA01), the condition's installments, offsets and commission (COND01, in the company's area
+// first) and the payment document's kind (TIPO_DOC). False when a read failed (the SQL routine said why).
+bool PedidoSalvar_Complementar(TIBCQuery& pQuery, TEncomendaSalvarEntrada& pEntrada);
+
+// The sale-rating request once the order is saved: with the station's device in use and not rated at the till
+// (MobileAvaliador_Local 0), the order sent to it; a device not reached is told. Never changes the save's outcome.
+void EncomendaAvaliacao_Pedir(core::TPerguntas& pPerguntas, const std::string& pPedido,
+                              const std::string& pClienteNome, Currency pValorLiquido,
+                              const std::string& pVendedorNome);
+
 // The header values worked out before the header is written.
 struct TEncomendaCabecalhoPreparado {
     std::string Tipo, CodAces, Hora;
