@@ -3,6 +3,7 @@
 // reads of it is the net total.
 #pragma once
 #include "plataforma/dados/ibc.h"
+#include "plataforma/dados/grade.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/sistema/DataHora.h"
@@ -13,10 +14,13 @@
 #include "plataforma/vcl/Grids.h"
 #include "plataforma/vcl/Mask.h"
 #include "plataforma/vcl/StdCtrls.h"
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace encomendas {
+
+struct TFecharCliente;
 
 // The inputs the orders screen sets before the show.
 struct TFecharEncomendasJuxEntrada {
@@ -235,10 +239,11 @@ private:
     void EntradasLimpar();
     void MarketingCarregar();
     void FormasDePagtoCarregar();
-    void ClienteMostrar(TIBCQuery& q);
+    void ClienteMostrar(const TFecharCliente& c);
     void TaxaEntregaCalcular();
     void FocoPrincipal();
     TPanel* PnlInferior = nullptr;
+    std::unique_ptr<TDataSetModel> mdClie01Promo_TipoM;
 };
 
 // The single instance while the screen exists (may be absent).
