@@ -4,6 +4,9 @@
 #include "apoio/ProxyDeTeste.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaPerguntas.h"
+#include "fakes/ServicoHttpFalso.h"
+#include "fidelidade/WebServMobileAvaliador.h"
+#include "shell/uConfiguracaoEstacao.h"
 #include "shell/MestreDeTeste.h"
 #include "shell/uSessao.h"
 #include <gtest/gtest.h>
@@ -313,6 +316,46 @@ TEST_F(EncomendaSalvar, DevolucaoDaLocacao)
         EXPECT_EQ(Linhas("select TIPO, PEDIDOORIGEM, QTDADE from MOVI01 where PEDIDO = '0100009'"),
                   (std::vector<std::string>{"5|T5|10", "5|T5|10"}));
     }
+}
+
+// The rating device of the cash desk on 127.0.0.1: answers the status the test gives.
+class AvaliadorFalso : public ServicoHttpFalso {
+public:
+    AvaliadorFalso() : ServicoHttpFalso("/") {}
+    Resposta Proxima{200, R"({"status":"deu certo"})"};
+
+private:
+    Resposta Atender(const PedidoHttpFalso&) override { return Proxima; }
+};
+
+TEST_F(EncomendaSalvar, PedidoDeAvaliacaoAoDispositivo)
+{
+    AvaliadorFalso dispositivo;
+    const std::string endereco = dispositivo.Endereco();  // "http://127.0.0.1:N/"
+    fidelidade::vMobileAvaliador_Porta = std::stoi(endereco.substr(17, endereco.size() - 18));
+    shell::vCfg_Caixa_Num = 2;
+    mestre->Escrever("insert into CELULAR (UUID, IP, LOJA, CAIXA) values ('B', '127.0.0.1', '01', 2)");
+    fidelidade::vMobileAvaliador_Ativar = true;
+
+    fidelidade::vMobileAvaliador_Local = 0;  // rated at the till: nothing goes out
+    EncomendaAvaliacao_Pedir(perguntas, "0160730001", "ANA", V("194"), "BIA");
+    EXPECT_TRUE(dispositivo.Pedidos().empty());
+
+    fidelidade::vMobileAvaliador_Local = 1;
+    EncomendaAvaliacao_Pedir(perguntas, "0160730001", "JOSÉ D'ÁVILA", V("194,5"), "ANA");
+    ASSERT_EQ(dispositivo.Pedidos().size(), 1u);
+    EXPECT_EQ(dispositivo.Corpo(0)["pedidoVenda"], "0160730001");
+    EXPECT_EQ(dispositivo.Corpo(0)["nomeCliente"], "JOSÉ D'ÁVILA");
+    EXPECT_EQ(dispositivo.Corpo(0)["valorVenda"], "194.5");
+    EXPECT_EQ(dispositivo.Corpo(0)["nomeVendedor"], "ANA");
+    EXPECT_TRUE(gravador.Caixas().empty());
+
+    dispositivo.Proxima = {200, "", true};  // the device drops the link: told, and OK goes on
+    EncomendaAvaliacao_Pedir(perguntas, "0160730002", "ANA", V("1"), "BIA");
+    EXPECT_EQ(gravador.Textos().back(), "Não foi possível comunicar com o dispositivo Mobile!");
+
+    fidelidade::vMobileAvaliador_Ativar = false;
+    fidelidade::vMobileAvaliador_Local = 0;
 }
 
 // ---------------------------------------------------------------- a lost commit answer, on the test server
