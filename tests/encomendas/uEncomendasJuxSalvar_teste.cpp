@@ -318,6 +318,32 @@ TEST_F(EncomendaSalvar, DevolucaoDaLocacao)
     }
 }
 
+TEST_F(EncomendaSalvar, ComplementoDaCondicaoNaAreaDaEmpresa)
+{
+    for (const char* sql :
+         {"insert into PARAM01 (EMPRESA, CONTA, CODAREA) values ('LOJA', '0341', '002')",
+          "insert into LOJA01 (CODLOJA, UF) values ('01', 'SP')",
+          "insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC) values ('04', 'CHEQUE', 3)",
+          "insert into COND01 (CODAREA, CONDICAO, PAGTO, INT1, PERC_COMIS) values ('001', '03', 1, 10, 1)",
+          "insert into COND01 (CODAREA, CONDICAO, PAGTO, INT1, INT2, INT3, PERC_COMIS) values "
+          "('002', '03', 3, 0, 30, 60, 2.5)"})
+        mestre->Escrever(sql);
+    TEncomendaSalvarEntrada e;
+    e.Loja = "01";
+    e.TipoDoc = "04";
+    e.Condicao.Condicao = "03";
+    ASSERT_TRUE(PedidoSalvar_Complementar(shell::DMMaster->Consulta, e));
+    EXPECT_EQ(e.Banco, "0341");
+    EXPECT_EQ(e.CodArea, "002");
+    EXPECT_EQ(e.UfLoja, "SP");
+    EXPECT_EQ(e.TpDoc, 3);
+    // The company's area's condition, not the first one found.
+    EXPECT_EQ(e.Condicao.Pagto, 3);
+    EXPECT_EQ((std::vector<int>{e.Condicao.Dias[0], e.Condicao.Dias[1], e.Condicao.Dias[2], e.Condicao.Dias[3]}),
+              (std::vector<int>{0, 30, 60, 0}));
+    EXPECT_EQ(e.Condicao.PercComis, V("2,5"));
+}
+
 // The rating device of the cash desk on 127.0.0.1: answers the status the test gives.
 class AvaliadorFalso : public ServicoHttpFalso {
 public:
