@@ -201,6 +201,40 @@ TEST_F(EncomendaSalvar, PedidoLidoDeVoltaCabecalhoParcelasItensEReceita)
               std::vector<std::string>{"00002|42|000777|J45|10/03/2026"});
 }
 
+TEST_F(EncomendaSalvar, ComissaoEParcelasPelosParametros)
+{
+    const struct {
+        int comissao;
+        bool rapido, simplificada;
+        const char *pcomissao, *vcomissao, *ipiDoItem, *parcelas;
+    } casos[] = {
+        {0, false, false, "1,5", "3", "0", "3"},  // the condition's rate on the gross
+        {1, false, false, "0", "0", "3", "3"},    // the product's rate in each item's IPI
+        {2, false, false, "2", "4", "0", "3"},    // the seller's rate
+        {3, true, false, "0", "0", "0", "0"},     // quick closing: no installment
+        {0, false, true, "1,5", "3", "0", "0"},   // simplified screen: no installment
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.comissao);
+        TEncomendaSalvarEntrada e = Encomenda();
+        e.TipoComissao = c.comissao;
+        e.FechamentoRapido = c.rapido;
+        e.TelaSimplificada = c.simplificada;
+        const TEncomendaSalvarResultado r = Salvar(e);
+        ASSERT_TRUE(r.Gravado);
+        TIBCQuery q(shell::DMMaster->IBServer);
+        q.SQL("select PCOMISSAO, VCOMISSAO from PEDI01 where PEDIDO = :P");
+        q.ParamByName("P").AsString(r.Pedido);
+        q.Open();
+        EXPECT_EQ(q.FieldByName("PCOMISSAO").AsCurrency(), V(c.pcomissao));
+        EXPECT_EQ(q.FieldByName("VCOMISSAO").AsCurrency(), V(c.vcomissao));
+        q.Close();
+        EXPECT_EQ(mestre->Ler("select coalesce(IPI, 0) from MOVI01 where NROITEM = 1 and PEDIDO = '" + r.Pedido + "'"),
+                  c.ipiDoItem);
+        EXPECT_EQ(mestre->Ler("select count(*) from RECE01 where PEDIDO = '" + r.Pedido + "'"), c.parcelas);
+    }
+}
+
 TEST_F(EncomendaSalvar, SegundaGravacaoReescreveOPedidoEUnificadoFicaW)
 {
     TEncomendaSalvarEntrada e = Encomenda();
