@@ -1278,11 +1278,4 @@ bool TFrmFecharEncomendasJux::ClienteCadastrar(TObject* Sender, const std::strin
     return true;
 }
 
-// Until the order save lands: the checks only, then the order is handed back.
-void TFrmFecharEncomendasJux::spOKClick()
-{
-    if (ValidarCampos())
-        ModalResult(mrOk);
-}
-
 } // namespace encomendas

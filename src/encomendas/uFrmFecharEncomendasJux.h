@@ -219,7 +219,19 @@ public:
     std::vector<std::string> vFormaDePagtoCodigos;
 
     // Saving the order
+    // OK: the checks, the save and what follows a saved order; the modal result OK only once it is saved.
     void spOKClick();
+    // One save with pTentativas automatic attempts and the question after them, then the PIX receipts and the
+    // print; false when not saved (the order stays on screen) or when the PIX receipts failed (saved).
+    bool PedidoSalvar(TForm* pForm, int pTentativas);
+    // The sale-rating request of the saved order; its answer does not change OK's.
+    void AvaliacaoPedir();
+    // The discount-authorisation e-mail of an order saved as awaiting it; OK ignores the answer.
+    bool AutorizacaoDescontoEmail();
+    // The print data of the order just saved, and the kitchen and driving-school printouts.
+    void ImprimeCdsPreencher();
+    bool ImprimeComandaArtigos();
+    bool ImprimeContratoAutoEscola(TForm* pChamadoPeloForm, int pQtCopias);
     // End of saving the order
 
 private:
