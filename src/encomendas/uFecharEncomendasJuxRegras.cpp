@@ -86,8 +86,10 @@ TFecharLeitura FecharEncomendasJux_CondicaoPercentualLer(TIBCConnection& pBanco,
 {
     try {
         TIBCQuery q(pBanco);
-        q.SQL("select c1.PERCENTUAL as perc_aumento \r\n from cond01 c1 where c1.condicao = :CONDICAO");
-        q.ParamByName("CONDICAO").AsString(core::Str_ZerosAEsquerda(pCodCondicao, 2));
+        const std::string codigo = core::Str_ZerosAEsquerda(pCodCondicao, 2);
+        q.SQL("select c1.PERCENTUAL as perc_aumento \r\n from cond01 c1 where c1.condicao = " +
+              cadastros::Clie01_ParametroTexto("CONDICAO", codigo));
+        q.ParamByName("CONDICAO").AsString(codigo);
         q.Open();
         if (q.Eof())
             return TFecharLeitura::NaoEncontrada;
@@ -143,7 +145,6 @@ void FecharEncomendasJux_CampanhasEstrutura(TVirtualTable& pTabela)
     pTabela.AddField("lkTipoDesc", ftString, 1);
     pTabela.AddField("Desconto", ftCurrency);
     pTabela.AddField("lkDesconto", ftString, 8);
-    pTabela.FieldByName("Nome").DisplayLabel("Canal de Marketing");
 }
 
 std::string FecharEncomendasJux_CampanhaDescontoTexto(const std::string& pTipoDesc, Currency pDesconto)
@@ -176,6 +177,7 @@ void FecharEncomendasJux_CampanhasCarregar(TIBCConnection& pBanco, TVirtualTable
     FecharEncomendasJux_CampanhasEstrutura(pTabela);
     if (!pTabela.Active())
         pTabela.Open();
+    pTabela.FieldByName("Nome").DisplayLabel("Canal de Marketing");
     pTabela.EmptyDataSet();
     CampanhaIncluir(pTabela, -1, "Nenhuma campanha", Currency(), "M%", Currency());
     TIBCQuery q(pBanco);
@@ -292,11 +294,12 @@ bool FecharEncomendasJux_VendedorLocalizar(TIBCConnection& pBanco, const std::st
         if (!shell::vPar_VendedorTrabQualquerFilial)
             sql += " and LOJAVEND = :LOJA";
     }
-    sql += " and VENDEDOR = :VENDEDOR order by NOMEVEND ";
+    const std::string codigo = core::Str_ZerosAEsquerda(pCodigo, 4);
+    sql += " and VENDEDOR = " + cadastros::Clie01_ParametroTexto("VENDEDOR", codigo) + " order by NOMEVEND ";
     q.SQL(sql);
     if (!pRespTecnico && !shell::vPar_VendedorTrabQualquerFilial)
         q.ParamByName("LOJA").AsString(shell::vCfg_LOJA);
-    q.ParamByName("VENDEDOR").AsString(core::Str_ZerosAEsquerda(pCodigo, 4));
+    q.ParamByName("VENDEDOR").AsString(codigo);
     q.Open();
     if (q.Eof())
         return false;
@@ -329,13 +332,14 @@ TFecharClienteResultado FecharEncomendasJux_ClienteBuscar(TIBCConnection& pBanco
         texto = core::Str_ZerosAEsquerda(texto, 6);
     std::string valor;
     const TFecharClienteBusca tipo = FecharEncomendasJux_ClienteBuscaTipo(texto, valor);
+    auto v = [&valor](const char* nome) { return cadastros::Clie01_ParametroTexto(nome, valor); };
     std::string condicao;
     switch (tipo) {
-    case TFecharClienteBusca::Codigo: condicao = "WHERE  (codclie=:VALOR)"; break;
-    case TFecharClienteBusca::Cnpj: condicao = "WHERE  (c.CGC=:VALOR)"; break;
-    case TFecharClienteBusca::Cpf: condicao = "where (c.CPF=:VALOR)"; break;
+    case TFecharClienteBusca::Codigo: condicao = "WHERE  (codclie=" + v("VALOR") + ")"; break;
+    case TFecharClienteBusca::Cnpj: condicao = "WHERE  (c.CGC=" + v("VALOR") + ")"; break;
+    case TFecharClienteBusca::Cpf: condicao = "where (c.CPF=" + v("VALOR") + ")"; break;
     case TFecharClienteBusca::Telefone:
-        condicao = "where (c.Tele=:VALOR or Tele2=:VALOR2 or Tele3=:VALOR3)";
+        condicao = "where (c.Tele=" + v("VALOR") + " or Tele2=" + v("VALOR2") + " or Tele3=" + v("VALOR3") + ")";
         break;
     }
     try {

@@ -409,8 +409,8 @@ void TFrmFecharEncomendasJux::FormShow(TObject*)
     }
 
     DescontoBloquear(shell::vLojaMod_frmEncomendasBloqDesconto);
-    if (shell::DMMaster && !shell::DMMaster->PARAM01.Active())
-        shell::DMMaster->PARAM01.Open();
+    if (shell::DMMaster && !shell::DMMaster->cdsParam01.Active())
+        shell::DMMaster->AbrirCdsParam01();
 
     if (!shell::vLojaMod_FrenteDeCaixa_DescontoNoItem)
         vCodUsuario_Desconto.clear();
@@ -441,9 +441,10 @@ void TFrmFecharEncomendasJux::FormShow(TObject*)
 
     BrutoComDiariaCalcular();
 
-    if (vPedido == "-")
-        vPedido.clear();
     if (!vPedido.empty()) {
+        // "-": a new order that still takes the inputs (a table tab).
+        if (vPedido == "-")
+            vPedido.clear();
         edNome2->Text(vObsp1);
         CodCondicao->Text(vCondicao);
         CodCondicaoExit(CodCondicao);
@@ -491,14 +492,21 @@ void TFrmFecharEncomendasJux::FormShow(TObject*)
 
     FocoPrincipal();
 
-    if (shell::vCfg_POSSUI_BALANCA || shell::vLojaMod_FrmRestaurante) {
-        if (shell::vLojaMod_FrmRestaurante)
-            CodCondicaoExit(CodCondicao);
-        // The table tab confirms itself: OK only after a save that landed, Cancel after one that did not.
-        spOKClick();
-        if (ModalResult() != mrOk)
-            ModalResult(mrCancel);
-    }
+    // The table tab confirms itself once the screen is up.
+    if (shell::vCfg_POSSUI_BALANCA || shell::vLojaMod_FrmRestaurante)
+        Postar([this] { ConfirmarSozinho(); });
+}
+
+void TFrmFecharEncomendasJux::ConfirmarSozinho()
+{
+    if (ModalResult() != mrNone || !Showing())
+        return;
+    if (shell::vLojaMod_FrmRestaurante)
+        CodCondicaoExit(CodCondicao);
+    // OK only after a save that landed, Cancel after one that did not.
+    spOKClick();
+    if (ModalResult() != mrOk)
+        ModalResult(mrCancel);
 }
 
 void TFrmFecharEncomendasJux::FocoPrincipal()
@@ -573,8 +581,8 @@ bool TFrmFecharEncomendasJux::CondicaoLocalizar()
     shell::TDMMaster& dm = *shell::DMMaster;
     const std::string codigo = Trim(CodCondicao->Text());
     std::string area;
-    if (dm.PARAM01.Active() && dm.PARAM01.FindField("CODAREA"))
-        area = Trim(dm.PARAM01.FieldByName("CODAREA").AsString());
+    if (dm.cdsParam01.Active() && !dm.cdsParam01.IsEmpty() && dm.cdsParam01.FindField("CODAREA"))
+        area = Trim(dm.cdsParam01.FieldByName("CODAREA").AsString());
     if (area.empty())
         area = "001";
     const bool achou = dm.cdsCond01Abrir(area, codigo, true, "1");
@@ -606,9 +614,9 @@ bool TFrmFecharEncomendasJux::CondicaoLocalizar()
             return false;
     } else if (!achou) {
         Condicao->Clear();
+        CodCondicao->Clear();
         BringToFront();
         core::Msg_InformacaoForm(this, "Condição não encontrada!", cCaixaCondicao);
-        CodCondicao->Clear();
         Focar(CodCondicao);
         return false;
     }
@@ -617,8 +625,8 @@ bool TFrmFecharEncomendasJux::CondicaoLocalizar()
     if (!FecharEncomendasJux_CondicaoAceitar(true, vCond01ComDescontoOcutar, c.FieldByName("PERCENTUAL").AsCurrency(),
                                              mensagem)) {
         Condicao->Clear();
-        core::Msg_InformacaoForm(this, mensagem, cCaixaCondicao);
         CodCondicao->Clear();
+        core::Msg_InformacaoForm(this, mensagem, cCaixaCondicao);
         Focar(CodCondicao);
         return false;
     }
@@ -867,8 +875,11 @@ void TFrmFecharEncomendasJux::EdtEntrQtDiariaEnter(TObject*)
 
 void TFrmFecharEncomendasJux::EdtEntrQtDiariaExit(TObject*)
 {
-    if (EdtEntrQtDiaria->Value() == vOldValorNumerico)
+    // Unchanged: nothing to check, but the totals follow the count (after a refusal the field holds the period).
+    if (EdtEntrQtDiaria->Value() == vOldValorNumerico) {
+        TotalLiquidoCalcular();
         return;
+    }
     TDateTime inicio = 0, fim = 0;
     try {
         inicio = EdtDataEventoIni->Date();
@@ -1013,10 +1024,11 @@ void TFrmFecharEncomendasJux::CodVendedorExit(TObject*)
         Vendedor->Text(nome);
         return;
     }
+    // Cleared before the box: leaving the field while the box is up finds nothing to check again.
     Vendedor->Clear();
+    CodVendedor->Clear();
     BringToFront();
     core::Msg_InformacaoForm(this, "Código não encontrado !", cCaixa);
-    CodVendedor->Clear();
     Focar(CodVendedor);
 }
 
@@ -1062,10 +1074,10 @@ void TFrmFecharEncomendasJux::EdtRespTecnicoExit(TObject*)
         EdtRespTecnicoNome->Text(nome);
         return;
     }
-    BringToFront();
-    core::Msg_InformacaoForm(this, "Código não encontrado !", cCaixa);
     EdtRespTecnicoNome->Clear();
     EdtRespTecnico->Clear();
+    BringToFront();
+    core::Msg_InformacaoForm(this, "Código não encontrado !", cCaixa);
     Focar(EdtRespTecnico);
 }
 
@@ -1201,8 +1213,8 @@ bool TFrmFecharEncomendasJux::ClienteLocalizar()
         ClienteCadastrar(this, FecharEncomendasJux_ClienteMensagem(r));
         return false;
     default:
-        core::Msg_InformacaoForm(this, FecharEncomendasJux_ClienteMensagem(r), cCaixa);
         ClienteLimpar();
+        core::Msg_InformacaoForm(this, FecharEncomendasJux_ClienteMensagem(r), cCaixa);
         Focar(edCodClie);
         return false;
     }

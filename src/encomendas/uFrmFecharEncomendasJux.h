@@ -242,6 +242,8 @@ private:
     void ClienteMostrar(const TFecharCliente& c);
     void TaxaEntregaCalcular();
     void FocoPrincipal();
+    // The table tab's own confirmation, posted by the show.
+    void ConfirmarSozinho();
     TPanel* PnlInferior = nullptr;
     std::unique_ptr<TDataSetModel> mdClie01Promo_TipoM;
 };
