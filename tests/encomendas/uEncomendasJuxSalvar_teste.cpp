@@ -311,6 +311,31 @@ TEST_F(EncomendaSalvar, SimNaPerguntaTentaDeNovoESalvaUmaVez)
     EXPECT_EQ(mestre->Ler("select count(*) from MOVI01 where PEDIDO = '0160730001'"), "3");
 }
 
+TEST_F(EncomendaSalvar, ReservaComDiasDoEventoEntregaEParcelasDoEditor)
+{
+    TEncomendaSalvarEntrada e = Encomenda();
+    e.TipoTela = "LocacaoReserva";
+    e.Dta_Proc = EncodeDate(2026, 3, 20);
+    e.Dta_Producao = EncodeDate(2026, 3, 22);
+    e.Entr_QtDiaria = 2;
+    e.Entr_Km = V("12,5");
+    e.Entr_Taxa_Entrega = V("25");
+    e.Entr_Endereco = "Rua d'Ávila, 10";
+    e.Entr_Contato = "Conceição";
+    e.Entr_Fone = "(11) 9876-5432";
+    e.BrutoComDiariaMaisTaxas = V("225");
+    e.EdDesconto = V("25");
+    const TEncomendaSalvarResultado r = Salvar(e);
+    ASSERT_TRUE(r.Gravado);
+    EXPECT_EQ(Linhas("select CODACES, DATA, DTA_PROC, DTA_PRODUCAO, ENTR_QTDIARIA, ENTR_KM, ENTR_TAXA_ENTREGA, "
+                     "ENTR_ENDERECO, ENTR_CONTATO, ENTR_FONE, BRUTO from PEDI01 where PEDIDO = '" + r.Pedido + "'"),
+              std::vector<std::string>{"L|14/03/2026|20/03/2026|22/03/2026|2|12,5|25|Rua d'Ávila, 10|"
+                                       "Conceição|1198765432|225"});
+    // The editor splits gross less the screen's discount: 200 in the condition's three.
+    EXPECT_EQ(Linhas("select VL_DEVI from RECE01 where PEDIDO = '" + r.Pedido + "' order by PARCELA"),
+              (std::vector<std::string>{"66,67", "66,67", "66,66"}));
+}
+
 TEST_F(EncomendaSalvar, DevolucaoDaLocacao)
 {
     const struct {
