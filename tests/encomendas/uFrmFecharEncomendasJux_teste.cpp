@@ -205,6 +205,19 @@ TEST_F(FrmFecharEncomendasJuxTeste, ClienteNaoEncontradoEConsumidorFinal)
         EXPECT_EQ(ModalTeste::NaoUsados(), std::vector<std::string>{});
         EXPECT_TRUE(f.Enabled());
 
+        // The code fields take digits; Esc goes on to Cancelar.
+        using Tecla = void (TFrmFecharEncomendasJux::*)(TObject*, Char&);
+        for (Tecla campo : {&TFrmFecharEncomendasJux::edCodClieKeyPress, &TFrmFecharEncomendasJux::CodVendedorKeyPress,
+                            &TFrmFecharEncomendasJux::CodCondicaoKeyPress}) {
+            Char letra = u'a', esc = 27, digito = u'7';
+            (f.*campo)(&f, letra);
+            (f.*campo)(&f, esc);
+            (f.*campo)(&f, digito);
+            EXPECT_EQ(letra, 0);
+            EXPECT_EQ(esc, 27);
+            EXPECT_EQ(digito, u'7');
+        }
+
         f.edCodClie->Text("000001");
         f.Btn_CadastroClienteClick(f.Btn_CadastroCliente);
         EXPECT_EQ(gravador.Ultima().texto, "Cliente \"000001-Consumidor Final\" não pode ser alterado!");
