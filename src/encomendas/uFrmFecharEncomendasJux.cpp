@@ -1276,7 +1276,8 @@ bool TFrmFecharEncomendasJux::ClienteCadastrar(TObject* Sender, const std::strin
     Btn_CadastroCliente->Enabled(false);
     std::string codigo, nome;
     bool novo = false;
-    const bool confirmado = cadastros::CadCliente_ResumidoConsultar(this, pMensagem, tipo, argumento, codigo, nome, novo);
+    const bool confirmado =
+        cadastros::CadCliente_ResumidoConsultar(this, pMensagem, tipo, argumento, codigo, nome, novo);
     Btn_CadastroCliente->Enabled(true);
     Enabled(true);
     if (!confirmado) {

@@ -224,6 +224,50 @@ TEST_F(FrmFecharEncomendasJuxTeste, ClienteNaoEncontradoEConsumidorFinal)
     });
 }
 
+TEST_F(FrmFecharEncomendasJuxTeste, ResponsavelTecnicoSoComVendedor)
+{
+    estado::empresa.vEmpresaIni = "QOV";
+    Mostrar(Balcao(), [this](TFrmFecharEncomendasJux& f) {
+        EXPECT_TRUE(f.EdtRespTecnico->Visible());
+        f.EdtRespTecnico->Text("5");
+        f.EdtRespTecnicoExit(f.EdtRespTecnico);  // no seller yet: not looked up
+        EXPECT_EQ(f.EdtRespTecnicoNome->Text(), "");
+        EXPECT_TRUE(gravador.Caixas().empty());
+        f.CodVendedor->Text("1");
+        f.CodVendedorExit(f.CodVendedor);
+        f.EdtRespTecnicoExit(f.EdtRespTecnico);
+        EXPECT_EQ(f.EdtRespTecnico->Text(), "0005");
+        EXPECT_EQ(f.EdtRespTecnicoNome->Text(), "DR. PAULO FARMACÊUTICO");
+        EXPECT_TRUE(gravador.Caixas().empty());
+        f.EdtRespTecnico->Clear();
+        EXPECT_FALSE(f.ValidarCampos());
+        EXPECT_EQ(gravador.Ultima().texto, "O \"Responsável técnico\" deve preenchido!");
+    });
+}
+
+TEST_F(FrmFecharEncomendasJuxTeste, ConferenciaDoClienteSoQuandoMuda)
+{
+    // With Clie01_ConfInf the quick registration confirms a customer that changed, not the same one retyped.
+    shell::vPar_Clie01_ConfInf = true;
+    ModalTeste::RegistrarSempre<cadastros::TFrmVenda_CadCliente_Resumido>(
+        [](cadastros::TFrmVenda_CadCliente_Resumido& c) { c.ModalResult(mrCancel); });
+    Mostrar(Balcao(), [](TFrmFecharEncomendasJux& f) {
+        f.edCodClie->Text("2");
+        f.edCodClieExit(f.edCodClie);  // from the default customer: confirmed
+        EXPECT_EQ(ModalTeste::Mostrados(), (std::vector<std::string>{"encomendas::TFrmFecharEncomendasJux",
+                                                                     "cadastros::TFrmVenda_CadCliente_Resumido"}));
+        f.edCodClieEnter(f.edCodClie);
+        f.edCodClie->Text("2");
+        f.edCodClieExit(f.edCodClie);  // 000002 again
+        EXPECT_EQ(ModalTeste::Mostrados().size(), 2u);
+        f.edCodClieEnter(f.edCodClie);
+        f.edCodClie->Text("3");
+        f.edCodClieExit(f.edCodClie);
+        EXPECT_EQ(ModalTeste::Mostrados().size(), 3u);
+        EXPECT_EQ(f.edCliente->Text(), "JOSÉ ANTÔNIO ARAÚJO");
+    });
+}
+
 TEST_F(FrmFecharEncomendasJuxTeste, ValidarCamposMostraEFoca)
 {
     Mostrar(Balcao(), [this](TFrmFecharEncomendasJux& f) {
