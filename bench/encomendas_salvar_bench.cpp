@@ -101,6 +101,23 @@ void Camada(benchmark::State& st)
 
 std::string V(int n) { return "cast(? as varchar(" + std::to_string(n) + "))"; }
 
+// The item row as the item writer inserts it: every column it writes a parameter of its own.
+const char* const kItemColunas[] = {
+    "PEDIDO", "LOJA", "TIPO", "NROITEM", "CODPROD", "NUMERO", "PEDIDOORIGEM", "CODUSR_ESTAUT", "CST", "CFOP",
+    "DTA_PED", "QTDADE", "QTDADESOL", "PRECO", "PCUSTO", "PRECO_BRUTO", "DESCONTO", "CUSTO", "VL_BC",
+    "VL_BC_ICMS_ST", "VL_BC_PIS_COFINS", "ALIQ_ICMS", "ALIQ_ST", "ALIQ_IPI", "ALIQ_PIS", "ALIQ_COFINS", "IPI",
+    "VL_ICMS", "VL_ICMS_ST", "VL_IPI", "VL_PIS", "VL_COFINS", "ALIQ_OUTROS"};
+
+std::string ItemSql()
+{
+    std::string campos, valores;
+    for (const char* c : kItemColunas) {
+        campos += std::string(campos.empty() ? "" : ", ") + c;
+        valores += std::string(valores.empty() ? "" : ", ") + V(20);
+    }
+    return "insert into MOVI01 (" + campos + ") values (" + valores + ")";
+}
+
 // The same statements prepared once on an attachment of its own.
 class PedidoDireto {
 public:
@@ -125,14 +142,7 @@ public:
                       ", " + V(6) + ", " + V(10) + ", " + V(10) + ", " + V(20) + ", " + V(3) + ")"),
           itensApagar(status, anexo, tr, "delete from movi01 where pedido=" + V(10)),
           receitasApagar(status, anexo, tr, "delete from Rem_SngpcItem rsi where pedido=" + V(10)),
-          item(status, anexo, tr,
-               "insert into MOVI01 (PEDIDO, LOJA, TIPO, NROITEM, CODPROD, NUMERO, PEDIDOORIGEM, CODUSR_ESTAUT, CST, "
-               "CFOP, DTA_PED, QTDADE, QTDADESOL, PRECO, PCUSTO, PRECO_BRUTO, DESCONTO, CUSTO, VL_BC, VL_BC_ICMS_ST, "
-               "VL_BC_PIS_COFINS, ALIQ_ICMS, ALIQ_ST, ALIQ_IPI, ALIQ_PIS, ALIQ_COFINS, IPI, VL_ICMS, VL_ICMS_ST, "
-               "VL_IPI, VL_PIS, VL_COFINS, ALIQ_OUTROS) values (" +
-                   V(10) + ", " + V(2) + ", " + V(1) + ", " + V(6) + ", " + V(5) + ", " + V(3) + ", null, null, " +
-                   V(4) + ", " + V(4) + ", " + V(10) + ", " + V(20) + ", " + V(20) + ", " + V(20) + ", " + V(20) +
-                   ", " + V(20) + ", 0, " + V(20) + ", 0, 0, 0, " + V(20) + ", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)"),
+          item(status, anexo, tr, ItemSql()),
           finalizar(status, anexo, tr, "update pedi01 set desc2=null, TIPO=" + V(1) + " where pedido = " + V(10))
     {
     }
@@ -153,10 +163,14 @@ public:
             Executar(parcela, tr, {pedido, c[0], "01", "0001", "000123", "02", "2", "", dia, c[1], c[2], "5"});
         Executar(itensApagar, tr, {pedido});
         Executar(receitasApagar, tr, {pedido});
-        for (int i = 0; i < kItens; ++i)
+        for (int i = 0; i < kItens; ++i) {
+            // Origin and authorising user null, as the writer sends them for a plain sold item.
             Executar(item, tr,
-                     {pedido, "01", "B", std::to_string(i + 1), Produto(i), "001", "0000", "5102", dia, "1", "1", "10",
-                      "5", "10", "1000", "18"});
+                     {pedido, "01", "B", std::to_string(i + 1), Produto(i), "001", "", "", "0000", "5102", dia, "1",
+                      "1", "10", "5", "10", "0", "1000", "0", "0", "0", "18", "0", "0", "0", "0", "0", "0", "0", "0",
+                      "0", "0", "0"},
+                     {6, 7});
+        }
         Executar(finalizar, tr, {"B", pedido});
     }
     void Liberar()
@@ -167,9 +181,14 @@ public:
     }
 
 private:
-    void Executar(ComandoDireto& c, Firebird::ITransaction* tr, const std::vector<std::string>& valores)
+    void Executar(ComandoDireto& c, Firebird::ITransaction* tr, const std::vector<std::string>& valores,
+                  std::initializer_list<unsigned> nulos = {})
     {
         c.Textos(m_status, valores);
+        for (unsigned i : nulos) {
+            const int16_t nulo = -1;
+            std::memcpy(c.msgEntrada.data() + c.entrada->getNullOffset(&m_status, i), &nulo, sizeof nulo);
+        }
         c.cmd->execute(&m_status, tr, c.entrada, c.msgEntrada.data(), c.saida, c.msgSaida.data());
     }
     static constexpr const char* kParcelas[3][3] = {
