@@ -315,6 +315,8 @@ namespace {
 
 constexpr core::TCaixa cCaixa{500, 220};
 constexpr core::TCaixa cCaixaCondicao{400, 220};
+// Esc passes the key filters: the form's Cancelar answers it.
+constexpr Char cTeclaEsc = 27;
 
 bool Disponivel(TWinControl* c) { return c && c->Visible() && c->Enabled() && c->CanFocus(); }
 
@@ -680,7 +682,8 @@ Currency TFrmFecharEncomendasJux::CalcularAumentoCondicao(const std::string& pCo
 void TFrmFecharEncomendasJux::CodCondicaoKeyPress(TObject*, Char& Key)
 {
     if (Key != core::TECLA_ENTER) {
-        Key = core::TeclaSomenteNumeros(Key, true, false);
+        if (Key != cTeclaEsc)
+            Key = core::TeclaSomenteNumeros(Key, true, false);
         return;
     }
     Key = core::TECLA_NULA;
@@ -750,7 +753,8 @@ void TFrmFecharEncomendasJux::edDescontoKeyPress(TObject*, Char& Key)
     }
     if (Key == u'-' && shell::vPar_Venda_HabilitarTelaSimplificada)
         Key = core::TECLA_NULA;
-    else if (Key != core::TECLA_BACKSPACE && Key != u',' && Key != u'-' && !(Key >= u'0' && Key <= u'9'))
+    else if (Key != core::TECLA_BACKSPACE && Key != u',' && Key != u'-' && Key != cTeclaEsc &&
+             !(Key >= u'0' && Key <= u'9'))
         Key = core::TECLA_NULA;
 }
 
@@ -1035,7 +1039,8 @@ void TFrmFecharEncomendasJux::CodVendedorExit(TObject*)
 void TFrmFecharEncomendasJux::CodVendedorKeyPress(TObject*, Char& Key)
 {
     if (Key != core::TECLA_ENTER) {
-        Key = core::TeclaSomenteNumeros(Key, true, false);
+        if (Key != cTeclaEsc)
+            Key = core::TeclaSomenteNumeros(Key, true, false);
         return;
     }
     Key = core::TECLA_NULA;
@@ -1125,7 +1130,8 @@ void TFrmFecharEncomendasJux::edCodClieEnter(TObject*)
 void TFrmFecharEncomendasJux::edCodClieKeyPress(TObject*, Char& Key)
 {
     if (Key != core::TECLA_ENTER) {
-        Key = core::TeclaSomenteNumeros(Key, true, false);
+        if (Key != cTeclaEsc)
+            Key = core::TeclaSomenteNumeros(Key, true, false);
         return;
     }
     Key = core::TECLA_NULA;
@@ -1153,7 +1159,9 @@ void TFrmFecharEncomendasJux::edCodClieExit(TObject*)
     if (!Enabled() || !Btn_CadastroCliente->Enabled())
         return;
     const std::string anterior = vEdCodClieOld;
+    m_saindoDoCliente = true;
     const bool achou = ClienteLocalizar();
+    m_saindoDoCliente = false;
     vEdCodClieOld = anterior;
     if (achou && shell::vPar_Clie01_ConfInf && !FecharEncomendasJux_MesmoCliente(edCodClie->Text(), anterior) &&
         !cadastros::Clie01_EhConsumidorFinal(edCliente->Text()))
@@ -1203,7 +1211,11 @@ bool TFrmFecharEncomendasJux::ClienteLocalizar()
         ClienteMostrar(cliente);
         vEdCodClieOld = edCodClie->Text();
         Notebook1->ActivePage("Principal");
-        Focar(edNome2);
+        // Leaving the field the focus is already on its way: the observation takes it once it has arrived.
+        if (m_saindoDoCliente)
+            Postar([this] { Focar(edNome2); });
+        else
+            Focar(edNome2);
         return true;
     case TFecharClienteResultado::FalhaLeitura:
         Notebook1->ActivePage("Principal");
@@ -1264,7 +1276,8 @@ bool TFrmFecharEncomendasJux::ClienteCadastrar(TObject* Sender, const std::strin
     Btn_CadastroCliente->Enabled(false);
     std::string codigo, nome;
     bool novo = false;
-    const bool confirmado = cadastros::CadCliente_ResumidoConsultar(this, pMensagem, tipo, argumento, codigo, nome, novo);
+    const bool confirmado =
+        cadastros::CadCliente_ResumidoConsultar(this, pMensagem, tipo, argumento, codigo, nome, novo);
     Btn_CadastroCliente->Enabled(true);
     Enabled(true);
     if (!confirmado) {

@@ -245,6 +245,7 @@ private:
     // The table tab's own confirmation, posted by the show.
     void ConfirmarSozinho();
     TPanel* PnlInferior = nullptr;
+    bool m_saindoDoCliente = false;
     std::unique_ptr<TDataSetModel> mdClie01Promo_TipoM;
 };
 

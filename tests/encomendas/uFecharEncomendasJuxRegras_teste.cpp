@@ -12,7 +12,7 @@ using namespace encomendas;
 
 namespace {
 
-Currency Dinheiro(const char* texto) { return Currency::Ler(texto); }
+Currency Rs(const char* texto) { return Currency::Ler(texto); }
 
 TEST(FecharEncomendasJuxRegras, BrutoComDiariasETaxas)
 {
@@ -35,18 +35,18 @@ TEST(FecharEncomendasJuxRegras, BrutoComDiariasETaxas)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        const auto b = FecharEncomendasJux_BrutoComDiaria(c.tipo, Dinheiro(c.bruto), Dinheiro(c.bcDesc), Dinheiro(c.diarias), Dinheiro(c.taxa),
+        const auto b = FecharEncomendasJux_BrutoComDiaria(c.tipo, Rs(c.bruto), Rs(c.bcDesc), Rs(c.diarias), Rs(c.taxa),
                                                           c.naoPermitir);
-        EXPECT_EQ(b.ComDiariaMaisTaxas, Dinheiro(c.com));
-        EXPECT_EQ(b.BcDescComDiariaMaisTaxas, Dinheiro(c.bcDescCom));
+        EXPECT_EQ(b.ComDiariaMaisTaxas, Rs(c.com));
+        EXPECT_EQ(b.BcDescComDiariaMaisTaxas, Rs(c.bcDescCom));
     }
 }
 
 TEST(FecharEncomendasJuxRegras, TotalLiquidoEPercentual)
 {
     // Freight as its absolute value, freight and discount to cents.
-    EXPECT_EQ(FecharEncomendasJux_TotalLiquido(Dinheiro("-5,004"), Dinheiro("100"), Dinheiro("10,005"), Dinheiro("2")), Dinheiro("93"));
-    EXPECT_EQ(FecharEncomendasJux_TotalLiquido(Dinheiro("0"), Dinheiro("100"), Dinheiro("-5"), Dinheiro("0")), Dinheiro("105"));
+    EXPECT_EQ(FecharEncomendasJux_TotalLiquido(Rs("-5,004"), Rs("100"), Rs("10,005"), Rs("2")), Rs("93"));
+    EXPECT_EQ(FecharEncomendasJux_TotalLiquido(Rs("0"), Rs("100"), Rs("-5"), Rs("0")), Rs("105"));
 
     const struct {
         const char *desconto, *bruto, *percentual, *rotulo;
@@ -59,8 +59,8 @@ TEST(FecharEncomendasJuxRegras, TotalLiquidoEPercentual)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.desconto) + " de " + c.bruto);
-        const Currency p = FecharEncomendasJux_DescontoPercentual(Dinheiro(c.desconto), Dinheiro(c.bruto));
-        EXPECT_EQ(p, Dinheiro(c.percentual));
+        const Currency p = FecharEncomendasJux_DescontoPercentual(Rs(c.desconto), Rs(c.bruto));
+        EXPECT_EQ(p, Rs(c.percentual));
         EXPECT_EQ(FecharEncomendasJux_DescontoRotulo("Desconto", p), c.rotulo);
     }
 }
@@ -68,17 +68,17 @@ TEST(FecharEncomendasJuxRegras, TotalLiquidoEPercentual)
 TEST(FecharEncomendasJuxRegras, AumentoDaCondicao)
 {
     // A positive percentage is an increase: a negative discount, cut to cents.
-    EXPECT_EQ(FecharEncomendasJux_AumentoCondicao(Dinheiro("100"), Dinheiro("5")), Dinheiro("-5"));
-    EXPECT_EQ(FecharEncomendasJux_AumentoCondicao(Dinheiro("100,01"), Dinheiro("3,333")), Dinheiro("-3,33"));
-    EXPECT_EQ(FecharEncomendasJux_AumentoCondicao(Dinheiro("100"), Dinheiro("0")), Dinheiro("0"));
-    EXPECT_EQ(FecharEncomendasJux_AumentoCondicao(Dinheiro("100"), Dinheiro("-2,5")), Dinheiro("2,5"));
+    EXPECT_EQ(FecharEncomendasJux_AumentoCondicao(Rs("100"), Rs("5")), Rs("-5"));
+    EXPECT_EQ(FecharEncomendasJux_AumentoCondicao(Rs("100,01"), Rs("3,333")), Rs("-3,33"));
+    EXPECT_EQ(FecharEncomendasJux_AumentoCondicao(Rs("100"), Rs("0")), Rs("0"));
+    EXPECT_EQ(FecharEncomendasJux_AumentoCondicao(Rs("100"), Rs("-2,5")), Rs("2,5"));
 
     std::string msg;
-    EXPECT_TRUE(FecharEncomendasJux_CondicaoAceitar(true, false, Dinheiro("5"), msg));
-    EXPECT_TRUE(FecharEncomendasJux_CondicaoAceitar(true, true, Dinheiro("0"), msg));
-    EXPECT_FALSE(FecharEncomendasJux_CondicaoAceitar(true, true, Dinheiro("5"), msg));
+    EXPECT_TRUE(FecharEncomendasJux_CondicaoAceitar(true, false, Rs("5"), msg));
+    EXPECT_TRUE(FecharEncomendasJux_CondicaoAceitar(true, true, Rs("0"), msg));
+    EXPECT_FALSE(FecharEncomendasJux_CondicaoAceitar(true, true, Rs("5"), msg));
     EXPECT_EQ(msg, "Condição indisponível!");
-    EXPECT_FALSE(FecharEncomendasJux_CondicaoAceitar(false, false, Dinheiro("0"), msg));
+    EXPECT_FALSE(FecharEncomendasJux_CondicaoAceitar(false, false, Rs("0"), msg));
     EXPECT_EQ(msg, "Condição não encontrada!");
 }
 
@@ -87,8 +87,8 @@ TEST(FecharEncomendasJuxRegras, DiariasDoPeriodo)
     const TDateTime dia1 = EncodeDate(2026, 3, 1), dia3 = EncodeDate(2026, 3, 3);
     EXPECT_EQ(FecharEncomendasJux_DiariasPeriodo(dia1, dia3), 2);  // a count of 4 is refused, 2 passes
     EXPECT_EQ(FecharEncomendasJux_DiariasPeriodo(dia1, dia1 + 0.75), 1);  // one day counts 1
-    EXPECT_EQ(FecharEncomendasJux_TaxaEntrega(Dinheiro("2"), Dinheiro("10")), Dinheiro("20"));
-    EXPECT_EQ(FecharEncomendasJux_TaxaEntrega(Dinheiro("1,333"), Dinheiro("3")), Dinheiro("4"));
+    EXPECT_EQ(FecharEncomendasJux_TaxaEntrega(Rs("2"), Rs("10")), Rs("20"));
+    EXPECT_EQ(FecharEncomendasJux_TaxaEntrega(Rs("1,333"), Rs("3")), Rs("4"));
 }
 
 TEST(FecharEncomendasJuxRegras, ValidarNaOrdem)
@@ -101,18 +101,18 @@ TEST(FecharEncomendasJuxRegras, ValidarNaOrdem)
     ok.CodClie = "000002";
     ok.VendedorNome = "VENDEDOR";
     ok.FormaDePagto = "DINHEIRO";
-    ok.Frete = Dinheiro("5");
-    ok.BrutoComDiariaMaisTaxas = Dinheiro("100");
-    ok.Desconto = Dinheiro("10");
-    ok.DescontoMarketing = Dinheiro("2");
-    ok.TotalLiquido = Dinheiro("93");
+    ok.Frete = Rs("5");
+    ok.BrutoComDiariaMaisTaxas = Rs("100");
+    ok.Desconto = Rs("10");
+    ok.DescontoMarketing = Rs("2");
+    ok.TotalLiquido = Rs("93");
     ok.DataHoje = EncodeDate(2026, 3, 14);
     ok.DataEventoIniTexto = "20/03/2026";
     ok.DataEventoFimTexto = "22/03/2026";
     ok.DataEventoIni = EncodeDate(2026, 3, 20);
     ok.DataEventoFim = EncodeDate(2026, 3, 22);
-    ok.QtDiaria = Dinheiro("2");
-    ok.Km = Dinheiro("0");
+    ok.QtDiaria = Rs("2");
+    ok.Km = Rs("0");
     EXPECT_EQ(FecharEncomendasJux_Validar(ok).Campo, TFecharCampo::Nenhum);
 
     // Each step breaks its own field and every later one: the step's message is the one given.
@@ -130,7 +130,7 @@ TEST(FecharEncomendasJuxRegras, ValidarNaOrdem)
         {[](auto& c) { c.CodClie = ""; }, TFecharCampo::Cliente, "Selecione o cliente!", false},
         {[](auto& c) { c.VendedorNome = ""; }, TFecharCampo::Vendedor, "Você deve informar o vendedor!", false},
         {[](auto& c) { c.FormaDePagto = ""; }, TFecharCampo::FormaDePagto, "Selecione uma forma de pagamento!", false},
-        {[](auto& c) { c.TotalLiquido = Dinheiro("93,01"); }, TFecharCampo::Desconto,
+        {[](auto& c) { c.TotalLiquido = Rs("93,01"); }, TFecharCampo::Desconto,
          "Existe divergência entre no valor liquido!!", true},
         {[](auto& c) { c.DataEventoIniTexto = "  /  /    "; }, TFecharCampo::DataEventoIni,
          "Selecione a data de inicio do evento!", true},
@@ -142,9 +142,9 @@ TEST(FecharEncomendasJuxRegras, ValidarNaOrdem)
          "Data de final do evento não pode ser inferior a data atual!", true},
         {[](auto& c) { c.DataEventoFim = EncodeDate(2026, 3, 19); }, TFecharCampo::DataEventoIni,
          "A data inicial não pode ser superior a data final!", true},
-        {[](auto& c) { c.QtDiaria = Dinheiro("0"); }, TFecharCampo::EntrQtDiaria,
+        {[](auto& c) { c.QtDiaria = Rs("0"); }, TFecharCampo::EntrQtDiaria,
          "O campo Qt.Dias não pode ser menor ou igual a zero!", true},
-        {[](auto& c) { c.Km = Dinheiro("-1"); }, TFecharCampo::EntrKm, "O campo km não pode ser negativo!", true},
+        {[](auto& c) { c.Km = Rs("-1"); }, TFecharCampo::EntrKm, "O campo km não pode ser negativo!", true},
     };
     const size_t n = std::size(passos);
     for (size_t i = 0; i < n; ++i) {
@@ -169,18 +169,18 @@ TEST(FecharEncomendasJuxRegras, ValidarNaOrdem)
     balcao.RespTecnico.clear();
     balcao.TipoTela = "Encomenda";
     balcao.DataEventoIniTexto.clear();
-    balcao.QtDiaria = Dinheiro("0");
+    balcao.QtDiaria = Rs("0");
     EXPECT_EQ(FecharEncomendasJux_Validar(balcao).Campo, TFecharCampo::Nenhum);
 }
 
 TEST(FecharEncomendasJuxRegras, CampanhaDesconto)
 {
-    EXPECT_EQ(FecharEncomendasJux_CampanhaDesconto("%", Dinheiro("10"), Dinheiro("100,01"), Dinheiro("100"), Dinheiro("3")), Dinheiro("0"));
-    EXPECT_EQ(FecharEncomendasJux_CampanhaDesconto("%", Dinheiro("10"), Dinheiro("0"), Dinheiro("55,55"), Dinheiro("3")), Dinheiro("5,56"));
-    EXPECT_EQ(FecharEncomendasJux_CampanhaDesconto("$", Dinheiro("7,5"), Dinheiro("50"), Dinheiro("100"), Dinheiro("3")), Dinheiro("7,5"));
-    EXPECT_EQ(FecharEncomendasJux_CampanhaDesconto("", Dinheiro("7,5"), Dinheiro("0"), Dinheiro("100"), Dinheiro("3")), Dinheiro("3"));
-    EXPECT_EQ(FecharEncomendasJux_CampanhaDescontoTexto("%", Dinheiro("10")), "10,00 %");
-    EXPECT_EQ(FecharEncomendasJux_CampanhaDescontoTexto("$", Dinheiro("1234,5")), "R$ 1.234,50");
+    EXPECT_EQ(FecharEncomendasJux_CampanhaDesconto("%", Rs("10"), Rs("100,01"), Rs("100"), Rs("3")), Rs("0"));
+    EXPECT_EQ(FecharEncomendasJux_CampanhaDesconto("%", Rs("10"), Rs("0"), Rs("55,55"), Rs("3")), Rs("5,56"));
+    EXPECT_EQ(FecharEncomendasJux_CampanhaDesconto("$", Rs("7,5"), Rs("50"), Rs("100"), Rs("3")), Rs("7,5"));
+    EXPECT_EQ(FecharEncomendasJux_CampanhaDesconto("", Rs("7,5"), Rs("0"), Rs("100"), Rs("3")), Rs("3"));
+    EXPECT_EQ(FecharEncomendasJux_CampanhaDescontoTexto("%", Rs("10")), "10,00 %");
+    EXPECT_EQ(FecharEncomendasJux_CampanhaDescontoTexto("$", Rs("1234,5")), "R$ 1.234,50");
 }
 
 TEST(FecharEncomendasJuxRegras, ClienteBuscaECadastro)
@@ -254,9 +254,9 @@ TEST_F(FecharEncomendasJuxBanco, PercentualDaCondicao)
     mestre->Escrever("insert into COND01 (CODAREA, CONDICAO, DESCR, PAGTO) values ('001', '06', 'SEM', 1)");
     Currency p;
     EXPECT_EQ(FecharEncomendasJux_CondicaoPercentualLer(Banco(), "5", p), TFecharLeitura::Lida);
-    EXPECT_EQ(p, Dinheiro("5"));
+    EXPECT_EQ(p, Rs("5"));
     EXPECT_EQ(FecharEncomendasJux_CondicaoPercentualLer(Banco(), "06", p), TFecharLeitura::Lida);
-    EXPECT_EQ(p, Dinheiro("0"));  // a null percentage
+    EXPECT_EQ(p, Rs("0"));  // a null percentage
     EXPECT_EQ(FecharEncomendasJux_CondicaoPercentualLer(Banco(), "77", p), TFecharLeitura::NaoEncontrada);
     EXPECT_EQ(FecharEncomendasJux_CondicaoPercentualLer(Banco(), "0' or '1'='1", p), TFecharLeitura::NaoEncontrada);
     EXPECT_EQ(Banco_Ler(mestre->Arquivo(), "select count(*) from COND01"), "6");

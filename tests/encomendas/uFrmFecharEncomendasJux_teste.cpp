@@ -205,9 +205,66 @@ TEST_F(FrmFecharEncomendasJuxTeste, ClienteNaoEncontradoEConsumidorFinal)
         EXPECT_EQ(ModalTeste::NaoUsados(), std::vector<std::string>{});
         EXPECT_TRUE(f.Enabled());
 
+        // The code fields take digits; Esc goes on to Cancelar.
+        using Tecla = void (TFrmFecharEncomendasJux::*)(TObject*, Char&);
+        for (Tecla campo : {&TFrmFecharEncomendasJux::edCodClieKeyPress, &TFrmFecharEncomendasJux::CodVendedorKeyPress,
+                            &TFrmFecharEncomendasJux::CodCondicaoKeyPress}) {
+            Char letra = u'a', esc = 27, digito = u'7';
+            (f.*campo)(&f, letra);
+            (f.*campo)(&f, esc);
+            (f.*campo)(&f, digito);
+            EXPECT_EQ(letra, 0);
+            EXPECT_EQ(esc, 27);
+            EXPECT_EQ(digito, u'7');
+        }
+
         f.edCodClie->Text("000001");
         f.Btn_CadastroClienteClick(f.Btn_CadastroCliente);
         EXPECT_EQ(gravador.Ultima().texto, "Cliente \"000001-Consumidor Final\" não pode ser alterado!");
+    });
+}
+
+TEST_F(FrmFecharEncomendasJuxTeste, ResponsavelTecnicoSoComVendedor)
+{
+    estado::empresa.vEmpresaIni = "QOV";
+    Mostrar(Balcao(), [this](TFrmFecharEncomendasJux& f) {
+        EXPECT_TRUE(f.EdtRespTecnico->Visible());
+        f.EdtRespTecnico->Text("5");
+        f.EdtRespTecnicoExit(f.EdtRespTecnico);  // no seller yet: not looked up
+        EXPECT_EQ(f.EdtRespTecnicoNome->Text(), "");
+        EXPECT_TRUE(gravador.Caixas().empty());
+        f.CodVendedor->Text("1");
+        f.CodVendedorExit(f.CodVendedor);
+        f.EdtRespTecnicoExit(f.EdtRespTecnico);
+        EXPECT_EQ(f.EdtRespTecnico->Text(), "0005");
+        EXPECT_EQ(f.EdtRespTecnicoNome->Text(), "DR. PAULO FARMACÊUTICO");
+        EXPECT_TRUE(gravador.Caixas().empty());
+        f.EdtRespTecnico->Clear();
+        EXPECT_FALSE(f.ValidarCampos());
+        EXPECT_EQ(gravador.Ultima().texto, "O \"Responsável técnico\" deve preenchido!");
+    });
+}
+
+TEST_F(FrmFecharEncomendasJuxTeste, ConferenciaDoClienteSoQuandoMuda)
+{
+    // With Clie01_ConfInf the quick registration confirms a customer that changed, not the same one retyped.
+    shell::vPar_Clie01_ConfInf = true;
+    ModalTeste::RegistrarSempre<cadastros::TFrmVenda_CadCliente_Resumido>(
+        [](cadastros::TFrmVenda_CadCliente_Resumido& c) { c.ModalResult(mrCancel); });
+    Mostrar(Balcao(), [](TFrmFecharEncomendasJux& f) {
+        f.edCodClie->Text("2");
+        f.edCodClieExit(f.edCodClie);  // from the default customer: confirmed
+        EXPECT_EQ(ModalTeste::Mostrados(), (std::vector<std::string>{"encomendas::TFrmFecharEncomendasJux",
+                                                                     "cadastros::TFrmVenda_CadCliente_Resumido"}));
+        f.edCodClieEnter(f.edCodClie);
+        f.edCodClie->Text("2");
+        f.edCodClieExit(f.edCodClie);  // 000002 again
+        EXPECT_EQ(ModalTeste::Mostrados().size(), 2u);
+        f.edCodClieEnter(f.edCodClie);
+        f.edCodClie->Text("3");
+        f.edCodClieExit(f.edCodClie);
+        EXPECT_EQ(ModalTeste::Mostrados().size(), 3u);
+        EXPECT_EQ(f.edCliente->Text(), "JOSÉ ANTÔNIO ARAÚJO");
     });
 }
 
