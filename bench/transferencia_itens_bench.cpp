@@ -165,8 +165,10 @@ int main(int argc, char** argv)
         Bench_EstacaoLigar(config, pasta);
         Bench_Modulos modulos;
 
-        benchmark::RegisterBenchmark("Transferencia_500Itens/Adicionar", Camada)->Unit(benchmark::kMicrosecond);
+        // The bare side first: each side leaves row versions the station's open transaction keeps from being
+        // collected, and the side that runs second reads through them; the item writer takes that cost.
         benchmark::RegisterBenchmark("Transferencia_500Itens/Direta", Direto, &arquivo)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("Transferencia_500Itens/Adicionar", Camada)->Unit(benchmark::kMicrosecond);
         RelatorComRazoes relator;
         benchmark::RunSpecifiedBenchmarks(&relator);
         std::printf("\nRatio to the bare client interface (same program, same run, same statements):\n");
