@@ -1,6 +1,21 @@
-// uFrmAutoEscolaMarcarAula.h - the practical-lesson booking screen; its content comes with the orders work.
+// uFrmAutoEscolaMarcarAula.h - the practical-lesson booking screen "Marcar Aulas Praticas": the student search with
+// the lessons and exams bought, booked and still to book per vehicle type (upper half, uAutoEscolaAlunos) and the
+// instructors' agendas (lower half, the section "Agenda" below, uFrmAutoEscolaMarcarAula_Agenda.cpp).
 #pragma once
+#include "encomendas/uAutoEscolaAlunos.h"
+#include "encomendas/uFrmAutoEscolaMarcarAula_Marcar.h"
+#include "plataforma/dados/memoria.h"
+#include "plataforma/vcl/Buttons.h"
+#include "plataforma/vcl/DBCtrls.h"
+#include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Forms.h"
+#include "plataforma/vcl/Grids.h"
+#include "plataforma/vcl/StdCtrls.h"
+#include <memory>
+#include <string>
+#include <vector>
+
+class TDataSetModel;
 
 namespace encomendas {
 
@@ -8,6 +23,60 @@ class TFrmAutoEscolaMarcarAula : public TForm {
 public:
     explicit TFrmAutoEscolaMarcarAula(TComponent* AOwner);
     ~TFrmAutoEscolaMarcarAula() override;
+
+    // Student side (read by the booking dialog and the printouts).
+    TVirtualTable cdsClie01, cdsClie01Atividade, cdsClie01AtividadeDetalhado, cdsClie01AutoEscolaExameDetalhe,
+        cdsTipoVeiculo;
+    TDataSource *dsClie01, *dsClie01Atividade, *dsClie01AtividadeDetalhado, *dsClie01AutoEscolaExameDetalhe;
+
+    void FormShow();
+    void FormClose();
+    void cbOpcoesChange();
+    bool PesquisarAlunos();
+    bool ExamePodeMarcar();
+    bool MarcarExame();
+    void ExameMarcacaoAplicar(TFrmAutoEscolaMarcarAula_Marcar& pDialogo);
+    void ImprimirAluno();
+    void btnImprimirHorarioDiaClick();
+    void brnSairClick();
+    // The exam table follows the current activity row.
+    void FiltrarExame();
+    // The current student and lesson item for the booking dialog (the vehicle is the agenda's).
+    TAutoEscolaAtual AlunoAtual();
+
+    // Upper half: search, students, activities, lesson items; the exam grid is hidden.
+    TPanel *pnlSuperior, *pnlPesquisa, *pnlAlunos, *pnlAtividades, *pnlAtividadesDetalhe;
+    TComboBox* cbOpcoes;
+    TEdit* edPesquisa;
+    TCheckBox* edPesquisaAproximada;
+    TBitBtn* btnPesquisar;
+    TDBGrid *DBGrid1, *DBGrid2, *DBGrid3, *DBGrid10;
+    TSplitter *Splitter1, *Splitter2;
+    // Lower half's containers: the agenda places its controls in them.
+    TPanel *pnlInferior, *pnlInstrutores, *pnlAgenda, *pnlHorarios;
+    // Footer under the instructor and vehicle lists: the agenda adds "Instrutor" and "Veículo".
+    TPanel* pnlRodapeSelecao;
+    TDBEdit *edtAluno, *edtTipoVeiculo, *edtAtividade;
+    // Bottom buttons.
+    TPanel* pnlBotoes;
+    TBitBtn *btnImprimirHorarioDia, *brnSair;
+
+    // Agenda
+    // Agenda (end)
+
+private:
+    void ControlesSuperior();
+    void ControlesInferior();
+    void RodapeAtualizar();
+    void DBGrid1CellClick(TColumn* Column);
+    void DBGrid2CellClick(TColumn* Column);
+
+    // Search options, one entry per item of cbOpcoes.
+    std::vector<std::string> vFiltroFieldAlias, vFiltroFieldNome;
+    std::vector<int> vFiltroFieldSize;
+    std::vector<bool> vFiltroApenasNumero, vFiltroAproximado;
+    std::unique_ptr<TDataSetModel> m_modeloClie01, m_modeloAtividade, m_modeloDetalhado, m_modeloExame;
+    TAutoEscolaTabelas m_tabelas;
 };
 
 extern TFrmAutoEscolaMarcarAula* FrmAutoEscolaMarcarAula;
