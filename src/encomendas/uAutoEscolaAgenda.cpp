@@ -157,19 +157,19 @@ void CamposDoHorario(TClientDataSet& ds, bool pComTelefones)
     ds.FieldByName("Hora").DisplayFormat("hh:nn");
 }
 
-std::string HoraTexto(TField& f)
+TDateTime Dia(TDateTime d) { return core::Data_SoData(d); }
+
+} // namespace
+
+std::string AutoEscolaAgenda_HoraTexto(TField& pHora)
 {
-    if (f.IsNull())
+    if (pHora.IsNull())
         return "";
-    const THoraPartes h = DecodeTime(f.AsDateTime());
+    const THoraPartes h = DecodeTime(pHora.AsDateTime());
     char b[8];
     std::snprintf(b, sizeof b, "%02d:%02d", h.hora, h.minuto);
     return b;
 }
-
-TDateTime Dia(TDateTime d) { return core::Data_SoData(d); }
-
-} // namespace
 
 std::string AutoEscolaAgenda_MsgPeriodo()
 {
@@ -512,7 +512,7 @@ void TAutoEscolaAgenda::MontarAgenda()
         if (it != vTVListAgendaData.end()) {
             const std::string p = AutoEscolaAgenda_Prefixo(int(it - vTVListAgendaData.begin()) + 1);
             a.FieldByName(p + "Data").AsDateTime(s.FieldByName("Data").AsDateTime());
-            a.FieldByName(p + "Hora").AsString(HoraTexto(s.FieldByName("Hora")));
+            a.FieldByName(p + "Hora").AsString(AutoEscolaAgenda_HoraTexto(s.FieldByName("Hora")));
             a.FieldByName(p + "lkClie01_Nome").AsString(s.FieldByName("lkClie01_Nome").AsString());
             a.FieldByName(p + "Obs").AsString(s.FieldByName("Obs").AsString());
         }

@@ -31,6 +31,9 @@ std::string AutoEscolaAgenda_TituloDia(TDateTime pData);
 // A start time "h:mm" or "hh:mm" (seconds allowed); false for a text that is not a time of day.
 bool AutoEscolaAgenda_Hora(const std::string& pTexto, TDateTime& pHora);
 
+// A time field as "hh:mm"; empty when null.
+std::string AutoEscolaAgenda_HoraTexto(TField& pHora);
+
 // Background of a date cell by its date position (from 1), its "hh:mm" text and whether it is selected.
 TColor AutoEscolaAgenda_CorCelula(int pPosicao, const std::string& pHora, bool pSelecionada);
 // Text colour: dark red for a cell with an observation and no student, else black.
