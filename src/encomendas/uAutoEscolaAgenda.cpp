@@ -159,6 +159,17 @@ void CamposDoHorario(TClientDataSet& ds, bool pComTelefones)
 
 TDateTime Dia(TDateTime d) { return core::Data_SoData(d); }
 
+// A slot appended for the instructor and lesson number of the query's row.
+void NovoSlot(TDataSet& s, TDataSet& q, bool pHorarioInstrutor, TDateTime pData)
+{
+    s.Append();
+    s.FieldByName("Vendedor").AsString(q.FieldByName("Vendedor").AsString());
+    s.FieldByName("lkVend01_NomeVend").AsString(q.FieldByName("lkVend01_NomeVend").AsString());
+    s.FieldByName("HorarioInstrutor").AsBoolean(pHorarioInstrutor);
+    s.FieldByName("Data").AsDateTime(pData);
+    s.FieldByName("Aula").AsInteger(q.FieldByName("Aula").AsInteger());
+}
+
 } // namespace
 
 std::string AutoEscolaAgenda_HoraTexto(TField& pHora)
@@ -414,12 +425,7 @@ bool TAutoEscolaAgenda::CarregarHorariosSemanais(TIBCConnection& pBanco, TDateTi
             const int aula = q.FieldByName("Aula").AsInteger();
             if (s.Locate("Vendedor;Data;Aula", TValores{vendedor, TValor::Data(d), aula}))
                 continue;
-            s.Append();
-            s.FieldByName("Vendedor").AsString(vendedor);
-            s.FieldByName("lkVend01_NomeVend").AsString(q.FieldByName("lkVend01_NomeVend").AsString());
-            s.FieldByName("HorarioInstrutor").AsBoolean(true);
-            s.FieldByName("Data").AsDateTime(d);
-            s.FieldByName("Aula").AsInteger(aula);
+            NovoSlot(s, q, true, d);
             // A weekly time that is not a time of day leaves the slot without one (grey, bookable).
             TDateTime hora = 0;
             if (AutoEscolaAgenda_Hora(celula, hora))
@@ -443,14 +449,8 @@ bool TAutoEscolaAgenda::CarregarMarcacoes(TIBCConnection& pBanco, TDateTime pDat
         const int aula = q.FieldByName("Aula").AsInteger();
         if (s.Locate("Vendedor;Data;Aula", TValores{vendedor, TValor::Data(data), aula}))
             s.Edit();
-        else {
-            s.Append();
-            s.FieldByName("Vendedor").AsString(vendedor);
-            s.FieldByName("lkVend01_NomeVend").AsString(q.FieldByName("lkVend01_NomeVend").AsString());
-            s.FieldByName("HorarioInstrutor").AsBoolean(false);
-            s.FieldByName("Data").AsDateTime(data);
-            s.FieldByName("Aula").AsInteger(aula);
-        }
+        else
+            NovoSlot(s, q, false, data);
         TDateTime hora = 0;
         if (AutoEscolaAgenda_Hora(q.FieldByName("Hora").AsString(), hora))
             s.FieldByName("Hora").AsDateTime(hora);

@@ -232,10 +232,7 @@ void TFrmAutoEscolaMarcarAula_Imprimir::MontarInstrutor()
     const auto campo = [&t](const char* c) { return [&t, c] { return t.FieldByName(c).AsString(); }; };
 
     TQRGroup* g = ImpGrupo(r, "Vendedor+Data", 22, true);
-    g->BeforePrint = [this](TQRCustomBand*, bool&) {
-        m_corDetalhe = clWhite;
-        m_linhasGrupo = 0;
-    };
+    GrupoInicio(g);
     ImpRotulo(this, g, 0, 4, "Instrutor:", true, 10);
     ImpValor(this, g, 70, 4, campo("lkVend01_NomeVend"), 0, 10);
     ImpRotulo(this, g, 380, 4, "Telefone:", true, 10);
@@ -249,12 +246,7 @@ void TFrmAutoEscolaMarcarAula_Imprimir::MontarInstrutor()
     for (int i = 0; i < 7; ++i)
         ImpRotulo(this, titulos, x[i], 2, nomes[i], true, 10);
 
-    TQRBand* d = ImpBanda(r, rbDetail, 32);
-    d->BeforePrint = [this](TQRCustomBand* b, bool&) {
-        m_corDetalhe = m_corDetalhe == clWhite ? cCinzaClaro : clWhite;
-        b->Color(m_corDetalhe);
-        ++m_linhasGrupo;
-    };
+    TQRBand* d = DetalheAlternado(r, 32);
     ImpValor(this, d, x[0], 2, [&t] { return AutoEscolaAgenda_HoraTexto(t.FieldByName("Hora")); });
     ImpValor(this, d, x[1], 2, campo("lkClie01_Nome"), 275);
     ImpValor(this, d, x[2], 2, campo("lkClie01_CPF"));
@@ -266,10 +258,7 @@ void TFrmAutoEscolaMarcarAula_Imprimir::MontarInstrutor()
     ImpValor(this, d, x[6], 2, campo("Obs"));
     ImpValor(this, d, x[1], 16, [&t] { return "Tel: " + t.FieldByName("lkClie01_Telefones").AsString(); });
 
-    TQRBand* f = ImpBanda(r, rbGroupFooter, 22);
-    g->FooterBand(f);
-    ImpRotulo(this, f, 0, 4, "Total de aulas marcadas", true, 10);
-    ImpValor(this, f, 180, 4, [this] { return std::to_string(m_linhasGrupo); }, 0, 10);
+    TotalDoGrupo(r, g);
 
     TQRBand* rodape = ImpBanda(r, rbPageFooter, 60);
     auto* linha = new TQRShape(this);
@@ -294,10 +283,7 @@ void TFrmAutoEscolaMarcarAula_Imprimir::MontarExame()
     const auto campo = [&t](const char* c) { return [&t, c] { return t.FieldByName(c).AsString(); }; };
 
     TQRGroup* g = ImpGrupo(r, "lkClie01_ContaCli+TVeiculo+Data", 22, true);
-    g->BeforePrint = [this](TQRCustomBand*, bool&) {
-        m_corDetalhe = clWhite;
-        m_linhasGrupo = 0;
-    };
+    GrupoInicio(g);
     ImpRotulo(this, g, 0, 4, "Loja:", true, 10);
     ImpValor(this, g, 40, 4, campo("lkClie01_ContaCli"), 0, 10);
     ImpRotulo(this, g, 200, 4, "Equipamento:", true, 10);
@@ -311,22 +297,14 @@ void TFrmAutoEscolaMarcarAula_Imprimir::MontarExame()
     for (int i = 0; i < 5; ++i)
         ImpRotulo(this, titulos, x[i], 2, nomes[i], true, 10);
 
-    TQRBand* d = ImpBanda(r, rbDetail, 18);
-    d->BeforePrint = [this](TQRCustomBand* b, bool&) {
-        m_corDetalhe = m_corDetalhe == clWhite ? cCinzaClaro : clWhite;
-        b->Color(m_corDetalhe);
-        ++m_linhasGrupo;
-    };
+    TQRBand* d = DetalheAlternado(r, 18);
     ImpValor(this, d, x[0], 2, campo("Hora"));
     ImpValor(this, d, x[1], 2, campo("lkClie01_Nome"), 275);
     ImpValor(this, d, x[2], 2, campo("lkClie01_Telefones"), 225);
     ImpValor(this, d, x[3], 2, campo("lkProd01_Descr"), 195);
     ImpValor(this, d, x[4], 2, campo("Obs"));
 
-    TQRBand* f = ImpBanda(r, rbGroupFooter, 22);
-    g->FooterBand(f);
-    ImpRotulo(this, f, 0, 4, "Total de aulas marcadas", true, 10);
-    ImpValor(this, f, 180, 4, [this] { return std::to_string(m_linhasGrupo); }, 0, 10);
+    TotalDoGrupo(r, g);
     ImpOperador(this, ImpBanda(r, rbPageFooter, 20), 2);
 }
 
@@ -340,10 +318,7 @@ void TFrmAutoEscolaMarcarAula_Imprimir::MontarAluno()
     const auto campo = [&t](const char* c) { return [&t, c] { return t.FieldByName(c).AsString(); }; };
 
     TQRGroup* g = ImpGrupo(r, "CodClie", 22, false);
-    g->BeforePrint = [this](TQRCustomBand*, bool&) {
-        m_corDetalhe = clWhite;
-        m_linhasGrupo = 0;
-    };
+    GrupoInicio(g);
     ImpRotulo(this, g, 0, 4, "Aluno:", true, 10);
     ImpValor(this, g, 50, 4, campo("lkClie01_Nome"), 0, 10);
 
@@ -366,12 +341,7 @@ void TFrmAutoEscolaMarcarAula_Imprimir::MontarAluno()
     for (int i = 0; i < 5; ++i)
         ImpRotulo(this, titulos, x[i], 3, nomes[i], true, 10);
 
-    TQRBand* d = ImpBanda(r, rbDetail, 18);
-    d->BeforePrint = [this](TQRCustomBand* b, bool&) {
-        m_corDetalhe = m_corDetalhe == clWhite ? cCinzaClaro : clWhite;
-        b->Color(m_corDetalhe);
-        ++m_linhasGrupo;
-    };
+    TQRBand* d = DetalheAlternado(r, 18);
     molduras(d, x, 5, false);
     ImpValor(this, d, x[0], 2, [&t] {
         return t.FieldByName("lkVend01_NomeVend").AsString() + " " + t.FieldByName("lkVend01_TeleVend").AsString();
@@ -381,11 +351,37 @@ void TFrmAutoEscolaMarcarAula_Imprimir::MontarAluno()
     ImpValor(this, d, x[3], 2, [&t] { return core::Data_Texto(t.FieldByName("Data").AsDateTime()); });
     ImpValor(this, d, x[4], 2, [&t] { return AutoEscolaAgenda_HoraTexto(t.FieldByName("Hora")); });
 
-    TQRBand* f = ImpBanda(r, rbGroupFooter, 22);
-    g->FooterBand(f);
+    TotalDoGrupo(r, g);
+    ImpOperador(this, ImpBanda(r, rbPageFooter, 20), 2);
+}
+
+void TFrmAutoEscolaMarcarAula_Imprimir::GrupoInicio(TQRGroup* pGrupo)
+{
+    // The first detail row under a header is grey.
+    pGrupo->BeforePrint = [this](TQRCustomBand*, bool&) {
+        m_corDetalhe = clWhite;
+        m_linhasGrupo = 0;
+    };
+}
+
+TQRBand* TFrmAutoEscolaMarcarAula_Imprimir::DetalheAlternado(TQuickRep* pRel, int pAltura)
+{
+    TQRBand* d = ImpBanda(pRel, rbDetail, pAltura);
+    d->BeforePrint = [this](TQRCustomBand* b, bool&) {
+        m_corDetalhe = m_corDetalhe == clWhite ? cCinzaClaro : clWhite;
+        b->Color(m_corDetalhe);
+        ++m_linhasGrupo;
+    };
+    return d;
+}
+
+TQRBand* TFrmAutoEscolaMarcarAula_Imprimir::TotalDoGrupo(TQuickRep* pRel, TQRGroup* pGrupo)
+{
+    TQRBand* f = ImpBanda(pRel, rbGroupFooter, 22);
+    pGrupo->FooterBand(f);
     ImpRotulo(this, f, 0, 4, "Total de aulas marcadas", true, 10);
     ImpValor(this, f, 180, 4, [this] { return std::to_string(m_linhasGrupo); }, 0, 10);
-    ImpOperador(this, ImpBanda(r, rbPageFooter, 20), 2);
+    return f;
 }
 
 // Dialog ---------------------------------------------------------------------------------------------------

@@ -73,6 +73,10 @@ private:
     void MontarExame();
     void MontarAluno();
     void LojaPanelAtualizar();
+    // Alternating detail rows and the group's count: white and grey from each group header.
+    void GrupoInicio(TQRGroup* pGrupo);
+    TQRBand* DetalheAlternado(TQuickRep* pRel, int pAltura);
+    TQRBand* TotalDoGrupo(TQuickRep* pRel, TQRGroup* pGrupo);
     bool Visualizar(TQuickRep& pRelatorio);
     TColor m_corDetalhe = clWhite;
     int m_linhasGrupo = 0;
