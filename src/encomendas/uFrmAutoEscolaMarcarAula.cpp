@@ -1,12 +1,15 @@
 // uFrmAutoEscolaMarcarAula.cpp
 #include "encomendas/uFrmAutoEscolaMarcarAula.h"
 #include "core/bibliotecaForms.h"
+#include "plataforma/dados/grade.h"
 
 namespace encomendas {
 
 TFrmAutoEscolaMarcarAula* FrmAutoEscolaMarcarAula = nullptr;
 
-TFrmAutoEscolaMarcarAula::TFrmAutoEscolaMarcarAula(TComponent* AOwner) : TForm(AOwner)
+TFrmAutoEscolaMarcarAula::TFrmAutoEscolaMarcarAula(TComponent* AOwner)
+    : TForm(AOwner),
+      m_tabelas{cdsClie01, cdsClie01Atividade, cdsClie01AtividadeDetalhado, cdsClie01AutoEscolaExameDetalhe, cdsTipoVeiculo}
 {
     Name("FrmAutoEscolaMarcarAula");
     Caption("Marcar Aulas Praticas");
