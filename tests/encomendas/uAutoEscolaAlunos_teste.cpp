@@ -84,7 +84,7 @@ protected:
     void Agendar(int aula, const char* placa)
     {
         mestre->Escrever(std::string("insert into CAD_VEICULOAGENDA (VENDEDOR, DATA, AULA, HORA, PLACA, PEDIDO, "
-                                     "CODCLIE, CODPROD, NUMERO, COD_USR) values ('0004', '2026-03-16', ") +
+                                     "CODCLIE, CODPROD, NUMERO, COD_USR) values ('0004', '2026-05-04', ") +
                          std::to_string(aula) + ", '08:00', " + placa +
                          ", '01A0000020', '000020', '00020', '001', 5)");
     }

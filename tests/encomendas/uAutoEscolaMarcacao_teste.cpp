@@ -13,7 +13,7 @@ TAulaSlot Livre(int aula)
 {
     TAulaSlot s;
     s.Vendedor = "0004";
-    s.Data = EncodeDate(2026, 3, 16);
+    s.Data = EncodeDate(2026, 5, 4);
     s.Aula = aula;
     s.Hora = "08:00";
     return s;
@@ -74,7 +74,7 @@ protected:
     {
         return Banco_Linhas(mestre->Arquivo(), "select HORA, PLACA, PEDIDO, CODCLIE, CODPROD, NUMERO, OBS, COD_USR "
                                                "from CAD_VEICULOAGENDA where VENDEDOR = '0004' and DATA = "
-                                               "'2026-03-16' and AULA = " + std::to_string(aula));
+                                               "'2026-05-04' and AULA = " + std::to_string(aula));
     }
     TMarcacaoResposta Gravar(TAulaOperacao op, const TAulaSlot& mostrado, const TAulaSlot& gravar)
     {
@@ -88,7 +88,7 @@ TEST_F(MarcacaoNaDemo, MarcarNumSlotLivreComOuSemLinha)
     // No row yet (a weekly time never written), then a row left by a cancel.
     EXPECT_EQ(Gravar(TAulaOperacao::Marcar, Livre(1), DoBruno(1)).Resultado, TMarcacaoResultado::Gravada);
     EXPECT_EQ(Slot(1), std::vector<std::string>{"08:00|EFG4H56|01A0000020|000020|00020|001|<null>|5"});
-    OutraEstacao("insert into CAD_VEICULOAGENDA (VENDEDOR, DATA, AULA, HORA, COD_USR) values ('0004', '2026-03-16', "
+    OutraEstacao("insert into CAD_VEICULOAGENDA (VENDEDOR, DATA, AULA, HORA, COD_USR) values ('0004', '2026-05-04', "
                  "2, '09:00', 1)");
     TAulaSlot b = DoBruno(2);
     b.Hora = "09:00";
@@ -102,10 +102,10 @@ TEST_F(MarcacaoNaDemo, SlotTomadoEnquantoODialogoEstavaAbertoNaoESobrescrito)
 {
     const std::string outro = "000021|01A0000021|00022|001|<null>|1";
     OutraEstacao("insert into CAD_VEICULOAGENDA (VENDEDOR, DATA, AULA, HORA, PLACA, PEDIDO, CODCLIE, CODPROD, NUMERO, "
-                 "COD_USR) values ('0004', '2026-03-16', 1, '08:00', 'IJK7L89', '01A0000021', '000021', '00022', "
+                 "COD_USR) values ('0004', '2026-05-04', 1, '08:00', 'IJK7L89', '01A0000021', '000021', '00022', "
                  "'001', 1)");
     OutraEstacao("insert into CAD_VEICULOAGENDA (VENDEDOR, DATA, AULA, HORA, OBS, COD_USR) values ('0004', "
-                 "'2026-03-16', 3, '10:00', 'FERIADO', 1)");
+                 "'2026-05-04', 3, '10:00', 'FERIADO', 1)");
     TAulaSlot semAula = Livre(1);
     semAula.Obs = "CHUVA";
     const struct {
@@ -133,7 +133,7 @@ TEST_F(MarcacaoNaDemo, SlotTomadoEnquantoODialogoEstavaAbertoNaoESobrescrito)
 TEST_F(MarcacaoNaDemo, DesmarcarSoAMarcacaoMostrada)
 {
     OutraEstacao("insert into CAD_VEICULOAGENDA (VENDEDOR, DATA, AULA, HORA, PLACA, PEDIDO, CODCLIE, CODPROD, NUMERO, "
-                 "OBS, COD_USR) values ('0004', '2026-03-16', 1, '08:00', 'EFG4H56', '01A0000020', '000020', '00020', "
+                 "OBS, COD_USR) values ('0004', '2026-05-04', 1, '08:00', 'EFG4H56', '01A0000020', '000020', '00020', "
                  "'001', 'TRAZER CNH', 1)");
     TAulaSlot mostrado = DoBruno(1);
     mostrado.Obs = "TRAZER CNH";
