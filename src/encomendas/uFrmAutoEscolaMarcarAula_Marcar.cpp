@@ -90,8 +90,8 @@ TFrmAutoEscolaMarcarAula_Marcar::TFrmAutoEscolaMarcarAula_Marcar(TComponent* AOw
     Notebook1->Align(alClient);
     for (const char* p : {"TelaEmBranco", "AgendarAulaPratica", "AgendarExamePratico"})
         Notebook1->Pages().Add(p);
-    ControlesAula(Notebook1->Page(1));
-    ControlesExame(Notebook1->Page(2));
+    ControlesAula(Notebook1->Page(Notebook1->Pages().IndexOf("AgendarAulaPratica")));
+    ControlesExame(Notebook1->Page(Notebook1->Pages().IndexOf("AgendarExamePratico")));
 
     btnOK->OnClick = [this](TObject*) { btnOKClick(); };
     btnCancelar->OnClick = [this](TObject*) { btnCancelarClick(); };
@@ -367,8 +367,10 @@ bool TFrmAutoEscolaMarcarAula_Marcar::AulaConfirmar()
     const std::string obs = Trim(edtObs->Text());
     edtObs->Text(obs);
     if (op == TAulaOperacao::NaoHaveraAula && obs.empty()) {
-        core::Msg_InformacaoEFocar(edtObs, "É necessário preenche uma 'Observação', para essa operação!",
-                                   core::cCaixaPadrao);
+        core::Msg_InformacaoForm(this, "É necessário preenche uma 'Observação', para essa operação!",
+                                 core::cCaixaPadrao);
+        if (edtObs->CanFocus())
+            edtObs->SetFocus();
         return false;
     }
     if (op == TAulaOperacao::Nenhuma)
