@@ -25,10 +25,12 @@ int AutoEscolaAlunos_OpcaoInicial(int pQtOpcoes);
 
 // Empty when the value may be searched; else the system's message.
 std::string AutoEscolaAlunos_Validar(const TAutoEscolaFiltroOpcao& pOpcao, const std::string& pValor);
-// "c.Campo like :FILTRO" (a "Nome" search escapes "%" and "_") or "c.Campo = :FILTRO", the value bound into
-// pParametros; a "Código" value is left-padded with zeros to its size.
+// "c.Campo like :<pNome>" (a "Nome" search escapes "%" and "_") while the typed value is shorter than the
+// option's size, else "c.Campo = :<pNome>" with the value cut to it; the value is bound into pParametros. A
+// "Código" value is left-padded with zeros to its size.
 std::string AutoEscolaAlunos_Condicao(const TAutoEscolaFiltroOpcao& pOpcao, const std::string& pValor,
-                                      bool pAproximada, core::TSqlParametros& pParametros);
+                                      bool pAproximada, const std::string& pNome,
+                                      core::TSqlParametros& pParametros);
 
 // One bought lesson or exam item of a student with its bookings.
 struct TAutoEscolaAlunoLinha {
@@ -43,8 +45,8 @@ struct TAutoEscolaAlunoLinha {
 
 // The student query of the condition; false when it failed (reported by the core SQL routines). A product whose
 // vehicle type after "82."/"83." is not a number is left out.
-bool AutoEscolaAlunos_Ler(TIBCConnection& pConexao, const std::string& pCondicao,
-                          const core::TSqlParametros& pParametros, std::vector<TAutoEscolaAlunoLinha>& pLinhas);
+bool AutoEscolaAlunos_Ler(TIBCConnection& pConexao, const TAutoEscolaFiltroOpcao& pOpcao, const std::string& pValor,
+                          bool pAproximada, std::vector<TAutoEscolaAlunoLinha>& pLinhas);
 
 // The student side of the screen (and the exam table of the booking dialog).
 struct TAutoEscolaTabelas {

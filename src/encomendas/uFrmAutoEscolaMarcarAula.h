@@ -62,6 +62,12 @@ public:
     TBitBtn *btnImprimirHorarioDia, *brnSair;
 
     // Agenda
+    // (stand-in until the agenda lands: uFrmAutoEscolaMarcarAula_AgendaProvisoria.cpp)
+    void AgendaCriar();
+    bool CarregarInstrutores();
+    void FiltrarInstrutores();
+    void AutoEscolaImprimirAluno();
+    void AutoEscolaImprimirHorarioDia();
     // Agenda (end)
 
 private:

@@ -10,6 +10,7 @@
 #include "plataforma/vcl/Grids.h"
 #include "plataforma/vcl/Mask.h"
 #include "plataforma/vcl/StdCtrls.h"
+#include "plataforma/vcl/Teclas.h"
 #include <memory>
 #include <string>
 
@@ -83,12 +84,17 @@ private:
     void AulaObsHabilitar();
     void ExameCamposHabilitar();
     void FormClose();
+    void FormKeyPress(Char& Key);
     void ControlesAula(TWinControl* pagina);
     void ControlesExame(TWinControl* pagina);
     void CamposAulaMostrar();
+    TAulaSlot SlotDaTabela();
+    TAulaOperacao OperacaoMarcada() const;
 
     TFrmAutoEscolaMarcarAula_Marcar_Tela m_vTela = fNda;
     TAulaSlot m_slotMostrado;  // the slot as the screen handed it, checked again at the write
+    TAulaOperacao m_operacao = TAulaOperacao::Nenhuma;
+    TExameMarcacao m_exame;
     std::unique_ptr<TDataSetModel> m_modeloExame;
 };
 
