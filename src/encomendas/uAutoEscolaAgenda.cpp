@@ -103,7 +103,7 @@ int Inteiro(const std::string& pTexto)
     return StrToIntDef(Trim(pTexto), -1);
 }
 
-std::string Telefones(TDataSet& ds, const std::string& pSeparador)
+std::string TelefonesJuntos(TDataSet& ds, const std::string& pSeparador)
 {
     std::string r;
     for (const char* campo : {"lkClie01_Tele", "lkClie01_Tele2", "lkClie01_Tele3"}) {
@@ -308,7 +308,7 @@ TAutoEscolaAgenda::TAutoEscolaAgenda()
     CamposDoHorario(cdsCadVeiculoAgendaTmp, false);
     CamposDoHorario(cdsCadVeiculoAgendaHorario, true);
     cdsCadVeiculoAgendaHorario.BeforePost = [](TDataSet& ds) {
-        ds.FieldByName("lkClie01_Telefones").AsString(Telefones(ds, " / "));
+        ds.FieldByName("lkClie01_Telefones").AsString(TelefonesJuntos(ds, " / "));
     };
     cdsCadVeiculoAgenda.AddField("Vendedor", ftString, 4);
     cdsCadVeiculoAgenda.AddField("Aula", ftInteger);

@@ -44,7 +44,7 @@ std::string SemBrancos(std::string s)
     return s;
 }
 
-void Telefones(TDataSet& ds)
+void TelefonesDoRegistro(TDataSet& ds)
 {
     ds.FieldByName("lkClie01_Telefones")
         .AsString(AutoEscolaImpressao_Telefones(ds.FieldByName("lkClie01_Tele").AsString(),
@@ -110,7 +110,7 @@ void AutoEscolaHorarioDia_Criar(TVirtualTable& pTabela)
                             {"lkUsuario_Nome", ftString, 60}});
     pTabela.FieldByName("Hora").DisplayFormat("hh:nn");
     pTabela.BeforePost = [](TDataSet& ds) {
-        Telefones(ds);
+        TelefonesDoRegistro(ds);
         ds.FieldByName("lkCadVeiculo_NomeComPlaca")
             .AsString(AutoEscolaImpressao_NomeComPlaca(ds.FieldByName("lkCadVeiculo_Nome").AsString(),
                                                        ds.FieldByName("Placa").AsString()));
@@ -138,7 +138,7 @@ void AutoEscolaExame_Criar(TVirtualTable& pTabela, std::function<std::string(int
                             {"Cod_Usr", ftInteger},
                             {"lkUsuario_Nome", ftString, 60}});
     pTabela.BeforePost = [pNomeTipoVeiculo](TDataSet& ds) {
-        Telefones(ds);
+        TelefonesDoRegistro(ds);
         const std::string nome =
             pNomeTipoVeiculo ? pNomeTipoVeiculo(ds.FieldByName("TVeiculo").AsInteger()) : std::string();
         ds.FieldByName("lkTVeiculoDescricao").AsString(nome.empty() ? "?" : nome);

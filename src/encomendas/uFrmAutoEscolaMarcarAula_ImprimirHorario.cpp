@@ -1,6 +1,7 @@
 // uFrmAutoEscolaMarcarAula_ImprimirHorario.cpp
 #include "encomendas/uFrmAutoEscolaMarcarAula_ImprimirHorario.h"
 #include "cadastros/uBuscaEmpresa.h"
+#include "core/bibliotecaControles.h"
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaForms.h"
@@ -67,36 +68,6 @@ TQRGroup* ImpGrupo(TQuickRep* pRel, const std::string& pExpressao, int pAltura, 
     return g;
 }
 
-TPanel* ImpPainel(TWinControl* pPai, const char* pNome, TAlign pAlinhamento, int pAltura)
-{
-    auto* p = new TPanel(pPai);
-    p->Name(pNome);
-    p->Caption("");
-    p->Align(pAlinhamento);
-    p->Height(pAltura);
-    p->BevelOuter(bvNone);
-    return p;
-}
-
-TLabel* ImpEtiqueta(TWinControl* pPai, const char* pNome, const std::string& pTexto, int pX, int pY)
-{
-    auto* l = new TLabel(pPai);
-    l->Name(pNome);
-    l->Caption(pTexto);
-    l->Left(pX);
-    l->Top(pY);
-    return l;
-}
-
-TBitBtn* ImpBotao(TWinControl* pPai, const char* pNome, const std::string& pTexto, int pX, int pY, int pL)
-{
-    auto* b = new TBitBtn(pPai);
-    b->Name(pNome);
-    b->Caption(pTexto);
-    b->SetBounds(pX, pY, pL, 26);
-    return b;
-}
-
 } // namespace
 
 std::string ImprimirHorario_DataLonga(TDateTime pData)
@@ -112,53 +83,44 @@ TFrmAutoEscolaMarcarAula_Imprimir::TFrmAutoEscolaMarcarAula_Imprimir(TComponent*
     Position(poScreenCenter);
     BorderStyle(bsDialog);
 
-    pnlPrincipal = ImpPainel(this, "pnlPrincipal", alTop, 170);
-    lblPeriodo = ImpEtiqueta(pnlPrincipal, "lblPeriodo", "Período de", 12, 16);
-    edtFiltroDataIni = new TDateEdit(pnlPrincipal);
-    edtFiltroDataIni->Name("edtFiltroDataIni");
-    edtFiltroDataIni->SetBounds(90, 12, 100, 24);
-    lblAte = ImpEtiqueta(pnlPrincipal, "lblAte", " até ", 196, 16);
-    edtFiltroDataFim = new TDateEdit(pnlPrincipal);
-    edtFiltroDataFim->Name("edtFiltroDataFim");
-    edtFiltroDataFim->SetBounds(226, 12, 100, 24);
-    grpAgendaDe = new TGroupBox(pnlPrincipal);
-    grpAgendaDe->Name("grpAgendaDe");
+    pnlPrincipal = core::Controle_Nomeado<TPanel>(this, "pnlPrincipal", 0, 0, 345, 170);
+    pnlPrincipal->Align(alTop);
+    pnlPrincipal->BevelOuter(bvNone);
+    lblPeriodo = core::Controle_RotuloNomeado(pnlPrincipal, "lblPeriodo", "Período de", 12, 16, 76);
+    edtFiltroDataIni = core::Controle_Caixa<TDateEdit>(pnlPrincipal, "edtFiltroDataIni", 90, 12, 100, 24);
+    lblAte = core::Controle_RotuloNomeado(pnlPrincipal, "lblAte", " até ", 196, 16, 28);
+    edtFiltroDataFim = core::Controle_Caixa<TDateEdit>(pnlPrincipal, "edtFiltroDataFim", 226, 12, 100, 24);
+    grpAgendaDe = core::Controle_Nomeado<TGroupBox>(pnlPrincipal, "grpAgendaDe", 12, 44, 314, 48);
     grpAgendaDe->Caption("Agenda de ");
-    grpAgendaDe->SetBounds(12, 44, 314, 48);
-    rbAgendaMarcadaAula = new TRadioButton(grpAgendaDe);
-    rbAgendaMarcadaAula->Name("rbAgendaMarcadaAula");
+    rbAgendaMarcadaAula = core::Controle_Nomeado<TRadioButton>(grpAgendaDe, "rbAgendaMarcadaAula", 16, 20, 80, 20);
     rbAgendaMarcadaAula->Caption("Aula");
-    rbAgendaMarcadaAula->SetBounds(16, 20, 80, 20);
-    rbAgendaMarcadaExame = new TRadioButton(grpAgendaDe);
-    rbAgendaMarcadaExame->Name("rbAgendaMarcadaExame");
+    rbAgendaMarcadaExame = core::Controle_Nomeado<TRadioButton>(grpAgendaDe, "rbAgendaMarcadaExame", 120, 20, 80, 20);
     rbAgendaMarcadaExame->Caption("Exame");
-    rbAgendaMarcadaExame->SetBounds(120, 20, 80, 20);
     rbAgendaMarcadaAula->OnClick = [this](TObject*) { LojaPanelAtualizar(); };
     rbAgendaMarcadaExame->OnClick = [this](TObject*) { LojaPanelAtualizar(); };
 
-    pnlLoja = new TPanel(pnlPrincipal);
-    pnlLoja->Name("pnlLoja");
-    pnlLoja->Caption("");
+    pnlLoja = core::Controle_Nomeado<TPanel>(pnlPrincipal, "pnlLoja", 12, 100, 314, 60);
     pnlLoja->BevelOuter(bvNone);
-    pnlLoja->SetBounds(12, 100, 314, 60);
-    lblLojaTitulo = ImpEtiqueta(pnlLoja, "lblLojaTitulo", "LOJA", 0, 4);
-    LblLoja = ImpEtiqueta(pnlLoja, "LblLoja", "", 0, 24);
-    btn_FiltroLoja = ImpBotao(pnlLoja, "btn_FiltroLoja", "...", 250, 0, 28);
+    lblLojaTitulo = core::Controle_RotuloNomeado(pnlLoja, "lblLojaTitulo", "LOJA", 0, 4, 60);
+    LblLoja = core::Controle_RotuloNomeado(pnlLoja, "LblLoja", "", 0, 24, 240);
+    btn_FiltroLoja = core::Controle_Botao(pnlLoja, "btn_FiltroLoja", "...", 250, 0, 28);
     btn_FiltroLoja->Hint("Selecionar vários Grupos");
     btn_FiltroLoja->ShowHint(true);
-    btn_FiltroLojaApagar = ImpBotao(pnlLoja, "btn_FiltroLojaApagar", "X", 282, 0, 28);
+    btn_FiltroLojaApagar = core::Controle_Botao(pnlLoja, "btn_FiltroLojaApagar", "X", 282, 0, 28);
     btn_FiltroLojaApagar->Hint("Limpa Filtro");
     btn_FiltroLojaApagar->ShowHint(true);
-    lbllojas = ImpEtiqueta(pnlLoja, "lbllojas", "", 0, 44);
+    lbllojas = core::Controle_RotuloNomeado(pnlLoja, "lbllojas", "", 0, 44, 120);
     lbllojas->Visible(false);
-    lblestoque = ImpEtiqueta(pnlLoja, "lblestoque", "", 120, 44);
+    lblestoque = core::Controle_RotuloNomeado(pnlLoja, "lblestoque", "", 120, 44, 120);
     lblestoque->Visible(false);
     btn_FiltroLoja->OnClick = [this](TObject*) { btn_FiltroLojaClick(); };
     btn_FiltroLojaApagar->OnClick = [this](TObject*) { btn_FiltroLojaApagarClick(); };
 
-    pnlBotoes = ImpPainel(this, "pnlBotoes", alBottom, 40);
-    btnOK = ImpBotao(pnlBotoes, "btnOK", "&OK", 150, 7, 85);
-    btnCancelar = ImpBotao(pnlBotoes, "btnCancelar", "&Cancelar", 241, 7, 85);
+    pnlBotoes = core::Controle_Nomeado<TPanel>(this, "pnlBotoes", 0, 170, 345, 40);
+    pnlBotoes->Align(alBottom);
+    pnlBotoes->BevelOuter(bvNone);
+    btnOK = core::Controle_Botao(pnlBotoes, "btnOK", "&OK", 150, 6, 85);
+    btnCancelar = core::Controle_Botao(pnlBotoes, "btnCancelar", "&Cancelar", 241, 6, 85);
     btnOK->OnClick = [this](TObject*) { btnOKClick(); };
     btnCancelar->OnClick = [this](TObject*) { btnCancelarClick(); };
     // The form's size follows the dialog panel.
