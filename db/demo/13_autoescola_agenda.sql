@@ -34,3 +34,9 @@ insert into CAD_VEICULOAGENDA (VENDEDOR, DATA, AULA, HORA, OBS, COD_USR)
 values ('0004', '2026-03-17', 3, '10:00', 'VEÍCULO NA REVISÃO', 1);
 insert into CAD_VEICULOAGENDA (VENDEDOR, DATA, AULA, HORA, PLACA, CODCLIE, COD_USR)
 values ('0004', '2026-03-15', 1, '09:30', 'AUT1E23', '000006', 1);
+
+-- Around the working date, so that the screen opens on an agenda with a booked and a blocked cell.
+insert into CAD_VEICULOAGENDA (VENDEDOR, DATA, AULA, HORA, PLACA, CODCLIE, OBS, COD_USR)
+values ('0004', current_date + 1, 2, '09:00', 'AUT1E23', '000006', 'BALIZA', 1);
+insert into CAD_VEICULOAGENDA (VENDEDOR, DATA, AULA, HORA, OBS, COD_USR)
+values ('0004', current_date + 2, 4, '14:00', 'INSTRUTOR EM CURSO', 1);

@@ -49,7 +49,7 @@ protected:
                  "insert into PROD01 (CODPROD, DESCR, DTECC) values ('00822', 'AULA PRÁTICA MOTO', '82.7')",
                  "insert into PROD01 (CODPROD, DESCR, DTECC) values ('00831', 'EXAME PRÁTICO CARRO', '83.8')",
                  "update CAD_VEICULOAGENDA set PEDIDO = '0100000090', CODPROD = '00821', NUMERO = '001' "
-                 "where CODCLIE is not null",
+                 "where CODCLIE is not null and DATA between '2026-03-14' and '2026-03-17'",
                  "insert into CAD_VEICULOAGENDA (VENDEDOR, DATA, AULA, HORA, PLACA, PEDIDO, CODCLIE, CODPROD, NUMERO, "
                  "COD_USR) values ('0004', '2026-03-14', 2, '09:00', 'MOT3E45', '0100000091', '000006', '00822', "
                  "'001', 1)",
