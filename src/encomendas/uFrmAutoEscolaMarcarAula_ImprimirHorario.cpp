@@ -200,7 +200,7 @@ void TFrmAutoEscolaMarcarAula_Imprimir::MontarInstrutor()
     ImpRotulo(this, g, 380, 4, "Telefone:", true, 10);
     ImpValor(this, g, 450, 4, campo("lkVend01_TeleVend"), 0, 10);
     ImpRotulo(this, g, 600, 4, "Data:", true, 10);
-    ImpValor(this, g, 640, 4, [&t] { return ImprimirHorario_DataLonga(t.FieldByName("Data").AsDateTime()); }, 0, 10);
+    ImpValor(this, g, 648, 4, [&t] { return ImprimirHorario_DataLonga(t.FieldByName("Data").AsDateTime()); }, 0, 10);
 
     TQRGroup* titulos = ImpGrupo(r, "Vendedor+Data", 18, false);
     const int x[] = {0, 50, 330, 440, 490, 700, 880};
@@ -249,9 +249,9 @@ void TFrmAutoEscolaMarcarAula_Imprimir::MontarExame()
     ImpRotulo(this, g, 0, 4, "Loja:", true, 10);
     ImpValor(this, g, 40, 4, campo("lkClie01_ContaCli"), 0, 10);
     ImpRotulo(this, g, 200, 4, "Equipamento:", true, 10);
-    ImpValor(this, g, 295, 4, campo("lkTVeiculoDescricao"), 0, 10);
+    ImpValor(this, g, 305, 4, campo("lkTVeiculoDescricao"), 0, 10);
     ImpRotulo(this, g, 600, 4, "Data:", true, 10);
-    ImpValor(this, g, 640, 4, [&t] { return ImprimirHorario_DataLonga(t.FieldByName("Data").AsDateTime()); }, 0, 10);
+    ImpValor(this, g, 648, 4, [&t] { return ImprimirHorario_DataLonga(t.FieldByName("Data").AsDateTime()); }, 0, 10);
 
     TQRGroup* titulos = ImpGrupo(r, "lkClie01_ContaCli+TVeiculo+Data", 18, false);
     const int x[] = {0, 50, 330, 560, 760};
