@@ -4,6 +4,7 @@
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDBGrid.h"
 #include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaTeclas.h"
 #include "core/uBibliotecaImagens.h"
 #include "encomendas/uFrmAutoEscolaMarcarAula_ImprimirHorario.h"
 #include "plataforma/dados/grade.h"
