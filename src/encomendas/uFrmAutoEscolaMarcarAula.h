@@ -2,6 +2,7 @@
 // the lessons and exams bought, booked and still to book per vehicle type (upper half, uAutoEscolaAlunos) and the
 // instructors' agendas (lower half, the section "Agenda" below, uFrmAutoEscolaMarcarAula_Agenda.cpp).
 #pragma once
+#include "encomendas/uAutoEscolaAgenda.h"
 #include "encomendas/uAutoEscolaAlunos.h"
 #include "encomendas/uFrmAutoEscolaMarcarAula_Marcar.h"
 #include "plataforma/dados/memoria.h"
@@ -10,8 +11,10 @@
 #include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/vcl/Grids.h"
+#include "plataforma/vcl/Mask.h"
 #include "plataforma/vcl/StdCtrls.h"
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,12 +65,44 @@ public:
     TBitBtn *btnImprimirHorarioDia, *brnSair;
 
     // Agenda
-    // (stand-in until the agenda lands: uFrmAutoEscolaMarcarAula_AgendaProvisoria.cpp)
+    // The instructors, their vehicles and the agenda of the period (uFrmAutoEscolaMarcarAula_Agenda.cpp).
+    TAutoEscolaAgenda vAgenda;
+    TClientDataSet& cdsVend01 = vAgenda.cdsVend01;
+    TClientDataSet& cdsVend01Veiculos = vAgenda.cdsVend01Veiculos;
+    TClientDataSet& cdsCadVeiculoAgendaTmp = vAgenda.cdsCadVeiculoAgendaTmp;
+    TClientDataSet& cdsCadVeiculoAgendaHorario = vAgenda.cdsCadVeiculoAgendaHorario;
+    TClientDataSet& cdsCadVeiculoAgenda = vAgenda.cdsCadVeiculoAgenda;
+    std::vector<std::string>& vTVListAgendaData = vAgenda.vTVListAgendaData;
+    TPanel *pnlAgendaTitulo, *pnlLegenda, *pnlHorarioCampos;
+    TBitBtn *btnAtualizar, *btnAtualizarAgenda;
+    TDateEdit *edtDataIni, *edtDataFin;
+    TDBGrid *DBGrid4, *DBGrid5, *DBGrid7, *DBGrid8;
+    TEdit *edtInstrutor, *edtVeiculo, *edtHorarioData, *edtHorarioAula;
+
     void AgendaCriar();
     bool CarregarInstrutores();
+    bool CarregarAgenda();
     void FiltrarInstrutores();
+    void FiltrarVeiculos();
+    void FiltrarAgenda();
+    void FiltrarHorarios();
+    bool MarcarAula();
+    void AulaMarcacaoAplicar(TFrmAutoEscolaMarcarAula_Marcar& pDialogo);
+    void HorarioAtualizar();
+    void btnAtualizarClick();
+    void btnAtualizarAgendaClick();
+    // The date position of the agenda's selected column; 0 when it is not a date column.
+    int AgendaPosicaoSelecionada();
     void AutoEscolaImprimirAluno();
     void AutoEscolaImprimirHorarioDia();
+    void AgendaRodapeAtualizar();
+    void AgendaColunasMontar();
+    // The vehicle type of the current lesson item; none without one.
+    std::optional<int> AgendaTipoVeiculo();
+    void DBGrid4KeyDown(Word& Key, TShiftState Shift);
+    void DBGrid4KeyPress(Char& Key);
+    std::unique_ptr<TDataSetModel> m_modeloVend01, m_modeloVeiculos, m_modeloAgenda, m_modeloHorario;
+    bool m_agendaCarregando = false;
     // Agenda (end)
 
 private:
