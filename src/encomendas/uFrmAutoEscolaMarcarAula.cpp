@@ -187,6 +187,34 @@ void TFrmAutoEscolaMarcarAula::ControlesSuperior()
     core::FormataTituloGrids({DBGrid1, DBGrid2, DBGrid3, DBGrid10});
     for (TDBGrid* g : {DBGrid1, DBGrid2})
         g->OnColEnter = [g](TObject*) { core::DBGrid_AoEntrarColuna(g); };
+    for (TDBGrid* g : {DBGrid1, DBGrid2, DBGrid3})
+        g->OnDrawColumnCell = [this, g](TObject*, const TRect& r, int col, TColumn* c, TGridDrawState st) {
+            GradeDesenhar(g, r, col, c, st);
+        };
+}
+
+void TFrmAutoEscolaMarcarAula::GradeDesenhar(TDBGrid* pGrid, const TRect& Rect, int DataCol, TColumn* Column,
+                                             TGridDrawState State)
+{
+    core::DBGrid_PintaCelula(pGrid, Rect, DataCol, Column, State, true, clWhite, clBlack);
+    if (!Column || !core::BibliotecaImagens)
+        return;
+    using core::TDovrNameImagem;
+    if (pGrid == DBGrid1 && Column->FieldName() == "BtnImprimir")
+        core::DBGrid_DesenhaImagemEstado(pGrid, Rect, cdsClie01.RecordCount() > 0,
+                                         core::BibliotecaImagens->ImageDinamico(TDovrNameImagem::IMPRIMIR),
+                                         core::BibliotecaImagens->ImageDinamico(TDovrNameImagem::ImprimirInativo));
+    else if (pGrid == DBGrid2 && Column->FieldName() == "BtnMarcarExame") {
+        // The row drawn, not the current one: each activity shows whether its own exam may be booked.
+        const int linha = pGrid->LinhaDesenhada();
+        if (linha < 0 || linha >= cdsClie01Atividade.RecordCount())
+            return;
+        const int naoMarcadas = cdsClie01Atividade.ValorNaLinha(linha, cdsClie01Atividade.FieldByName("AulasNaoMarcadas").Index()).AsInteger();
+        const int exames = cdsClie01Atividade.ValorNaLinha(linha, cdsClie01Atividade.FieldByName("ExameTotal").Index()).AsInteger();
+        core::DBGrid_DesenhaImagemEstado(pGrid, Rect, exames > 0 && naoMarcadas < 1,
+                                         core::BibliotecaImagens->ImageDinamico(TDovrNameImagem::MarcarAulaAtivo),
+                                         core::BibliotecaImagens->ImageDinamico(TDovrNameImagem::MarcarAulaInativo));
+    }
 }
 
 void TFrmAutoEscolaMarcarAula::ControlesInferior()

@@ -110,6 +110,7 @@ private:
     void ControlesInferior();
     void RodapeAtualizar();
     void DBGrid1CellClick(TColumn* Column);
+    void GradeDesenhar(TDBGrid* pGrid, const TRect& Rect, int DataCol, TColumn* Column, TGridDrawState State);
     void DBGrid2CellClick(TColumn* Column);
 
     // Search options, one entry per item of cbOpcoes.

@@ -86,7 +86,7 @@ protected:
         mestre->Escrever(std::string("insert into CAD_VEICULOAGENDA (VENDEDOR, DATA, AULA, HORA, PLACA, PEDIDO, "
                                      "CODCLIE, CODPROD, NUMERO, COD_USR) values ('0004', '2026-05-04', ") +
                          std::to_string(aula) + ", '08:00', " + placa +
-                         ", '01A0000020', '000020', '00020', '001', 5)");
+                         ", '01A0000008', '000008', '00081', '001', 5)");
     }
     std::vector<TAutoEscolaAlunoLinha> Ler(const char* opcao, const char* valor, bool aproximada = false)
     {
@@ -116,8 +116,8 @@ TEST_F(AlunosDaDemo, CompradasMarcadasEAMarcarPorTipoDeVeiculo)
         const char* veiculo;
         int aulas[3], exames[3];  // marcadas, não marcadas, total
     } atividades[] = {
-        {"000020", 8, "Carro", {2, 10, 12}, {0, 1, 1}},  // the package's 10 and the 2 singles of one item
-        {"000021", 7, "Moto", {0, 4, 4}, {0, 0, 0}},     // the exam booked without an item counts nowhere
+        {"000008", 8, "Carro", {2, 10, 12}, {0, 1, 1}},  // the package's 10 and the 2 singles of one item
+        {"000009", 7, "Moto", {0, 4, 4}, {0, 0, 0}},     // the exam booked without an item counts nowhere
     };
     ASSERT_EQ(c2.RecordCount(), 2);
     for (const auto& a : atividades) {
@@ -132,19 +132,19 @@ TEST_F(AlunosDaDemo, CompradasMarcadasEAMarcarPorTipoDeVeiculo)
         }
     }
     ASSERT_EQ(c3.RecordCount(), 2);
-    ASSERT_TRUE(c3.Locate("CodClie", TValor("000020")));
+    ASSERT_TRUE(c3.Locate("CodClie", TValor("000008")));
     EXPECT_EQ(c3.FieldByName("Pedido").AsString() + "|" + c3.FieldByName("CodProd").AsString() + "|" +
                   c3.FieldByName("lkProd01Descr").AsString() + "|" + c3.FieldByName("AulasNaoMarcadas").AsString(),
-              "01A0000020|00020|AULA PRÁTICA CARRO|10");
+              "01A0000008|00081|AULA PRÁTICA CARRO|10");
     ASSERT_EQ(c4.RecordCount(), 1);
-    EXPECT_EQ(c4.FieldByName("CodProd").AsString(), "00021");
+    EXPECT_EQ(c4.FieldByName("CodProd").AsString(), "00082");
     EXPECT_TRUE(c4.FieldByName("Data").IsNull());
 }
 
 TEST_F(AlunosDaDemo, ExameMarcadoComDataHoraEObs)
 {
     mestre->Escrever("insert into CLIE01AUTOESCOLAEXAME (CODCLIE, PEDIDO, CODPROD, NUMERO, TVEICULO, DATA, HORA, OBS, "
-                     "COD_USR) values ('000020', '01A0000020', '00021', '001', '8', '2026-04-02', '14:30', "
+                     "COD_USR) values ('000008', '01A0000008', '00082', '001', '8', '2026-04-02', '14:30', "
                      "'LEVAR RG', 5)");
     AutoEscolaAlunos_Carregar(Ler("CPF", "86288366757"), tabelas);
     ASSERT_EQ(c4.RecordCount(), 1);
@@ -159,8 +159,8 @@ TEST_F(AlunosDaDemo, TipoNaoNumericoFicaDeForaSemDerrubarAPesquisa)
     mestre->Escrever("insert into PROD01 (CODPROD, DESCR, DTECC, COD_MARCA) values ('00029', 'AULA SEM TIPO', "
                      "'82.CARRO', 1)");
     mestre->Escrever("insert into MOVI01 (PEDIDO, LOJA, TIPO, NROITEM, CODPROD, NUMERO, QTDADE) values "
-                     "('01A0000020', '01', 'B', 9, '00029', '001', 3)");
-    const auto linhas = Ler("Código", "20");
+                     "('01A0000008', '01', 'B', 9, '00029', '001', 3)");
+    const auto linhas = Ler("Código", "8");
     EXPECT_TRUE(gravador.Caixas().empty());
     ASSERT_FALSE(linhas.empty());
     for (const auto& l : linhas)
@@ -175,9 +175,9 @@ TEST_F(AlunosDaDemo, CuringasDigitadosNoNomeSaoLetras)
              "insert into PEDI01 (PEDIDO, TIPO, LOJA, CODFORN) values ('01A0000030', 'B', '01', '000030')",
              "insert into PEDI01 (PEDIDO, TIPO, LOJA, CODFORN) values ('01A0000031', 'B', '01', '000031')",
              "insert into MOVI01 (PEDIDO, LOJA, TIPO, NROITEM, CODPROD, NUMERO, QTDADE) values "
-             "('01A0000030', '01', 'B', 1, '00020', '001', 1)",
+             "('01A0000030', '01', 'B', 1, '00081', '001', 1)",
              "insert into MOVI01 (PEDIDO, LOJA, TIPO, NROITEM, CODPROD, NUMERO, QTDADE) values "
-             "('01A0000031', '01', 'B', 1, '00020', '001', 1)",
+             "('01A0000031', '01', 'B', 1, '00081', '001', 1)",
          })
         mestre->Escrever(sql);
     const struct {
@@ -201,23 +201,23 @@ TEST_F(AlunosDaDemo, CuringasDigitadosNoNomeSaoLetras)
 
 TEST_F(AlunosDaDemo, ExameSoDepoisDasAulasEMarcacaoAplicadaNosContadores)
 {
-    AutoEscolaAlunos_Carregar(Ler("Código", "000020"), tabelas);
+    AutoEscolaAlunos_Carregar(Ler("Código", "000008"), tabelas);
     ASSERT_TRUE(c2.Locate("TVeiculo", TValor(8)));
     EXPECT_FALSE(AutoEscola_ExamePodeMarcar(c2)) << "ten lessons still unbooked";
-    EXPECT_EQ(AutoEscola_ExameFiltro(c2), "(CodClie='000020' and TVeiculo=8)");
+    EXPECT_EQ(AutoEscola_ExameFiltro(c2), "(CodClie='000008' and TVeiculo=8)");
     c2.Edit();
     c2.FieldByName("AulasNaoMarcadas").AsInteger(0);
     c2.Post();
     EXPECT_TRUE(AutoEscola_ExamePodeMarcar(c2));
 
-    TExameAplicar e{"000020", "01A0000020", "00021", "001", EncodeDate(2026, 4, 2), "10:00", "LEVAR RG"};
+    TExameAplicar e{"000008", "01A0000008", "00082", "001", EncodeDate(2026, 4, 2), "10:00", "LEVAR RG"};
     ASSERT_TRUE(AutoEscola_ExameMarcacaoAplicar(e, c4, c2));
     EXPECT_EQ(c2.FieldByName("ExameMarcadas").AsInteger(), 1);
     EXPECT_EQ(c2.FieldByName("ExameNaoMarcadas").AsInteger(), 0);
     e.Data = EncodeDate(2026, 4, 3);  // moved: no counter changes
     ASSERT_TRUE(AutoEscola_ExameMarcacaoAplicar(e, c4, c2));
     EXPECT_EQ(c2.FieldByName("ExameMarcadas").AsInteger(), 1);
-    e = {"000020", "01A0000020", "00021", "001", 0, "", ""};
+    e = {"000008", "01A0000008", "00082", "001", 0, "", ""};
     ASSERT_TRUE(AutoEscola_ExameMarcacaoAplicar(e, c4, c2));
     EXPECT_EQ(c2.FieldByName("ExameMarcadas").AsInteger(), 0);
     EXPECT_EQ(c2.FieldByName("ExameNaoMarcadas").AsInteger(), 1);

@@ -21,9 +21,9 @@ TAulaSlot Livre(int aula)
 TAulaSlot DoBruno(int aula)
 {
     TAulaSlot s = Livre(aula);
-    s.CodClie = "000020";
-    s.Pedido = "01A0000020";
-    s.CodProd = "00020";
+    s.CodClie = "000008";
+    s.Pedido = "01A0000008";
+    s.CodProd = "00081";
     s.Numero = "001";
     s.Placa = "EFG4H56";
     return s;
@@ -87,22 +87,22 @@ TEST_F(MarcacaoNaDemo, MarcarNumSlotLivreComOuSemLinha)
 {
     // No row yet (a weekly time never written), then a row left by a cancel.
     EXPECT_EQ(Gravar(TAulaOperacao::Marcar, Livre(1), DoBruno(1)).Resultado, TMarcacaoResultado::Gravada);
-    EXPECT_EQ(Slot(1), std::vector<std::string>{"08:00|EFG4H56|01A0000020|000020|00020|001|<null>|5"});
+    EXPECT_EQ(Slot(1), std::vector<std::string>{"08:00|EFG4H56|01A0000008|000008|00081|001|<null>|5"});
     OutraEstacao("insert into CAD_VEICULOAGENDA (VENDEDOR, DATA, AULA, HORA, COD_USR) values ('0004', '2026-05-04', "
                  "2, '09:00', 1)");
     TAulaSlot b = DoBruno(2);
     b.Hora = "09:00";
     b.Obs = "Ç@Ã";
     EXPECT_EQ(Gravar(TAulaOperacao::Marcar, Livre(2), b).Resultado, TMarcacaoResultado::Gravada);
-    EXPECT_EQ(Slot(2), std::vector<std::string>{"09:00|EFG4H56|01A0000020|000020|00020|001|Ç@Ã|5"});
+    EXPECT_EQ(Slot(2), std::vector<std::string>{"09:00|EFG4H56|01A0000008|000008|00081|001|Ç@Ã|5"});
     EXPECT_TRUE(gravador.Caixas().empty());
 }
 
 TEST_F(MarcacaoNaDemo, SlotTomadoEnquantoODialogoEstavaAbertoNaoESobrescrito)
 {
-    const std::string outro = "000021|01A0000021|00022|001|<null>|1";
+    const std::string outro = "000009|01A0000009|00083|001|<null>|1";
     OutraEstacao("insert into CAD_VEICULOAGENDA (VENDEDOR, DATA, AULA, HORA, PLACA, PEDIDO, CODCLIE, CODPROD, NUMERO, "
-                 "COD_USR) values ('0004', '2026-05-04', 1, '08:00', 'IJK7L89', '01A0000021', '000021', '00022', "
+                 "COD_USR) values ('0004', '2026-05-04', 1, '08:00', 'IJK7L89', '01A0000009', '000009', '00083', "
                  "'001', 1)");
     OutraEstacao("insert into CAD_VEICULOAGENDA (VENDEDOR, DATA, AULA, HORA, OBS, COD_USR) values ('0004', "
                  "'2026-05-04', 3, '10:00', 'FERIADO', 1)");
@@ -133,18 +133,18 @@ TEST_F(MarcacaoNaDemo, SlotTomadoEnquantoODialogoEstavaAbertoNaoESobrescrito)
 TEST_F(MarcacaoNaDemo, DesmarcarSoAMarcacaoMostrada)
 {
     OutraEstacao("insert into CAD_VEICULOAGENDA (VENDEDOR, DATA, AULA, HORA, PLACA, PEDIDO, CODCLIE, CODPROD, NUMERO, "
-                 "OBS, COD_USR) values ('0004', '2026-05-04', 1, '08:00', 'EFG4H56', '01A0000020', '000020', '00020', "
+                 "OBS, COD_USR) values ('0004', '2026-05-04', 1, '08:00', 'EFG4H56', '01A0000008', '000008', '00081', "
                  "'001', 'TRAZER CNH', 1)");
     TAulaSlot mostrado = DoBruno(1);
     mostrado.Obs = "TRAZER CNH";
     // Meanwhile another station cancelled Bruno and booked Beatriz.
-    OutraEstacao("update CAD_VEICULOAGENDA set CODCLIE = '000021', PEDIDO = '01A0000021', CODPROD = '00022', OBS = null "
+    OutraEstacao("update CAD_VEICULOAGENDA set CODCLIE = '000009', PEDIDO = '01A0000009', CODPROD = '00083', OBS = null "
                  "where AULA = 1");
     const auto dela = Slot(1);
     EXPECT_EQ(Gravar(TAulaOperacao::Desmarcar, mostrado, mostrado).Resultado, TMarcacaoResultado::Alterada);
     EXPECT_EQ(Slot(1), dela);
     // Back as shown: the cancel keeps the row with the instructor, date, lesson, time and user only.
-    OutraEstacao("update CAD_VEICULOAGENDA set CODCLIE = '000020', PEDIDO = '01A0000020', CODPROD = '00020', "
+    OutraEstacao("update CAD_VEICULOAGENDA set CODCLIE = '000008', PEDIDO = '01A0000008', CODPROD = '00081', "
                  "OBS = 'TRAZER CNH' where AULA = 1");
     EXPECT_EQ(Gravar(TAulaOperacao::Desmarcar, mostrado, mostrado).Resultado, TMarcacaoResultado::Gravada);
     EXPECT_EQ(Slot(1), std::vector<std::string>{"08:00|<null>|<null>|<null>|<null>|<null>|<null>|5"});
@@ -173,9 +173,9 @@ TEST_F(MarcacaoNaDemo, ExameMarcadoMudadoEDesmarcado)
 {
     auto exame = [&] {
         return Banco_Linhas(mestre->Arquivo(), "select TVEICULO, DATA, HORA, OBS, COD_USR from CLIE01AUTOESCOLAEXAME "
-                                               "where CODCLIE = '000020'");
+                                               "where CODCLIE = '000008'");
     };
-    TExameMarcacao e{"000020", "01A0000020", "00021", "001", 8, EncodeDate(2026, 4, 2), "14:30", "LEVAR RG", 5};
+    TExameMarcacao e{"000008", "01A0000008", "00082", "001", 8, EncodeDate(2026, 4, 2), "14:30", "LEVAR RG", 5};
     EXPECT_EQ(ExameMarcacao_Gravar(shell::DMMaster->IBServer, TAulaOperacao::Marcar, e).Resultado,
               TMarcacaoResultado::Gravada);
     e.Data = EncodeDate(2026, 4, 9);

@@ -55,7 +55,7 @@ TEST_F(AgendaNaTela, InstrutoresDoTipoCelulaMarcadaEPeriodoRecusado)
         EXPECT_EQ(f.cdsCadVeiculoAgendaHorario.RecordCount(), 1);
         EXPECT_EQ(Banco_Linhas(mestre->Arquivo(), "select CODCLIE, PLACA from CAD_VEICULOAGENDA where VENDEDOR = "
                                                   "'0004' and DATA = '2026-03-14' and AULA = 2"),
-                  std::vector<std::string>{"000020|AUT1E23"});
+                  std::vector<std::string>{"000008|AUT1E23"});
 
         // Cell colours: the first date is odd, a morning lesson; the blocked slot of Tuesday 17.03 in dark red.
         const auto cores = [&f](int aula, const char* campo) {

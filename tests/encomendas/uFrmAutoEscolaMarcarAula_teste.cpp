@@ -16,7 +16,7 @@ protected:
     std::vector<std::string> Exame()
     {
         return Banco_Linhas(mestre->Arquivo(), "select DATA, HORA, OBS, COD_USR from CLIE01AUTOESCOLAEXAME where "
-                                               "CODCLIE = '000020'");
+                                               "CODCLIE = '000008'");
     }
 };
 
@@ -44,7 +44,7 @@ TEST_F(TelaMarcarAula, PesquisaEExameMarcadoPelaAtividade)
         f.cdsClie01Atividade.Post();
         ModalTeste::Registrar<TFrmAutoEscolaMarcarAula_Marcar>([this](TFrmAutoEscolaMarcarAula_Marcar& d) {
             EXPECT_EQ(d.Caption(), "Marcar Exame Pratico");
-            EXPECT_EQ(d.edtExamePraticoPedido->Text(), "01A0000020");
+            EXPECT_EQ(d.edtExamePraticoPedido->Text(), "01A0000008");
             EXPECT_FALSE(d.rbOperacaoExameDesmarcar->Visible());
             EXPECT_EQ(d.ActiveControl(), d.edtExamePraticoData);
             ModalTeste::Clicar(*d.btnOK);  // no date
@@ -77,8 +77,8 @@ void Slot(TFrmAutoEscolaMarcarAula_Marcar& d, int aula)
     t.FieldByName("Aula").AsInteger(aula);
     t.FieldByName("Hora").AsDateTime(EncodeTime(8, 0, 0));
     t.Post();
-    d.vAtual = {true, "000020", "BRUNO ALVES DE SOUZA", "86288366757", "11987651234", "", "", true,
-                "01A0000020", "00020", "001", "AULA PRÁTICA CARRO", 10, true, "AUT1E23", "ONIX AUTOESCOLA"};
+    d.vAtual = {true, "000008", "BRUNO ALVES DE SOUZA", "86288366757", "11987651234", "", "", true,
+                "01A0000008", "00081", "001", "AULA PRÁTICA CARRO", 10, true, "AUT1E23", "ONIX AUTOESCOLA"};
     d.vTela(fAgendarAulaPratica);
 }
 
@@ -101,14 +101,14 @@ TEST_F(TelaMarcarAula, DialogoMarcaAulaEFicaAbertoQuandoOSlotFoiTomado)
     EXPECT_EQ(d->cdsCadVeiculoAgendaTmp.FieldByName("lkUsuario_Nome").AsString(), shell::vNomeUsr);
     EXPECT_EQ(Banco_Linhas(mestre->Arquivo(), "select PLACA, CODCLIE, OBS from CAD_VEICULOAGENDA where DATA = "
                                               "'2026-05-04' and AULA = 1"),
-              std::vector<std::string>{"AUT1E23|000020|PRIMEIRA AULA ÇÃ@"});
+              std::vector<std::string>{"AUT1E23|000008|PRIMEIRA AULA ÇÃ@"});
 
     // Another station books lesson 2 while the dialog shows it free.
     std::unique_ptr<TFrmAutoEscolaMarcarAula_Marcar> d2(NovoForm<TFrmAutoEscolaMarcarAula_Marcar>(nullptr));
     Slot(*d2, 2);
     ModalTeste::Registrar<TFrmAutoEscolaMarcarAula_Marcar>([this](TFrmAutoEscolaMarcarAula_Marcar& f) {
         mestre->Escrever("insert into CAD_VEICULOAGENDA (VENDEDOR, DATA, AULA, HORA, CODCLIE, COD_USR) values "
-                         "('0004', '2026-05-04', 2, '09:00', '000021', 1)");
+                         "('0004', '2026-05-04', 2, '09:00', '000009', 1)");
         ModalTeste::Clicar(*f.btnOK);
         EXPECT_EQ(f.ModalResult(), mrNone) << "the dialog stays open";
         EXPECT_NE(gravador.Ultima().texto.find("nada foi gravado"), std::string::npos);
@@ -122,7 +122,7 @@ TEST_F(TelaMarcarAula, DialogoMarcaAulaEFicaAbertoQuandoOSlotFoiTomado)
     EXPECT_EQ(d2->ShowModal(), mrCancel);
     EXPECT_EQ(Banco_Linhas(mestre->Arquivo(), "select CODCLIE from CAD_VEICULOAGENDA where DATA = '2026-05-04' and "
                                               "AULA = 2"),
-              std::vector<std::string>{"000021"});
+              std::vector<std::string>{"000009"});
 }
 
 } // namespace uFrmAutoEscolaMarcarAula_teste
