@@ -227,8 +227,30 @@ TMarcacaoResposta ExameMarcacao_Gravar(TIBCConnection& pConexao, TAulaOperacao p
                                        {"NUMERO", Texto(pExame.Numero)}},
                                       false, false);
     }
-    if (executou && t.Confirmar())
+    if (!executou)
+        return Resposta(TMarcacaoResultado::Falhou);
+    if (t.Confirmar())
         return Resposta(TMarcacaoResultado::Gravada);
+    // The commit's answer may have been lost: the exam's row read back by its key says whether it landed.
+    try {
+        std::unique_ptr<TIBCQuery> q;
+        if (core::Sql_QueryCriar(pConexao, q) &&
+            core::Sql_Abrir(*q, "select DATA, HORA from Clie01AutoEscolaExame where CodClie = :CODCLIE and "
+                                "Pedido = :PEDIDO and CodProd = :CODPROD and Numero = :NUMERO",
+                            {{"CODCLIE", Texto(pExame.CodClie)},
+                             {"PEDIDO", Texto(pExame.Pedido)},
+                             {"CODPROD", Texto(pExame.CodProd)},
+                             {"NUMERO", Texto(pExame.Numero)}},
+                            true)) {
+            const bool gravado = pOperacao == TAulaOperacao::Desmarcar
+                                     ? q->Eof()
+                                     : !q->Eof() && q->FieldByName("DATA").AsDateTime() == pExame.Data &&
+                                           Trim(q->FieldByName("HORA").AsString()) == Trim(pExame.Hora);
+            if (gravado)
+                return Resposta(TMarcacaoResultado::Gravada);
+        }
+    } catch (const EAbort&) {
+    }
     return Resposta(TMarcacaoResultado::Falhou);
 }
 

@@ -14,6 +14,7 @@
 #include "shell/uDMMaster.h"
 #include "shell/uDmMasterCadGerais.h"
 #include "shell/uParametros.h"
+#include <algorithm>
 
 namespace encomendas {
 
@@ -60,7 +61,7 @@ TFrmAutoEscolaMarcarAula::TFrmAutoEscolaMarcarAula(TComponent* AOwner)
     Position(poScreenCenter);
     KeyPreview(true);
     ClientWidth(1200);
-    ClientHeight(870);
+    Height(870);
     AutoEscolaTabelas_Criar(m_tabelas);
     cdsTipoVeiculo.CriarComCampos({{"TVeiculo", ftSmallint}, {"Nome", ftString, 40}});
     dsClie01 = new TDataSource(this);
@@ -264,6 +265,8 @@ void TFrmAutoEscolaMarcarAula::RodapeAtualizar()
 
 void TFrmAutoEscolaMarcarAula::FormShow()
 {
+    // Centred, then a little up: the agenda's last rows stay clear of the task bar.
+    Top(std::max(0, Top() - 30));
     cdsTipoVeiculo.EmptyTable();
     if (shell::DmMasterCadGerais) {
         shell::DmMasterCadGerais->PreencheTableTipoVeiculo();
