@@ -269,7 +269,8 @@ std::vector<TAgendaColuna> AutoEscolaAgenda_Colunas(const std::vector<std::strin
     std::vector<TAgendaColuna> r;
     for (size_t k = 0; k < pDatas.size() && k < size_t(cAgendaMaxDatas); ++k) {
         const std::string prefixo = AutoEscolaAgenda_Prefixo(int(k) + 1);
-        r.push_back({prefixo + "Hora", AutoEscolaAgenda_TituloDia(core::Data_DeTextoDMA(pDatas[k])), 35});
+        // Wider than the 35 of the original's small type: "hh:mm" reads whole in this program's font.
+        r.push_back({prefixo + "Hora", AutoEscolaAgenda_TituloDia(core::Data_DeTextoDMA(pDatas[k])), 44});
         r.push_back({prefixo + "lkClienteObs", pDatas[k], 130});
     }
     return r;

@@ -55,7 +55,7 @@ TEST(AutoEscolaAgenda, CamposTitulosEHoras)
     EXPECT_EQ(colunas[1].Titulo, "14/03/2026");
     EXPECT_EQ(colunas[1].Largura, 130);
     EXPECT_EQ(colunas[2].Titulo, "DOM");
-    EXPECT_EQ(colunas[2].Largura, 35);
+    EXPECT_EQ(colunas[2].Largura, 44);
     TDateTime h = 0;
     EXPECT_TRUE(AutoEscolaAgenda_Hora(" 8:05", h));
     EXPECT_DOUBLE_EQ(h, EncodeTime(8, 5, 0));
