@@ -124,6 +124,22 @@ TEST_F(AgendaDaDemo, InstrutoresComVeiculoAtivoEHorarioUmVeiculoPorTipo)
     EXPECT_EQ(agenda.vTVListVendedor, (std::vector<std::string>{"0041,0004", "0004"}));
 }
 
+TEST_F(AgendaDaDemo, InstrutorComMuitosVeiculosNaoDerrubaALista)
+{
+    // 120 buses: the joined plates run past 900 characters.
+    mestre->Escrever("execute block as declare i integer = 0; begin while (i < 120) do begin "
+                     "insert into CAD_VEICULO (PLACA, COD_UF, TVEICULO, NOME, CAMBIO, ATIVO) values ("
+                     "'ZZZ' || lpad(:i, 4, '0'), '35', '9', 'ONIBUS ' || :i, '0', 'A'); "
+                     "insert into CAD_VEICULOINSTRUTOR (VENDEDOR, PLACA, ATIVO) values ('0041', "
+                     "'ZZZ' || lpad(:i, 4, '0'), 'A'); i = i + 1; end end");
+    Carregar("0041");
+    EXPECT_EQ(agenda.cdsVend01.RecordCount(), 2);
+    EXPECT_EQ(agenda.cdsVend01.FieldByName("QtVeiculos").AsInteger(), 121);
+    agenda.FiltrarVeiculos(9);
+    ASSERT_EQ(agenda.cdsVend01Veiculos.RecordCount(), 1) << "one bus, the first";
+    EXPECT_EQ(agenda.cdsVend01Veiculos.FieldByName("Placa").AsString(), "ZZZ0000");
+}
+
 TEST_F(AgendaDaDemo, FiltrosPorTipoDeVeiculoEInstrutor)
 {
     Carregar();
