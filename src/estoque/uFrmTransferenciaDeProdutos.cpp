@@ -156,7 +156,7 @@ TfrmTransferenciaDeProdutos::TfrmTransferenciaDeProdutos(TComponent* AOwner)
     core::Controle_Rotulo(topo, "Usuário", 720, 128, 60);
     dbUsuario = Campo<TDBText>(topo, "dbUsuario", "LK_USUARIO_NOME", dsTransferenciaDeProdutos, 720, 150, 170);
 
-    FramePedi01Transp1 = core::Controle_Nomeado<TPanel>(topo, "FramePedi01Transp1", 8, 178, 700, 46);
+    FramePedi01Transp1 = core::Controle_Nomeado<TFramePedi01Transp>(topo, "FramePedi01Transp1", 8, 178, 700, 46);
     CheckBox1 = core::Controle_Nomeado<TCheckBox>(topo, "CheckBox1", 720, 190, 170, 20);
     CheckBox1->Caption("Relatorio Impressora 40 colunas");
 
@@ -391,6 +391,7 @@ void TfrmTransferenciaDeProdutos::FormCreate(TObject*)
     CheckBox1->Enabled(shell::vCfg_NFePrint_Drive != 0);
     Pnl_Menu->BevelOuter(bvNone);
     pnlPrincipal->BevelOuter(bvNone);
+    FramePedi01Transp1->setInicializar(this);
     if (core::BibliotecaImagens) {
         core::BibliotecaImagens->ImageDinamicoIconeTSpeedButton(TbNovo, core::TDovrNameImagem::NOVO);
         core::BibliotecaImagens->ImageDinamicoIconeTSpeedButton(TbPesquisar, core::TDovrNameImagem::PESQUISAR);

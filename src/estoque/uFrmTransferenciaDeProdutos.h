@@ -6,6 +6,7 @@
 #pragma once
 #include "cadastros/ufrmPesquisaTransferencias.h"
 #include "core/bibliotecaPesquisa.h"
+#include "estoque/uFramePedi01Transp.h"
 #include "estoque/uFrmTransferenciaDeProdutosRegras.h"
 #include "plataforma/vcl/Buttons.h"
 #include "plataforma/vcl/DBCtrls.h"
@@ -152,7 +153,7 @@ public:
     TPanel* pnlDbNota;
     TDBText* dbNota;
     TDBText* dbUsuario;
-    TPanel* FramePedi01Transp1;  // the carrier of the transfer
+    TFramePedi01Transp* FramePedi01Transp1;  // the carrier of the transfer
     TCheckBox* CheckBox1;        // "Relatorio Impressora 40 colunas"
     TPanel* pnlFormLegAtend;
     TPanel* pnlLegAtend;
