@@ -138,7 +138,23 @@ void Filtrar(TDataSet& pDs, std::function<bool(TDataSet&)> pFiltro)
 
 bool Nenhum(TDataSet&) { return false; }
 
-void CamposDoHorario(TClientDataSet& ds, bool pComTelefones)
+
+TDateTime Dia(TDateTime d) { return core::Data_SoData(d); }
+
+// A slot appended for the instructor and lesson number of the query's row.
+void NovoSlot(TDataSet& s, TDataSet& q, bool pHorarioInstrutor, TDateTime pData)
+{
+    s.Append();
+    s.FieldByName("Vendedor").AsString(q.FieldByName("Vendedor").AsString());
+    s.FieldByName("lkVend01_NomeVend").AsString(q.FieldByName("lkVend01_NomeVend").AsString());
+    s.FieldByName("HorarioInstrutor").AsBoolean(pHorarioInstrutor);
+    s.FieldByName("Data").AsDateTime(pData);
+    s.FieldByName("Aula").AsInteger(q.FieldByName("Aula").AsInteger());
+}
+
+} // namespace
+
+void AutoEscolaAgenda_CriarHorario(TMemDataSet& ds, bool pComTelefones)
 {
     std::vector<TFieldDef> campos = {
         {"Vendedor", ftString, 4},        {"lkVend01_NomeVend", ftString, 50}, {"HorarioInstrutor", ftBoolean},
@@ -156,21 +172,6 @@ void CamposDoHorario(TClientDataSet& ds, bool pComTelefones)
     ds.CreateDataSet();
     ds.FieldByName("Hora").DisplayFormat("hh:nn");
 }
-
-TDateTime Dia(TDateTime d) { return core::Data_SoData(d); }
-
-// A slot appended for the instructor and lesson number of the query's row.
-void NovoSlot(TDataSet& s, TDataSet& q, bool pHorarioInstrutor, TDateTime pData)
-{
-    s.Append();
-    s.FieldByName("Vendedor").AsString(q.FieldByName("Vendedor").AsString());
-    s.FieldByName("lkVend01_NomeVend").AsString(q.FieldByName("lkVend01_NomeVend").AsString());
-    s.FieldByName("HorarioInstrutor").AsBoolean(pHorarioInstrutor);
-    s.FieldByName("Data").AsDateTime(pData);
-    s.FieldByName("Aula").AsInteger(q.FieldByName("Aula").AsInteger());
-}
-
-} // namespace
 
 std::string AutoEscolaAgenda_HoraTexto(TField& pHora)
 {
@@ -305,8 +306,8 @@ TAutoEscolaAgenda::TAutoEscolaAgenda()
         const std::string cambio = NomeCambio ? NomeCambio(ds.FieldByName("Cambio").AsInteger()) : "";
         ds.FieldByName("lkCambio").AsString(cambio.empty() ? "?" : cambio);
     };
-    CamposDoHorario(cdsCadVeiculoAgendaTmp, false);
-    CamposDoHorario(cdsCadVeiculoAgendaHorario, true);
+    AutoEscolaAgenda_CriarHorario(cdsCadVeiculoAgendaTmp, false);
+    AutoEscolaAgenda_CriarHorario(cdsCadVeiculoAgendaHorario, true);
     cdsCadVeiculoAgendaHorario.BeforePost = [](TDataSet& ds) {
         ds.FieldByName("lkClie01_Telefones").AsString(TelefonesJuntos(ds, " / "));
     };

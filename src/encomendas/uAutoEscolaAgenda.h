@@ -31,6 +31,9 @@ std::string AutoEscolaAgenda_TituloDia(TDateTime pData);
 // A start time "h:mm" or "hh:mm" (seconds allowed); false for a text that is not a time of day.
 bool AutoEscolaAgenda_Hora(const std::string& pTexto, TDateTime& pHora);
 
+// The fields of a slot table (the agenda's slots, its hour list and the booking dialog's slot), opened empty;
+// with pComTelefones also lkClie01_Telefones.
+void AutoEscolaAgenda_CriarHorario(TMemDataSet& pTabela, bool pComTelefones);
 // A time field as "hh:mm"; empty when null.
 std::string AutoEscolaAgenda_HoraTexto(TField& pHora);
 
