@@ -541,14 +541,16 @@ private:
     mutable bool m_temUltima = false;
 };
 
-// The list's vertical scroll bar, painted by the style in bands of a few dozen lines, each drawn on an image of its
-// own and laid on the bar: the raster engine hands a fill taller than about a hundred lines to worker threads and
-// waits for them, which costs a bar painted again at every row added more than its few fills do. A band's image is
-// as tall as the band (a clip would not hold: the style sets clips of its own), and the style covers the bar whole,
-// so the bar shows the same pixels. While the pointer is on it or its slider is held, the bar paints as it always
-// does, with its hover and press. A change of range or position paints only where the slider was and is, and the
-// arrows when the bar comes to or leaves an end: a row added moves the slider alone, the groove under the rest of the
-// bar and the arrows stay as they were painted.
+// The list's scroll bars, painted by the style in bands of a few dozen lines, each drawn on an image of its own and
+// laid on the bar: the raster engine hands a fill taller than about a hundred lines to worker threads and waits for
+// them, which costs a bar painted again at every row added more than its few fills do. A band's image is as tall as
+// the band (a clip would not hold: the style sets clips of its own), and the style covers the bar whole, so the bar
+// shows the same pixels. Each band's image is kept: the view's layout, run at every row added, raises both bars and
+// so has them painted whole, and a band that neither the slider nor an arrow that changed touches is laid again as
+// it was. While the pointer is on the bar or its slider is held, the bar paints as it always does, with its hover and
+// press. A change of range or position paints only where the slider was and is, and the arrows when the bar comes to
+// or leaves an end: a row added moves the slider alone, the groove under the rest of the bar and the arrows stay as
+// they were painted.
 class BarraDaLista : public QScrollBar {
 public:
     static constexpr int kFaixa = 64;
@@ -557,14 +559,19 @@ public:
 protected:
     void sliderChange(SliderChange mudanca) override
     {
+        // A layout that sets the range, position and page the bar had changes nothing on it: the view sets the
+        // horizontal bar's again at every row added.
+        const std::array<int, 4> estado{minimum(), maximum(), value(), pageStep()};
+        if (mudanca != SliderOrientationChange && estado == std::exchange(m_estado, estado) && !isSliderDown())
+            return;
         const QRect antes = std::exchange(m_cursor, Parte(QStyle::SC_ScrollBarSlider));
         if (mudanca == SliderOrientationChange || !antes.isValid() || !m_cursor.isValid() || isSliderDown() ||
-            underMouse() || orientation() != Qt::Vertical) {
+            underMouse()) {
             QScrollBar::sliderChange(mudanca);
             return;
         }
-        // A line more on both sides: the slider's frame may reach outside its rectangle.
-        const QMargins borda(0, 2, 0, 2);
+        // A line more on every side: the slider's frame may reach outside its rectangle.
+        const QMargins borda(2, 2, 2, 2);
         update(QRegion(antes + borda) + (m_cursor + borda));
         // The arrows show whether the bar is at either end. A row added first widens the range and then moves to its
         // end: whether they changed is asked once the changes under way are done.
@@ -573,7 +580,7 @@ protected:
             QMetaObject::invokeMethod(this, [this] {
                 m_setasPedidas = false;
                 if (Limites() != m_limitesPintados)
-                    update(QRegion(Parte(QStyle::SC_ScrollBarAddLine)) + Parte(QStyle::SC_ScrollBarSubLine));
+                    update(Setas());
             }, Qt::QueuedConnection);
         }
     }
@@ -584,7 +591,8 @@ protected:
         const auto pintada = [e](const QRect& r) { return e->region().intersected(r) == QRegion(r); };
         if (pintada(Parte(QStyle::SC_ScrollBarAddLine)) && pintada(Parte(QStyle::SC_ScrollBarSubLine)))
             m_limitesPintados = Limites();
-        if (isSliderDown() || underMouse() || orientation() != Qt::Vertical) {
+        if (isSliderDown() || underMouse()) {
+            m_imagem = QImage();
             QScrollBar::paintEvent(e);
             return;
         }
@@ -593,21 +601,44 @@ protected:
         opcao.subControls = QStyle::SC_All;
         opcao.activeSubControls = QStyle::SC_None;
         const qreal dpr = devicePixelRatioF();
-        QImage faixa(int(std::ceil(width() * dpr)), int(std::ceil(kFaixa * dpr)), QImage::Format_ARGB32_Premultiplied);
-        faixa.setDevicePixelRatio(dpr);
+        // Everything the style's drawing depends on: the same gives the same pixels.
+        const std::array<qint64, 11> chave{width(),          height(),       qint64(dpr * 1000), qint64(opcao.state),
+                                          palette().cacheKey(), qint64(orientation()), minimum(), maximum(),
+                                          value(),          pageStep(),     qint64(isEnabled())};
+        if (m_imagem.isNull() || chave != m_chave) {
+            m_chave = chave;
+            // The groove under the slider is drawn once for the bar's size and look; the slider and the arrows are
+            // drawn on a copy of it. The style fills and strokes the groove along the whole bar, which the raster
+            // engine hands to worker threads and waits for; the slider of a long list is short and drawn at once.
+            const std::array<qint64, 7> aparencia{chave[0], chave[1], chave[2], chave[3], chave[4], chave[5], chave[10]};
+            const auto Desenhar = [&](QImage& img, QStyle::SubControls partes) {
+                QStyleOptionSlider o = opcao;
+                o.subControls = partes;
+                QPainter q(&img);
+                style()->drawComplexControl(QStyle::CC_ScrollBar, &o, &q, this);
+            };
+            if (m_sulco.isNull() || aparencia != m_aparencia) {
+                m_aparencia = aparencia;
+                m_sulco = QImage(int(std::ceil(width() * dpr)), int(std::ceil(height() * dpr)),
+                                 QImage::Format_ARGB32_Premultiplied);
+                m_sulco.setDevicePixelRatio(dpr);
+                m_sulco.fill(Qt::transparent);
+                Desenhar(m_sulco, QStyle::SC_ScrollBarGroove | QStyle::SC_ScrollBarAddPage | QStyle::SC_ScrollBarSubPage);
+            }
+            m_imagem = m_sulco.copy();
+            m_imagem.setDevicePixelRatio(dpr);
+            Desenhar(m_imagem, QStyle::SC_ScrollBarAddLine | QStyle::SC_ScrollBarSubLine | QStyle::SC_ScrollBarSlider |
+                                   QStyle::SC_ScrollBarFirst | QStyle::SC_ScrollBarLast);
+        }
         QPainter p(this);
         const QRect area = e->rect();
         for (int y = area.top() - area.top() % kFaixa; y <= area.bottom(); y += kFaixa) {
+            const QRect r(0, y, width(), std::min(kFaixa, height() - y));
             // The bands the painted parts touch: the slider and the arrows leave the middle of a long bar out.
-            if (!e->region().intersects(QRect(0, y, width(), kFaixa)))
+            if (r.isEmpty() || !e->region().intersects(r))
                 continue;
-            faixa.fill(Qt::transparent);
-            {
-                QPainter q(&faixa);
-                q.translate(0, -y);
-                style()->drawComplexControl(QStyle::CC_ScrollBar, &opcao, &q, this);
-            }
-            p.drawImage(QPoint(0, y), faixa);
+            p.drawImage(r.topLeft(), m_imagem,
+                        QRect(0, int(std::floor(y * dpr)), m_imagem.width(), int(std::ceil(r.height() * dpr))));
         }
     }
 
@@ -620,16 +651,25 @@ private:
         initStyleOption(&opcao);
         return style()->subControlRect(QStyle::CC_ScrollBar, &opcao, parte, this);
     }
+    QRegion Setas() const { return QRegion(Parte(QStyle::SC_ScrollBarAddLine)) + Parte(QStyle::SC_ScrollBarSubLine); }
     // At the start, at the end, with nowhere to go.
     std::array<bool, 3> Limites() const
     {
         return {value() <= minimum(), value() >= maximum(), minimum() >= maximum()};
     }
+    // The range, position and page the bar was last told of.
+    std::array<int, 4> m_estado{0, 0, 0, 0};
     // Where the slider was last painted or asked painted; none while the bar is hidden.
     QRect m_cursor;
     // The ends the arrows were last painted for, and whether they are to be asked about.
     std::array<bool, 3> m_limitesPintados{true, true, false};
     bool m_setasPedidas = false;
+    // The bar as last drawn by the style, and what it was drawn for.
+    QImage m_imagem;
+    std::array<qint64, 11> m_chave{};
+    // The groove alone, and the size and look it was drawn for.
+    QImage m_sulco;
+    std::array<qint64, 7> m_aparencia{};
 };
 
 // The list's rows, flat: each row its cells' texts and, once its owner chose them, its colours. A row added at the end
@@ -767,6 +807,7 @@ public:
     ArvoreDaLista()
     {
         setVerticalScrollBar(new BarraDaLista(Qt::Vertical, this));
+        setHorizontalScrollBar(new BarraDaLista(Qt::Horizontal, this));
         setModel(&m_modelo);
     }
 

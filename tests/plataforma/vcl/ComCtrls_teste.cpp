@@ -260,3 +260,55 @@ TEST(ListView, BarraDeRolagemPintadaComoOEstiloAPinta)
     l->RolarAte(0);
     TelaComoPintadaDeNovo(f->Widget(), "back to the top");
 }
+
+// With columns wider than the list both bars show, and the view's layout at every row added has both painted again:
+// what they show is kept from one paint to the next, and must still be what the style paints for their size and
+// position, as rows are added, the list is scrolled sideways and it is narrowed.
+TEST(ListView, DuasBarrasPintadasComoOEstiloAsPinta)
+{
+    std::unique_ptr<TForm> f(new TForm(nullptr));
+    f->SetBounds(0, 0, 300, 420);
+    auto* l = new TListView(f.get());
+    l->Align(alClient);
+    for (const int largura : {120, 260}) {
+        TListColumn* c = l->Columns().Add();
+        c->Caption("Coluna");
+        c->Width(largura);
+    }
+    std::vector<std::vector<std::string>> linhas;
+    for (int i = 0; i < 40; ++i)
+        linhas.push_back({std::to_string(i), "PRODUTO " + std::to_string(i)});
+    l->Linhas(linhas);
+    f->Show();
+    QApplication::processEvents();
+    auto* t = static_cast<QTreeView*>(l->Widget());
+    ASSERT_TRUE(t->verticalScrollBar()->isVisible());
+    ASSERT_TRUE(t->horizontalScrollBar()->isVisible());
+    const auto conferir = [t](const std::string& passo) {
+        for (QScrollBar* barra : {t->verticalScrollBar(), t->horizontalScrollBar()}) {
+            SCOPED_TRACE(passo + (barra->orientation() == Qt::Vertical ? ", vertical bar" : ", horizontal bar"));
+            QScrollBar doEstilo(barra->orientation(), t);
+            doEstilo.setRange(barra->minimum(), barra->maximum());
+            doEstilo.setPageStep(barra->pageStep());
+            doEstilo.setSingleStep(barra->singleStep());
+            doEstilo.setValue(barra->value());
+            doEstilo.resize(barra->size());
+            EXPECT_EQ(barra->grab().toImage(), doEstilo.grab().toImage());
+        }
+    };
+    conferir("shown");
+    for (int i = 40; i < 70; ++i) {
+        l->LinhaDefinir(i, {std::to_string(i), "PRODUTO " + std::to_string(i)});
+        l->RolarAte(i);
+        QApplication::processEvents();
+        if (i % 10 == 9)
+            conferir("row " + std::to_string(i));
+    }
+    t->horizontalScrollBar()->setValue(t->horizontalScrollBar()->maximum());
+    QApplication::processEvents();
+    conferir("scrolled sideways");
+    f->SetBounds(0, 0, 250, 300);
+    QApplication::processEvents();
+    conferir("narrowed");
+    TelaComoPintadaDeNovo(f->Widget(), "both bars");
+}
