@@ -4,22 +4,22 @@
 
 insert into PROD01 (CODPROD, DESCR, UN, NCM, SIT_TRIB, PRODICM, ICMI, VENDA, CUSTO, MEDIO, GRUPO, COD_MARCA, COD_ARTIGO,
                     CODFORN, DTECE, DTECC, VENDERPORPESO, CONTROLARLOTE, DATA_CAD)
-values ('00081', 'AULA PRÁTICA CARRO', '0', '00', '0102', 0, 0, 80.00, 0, 0, '001', 3, 1, '000003', 'A', '82.8',
+values ('00081', 'PRÁTICA DE DIREÇÃO - AULA CARRO', '0', '00', '0102', 0, 0, 80.00, 0, 0, '001', 3, 1, '000003', 'A', '82.8',
         'N', 'N', current_timestamp);
 insert into QTDA01 (CODPROD, NUMERO, LOJA1, TOTAL) values ('00081', '001', 0, 0);
 insert into PROD01 (CODPROD, DESCR, UN, NCM, SIT_TRIB, PRODICM, ICMI, VENDA, CUSTO, MEDIO, GRUPO, COD_MARCA, COD_ARTIGO,
                     CODFORN, DTECE, DTECC, VENDERPORPESO, CONTROLARLOTE, DATA_CAD)
-values ('00082', 'EXAME PRÁTICO CARRO', '0', '00', '0102', 0, 0, 150.00, 0, 0, '001', 3, 1, '000003', 'A', '83.8',
+values ('00082', 'PRÁTICA DE DIREÇÃO - EXAME CARRO', '0', '00', '0102', 0, 0, 150.00, 0, 0, '001', 3, 1, '000003', 'A', '83.8',
         'N', 'N', current_timestamp);
 insert into QTDA01 (CODPROD, NUMERO, LOJA1, TOTAL) values ('00082', '001', 0, 0);
 insert into PROD01 (CODPROD, DESCR, UN, NCM, SIT_TRIB, PRODICM, ICMI, VENDA, CUSTO, MEDIO, GRUPO, COD_MARCA, COD_ARTIGO,
                     CODFORN, DTECE, DTECC, VENDERPORPESO, CONTROLARLOTE, DATA_CAD)
-values ('00083', 'AULA PRÁTICA MOTO', '0', '00', '0102', 0, 0, 60.00, 0, 0, '001', 3, 1, '000003', 'A', '82.7',
+values ('00083', 'PRÁTICA DE DIREÇÃO - AULA MOTO', '0', '00', '0102', 0, 0, 60.00, 0, 0, '001', 3, 1, '000003', 'A', '82.7',
         'N', 'N', current_timestamp);
 insert into QTDA01 (CODPROD, NUMERO, LOJA1, TOTAL) values ('00083', '001', 0, 0);
 insert into PROD01 (CODPROD, DESCR, UN, NCM, SIT_TRIB, PRODICM, ICMI, VENDA, CUSTO, MEDIO, GRUPO, COD_MARCA, COD_ARTIGO,
                     CODFORN, DTECE, VENDERPORPESO, CONTROLARLOTE, DATA_CAD)
-values ('00084', 'PACOTE 10 AULAS CARRO', '0', '00', '0102', 0, 0, 700.00, 0, 0, '001', 3, 1, '000003', 'A',
+values ('00084', 'PRÁTICA DE DIREÇÃO - PACOTE 10 AULAS CARRO', '0', '00', '0102', 0, 0, 700.00, 0, 0, '001', 3, 1, '000003', 'A',
         'N', 'N', current_timestamp);
 insert into QTDA01 (CODPROD, NUMERO, LOJA1, TOTAL) values ('00084', '001', 0, 0);
 insert into REC_ITENS (CODPROD, NUMERO, CODCOMP, NUMCOMP, QTDADE, CUSTO) values ('00084', '001', '00081', '001', 10, 0);

@@ -280,8 +280,13 @@ void TFrmAutoEscolaMarcarAula::FormShow()
 
 void TFrmAutoEscolaMarcarAula::FormClose()
 {
+    // Nothing is kept between openings.
     AutoEscolaTabelas_Esvaziar(m_tabelas);
     cdsTipoVeiculo.EmptyTable();
+    vAgenda.LimparAgenda();
+    for (TClientDataSet* t : {&cdsVend01, &cdsVend01Veiculos})
+        if (t->Active())
+            t->EmptyTable();
 }
 
 void TFrmAutoEscolaMarcarAula::cbOpcoesChange()

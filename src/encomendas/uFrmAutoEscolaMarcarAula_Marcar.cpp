@@ -1,5 +1,7 @@
 // uFrmAutoEscolaMarcarAula_Marcar.cpp
 #include "encomendas/uFrmAutoEscolaMarcarAula_Marcar.h"
+#include "encomendas/uAutoEscolaAgenda.h"
+#include "encomendas/uAutoEscolaAlunos.h"
 #include "core/bibliotecaContatos.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaData.h"
@@ -17,22 +19,6 @@ namespace encomendas {
 
 namespace {
 
-// The fields of the screen's slot table plus the joined phones.
-void CamposDoSlot(TVirtualTable& ds)
-{
-    ds.CriarComCampos({
-        {"Vendedor", ftString, 4},        {"lkVend01_NomeVend", ftString, 50}, {"HorarioInstrutor", ftBoolean},
-        {"Data", ftDate},                 {"Aula", ftSmallint},                {"Hora", ftTime},
-        {"Pedido", ftString, 10},         {"CodClie", ftString, 6},            {"lkClie01_Nome", ftString, 80},
-        {"lkClie01_CPF", ftString, 18},   {"lkClie01_Tele", ftString, 11},     {"lkClie01_Tele2", ftString, 11},
-        {"lkClie01_Tele3", ftString, 11}, {"Placa", ftString, 8},              {"lkCadVeiculo_Nome", ftString, 80},
-        {"CodProd", ftString, 5},         {"Numero", ftString, 3},             {"lkProd01_Descr", ftString, 80},
-        {"Obs", ftString, 30},            {"Cod_Usr", ftInteger},              {"lkUsuario_Nome", ftString, 60},
-        {"lkClie01_Telefones", ftString, 60},
-    });
-    ds.FieldByName("Hora").DisplayFormat("hh:nn");
-}
-
 std::string Telefones(TDataSet& ds)
 {
     std::string r;
@@ -42,11 +28,6 @@ std::string Telefones(TDataSet& ds)
             r += (r.empty() ? "" : " / ") + core::FormataTelefone(t, false);
     }
     return r;
-}
-
-std::string HoraTexto(TField& f)
-{
-    return f.IsNull() ? std::string() : f.DisplayText().substr(0, 5);
 }
 
 TEdit* Campo(TWinControl* pai, const char* rotulo, const char* nome, int x, int y, int largura, bool soLeitura)
@@ -65,15 +46,11 @@ TFrmAutoEscolaMarcarAula_Marcar::TFrmAutoEscolaMarcarAula_Marcar(TComponent* AOw
     KeyPreview(true);
     ClientWidth(600);
     ClientHeight(360);
-    CamposDoSlot(cdsCadVeiculoAgendaTmp);
+    AutoEscolaAgenda_CriarHorario(cdsCadVeiculoAgendaTmp, true);
     cdsCadVeiculoAgendaTmp.BeforePost = [](TDataSet& ds) {
         ds.FieldByName("lkClie01_Telefones").AsString(Telefones(ds));
     };
-    cdsClie01AutoEscolaExameDetalhe.CriarComCampos(
-        {{"Pedido", ftString, 10}, {"CodClie", ftString, 6}, {"TVeiculo", ftInteger}, {"CodProd", ftString, 5},
-         {"Numero", ftString, 3}, {"lkProd01Descr", ftString, 80}, {"Data", ftDate}, {"Hora", ftTime},
-         {"Obs", ftString, 80}});
-    cdsClie01AutoEscolaExameDetalhe.FieldByName("Hora").DisplayFormat("hh:nn");
+    AutoEscolaExameDetalhe_Criar(cdsClie01AutoEscolaExameDetalhe);
 
     pnlBotoes = core::Controle_NaTela<TPanel>(this, 0, 320, 600, 40);
     pnlBotoes->Name("pnlBotoes");
@@ -288,7 +265,7 @@ TAulaSlot TFrmAutoEscolaMarcarAula_Marcar::SlotDaTabela()
     s.Vendedor = c("Vendedor");
     s.Data = t.FieldByName("Data").AsDateTime();
     s.Aula = t.FieldByName("Aula").AsInteger();
-    s.Hora = HoraTexto(t.FieldByName("Hora"));
+    s.Hora = AutoEscolaAgenda_HoraTexto(t.FieldByName("Hora"));
     s.Placa = c("Placa");
     s.Pedido = c("Pedido");
     s.CodClie = c("CodClie");
@@ -306,7 +283,7 @@ void TFrmAutoEscolaMarcarAula_Marcar::CamposAulaMostrar()
                        edtAtividades, edtObs, edtOperador})
         e->Text(t.IsEmpty() ? std::string() : t.FieldByName(e->DataField()).DisplayText());
     if (!t.IsEmpty() && !t.FieldByName("Hora").IsNull())
-        edtHora->Text(HoraTexto(t.FieldByName("Hora")));
+        edtHora->Text(AutoEscolaAgenda_HoraTexto(t.FieldByName("Hora")));
 }
 
 void TFrmAutoEscolaMarcarAula_Marcar::AulaObsHabilitar()
@@ -431,7 +408,7 @@ bool TFrmAutoEscolaMarcarAula_Marcar::ExamePreparar()
         if (temData)
             edtExamePraticoData->Date(t.FieldByName("Data").AsDateTime());
         if (!t.FieldByName("Hora").IsNull())
-            edtExamePraticoHora->Text(HoraTexto(t.FieldByName("Hora")));
+            edtExamePraticoHora->Text(AutoEscolaAgenda_HoraTexto(t.FieldByName("Hora")));
         if (!Trim(t.FieldByName("Obs").AsString()).empty())
             edtExamePraticoObs->Text(t.FieldByName("Obs").AsString());
         t.First();

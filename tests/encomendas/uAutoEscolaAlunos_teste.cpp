@@ -135,7 +135,7 @@ TEST_F(AlunosDaDemo, CompradasMarcadasEAMarcarPorTipoDeVeiculo)
     ASSERT_TRUE(c3.Locate("CodClie", TValor("000008")));
     EXPECT_EQ(c3.FieldByName("Pedido").AsString() + "|" + c3.FieldByName("CodProd").AsString() + "|" +
                   c3.FieldByName("lkProd01Descr").AsString() + "|" + c3.FieldByName("AulasNaoMarcadas").AsString(),
-              "01A0000008|00081|AULA PRÁTICA CARRO|10");
+              "01A0000008|00081|PRÁTICA DE DIREÇÃO - AULA CARRO|10");
     ASSERT_EQ(c4.RecordCount(), 1);
     EXPECT_EQ(c4.FieldByName("CodProd").AsString(), "00082");
     EXPECT_TRUE(c4.FieldByName("Data").IsNull());
