@@ -7,6 +7,7 @@
 // lookup per scan through the layer, against the same statement prepared once on the bare interface with a
 // read-only read-committed transaction per lookup. The ratios are printed at the end.
 #include "ComandoDireto.h"
+#include "CatalogoDeBench.h"
 #include "EstacaoDeBench.h"
 #include "ProgramaDeBench.h"
 #include "RelatorComRazoes.h"
@@ -41,41 +42,7 @@ void Carregar(const std::string& arquivo)
     esquema::Banco_Conectar(c, arquivo, {"SYSDBA", ""});
     TIBCSQL carga(c);
     carga.ParamCheck(false);
-    // 200,000 products A0000 ... T9999 of grade "001", every tenth controlled by lot; 20,000 orders of five items.
-    carga.SQL("execute block as\n"
-              "  declare i integer = 0;\n"
-              "  declare k integer;\n"
-              "  declare p varchar(5);\n"
-              "  declare o varchar(10);\n"
-              "begin\n"
-              "  insert into PROD01_ARTIGO (COD_ARTIGO, DESCR, DESCR_ABREV) values (1, 'VESTUARIO', 'VEST');\n"
-              "  while (i < 200000) do begin\n"
-              "    p = ascii_char(65 + i / 10000) || lpad(mod(i, 10000), 4, '0');\n"
-              "    insert into PROD01 (CODPROD, DESCR, REFE, UN, VENDA, PROMOCAO, INIPROM, FIMPROM, CUSTO, DESCONTO,\n"
-              "        COD_ARTIGO, CONTROLARLOTE, REGISTROMS, QTDAEMB, MDMEDIO, DTECE)\n"
-              "      values (:p, 'PRODUTO ' || :i, 'REF' || :i, '2', 10 + mod(:i, 50), 9, '2026-03-01', '2026-03-31',\n"
-              "        5, 10, 1, iif(mod(:i, 10) = 0, 'S', 'N'), iif(mod(:i, 10) = 0, '1000000000011', null), 6, 8,\n"
-              "        'A');\n"
-              "    insert into QTDA01 (CODPROD, NUMERO, CODBARRA, LOJA1, TOTAL)\n"
-              "      values (:p, '001', '789' || lpad(:i, 10, '0'), 1000, 1000);\n"
-              "    i = i + 1;\n"
-              "  end\n"
-              "  i = 0;\n"
-              "  while (i < 20000) do begin\n"
-              "    o = 'E' || lpad(i, 7, '0');\n"
-              "    insert into PEDI01 (PEDIDO, TIPO, LOJA, CODACES) values (:o, 'B', '01', 'A');\n"
-              "    k = 1;\n"
-              "    while (k <= 5) do begin\n"
-              "      p = ascii_char(65 + mod(i * 7 + k * 9973, 200000) / 10000)\n"
-              "          || lpad(mod(mod(i * 7 + k * 9973, 200000), 10000), 4, '0');\n"
-              "      insert into MOVI01 (PEDIDO, LOJA, TIPO, NROITEM, CODPROD, NUMERO, QTDADE, PRECO, PCUSTO)\n"
-              "        values (:o, '01', 'B', :k, :p, '001', 1, 10, 5);\n"
-              "      k = k + 1;\n"
-              "    end\n"
-              "    i = i + 1;\n"
-              "  end\n"
-              "end");
-    carga.Execute();
+    Bench_CatalogoEPedidosCarregar(carga);
     // The order re-opened: 100 items, every tenth a medicine on a lot with its prescription, every seventh returned.
     carga.SQL("execute block as\n"
               "  declare k integer = 1;\n"
