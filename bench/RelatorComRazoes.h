@@ -45,7 +45,7 @@ public:
             std::printf(" (%d statements each: %.2f / %.2f us per statement)", comandos, a->second / comandos,
                         b->second / comandos);
         if (meta > 0)
-            std::printf(" (goal <= %.0f x)", meta);
+            std::printf(" (goal <= %g x)", meta);
         std::printf("\n");
     }
 

@@ -2,13 +2,18 @@
 // store's stock, the article, the lot's prescription, and made into the list's rows and their texts, on a database
 // of the real schema holding 200,000 products and 20,000 orders. Through the orders screen's loader beside the same
 // query through the bare client interface (prepared once), its columns decoded from the message into the same item
-// and rows by the same row routine, so both sides end in the same texts. The ratio is printed at the end.
+// and rows by the same row routine, so both sides end in the same texts. Beside it, an item entered by barcode on
+// the rental-reservation screen: the orders screen's product query with the rental stock of the event period, one
+// lookup per scan through the layer, against the same statement prepared once on the bare interface with a
+// read-only read-committed transaction per lookup. The ratios are printed at the end.
 #include "ComandoDireto.h"
+#include "CatalogoDeBench.h"
 #include "EstacaoDeBench.h"
 #include "ProgramaDeBench.h"
 #include "RelatorComRazoes.h"
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaNumeros.h"
+#include "encomendas/uEncomendasJuxEntrada.h"
 #include "encomendas/uEncomendasJuxLista.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/SysUtils.h"
@@ -21,6 +26,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <regex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -36,41 +42,7 @@ void Carregar(const std::string& arquivo)
     esquema::Banco_Conectar(c, arquivo, {"SYSDBA", ""});
     TIBCSQL carga(c);
     carga.ParamCheck(false);
-    // 200,000 products A0000 ... T9999 of grade "001", every tenth controlled by lot; 20,000 orders of five items.
-    carga.SQL("execute block as\n"
-              "  declare i integer = 0;\n"
-              "  declare k integer;\n"
-              "  declare p varchar(5);\n"
-              "  declare o varchar(10);\n"
-              "begin\n"
-              "  insert into PROD01_ARTIGO (COD_ARTIGO, DESCR, DESCR_ABREV) values (1, 'VESTUARIO', 'VEST');\n"
-              "  while (i < 200000) do begin\n"
-              "    p = ascii_char(65 + i / 10000) || lpad(mod(i, 10000), 4, '0');\n"
-              "    insert into PROD01 (CODPROD, DESCR, REFE, UN, VENDA, PROMOCAO, INIPROM, FIMPROM, CUSTO, DESCONTO,\n"
-              "        COD_ARTIGO, CONTROLARLOTE, REGISTROMS, QTDAEMB, MDMEDIO, DTECE)\n"
-              "      values (:p, 'PRODUTO ' || :i, 'REF' || :i, '2', 10 + mod(:i, 50), 9, '2026-03-01', '2026-03-31',\n"
-              "        5, 10, 1, iif(mod(:i, 10) = 0, 'S', 'N'), iif(mod(:i, 10) = 0, '1000000000011', null), 6, 8,\n"
-              "        'A');\n"
-              "    insert into QTDA01 (CODPROD, NUMERO, CODBARRA, LOJA1, TOTAL)\n"
-              "      values (:p, '001', '789' || lpad(:i, 10, '0'), 1000, 1000);\n"
-              "    i = i + 1;\n"
-              "  end\n"
-              "  i = 0;\n"
-              "  while (i < 20000) do begin\n"
-              "    o = 'E' || lpad(i, 7, '0');\n"
-              "    insert into PEDI01 (PEDIDO, TIPO, LOJA, CODACES) values (:o, 'B', '01', 'A');\n"
-              "    k = 1;\n"
-              "    while (k <= 5) do begin\n"
-              "      p = ascii_char(65 + mod(i * 7 + k * 9973, 200000) / 10000)\n"
-              "          || lpad(mod(mod(i * 7 + k * 9973, 200000), 10000), 4, '0');\n"
-              "      insert into MOVI01 (PEDIDO, LOJA, TIPO, NROITEM, CODPROD, NUMERO, QTDADE, PRECO, PCUSTO)\n"
-              "        values (:o, '01', 'B', :k, :p, '001', 1, 10, 5);\n"
-              "      k = k + 1;\n"
-              "    end\n"
-              "    i = i + 1;\n"
-              "  end\n"
-              "end");
-    carga.Execute();
+    Bench_CatalogoEPedidosCarregar(carga);
     // The order re-opened: 100 items, every tenth a medicine on a lot with its prescription, every seventh returned.
     carga.SQL("execute block as\n"
               "  declare k integer = 1;\n"
@@ -385,6 +357,264 @@ void MesmosTextos(const std::string& arquivo)
         throw std::runtime_error("the two sides read different rows");
 }
 
+// ---- An item entered by barcode on the rental-reservation screen: the product query with the quantities other
+// rentals hold in the event period, one lookup per scan. Every tenth of the 20,000 orders becomes a rental of its
+// own days (a tenth of those handed over), so the products scanned are held by some of them.
+void LocacoesCarregar(const std::string& arquivo)
+{
+    TIBCConnection c;
+    esquema::Banco_Conectar(c, arquivo, {"SYSDBA", ""});
+    TIBCSQL carga(c);
+    carga.ParamCheck(false);
+    carga.SQL("execute block as\n"
+              "begin\n"
+              "  update PEDI01 set CODACES = 'L', DTA_PROC = dateadd(mod(cast(substring(PEDIDO from 2) as integer), 37)"
+              " day to date '2026-03-01'), DTA_PRODUCAO = dateadd(mod(cast(substring(PEDIDO from 2) as integer), 37) + 3"
+              " day to date '2026-03-01')\n"
+              "    where PEDIDO starting with 'E' and mod(cast(substring(PEDIDO from 2) as integer), 10) = 0;\n"
+              "  update MOVI01 set TIPO = '1' where PEDIDO starting with 'E'"
+              " and mod(cast(substring(PEDIDO from 2) as integer), 100) = 0;\n"
+              "end");
+    carga.Execute();
+    c.Disconnect();
+}
+
+constexpr int kBarras = 1000;
+
+// The barcodes scanned: products of the rentals' first items.
+std::vector<std::string> Barras()
+{
+    std::vector<std::string> b;
+    for (int j = 0; j < kBarras; ++j) {
+        char t[16];
+        std::snprintf(t, sizeof t, "789%010d", (70 * j + 9973) % 200000);
+        b.push_back(t);
+    }
+    return b;
+}
+
+encomendas::TEncomendaProdutoBusca BuscaLocacao(const std::string& barra)
+{
+    encomendas::TEncomendaProdutoBusca b;
+    b.CodBarra = barra;
+    b.Loja = 1;
+    b.LojaCodigo = "01";
+    b.Dia = shell::vDataHoje;
+    b.LocacaoReserva = true;
+    b.PeriodoIni = EncodeDate(2026, 3, 15);
+    b.PeriodoFim = EncodeDate(2026, 3, 20);
+    return b;
+}
+
+// What an entry keeps of the product read: the fields the screen takes, by the same routine on both sides.
+struct ProdutoLido {
+    std::string Codigo;
+    Currency Venda, Promocao, EstoqueLocacao;
+    bool operator==(const ProdutoLido&) const = default;
+};
+
+ProdutoLido Campos(const encomendas::TEncomendaProdutoLinha& l)
+{
+    encomendas::TEncomendaProduto p;
+    if (encomendas::EncomendaProduto_Campos(l, l.CodProd + l.Numero, shell::vDataHoje, p) !=
+        encomendas::TEncomendaProdutoRecusa::Nenhuma)
+        return {};
+    return {p.Codigo, p.Venda, p.Promocao, p.EstoqueLocacaoLoja};
+}
+
+ProdutoLido LerPelaCamada(const std::string& barra)
+{
+    TIBCQuery q(shell::DMMaster->IBServer);
+    encomendas::TEncomendaProdutoLinha l;
+    if (encomendas::EncomendaProduto_Ler(q, BuscaLocacao(barra), l) != vendas::prAchou)
+        return {};
+    return Campos(l);
+}
+
+void EntradaCamada(benchmark::State& st)
+{
+    const std::vector<std::string> barras = Barras();
+    size_t i = 0;
+    for (auto _ : st) {
+        const ProdutoLido p = LerPelaCamada(barras[i++ % barras.size()]);
+        if (p.Codigo.empty()) {
+            st.SkipWithError("a barcode found no product");
+            break;
+        }
+        benchmark::DoNotOptimize(p.Codigo.data());
+    }
+}
+
+// The bare side: the same statement prepared once, its values given as texts in the order of their names in the
+// text (the engine converts them), each lookup in a read-only read-committed transaction of its own.
+class EntradaDireta {
+public:
+    EntradaDireta(Firebird::ThrowStatusWrapper& status, Firebird::IMaster* mestre, const std::string& arquivo)
+        : m_status(status), m_anexo(Anexar(status, mestre, arquivo)),
+          m_tr(m_anexo->startTransaction(&status, sizeof kTpbLeitura, kTpbLeitura)),
+          m_cmd(status, m_anexo, m_tr, Sql(m_nomes)), m_col(status, mestre, m_cmd.saida),
+          cCodProd(m_col["CodProd"]), cNumero(m_col["Numero"]), cLote(m_col["ControlarLote"]),
+          cDtec2(m_col["Dtec2"]), cDtece(m_col["DTECE"]), cDescr(m_col["DESCR"]), cRefe(m_col["Refe"]),
+          cUn(m_col["Un"]), cPromoId(m_col["PromoId"]), cIniProm(m_col["INIPROM"]), cFimProm(m_col["FIMPROM"]),
+          cDesconto(m_col["DESCONTO"]), cPromocao(m_col["PROMOCAO"]), cVenda(m_col["VENDA"]), cCusto(m_col["CUSTO"]),
+          cEstoque(m_col["Estoque"]), cTblVenda(m_col["tblVenda"]), cTblPromocao(m_col["tblPromocao"]),
+          cTblIni(m_col["tblPromocaoIni"]), cTblFim(m_col["tblPromocaoFim"]), cEmb(m_col["QtdaEmb"]),
+          cMedio(m_col["MDMedio"]), cArtigo(m_col["lkProd01Artigo_Descr"]), cDtec1(m_col["Dtec1"]),
+          cMs(m_col["RegistroMS"]), cRec(m_col["FarmRec"]), cUso(m_col["FarmUso"]), cTab(m_col["lkTabPreco"]),
+          cLocacao(m_col["EstoqueLocacaoLoja"])
+    {
+        m_tr->commit(&status);
+        m_tr = nullptr;
+        // Every value as a text of up to 40 characters.
+        Firebird::IMetadataBuilder* b = mestre->getMetadataBuilder(&status, unsigned(m_nomes.size()));
+        for (unsigned i = 0; i < m_nomes.size(); ++i) {
+            b->setType(&status, i, SQL_VARYING + 1);
+            b->setLength(&status, i, 40);
+            b->setCharSet(&status, i, 4);
+        }
+        m_entrada = b->getMetadata(&status);
+        b->release();
+        m_msg.assign(m_entrada->getMessageLength(&status), 0);
+    }
+    ~EntradaDireta()
+    {
+        m_entrada->release();
+        m_cmd.Liberar(m_status);
+        m_anexo->detach(&m_status);
+    }
+    EntradaDireta(const EntradaDireta&) = delete;
+    EntradaDireta& operator=(const EntradaDireta&) = delete;
+
+    ProdutoLido Ler(const std::string& barra)
+    {
+        using namespace Firebird;
+        using C = Colunas;
+        const std::map<std::string, std::string> valores = {{"FIM", "2026-03-20"}, {"INI", "2026-03-15"},
+                                                            {"ABERTO", ""},        {"LOJA", "01"},
+                                                            {"DIA", "2026-03-14"}, {"CODBARRA", barra}};
+        for (unsigned i = 0; i < m_nomes.size(); ++i) {
+            const std::string& v = valores.at(m_nomes[i]);
+            unsigned char* p = m_msg.data() + m_entrada->getOffset(&m_status, i);
+            const uint16_t n = uint16_t(v.size());
+            std::memcpy(p, &n, sizeof n);
+            std::memcpy(p + sizeof n, v.data(), n);
+            std::memset(m_msg.data() + m_entrada->getNullOffset(&m_status, i), 0, sizeof(int16_t));
+        }
+        ITransaction* tr = m_anexo->startTransaction(&m_status, sizeof kTpbLeitura, kTpbLeitura);
+        IResultSet* rs = m_cmd.cmd->openCursor(&m_status, tr, m_entrada, m_msg.data(), m_cmd.saida, 0);
+        const unsigned char* m = m_cmd.msgSaida.data();
+        encomendas::TEncomendaProdutoLinha l;
+        const bool achou = rs->fetchNext(&m_status, m_cmd.msgSaida.data()) == IStatus::RESULT_OK;
+        if (achou) {
+            const auto inteiro = [m](const C::Coluna& c) {
+                return C::Nulo(m, c) ? std::string() : core::FloatParaTexto(C::Numero(m, c));
+            };
+            l.CodProd = C::Texto(m, cCodProd);
+            l.Numero = C::Texto(m, cNumero);
+            l.ControlarLote = C::Texto(m, cLote);
+            l.Dtec2 = C::Texto(m, cDtec2);
+            l.Dtece = C::Texto(m, cDtece);
+            l.Descr = C::Texto(m, cDescr);
+            l.Refe = C::Texto(m, cRefe);
+            l.Un = C::Texto(m, cUn);
+            l.PromoId = C::Nulo(m, cPromoId) ? -1 : int(C::Numero(m, cPromoId));
+            l.IniProm = m_col.Data(m, cIniProm);
+            l.FimProm = m_col.Data(m, cFimProm);
+            l.Desconto = C::Dinheiro(m, cDesconto);
+            l.Promocao = C::Dinheiro(m, cPromocao);
+            l.Venda = C::Dinheiro(m, cVenda);
+            l.Custo = C::Dinheiro(m, cCusto);
+            l.Estoque = C::Numero(m, cEstoque);
+            l.tblVenda = C::Dinheiro(m, cTblVenda);
+            l.tblPromocao = C::Dinheiro(m, cTblPromocao);
+            l.tblPromocaoIni = m_col.Data(m, cTblIni);
+            l.tblPromocaoFim = m_col.Data(m, cTblFim);
+            l.QtdaEmb = C::Numero(m, cEmb);
+            l.MDMedio = C::Dinheiro(m, cMedio);
+            l.Artigo = C::Texto(m, cArtigo);
+            l.Dtec1 = C::Texto(m, cDtec1);
+            l.RegistroMS = C::Texto(m, cMs);
+            l.FarmRec = inteiro(cRec);
+            l.FarmUso = inteiro(cUso);
+            l.lkTabPreco = C::Dinheiro(m, cTab);
+            l.EstoqueLocacaoLoja = Currency::DeDouble(C::Numero(m, cLocacao));
+        }
+        rs->close(&m_status);
+        tr->commit(&m_status);
+        return achou ? Campos(l) : ProdutoLido{};
+    }
+
+private:
+    // The statement of the screen's query and the names of its values in the order they stand in it.
+    static std::string Sql(std::vector<std::string>& nomes)
+    {
+        core::TSqlParametros p;
+        const std::string sql = encomendas::EncomendaProduto_Sql(BuscaLocacao("0"), p);
+        const std::regex nome(":([A-Za-z_][A-Za-z_0-9]*)");
+        for (auto i = std::sregex_iterator(sql.begin(), sql.end(), nome); i != std::sregex_iterator(); ++i)
+            nomes.push_back(UpperCase((*i)[1].str()));
+        return sql;
+    }
+
+    std::vector<std::string> m_nomes;
+    Firebird::ThrowStatusWrapper& m_status;
+    Firebird::IAttachment* m_anexo;
+    Firebird::ITransaction* m_tr;
+    ComandoDireto m_cmd;
+    Colunas m_col;
+    const Colunas::Coluna &cCodProd, &cNumero, &cLote, &cDtec2, &cDtece, &cDescr, &cRefe, &cUn, &cPromoId, &cIniProm,
+        &cFimProm, &cDesconto, &cPromocao, &cVenda, &cCusto, &cEstoque, &cTblVenda, &cTblPromocao, &cTblIni,
+        &cTblFim, &cEmb, &cMedio, &cArtigo, &cDtec1, &cMs, &cRec, &cUso, &cTab, &cLocacao;
+    Firebird::IMessageMetadata* m_entrada = nullptr;
+    std::vector<unsigned char> m_msg;
+};
+
+void EntradaDireto(benchmark::State& st, const std::string* arquivo)
+{
+    Bench_Direto(st, [&](Firebird::ThrowStatusWrapper& status, Firebird::IMaster* mestre) {
+        EntradaDireta leitor(status, mestre, *arquivo);
+        const std::vector<std::string> barras = Barras();
+        size_t i = 0;
+        for (auto _ : st) {
+            const ProdutoLido p = leitor.Ler(barras[i++ % barras.size()]);
+            if (p.Codigo.empty()) {
+                st.SkipWithError("a barcode found no product");
+                break;
+            }
+            benchmark::DoNotOptimize(p.Codigo.data());
+        }
+    });
+}
+
+// Both sides read the same products with the same rental stock, some of it held, or the figures compare nothing.
+void MesmosProdutos(const std::string& arquivo)
+{
+    Firebird::IMaster* mestre = Firebird::fb_get_master_interface();
+    Firebird::ThrowStatusWrapper status(mestre->getStatus());
+    std::vector<ProdutoLido> direto;
+    try {
+        EntradaDireta leitor(status, mestre, arquivo);
+        for (const std::string& b : Barras())
+            direto.push_back(leitor.Ler(b));
+    } catch (const Firebird::FbException& e) {
+        const std::string texto = TextoDoErroFb(mestre, e);
+        status.dispose();
+        throw std::runtime_error(texto);
+    }
+    status.dispose();
+    int retidos = 0;
+    const std::vector<std::string> barras = Barras();
+    for (size_t i = 0; i < barras.size(); ++i) {
+        const ProdutoLido p = LerPelaCamada(barras[i]);
+        if (p.Codigo.empty() || !(p == direto[i]))
+            throw std::runtime_error("the two sides read different products for " + barras[i]);
+        retidos += p.EstoqueLocacao != Currency(1000);
+    }
+    if (retidos == 0)
+        throw std::runtime_error("no product scanned is held by a rental");
+    std::printf("%d of %d products scanned held by rentals in the period\n", retidos, int(barras.size()));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -397,12 +627,19 @@ int main(int argc, char** argv)
         Bench_EstacaoLigar(config, pasta);
         Bench_Modulos modulos;
         MesmosTextos(arquivo);
+        LocacoesCarregar(arquivo);
+        MesmosProdutos(arquivo);
         benchmark::RegisterBenchmark("EncomendaReabrir100Itens/CarregarListView", Camada)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("EncomendaReabrir100Itens/Direta", Direto, &arquivo)
             ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("EntradaPorCodBarraLocacao/PesquisarProduto", EntradaCamada)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("EntradaPorCodBarraLocacao/Direta", EntradaDireto, &arquivo)
+            ->Unit(benchmark::kMicrosecond);
         RelatorComRazoes relator;
         benchmark::RunSpecifiedBenchmarks(&relator);
         relator.Razao("EncomendaReabrir100Itens/CarregarListView", "EncomendaReabrir100Itens/Direta", 2);
+        relator.Razao("EntradaPorCodBarraLocacao/PesquisarProduto", "EntradaPorCodBarraLocacao/Direta", 3);
     });
 }

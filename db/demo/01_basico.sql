@@ -42,6 +42,7 @@ insert into MODULO (USUARIO, MODULO, ENTRAR, INCLUIR, ALTERAR, EXCLUIR, PESQUISA
 insert into MODULO (USUARIO, MODULO, ENTRAR, INCLUIR, ALTERAR, EXCLUIR, PESQUISAR, TODAS_LOJA) values (1, 'frmDevolucaoDeProdutos', 'S', 'S', 'S', 'S', 'S', 'S');
 insert into MODULO (USUARIO, MODULO, ENTRAR, INCLUIR, ALTERAR, EXCLUIR, PESQUISAR, TODAS_LOJA) values (1, 'frmDevolucaoParaFabricaConsisteEstoque', 'S', 'S', 'S', 'S', 'S', 'S');
 insert into MODULO (USUARIO, MODULO, ENTRAR, INCLUIR, ALTERAR, EXCLUIR, PESQUISAR, TODAS_LOJA) values (1, 'frmEncomendas', 'S', 'S', 'S', 'S', 'S', 'S');
+insert into MODULO (USUARIO, MODULO, ENTRAR, INCLUIR, ALTERAR, EXCLUIR, PESQUISAR, TODAS_LOJA) values (1, 'FrmCadListaPresente', 'S', 'S', 'S', 'S', 'S', 'S');
 insert into MODULO (USUARIO, MODULO, ENTRAR, INCLUIR, ALTERAR, EXCLUIR, PESQUISAR, TODAS_LOJA) values (1, 'frmEtiquetaDeCodigoDeBarras', 'S', 'S', 'S', 'S', 'S', 'S');
 insert into MODULO (USUARIO, MODULO, ENTRAR, INCLUIR, ALTERAR, EXCLUIR, PESQUISAR, TODAS_LOJA) values (1, 'frmFechaCaixa', 'S', 'S', 'S', 'S', 'S', 'S');
 insert into MODULO (USUARIO, MODULO, ENTRAR, INCLUIR, ALTERAR, EXCLUIR, PESQUISAR, TODAS_LOJA) values (1, 'FecharCaixasDeQualquerOperador', 'S', 'S', 'S', 'S', 'S', 'S');

@@ -15,3 +15,8 @@ values ('01T0000001', '02', '4', 2, '00010', '002', current_date, 3, 38.00, 38.0
 -- The stock figures of the product file are the ones after this transfer: what its rows moved is put back.
 update QTDA01 set LOJA1 = LOJA1 + 2, LOJA2 = LOJA2 - 2 where CODPROD = '00010' and NUMERO = '001';
 update QTDA01 set LOJA1 = LOJA1 + 3, LOJA2 = LOJA2 - 3 where CODPROD = '00010' and NUMERO = '002';
+
+-- A return of goods to store 02 just opened, its source order still to be chosen.
+insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA, CONDICAO, OPERADOR, BANCO, FONE, OBS, OBSP1, OBSP2)
+values ('01T0000002', '3', current_date, '01', '02', '1', '1', 'B', 'Devolução da vitrine',
+        '5209-DEVOLUÇÃO DE TRANSFERÊNCIA', 'Transf=Versão 7Kd');

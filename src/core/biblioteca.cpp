@@ -111,9 +111,13 @@ bool Pedido_GerarNumero(std::string& numero, TIBCTransaction* tr)
     for (;;) {
         try {
             if (tr) {
-                TIBCStoredProc sp(*tr);
-                sp.StoredProcName("GER_NUMERO");
-                numero = GerarNumero(sp, chave);
+                // A query of the save's transaction: its statement stays prepared for the next save.
+                TIBCQuery q(*tr);
+                q.SQL("select NOVO_PEDIDO from GER_NUMERO(:VCHAVE_DO_DIA)");
+                q.ParamByName("VCHAVE_DO_DIA").AsString(chave);
+                q.Open();
+                numero = q.FieldByName("NOVO_PEDIDO").AsString();
+                q.Close();
             } else {
                 TIBCStoredProc* sp = Pedido_SpGeraPedido ? Pedido_SpGeraPedido() : nullptr;
                 if (!sp)

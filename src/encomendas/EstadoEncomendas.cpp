@@ -8,6 +8,7 @@
 #include "encomendas/uFrmEncomendasJux_RelLocacao.h"
 #include "encomendas/uFrmFecharEncomendasJux.h"
 #include "encomendas/uFrmFecharEncomendasJux_Parcela.h"
+#include "encomendas/uFrmRelListaPresente.h"
 #include "encomendas/uFrmVendasGeral.h"
 
 namespace encomendas {
@@ -16,6 +17,7 @@ ESTADO_REGISTRAR("encomendas: residentes", FrmAutoEscolaMarcarAula, FrmCadListaP
     FrmEncomendasJux_RelLocacao, FrmFecharEncomendasJux, FrmFecharEncomendasJux_Parcela, FrmVendasGeral);
 
 ESTADO_REGISTRAR("encomendas: horários das aulas", FrmAutoEscolaMarcarAula_Imprimir);
+ESTADO_REGISTRAR("encomendas: lista de presente", FrmRelListaPresente);
 
 ESTADO_REGISTRAR("encomendas: valores", vPedidosDesconto, vPedidosFrete, vComanda);
 

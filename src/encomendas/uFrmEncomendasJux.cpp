@@ -38,7 +38,6 @@
 #include "vendas/ufrmExcluirItemDoCupom.h"
 #include "vendas/ufrmPesquisaDeProdutos.h"
 #include <memory>
-#include <optional>
 
 namespace encomendas {
 
@@ -229,6 +228,7 @@ TfrmEncomendasJux::TfrmEncomendasJux(TComponent* AOwner) : TForm(AOwner)
 
     TbNovo->OnClick = [this](TObject* s) { TbNovoClick(s); };
     TbExcluir->OnClick = [this](TObject* s) { TbExcluirClick(s); };
+    btnUnificarPedido->OnClick = [this](TObject* s) { btnUnificarPedidoClick(s); };
     TbDevolucao->OnClick = [this](TObject* s) { TbDevolucaoClick(s); };
     btnBrinde->OnClick = [this](TObject* s) { btnBrindeClick(s); };
     btnDescProd->OnClick = [this](TObject* s) { btnDescProdClick(s); };
@@ -578,8 +578,7 @@ void TfrmEncomendasJux::EncomendaAbrir(const std::string& pPedido)
         TelaLimpar(false);
         FPedido = pedido;
         // The list fills in one repaint; painting resumes on every way out.
-        std::optional<TPinturaSuspensa> pintura;
-        pintura.emplace(this);
+        auto pintura = std::make_unique<TPinturaSuspensa>(this);
         TEncomendaCabecalho cabecalho;
         const TEncomendaAbertura r = p->Abrir(
             pedido, shell::vDataHoje, [this](const TEncomendaCabecalho& c) { CabecalhoMostrar(c); },
@@ -712,21 +711,6 @@ void TfrmEncomendasJux::TbNovoClick(TObject*)
     }
 }
 
-void TfrmEncomendasJux::TbExcluirClick(TObject*)
-{
-    if (Cupom.Count() == 0) {
-        core::Msg_InformacaoForm(this, "Não há itens lançados no cupom!", core::cCaixaPadrao);
-        return;
-    }
-    vendas::ExcluirItemDoCupom_Abrir(this, "B", pForm_TipoTela, "");
-    if (Cupom.Count() == 0) {
-        TelaLimpar(false);
-        return;
-    }
-    TotaisRecalcular();
-    AtualizaFormaDePagto();
-    QuantidadeDefinir(true, Currency(1));
-}
 
 void TfrmEncomendasJux::btnDescProdClick(TObject*)
 {
@@ -952,63 +936,8 @@ void TfrmEncomendasJux::LblMenuFiscalClick(TObject*)
         shell::Registro().Executar("MenuFiscal", this);
 }
 
-void TfrmEncomendasJux::edProdutoKeyPress(TObject*, Char& Key)
-{
-    if (pForm_TipoTela == shell::TipoTela_Encomenda && pnlBalcao->Visible()) {
-        Key = 0;
-        return;
-    }
-    if (Key != u'\r')
-        return;
-    Key = 0;
-    if (Trim(edProduto->Text()).empty()) {
-        BtnConsultaClick(edProduto);
-        return;
-    }
-    ProdutoEntrar();
-}
 
-void TfrmEncomendasJux::ProdutoEntrar()
-{
-    struct Focar {
-        TfrmEncomendasJux& f;
-        ~Focar()
-        {
-            f.edProduto->Enabled(true);
-            f.ProdutoFocar();
-        }
-    } focar{*this};
-    edProduto->Enabled(false);
-    // The lookup tells the user itself why a text names no product; the item's checks and row come with the
-    // item entry.
-    cadastros::TProdConsCodBarra consulta;
-    std::string texto = edProduto->Text();
-    consulta.Consulta(this, texto);
-}
 
-void TfrmEncomendasJux::edProdutoKeyDown(TObject*, Word& Key, TShiftState)
-{
-    switch (Key) {
-    case VK_F10:
-        if (Trim(edProduto->Text()).empty()) {
-            Key = 0;
-            TbNovoClick(TbNovo);
-        }
-        break;
-    case VK_F5:
-        if (pForm_TipoTela != shell::TipoTela_LocacaoReserva) {
-            Key = 0;
-            TbDevolucaoClick(TbDevolucao);
-        }
-        break;
-    case VK_F6:
-        Key = 0;
-        btnBrindeClick(btnBrinde);
-        break;
-    default:
-        break;
-    }
-}
 
 void TfrmEncomendasJux::BCodVendedorKeyPress(TObject*, Char& Key)
 {

@@ -3,6 +3,8 @@
 // (the stored order: open mark, re-opening, cancelling) and uEncomendasJuxRegras; the item list in the section below.
 #pragma once
 #include "core/bibliotecaMoldura.h"
+#include "cadastros/Biblioteca.Classes.Movi01.Variaveis.h"
+#include "encomendas/uEncomendasJuxEntrada.h"
 #include "encomendas/uEncomendasJuxRegras.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/dados/memoria.h"
@@ -24,6 +26,7 @@
 
 namespace cadastros {
 class TfrmPesquisaDeVendas;
+class TProdConsCodBarra;
 }
 
 namespace encomendas {
@@ -112,7 +115,8 @@ public:
     TVirtualTable &cdsMovi01 = Tabelas.cdsMovi01, &CdsProd01PromoTmp = Tabelas.CdsProd01PromoTmp,
                   &cdsProd01_Promo = Tabelas.cdsProd01_Promo, &cdsProd01_PromoDesc = Tabelas.cdsProd01_PromoDesc,
                   &cdsProd01NP = Tabelas.cdsProd01NP;
-    TVirtualTable cdsAmbiente, cdsProd01Foto;
+    TClientDataSet cdsAmbiente;
+    TVirtualTable cdsProd01Foto;
     TClientDataSet cdsPagto;
     Currency& TotalDoCupom = Cupom.Totais.TotalDoCupom;
     Currency& TotalDaQuantidade = Cupom.Totais.TotalDaQuantidade;
@@ -141,6 +145,52 @@ public:
     double vProd01_Estoque = 0, vProd01_QtdaEmb = 0;
     Currency vProd01_MdMedio, vProd01_Promocao;
     TDateTime ldtINIPROM = 0, ldtFIMPROM = 0;
+    // The rest of the product being entered: rental stock, sale price, price-table price, cost, quantity-tier
+    // promotion (-1: the store's price row governs), largest discount as a fraction, article, DB and parent texts.
+    Currency lcEstoqueLocacaoLoja, lcVENDA, vTabPreco, lcCUSTO;
+    int vProd01_PromoId = -1;
+    double lcDescProdMax = 0;
+    std::string vProd01_Artigo1, vProd01_DB1, vProd01_Dtec1_1;
+
+    // Item entry
+    // Reads the product of the resolved key (or of the field's text as a barcode) and adds it, or its kit's
+    // components; pTipo 0 sold, 1 exchange. True when something was added.
+    bool PesquisarProduto(TForm* pChamadoPeloForm, cadastros::TProdConsCodBarra& pProd, int pTipo);
+    // Adds the product being entered as one item, after its checks; nothing half-added on a refusal.
+    void AdicionarItem(cadastros::TProdConsCodBarra& pProd, int pTipo, const std::string& pLoja,
+                       const std::string& pNumero, const std::string& pCodProd);
+    // The lot and prescription of a lot-controlled product; false when the lot screen was cancelled.
+    bool Qtda01LotePesquisa(const std::string& pCodProd, const std::string& pNumero, std::string& pUsoProlongado,
+                            std::string& pDPrescrMed, std::string& pNNotifMed, std::string& pCid,
+                            std::string& pPrescritor, std::string& pIdLote, const std::string& pControlarLote);
+    // A scale barcode of the store's layout sets the quantity; a price label answers its price.
+    Currency ValorPrecoDoPeso(const std::string& pCodBarra, Currency pPrecoUnitario);
+    double ProcuraGridQtProdPedido(const std::string& pCodProd, const std::string& pNumero) const;
+    double CupomFiscal_VerQtdades(const std::string& pCodigo) const;
+    static std::string Prod01_EstoqueCodigo(const std::string& pCodigo) { return pCodigo.substr(0, 8); }
+    void Prod01_EstoqueUsr(const std::string& pCodigo, const std::string& pUsuario);
+    void vT5IgualT1_List_Ini();
+    void vT5IgualT1_List_Add(const std::string& pCodigo, const std::string& pDescr);
+    void TbExcluirxClick(TObject* Sender);
+    void btnUnificarPedidoClick(TObject* Sender);
+    // Adds the entry to the first row of its key (while the TEF homologation box is ticked or the store sells at
+    // wholesale prices); false when there is none and the entry goes on.
+    bool ItemLinhaExistenteSomar(int pTipo, Currency pPreco, cadastros::TMovi01_DescontoTipo& pDescontoTipo);
+    // Prices and totals of the item being entered.
+    Currency Prod01_PrecoBase();
+    Currency Prod01_PrecoPromocao();
+    Currency PrecoPromocaoAplicar(cadastros::TMovi01_DescontoTipo& pTipo, Currency pPromocao, Currency pPreco);
+    Currency Prod01_PrecoAtacado(cadastros::TMovi01_DescontoTipo& pTipo, Currency pPreco, Currency pQtdade);
+    bool PromocaoPorQuantidadeAplicar(const std::string& pTipoTela, int pPromoId, Currency pQtdade);
+    void TotaisItemSomar(const vendas::TCupomLinha& pLinha, double pDescProdMaxFracao);
+    // The components of a kit product entered as items of their own; false when the product is entered as one item.
+    bool KitExpandir(TForm* pChamadoPeloForm, const std::string& pCodProd, const std::string& pNumero,
+                     const std::string& pUn, cadastros::TProdConsCodBarra& pProd, int pTipo);
+    // The table tab's merge of a restaurant store.
+    void PedidoUnificar();
+    // The query of the product search: by code and grade, the store's prices and, in the reservation kind, the
+    // event period of the counter panel.
+    TEncomendaProdutoBusca ProdutoBusca() const;
 
     // Appends the items of the open order Pedido; false, with nothing of it left in the list, when they could not
     // be read.
@@ -230,6 +280,11 @@ private:
     void VendedorPesquisar(bool pDoBotao);
     // The product typed into the product field.
     void ProdutoEntrar();
+    // The product fields taken from what the search read.
+    void ProdutoCamposDefinir(const TEncomendaProduto& pProduto);
+    // The item was read from a scale barcode (the lookup's answer for the item being entered).
+    bool m_codBalanca = false;
+    std::string m_codBarra;
     // The order search of the print and contract actions, shown over the screen; false when nothing was chosen.
     bool PedidoPesquisar(std::string& pPedido, bool pExcluir);
     void ProdutoFocar();

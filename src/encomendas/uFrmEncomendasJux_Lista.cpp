@@ -3,6 +3,8 @@
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/uBibliotecaImagens.h"
+#include "cadastros/uDmMasterProd01Qtda01.h"
+#include "encomendas/uEncomendasJuxItem.h"
 #include "encomendas/uEncomendasJuxLista.h"
 #include "encomendas/uFrmEncomendasJux.h"
 #include "plataforma/sistema/Excecoes.h"
@@ -14,6 +16,8 @@
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
 #include "vendas/uFrmConfirmaPreco.h"
+#include "vendas/uFrmVendasAmbiente.h"
+#include <algorithm>
 #include <utility>
 
 namespace encomendas {
@@ -38,6 +42,15 @@ int LarguraDaColuna(int pColuna)
     case vendas::ccIdLote: return 50;
     default: return vendas::CupomColuna(pColuna).Largura;
     }
+}
+
+// The unit's short text from the product-unit list; "UN" when the list lacks it.
+std::string UnidadeTexto(const std::string& pUn)
+{
+    cadastros::TDmMasterProd01Qtda01* dm = cadastros::DmMasterProd01Qtda01;
+    if (dm && dm->CdsProd01_UN.Active() && dm->LocalizaCdsPROD01_UnPorUN(pUn))
+        return dm->CdsProd01_UNDESCR_ABREV().AsString();
+    return "UN";
 }
 
 } // namespace
@@ -159,6 +172,7 @@ bool TfrmEncomendasJux::CarregarListView(const std::string& Pedido)
                 CdsProd01PromoTmp_Somar(e.PromoId, e.Qtdade);
                 CupomFiscal_AddListView(e, true);
                 Rotulo(lblProduto, "");
+                pnlProduto->Caption("");
                 TituloAtualizar("");
             });
     } catch (const EAbort&) {
@@ -173,10 +187,38 @@ bool TfrmEncomendasJux::CarregarListView(const std::string& Pedido)
     return lido;
 }
 
-void TfrmEncomendasJux::CupomFiscal_AddListView(vendas::TCupomEntrada& pEntrada, bool)
+void TfrmEncomendasJux::CupomFiscal_AddListView(vendas::TCupomEntrada& e, bool pDoPedido)
 {
-    Cupom.Adicionar(vendas::CupomEntrada_Linha(pEntrada, pEntrada.Un, false, vAmbienteSelecionado),
-                    pEntrada.DescProdMax);
+    TEncomendaItemLinhaRegras regras;
+    regras.UnTexto = UnidadeTexto(e.Un);
+    regras.DescricaoComRefe = EncomendaItem_DescricaoComRefe();
+    regras.Reserva = pForm_TipoTela == shell::TipoTela_LocacaoReserva;
+    regras.Brinde = pF6Press;
+    regras.Ambiente = vAmbienteSelecionado;
+    const bool loteAPedir = e.IdLote.empty() && e.ControlarLote == "S";
+    if (loteAPedir && !Qtda01LotePesquisa(e.Codigo.substr(0, 5), e.Codigo.substr(5, 3), e.UsoProlongado, e.DPrescrMed,
+                                          e.NNotifMed, e.Cid, e.Prescritor, e.IdLote, e.ControlarLote))
+        return;
+    vendas::TCupomLinha l = EncomendaItem_Linha(e, regras);
+    if (loteAPedir && !e.IdLote.empty())
+        l.Codigo = e.Codigo.substr(0, 8) + ":L=" + e.IdLote + e.Codigo.substr(std::min<size_t>(8, e.Codigo.size()));
+    const std::string descricao = l.Descricao;
+    TotaisItemSomar(l, e.DescProdMax);
+    if (!vAmbienteSelecionado.empty())
+        vendas::FrmVendasAmbiente_Adicionar(cdsAmbiente, vAmbienteSelecionado);
+    MostralbTotalDoCupom(TotalDoCupom, TotalDaQuantidade);
+    PreeecheLabelTotalDescontoProd(Cupom.Totais.TotalDoDescProdMax);
+    TotalDoDescProdMax = Cupom.Totais.TotalDoDescProdMax;
+    if (pnlProduto)
+        pnlProduto->Caption(EncomendaItem_Painel(descricao, e.Qtdade, e.Preco, e.Venda, e.Promocao));
+    if (e.Qtdade > Currency())
+        Tabelas.Movi01_Alimentar("+", EncomendaItem_Espelho(e, descricao));
+    if (pDoPedido || vProd01_PromoId < 1)
+        AtualizaFormaDePagto();
+    else if (!PromocaoPorQuantidadeAplicar(pForm_TipoTela, vProd01_PromoId, e.Qtdade))
+        return;
+    if (shell::DMMaster)
+        Prod01_FotoMostrar(shell::DMMaster->Consulta, e.Codigo.substr(0, 5));
 }
 
 void TfrmEncomendasJux::OrganizaQtdades()

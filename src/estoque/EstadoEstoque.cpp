@@ -1,6 +1,7 @@
-// The stock subsystem's state: the suppliers' module, the transfer and return forms, their searches and the
-// conference's result.
+// The stock subsystem's state: the suppliers' module, the transfer and return forms, their searches, the supplier
+// register and the conference's result.
 #include "plataforma/sistema/EstadoRegistrado.h"
+#include "estoque/uCadastroDeFornecedores.h"
 #include "estoque/uDmMasterForn01.h"
 #include "estoque/uFrmConfirmaTransf.h"
 #include "estoque/uFrmDevolucaoDeProdutos.h"
@@ -15,6 +16,7 @@ namespace estoque {
 ESTADO_REGISTRAR("estoque: residentes", DmMasterForn01, FrmConfirmaTransf, frmDevolucaoDeProdutos,
     FrmProdEnvioaAnalise_Retorno, frmTransferenciaDeProdutos);
 ESTADO_REGISTRAR("estoque: pesquisas", FrmPesquisaDePedi01_Tipo3ParaDevolver, frmPesquisaDeFornecedores);
+ESTADO_REGISTRAR("estoque: cadastro de fornecedores", frmCadastroDeFornecedores);
 ESTADO_REGISTRAR("estoque: conferência", vPedi01Conf_PedidosGravados);
 
 } // namespace estoque

@@ -2,6 +2,7 @@
 #include "estoque/uFrmTransferenciaDeProdutos.h"
 #include "cadastros/ufrmConsultaProduto.h"
 #include "cadastros/ufrmPesquisaDeProdutos2.h"
+#include "cadastros/uDmMasterProd01Qtda01.h"
 #include "core/biblioteca.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDBGrid.h"
@@ -13,8 +14,18 @@
 #include "core/bibliotecaFormsDialogs.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaMoldura.h"
+#include "core/bibliotecaDBComandos.h"
+#include "core/bibliotecaDBMemoria.h"
 #include "core/uBibliotecaImagens.h"
+#include "estado/LojaParametros.h"
 #include "estoque/uFrmPedi01Conf.h"
+#include "estoque/uFrmPesquisaDePedi01_Tipo3ParaDevolver.h"
+#include "cadastros/ufrmPesquisaDeLojas.h"
+#include "core/bibliotecaDocumentos.h"
+#include "shell/uDmMasterCadGerais.h"
+#include <cstdio>
+#include "farmacia/uFrmQtda01Lote.h"
+#include "nfe/uMovi01Calc.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Teclas.h"
@@ -22,6 +33,9 @@
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uEmpresaPerfil.h"
+#include "shell/uFrmCadastroDeSenhaDeNivelPersonalizado.h"
+#include "shell/uLojaParametros.h"
+#include "shell/uDmPedido.h"
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
 #include <algorithm>
@@ -39,6 +53,9 @@ TIBCConnection& ConexaoDaTela()
     return shell::DMMaster ? shell::DMMaster->IBServer : semBanco;
 }
 
+// The destination store's lot that matches an origin lot, found or copied by the lot screen.
+bool LoteDaLoja(const std::string& pIdLote, const std::string& pLoja, std::string& pIdDestino);
+
 template <class C>
 C* Campo(TWinControl* pai, const char* nome, const char* campo, TDataSource* fonte, int x, int y, int largura)
 {
@@ -51,8 +68,10 @@ C* Campo(TWinControl* pai, const char* nome, const char* campo, TDataSource* fon
 } // namespace
 
 TfrmTransferenciaDeProdutos::TfrmTransferenciaDeProdutos(TComponent* AOwner)
-    : TForm(AOwner), m_regras(std::make_unique<TTransferenciaDeProdutosRegras>(ConexaoDaTela()))
+    : TForm(AOwner), m_regras(std::make_unique<TTransferenciaDeProdutosRegras>(ConexaoDaTela())),
+      m_itens(std::make_unique<TTransferenciaDeProdutosItens>(ConexaoDaTela(), m_regras->cdsMovi01))
 {
+    m_itens->LoteTipo3ToTipo4 = &LoteDaLoja;
     Name("frmTransferenciaDeProdutos");
     Caption("Transferência de produtos");
     Position(poScreenCenter);
@@ -103,7 +122,7 @@ TfrmTransferenciaDeProdutos::TfrmTransferenciaDeProdutos(TComponent* AOwner)
     for (const auto& [b, nome] : bevels)
         *b = core::Controle_Nomeado<TBevel>(Pnl_Menu, nome, 1, 5, 4, 36);
 
-    pnlPrincipal = core::Controle_Nomeado<TPanel>(principal, "pnlPrincipal", 0, 46, 900, 230);
+    pnlPrincipal = core::Controle_Nomeado<TPanel>(principal, "pnlPrincipal", 0, 46, 900, 282);
     pnlPrincipal->Align(alTop);
     TPanel* topo = pnlPrincipal;
     lblObsIdentificacao = core::Controle_Nomeado<TLabel>(topo, "lblObsIdentificacao", 8, 4, 200, 20);
@@ -118,13 +137,17 @@ TfrmTransferenciaDeProdutos::TfrmTransferenciaDeProdutos(TComponent* AOwner)
     core::Controle_Rotulo(topo, "Loja de origem", 110, 30, 120);
     dbLojaOrigem = Campo<TDBEdit>(topo, "dbLojaOrigem", "LOJA", dsTransferenciaDeProdutos, 110, 48, 40);
     dbLojaOrigem->MaxLength(2);
-    dbLojaOrigemNome = Campo<TDBText>(topo, "dbLojaOrigemNome", "LK_LOJA_ORIGEM", dsTransferenciaDeProdutos, 154,
-                                      52, 200);
+    btnBuscaLojaOrigem = core::Controle_Nomeado<TSpeedButton>(topo, "btnBuscaLojaOrigem", 152, 48, 24, 24);
+    btnBuscaLojaOrigem->Caption("...");
+    dbLojaOrigemNome = Campo<TDBText>(topo, "dbLojaOrigemNome", "LK_LOJA_ORIGEM", dsTransferenciaDeProdutos, 180,
+                                      52, 180);
     core::Controle_Rotulo(topo, "Loja de destino", 370, 30, 120);
     dbLojaDestino = Campo<TDBEdit>(topo, "dbLojaDestino", "CONDICAO", dsTransferenciaDeProdutos, 370, 48, 40);
     dbLojaDestino->MaxLength(2);
-    dbLojaDestinoNome = Campo<TDBText>(topo, "dbLojaDestinoNome", "LK_LOJA_DESTINO", dsTransferenciaDeProdutos, 414,
-                                       52, 200);
+    btnBuscaLojaDestino = core::Controle_Nomeado<TSpeedButton>(topo, "btnBuscaLojaDestino", 412, 48, 24, 24);
+    btnBuscaLojaDestino->Caption("...");
+    dbLojaDestinoNome = Campo<TDBText>(topo, "dbLojaDestinoNome", "LK_LOJA_DESTINO", dsTransferenciaDeProdutos, 440,
+                                       52, 180);
 
     Label16 = core::Controle_Rotulo(topo, "Operação", 8, 78, 120);
     pnlNaturezaOperacao = core::Controle_Nomeado<TPanel>(topo, "pnlNaturezaOperacao", 8, 96, 300, 26);
@@ -143,6 +166,7 @@ TfrmTransferenciaDeProdutos::TfrmTransferenciaDeProdutos(TComponent* AOwner)
                                     0, 120);
     dbPedidoOrigem->MaxLength(10);
     btnPesquisaPedidos = core::Controle_Nomeado<TSpeedButton>(pnlPedidoOrigem, "btnPesquisaPedidos", 124, 0, 26, 24);
+    btnPesquisaPedidos->Caption("...");
     Label4 = core::Controle_Rotulo(topo, "Nº Controle", 170, 128, 90);
     pnlDbPontual = core::Controle_Nomeado<TPanel>(topo, "pnlDbPontual", 170, 146, 90, 26);
     dbPontual = Campo<TDBText>(pnlDbPontual, "dbPontual", "PONTUAL", dsTransferenciaDeProdutos, 2, 2, 86);
@@ -156,9 +180,23 @@ TfrmTransferenciaDeProdutos::TfrmTransferenciaDeProdutos(TComponent* AOwner)
     core::Controle_Rotulo(topo, "Usuário", 720, 128, 60);
     dbUsuario = Campo<TDBText>(topo, "dbUsuario", "LK_USUARIO_NOME", dsTransferenciaDeProdutos, 720, 150, 170);
 
-    FramePedi01Transp1 = core::Controle_Nomeado<TPanel>(topo, "FramePedi01Transp1", 8, 178, 700, 46);
+    FramePedi01Transp1 = core::Controle_Nomeado<TFramePedi01Transp>(topo, "FramePedi01Transp1", 8, 178, 700, 46);
     CheckBox1 = core::Controle_Nomeado<TCheckBox>(topo, "CheckBox1", 720, 190, 170, 20);
     CheckBox1->Caption("Relatorio Impressora 40 colunas");
+
+    lblVolumeQt = core::Controle_Rotulo(topo, "Qt.Volumes", 8, 228, 80);
+    pnlVolumeQt = core::Controle_Nomeado<TPanel>(topo, "pnlVolumeQt", 8, 246, 80, 26);
+    DBEdit6 = Campo<TDBEdit>(pnlVolumeQt, "DBEdit6", "VOLUMEQT", dsTransferenciaDeProdutos, 0, 0, 80);
+    lblVolume = core::Controle_Rotulo(topo, "Volume", 96, 228, 120);
+    pnlVolume = core::Controle_Nomeado<TPanel>(topo, "pnlVolume", 96, 246, 160, 26);
+    DBEdit7 = Campo<TDBEdit>(pnlVolume, "DBEdit7", "VOLUMEDESCR", dsTransferenciaDeProdutos, 0, 0, 160);
+    lblPesoBrt = core::Controle_Rotulo(topo, "Peso Bruto (Kg)", 264, 228, 110);
+    dbPesoBrt = Campo<TDBEdit>(topo, "dbPesoBrt", "PESOBRT", dsTransferenciaDeProdutos, 264, 246, 100);
+    lblPesoLiq = core::Controle_Rotulo(topo, "P. Liquido (Kg)", 372, 228, 110);
+    dbPesoLiq = Campo<TDBEdit>(topo, "dbPesoLiq", "PESOLIQ", dsTransferenciaDeProdutos, 372, 246, 100);
+    LblPedido_Lote = core::Controle_Rotulo(topo, "Imp.Pedido", 720, 228, 90);
+    pnlPedido_Lote = core::Controle_Nomeado<TPanel>(topo, "pnlPedido_Lote", 720, 246, 110, 26);
+    dbPedido_Lote = Campo<TDBText>(pnlPedido_Lote, "dbPedido_Lote", "PEDIDO_LOTE", dsTransferenciaDeProdutos, 2, 2, 106);
 
     pnlFormLegAtend = core::Controle_Nomeado<TPanel>(principal, "pnlFormLegAtend", 0, 520, 900, 30);
     pnlFormLegAtend->Align(alBottom);
@@ -192,8 +230,22 @@ TfrmTransferenciaDeProdutos::TfrmTransferenciaDeProdutos(TComponent* AOwner)
     TbNFeImprimirDanfe->OnClick = [this](TObject* s) { TbNFeImprimirDanfeClick(s); };
     TbNFeCancela->OnClick = [this](TObject* s) { TbNFeCancelaClick(s); };
     SbSair->OnClick = [this](TObject* s) { SbSairClick(s); };
-    dbLojaOrigem->OnEnter = [this](TObject*) { vDbLojaOrigemOld = dbLojaOrigem->Text(); };
+    dbLojaOrigem->OnEnter = [this](TObject* s) { dbLojaOrigemEnter(s); };
     dbLojaOrigem->OnExit = [this](TObject* s) { dbLojaOrigemExit(s); };
+    dbLojaOrigem->OnKeyPress = [this](TObject* s, Char& k) { dbLojaOrigemKeyPress(s, k); };
+    btnBuscaLojaOrigem->OnClick = [this](TObject* s) { btnBuscaLojaOrigemClick(s); };
+    dbLojaDestino->OnEnter = [this](TObject* s) { dbLojaDestinoEnter(s); };
+    dbLojaDestino->OnExit = [this](TObject* s) { dbLojaDestinoExit(s); };
+    dbLojaDestino->OnKeyPress = [this](TObject* s, Char& k) { dbLojaDestinoKeyPress(s, k); };
+    btnBuscaLojaDestino->OnClick = [this](TObject* s) { btnBuscaLojaDestinoClick(s); };
+    dbNaturezaOperacao->OnExit = [this](TObject* s) { dbNaturezaOperacaoExit(s); };
+    dbPedidoOrigem->OnExit = [this](TObject* s) { dbPedidoOrigemExit(s); };
+    btnPesquisaPedidos->OnClick = [this](TObject* s) { btnPesquisaPedidosClick(s); };
+    for (TWinControl* c : std::initializer_list<TWinControl*>{dbData, dbObs, dbPedidoOrigem, dbNaturezaOperacao})
+        c->OnKeyPress = [this](TObject* s, Char& k) { dbDataKeyPress(s, k); };
+    DBEdit6->OnExit = [this](TObject* s) { DBEdit6Exit(s); };
+    for (TWinControl* c : std::initializer_list<TWinControl*>{DBEdit6, DBEdit7, dbPesoBrt, dbPesoLiq})
+        c->OnKeyPress = [this](TObject* s, Char& k) { DBEdit6KeyPress(s, k); };
 
     TDataSet& q = m_regras->QTransferenciaDeProdutos;
     q.AfterInsert = [this](TDataSet& d) { QTransferenciaDeProdutosAfterInsert(d); };
@@ -378,6 +430,7 @@ void TfrmTransferenciaDeProdutos::MontarItens()
                                                  Edt_Prod01_Custo, Edt_Prod01_Icm_Reducao})
         c->OnKeyPress = [this](TObject* s, Char& k) { PrecoUnitarioKeyPress(s, k); };
     btnAdicionar->OnClick = [this](TObject* s) { btnAdicionarClick(s); };
+    btnExcluir->OnClick = [this](TObject* s) { btnExcluirClick(s); };
 }
 
 void TfrmTransferenciaDeProdutos::FormCreate(TObject*)
@@ -391,6 +444,7 @@ void TfrmTransferenciaDeProdutos::FormCreate(TObject*)
     CheckBox1->Enabled(shell::vCfg_NFePrint_Drive != 0);
     Pnl_Menu->BevelOuter(bvNone);
     pnlPrincipal->BevelOuter(bvNone);
+    FramePedi01Transp1->setInicializar(this);
     if (core::BibliotecaImagens) {
         core::BibliotecaImagens->ImageDinamicoIconeTSpeedButton(TbNovo, core::TDovrNameImagem::NOVO);
         core::BibliotecaImagens->ImageDinamicoIconeTSpeedButton(TbPesquisar, core::TDovrNameImagem::PESQUISAR);
@@ -647,7 +701,8 @@ void TfrmTransferenciaDeProdutos::MostrarCabecalho()
 std::vector<TControl*> TfrmTransferenciaDeProdutos::ControlesDeDados() const
 {
     return {dbTxtPedido, dbData,    dbLojaOrigem, dbLojaOrigemNome, dbLojaDestino, dbLojaDestinoNome,
-            dbNaturezaOperacao, dbObs, dbPedidoOrigem, dbPontual, dbNota, DbEdtChaveNFe, dbUsuario};
+            dbNaturezaOperacao, dbObs, dbPedidoOrigem, dbPontual, dbNota, DbEdtChaveNFe, dbUsuario,
+            DBEdit6, DBEdit7, dbPesoBrt, dbPesoLiq, dbPedido_Lote};
 }
 
 void TfrmTransferenciaDeProdutos::FocalizaControle(const std::string& NomeDoCampo)
@@ -658,14 +713,19 @@ void TfrmTransferenciaDeProdutos::FocalizaControle(const std::string& NomeDoCamp
                 w->SetFocus();
 }
 
-void TfrmTransferenciaDeProdutos::FocarProximoCampo(TWinControl* pControle)
+void TfrmTransferenciaDeProdutos::FocarProximoCampo(TWinControl* pControle, bool pDepois)
 {
     if (!Enabled() || !pnlPrincipal->Enabled())
         return;
-    const std::vector<TWinControl*> ordem = {dbData, dbLojaOrigem, dbLojaDestino, dbNaturezaOperacao, dbObs,
-                                             dbPedidoOrigem};
+    const std::vector<TWinControl*> ordem = {dbData,     dbLojaOrigem, dbLojaDestino, dbNaturezaOperacao,
+                                             dbObs,      dbPedidoOrigem, DBEdit6,     DBEdit7,
+                                             dbPesoBrt,  dbPesoLiq,    FramePedi01Transp1->edtCodTransp};
     bool achou = false;
     for (TWinControl* c : ordem) {
+        if (pDepois && c == pControle) {
+            achou = true;
+            continue;
+        }
         achou = achou || c == pControle;
         if (achou && c->CanFocus()) {
             c->SetFocus();
@@ -714,33 +774,6 @@ void TfrmTransferenciaDeProdutos::TbNovoClick(TObject*)
     LimparControles();
     PreencherNaturezaOperacao();
     FocarProximoCampo(dbData);
-}
-
-void TfrmTransferenciaDeProdutos::dbLojaOrigemExit(TObject* Sender)
-{
-    if (!m_regras->Editando())
-        return;
-    std::string codigo = Trim(Sender ? dbLojaOrigem->Text() : m_regras->Texto("LOJA"));
-    if (Sender && codigo == vDbLojaOrigemOld)
-        return;
-    if (codigo.empty()) {
-        m_regras->AtribuirLojaOrigem("");
-        if (!Sender)
-            core::Msg_InformacaoForm(this, "Favor preencha o campo loja de origem!", core::cCaixaPadrao);
-        throw EAbort();
-    }
-    if (codigo.size() < 2)
-        codigo = "0" + codigo;
-    if (!m_regras->AtribuirLojaOrigem(codigo)) {
-        m_regras->AtribuirLojaOrigem("");
-        MostrarCabecalho();
-        core::Msg_InformacaoForm(this, "\"Loja de origem\" não cadastrada!", core::cCaixaPadrao);
-        FocalizaControle("LOJA");
-        throw EAbort();
-    }
-    vDbLojaOrigemOld.clear();
-    MostrarCabecalho();
-    PreencherNaturezaOperacao();
 }
 
 void TfrmTransferenciaDeProdutos::TbAlterarClick(TObject*)
@@ -853,25 +886,419 @@ void TfrmTransferenciaDeProdutos::QTransferenciaDeProdutosBeforePost(TDataSet&)
         FocalizaControle(e.Campo);
         throw EAbort();
     }
+    // The carrier is checked before the header is written; the frame says why it refuses.
+    if (vModulo == shell::ModTransf && !FramePedi01Transp1->Valida())
+        throw EAbort();
     FreteGuardar();
 }
 
 void TfrmTransferenciaDeProdutos::QTransferenciaDeProdutosAfterPost(TDataSet&) {}
 
+void TfrmTransferenciaDeProdutos::QTransferenciaDeProdutosDATASetText(TField& Sender, const std::string& Text)
+{
+    TDateTime dia = 0;
+    switch (TransferenciaItens_DataDoTexto(Text, dia)) {
+    case TTransfDataTexto::Limpar:
+        Sender.Clear();
+        break;
+    case TTransfDataTexto::Data:
+        Sender.AsDateTime(dia);
+        break;
+    case TTransfDataTexto::Invalida:
+        core::Msg_InformacaoForm(this, cMsgDataInvalida, core::cCaixaPadrao);
+        throw EAbort();
+    }
+}
+
 // ---------------------------------------------------------------- entry points of the later work
 // The header fields, the item page, the save and cancellation, the conference, the prints and the NF-e fill these.
 
-void TfrmTransferenciaDeProdutos::HabilitarCampos(bool pEditando)
+bool TfrmTransferenciaDeProdutos::Editando() const
 {
-    pnlPrincipal->Enabled(pEditando);
-    dbData->Enabled(false);
+    return m_regras->Editando();
 }
 
-void TfrmTransferenciaDeProdutos::PreencherNaturezaOperacao() {}
+void TfrmTransferenciaDeProdutos::HabilitarCampos(bool pEditando)
+{
+    TDataSet& h = m_regras->QTransferenciaDeProdutos;
+    const bool linha = h.Active() && (!h.IsEmpty() || m_regras->Editando());
+    TTransfCamposFatos f;
+    f.Editando = pEditando;
+    f.Insercao = linha && h.State() == dsInsert;
+    f.TemItens = m_regras->cdsMovi01.Active() && !m_regras->cdsMovi01.IsEmpty();
+    f.Recebido = linha && core::TextoParaFloatPadrao(m_regras->Texto("LKMOVI01_SUMQTDADE_4"), 0) > 0;
+    f.OrigemTravada =
+        TransferenciaCabecalho_OrigemTravada(shell::vEmpresa, shell::Acesso_Modulo("ResumodoDiaPorOperador"));
+    f.Devolucao = TransferenciaImpostos_NaturezaDevolucao(m_regras->Texto("OBSP1"));
+    f.PedidoOrigemVazio = Trim(m_regras->Texto("PEDIDOORIGEM")).empty();
+    f.TemVolumes = StrToIntDef(Trim(m_regras->Texto("VOLUMEQT")), 0) > 0;
+    f.ModTransf = vModulo == shell::ModTransf;
+    f.ChaveNFe = m_regras->Texto("NFE_CHAVE");
+    f.PedidoLote = m_regras->Texto("PEDIDO_LOTE");
+    const TTransfCampos c = TransferenciaCabecalho_Campos(f);
 
-void TfrmTransferenciaDeProdutos::FreteCarregar() {}
+    core::EstadoCampo(dbData, false, 0);
+    pnlPrincipal->Enabled(c.Principal);
+    core::EstadoCampo(dbObs, c.Principal, 0);
+    const bool transf = vModulo == shell::ModTransf;
+    LblPedidoOrigem->Visible(transf && c.PedidoOrigemVisivel);
+    pnlPedidoOrigem->Visible(transf && c.PedidoOrigemVisivel);
+    core::EstadoCampo(dbPedidoOrigem, c.PedidoOrigemEditavel, 0);
+    btnPesquisaPedidos->Enabled(c.BotoesLoja);
+    btnPesquisaPedidos->Visible(c.BtnPesquisaPedidos);
+    core::EstadoCampo(dbLojaOrigem, c.Origem, 0);
+    btnBuscaLojaOrigem->Enabled(c.BotoesLoja && c.Origem);
+    core::EstadoCampo(dbLojaDestino, c.Destino, 0);
+    btnBuscaLojaDestino->Enabled(c.BotoesLoja && c.Destino);
+    core::EstadoCampo(dbNaturezaOperacao, c.Natureza, 0);
+    HabilitarVolumes(pEditando);
+    LblNFe->Visible(c.NFeVisivel);
+    DbEdtChaveNFe->Visible(c.NFeVisivel);
+    LblPedido_Lote->Visible(c.PedidoLoteVisivel);
+    pnlPedido_Lote->Visible(c.PedidoLoteVisivel);
+}
 
-void TfrmTransferenciaDeProdutos::FreteGuardar() {}
+void TfrmTransferenciaDeProdutos::HabilitarVolumes(bool pEditando)
+{
+    core::EstadoCampo(DBEdit6, pEditando, 0);
+    const bool volumes = StrToIntDef(Trim(m_regras->Texto("VOLUMEQT")), 0) > 0;
+    for (TControl* c : std::initializer_list<TControl*>{DBEdit7, dbPesoBrt, dbPesoLiq})
+        core::EstadoCampo(c, pEditando && volumes, 0);
+    for (TControl* c : std::initializer_list<TControl*>{lblVolume, pnlVolume, lblPesoBrt, dbPesoBrt, lblPesoLiq, dbPesoLiq})
+        c->Visible(volumes);
+    core::EstadoCampo(FramePedi01Transp1->edtCodTransp, pEditando, 0);
+    core::EstadoCampo(FramePedi01Transp1->edtPlaca, pEditando, 0);
+}
+
+void TfrmTransferenciaDeProdutos::PreencherNaturezaOperacao()
+{
+    dsNatOper->Enabled(false);
+    struct Religar {
+        TDataSource* d;
+        ~Religar() { d->Enabled(true); }
+    } religar{dsNatOper};
+    TVirtualTable& lista = m_regras->cdsNatOper;
+    const std::string cnpjO = Trim(m_regras->Texto("LKLOJA01_ORIGEMCNPJ")),
+                      cnpjD = Trim(m_regras->Texto("LKLOJA01_DESTINOCNPJ"));
+    const bool editando = m_regras->Editando();
+    if (!cnpjO.empty() && !cnpjD.empty() && shell::DmMasterCadGerais) {
+        const bool mesmaEmpresa = core::MesmaRaizCnpj(cnpjO, cnpjD);
+        shell::DmMasterCadGerais->PreencheTableNatOperDeFiltro(lista, TfrmTransferenciaDeProdutos_ModuloToTipo(vModulo),
+                                                               mesmaEmpresa ? shell::NtTransf : shell::NtVenda);
+        if (editando && lista.Active() && !lista.IsEmpty()) {
+            lista.First();
+            m_regras->QTransferenciaDeProdutos.FieldByName("OBSP1").AsString(lista.FieldByName("lkIdNome").AsString());
+        }
+    } else {
+        core::Vt_Abrir(lista, true);
+        // The combo shows no choice; the key typed so far stays in the header.
+        if (editando)
+            dbNaturezaOperacao->Text("");
+    }
+    if (editando)
+        dbNaturezaOperacao->Text(m_regras->Texto("OBSP1"));
+}
+
+void TfrmTransferenciaDeProdutos::FreteCarregar()
+{
+    FramePedi01Transp1->ControlesIni(m_regras->Texto("lkPedi01Transp_CodTransp"),
+                                     m_regras->Texto("lkPedi01Transp_TranspNome"),
+                                     m_regras->Texto("lkPedi01Transp_Placa"));
+}
+
+void TfrmTransferenciaDeProdutos::FreteGuardar()
+{
+    TDataSet& h = m_regras->QTransferenciaDeProdutos;
+    h.FieldByName("lkPedi01Transp_CodTransp").AsString(FramePedi01Transp1->edtCodTransp->Text());
+    h.FieldByName("lkPedi01Transp_TranspNome").AsString(FramePedi01Transp1->edtTranspNome->Text());
+    h.FieldByName("lkPedi01Transp_Placa").AsString(FramePedi01Transp1->edtPlaca->Text());
+}
+
+// ---------------------------------------------------------------- the header fields
+
+void TfrmTransferenciaDeProdutos::dbLojaOrigemEnter(TObject*)
+{
+    vDbLojaOrigemOld = dbLojaOrigem->Text();
+}
+
+void TfrmTransferenciaDeProdutos::dbLojaDestinoEnter(TObject*)
+{
+    vDbLojaDestinoOld = dbLojaDestino->Text();
+}
+
+void TfrmTransferenciaDeProdutos::dbLojaOrigemExit(TObject* Sender)
+{
+    LojaExit(true, Sender);
+}
+
+void TfrmTransferenciaDeProdutos::dbLojaDestinoExit(TObject* Sender)
+{
+    LojaExit(false, Sender);
+}
+
+void TfrmTransferenciaDeProdutos::AtribuirLojaOrigem(const std::string& pCodigo)
+{
+    m_regras->AtribuirLojaOrigem(pCodigo);
+    MostrarCabecalho();
+    PreencherNaturezaOperacao();
+}
+
+void TfrmTransferenciaDeProdutos::AtribuirLojaDestino(const std::string& pCodigo)
+{
+    m_regras->AtribuirLojaDestino(pCodigo);
+    MostrarCabecalho();
+    PreencherNaturezaOperacao();
+}
+
+bool TfrmTransferenciaDeProdutos::LojasIguais(TDBEdit* pEdit)
+{
+    const std::string origem = Trim(m_regras->Texto("LOJA")), destino = Trim(m_regras->Texto("CONDICAO"));
+    if (origem.empty() || origem != destino)
+        return false;
+    if (pEdit == dbLojaOrigem)
+        AtribuirLojaOrigem("");
+    else
+        AtribuirLojaDestino("");
+    core::Msg_InformacaoForm(this, "\"Loja de origem\" não pode ser igual a de \"Loja de destino\"!",
+                             core::cCaixaPadrao);
+    Focar(pEdit);
+    return true;
+}
+
+void TfrmTransferenciaDeProdutos::LojaExit(bool pOrigem, TObject* Sender)
+{
+    if (!m_regras->Editando())
+        return;
+    TDBEdit* campo = pOrigem ? dbLojaOrigem : dbLojaDestino;
+    const char* coluna = pOrigem ? "LOJA" : "CONDICAO";
+    std::string& antes = pOrigem ? vDbLojaOrigemOld : vDbLojaDestinoOld;
+    std::string codigo = Trim(Sender ? campo->Text() : m_regras->Texto(coluna));
+    if (Sender && codigo == antes)
+        return;
+    const auto atribuir = [&](const std::string& c) {
+        return pOrigem ? m_regras->AtribuirLojaOrigem(c) : m_regras->AtribuirLojaDestino(c);
+    };
+    atribuir(codigo);
+    PreencherNaturezaOperacao();
+    if (codigo.empty()) {
+        if (!Sender) {
+            core::Msg_InformacaoForm(this, pOrigem ? "Favor preencha o campo loja de origem!"
+                                                   : "Favor preencha o campo loja de destino!",
+                                     core::cCaixaPadrao);
+            Focar(campo);
+        }
+        throw EAbort();
+    }
+    // A pasted code that is no number fails here, as any unforeseen error does.
+    char duas[16];
+    std::snprintf(duas, sizeof duas, "%02d", StrToInt(codigo));
+    codigo = duas;
+    const bool achou = atribuir(codigo);
+    MostrarCabecalho();
+    if (LojasIguais(campo))
+        return;
+    if (!achou) {
+        atribuir("");
+        MostrarCabecalho();
+        PreencherNaturezaOperacao();
+        core::Msg_InformacaoForm(this, pOrigem ? "\"Loja de origem\" não cadastrada!"
+                                               : "\"Loja de destino\" não cadastrada!",
+                                 core::cCaixaPadrao);
+        Focar(campo);
+        throw EAbort();
+    }
+    antes.clear();
+    MostrarCabecalho();
+    PreencherNaturezaOperacao();
+}
+
+void TfrmTransferenciaDeProdutos::dbLojaOrigemKeyPress(TObject*, Char& Key)
+{
+    if (Key == core::TECLA_ENTER) {
+        Key = core::TECLA_NULA;
+        const bool vazio = Trim(dbLojaOrigem->Text()).empty();
+        FocarProximoCampo(dbLojaOrigem, true);
+        if (vazio)
+            BuscaLoja(true);
+        return;
+    }
+    // Tab and the other control keys move on as usual; of the printable ones only digits.
+    if (Key >= 32)
+        Key = core::TeclaSomenteNumeros(Key, true, false);
+}
+
+void TfrmTransferenciaDeProdutos::dbLojaDestinoKeyPress(TObject*, Char& Key)
+{
+    if (Key == core::TECLA_ENTER) {
+        Key = core::TECLA_NULA;
+        const bool vazio = Trim(dbLojaDestino->Text()).empty();
+        FocarProximoCampo(dbLojaDestino, true);
+        if (vazio)
+            BuscaLoja(false);
+        return;
+    }
+    // Tab and the other control keys move on as usual; of the printable ones only digits.
+    if (Key >= 32)
+        Key = core::TeclaSomenteNumeros(Key, true, false);
+}
+
+void TfrmTransferenciaDeProdutos::BuscaLoja(bool pOrigem)
+{
+    TDBEdit* campo = pOrigem ? dbLojaOrigem : dbLojaDestino;
+    std::unique_ptr<cadastros::TfrmPesquisaDeLojas> f(NovoForm<cadastros::TfrmPesquisaDeLojas>(this));
+    if (core::MostraModal(this, f.get(), false) != mrOk) {
+        Focar(campo);
+        throw EAbort();
+    }
+    const std::string codigo = f->getCodloja();
+    f.reset();
+    if (pOrigem)
+        AtribuirLojaOrigem(codigo);
+    else
+        AtribuirLojaDestino(codigo);
+    LojasIguais(campo);
+}
+
+void TfrmTransferenciaDeProdutos::btnBuscaLojaOrigemClick(TObject*)
+{
+    BuscaLoja(true);
+}
+
+void TfrmTransferenciaDeProdutos::btnBuscaLojaDestinoClick(TObject*)
+{
+    BuscaLoja(false);
+}
+
+void TfrmTransferenciaDeProdutos::dbNaturezaOperacaoExit(TObject*)
+{
+    HabilitarBotoes(true);
+}
+
+bool TfrmTransferenciaDeProdutos::PedidoOrigemLocalizar(const std::string& pPedido)
+{
+    TPedidoOrigem o;
+    if (!TransferenciaCabecalho_PedidoOrigemLocalizar(ConexaoDaTela(), pPedido,
+                                                      TfrmTransferenciaDeProdutos_ModuloToTipo(vModulo), o))
+        return false;
+    if (!o.Achou) {
+        core::Msg_InformacaoForm(this, "Pedido de origem=" + core::Sql_Texto(pPedido) + " não está disponível!",
+                                 core::cCaixaPadrao);
+        return false;
+    }
+    if ((o.PedidoImp == "55" || o.PedidoImp == "65") && !core::ChaveAcessoValida(this, o.NfeChave, true, true))
+        return false;
+    m_regras->QTransferenciaDeProdutos.FieldByName("PEDIDOORIGEM").AsString(o.Pedido);
+    dbPedidoOrigem->Text(o.Pedido);
+    return true;
+}
+
+bool TfrmTransferenciaDeProdutos::PedidoOrigemValidar(bool pObrigatorio)
+{
+    if (!m_regras->Editando())
+        return true;
+    TField& campo = m_regras->QTransferenciaDeProdutos.FieldByName("PEDIDOORIGEM");
+    const std::string texto = Trim(dbPedidoOrigem->Text());
+    campo.AsString(texto);
+    dbPedidoOrigem->Text(texto);
+    const auto recusar = [&](const std::string& mensagem) {
+        campo.Clear();
+        dbPedidoOrigem->Text("");
+        if (!mensagem.empty())
+            core::Msg_InformacaoForm(this, mensagem, core::cCaixaPadrao);
+        Focar(dbPedidoOrigem);
+        return false;
+    };
+    if (texto.empty()) {
+        if (pObrigatorio && pnlPedidoOrigem->Visible() && pnlPedidoOrigem->Enabled() && dbPedidoOrigem->Enabled()) {
+            core::Msg_InformacaoForm(this, "É necessário preencher o \"Pedido de origem\"!", core::cCaixaPadrao);
+            Focar(dbPedidoOrigem);
+            return false;
+        }
+        return true;
+    }
+    const std::string recusa = TransferenciaCabecalho_PedidoOrigemRecusa(texto, m_regras->Texto("PEDIDO"));
+    if (!recusa.empty())
+        return recusar(recusa);
+    if (!PedidoOrigemLocalizar(texto))
+        return recusar("");
+    return true;
+}
+
+void TfrmTransferenciaDeProdutos::dbPedidoOrigemExit(TObject*)
+{
+    PedidoOrigemValidar(false);
+}
+
+void TfrmTransferenciaDeProdutos::btnPesquisaPedidosClick(TObject*)
+{
+    std::unique_ptr<TFrmPesquisaDePedi01_Tipo3ParaDevolver> f(NovoForm<TFrmPesquisaDePedi01_Tipo3ParaDevolver>(this));
+    if (core::MostraModal(this, f.get(), false) != mrOk)
+        return;
+    const std::string escolhido = f->cdsPedi01.Active() && !f->cdsPedi01.IsEmpty()
+                                      ? f->cdsPedi01.FieldByName("PEDIDO").AsString()
+                                      : std::string();
+    f.reset();
+    if (!escolhido.empty() && PedidoOrigemLocalizar(escolhido))
+        Focar(dbPedidoOrigem);
+}
+
+void TfrmTransferenciaDeProdutos::dbDataKeyPress(TObject* Sender, Char& Key)
+{
+    if (Key != core::TECLA_ENTER)
+        return;
+    Key = core::TECLA_NULA;
+    const auto ativo = [](TControl* c) { return c->Visible() && c->Enabled(); };
+    if (Sender == dbObs) {
+        if (!ativo(pnlPedidoOrigem) && !ativo(FramePedi01Transp1) && !ativo(pnlVolumeQt) && !ativo(pnlVolume) &&
+            !ativo(dbPesoBrt) && !ativo(dbPesoLiq))
+            TbGravarClick(TbGravar);
+        else
+            FocarProximoCampo(dbObs, true);
+    } else if (Sender == dbPedidoOrigem) {
+        if (!Trim(dbPedidoOrigem->Text()).empty())
+            TbGravarClick(TbGravar);
+        else
+            btnPesquisaPedidosClick(btnPesquisaPedidos);
+    } else {
+        FocarProximoCampo(dynamic_cast<TWinControl*>(Sender), true);
+    }
+}
+
+void TfrmTransferenciaDeProdutos::DBEdit6Exit(TObject*)
+{
+    if (!m_regras->Editando())
+        return;
+    TDataSet& h = m_regras->QTransferenciaDeProdutos;
+    const int volumes = std::abs(StrToIntDef(Trim(DBEdit6->Text()), 0));
+    h.FieldByName("VOLUMEQT").AsInteger(volumes);
+    DBEdit6->Text(std::to_string(volumes));
+    HabilitarVolumes(true);
+    if (volumes <= 0) {
+        h.FieldByName("VOLUMEDESCR").AsString("");
+        DBEdit7->Text("");
+    } else if (Trim(h.FieldByName("VOLUMEDESCR").AsString()).empty()) {
+        h.FieldByName("VOLUMEDESCR").AsString("Caixas");
+        DBEdit7->Text("Caixas");
+        Focar(DBEdit7);
+    }
+}
+
+void TfrmTransferenciaDeProdutos::DBEdit6KeyPress(TObject* Sender, Char& Key)
+{
+    if (Key != core::TECLA_ENTER)
+        return;
+    Key = core::TECLA_NULA;
+    const TCampoVolume campo = Sender == DBEdit6   ? cvQuantidade
+                               : Sender == DBEdit7 ? cvDescricao
+                               : Sender == dbPesoBrt ? cvPesoBruto
+                                                     : cvPesoLiquido;
+    const auto ativo = [](TControl* c) { return c->Visible() && c->Enabled(); };
+    if (m_regras->Editando() &&
+        TransferenciaCabecalho_VolumeEnterGrava(campo, DBEdit6->Text(), ativo(dbPesoBrt), ativo(dbPesoLiq)))
+        TbGravarClick(TbGravar);
+    else
+        FocarProximoCampo(dynamic_cast<TWinControl*>(Sender), true);
+}
 
 // ---------------------------------------------------------------- the item list and the item page
 
@@ -1206,15 +1633,330 @@ void TfrmTransferenciaDeProdutos::PrecoUnitarioKeyPress(TObject* Sender, Char& K
     }
 }
 
-bool TfrmTransferenciaDeProdutos::LocalizarProduto(const std::string&, const std::string&)
+// ---------------------------------------------------------------- the item lookup and its taxes
+
+bool TfrmTransferenciaDeProdutos::LocalizarProduto(const std::string& pCodigo, const std::string& pLoja)
 {
-    core::Msg_EmConstrucao();
-    return false;
+    if (!cadastros::DmMasterProd01Qtda01)
+        return false;
+    cadastros::TDmMasterProd01Qtda01& dm = *cadastros::DmMasterProd01Qtda01;
+    const std::string ufOrigem = m_regras->Texto("LKLOJA01_ORIGEM_UF"), ufDestino = m_regras->Texto("LKLOJA01_DESTINO_UF");
+    const bool mesmoEstado = ufOrigem == ufDestino;
+    if (!dm.ConsultaProd01CodBarra(dm.QryConsultaProd01, pCodigo, TfrmTransferenciaDeProdutos_ModuloToTipo(vModulo),
+                                   pLoja, true, true))
+        return false;
+    TDataSet& p = dm.CdsConsultaProd01;
+    if (!p.Locate("CODPROD;NUMERO", TValores{TValor(dm.vCodProd), TValor(dm.vNumero)}))
+        p.First();
+    edCodProd->Text(dm.vCodProd);
+    edGrade->Text(dm.vNumero);
+    edDescricao->Text(core::Ds_CampoTexto(p, "DESCR"));
+    edReferencia->Text(core::Ds_CampoTexto(p, "REFE"));
+    edCor->Text(core::Ds_CampoTexto(p, "lkProd01Cor_Nome"));
+    edNcm->Text(core::Ds_CampoTexto(p, "Ncm"));
+    edCest->Text(core::Ds_CampoTexto(p, "Cest"));
+    edColecao->Text(core::Ds_CampoTexto(p, "lkProd01Colecao_Nome"));
+    edProd01_ControlarLote->Text(core::Ds_CampoTexto(p, "ControlarLote"));
+    IdLote->Clear();
+
+    const std::string cst = CalcularCst(pLoja, core::Ds_CampoTexto(p, "SIT_TRIB"));
+    edST->Text(cst);
+    EdtMovi01Cfop->Text(CalcularCfop(cst, ufOrigem, ufDestino));
+    const std::string ncm = Trim(edNcm->Text());
+    const auto icmsNovo = [&](Currency v) {
+        return shell::DmPedido ? shell::DmPedido->IcmsNovo(pLoja, ncm, v) : v;
+    };
+    Edt_Aliq_Icms->Value(TransferenciaImpostos_AliqIcms(shell::Empresa_Perfil("WZK"), mesmoEstado,
+                                                        core::Ds_CampoMoeda(p, "PRODICM"),
+                                                        core::Ds_CampoMoeda(p, "ICMI"), icmsNovo));
+    QtdeAcrescimo->Text("1");
+    ConfQuant->Text("0");
+    MostrarQtdeListada(dm.vCodProd, dm.vNumero);
+    const std::string campoPreco = Trim(shell::vPar_Pedi01Tipo3PrecoField);
+    PrecoUnitario->Value(core::Ds_CampoMoeda(p, campoPreco.empty() ? "custo" : campoPreco));
+    edPrecoCusto->Value(core::Ds_CampoMoeda(p, "CUSTO"));
+    Edt_Prod01_Custo->Value(core::Ds_CampoMoeda(p, "CUSTO"));
+    PrecoAtual->Value(core::Ds_CampoMoeda(p, "VENDA"));
+    Edt_Prod01_Icm_Reducao->Value(core::Ds_CampoMoeda(p, "Icm_Recucao"));
+    EdtMovi01pMVAST->Value(nfe::Movi01Calc_MvaNcmUf(ConexaoDaTela(), mesmoEstado, ncm, ufDestino));
+    MostrarEstoque(dm.vCodProd, dm.vNumero);
+    pnlEstoque->Visible(true);
+    pnlPrincipal->Repaint();
+    return true;
 }
 
-void TfrmTransferenciaDeProdutos::btnAdicionarClick(TObject*)
+std::string TfrmTransferenciaDeProdutos::CalcularCst(const std::string& pLoja, const std::string& pSitTrib)
 {
-    core::Msg_EmConstrucao();
+    const int loja = estado::Loja_Indice(pLoja);
+    TTransfCstFatos f;
+    f.Loja = pLoja;
+    f.RegimeOrigem = shell::vLojaPar_RegimeTributario[loja];
+    f.ReducaoBase = shell::vLojaPar_ReducaoDeBaseDeCalculo[loja];
+    f.MesmoEstado = m_regras->Texto("LKLOJA01_ORIGEM_UF") == m_regras->Texto("LKLOJA01_DESTINO_UF");
+    f.PerfilZKX = shell::Empresa_Perfil("ZKX");
+    f.EmpresaZOFRE = shell::vEmpresa.find("ZOFRE") != std::string::npos;
+    f.AliqIcmsCampo = Edt_Aliq_Icms->Value();
+    if (shell::DmPedido) {
+        f.CstToCsosn = [](const std::string& c, const std::string& l) { return shell::DmPedido->CstToCsosn(c, false, l, ""); };
+        f.CsosnToCst = [](const std::string& c, const std::string& l) { return shell::DmPedido->CsosnToCst(c, l); };
+    }
+    return TransferenciaImpostos_CalcularCst(pSitTrib, f);
+}
+
+std::string TfrmTransferenciaDeProdutos::CalcularCfop(const std::string& pCst, const std::string& pUfOrigem,
+                                                      const std::string& pUfDestino)
+{
+    return TransferenciaImpostos_CalcularCfop(pCst, m_regras->Texto("OBSP1"), pUfOrigem, pUfDestino);
+}
+
+void TfrmTransferenciaDeProdutos::MostrarEstoque(const std::string& pCodProd, const std::string& pGrade)
+{
+    const std::string grade = Trim(pGrade);
+    double estoque = 0;
+    if (!grade.empty() && grade != "000" && cadastros::DmMasterProd01Qtda01)
+        estoque = cadastros::DmMasterProd01Qtda01->ConsultaProd01LocalizaEstoque(pCodProd, grade);
+    EdEstoque->Text(core::FormataFloatCasas(0, estoque, false));
+}
+
+void TfrmTransferenciaDeProdutos::MostrarQtdeListada(const std::string& pCodProd, const std::string& pGrade)
+{
+    const std::string grade = Trim(pGrade);
+    double soma = 0;
+    TVirtualTable& pp = m_regras->cdsMOVI01_FilterQtda;
+    if (pp.Active()) {
+        const int marca = pp.GetBookmark();
+        for (pp.First(); !pp.Eof(); pp.Next())
+            if (pp.FieldByName("CODPROD").AsString() == pCodProd &&
+                (grade.empty() || grade == "000" || pp.FieldByName("NUMERO").AsString() == grade))
+                soma += pp.FieldByName("QTDADE").AsFloat();
+        pp.GotoBookmark(marca);
+    }
+    // A product by lot merges with its lot's row, not with the size's total.
+    if (Trim(edProd01_ControlarLote->Text()) == "S")
+        soma = 0;
+    ConfQuant->Text(core::FormataFloatCasas(0, soma, false));
+}
+
+// ---------------------------------------------------------------- the items
+
+double TfrmTransferenciaDeProdutos::RetornaEstoque(const std::string& pCodProd, const std::string& pGrade,
+                                                   const std::string& pLoja)
+{
+    return m_itens->RetornaEstoque(pCodProd, pGrade, pLoja);
+}
+
+bool TfrmTransferenciaDeProdutos::GravaTipo4() const
+{
+    return vModulo == shell::ModTransf && !shell::vPar_CONF_TRANSF;
+}
+
+bool TfrmTransferenciaDeProdutos::ValidarCamposItens()
+{
+    if (edGrade->Focused())
+        edGradeExit(edGrade);
+    const std::string grade = Trim(edGrade->Text());
+    if (grade.empty() || grade == "000") {
+        core::Msg_InformacaoForm(this, "Não foi selecionada uma grade válida!", core::cCaixaPadrao);
+        Focar(edGrade);
+        return false;
+    }
+    const std::string qt = Trim(QtdeAcrescimo->Text());
+    if (core::TextoParaFloatPadrao(qt, 0) > 999 &&
+        !shell::TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcesso(
+            this, "cbGerente",
+            "A quantidade de \"" + qt + "\" muito grande,\r\nDeseja continuar assim mesmo?\rApenas o gerente tem "
+            "autorização!",
+            true)) {
+        LimparControles();
+        Focar(edCodProd);
+        return false;
+    }
+    return true;
+}
+
+bool TfrmTransferenciaDeProdutos::ConferirEstoque(double pQtde, double& pEstoque)
+{
+    pEstoque = RetornaEstoque(Trim(edCodProd->Text()), Trim(edGrade->Text()), m_regras->Texto("LOJA"));
+    // The typed quantity is checked, not the total with what is already listed.
+    if (shell::vCfg_CONSISTIR_ESTOQUE && pEstoque < pQtde)
+        return shell::TfrmCadastroDeSenhaDeNivelPersonalizado::VerificaAcesso(
+            this, "frmVendasConsisteEstoque", "Mercadoria em estoque insuficiente!!!", true);
+    return true;
+}
+
+TTransfItemEntrada TfrmTransferenciaDeProdutos::EntradaDoItem(double pEstoque)
+{
+    TTransfItemEntrada e;
+    e.Pedido = m_regras->Texto("PEDIDO");
+    e.Tipo = TfrmTransferenciaDeProdutos_ModuloToTipo(vModulo);
+    e.LojaOrigem = m_regras->Texto("LOJA");
+    e.LojaDestino = m_regras->Texto("CONDICAO");
+    TDataSet& h = m_regras->QTransferenciaDeProdutos;
+    e.Data = h.FieldByName("DATA").IsNull() ? shell::vDataHoje : h.FieldByName("DATA").AsDateTime();
+    e.GravarTipo4 = GravaTipo4();
+    e.ContasQEZ = vModulo == shell::ModTransf && shell::Empresa_Perfil("QEZ") && e.LojaOrigem == "11";
+    e.BancoCabecalho = m_regras->Texto("BANCO");
+    e.CodUsr = shell::vCodUsr;
+    e.CodProd = Trim(edCodProd->Text());
+    e.Numero = Trim(edGrade->Text());
+    e.Descricao = edDescricao->Text();
+    e.Ref = edReferencia->Text();
+    e.Cor = edCor->Text();
+    e.Ncm = Trim(edNcm->Text());
+    e.Cest = Trim(edCest->Text());
+    e.Colecao = edColecao->Text();
+    e.Preco = PrecoUnitario->Value();
+    e.PCusto = edPrecoCusto->Value();
+    e.PrecoBruto = PrecoAtual->Value();
+    e.Estoque = pEstoque;
+    TTransfImpostosEntrada& i = e.Impostos;
+    i.Cst = Trim(edST->Text());
+    i.Cfop = Trim(EdtMovi01Cfop->Text());
+    i.UfDestino = m_regras->Texto("LKLOJA01_DESTINO_UF");
+    i.RegimeDestino = m_regras->Texto("LKLOJA01_DESTINOREGIME");
+    i.MesmoEstado = m_regras->Texto("LKLOJA01_ORIGEM_UF") == i.UfDestino;
+    i.Preco = e.Preco;
+    i.AliqIcms = Edt_Aliq_Icms->Value();
+    i.RedBc = EdtMovi01RedBc->Value();
+    i.MvaSt = EdtMovi01pMVAST->Value();
+    return e;
+}
+
+namespace {
+
+// The lot screen: the origin lot of a given id, or the quantities spread by the user over the store's lots.
+bool LotesPesquisar(TForm* pDono, const std::string& pCodProd, const std::string& pGrade, const std::string& pLoja,
+                    const std::string& pIdLote, std::vector<TTransfLote>& pLotes, double pQtde)
+{
+    std::unique_ptr<farmacia::TfrmQtda01Lote> f(NovoForm<farmacia::TfrmQtda01Lote>(nullptr));
+    if (!f->Pesquisar(pDono, pCodProd, true, pIdLote, pLoja, pGrade))
+        return false;
+    TDataSet& l = f->cdsQtda01Lote;
+    l.First();
+    if (l.Eof())
+        return false;
+    pLotes.push_back({l.FieldByName("Id").AsString(), l.FieldByName("nLote").AsString(),
+                      l.FieldByName("dFab").AsDateTime(), l.FieldByName("dVal").AsDateTime(), pQtde, false});
+    return true;
+}
+
+bool LotesEscolher(TForm* pDono, const std::string& pCodProd, const std::string& pGrade, const std::string& pLoja,
+                   double pMaximo, std::vector<TTransfLote>& pLotes)
+{
+    std::unique_ptr<farmacia::TfrmQtda01Lote> f(NovoForm<farmacia::TfrmQtda01Lote>(nullptr));
+    f->setMovimentarSemLote(true);
+    if (!f->Abrir(pDono, farmacia::TpTransferencia, pMaximo, "", pLoja, pGrade, pCodProd))
+        return false;
+    TDataSet& l = f->cdsQtda01Lote;
+    if (!l.Active())
+        return true;
+    for (l.First(); !l.Eof(); l.Next()) {
+        const double qt = l.FieldByName("Qtdade").AsFloat();
+        if (qt == 0)
+            continue;
+        pLotes.push_back({l.FieldByName("Id").AsString(), l.FieldByName("nLote").AsString(),
+                          l.FieldByName("dFab").AsDateTime(), l.FieldByName("dVal").AsDateTime(), qt, false});
+    }
+    return true;
+}
+
+bool LoteDaLoja(const std::string& pIdLote, const std::string& pLoja, std::string& pIdDestino)
+{
+    std::unique_ptr<farmacia::TfrmQtda01Lote> f(NovoForm<farmacia::TfrmQtda01Lote>(nullptr));
+    if (!f->Lote_Tipo3ToTipo4(StrToIntDef(pIdLote, 0), pLoja))
+        return false;
+    pIdDestino = f->getIdLote();
+    return true;
+}
+
+} // namespace
+
+void TfrmTransferenciaDeProdutos::btnAdicionarClick(TObject* Sender)
+{
+    if (!ValidarCamposItens())
+        return;
+    struct Cursor {
+        Cursor() { core::Cursor_EsperaSql(true); }
+        ~Cursor() { core::Cursor_EsperaSql(false); }
+    } cursor;
+    const double Q = core::TextoParaFloatPadrao(Trim(QtdeAcrescimo->Text()), 0);
+    double C = core::TextoParaFloatPadrao(Trim(ConfQuant->Text()), 0);
+    double T = Q + C;
+    const std::string codProd = Trim(edCodProd->Text()), grade = Trim(edGrade->Text());
+    const std::string loja = m_regras->Texto("LOJA");
+    // Only a warning: the NF-e check reports the item again.
+    nfe::Movi01Calc_CestConferir(this, Trim(edST->Text()), Trim(edCest->Text()), true);
+    double estoque = 0;
+    if (!ConferirEstoque(Q, estoque))
+        return;
+
+    const std::string idLote = Trim(IdLote->Text());
+    const bool porLote = Trim(edProd01_ControlarLote->Text()) == "S";
+    std::vector<TTransfLote> lotes;
+    if (Sender == tbItensDigAuto && !idLote.empty() && porLote) {
+        if (!LotesPesquisar(this, codProd, grade, loja, idLote, lotes, Q))
+            return;
+    } else if (Sender == tbItensDigAuto || !idLote.empty() || !porLote) {
+        lotes.push_back({"", "", 0, 0, T, false});
+    } else {
+        if (!LotesEscolher(this, codProd, grade, loja, T, lotes))
+            return;
+        if (!lotes.empty()) {
+            for (TTransfLote& l : lotes)
+                l.SomarGravada = C == 0;
+        } else {
+            TVirtualTable& lista = m_regras->cdsMovi01;
+            if (C == 0 && lista.Active() &&
+                lista.Locate("CODPROD;NUMERO;LKPROD01_CONTROLARLOTE",
+                             TValores{TValor(codProd), TValor(grade), TValor("N")})) {
+                C = lista.FieldByName("Qtdade").AsFloat();
+                T = Q + C;
+            }
+            lotes.push_back({"", "", 0, 0, T, false});
+        }
+    }
+
+    try {
+        m_itens->Adicionar(EntradaDoItem(estoque), lotes);
+    } catch (const ETransferenciaItens& e) {
+        // Nothing was kept: the fields stay for another try.
+        if (*e.what())
+            core::Msg_ErroForm(this, e.what(), core::cCaixaPadrao);
+        return;
+    }
+    AlinharTotal(DBGrid2);
+    LimparControles();
+    Focar(edCodProd);
+    Application->ProcessMessages();
+}
+
+void TfrmTransferenciaDeProdutos::btnExcluirClick(TObject*)
+{
+    TVirtualTable& lista = m_regras->cdsMovi01;
+    if (!lista.Active() || lista.IsEmpty()) {
+        core::Msg_InformacaoForm(this, "Não há nenhum produto para ser excluído !", core::cCaixaPadrao);
+        return;
+    }
+    const TField& lote = lista.FieldByName("IDLOTE");
+    std::string texto = "Confirma exclusão do produto\r(cód." + lista.FieldByName("CODPROD").AsString() + " e grade " +
+                        lista.FieldByName("NUMERO").AsString();
+    if (!lote.IsNull())
+        texto += ", Lote " + std::to_string(lote.AsInteger());
+    texto += ") ?";
+    if (!core::Msg_ConfirmacaoExclusao(this, texto, core::TCaixa{300, 220}))
+        return;
+    {
+        core::TCursorEspera cursor;
+        try {
+            m_itens->Remover(m_regras->Texto("PEDIDO"), TfrmTransferenciaDeProdutos_ModuloToTipo(vModulo), GravaTipo4(),
+                             m_regras->Texto("CONDICAO"), shell::vCodUsr);
+        } catch (const ETransferenciaItens& e) {
+            if (*e.what())
+                core::Msg_ErroForm(this, e.what(), core::cCaixaPadrao);
+        }
+    }
+    LimparControles();
+    Focar(edCodProd);
 }
 
 bool TfrmTransferenciaDeProdutos::VerificarPedidoSemItens(bool)

@@ -6,6 +6,9 @@
 #pragma once
 #include "cadastros/ufrmPesquisaTransferencias.h"
 #include "core/bibliotecaPesquisa.h"
+#include "estoque/uFramePedi01Transp.h"
+#include "estoque/uFrmTransferenciaDeProdutosCabecalho.h"
+#include "estoque/uFrmTransferenciaDeProdutosItens.h"
 #include "estoque/uFrmTransferenciaDeProdutosRegras.h"
 #include "plataforma/vcl/Buttons.h"
 #include "plataforma/vcl/DBCtrls.h"
@@ -34,6 +37,7 @@ public:
     static bool Abrir(TForm* pChamadoPeloForm, shell::TFrmTransferenciaDeProdutos_Modulo pModulo);
 
     TTransferenciaDeProdutosRegras& Regras() { return *m_regras; }
+    TTransferenciaDeProdutosItens& Itens() { return *m_itens; }
     TVirtualTable& QTransferenciaDeProdutos() { return m_regras->QTransferenciaDeProdutos; }
 
     // ---- used by the other transfer screens' work
@@ -45,11 +49,22 @@ public:
     void HabilitarPnlIncluirItens(bool Status);
     // The sum of TOTAL of the item list.
     double SomaPedigo(const std::string& Pedido);
-    // The product of the code (with or without its size) in the origin store: true when found, the display-only
-    // controls filled. The product lookup with its tax defaults fills this.
+    // The product of the code (with or without its size) in the origin store: true when found, the item-entry
+    // fields filled with its data, its tax defaults, prices, stock and listed quantity.
     bool LocalizarProduto(const std::string& pCodigo, const std::string& pLoja);
-    // Adds the entered item; the item writing fills this.
+    // The item's tax code and CFOP for the document's stores and nature.
+    std::string CalcularCst(const std::string& pLoja, const std::string& pSitTrib);
+    std::string CalcularCfop(const std::string& pCst, const std::string& pUfOrigem, const std::string& pUfDestino);
+    void MostrarEstoque(const std::string& pCodProd, const std::string& pGrade);
+    void MostrarQtdeListada(const std::string& pCodProd, const std::string& pGrade);
+    // Adds the entered item (Sender: the button, the order-item import or the collector file).
     void btnAdicionarClick(TObject* Sender);
+    // Removes the item of the list's current row.
+    void btnExcluirClick(TObject* Sender);
+    // The size and the quantity entered are accepted (a quantity above 999 needs the supervisor).
+    bool ValidarCamposItens();
+    // The stock of the product and size in the store.
+    double RetornaEstoque(const std::string& pCodProd, const std::string& pGrade, const std::string& pLoja);
 
     // ---- the item list's grids and the item page
     void DBGrid1DrawColumnCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
@@ -90,6 +105,8 @@ public:
     void QTransferenciaDeProdutosAfterScroll(TDataSet& DataSet);
     void QTransferenciaDeProdutosBeforePost(TDataSet& DataSet);
     void QTransferenciaDeProdutosAfterPost(TDataSet& DataSet);
+    // The header date typed: cleared by the empty masks, else stored; no date shows its message and aborts.
+    void QTransferenciaDeProdutosDATASetText(TField& Sender, const std::string& Text);
 
     // ---- toolbar
     void TbNovoClick(TObject* Sender);
@@ -107,6 +124,29 @@ public:
     void SbSairClick(TObject* Sender);
     // The origin store left (Sender null: the check run by New): its name, state and CNPJ, or its message.
     void dbLojaOrigemExit(TObject* Sender);
+    void dbLojaOrigemEnter(TObject* Sender);
+    void dbLojaOrigemKeyPress(TObject* Sender, Char& Key);
+    void btnBuscaLojaOrigemClick(TObject* Sender);
+    void dbLojaDestinoEnter(TObject* Sender);
+    void dbLojaDestinoExit(TObject* Sender);
+    void dbLojaDestinoKeyPress(TObject* Sender, Char& Key);
+    void btnBuscaLojaDestinoClick(TObject* Sender);
+    void dbNaturezaOperacaoExit(TObject* Sender);
+    void dbPedidoOrigemExit(TObject* Sender);
+    void btnPesquisaPedidosClick(TObject* Sender);
+    // Enter on the date, the observations, the source order and the nature.
+    void dbDataKeyPress(TObject* Sender, Char& Key);
+    // The volume quantity left, and Enter on the volume fields.
+    void DBEdit6Exit(TObject* Sender);
+    void DBEdit6KeyPress(TObject* Sender, Char& Key);
+    // The source order checked (a required one must be filled); false with its message, the focus in the field.
+    bool PedidoOrigemValidar(bool pObrigatorio);
+    bool PedidoOrigemLocalizar(const std::string& pPedido);
+    // The store and its lookups into the header; the nature list follows.
+    void AtribuirLojaOrigem(const std::string& pCodigo);
+    void AtribuirLojaDestino(const std::string& pCodigo);
+    // Origin and destination are the same store: the field given is emptied with the message.
+    bool LojasIguais(TDBEdit* pEdit);
 
     // The rights read at FormShow.
     bool vPedi01Tipo5_Incluir = false, vPedi01Tipo5_Alterar = false, vPedi01Tipo5_Excluir = false,
@@ -152,7 +192,12 @@ public:
     TPanel* pnlDbNota;
     TDBText* dbNota;
     TDBText* dbUsuario;
-    TPanel* FramePedi01Transp1;  // the carrier of the transfer
+    TSpeedButton *btnBuscaLojaOrigem, *btnBuscaLojaDestino;
+    TLabel *LblPedido_Lote, *lblVolumeQt, *lblVolume, *lblPesoBrt, *lblPesoLiq;
+    TPanel *pnlPedido_Lote, *pnlVolumeQt, *pnlVolume;
+    TDBText* dbPedido_Lote;
+    TDBEdit *DBEdit6, *DBEdit7, *dbPesoBrt, *dbPesoLiq;  // "Qt.Volumes", "Volume", the weights
+    TFramePedi01Transp* FramePedi01Transp1;  // the carrier of the transfer
     TCheckBox* CheckBox1;        // "Relatorio Impressora 40 colunas"
     TPanel* pnlFormLegAtend;
     TPanel* pnlLegAtend;
@@ -195,6 +240,11 @@ private:
     void HabilitarBotoes(bool pEditando);
     void AlinharBotoes();
     void HabilitarCampos(bool pEditando);
+    void HabilitarVolumes(bool pEditando);
+    // The store field's exit check, for either store.
+    void LojaExit(bool pOrigem, TObject* Sender);
+    void BuscaLoja(bool pOrigem);
+    bool Editando() const;
     void CarregarItens(const std::string& pPedido);
     void AtualizarStatus();
     void PreencherNaturezaOperacao();
@@ -202,7 +252,8 @@ private:
     void FreteGuardar();
     bool VerificarPedidoSemItens(bool pMostrarMensagem);
     void CancelarTransferencia();
-    void FocarProximoCampo(TWinControl* pControle);
+    // The first control that can take the focus from pControle on (after it with pDepois), in the header's order.
+    void FocarProximoCampo(TWinControl* pControle, bool pDepois = false);
     void MontarItens();
     // The four sums shown.
     void MostrarSomas();
@@ -216,7 +267,15 @@ private:
     void MostrarCabecalho();
     std::vector<TControl*> ControlesDeDados() const;
 
+    // The stock check of an add; false when refused.
+    bool ConferirEstoque(double pQtde, double& pEstoque);
+    // The document and entry fields as the item writer takes them.
+    TTransfItemEntrada EntradaDoItem(double pEstoque);
+    // The item writes a destination row: a transfer while confirmation at the destination is off.
+    bool GravaTipo4() const;
+
     std::unique_ptr<TTransferenciaDeProdutosRegras> m_regras;
+    std::unique_ptr<TTransferenciaDeProdutosItens> m_itens;
     // After the item list: the grids let go of it first.
     std::unique_ptr<core::TGradeLigada> m_grade1, m_grade2;
 };

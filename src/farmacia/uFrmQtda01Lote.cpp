@@ -9,12 +9,17 @@
 #include "core/bibliotecaMoldura.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTeclas.h"
+#include "core/bibliotecaTexto.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Teclas.h"
+#include "core/bibliotecaData.h"
+#include "shell/uAcessoModulo.h"
 #include "shell/uConfiguracaoEstacao.h"
+#include "shell/uEmpresaPerfil.h"
 #include "shell/uDMMaster.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uSessao.h"
+#include <algorithm>
 #include <cmath>
 
 namespace farmacia {
@@ -257,25 +262,57 @@ TfrmQtda01Lote::TfrmQtda01Lote(TComponent* AOwner) : TForm(AOwner)
     SpeedButton1 = botao(Panel5, "SpeedButton1", "&Cancelar", 508, 6, 90);
     SpeedButton1->OnClick = [this](TObject*) { SpeedButton1Click(); };
 
-    // ---- registration panel: the product's pharmacy fields
-    PnlCadastrarLote = painel(this, "PnlCadastrarLote", 0, 32, 620, 80);
-    rotulo(PnlCadastrarLote, "Cód. ANVISA", x(0), y(0), 100);
-    edt_cProdANVISA = edit(PnlCadastrarLote, "edt_cProdANVISA", x(0) + 100, y(0), 92, 13);
-    rotulo(PnlCadastrarLote, "Registro MS", x(1), y(0), 100);
-    edt_Prod01_RegistroMS = edit(PnlCadastrarLote, "edt_Prod01_RegistroMS", x(1) + 100, y(0), 92, 14);
+    // ---- registration panel: the lot, the product's pharmacy fields and the buttons
+    cdsLoja.FieldDefs().Add("CODLOJA", ftString, 2);
+    cdsLoja.FieldDefs().Add("DESCLOJA", ftString, 60);
+    cdsLoja.Open();
+    Qtda01Lote_LojasLer(ConexaoSeHouver(), cdsLoja);
+    PnlCadastrarLote = painel(this, "PnlCadastrarLote", 0, 32, 620, 170);
+    rotulo(PnlCadastrarLote, "Loja", x(0), y(0), 100);
+    Edt_Loja = lookup(PnlCadastrarLote, "Edt_Loja", x(0) + 100, y(0), 92, cdsLoja, "CODLOJA", "DESCLOJA");
+    rotulo(PnlCadastrarLote, "Nº lote", x(1), y(0), 100);
+    Edt_nLote = edit(PnlCadastrarLote, "Edt_nLote", x(1) + 100, y(0), 292, 20);
+    Edt_nLote->CharCase(ecUpperCase);
+    Edt_nLote->OnExit = [this](TObject*) { Edt_nLoteExit(); };
+    Edt_Id = edit(PnlCadastrarLote, "Edt_Id", 0, 0, 10, 0);
+    Edt_Id->Visible(false);
+    rotulo(PnlCadastrarLote, "Fabricação", x(0), y(1), 100);
+    Edt_dFab = Controle_NaTela<TDateEdit>(PnlCadastrarLote, x(0) + 100, y(1), 92, 22);
+    Edt_dFab->Name("Edt_dFab");
+    rotulo(PnlCadastrarLote, "Validade ", x(1), y(1), 100);
+    Edt_dVal = Controle_NaTela<TDateEdit>(PnlCadastrarLote, x(1) + 100, y(1), 92, 22);
+    Edt_dVal->Name("Edt_dVal");
+    m_rotuloEstoque = rotulo(PnlCadastrarLote, "Estoque", x(2), y(1), 100);
+    Edt_Estoque = edit(PnlCadastrarLote, "Edt_Estoque", x(2) + 100, y(1), 92, 12);
+    rotulo(PnlCadastrarLote, "Código ANVISA", x(0), y(2), 100);
+    edt_cProdANVISA = edit(PnlCadastrarLote, "edt_cProdANVISA", x(0) + 100, y(2), 92, 13);
+    edt_cProdANVISA->CharCase(ecUpperCase);
+    edt_cProdANVISA->OnExit = [this](TObject*) { edt_cProdANVISAExit(); };
+    rotulo(PnlCadastrarLote, "Registro MS", x(1), y(2), 100);
+    edt_Prod01_RegistroMS = edit(PnlCadastrarLote, "edt_Prod01_RegistroMS", x(1) + 100, y(2), 92, 14);
     digitos(edt_Prod01_RegistroMS);
-    rotulo(PnlCadastrarLote, "Unidade", x(2), y(0), 100);
+    rotulo(PnlCadastrarLote, "Unidade", x(2), y(2), 100);
     edt_Prod01_UnFarm =
-        lookup(PnlCadastrarLote, "edt_Prod01_UnFarm", x(2) + 100, y(0), 92, cdsProd01_UnFarm, "Id", "Descr");
-    rotulo(PnlCadastrarLote, "Tipo receituario", x(0), y(1), 100);
-    edt_Receituario = lookup(PnlCadastrarLote, "edt_Receituario", x(0) + 100, y(1), 92, cdsProd01_Receituario, "Id",
+        lookup(PnlCadastrarLote, "edt_Prod01_UnFarm", x(2) + 100, y(2), 92, cdsProd01_UnFarm, "Id", "Descr");
+    rotulo(PnlCadastrarLote, "Tipo de Receituario", x(0), y(3), 100);
+    edt_Receituario = lookup(PnlCadastrarLote, "edt_Receituario", x(0) + 100, y(3), 92, cdsProd01_Receituario, "Id",
                              "Descricao");
-    rotulo(PnlCadastrarLote, "Uso", x(1), y(1), 100);
-    edt_UsoMedicamento = lookup(PnlCadastrarLote, "edt_UsoMedicamento", x(1) + 100, y(1), 92,
+    rotulo(PnlCadastrarLote, "Tipo de Uso", x(1), y(3), 100);
+    edt_UsoMedicamento = lookup(PnlCadastrarLote, "edt_UsoMedicamento", x(1) + 100, y(3), 92,
                                 cdsProd01_UsoMedicamento, "Id", "Descricao");
-    rotulo(PnlCadastrarLote, "Classe terapêutica", x(2), y(1), 100);
-    edt_Prod01_ClasseTerapeutica = lookup(PnlCadastrarLote, "edt_Prod01_ClasseTerapeutica", x(2) + 100, y(1), 92,
+    rotulo(PnlCadastrarLote, "Classe terapêutica", x(2), y(3), 100);
+    edt_Prod01_ClasseTerapeutica = lookup(PnlCadastrarLote, "edt_Prod01_ClasseTerapeutica", x(2) + 100, y(3), 92,
                                           cdsProd01_ClasseTerapeutica, "Id", "Nome");
+    btnSalvarLimpar = botao(PnlCadastrarLote, "btnSalvarLimpar", "Limpar", 8, y(4) + 6, 90);
+    btnSalvarLimpar->OnClick = [this](TObject*) { btnSalvarLimparClick(); };
+    btnSalvarOK = botao(PnlCadastrarLote, "btnSalvarOK", "&Salvar", 412, y(4) + 6, 90);
+    btnSalvarOK->OnClick = [this](TObject*) { btnSalvarOKClick(); };
+    btnSalvarCancelar = botao(PnlCadastrarLote, "btnSalvarCancelar", "&Cancelar", 508, y(4) + 6, 90);
+    btnSalvarCancelar->OnClick = [this](TObject*) { btnSalvarCancelarClick(); };
+    m_ordemCadastro = {Edt_Loja,        Edt_nLote,          Edt_dFab,         Edt_dVal,
+                       Edt_Estoque,     edt_cProdANVISA,    edt_Prod01_RegistroMS, edt_Prod01_UnFarm,
+                       edt_Receituario, edt_UsoMedicamento, edt_Prod01_ClasseTerapeutica, btnSalvarOK};
+    DBGrid1->OnDblClick = [this](TObject*) { DBGrid1DblClick(); };
 
     vPnlCadastrarLote_Width = PnlCadastrarLote->Width();
     vPnlCadastrarLote_Height = PnlCadastrarLote->Height();
@@ -602,8 +639,7 @@ void TfrmQtda01Lote::FormShow()
         Panel5->Visible(true);
         core::DBGrid_MostraColuna(DBGrid2, "Qtdade", vLoteSelQt_HabDig);
         LotesCarregar(false);
-    } else if (vTipoTela == TpEntrada || vTipoTela == TpCadProduto) {
-        Caption("");
+    } else if (Registro()) {
         painel = PnlCadastrarLote;
     } else {
         Caption("");
@@ -612,6 +648,10 @@ void TfrmQtda01Lote::FormShow()
         painel->Visible(true);
         ClientWidth(painel->Width());
         ClientHeight(painel->Height() + painel->Top());
+    }
+    if (Registro()) {
+        CadastroMostrar();
+        return;
     }
     if (vTipoTela == TpVenda && (!Chave(edtPrescritor_ProfConselho).empty() ||
                                  !Trim(edtPrescritor_ProfNRegistro->Text()).empty()))
@@ -634,11 +674,12 @@ void TfrmQtda01Lote::FormClose()
 void TfrmQtda01Lote::ProximoCampo()
 {
     const TWinControl* atual = ActiveControl();
+    const std::vector<TWinControl*>& ordem = Registro() ? m_ordemCadastro : m_ordemVenda;
     size_t i = 0;
-    while (i < m_ordemVenda.size() && m_ordemVenda[i] != atual)
+    while (i < ordem.size() && ordem[i] != atual)
         ++i;
-    for (size_t n = 1; n <= m_ordemVenda.size(); ++n) {
-        TWinControl* c = m_ordemVenda[(i + n) % m_ordemVenda.size()];
+    for (size_t n = 1; n <= ordem.size(); ++n) {
+        TWinControl* c = ordem[(i + n) % ordem.size()];
         if (c->CanFocus() && !(c == edtPrescritor_IdPrescritor)) {
             c->SetFocus();
             return;
@@ -659,8 +700,12 @@ void TfrmQtda01Lote::FormKeyDown(Word& Key, TShiftState Shift)
         if (atual == DBGrid1 && Panel1->Visible()) {
             Key = 0;
             btnOKClick();
+        } else if (Registro() && (atual == Edt_Estoque || (atual == Edt_dVal && !Edt_Estoque->Visible()))) {
+            Key = 0;
+            btnSalvarOKClick();
         } else if (atual != btnOK && atual != btnCancelar && atual != btnOkSemLote && atual != SpeedButton1 &&
-                   atual != SpeedButton2) {
+                   atual != SpeedButton2 && atual != btnSalvarOK && atual != btnSalvarCancelar &&
+                   atual != btnSalvarLimpar && atual != DBGrid1) {
             Key = 0;
             ProximoCampo();
         }
@@ -901,6 +946,25 @@ void TfrmQtda01Lote::CamposFarmaciaLer()
     }
 }
 
+namespace {
+
+TDateTime DataDoCampo(TDateEdit* e)
+{
+    try {
+        return Trim(core::SubstituiTexto(e->Text(), "/", "")).empty() ? 0 : e->Date();
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+// Whole numbers with thousands separators; a text that is no number counts as 0.
+double EstoqueDoCampo(TEdit* e)
+{
+    return core::TextoParaFloatPadrao(core::SubstituiTexto(Trim(e->Text()), ".", ""), 0);
+}
+
+} // namespace
+
 TQtda01LoteFarmacia TfrmQtda01Lote::Carregados() const
 {
     return {paramcProdANVISAOld,           paramRegistroMSOld,        paramProd01_UnOld,
@@ -915,8 +979,10 @@ bool TfrmQtda01Lote::DadosGravar()
                                     paramProd01_Un,        paramProd01_FarmRec,
                                     paramProd01_FarmUso,   paramProd01_ClasseTerapeutica,
                                     paramSngpcItem_PerdaTipo};
-    const bool registro = vTipoTela == TpEntrada || vTipoTela == TpCadProduto;
-    if (!Qtda01Lote_DadosGravar(Conexao(), vCodProd, novos, Carregados(), registro))
+    // The registration writes the product's values with the lot in the lot's one transaction.
+    if (Registro())
+        return LoteGravar();
+    if (!Qtda01Lote_DadosGravar(Conexao(), vCodProd, novos, Carregados(), false))
         return false;
     return LoteGravar();
 }
@@ -925,7 +991,224 @@ bool TfrmQtda01Lote::LoteGravar()
 {
     if (vTipoTela == TpVenda || (TipoTela_SelecionaQuantidades(vTipoTela) && !vLoteSelQt_HabDig))
         Escolher(Qtda01Lote_LinhaAtual(cdsQtda01Lote));
+    if (!Registro())
+        return true;
+    TQtda01LoteCadastro lote;
+    lote.Loja = Chave(Edt_Loja);
+    lote.IdLote = Trim(Edt_Id->Text()) == "0" ? "" : Trim(Edt_Id->Text());
+    lote.nLote = UpperCase(Trim(Edt_nLote->Text()));
+    lote.dFab = DataDoCampo(Edt_dFab);
+    lote.dVal = DataDoCampo(Edt_dVal);
+    lote.ComEstoque = Edt_Estoque->Visible();
+    lote.Estoque = EstoqueDoCampo(Edt_Estoque);
+    lote.EstoqueOld = vEstoqueOld;
+    const TQtda01LoteFarmacia novos{paramcProdANVISA,    paramRegistroMS,     paramProd01_Un,
+                                    paramProd01_FarmRec, paramProd01_FarmUso, paramProd01_ClasseTerapeutica,
+                                    paramSngpcItem_PerdaTipo};
+    TQtda01LoteSessao sessao;
+    sessao.CodUsr = shell::vCodUsr;
+    sessao.DataHoje = shell::vDataHoje;
+    if (!Qtda01Lote_CadastroGravar(Conexao(), vCodProd, vNumero, novos, Carregados(), lote, sessao))
+        return false;
+    if (!lote.nLote.empty()) {
+        TQtda01LoteEscolhido e{lote.IdLote, lote.Loja, lote.nLote, lote.dFab, lote.dVal, lote.Estoque};
+        Escolher(e);
+    }
     return true;
+}
+
+// ---------------------------------------------------------------- registration and maintenance
+
+void TfrmQtda01Lote::CadastroMostrar()
+{
+    vEdtLoja_Enabled = false;
+    if (!vLoja.empty()) {
+        ChaveDefinir(Edt_Loja, vLoja);
+    } else {
+        ChaveDefinir(Edt_Loja, shell::vCfg_LOJA);
+        // A user with the day's summary per operator works on the station's store only.
+        vEdtLoja_Enabled = !shell::Acesso_Modulo("ResumodoDiaPorOperador");
+    }
+    const bool manutencao = vTipoTela == TpCadProduto;
+    Caption(manutencao ? "Manutenção de lotes" : "Salvar lote da mercadoria");
+    btnSalvarCancelar->Caption(manutencao ? "Fechar" : "&Cancelar");
+    Edt_Estoque->Visible(manutencao);
+    m_rotuloEstoque->Visible(manutencao);
+    if (manutencao) {
+        // The list of the product's lots in every store, under the registration panel, without the sale's parts.
+        Panel1->Visible(false);
+        Panel4->Visible(false);
+        PnlConsultarLote->Top(PnlCadastrarLote->Top() + PnlCadastrarLote->Height());
+        PnlConsultarLote->Height(DBGrid1->Top() + DBGrid1->Height() + 8);
+        PnlConsultarLote->Visible(true);
+        ClientWidth(std::max(PnlCadastrarLote->Width(), PnlConsultarLote->Width()));
+        ClientHeight(PnlConsultarLote->Top() + PnlConsultarLote->Height());
+    } else {
+        LotesCarregar(false);
+    }
+    CamposCadastroLimpar();
+    if (!vIdLoteDefault.empty() && Qtda01Lote_LocalizarId(cdsQtda01Lote, vIdLoteDefault)) {
+        ChaveDefinir(Edt_Loja, cdsQtda01Lote.FieldByName("Loja").AsString());
+        Edt_nLote->Text(cdsQtda01Lote.FieldByName("nLote").AsString());
+    }
+    CadastroFocar();
+}
+
+void TfrmQtda01Lote::CadastroFocar()
+{
+    core::FocaObjeto(Edt_Loja->Enabled() ? static_cast<TControl*>(Edt_Loja) : Edt_nLote, false);
+}
+
+void TfrmQtda01Lote::CamposCadastroLimpar()
+{
+    Edt_Id->Text("");
+    Edt_nLote->Text("");
+    Edt_dFab->Text("");
+    Edt_dVal->Text("");
+    Edt_Estoque->Text("");
+    if (!EdtCons_nLote->Text().empty())
+        EdtCons_nLote->Text("");
+    vEstoqueOld = 0;
+    Edt_Loja->Enabled(vEdtLoja_Enabled);
+    Edt_nLote->Enabled(true);
+    Edt_dFab->Enabled(true);
+    Edt_dVal->Enabled(true);
+}
+
+void TfrmQtda01Lote::CamposCadastroPreencher(const TQtda01LoteEscolhido& pLote)
+{
+    Edt_Id->Text(pLote.IdLote);
+    ChaveDefinir(Edt_Loja, pLote.Loja);
+    Edt_nLote->Text(pLote.nLote);
+    if (pLote.dFab != 0)
+        Edt_dFab->Date(pLote.dFab);
+    else
+        Edt_dFab->Text("");
+    if (pLote.dVal != 0)
+        Edt_dVal->Date(pLote.dVal);
+    else
+        Edt_dVal->Text("");
+    Edt_Estoque->Text(core::FormataFloatCasas(0, pLote.Estoque, true));
+    vEstoqueOld = pLote.Estoque;
+    Edt_Loja->Enabled(false);
+    Edt_nLote->Enabled(false);
+    // Only the maintenance corrects an existing lot's dates.
+    const bool datas = PnlConsultarLote->Visible();
+    Edt_dFab->Enabled(datas);
+    Edt_dVal->Enabled(datas);
+    if (Edt_Estoque->Visible())
+        core::FocaObjeto(Edt_Estoque, true);
+}
+
+bool TfrmQtda01Lote::LoteLocalizar(const std::string& pnLote)
+{
+    TQtda01LoteEscolhido lote;
+    if (Trim(pnLote).empty() ||
+        !Qtda01Lote_LoteLocalizar(Conexao(), vCodProd, vNumero, Chave(Edt_Loja), UpperCase(Trim(pnLote)), lote))
+        return false;
+    Escolher(lote);
+    CamposCadastroPreencher(lote);
+    return true;
+}
+
+bool TfrmQtda01Lote::setnLote(const std::string& pnLote)
+{
+    vnLote = UpperCase(Trim(pnLote));
+    if (!vnLote.empty())
+        return true;
+    core::Msg_InformacaoForm(this, "Nº lote não foi preenchido!", core::cCaixaPadrao);
+    core::FocaObjeto(Edt_nLote, false);
+    return false;
+}
+
+bool TfrmQtda01Lote::CadastroValidar()
+{
+    const auto semBarras = [](TDateEdit* e) { return Trim(core::SubstituiTexto(e->Text(), "/", "")); };
+    const bool farmacia = !Trim(edt_cProdANVISA->Text()).empty() || !Trim(edt_Prod01_RegistroMS->Text()).empty() ||
+                          !TextoMostrado(edt_Receituario).empty() || !TextoMostrado(edt_UsoMedicamento).empty();
+    const bool dadosLote =
+        !Trim(Edt_nLote->Text()).empty() || !semBarras(Edt_dFab).empty() || !semBarras(Edt_dVal).empty();
+    const auto recusar = [this](const std::string& texto, TWinControl* campo) {
+        core::Msg_InformacaoForm(this, texto, core::cCaixaPadrao);
+        if (campo)
+            core::FocaObjeto(campo, false);
+        return false;
+    };
+    if (shell::vLojaMod_FrmFarmacia && !farmacia && !dadosLote) {
+        TWinControl* primeiro = nullptr;
+        for (TWinControl* c : std::initializer_list<TWinControl*>{edt_cProdANVISA, edt_Prod01_RegistroMS, Edt_Loja,
+                                                                  Edt_nLote})
+            if (!primeiro && c->Enabled())
+                primeiro = c;
+        return recusar("Não foi selecionado informações para serem gravadas!", primeiro);
+    }
+    if (!dadosLote)
+        return true;
+    if (Chave(Edt_Loja).empty())
+        return recusar("Selectione uma loja", Edt_Loja->Enabled() ? Edt_Loja : nullptr);
+    if (!setnLote(Edt_nLote->Text()))
+        return false;
+    for (TDateEdit* e : {Edt_dFab, Edt_dVal})
+        if (!core::Data_EditValidar(e, true, true)) {
+            core::FocaObjeto(e, false);
+            return false;
+        }
+    if (!core::Data_DentroDoLimite(2, 10, 0, Edt_dFab->Date(), "Fabricação", true)) {
+        core::FocaObjeto(Edt_dFab, false);
+        return false;
+    }
+    if (!core::Data_DentroDoLimite(2, 10, 10, Edt_dVal->Date(), "Validade ", true)) {
+        core::FocaObjeto(Edt_dVal, false);
+        return false;
+    }
+    if (Edt_dVal->Date() < Edt_dFab->Date())
+        return recusar("A data de fabricação não pode ser superior a validade!", Edt_dFab);
+    if (Edt_Estoque->Visible()) {
+        const double estoque = EstoqueDoCampo(Edt_Estoque);
+        if (std::fabs(estoque - vEstoqueOld) > 1e-9 && estoque < 0)
+            return recusar("Não é possível cadastrar estoque negativo!", Edt_Estoque);
+    }
+    return true;
+}
+
+void TfrmQtda01Lote::Edt_nLoteExit() { LoteLocalizar(Edt_nLote->Text()); }
+
+void TfrmQtda01Lote::edt_cProdANVISAExit()
+{
+    if (Edt_nLote->Enabled())
+        LoteLocalizar(Edt_nLote->Text());
+}
+
+void TfrmQtda01Lote::DBGrid1DblClick()
+{
+    if (vTipoTela != TpCadProduto || cdsQtda01Lote.IsEmpty())
+        return;
+    CamposCadastroPreencher(Qtda01Lote_LinhaAtual(cdsQtda01Lote));
+}
+
+void TfrmQtda01Lote::btnSalvarOKClick()
+{
+    if (!CadastroValidar())
+        return;
+    CamposFarmaciaLer();
+    if (!DadosGravar())
+        return;
+    if (vTipoTela == TpEntrada) {
+        ModalResult(mrOk);
+        return;
+    }
+    if (LotesCarregar(true)) {
+        CamposCadastroLimpar();
+        CadastroFocar();
+    }
+}
+
+void TfrmQtda01Lote::btnSalvarCancelarClick() { ModalResult(mrCancel); }
+
+void TfrmQtda01Lote::btnSalvarLimparClick()
+{
+    CamposCadastroLimpar();
+    CadastroFocar();
 }
 
 void TfrmQtda01Lote::btnOKClick()

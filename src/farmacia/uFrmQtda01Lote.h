@@ -3,6 +3,7 @@
 // another store. The rules, reads and saves are those of uQtda01LoteDados; the screen reads its fields and shows
 // their answers.
 #pragma once
+#include "farmacia/uQtda01LoteCadastro.h"
 #include "farmacia/uQtda01LoteDados.h"
 #include "plataforma/dados/grade.h"
 #include "plataforma/dados/memoria.h"
@@ -29,9 +30,21 @@ public:
     // the store and the mode lets it pass (asked, unless setMovimentarSemLote).
     bool Abrir(TForm* pChamadoPeloForm, TFrmQtda01LoteTela pTipoTela, const std::string& pCodProd,
                const std::string& pNumero, const std::string& pLoja, const std::string& pIdLote, double pQtMax);
+    // The same in the order the stock transfer passes them: maximum quantity, default lot, store, grade, product.
+    bool Abrir(TForm* pChamadoPeloForm, TFrmQtda01LoteTela pTipoTela, double pQtMax, const std::string& pIdLote,
+               const std::string& pLoja, const std::string& pNumero, const std::string& pCodProd)
+    {
+        return Abrir(pChamadoPeloForm, pTipoTela, pCodProd, pNumero, pLoja, pIdLote, pQtMax);
+    }
     // Loads into the list the one lot pIdLote of that product, grade and store; true when found.
     bool Pesquisar(TForm* pChamadoPeloForm, const std::string& pCodProd, const std::string& pNumero,
                    const std::string& pLoja, const std::string& pIdLote, bool pShowMessage);
+    // The same in the stock transfer's order: product, show flag, lot, store, grade.
+    bool Pesquisar(TForm* pChamadoPeloForm, const std::string& pCodProd, bool pShowMessage,
+                   const std::string& pIdLote, const std::string& pLoja, const std::string& pNumero)
+    {
+        return Pesquisar(pChamadoPeloForm, pCodProd, pNumero, pLoja, pIdLote, pShowMessage);
+    }
     // Makes the lot of store pTipo4Loja that matches lot pTipo3IdLote the chosen one, finding or creating it.
     bool Lote_Tipo3ToTipo4(int pTipo3IdLote, const std::string& pTipo4Loja);
 
@@ -118,10 +131,17 @@ public:
     TEdit* edtProd01_RegistroMS2;
     TButton *SpeedButton2, *SpeedButton1;
 
-    // Registration panel: its pharmacy fields (the lot's own fields come with lot registration).
+    // Registration panel: the lot (Edt_Id, hidden, holds the Id of the lot being edited) and the product's
+    // pharmacy fields.
     TPanel* PnlCadastrarLote;
+    TDBLookupComboBox* Edt_Loja;
+    TEdit *Edt_nLote, *Edt_Estoque, *Edt_Id;
+    TDateEdit *Edt_dFab, *Edt_dVal;
     TEdit *edt_cProdANVISA, *edt_Prod01_RegistroMS;
     TDBLookupComboBox *edt_Prod01_UnFarm, *edt_Receituario, *edt_UsoMedicamento, *edt_Prod01_ClasseTerapeutica;
+    TButton *btnSalvarOK, *btnSalvarCancelar, *btnSalvarLimpar;
+    // The stores of the store field: CODLOJA, DESCLOJA.
+    TVirtualTable cdsLoja;
 
     // Handlers.
     void FormShow();
@@ -138,6 +158,12 @@ public:
     void SpeedButton2Click();
     void SpeedButton1Click();
     void DBGrid2KeyDown(Word& Key, TShiftState Shift);
+    void Edt_nLoteExit();
+    void edt_cProdANVISAExit();
+    void DBGrid1DblClick();
+    void btnSalvarOKClick();
+    void btnSalvarCancelarClick();
+    void btnSalvarLimparClick();
 
     // Routines.
     bool LotesCarregar(bool pShowMessage);
@@ -150,12 +176,21 @@ public:
     void CamposFarmaciaLer();
     bool DadosGravar();
     bool LoteGravar();
+    // Lot registration and maintenance.
+    void CamposCadastroLimpar();
+    void CamposCadastroPreencher(const TQtda01LoteEscolhido& pLote);
+    bool LoteLocalizar(const std::string& pnLote);
+    bool setnLote(const std::string& pnLote);
+    bool CadastroValidar();
 
 private:
     void Lista(TDBLookupComboBox* pCampo, TVirtualTable& pLista, const std::string& pChave,
                const std::string& pMostrado);
     std::string TextoMostrado(TDBLookupComboBox* pCampo);
     void ProximoCampo();
+    void CadastroMostrar();
+    void CadastroFocar();
+    bool Registro() const { return vTipoTela == TpEntrada || vTipoTela == TpCadProduto; }
     void Escolher(const TQtda01LoteEscolhido& pLote);
     TQtda01LoteFarmacia Carregados() const;
 
@@ -166,7 +201,8 @@ private:
     };
     std::map<const TDBLookupComboBox*, TListaDoCampo> m_listas;
     std::unique_ptr<TDataSetModel> m_modelo1, m_modelo2;
-    std::vector<TWinControl*> m_ordemVenda;
+    std::vector<TWinControl*> m_ordemVenda, m_ordemCadastro;
+    TLabel* m_rotuloEstoque = nullptr;
 
 public:
     int vPnlCadastrarLote_Width = 0, vPnlCadastrarLote_Height = 0, vPnlConsultarLote_Width = 0,

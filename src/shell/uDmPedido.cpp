@@ -731,7 +731,7 @@ bool Movi01_InserirBasico(TDataSet& pSql, const std::string& Pedido, const std::
                           const std::string& Ambiente, const std::string& CodProd, const std::string& Numero,
                           const std::string& Loja, const std::string& Tipo, TDateTime Dta_Ped, Currency Qtdade,
                           Currency QtdadeSol, Currency Preco, Currency PCusto, Currency Preco_Bruto,
-                          Currency Desconto, Currency Custo, const std::string& ProdPai)
+                          Currency Desconto, Currency Custo, const std::string& ProdPai, bool pFecharNoErro)
 {
     using namespace core;
     if (!ComponenteAceito(pSql, false))
@@ -743,7 +743,8 @@ bool Movi01_InserirBasico(TDataSet& pSql, const std::string& Pedido, const std::
     item.ProdPai = ProdPai;
     const bool pai = ProdutoPaiGravar(item, [&](const TMovi01Item& i) {
         return Movi01_InserirBasico(pSql, Pedido, PedidoOrigem, Ambiente, i.CodProd, i.Numero, Loja, i.Tipo, Dta_Ped,
-                                    Qtdade, QtdadeSol, Preco, PCusto, Preco_Bruto, Desconto, Custo, "");
+                                    Qtdade, QtdadeSol, Preco, PCusto, Preco_Bruto, Desconto, Custo, "",
+                                    pFecharNoErro);
     });
     if (!pai)
         return false;
@@ -757,7 +758,7 @@ bool Movi01_InserirBasico(TDataSet& pSql, const std::string& Pedido, const std::
                                         {"PCusto", PCusto}, {"Preco_Bruto", Preco_Bruto}, {"Desconto", Desconto},
                                         {"Custo", Custo}})
         cmd.Campo(coluna, valor);
-    return cmd.Executar(pSql, TSqlOperacao::Insert, "Movi01");
+    return cmd.Executar(pSql, TSqlOperacao::Insert, "Movi01", "", pFecharNoErro);
 }
 
 } // namespace shell

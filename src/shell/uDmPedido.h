@@ -145,11 +145,13 @@ struct TMovi01Item {
 bool Movi01_Gravar(TDataSet& pSql, TDataSetState pState, const TMovi01Item& pItem, bool pFecharNoErro = true);
 // Insert of a row whose caller has no other rate, IPI value or price table: those three are not taken.
 bool Movi01_Incluir(TDataSet& pSql, const TMovi01Item& pItem, bool pFecharNoErro = true);
-// Insert of the basic columns only; an empty origin is stored as an empty text. TIBCQuery or TIBCSQL.
+// Insert of the basic columns only; an empty origin is stored as an empty text. TIBCQuery or TIBCSQL. Without
+// pFecharNoErro a failing statement answers false, as Movi01_Gravar's does.
 bool Movi01_InserirBasico(TDataSet& pSql, const std::string& Pedido, const std::string& PedidoOrigem,
                           const std::string& Ambiente, const std::string& CodProd, const std::string& Numero,
                           const std::string& Loja, const std::string& Tipo, TDateTime Dta_Ped, Currency Qtdade,
                           Currency QtdadeSol, Currency Preco, Currency PCusto, Currency Preco_Bruto,
-                          Currency Desconto, Currency Custo, const std::string& ProdPai);
+                          Currency Desconto, Currency Custo, const std::string& ProdPai,
+                          bool pFecharNoErro = true);
 
 } // namespace shell

@@ -4,6 +4,7 @@
 #include "plataforma/vcl/ModalTeste.h"
 #include "shell/MestreDeTeste.h"
 #include "shell/uConfiguracaoEstacao.h"
+#include "shell/uEmpresaPerfil.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uSessao.h"
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@ protected:
         shell::vCfg_LojaNum = 1;
         shell::vLoja01_COD_UF[1] = "35";
         shell::vDataHoje = EncodeDate(2026, 3, 14);
+        shell::vCfg_LOJA = "01";
         loteA = std::stoi(mestre->Ler("select ID from QTDA01LOTE where NLOTE = 'L2601A' and LOJA = '01'"));
         loteB = std::stoi(mestre->Ler("select ID from QTDA01LOTE where NLOTE = 'L2603B' and LOJA = '01'"));
     }
@@ -51,6 +53,8 @@ protected:
         f.edtPrescritor_ProfNRegistroExit();
         f.edtPrescritor_Nome->Text(nome);
     }
+
+    static void ChaveDefinirLoja(TfrmQtda01Lote& f) { f.ChaveDefinir(f.Edt_Loja, "01"); }
 
     ModalTeste::Escopo modal;
     int loteA = 0, loteB = 0;
@@ -268,7 +272,8 @@ TEST_F(TelaDeLotes, TransferenciaEspalhaAQuantidadePelosLotes)
                 ModalTeste::Clicar(*f.SpeedButton1);
             }
         });
-        EXPECT_EQ(t->Abrir(nullptr, TpTransferencia, "00014", "001", "01", "", 4), !*c.recusa);
+        // The transfer's own order of the arguments, as its screen passes them.
+        EXPECT_EQ(t->Abrir(nullptr, TpTransferencia, 4.0, "", "01", "001", "00014"), !*c.recusa);
         if (*c.recusa)
             continue;
         EXPECT_TRUE(gravador.Caixas().empty());
@@ -337,6 +342,9 @@ TEST_F(TelaDeLotes, PesquisarSoAchaOLoteDaLoja)
     gravador.Esquecer();
     EXPECT_FALSE(t->Pesquisar(nullptr, "00014", "001", "02", std::to_string(loteA), false));
     EXPECT_TRUE(gravador.Caixas().empty());
+    // The transfer's order of the arguments: product, show flag, lot, store, grade.
+    ASSERT_TRUE(t->Pesquisar(nullptr, "00014", false, std::to_string(loteB), "01", "001"));
+    EXPECT_EQ(Numeros(t->cdsQtda01Lote), std::vector<std::string>{"L2603B"});
 }
 
 TEST_F(TelaDeLotes, EstoqueDoLoteSegueAVendaATransferenciaEOBalanco)
@@ -415,6 +423,134 @@ TEST_F(TelaDeLotes, GravacaoRecusadaDeixaATelaAbertaSemNadaGravado)
     EXPECT_EQ(mestre->Ler("select REGISTROMS from PROD01 where CODPROD = '00014'"), "1000000000011");
     EXPECT_EQ(mestre->Ler("select count(*) from AD_GERAL_TEXTO where NOME_TABELA = 'PROD01'"), "0");
     EXPECT_EQ(mestre->Ler("select count(*) from CLIE01 where PROFNREGISTRO = '6666'"), "0");
+}
+
+TEST_F(TelaDeLotes, ManutencaoCorrigeOEstoqueDeUmLoteDaListaEFicaAbertaParaOProximo)
+{
+    auto t = Tela();
+    ModalTeste::Registrar<TfrmQtda01Lote>([&](TfrmQtda01Lote& f) {
+        EXPECT_EQ(f.Caption(), "Manutenção de lotes");
+        EXPECT_EQ(f.btnSalvarCancelar->Caption(), "Fechar");
+        EXPECT_TRUE(f.Edt_Estoque->Visible());
+        EXPECT_TRUE(f.DBGrid1->Visible());
+        EXPECT_FALSE(f.Panel4->Visible());
+        ASSERT_TRUE(f.cdsQtda01Lote.Locate("Id", TValor(loteA)));
+        f.DBGrid1DblClick();
+        EXPECT_EQ(f.Edt_nLote->Text(), "L2601A");
+        EXPECT_EQ(f.Edt_Estoque->Text(), "18");
+        EXPECT_FALSE(f.Edt_nLote->Enabled());
+        EXPECT_TRUE(f.Edt_dFab->Enabled());
+        f.Edt_Estoque->Text("15");
+        ModalTeste::Clicar(*f.btnSalvarOK);
+        EXPECT_EQ(f.ModalResult(), mrNone);
+        EXPECT_EQ(f.Edt_nLote->Text(), "");
+        EXPECT_TRUE(f.Edt_nLote->Enabled());
+        ModalTeste::Clicar(*f.btnSalvarCancelar);
+    });
+    EXPECT_FALSE(t->Abrir(nullptr, TpCadProduto, "00014", "001", "", "", 0));
+    EXPECT_EQ(Estoque(loteA), "15");
+    EXPECT_EQ(mestre->Ler("select QTDADE, QTDADESOL, CUSTO from MOVI01 where TIPO = '@' and IDLOTE = " +
+                          std::to_string(loteA)),
+              "-3|15|18");
+}
+
+TEST_F(TelaDeLotes, EntradaRegistraUmLoteNovoOuTravaAsDatasDeUmExistente)
+{
+    const TDateTime hoje = Date();
+    auto t = Tela();
+    ModalTeste::Registrar<TfrmQtda01Lote>([&](TfrmQtda01Lote& f) {
+        EXPECT_EQ(f.Caption(), "Salvar lote da mercadoria");
+        EXPECT_FALSE(f.Edt_Estoque->Visible());
+        EXPECT_FALSE(f.Edt_Loja->Enabled());
+        // An existing lot of the store: its dates, locked.
+        f.Edt_nLote->Text("L2603B");
+        f.Edt_nLoteExit();
+        EXPECT_FALSE(f.Edt_dFab->Enabled());
+        EXPECT_NE(f.Edt_dFab->Text(), "");
+        ModalTeste::Clicar(*f.btnSalvarLimpar);
+        f.Edt_nLote->Text("l77-novo");
+        f.Edt_nLoteExit();
+        EXPECT_TRUE(f.Edt_dFab->Enabled());
+        f.Edt_dFab->Date(hoje - 30);
+        f.Edt_dVal->Date(hoje + 700);
+        ModalTeste::Clicar(*f.btnSalvarOK);
+    });
+    ASSERT_TRUE(t->Abrir(nullptr, TpEntrada, "00014", "001", "01", "", 0));
+    ASSERT_NE(t->getIdLote(), "");
+    EXPECT_EQ(t->getnLote(), "L77-NOVO");
+    EXPECT_EQ(mestre->Ler("select LOJA, NLOTE from QTDA01LOTE where ID = " + t->getIdLote()), "01|L77-NOVO");
+    EXPECT_EQ(mestre->Ler("select count(*) from PEDI01 where TIPO = 'A'"), "0");
+}
+
+TEST_F(TelaDeLotes, CadastroRecusadoDizPorqueENadaGrava)
+{
+    const TDateTime hoje = Date();
+    struct Caso {
+        const char* nome;
+        TDateTime dFab, dVal;
+        const char* estoque;
+        const char* mensagem;
+    } casos[] = {
+        {"fabricado amanhã", hoje + 1, hoje + 300, "", "'Fabricação' não pode ser superior a hoje!"},
+        {"vence em onze anos", hoje - 10, hoje + 11 * 366, "", nullptr},
+        {"vence antes de fabricar", hoje - 10, hoje - 20, "", "A data de fabricação não pode ser superior a validade!"},
+        {"estoque negativo", hoje - 10, hoje + 300, "-2", "Não é possível cadastrar estoque negativo!"},
+    };
+    const std::string lotes = mestre->Ler("select count(*) from QTDA01LOTE");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        gravador.Esquecer();
+        auto t = Tela();
+        ModalTeste::Registrar<TfrmQtda01Lote>([&](TfrmQtda01Lote& f) {
+            ChaveDefinirLoja(f);
+            f.Edt_nLote->Text("LX1");
+            f.Edt_dFab->Date(c.dFab);
+            f.Edt_dVal->Date(c.dVal);
+            f.Edt_Estoque->Text(c.estoque);
+            ModalTeste::Clicar(*f.btnSalvarOK);
+            EXPECT_EQ(f.ModalResult(), mrNone);
+            ASSERT_FALSE(gravador.Caixas().empty());
+            if (c.mensagem)
+                EXPECT_EQ(gravador.Ultima().texto, c.mensagem);
+            ModalTeste::Clicar(*f.btnSalvarCancelar);
+        });
+        EXPECT_FALSE(t->Abrir(nullptr, TpCadProduto, "00014", "001", "", "", 0));
+    }
+    EXPECT_EQ(mestre->Ler("select count(*) from QTDA01LOTE"), lotes);
+    // Lot data without a store, in maintenance, is refused too.
+    auto t = Tela();
+    ModalTeste::Registrar<TfrmQtda01Lote>([&](TfrmQtda01Lote& f) {
+        f.Edt_Loja->ItemIndex(-1);
+        f.Edt_nLote->Text("LX2");
+        ModalTeste::Clicar(*f.btnSalvarOK);
+        EXPECT_EQ(gravador.Ultima().texto, "Selectione uma loja");
+        ModalTeste::Clicar(*f.btnSalvarCancelar);
+    });
+    EXPECT_FALSE(t->Abrir(nullptr, TpCadProduto, "00014", "001", "", "", 0));
+}
+
+TEST_F(TelaDeLotes, EntradaSemNadaParaGravarSoNaFarmaciaERecusada)
+{
+    for (const bool farmacia : {true, false}) {
+        SCOPED_TRACE(farmacia ? "pharmacy" : "other store");
+        shell::vLojaMod_FrmFarmacia = farmacia;
+        gravador.Esquecer();
+        auto t = Tela();
+        ModalTeste::Registrar<TfrmQtda01Lote>([&](TfrmQtda01Lote& f) {
+            f.edt_cProdANVISA->Text("");
+            f.edt_Prod01_RegistroMS->Text("");
+            f.edt_Receituario->ItemIndex(-1);
+            f.edt_UsoMedicamento->ItemIndex(-1);
+            ModalTeste::Clicar(*f.btnSalvarOK);
+            if (farmacia) {
+                EXPECT_EQ(gravador.Ultima().texto, "Não foi selecionado informações para serem gravadas!");
+                ModalTeste::Clicar(*f.btnSalvarCancelar);
+            }
+        });
+        EXPECT_EQ(t->Abrir(nullptr, TpEntrada, "00014", "001", "01", "", 0), !farmacia);
+    }
+    shell::vLojaMod_FrmFarmacia = false;
+    EXPECT_EQ(mestre->Ler("select count(*) from PEDI01 where TIPO = 'A'"), "0");
 }
 
 TEST(Qtda01LoteUnidades, CodigoDeReferenciaEIdComListaESemEla)

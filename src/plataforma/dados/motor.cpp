@@ -858,6 +858,13 @@ void TSQLDataSet::ParamCheck(bool c)
 void TSQLDataSet::SQL(const std::string& texto)
 {
     Close();
+    if (texto == m_sql && !m_sql.empty()) {
+        // The same text again (a writer's next row): its reading and its prepared statement stand; the
+        // parameters start afresh, as with any text.
+        FecharCursor();
+        m_params.Redefinir(m_posicoes);
+        return;
+    }
     m_sql = texto;
     PrepararTexto();
 }

@@ -645,6 +645,15 @@ void TForm::Release()
     });
 }
 
+void TForm::Postar(std::function<void()> acao)
+{
+    QPointer<QWidget> w = Widget();
+    QTimer::singleShot(0, [w, this, acao = std::move(acao)] {
+        if (w)
+            vcl_interno::EntradaDeEvento(this, acao);
+    });
+}
+
 bool TForm::TeclaNaoUsadaVcl(Word vk, TShiftState)
 {
     if (vk != VK_RETURN && vk != VK_ESCAPE)

@@ -48,6 +48,8 @@ public:
     void Close();
     // Frees the form once the current event is over.
     void Release();
+    // Runs acao once the events already waiting are done (a posted message), unless the form is gone by then.
+    void Postar(std::function<void()> acao);
     void SetFocus() override;
     // A disabled form forgets nothing: the control that had its focus gets it back when the form is enabled.
     void Enabled(bool v) override;

@@ -1,0 +1,175 @@
+// An item added to a transfer that already holds 500 items, confirmation at the destination off, by the transfer
+// screen's item writer: the item's stored rows deleted, its row out of the origin and its row into the destination
+// (the destination's stock read just before) written in one transaction, the stock kept by the database's rules.
+// Beside it the same statements through the bare client interface, prepared once, in one transaction per add.
+// The ratio is printed at the end.
+#include "ComandoDireto.h"
+#include "EstacaoDeBench.h"
+#include "ProgramaDeBench.h"
+#include "RelatorComRazoes.h"
+#include "VendaDireta.h"
+#include "estoque/uFrmTransferenciaDeProdutosItens.h"
+#include "estoque/uFrmTransferenciaDeProdutosRegras.h"
+#include "esquema/Esquema.h"
+#include "plataforma/dados/ibc.h"
+#include "shell/uDMMaster.h"
+#include <benchmark/benchmark.h>
+#include <firebird/Interface.h>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kItens = 500;
+// Each side adds to a transfer of its own, so that neither reads through the row versions the other leaves.
+const char* const kPedido = "0126073002";
+const char* const kPedidoDireto = "0126073003";
+// Two deletes, the origin row, the destination's stock read, the destination row.
+constexpr int kComandos = 5;
+
+void Carregar(const std::string& arquivo)
+{
+    TIBCConnection c;
+    esquema::Banco_Conectar(c, arquivo, {"SYSDBA", ""});
+    for (const char* sql : {
+             "insert into LOJA01 (CODLOJA, DESCLOJA, CNPJ, UF) values ('01', 'CENTRO', '11222333000181', 'SP')",
+             "insert into LOJA01 (CODLOJA, DESCLOJA, CNPJ, UF) values ('02', 'BAIRRO', '11222333000262', 'SP')",
+         })
+        c.ExecSQL(sql);
+    std::string d = "(select 0 x from rdb$database";
+    for (int i = 1; i <= 9; ++i)
+        d += " union all select " + std::to_string(i) + " from rdb$database";
+    d += ")";
+    const std::string n = "(select a.x + 10 * b.x + 100 * e.x i from " + d + " a, " + d + " b, " + d +
+                          " e where a.x + 10 * b.x + 100 * e.x < " + std::to_string(kItens) + ") n";
+    const std::string codigo = "'A' || lpad(i, 4, '0')";
+    c.ExecSQL("insert into PROD01 (CODPROD, DESCR) select " + codigo + ", 'PRODUTO ' || i from " + n);
+    c.ExecSQL("insert into QTDA01 (CODPROD, NUMERO, LOJA1, LOJA2) select " + codigo + ", '001', 1000, 10 from " + n);
+    for (const std::string pedido : {kPedido, kPedidoDireto})
+        for (const std::string& sql : {
+             "insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA, CONDICAO, OPERADOR, BANCO) values ('" + pedido +
+                 "', '3', '2026-03-14', '01', '02', '5', '5')",
+             "insert into MOVI01 (PEDIDO, LOJA, TIPO, CODPROD, NUMERO, DTA_PED, QTDADE, PRECO, CST, CFOP, CUSTO) "
+             "select '" + pedido + "', '01', '3', " + codigo + ", '001', '2026-03-14', 3, 10, '000', '5152', 1000 from " + n,
+             "insert into MOVI01 (PEDIDO, LOJA, TIPO, CODPROD, NUMERO, DTA_PED, QTDADE, PRECO, CST, CFOP, CUSTO) "
+             "select '" + pedido + "', '02', '4', " + codigo + ", '001', '2026-03-14', 3, 10, '000', '1152', 10 from " + n,
+         })
+        c.ExecSQL(sql);
+    c.Disconnect();
+}
+
+estoque::TTransfItemEntrada Item()
+{
+    estoque::TTransfItemEntrada e;
+    e.Pedido = kPedido;
+    e.Tipo = "3";
+    e.LojaOrigem = "01";
+    e.LojaDestino = "02";
+    e.Data = EncodeDate(2026, 3, 14);
+    e.GravarTipo4 = true;
+    e.BancoCabecalho = "5";
+    e.CodUsr = 5;
+    e.CodProd = "A0250";
+    e.Numero = "001";
+    e.Descricao = "PRODUTO 250";
+    e.Preco = Currency(10);
+    e.Impostos.Cst = "000";
+    e.Impostos.Cfop = "5152";
+    e.Impostos.UfDestino = "SP";
+    e.Impostos.Preco = e.Preco;
+    e.Impostos.AliqIcms = Currency(18);
+    e.Estoque = 1000;
+    return e;
+}
+
+void Camada(benchmark::State& st)
+{
+    estoque::TTransferenciaDeProdutosRegras regras(shell::DMMaster->IBServer);
+    if (!regras.CarregarItens(kPedido, "3") || regras.cdsMovi01.RecordCount() != kItens) {
+        st.SkipWithError("list not loaded");
+        return;
+    }
+    estoque::TTransferenciaDeProdutosItens itens(shell::DMMaster->IBServer, regras.cdsMovi01);
+    const estoque::TTransfItemEntrada e = Item();
+    double qt = 3;
+    for (auto _ : st) {
+        qt = qt == 3 ? 5 : 3;
+        try {
+            itens.Adicionar(e, {{"", "", 0, 0, qt, false}});
+        } catch (const std::exception& x) {
+            st.SkipWithError(x.what());
+            return;
+        }
+    }
+}
+
+void Direto(benchmark::State& st, const std::string* arquivo)
+{
+    using namespace Firebird;
+    Bench_Direto(st, [&](ThrowStatusWrapper& status, IMaster* mestre) {
+        IAttachment* anexo = Anexar(status, mestre, *arquivo);
+        ITransaction* tr = anexo->startTransaction(&status, sizeof kTpbEscrita, kTpbEscrita);
+        auto v = [](int n) { return "cast(? as varchar(" + std::to_string(n) + "))"; };
+        ComandoDireto apagar(status, anexo, tr,
+                             "delete from MOVI01 where (PEDIDO = " + v(10) + ") and (TIPO = " + v(1) +
+                                 ") and (CODPROD = " + v(5) + ") and (NUMERO = " + v(3) + ") and (IDLOTE is null)");
+        ComandoDireto estoque(status, anexo, tr,
+                              "select LOJA2 from QTDA01 where (CODPROD = " + v(5) + ") and (NUMERO = " + v(3) + ")");
+        std::string valores;
+        for (int n : {10, 2, 1, 5, 3, 4, 5})
+            valores += (valores.empty() ? "" : ", ") + v(n);
+        valores += ", null, null, date '2026-03-14'";
+        for (int i = 0; i < 21; ++i)
+            valores += ", " + v(20);
+        ComandoDireto inserir(status, anexo, tr,
+                              "insert into MOVI01 (Pedido, Loja, Tipo, CodProd, Numero, CST, Cfop, PedidoOrigem, CodUsr_EstAut, Dta_Ped, Qtdade, "
+                              "QtdadeSol, Preco, PCusto, Preco_Bruto, Desconto, Custo, VL_BC, VL_BC_ICMS_ST, "
+                              "VL_BC_PIS_COFINS, Aliq_Icms, Aliq_St, Aliq_Ipi, ALIQ_PIS, ALIQ_COFINS, VL_ICMS, "
+                              "VL_ICMS_ST, VL_IPI, VL_PIS, VL_COFINS, Aliq_Outros) values (" + valores + ")");
+        double qt = 3;
+        for (auto _ : st) {
+            qt = qt == 3 ? 5 : 3;
+            const std::string q = std::to_string(int(qt)), bc = std::to_string(int(qt) * 10);
+            Executar(status, apagar, tr, {kPedidoDireto, "3", "A0251", "001"});
+            Executar(status, apagar, tr, {kPedidoDireto, "4", "A0251", "001"});
+            Executar(status, inserir, tr, {kPedidoDireto, "01", "3", "A0251", "001", "000", "5152", q, "0", "10", "0", "0",
+                                           "0", "1000", bc, "0", "0", "18", "17", "0", "0", "0", "0", "0", "0",
+                                           "0", "0", "0"});
+            estoque.Textos(status, {"A0251", "001"});
+            estoque.Linhas(status, tr);
+            Executar(status, inserir, tr, {kPedidoDireto, "02", "4", "A0251", "001", "000", "1152", q, "0", "10", "0", "0",
+                                           "0", "10", bc, "0", "0", "18", "17", "0", "0", "0", "0", "0", "0",
+                                           "0", "0", "0"});
+            tr->commit(&status);
+            tr = anexo->startTransaction(&status, sizeof kTpbEscrita, kTpbEscrita);
+        }
+        for (ComandoDireto* c : {&apagar, &estoque, &inserir})
+            c->Liberar(status);
+        tr->commit(&status);
+        anexo->detach(&status);
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return Bench_Programa(argc, argv, "bench_transferencia_itens", [](const char* pasta) {
+        static std::string arquivo;
+        arquivo = Bench_BancoCriar(pasta);
+        Carregar(arquivo);
+        Bench_SemEscritaForcada(arquivo);
+
+        shell::TConfigServer config;
+        Bench_EstacaoLigar(config, pasta);
+        Bench_Modulos modulos;
+
+        benchmark::RegisterBenchmark("Transferencia_500Itens/Adicionar", Camada)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("Transferencia_500Itens/Direta", Direto, &arquivo)->Unit(benchmark::kMicrosecond);
+        RelatorComRazoes relator;
+        benchmark::RunSpecifiedBenchmarks(&relator);
+        std::printf("\nRatio to the bare client interface (same program, same run, same statements):\n");
+        relator.Razao("Transferencia_500Itens/Adicionar", "Transferencia_500Itens/Direta", 2, kComandos);
+    });
+}
