@@ -12,16 +12,17 @@ namespace encomendas {
 
 namespace {
 
-// Per instructor: the active vehicles' lists (plates in order, so the first of a type is always the same one) and
-// the number of weekly lesson cells. Only instructors with both.
+// Per instructor: the active vehicles' lists (plates in order, so the first of a type is always the same one; cut
+// at 900 characters rather than failing the whole list) and the number of weekly lesson cells. Only instructors
+// with both.
 const char* const cSqlInstrutores =
     "with TblVeiculo as (\n"
     "  select cvl.Vendedor, count(*) as QtVeiculos,\n"
-    "         cast(list(cvl.Placa, ';') as varchar(900)) as ListaPlaca,\n"
-    "         cast(list(cvl.UF, ';') as varchar(900)) as ListaUF,\n"
-    "         cast(list(cvl.Nome, ';') as varchar(900)) as ListaNome,\n"
-    "         cast(list(cvl.TVeiculo, ';') as varchar(900)) as ListaTVeiculo,\n"
-    "         cast(list(cvl.Cambio, ';') as varchar(900)) as ListaCambio\n"
+    "         cast(substring(list(cvl.Placa, ';') from 1 for 900) as varchar(900)) as ListaPlaca,\n"
+    "         cast(substring(list(cvl.UF, ';') from 1 for 900) as varchar(900)) as ListaUF,\n"
+    "         cast(substring(list(cvl.Nome, ';') from 1 for 900) as varchar(900)) as ListaNome,\n"
+    "         cast(substring(list(cvl.TVeiculo, ';') from 1 for 900) as varchar(900)) as ListaTVeiculo,\n"
+    "         cast(substring(list(cvl.Cambio, ';') from 1 for 900) as varchar(900)) as ListaCambio\n"
     "  from (select cvi.Vendedor, coalesce(cv.Placa, '') as Placa, coalesce(cu.UF, '') as UF,\n"
     "               coalesce(cv.Nome, '') as Nome, coalesce(cv.TVeiculo, '') as TVeiculo,\n"
     "               coalesce(cv.Cambio, '') as Cambio\n"
@@ -269,7 +270,8 @@ std::vector<TAgendaColuna> AutoEscolaAgenda_Colunas(const std::vector<std::strin
     std::vector<TAgendaColuna> r;
     for (size_t k = 0; k < pDatas.size() && k < size_t(cAgendaMaxDatas); ++k) {
         const std::string prefixo = AutoEscolaAgenda_Prefixo(int(k) + 1);
-        r.push_back({prefixo + "Hora", AutoEscolaAgenda_TituloDia(core::Data_DeTextoDMA(pDatas[k])), 35});
+        // Wider than the 35 of the original's small type: "hh:mm" reads whole in this program's font.
+        r.push_back({prefixo + "Hora", AutoEscolaAgenda_TituloDia(core::Data_DeTextoDMA(pDatas[k])), 44});
         r.push_back({prefixo + "lkClienteObs", pDatas[k], 130});
     }
     return r;

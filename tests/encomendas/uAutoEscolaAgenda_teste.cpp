@@ -55,7 +55,7 @@ TEST(AutoEscolaAgenda, CamposTitulosEHoras)
     EXPECT_EQ(colunas[1].Titulo, "14/03/2026");
     EXPECT_EQ(colunas[1].Largura, 130);
     EXPECT_EQ(colunas[2].Titulo, "DOM");
-    EXPECT_EQ(colunas[2].Largura, 35);
+    EXPECT_EQ(colunas[2].Largura, 44);
     TDateTime h = 0;
     EXPECT_TRUE(AutoEscolaAgenda_Hora(" 8:05", h));
     EXPECT_DOUBLE_EQ(h, EncodeTime(8, 5, 0));
@@ -122,6 +122,22 @@ TEST_F(AgendaDaDemo, InstrutoresComVeiculoAtivoEHorarioUmVeiculoPorTipo)
         << "the second car of 0004 is left out";
     ASSERT_EQ(agenda.vTVListTVeiculos, (std::vector<std::string>{"8", "7"}));
     EXPECT_EQ(agenda.vTVListVendedor, (std::vector<std::string>{"0041,0004", "0004"}));
+}
+
+TEST_F(AgendaDaDemo, InstrutorComMuitosVeiculosNaoDerrubaALista)
+{
+    // 120 buses: the joined plates run past 900 characters.
+    mestre->Escrever("execute block as declare i integer = 0; begin while (i < 120) do begin "
+                     "insert into CAD_VEICULO (PLACA, COD_UF, TVEICULO, NOME, CAMBIO, ATIVO) values ("
+                     "'ZZZ' || lpad(:i, 4, '0'), '35', '9', 'ONIBUS ' || :i, '0', 'A'); "
+                     "insert into CAD_VEICULOINSTRUTOR (VENDEDOR, PLACA, ATIVO) values ('0041', "
+                     "'ZZZ' || lpad(:i, 4, '0'), 'A'); i = i + 1; end end");
+    Carregar("0041");
+    EXPECT_EQ(agenda.cdsVend01.RecordCount(), 2);
+    EXPECT_EQ(agenda.cdsVend01.FieldByName("QtVeiculos").AsInteger(), 121);
+    agenda.FiltrarVeiculos(9);
+    ASSERT_EQ(agenda.cdsVend01Veiculos.RecordCount(), 1) << "one bus, the first";
+    EXPECT_EQ(agenda.cdsVend01Veiculos.FieldByName("Placa").AsString(), "ZZZ0000");
 }
 
 TEST_F(AgendaDaDemo, FiltrosPorTipoDeVeiculoEInstrutor)

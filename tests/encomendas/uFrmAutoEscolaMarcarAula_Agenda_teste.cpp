@@ -4,6 +4,7 @@
 #include "core/bibliotecaDBGrid.h"
 #include "encomendas/uFrmAutoEscolaMarcarAula.h"
 #include "plataforma/vcl/ModalTeste.h"
+#include "plataforma/vcl/Teclas.h"
 #include "shell/MestreDeTeste.h"
 #include <gtest/gtest.h>
 
@@ -76,6 +77,15 @@ TEST_F(AgendaNaTela, InstrutoresDoTipoCelulaMarcadaEPeriodoRecusado)
         Char a = 'a';
         f.DBGrid4KeyPress(a);
         EXPECT_EQ(a, Char(0));
+
+        // No row is added or deleted from the keyboard.
+        f.cdsCadVeiculoAgenda.Last();
+        Word baixo = VK_DOWN, apagar = VK_DELETE;
+        f.DBGrid4KeyDown(baixo, TShiftState());
+        f.DBGrid4KeyDown(apagar, TShiftState() << ssCtrl);
+        EXPECT_EQ(baixo, 0);
+        EXPECT_EQ(apagar, 0);
+        EXPECT_EQ(f.cdsCadVeiculoAgenda.RecordCount(), 4);
 
         f.edtDataFin->Date(EncodeDate(2026, 4, 12));
         f.btnAtualizarAgendaClick();
