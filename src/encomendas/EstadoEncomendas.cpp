@@ -17,7 +17,6 @@ ESTADO_REGISTRAR("encomendas: residentes", FrmAutoEscolaMarcarAula, FrmCadListaP
     FrmEncomendasJux_RelLocacao, FrmFecharEncomendasJux, FrmFecharEncomendasJux_Parcela, FrmVendasGeral);
 
 ESTADO_REGISTRAR("encomendas: horários das aulas", FrmAutoEscolaMarcarAula_Imprimir);
-
 ESTADO_REGISTRAR("encomendas: lista de presente", FrmRelListaPresente);
 
 ESTADO_REGISTRAR("encomendas: valores", vPedidosDesconto, vPedidosFrete, vComanda);

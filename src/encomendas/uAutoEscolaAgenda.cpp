@@ -140,7 +140,7 @@ void Filtrar(TDataSet& pDs, std::function<bool(TDataSet&)> pFiltro)
 bool Nenhum(TDataSet&) { return false; }
 
 
-TDateTime Dia(TDateTime d) { return core::Data_SoData(d); }
+TDateTime DiaDaAgenda(TDateTime d) { return core::Data_SoData(d); }
 
 // A slot appended for the instructor and lesson number of the query's row.
 void NovoSlot(TDataSet& s, TDataSet& q, bool pHorarioInstrutor, TDateTime pData)
@@ -415,7 +415,7 @@ bool TAutoEscolaAgenda::CarregarHorariosSemanais(TIBCConnection& pBanco, TDateTi
     if (!core::Sql_Abrir(q, cSqlHorarios, core::TSqlParametros{}, true))
         return false;
     TClientDataSet& s = cdsCadVeiculoAgendaTmp;
-    for (TDateTime d = Dia(pDataIni); d <= Dia(pDataFin); d += 1) {
+    for (TDateTime d = DiaDaAgenda(pDataIni); d <= DiaDaAgenda(pDataFin); d += 1) {
         const std::string texto = core::Data_Texto(d);
         if (std::find(vTVListAgendaData.begin(), vTVListAgendaData.end(), texto) == vTVListAgendaData.end())
             vTVListAgendaData.push_back(texto);
@@ -442,7 +442,7 @@ bool TAutoEscolaAgenda::CarregarHorariosSemanais(TIBCConnection& pBanco, TDateTi
 bool TAutoEscolaAgenda::CarregarMarcacoes(TIBCConnection& pBanco, TDateTime pDataIni, TDateTime pDataFin)
 {
     TIBCQuery q(pBanco);
-    const core::TSqlParametros par{{"DATAINI", TValor::Data(Dia(pDataIni))}, {"DATAFIN", TValor::Data(Dia(pDataFin))}};
+    const core::TSqlParametros par{{"DATAINI", TValor::Data(DiaDaAgenda(pDataIni))}, {"DATAFIN", TValor::Data(DiaDaAgenda(pDataFin))}};
     if (!core::Sql_Abrir(q, cSqlMarcacoes, par, true))
         return false;
     TClientDataSet& s = cdsCadVeiculoAgendaTmp;
@@ -467,7 +467,7 @@ bool TAutoEscolaAgenda::CarregarMarcacoes(TIBCConnection& pBanco, TDateTime pDat
 
 TAgendaCarga TAutoEscolaAgenda::CarregarAgenda(TIBCConnection& pBanco, TDateTime pDataIni, TDateTime pDataFin)
 {
-    if (Dia(pDataFin) - Dia(pDataIni) > vAgendaMaxDias)
+    if (DiaDaAgenda(pDataFin) - DiaDaAgenda(pDataIni) > vAgendaMaxDias)
         return TAgendaCarga::PeriodoRecusado;
     LimparAgenda();
     TClientDataSet* fontes[] = {&cdsCadVeiculoAgenda, &cdsCadVeiculoAgendaHorario, &cdsCadVeiculoAgendaTmp};
@@ -591,7 +591,7 @@ void TAutoEscolaAgenda::FiltrarHorarios(int pPosicao)
     const TDateTime data = core::Data_DeTextoDMA(vTVListAgendaData[k - 1]);
     const int aula = cdsCadVeiculoAgenda.FieldByName("Aula").AsInteger();
     Filtrar(h, [data, aula](TDataSet& ds) {
-        return Dia(ds.FieldByName("Data").AsDateTime()) == Dia(data) && ds.FieldByName("Aula").AsInteger() == aula;
+        return DiaDaAgenda(ds.FieldByName("Data").AsDateTime()) == DiaDaAgenda(data) && ds.FieldByName("Aula").AsInteger() == aula;
     });
     h.First();
 }
