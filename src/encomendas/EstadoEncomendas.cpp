@@ -2,6 +2,7 @@
 // subsystems list sets.
 #include "plataforma/sistema/EstadoRegistrado.h"
 #include "encomendas/uFrmAutoEscolaMarcarAula.h"
+#include "encomendas/uFrmAutoEscolaMarcarAula_ImprimirHorario.h"
 #include "encomendas/uFrmCadListaPresente.h"
 #include "encomendas/uFrmEncomendasJux.h"
 #include "encomendas/uFrmEncomendasJux_RelLocacao.h"
@@ -15,6 +16,7 @@ namespace encomendas {
 ESTADO_REGISTRAR("encomendas: residentes", FrmAutoEscolaMarcarAula, FrmCadListaPresente, frmEncomendasJux,
     FrmEncomendasJux_RelLocacao, FrmFecharEncomendasJux, FrmFecharEncomendasJux_Parcela, FrmVendasGeral);
 
+ESTADO_REGISTRAR("encomendas: horários das aulas", FrmAutoEscolaMarcarAula_Imprimir);
 ESTADO_REGISTRAR("encomendas: lista de presente", FrmRelListaPresente);
 
 ESTADO_REGISTRAR("encomendas: valores", vPedidosDesconto, vPedidosFrete, vComanda);

@@ -439,7 +439,11 @@ std::string TField::Texto(const TValor& v, bool pFormatado) const
         return {};
     switch (m_tipo) {
     case ftDate: return TextoData(v.AsDateTime());
-    case ftTime: return TextoHora(v.AsDateTime());
+    case ftTime:
+        // A time shown without its seconds ("hh:nn", the lesson times).
+        if (pFormatado && (m_formato == "hh:nn" || m_formato == "hh:mm"))
+            return TextoHora(v.AsDateTime()).substr(0, 5);
+        return TextoHora(v.AsDateTime());
     default:
         if (pFormatado && !m_formato.empty() &&
             (v.tipo() == TValor::Inteiro || v.tipo() == TValor::Real || v.tipo() == TValor::Moeda)) {

@@ -65,6 +65,16 @@ public:
         FecharPagina();
     }
 
+    // A band of its own (group headers and footers), on a new page first when asked and the page has rows.
+    void ImprimirBandaDoGrupo(TQRCustomBand& b, bool pNovaPagina)
+    {
+        if (!b.Enabled() || !Liberada(b))
+            return;
+        if (pNovaPagina && m_y > m_inicioCorpo + FOLGA)
+            NovaPagina();
+        Colocar(ImprimirBanda(b));
+    }
+
     void ImprimirDoTipo(TQRBandType tipo)
     {
         for (int i = 0; i < m_r.BandCount(); ++i)
@@ -291,8 +301,54 @@ void TQuickRep::Prepare()
     if (m_dados) {
         if (!m_dados->Active())
             m_dados->Open();
-        for (m_dados->First(); !m_dados->Eof(); m_dados->Next())
+        std::vector<TQRGroup*> grupos;
+        for (int i = 0; i < BandCount(); ++i)
+            if (auto* g = dynamic_cast<TQRGroup*>(Bands(i)))
+                grupos.push_back(g);
+        const auto valor = [this](const TQRGroup& g) {
+            std::string r;
+            const std::string e = g.Expression();
+            for (size_t inicio = 0; inicio <= e.size();) {
+                size_t fim = e.find('+', inicio);
+                if (fim == std::string::npos)
+                    fim = e.size();
+                std::string campo = e.substr(inicio, fim - inicio);
+                campo.erase(0, campo.find_first_not_of(' '));
+                campo.erase(campo.find_last_not_of(' ') + 1);
+                if (TField* f = campo.empty() ? nullptr : m_dados->FindField(campo))
+                    r += f->AsString();
+                r += '\x1f';
+                inicio = fim + 1;
+            }
+            return r;
+        };
+        const auto rodapes = [&p, &grupos](size_t desde) {
+            for (size_t i = grupos.size(); i-- > desde;)
+                if (TQRCustomBand* f = grupos[i]->FooterBand())
+                    p.ImprimirBandaDoGrupo(*f, false);
+        };
+        std::vector<std::string> atuais(grupos.size());
+        bool primeira = true;
+        for (m_dados->First(); !m_dados->Eof(); m_dados->Next()) {
+            size_t muda = grupos.size();
+            for (size_t i = 0; i < grupos.size(); ++i) {
+                const std::string v = valor(*grupos[i]);
+                if (primeira || v != atuais[i]) {
+                    muda = std::min(muda, i);
+                }
+                atuais[i] = v;
+            }
+            if (primeira)
+                muda = 0;
+            if (!primeira)
+                rodapes(muda);
+            for (size_t i = muda; i < grupos.size(); ++i)
+                p.ImprimirBandaDoGrupo(*grupos[i], !primeira && grupos[i]->ForceNewPage());
             p.ImprimirDoTipo(rbDetail);
+            primeira = false;
+        }
+        if (!primeira)
+            rodapes(0);
     } else
         p.ImprimirDoTipo(rbDetail);
     p.Fim();

@@ -18,7 +18,7 @@ class TDataSet;
 class TQuickRep;
 class TQRCustomBand;
 
-enum TQRBandType { rbTitle, rbPageHeader, rbColumnHeader, rbDetail, rbSummary, rbPageFooter };
+enum TQRBandType { rbTitle, rbPageHeader, rbColumnHeader, rbDetail, rbSummary, rbPageFooter, rbGroupHeader, rbGroupFooter };
 
 using TQRBandBeforePrintEvent = std::function<void(TQRCustomBand* Sender, bool& PrintBand)>;
 using TQRReportBeforePrintEvent = std::function<void(TQuickRep* Sender, bool& PrintReport)>;
@@ -65,6 +65,27 @@ private:
 class TQRBand : public TQRCustomBand {
 public:
     explicit TQRBand(TComponent* AOwner, TQRBandType tipo = rbDetail) : TQRCustomBand(AOwner, tipo) {}
+};
+
+// A group of detail rows: the header prints before the first row of every run of rows whose Expression has one
+// value, its footer band (a band of type rbGroupFooter) after the last one. Groups nest in the order they were
+// put in the report, the first the outermost; a change of an outer group starts every inner one again.
+class TQRGroup : public TQRCustomBand {
+public:
+    explicit TQRGroup(TComponent* AOwner) : TQRCustomBand(AOwner, rbGroupHeader) {}
+    // Field names of the report's dataset joined by "+"; the group's value is their texts.
+    std::string Expression() const { return m_expressao; }
+    void Expression(const std::string& s) { m_expressao = s; }
+    TQRCustomBand* FooterBand() const { return m_rodape; }
+    void FooterBand(TQRCustomBand* b) { m_rodape = b; }
+    // Every group but the first starts on a new page.
+    bool ForceNewPage() const { return m_novaPagina; }
+    void ForceNewPage(bool v) { m_novaPagina = v; }
+
+private:
+    std::string m_expressao;
+    TQRCustomBand* m_rodape = nullptr;
+    bool m_novaPagina = false;
 };
 
 // How a preview opens.

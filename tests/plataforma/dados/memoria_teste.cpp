@@ -601,6 +601,20 @@ TEST(TField, MascaraDeExibicaoDosNumeros)
     EXPECT_EQ(t.FieldByName("VALOR").AsString(), "1234,5");
 }
 
+TEST(TField, HoraSemSegundosPelaMascara)
+{
+    TVirtualTable t;
+    t.CriarComCampos({{"Hora", ftTime}});
+    t.Append();
+    t.FieldByName("Hora").AsDateTime(EncodeTime(8, 5, 30));
+    t.Post();
+    TField& f = t.FieldByName("Hora");
+    EXPECT_EQ(f.DisplayText(), "08:05:30");
+    f.DisplayFormat("hh:nn");
+    EXPECT_EQ(f.DisplayText(), "08:05");
+    EXPECT_EQ(f.AsString(), "08:05:30") << "the value's own text keeps its seconds";
+}
+
 }  // namespace
 
 namespace memoria_teste_eventos {

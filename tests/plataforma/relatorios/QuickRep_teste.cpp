@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <functional>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -173,6 +175,55 @@ TEST(TQuickRep, TabelaVaziaNaoImprimeDetalheESemTabelaImprimeUmaVez)
     l->Caption("uma vez");
     rep->Prepare();
     EXPECT_EQ(rep->Documento().TextoDaPagina(0), "uma vez\r\n");
+}
+
+TEST(TQuickRep, GruposComCabecalhoRodapeENovaPaginaPorGrupo)
+{
+    TComponent dono(nullptr);
+    TVirtualTable tabela;
+    tabela.FieldDefs().Add("GRUPO", ftString, 5);
+    tabela.FieldDefs().Add("DIA", ftString, 5);
+    tabela.FieldDefs().Add("NOME", ftString, 20);
+    tabela.CreateDataSet();
+    for (const auto& [g, d, n] : std::vector<std::tuple<const char*, const char*, const char*>>{
+             {"A", "1", "linha 1"}, {"A", "1", "linha 2"}, {"A", "2", "linha 3"}, {"B", "2", "linha 4"}}) {
+        tabela.Append();
+        tabela.FieldByName("GRUPO").AsString(g);
+        tabela.FieldByName("DIA").AsString(d);
+        tabela.FieldByName("NOME").AsString(n);
+        tabela.Post();
+    }
+    auto* rep = new TQuickRep(&dono);
+    rep->DataSet(&tabela);
+    const auto rotulo = [&](TQRCustomBand* b, std::function<std::string()> texto) {
+        b->Height(20);
+        auto* l = new TQRLabel(&dono);
+        l->Parent(b);
+        l->OnPrint = [texto](TObject*, std::string& v) { v = texto(); };
+    };
+    auto* grupo = new TQRGroup(rep);
+    grupo->Expression("GRUPO");
+    grupo->ForceNewPage(true);
+    auto* dia = new TQRGroup(rep);
+    dia->Expression("GRUPO + DIA");
+    auto* detalhe = new TQRBand(rep, rbDetail);
+    auto* fimGrupo = new TQRBand(rep, rbGroupFooter);
+    auto* fimDia = new TQRBand(rep, rbGroupFooter);
+    grupo->FooterBand(fimGrupo);
+    dia->FooterBand(fimDia);
+    int linhas = 0;
+    const auto campo = [&tabela](const char* c) { return tabela.FieldByName(c).AsString(); };
+    rotulo(grupo, [&] { linhas = 0; return "GRUPO " + campo("GRUPO"); });
+    rotulo(dia, [&] { return "DIA " + campo("DIA"); });
+    rotulo(detalhe, [&] { ++linhas; return campo("NOME"); });
+    rotulo(fimDia, [] { return std::string("FIM DO DIA"); });
+    rotulo(fimGrupo, [&] { return "TOTAL " + std::to_string(linhas); });
+    rep->Prepare();
+    ASSERT_EQ(rep->PageCount(), 2);
+    EXPECT_EQ(rep->Documento().TextoDaPagina(0),
+              "GRUPO A\r\nDIA 1\r\nlinha 1\r\nlinha 2\r\nFIM DO DIA\r\nDIA 2\r\nlinha 3\r\nFIM DO DIA\r\nTOTAL 3\r\n");
+    EXPECT_EQ(rep->Documento().TextoDaPagina(1), "GRUPO B\r\nDIA 2\r\nlinha 4\r\nFIM DO DIA\r\nTOTAL 1\r\n")
+        << "a change of the outer group starts the inner one again";
 }
 
 TEST(TQRCompositeReport, RelatoriosEmSequenciaCadaUmEmPaginaPropria)
