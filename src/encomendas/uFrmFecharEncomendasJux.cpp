@@ -1022,18 +1022,23 @@ void TFrmFecharEncomendasJux::CodVendedorExit(TObject*)
     TIBCConnection* banco = Banco();
     if (Trim(CodVendedor->Text()).empty() || !banco)
         return;
-    CodVendedor->Text(core::Str_ZerosAEsquerda(CodVendedor->Text(), 4));
+    VendedorConferir(*banco, CodVendedor, Vendedor, false);
+}
+
+void TFrmFecharEncomendasJux::VendedorConferir(TIBCConnection& pBanco, TEdit* pCodigo, TEdit* pNome, bool pTecnico)
+{
+    pCodigo->Text(core::Str_ZerosAEsquerda(pCodigo->Text(), 4));
     std::string nome;
-    if (FecharEncomendasJux_VendedorLocalizar(*banco, CodVendedor->Text(), false, nome)) {
-        Vendedor->Text(nome);
+    if (FecharEncomendasJux_VendedorLocalizar(pBanco, pCodigo->Text(), pTecnico, nome)) {
+        pNome->Text(nome);
         return;
     }
     // Cleared before the box: leaving the field while the box is up finds nothing to check again.
-    Vendedor->Clear();
-    CodVendedor->Clear();
+    pNome->Clear();
+    pCodigo->Clear();
     BringToFront();
     core::Msg_InformacaoForm(this, "Código não encontrado !", cCaixa);
-    Focar(CodVendedor);
+    Focar(pCodigo);
 }
 
 void TFrmFecharEncomendasJux::CodVendedorKeyPress(TObject*, Char& Key)
@@ -1073,17 +1078,7 @@ void TFrmFecharEncomendasJux::EdtRespTecnicoExit(TObject*)
     }
     if (Trim(CodVendedor->Text()).empty() || !banco)
         return;
-    EdtRespTecnico->Text(core::Str_ZerosAEsquerda(EdtRespTecnico->Text(), 4));
-    std::string nome;
-    if (FecharEncomendasJux_VendedorLocalizar(*banco, EdtRespTecnico->Text(), true, nome)) {
-        EdtRespTecnicoNome->Text(nome);
-        return;
-    }
-    EdtRespTecnicoNome->Clear();
-    EdtRespTecnico->Clear();
-    BringToFront();
-    core::Msg_InformacaoForm(this, "Código não encontrado !", cCaixa);
-    Focar(EdtRespTecnico);
+    VendedorConferir(*banco, EdtRespTecnico, EdtRespTecnicoNome, true);
 }
 
 void TFrmFecharEncomendasJux::EdtRespTecnicoKeyPress(TObject*, Char& Key)

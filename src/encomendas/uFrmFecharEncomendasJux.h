@@ -242,6 +242,8 @@ private:
     void ClienteMostrar(const TFecharCliente& c);
     void TaxaEntregaCalcular();
     void FocoPrincipal();
+    // A seller's or technical responsible's code left: padded, looked up and its name shown, or both cleared.
+    void VendedorConferir(TIBCConnection& pBanco, TEdit* pCodigo, TEdit* pNome, bool pTecnico);
     // The table tab's own confirmation, posted by the show.
     void ConfirmarSozinho();
     TPanel* PnlInferior = nullptr;

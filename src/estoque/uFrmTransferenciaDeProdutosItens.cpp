@@ -65,6 +65,26 @@ TTransfDataTexto TransferenciaItens_DataDoTexto(const std::string& pTexto, TDate
     return TTransfDataTexto::Data;
 }
 
+namespace {
+
+// A step of an add or a removal, its failures turned into the refusal the screen shows: refused without a text when
+// it was already told, or with the database's.
+template <class Passo>
+void TransferenciaItens_Passo(Passo pPasso)
+{
+    try {
+        pPasso();
+    } catch (const ETransferenciaItens&) {
+        throw;
+    } catch (const EAbort&) {
+        throw ETransferenciaItens("");
+    } catch (const std::exception& x) {
+        throw ETransferenciaItens(TransferenciaItens_MsgFalha(x.what()));
+    }
+}
+
+} // namespace
+
 std::vector<TComandoItens> TransferenciaItens_MontarSqlApagarItem(const std::string& pTipo, const std::string& pIdLote,
                                                                   const std::string& pNumero,
                                                                   const std::string& pCodProd,
@@ -273,7 +293,7 @@ void TTransferenciaDeProdutosItens::Adicionar(const TTransfItemEntrada& e, const
         if (!t.Iniciada())
             throw ETransferenciaItens("");
         TIBCQuery& q = t.Query();
-        try {
+        TransferenciaItens_Passo([&] {
             for (TLinha& l : linhas) {
                 if (l.Lote.SomarGravada) {
                     std::string sql = "select coalesce(sum(QTDADE), 0) from MOVI01 where (PEDIDO = :PEDIDO) and "
@@ -310,13 +330,7 @@ void TTransferenciaDeProdutosItens::Adicionar(const TTransfItemEntrada& e, const
             }
             if (e.ContasQEZ)
                 GeraConta_RecePaga(q, e, total, true);
-        } catch (const ETransferenciaItens&) {
-            throw;
-        } catch (const EAbort&) {
-            throw ETransferenciaItens("");
-        } catch (const std::exception& x) {
-            throw ETransferenciaItens(TransferenciaItens_MsgFalha(x.what()));
-        }
+        });
         if (!t.Confirmar()) {
             // The answer may be lost with the commit itself: the last origin row says whether it landed.
             const TLinha& l = linhas.back();
@@ -410,17 +424,11 @@ void TTransferenciaDeProdutosItens::Remover(const std::string& pPedido, const st
         core::TTransacaoEscopo t(m_banco);
         if (!t.Iniciada())
             throw ETransferenciaItens("");
-        try {
+        TransferenciaItens_Passo([&] {
             ApagarItem(t.Query(), pTipo, idLote, numero, codProd, pPedido, false, pCodUsr);
             if (pTipo4)
                 ApagarItem(t.Query(), "4", idDestino, numero, codProd, pPedido, false, pCodUsr);
-        } catch (const ETransferenciaItens&) {
-            throw;
-        } catch (const EAbort&) {
-            throw ETransferenciaItens("");
-        } catch (const std::exception& x) {
-            throw ETransferenciaItens(TransferenciaItens_MsgFalha(x.what()));
-        }
+        });
         if (!t.Confirmar()) {
             // A lost answer: the item is gone when no row of its kind is left.
             TIBCQuery r(m_banco);
