@@ -400,8 +400,12 @@ bool TFrmCadListaPresente::ListaGravar()
 {
     TListaEvento lista = ListaDosCampos();
     const TListaEvento anterior = m_lista;
-    if (!ListaPresente_Gravar(Conexao(), lista, m_nova ? nullptr : &anterior, cdsListaEventoItens))
+    std::string recusa;
+    if (!ListaPresente_Gravar(Conexao(), lista, m_nova ? nullptr : &anterior, cdsListaEventoItens, &recusa)) {
+        if (!recusa.empty())
+            core::Msg_ErroForm(this, recusa, core::cCaixaPadrao);
         return false;
+    }
     m_lista = lista;
     m_nova = false;
     m_mostrada = true;

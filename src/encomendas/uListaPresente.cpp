@@ -42,7 +42,8 @@ std::string Auditado(const TValor& v, TFieldType tipo)
     return sql;
 }
 
-bool CabecalhoGravar(core::TTransacaoEscopo& t, TListaEvento& pLista, const TListaEvento* pAnterior)
+bool CabecalhoGravar(core::TTransacaoEscopo& t, TListaEvento& pLista, const TListaEvento* pAnterior,
+                     std::string* pRecusa)
 {
     TIBCQuery& q = t.Query();
     if (pLista.Id == 0) {
@@ -57,9 +58,9 @@ bool CabecalhoGravar(core::TTransacaoEscopo& t, TListaEvento& pLista, const TLis
         const bool usado = !q.Eof();
         q.Close();
         if (usado) {
-            core::Msg_Erro("Já existe uma \"Lista de presente\" com o código '" + std::to_string(id) +
-                               "',\r\ntente novamente!",
-                           core::cCaixaPadrao);
+            if (pRecusa)
+                *pRecusa = "Já existe uma \"Lista de presente\" com o código '" + std::to_string(id) +
+                           "',\r\ntente novamente!";
             return false;
         }
         pLista.Id = static_cast<int>(id);
@@ -335,12 +336,12 @@ void ListaPresente_ItemExcluir(TVirtualTable& pItens)
 }
 
 bool ListaPresente_Gravar(TIBCConnection& pConexao, TListaEvento& pLista, const TListaEvento* pAnterior,
-                          TVirtualTable& pItens)
+                          TVirtualTable& pItens, std::string* pRecusa)
 {
     TListaEvento lista = pLista;
     const int idAntes = pLista.Id;
     core::TTransacaoEscopo t(pConexao);
-    if (!t.Iniciada() || !CabecalhoGravar(t, lista, pAnterior))
+    if (!t.Iniciada() || !CabecalhoGravar(t, lista, pAnterior, pRecusa))
         return false;
     // The items to write: those of this list (every row while the list had no Id) that changed.
     struct Item {

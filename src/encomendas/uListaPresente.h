@@ -56,9 +56,11 @@ void ListaPresente_ItemExcluir(TVirtualTable& pItens);
 // The save of the list in one transaction: the header (with a new Id from Gen_Lista_Evento), with pAnterior (an
 // edited list) one audit row per changed column, else one of the insertion; the items "I" and "U" written, "D"
 // deleted, "I" and "D" audited. Only then, in memory: "D" rows go, "I" and "U" become "B" with the list's Id, and
-// pLista takes its Id. False when anything failed (reported): nothing is kept and the memory is as it was.
+// pLista takes its Id. False when anything failed: nothing is kept and the memory is as it was. A database failure
+// is reported by the SQL routines; a refusal of the save's own (a new Id already taken) is left in pRecusa for the
+// caller to show.
 bool ListaPresente_Gravar(TIBCConnection& pConexao, TListaEvento& pLista, const TListaEvento* pAnterior,
-                          TVirtualTable& pItens);
+                          TVirtualTable& pItens, std::string* pRecusa = nullptr);
 
 // The search keys and the kinds of date filter.
 enum TListaChave { lcCodigo, lcNome, lcLocal };
