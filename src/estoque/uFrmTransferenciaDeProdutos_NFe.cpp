@@ -42,7 +42,7 @@ void TfrmTransferenciaDeProdutos::TbNFeClick(TObject*)
         core::Msg_InformacaoForm(this, cMsgTransfNFeSemPedido, core::cCaixaPadrao);
         return;
     }
-    if (dbPedidoOrigem->Visible() && dbPedidoOrigem->Text().size() != 10) {
+    if (pnlPedidoOrigem->Visible() && dbPedidoOrigem->Text().size() != 10) {
         if (!Editando())
             TbAlterarClick(TbAlterar);
         if (!PedidoOrigemValidar(true))
