@@ -41,10 +41,7 @@ TFrmSenhaInputQuery::TFrmSenhaInputQuery(TComponent* AOwner) : TForm(AOwner)
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
     btnOK->OnClick = [this](TObject* s) { btnOKClick(s); };
     btnCancelar->OnClick = [this](TObject* s) { btnCancelarClick(s); };
-    pnlCaption->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
-        pnlCaptionMouseDown(s, b, sh, x, y);
-    };
-    lblPnlCaption->OnMouseDown = pnlCaption->OnMouseDown;
+    // The frame's caption bar and its label drag the window (pnlCaptionMouseDown).
 }
 
 TFrmSenhaInputQuery::~TFrmSenhaInputQuery()
