@@ -1,6 +1,7 @@
 #include "nfe/ufrmPedidosDeVenda_NFe_Integracao.h"
 #include "nfe/PedidoNFeDeTeste.h"
 #include "nfe/ServicoNFeDeTeste.h"
+#include "nfe/uFBibliotecaACBrNFe.h"
 #include "nfe/uNFeIntegGerar.h"
 #include "nfe/uNFeIntegMovi01.h"
 #include "plataforma/relatorios/LeitorPdf.h"
