@@ -6,6 +6,9 @@
 #include "nfe/PedidoNFeDeTeste.h"
 #include "nfe/ServicoNFeDeTeste.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
+#include "nfe/ufrmCancelaNotas.h"
+#include "plataforma/vcl/Teclas.h"
+#include <filesystem>
 #include "plataforma/relatorios/QRPreview.h"
 #include "shell/uDmPedido.h"
 #include "shell/uSessao.h"
@@ -84,6 +87,8 @@ protected:
                  "insert into USUARIO (CODIGO, NOME, STATUS) values (5, 'ANA', 'A')",
                  "insert into MODULO (USUARIO, MODULO, ENTRAR, INCLUIR, ALTERAR, EXCLUIR, PESQUISAR) values "
                  "(5, 'frmTransferenciaDeProdutos', 'S', 'S', 'S', 'S', 'S')",
+                 "insert into MODULO (USUARIO, MODULO, ENTRAR, INCLUIR, ALTERAR, EXCLUIR, PESQUISAR) values "
+                 "(5, 'frmCancelaNotas', 'S', 'S', 'S', 'S', 'S')",
                  "insert into PEDI01 (PEDIDO, TIPO, DATA, DTA_PROC, LOJA, CONDICAO, OPERADOR, BANCO, FONE, BRUTO) "
                  "values ('0126073001', '3', '2026-03-14', '2026-03-14 08:00:00', '01', '02', '5', '5', 'B', 1000)",
              })
@@ -117,6 +122,15 @@ protected:
         EXPECT_TRUE(ModalTeste::NaoUsados().empty());
     }
     std::string Gerador() { return Ler("select gen_id(GEN_NOTA01, 0) from RDB$DATABASE"); }
+    size_t Pdfs()
+    {
+        std::error_code ec;
+        size_t n = 0;
+        for (auto it = std::filesystem::directory_iterator(Temporaria() + "/impressoes", ec);
+             !ec && it != std::filesystem::directory_iterator(); ++it)
+            ++n;
+        return n;
+    }
 
     ModalTeste::Escopo modal;
     AutoridadeFiscalFalsa autoridade;
@@ -136,7 +150,20 @@ TEST_F(NFeDaTransferencia, EmitidaComNumeroDaLojaDeOrigemValidaEAssinada)
         EXPECT_TRUE(f.TbNFe->Visible());
         // The reload shows the number and the key.
         EXPECT_EQ(f.DbEdtChaveNFe->Text().size(), 44u);
+        // The DANFE printed again, and the note cancellation screen opened for transfers.
+        ModalTeste::Registrar<TQRStandardPreview>([](TQRStandardPreview& p) {
+            p.btnImprimir->Click();
+            p.btnFechar->Click();
+        });
+        ModalTeste::Clicar(*f.TbNFeImprimirDanfe);
+        ModalTeste::Registrar<nfe::TfrmCancelaNotas>([](nfe::TfrmCancelaNotas& c) {
+            EXPECT_EQ(c.vSelTipo, "3");
+            EXPECT_TRUE(c.vSelSoNFe);
+            c.ModalResult(mrCancel);
+        });
+        ModalTeste::Clicar(*f.TbNFeCancela);
     });
+    EXPECT_EQ(Pdfs(), 2u);
     ASSERT_FALSE(gravador.Caixas().empty());
     EXPECT_EQ(gravador.Caixas()[0].texto, cMsgTransfNFeConfirmar);
     EXPECT_EQ(gravador.Caixas()[0].largura, 400);
@@ -192,8 +219,10 @@ TEST_F(NFeDaTransferencia, ValorFinalGuardaODescontoSimuladoQueANotaLe)
         d.edtValorNumerico->Value(Currency::Ler("1000,01"));
         ModalTeste::Clicar(*d.btnOK);
         EXPECT_EQ(d.ModalResult(), mrNone);
+        // Enter in the value confirms it.
         d.edtValorNumerico->Value(Currency(900));
-        ModalTeste::Clicar(*d.btnOK);
+        d.edtValorNumerico->SetFocus();
+        d.edtValorNumerico->PressionarTecla(VK_RETURN, {}, u'\r');
     });
     NaTela([&](TfrmTransferenciaDeProdutos& f) { ModalTeste::Clicar(*f.TbNFe); });
     EXPECT_EQ(vistos, 1);
