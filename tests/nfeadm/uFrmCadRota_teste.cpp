@@ -103,6 +103,9 @@ TEST_F(TelaDeRotas, RotaNovaCadastradaEListadaComAsOutras)
         ASSERT_EQ(f.Notebook1->PageIndex(), 2);
         EXPECT_EQ(f.edtCadUfIni->Text() + "|" + f.edtCadUfFim->Text(), "SP|BA");
         f.edtCadNome->Digitar("via mg ç ã @");
+        // Enter in the name moves on to the state's combo, saving nothing.
+        Enter(f.edtCadNome);
+        EXPECT_TRUE(f.edtCadUfAdd->Focused());
         for (const char* uf : {"SP", "MG", "MG"}) {
             f.edtCadUfAdd->ItemIndex(f.edtCadUfAdd->Items().IndexOf(uf));
             Enter(f.edtCadUfAdd);
