@@ -48,6 +48,14 @@ TEST(TransfNFe_ProblemasDosItens, UmBlocoPorProdutoEALinhaDoCestSoComFaltaDeCest
     }
 }
 
+TEST(Pedi01CplSalvarValor_DaConferencia, MarcadoOValorSenaoOCustoMaisCincoPorCento)
+{
+    EXPECT_EQ(Pedi01CplSalvarValor_DaConferencia(true, Currency(1000), Currency(600)), Currency(1000));
+    EXPECT_EQ(Pedi01CplSalvarValor_DaConferencia(false, Currency(1000), Currency::Ler("33,33")),
+              Currency::Ler("34,9965"));
+    EXPECT_EQ(Pedi01CplSalvarValor_DaConferencia(false, Currency(1000), Currency()), Currency());
+}
+
 constexpr const char* cSenha = "senha-do-certificado-a1";
 constexpr const char* cPedido = "0126073001";
 
