@@ -8,6 +8,7 @@
 #include "plataforma/dispositivos/ImpressoraRecibo.h"
 #include "plataforma/relatorios/LeitorPdf.h"
 #include "plataforma/relatorios/QRPagina.h"
+#include "plataforma/sistema/SysUtils.h"
 #include "plataforma/windows/Pastas.h"
 #include "shell/MestreDeTeste.h"
 #include "shell/uConfiguracaoEstacao.h"
@@ -122,12 +123,20 @@ TEST_F(ImpressaoPedido, ReimpressaoLeODescontoComOFreteEFechaComoAPrimeira)
     t.Bruto = M("73,49");
     t.Desconto = M("10");
     t.Frete = M("5");
-    std::vector<vendas::TCupomLinha> itens(3);
-    itens[0] = {.Codigo = "00001001", .Descricao = "CAMISETA BÁSICA ALGODÃO", .Qtdade = M("2"), .Preco = M("27,5"),
-                .Venda = M("29,9")};
-    itens[1] = {.Codigo = "00003001", .Descricao = "CAFÉ TORRADO E MOÍDO 500G", .Qtdade = M("1"),
-                .Preco = M("18,49"), .Venda = M("18,49")};
-    itens[2] = {.Codigo = "00004001", .Descricao = "AÇÚCAR REFINADO 1KG", .Qtdade = M("3")};
+    auto item = [](const char* codigo, const char* descr, const char* qt, const char* preco, const char* venda) {
+        vendas::TCupomLinha l;
+        l.Codigo = codigo;
+        l.Descricao = descr;
+        l.Qtdade = M(qt);
+        l.Preco = M(preco);
+        l.Venda = M(venda);
+        return l;
+    };
+    const std::vector<vendas::TCupomLinha> itens = {
+        item("00001001", "CAMISETA BÁSICA ALGODÃO", "2", "27,5", "29,9"),
+        item("00003001", "CAFÉ TORRADO E MOÍDO 500G", "1", "18,49", "18,49"),
+        item("00004001", "AÇÚCAR REFINADO 1KG", "3", "0", "0"),
+    };
     ImpressaoCds_Preencher(t, itens, dm->cdsPedi01, dm->cdsMovi01);
     EXPECT_EQ(Totais(Linhas()), reimpressao);
 }
@@ -255,6 +264,40 @@ TEST_F(ImpressaoPedido, ImpressoraDeTextoQJGEntreSIeDC2ComCorte)
     // W 60 without an ESC/POS driver: the date in four digits.
     EXPECT_NE(bytes.find("ORCAMENTO.: 01E0000001 Data:14/03/2026 09:05"), std::string::npos);
     EXPECT_NE(bytes.find("68,49"), std::string::npos);
+}
+
+TEST_F(ImpressaoPedido, RateioDoDescontoYavrinFechaNoDescontoDoPedido)
+{
+    shell::vEmpresa = "YAVRIN MODAS LTDA";
+    ASSERT_TRUE(Abrir());
+    const std::vector<std::string> l = Linhas();
+    auto titulo = std::find_if(l.begin(), l.end(), [](const std::string& s) { return s.find("CODIGO") != std::string::npos; });
+    ASSERT_NE(titulo, l.end());
+    // Shares of 7,70 and 2,59 at the rate 0,14; the last item takes the remaining -0,29.
+    Currency soma;
+    for (auto i = titulo + 2; i != titulo + 5; ++i)
+        soma += Currency::Ler(Trim(i->substr(i->size() - 8)));
+    EXPECT_EQ(soma, M("73,49") - M("10"));
+}
+
+TEST_F(ImpressaoPedido, ParcelasAgrupadasPelaFormaDePagamento)
+{
+    shell::vLojaMod_frmEncomendasFechaInfParc = true;
+    ASSERT_TRUE(Abrir());
+    TCupomEntrada e;
+    e.Flag = true;
+    e.FormaPagtoVisivel = true;  // hidden by the installments block
+    e.Parcelas = {{"CREDIÁRIO", M("20")}, {"DINHEIRO", M("28,49")}, {"CREDIÁRIO", M("20")}};
+    const std::vector<std::string> l =
+        Cupom_Linhas(nullptr, shell::DMMaster->Consulta, e, Cupom_Layout(nullptr, true), dm->cdsPedi01, dm->cdsMovi01);
+    const std::string cabecalho = std::string(48, '-') + "\r\n<N>FORMA PAGTO" + B(27) + "     VALOR</N>\r\n" +
+                                  std::string(48, '-');
+    auto bloco = std::find(l.begin(), l.end(), cabecalho);
+    ASSERT_NE(bloco, l.end()) << testing::PrintToString(l);
+    ASSERT_GT(l.end() - bloco, 2);
+    EXPECT_EQ(*(bloco + 1), "CREDIÁRIO" + B(29) + "     40,00");
+    EXPECT_EQ(*(bloco + 2), "DINHEIRO" + B(30) + "     28,49");
+    EXPECT_EQ(Recibo_Comecam(l, "FORMA PAGTO: "), 0);
 }
 
 // ---- kitchen jobs
