@@ -92,7 +92,7 @@ void TFrmFecharEncomendasJux::ImprimeCdsPreencher()
     ImpressaoCds_Preencher(t, LinhasDaLista(), shell::DmPedido->cdsPedi01, shell::DmPedido->cdsMovi01);
 }
 
-bool TFrmFecharEncomendasJux::ImprimeEncomendas(const std::string&)
+bool TFrmFecharEncomendasJux::ImprimeEncomendas(const std::string& pPedido)
 {
     Screen->Cursor(crDefault);
     TEsvaziarAoFim esvaziar;
@@ -114,7 +114,8 @@ bool TFrmFecharEncomendasJux::ImprimeEncomendas(const std::string&)
         } else
             ImprimeCupom();
     } else if (pForm_TipoTela == shell::TipoTela_LocacaoReserva)
-        Locacao_ImprimirContrato(vPedido);
+        // A reprint's hidden screen holds no order of its own: the order asked for is the one printed.
+        Locacao_ImprimirContrato(pPedido.empty() ? vPedido : pPedido);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "encomendas/uFrmFecharEncomendasJux.h"
 #include "fiscal/ReciboDeTeste.h"
 #include "plataforma/dispositivos/ImpressoraRecibo.h"
+#include "plataforma/relatorios/QRPreview.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "shell/MestreDeTeste.h"
 #include "shell/uConfiguracaoEstacao.h"
@@ -126,6 +127,22 @@ TEST_F(ImpressaoDoFechamento, EscolhaDaImpressaoEPerguntaDeImprimir)
         EXPECT_EQ(construcao, c.emConstrucao);
         EXPECT_TRUE(dm->cdsPedi01.IsEmpty());
     }
+}
+
+TEST_F(ImpressaoDoFechamento, ReservaReimpressaImprimeOContratoDoPedido)
+{
+    // The reprint's hidden screen has no order of its own.
+    f->pForm_TipoTela = shell::TipoTela_LocacaoReserva;
+    std::string texto;
+    ModalTeste::Registrar<TQRStandardPreview>([&](TQRStandardPreview& p) {
+        texto = p.Documento().Texto();
+        p.btnFechar->Click();
+    });
+    ASSERT_TRUE(f->ImprimeCdsAbrir("01E0000003"));
+    EXPECT_TRUE(f->ImprimeEncomendas("01E0000003"));
+    EXPECT_NE(texto.find("01E0000003"), std::string::npos) << texto;
+    EXPECT_TRUE(impressora->Trabalhos().empty());
+    EXPECT_TRUE(dm->cdsPedi01.IsEmpty());
 }
 
 // A table tab of the restaurant with one new row of the article given.
