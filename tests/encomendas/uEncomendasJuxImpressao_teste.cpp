@@ -300,6 +300,27 @@ TEST_F(ImpressaoPedido, ParcelasAgrupadasPelaFormaDePagamento)
     EXPECT_EQ(Recibo_Comecam(l, "FORMA PAGTO: "), 0);
 }
 
+TEST_F(ImpressaoPedido, ComposicaoDosProdutosDetalhadaEResumida)
+{
+    mestre->Escrever("insert into REC_ITENS (CODPROD, NUMERO, CODCOMP, NUMCOMP, QTDADE, CUSTO) values "
+                     "('00001', '001', '00004', '001', 2, 3.10)");
+    mestre->Escrever("insert into REC_ITENS (CODPROD, NUMERO, CODCOMP, NUMCOMP, QTDADE, CUSTO) values "
+                     "('00003', '001', '00004', '001', 1, 3.10)");
+    estado::empresa.vEmpresaIni = "QOV";
+    shell::vPar_Prod01UsarControleDeComposicao = true;
+    ASSERT_TRUE(Abrir());
+    const std::vector<std::string> l = Linhas();
+    const auto detalhado = std::find(l.begin(), l.end(), "DETALHADO");
+    const auto resumido = std::find(l.begin(), l.end(), "RESUMIDO");
+    ASSERT_NE(detalhado, l.end()) << testing::PrintToString(l);
+    ASSERT_NE(resumido, l.end());
+    EXPECT_EQ(*(detalhado - 1), "COMPOSIÇÃO DE PRODUTO - ACESSÓRIOS NECESSÁRIOS PARA UTILIZAÇÃO DOS PRODUTOS ADQUIRIDOS");
+    // Per ordered product: 2 shirts x 2 and 1 coffee x 1; in the summary the 5 of them together.
+    EXPECT_NE(std::find(detalhado, resumido, "00004    AÇÚCAR REFINADO 1KG       4"), resumido);
+    EXPECT_NE(std::find(detalhado, resumido, "00004    AÇÚCAR REFINADO 1KG       1"), resumido);
+    EXPECT_NE(std::find(resumido, l.end(), "00004    AÇÚCAR REFINADO 1KG       5"), l.end());
+}
+
 // ---- kitchen jobs
 
 class ComandaCozinha : public ComOsMestresDaDemo {
