@@ -2,6 +2,7 @@
 // stored counts (Movi01_Conf) and the transfer made from a counted pre-transfer. Order numbers and codes are
 // always bound.
 #pragma once
+#include "core/bibliotecaTransacao.h"
 #include "estoque/uPedi01ConfRegras.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/DataHora.h"
@@ -49,7 +50,8 @@ TPedi01ConfGravacao Pedi01Conf_Gravar(TIBCConnection& pConexao, const std::vecto
 bool Pedi01Conf_GravarMovi01Conf(TIBCQuery& pQuery, const std::string& pPedido, TPedi01ConfRegras& pRegras,
                                  const TPedi01ConfSessao& pSessao);
 // The transfer of the counted lines of the pre-transfer, inside the caller's transaction; pNovo takes its number.
-bool Pedi01Conf_GerarTransferencia(TIBCTransaction& pTransacao, TIBCQuery& pQuery, const std::string& pPedido,
+// Without CONF_TRANSF each item also enters the destination at once, on the destination's lot of the same number.
+bool Pedi01Conf_GerarTransferencia(core::TTransacaoEscopo& pEscopo, const std::string& pPedido,
                                    TPedi01ConfRegras& pRegras, const TPedi01ConfSessao& pSessao, std::string& pNovo);
 
 } // namespace estoque

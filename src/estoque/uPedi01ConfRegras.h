@@ -125,10 +125,10 @@ public:
     // "&OK"'s check of the kind: the differences or the incompleteness.
     TPedi01ConfDecisao VerificarAntesDoOk();
 
-    // Colour of the current line's cells (the column "Qt. Conferido" lightened further).
-    TColor CorDaLinha(bool pColunaQtdadeConf);
-    // The current line is of the last product counted.
-    bool LinhaEmNegrito();
+    // Colour of the cells of a line of that order and quantities (the column "Qt. Conferido" lightened further).
+    TColor CorDaLinha(double pQtdade, double pQtdadeConf, const std::string& pPedido, bool pColunaQtdadeConf) const;
+    // A line of that code (lkCodigo) is of the last product counted: drawn in bold.
+    bool LinhaEmNegrito(const std::string& pCodigo) const { return !pCodigo.empty() && pCodigo == vUltimoProduto; }
 
     // Results of the difference check.
     std::vector<std::string> vListConfCodProd, vListConfNumero, vListConfIdLote, vListConfProd01Descr;
