@@ -9,6 +9,8 @@
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
+#include "core/bibliotecaTeclas.h"
+#include "core/bibliotecaTexto.h"
 #include "core/uBibliotecaImagens.h"
 #include "estoque/uFrmPedi01Conf.h"
 #include "plataforma/sistema/SysUtils.h"
@@ -119,7 +121,6 @@ TFrmConfirmaTransf::TFrmConfirmaTransf(TComponent* AOwner) : TForm(AOwner)
     rgPedido = Escolha(pnlFiltro, "rgPedido", "", {"Pedido", "Nº Controle"}, 6, 2, 200, 36);
     rgPedido->Columns(2);
     edtPedido = core::Controle_Nomeado<TEdit>(pnlFiltro, "edtPedido", 6, 44, 200, 24);
-    edtPedido->CharCase(ecUpperCase);
     RGLojaOrigem = Escolha(pnlFiltro, "RGLojaOrigem", "Loja de origem", {"Todas as lojas", "Selecione uma loja"}, 220, 2,
                            150, 70);
     ComboLojaOrigem = Lojas(pnlFiltro, 376, 40);

@@ -1,3 +1,5 @@
+#include "apoio/ProxyDeTeste.h"
+#include "core/bibliotecaTransacao.h"
 #include "estoque/uFrmConfirmaTransf.h"
 #include "estoque/uFrmPedi01Conf.h"
 #include "estoque/uPedi01ConfDados.h"
@@ -190,8 +192,9 @@ protected:
             EXPECT_EQ(c.vTipoConf, Tp3Confirma);
             ASSERT_EQ(c.vListPedidos.size(), 1u);
             TPedi01ConfRegras& r = c.Regras();
-            if (r.cdsMovi01Conf.IsEmpty())
+            if (r.cdsMovi01Conf.IsEmpty()) {
                 ASSERT_TRUE(Pedi01Conf_Carregar(shell::DMMaster->IBServer, c.vListPedidos, r));
+            }
             if (oferecido)
                 for (r.cdsMovi01Conf.First(); !r.cdsMovi01Conf.Eof(); r.cdsMovi01Conf.Next())
                     (*oferecido)[r.cdsMovi01Conf.FieldByName("CodProd").AsString()] +=
@@ -451,6 +454,49 @@ TEST_F(ConfirmaTransf, ImprimirSemLinhasAvisa)
     ASSERT_TRUE(ConfirmaTransf_Abrir(nullptr, false));
     ASSERT_EQ(gravador.Caixas().size(), 1u);
     EXPECT_EQ(gravador.Caixas()[0].texto, "Não foi possível encontrar informações para esse relatório!");
+}
+
+// The commit of a reception reaches the server and the answer is lost: the transfer read back says it landed, once.
+TEST(ConfirmaTransf_Servidor, RespostaPerdidaDoCommitLidaDeVolta)
+{
+    const std::unique_ptr<BancoDeTeste> banco = BancoDeTeste::NoServidor();
+    if (!banco)
+        GTEST_SKIP() << "MERVAN_FB_SERVIDOR not set: no server to test against";
+    GravadorMensagens gravador;
+    TIBCConnection& b = banco->Conexao();
+    for (const char* sql : {"insert into PROD01 (CODPROD, DESCR) values ('00001', 'CAMISA')",
+                            "insert into QTDA01 (CODPROD, NUMERO, LOJA1) values ('00001', '001', 0)",
+                            "insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA, CONDICAO) values ('T1', '3', '2026-03-10', '02', '01')",
+                            "insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA, CONDICAO) values ('T2', '3', '2026-03-10', '02', '01')",
+                            "insert into MOVI01 (PEDIDO, LOJA, TIPO, CODPROD, NUMERO, QTDADE) values ('T1', '02', '3', '00001', '001', 10)",
+                            "insert into MOVI01 (PEDIDO, LOJA, TIPO, CODPROD, NUMERO, QTDADE) values ('T2', '02', '3', '00001', '001', 10)"})
+        b.ExecSQL(sql);
+    const auto ler = [&](const std::string& sql) {
+        TIBCQuery q(b);
+        q.SQL(sql);
+        q.Open();
+        const std::string v = q.Fields(0).AsString();
+        q.Close();
+        return v;
+    };
+    ProxyDeTeste proxy(std::getenv("MERVAN_FB_SERVIDOR"));
+    TIBCConnection c;
+    banco->LigarPor(c, proxy.Servidor());
+    std::string erro;
+
+    proxy.CortarQuandoSalvo([&] { return ler("select count(*) from PEDI01 where PEDIDO = 'T1' and FONE = 'B'") == "1"; });
+    TIBCTransaction venda(c);
+    EXPECT_TRUE(ConfirmaTransf_ConfirmarUma(venda, {"T1", "01", 5, EncodeDate(2026, 3, 14)}, erro)) << erro;
+    EXPECT_EQ(proxy.Cortes(), 1);
+    core::TTransacaoEscopo::Descartar(venda);
+
+    proxy.CortarQuandoSalvo([&] { return ler("select count(*) from MOVI01 where PEDIDO = 'T2' and TIPO = '4'") == "1"; });
+    EXPECT_TRUE(ConfirmaTransf_GravarConferencia(c, {"T2", "01", 5, EncodeDate(2026, 3, 14)}, {{"00001", "001", "", 4}},
+                                                 false, erro))
+        << erro;
+    EXPECT_EQ(proxy.Cortes(), 2);
+    EXPECT_EQ(ler("select sum(QTDADE) from MOVI01 where PEDIDO = 'T2' and TIPO = '4'"), "4");
+    c.Disconnect();
 }
 
 } // namespace
