@@ -21,6 +21,7 @@
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
 #include <algorithm>
+#include <vector>
 
 namespace estoque {
 
@@ -339,8 +340,11 @@ void TFrmConfirmaTransf::Dimensionar()
     vHeightMax = Screen->Height() - 40;
     const int largura = std::max({core::DBGrid_LarguraColunas(grdPedi01Aberto), core::DBGrid_LarguraColunas(grdPedi01),
                                   core::DBGrid_LarguraColunas(grdMovi01Aberto), core::DBGrid_LarguraColunas(grdMovi01)});
-    Width(std::min(largura + 60, vWidthMax));
+    // The filter and print panels need their own width even when the lists' columns are narrow.
+    Width(std::min(std::max(largura + 60, 1010), vWidthMax));
     Height(vHeightMax);
+    btnSair->Left(ClientWidth() - btnSair->Width() - 8);
+    btnConfirmar->Left(btnSair->Left() - btnConfirmar->Width() - 8);
     const int lista = std::max(100, (Height() - 350) / 2);
     for (TDBGrid* g : {grdPedi01Aberto, grdPedi01})
         g->Height(lista);
@@ -623,7 +627,27 @@ void TFrmConfirmaTransf::FormKeyDown(TObject*, Word& Key, TShiftState)
     if (Key == VK_ESCAPE) {
         Key = 0;
         ModalResult(mrCancel);
+    } else if (Key == VK_RETURN && foco != edtPedido && foco != edtData2 && !dynamic_cast<TBitBtn*>(foco)) {
+        // The order field and the end date search with Enter; elsewhere it goes on to the next field.
+        Key = 0;
+        ProximoControle();
     }
+}
+
+void TFrmConfirmaTransf::ProximoControle()
+{
+    const std::vector<TWinControl*> ordem = {rgPedido,     edtPedido,   RGLojaOrigem, ComboLojaOrigem,
+                                             RGLojaDestino, ComboLojaDestino, edtImpData1, edtImpData2,
+                                             rgEstado,     btnImprimir, edtAPartirDe, btnPesquisarAberto,
+                                             edtData1,     edtData2,    btnPesquisarBaixado};
+    size_t i = 0;
+    while (i < ordem.size() && ordem[i] != ActiveControl())
+        ++i;
+    for (size_t n = 1; n <= ordem.size(); ++n)
+        if (TWinControl* c = ordem[(i + n) % ordem.size()]; c->CanFocus()) {
+            c->SetFocus();
+            return;
+        }
 }
 
 bool ConfirmaTransf_Permitido(TDateTime dataHoje, TDateTime dataServidor, bool soLojaPropria,

@@ -62,6 +62,8 @@ public:
     void FormCreate(TObject* Sender);
     void FormShow(TObject* Sender);
     void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    // Enter in a field: the next field of the screen that can take the focus.
+    void ProximoControle();
 
     // Mode 0 "Em Aberto", 1 "Baixada(s)".
     void PesquisarTransferencias(TConfirmaTransfModo pModo);

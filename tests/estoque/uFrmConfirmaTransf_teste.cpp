@@ -10,11 +10,22 @@
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
+#include <QApplication>
+#include <QKeyEvent>
 
 namespace {
 
 using namespace estoque;
 using Linhas = std::vector<std::string>;
+
+// A key as the keyboard sends it to the control that has the focus.
+void Teclar(TControl* c, int tecla, const char* texto = "")
+{
+    QKeyEvent press(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
+    QApplication::sendEvent(c->Widget(), &press);
+    QKeyEvent solta(QEvent::KeyRelease, tecla, Qt::NoModifier, texto);
+    QApplication::sendEvent(c->Widget(), &solta);
+}
 
 TEST(ConfirmaTransf_Permitido, DataDoServidorELojaDoUsuarioPreso)
 {
@@ -366,6 +377,32 @@ TEST_F(ConfirmaTransf, AvisoTravaALojaEPesquisaAntesDeMostrar)
     }
     EXPECT_TRUE(ModalTeste::NaoUsados().empty());
     EXPECT_TRUE(gravador.Caixas().empty());
+}
+
+TEST_F(ConfirmaTransf, TeclasDaTela)
+{
+    ModalTeste::Registrar<TFrmConfirmaTransf>([](TFrmConfirmaTransf& f) {
+        // Esc on the empty list of open transfers does nothing; Enter in the order field searches.
+        f.grdPedi01Aberto->SetFocus();
+        Teclar(f.grdPedi01Aberto, Qt::Key_Escape);
+        EXPECT_EQ(f.ModalResult(), mrNone);
+        f.edtPedido->SetFocus();
+        f.edtPedido->Text("T1");
+        Teclar(f.edtPedido, Qt::Key_Return, "\r");
+        EXPECT_EQ(Pedidos(f.cdsPedi01Aberto, "pedido"), Linhas{"T1"});
+        // Enter in the list marks the transfer and back; elsewhere it goes to the next field.
+        f.grdPedi01Aberto->SetFocus();
+        Teclar(f.grdPedi01Aberto, Qt::Key_Return, "\r");
+        EXPECT_EQ(f.cdsPedi01Aberto.FieldByName("status").AsString(), "X");
+        Teclar(f.grdPedi01Aberto, Qt::Key_Return, "\r");
+        EXPECT_EQ(f.cdsPedi01Aberto.FieldByName("status").AsString(), "");
+        f.edtAPartirDe->SetFocus();
+        Teclar(f.edtAPartirDe, Qt::Key_Return, "\r");
+        EXPECT_EQ(f.ActiveControl(), f.btnPesquisarAberto);
+        Teclar(f.grdPedi01Aberto, Qt::Key_Escape);
+        EXPECT_EQ(f.ModalResult(), mrCancel);
+    });
+    EXPECT_TRUE(ConfirmaTransf_Abrir(nullptr, false));
 }
 
 TEST_F(ConfirmaTransf, RecusasComSuasMensagens)
