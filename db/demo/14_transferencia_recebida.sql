@@ -1,7 +1,5 @@
--- Transfers are confirmed at the destination store, and store 02 sent one polo shirt to store 01 today, not yet
--- received: the transfer control of store 01 lists it.
-
-insert into PARAM01_MODULO (MODULO, ENTRAR) values ('CONF_TRANSF', 'S');
+-- Store 02 sent one polo shirt to store 01 today, not yet received: where transfers are confirmed at the destination
+-- (the parameter CONF_TRANSF), the transfer control of store 01 lists it.
 
 insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA, CONDICAO, OPERADOR, PONTUAL, OBS, OBSP1, OBSP2)
 values ('02T0000001', '3', current_date, '02', '01', '1', 1, 'Reposição da loja 01', '5152-TRANSFERÊNCIA',

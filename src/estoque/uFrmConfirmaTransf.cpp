@@ -131,16 +131,16 @@ TFrmConfirmaTransf::TFrmConfirmaTransf(TComponent* AOwner) : TForm(AOwner)
     ComboLojaDestino = Lojas(pnlFiltro, 602, 40);
     ComboLojaDestino->Name("ComboLojaDestino");
 
-    pnlImprimir = core::Controle_Nomeado<TPanel>(pnlFiltro, "pnlImprimir", 670, 0, 330, 76);
+    pnlImprimir = core::Controle_Nomeado<TPanel>(pnlFiltro, "pnlImprimir", 670, 0, 370, 76);
     pnlImprimir->Caption("");
     core::Controle_NaTela<TLabel>(pnlImprimir, 4, 6, 70, 16)->Caption("Período de :");
     edtImpData1 = core::Controle_Nomeado<TDateEdit>(pnlImprimir, "edtImpData1", 76, 2, 96, 24);
     core::Controle_NaTela<TLabel>(pnlImprimir, 176, 6, 30, 16)->Caption("até");
     edtImpData2 = core::Controle_Nomeado<TDateEdit>(pnlImprimir, "edtImpData2", 206, 2, 96, 24);
-    rgEstado = Escolha(pnlImprimir, "rgEstado", "", {"Abertos", "Baixados", "Todos"}, 4, 30, 220, 40);
+    rgEstado = Escolha(pnlImprimir, "rgEstado", "", {"Abertos", "Baixados", "Todos"}, 4, 30, 260, 40);
     rgEstado->Columns(3);
     rgEstado->ItemIndex(2);
-    btnImprimir = core::Controle_Nomeado<TBitBtn>(pnlImprimir, "btnImprimir", 230, 34, 96, 32);
+    btnImprimir = core::Controle_Nomeado<TBitBtn>(pnlImprimir, "btnImprimir", 268, 34, 96, 32);
     btnImprimir->Caption("&Imprimir");
 
     pnlBotoes = core::Controle_Nomeado<TPanel>(this, "pnlBotoes", 0, 636, 1000, 44);
@@ -341,7 +341,7 @@ void TFrmConfirmaTransf::Dimensionar()
     const int largura = std::max({core::DBGrid_LarguraColunas(grdPedi01Aberto), core::DBGrid_LarguraColunas(grdPedi01),
                                   core::DBGrid_LarguraColunas(grdMovi01Aberto), core::DBGrid_LarguraColunas(grdMovi01)});
     // The filter and print panels need their own width even when the lists' columns are narrow.
-    Width(std::min(std::max(largura + 60, 1010), vWidthMax));
+    Width(std::min(std::max(largura + 60, 1050), vWidthMax));
     Height(vHeightMax);
     btnSair->Left(ClientWidth() - btnSair->Width() - 8);
     btnConfirmar->Left(btnSair->Left() - btnConfirmar->Width() - 8);
