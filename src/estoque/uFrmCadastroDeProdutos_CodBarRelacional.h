@@ -1,6 +1,7 @@
 // uFrmCadastroDeProdutos_CodBarRelacional.h - the related barcodes "Codigos de Barra Relacionados" of one product
 // variant, each with its pack quantity (DEVI01: CodClie holds the variant number, Defeito the barcode).
 #pragma once
+#include "core/bibliotecaPesquisa.h"
 #include "estoque/uCodBarRelacional.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/vcl/Buttons.h"
@@ -10,6 +11,7 @@
 #include "plataforma/vcl/Grids.h"
 #include "plataforma/vcl/Mask.h"
 #include "plataforma/vcl/StdCtrls.h"
+#include <memory>
 #include <string>
 
 namespace estoque {
@@ -67,6 +69,10 @@ public:
     void EstadoTela(bool pEditando);
     // The last save's outcome (the Enter key starts the next entry after a stored new one).
     bool vGravou = false;
+
+private:
+    // Lets go of the list before the list goes.
+    std::unique_ptr<core::TGradeLigada> m_grade;
 };
 
 extern TFrmCadastroDeProdutos_CodBarRelacional* FrmCadastroDeProdutos_CodBarRelacional;
