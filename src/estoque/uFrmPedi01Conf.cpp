@@ -8,13 +8,17 @@
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaMoldura.h"
 #include "core/bibliotecaNumeros.h"
+#include "core/uBibliotecaImagens.h"
+#include "estoque/uFrmCadastroDeProdutos_CodBarRelacional.h"
 #include "estoque/uPedi01ConfDados.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Teclas.h"
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace estoque {
 
@@ -23,7 +27,7 @@ std::vector<std::string> vPedi01Conf_PedidosGravados;
 
 namespace {
 
-TIBCConnection* Conexao()
+TIBCConnection* ConexaoDaConferencia()
 {
     return core::Db_ConexaoPrincipal ? core::Db_ConexaoPrincipal() : nullptr;
 }
@@ -41,43 +45,36 @@ TFrmPedi01Conf::TFrmPedi01Conf(TComponent* AOwner) : TForm(AOwner)
     Name("FrmPedi01Conf");
     Caption("Conferência de Mercadorias");
     Position(poScreenCenter);
-    BorderStyle(bsDialog);
-    Width(900);
-    Height(560);
-    KeyPreview(false);
+    Moldura.Montar(this, {.Largura = 900, .Altura = 560, .DentroDaTela = true});
+    std::tie(pnlForm, pnlCaption, lblPnlCaption, pnlBotoes) = Moldura.Partes();
+    lblPnlCaption->Caption(Caption());
+    using core::Controle_NaTela;
+    using core::Controle_Nomeado;
+    btnClose = Controle_Nomeado<TSpeedButton>(pnlCaption, "btnClose", 0, 0, 25, 25);
+    btnClose->Caption("X");
 
-    PnlTitulo = core::Controle_Nomeado<TPanel>(this, "PnlTitulo", 0, 0, 900, 30);
-    PnlTitulo->Align(alTop);
-    lblTitulo = core::Controle_NaTela<TLabel>(PnlTitulo, 8, 6, 400, 20);
-    lblTitulo->Caption("Conferência de Mercadorias");
-    PnlExplicacao = core::Controle_Nomeado<TPanel>(this, "PnlExplicacao", 0, 30, 900, 24);
+    PnlExplicacao = Moldura.CriarConteudo("PnlExplicacao");
     PnlExplicacao->Align(alTop);
-    lblExplicacao = core::Controle_NaTela<TLabel>(PnlExplicacao, 8, 4, 500, 18);
+    PnlExplicacao->Height(24);
+    lblExplicacao = Controle_NaTela<TLabel>(PnlExplicacao, 8, 4, 420, 18);
     lblExplicacao->Caption("Essa tela foi desenvolvida para conferir os itens lançados");
 
-    PnlProduto = core::Controle_Nomeado<TPanel>(this, "PnlProduto", 0, 54, 900, 56);
+    PnlProduto = Moldura.CriarConteudo("PnlProduto");
     PnlProduto->Align(alTop);
-    lblProduto = core::Controle_NaTela<TLabel>(PnlProduto, 8, 4, 200, 18);
+    PnlProduto->Height(54);
+    lblProduto = Controle_NaTela<TLabel>(PnlProduto, 8, 4, 240, 18);
     lblProduto->Caption("Produto / Código de barras");
-    edProduto = core::Controle_Nomeado<TEdit>(PnlProduto, "edProduto", 8, 24, 260, 26);
+    edProduto = Controle_Nomeado<TEdit>(PnlProduto, "edProduto", 8, 22, 260, 26);
     edProduto->CharCase(ecUpperCase);
     edProduto->MaxLength(20);
-    lblLocateRefe = core::Controle_NaTela<TLabel>(PnlProduto, 300, 4, 200, 18);
+    lblLocateRefe = Controle_NaTela<TLabel>(PnlProduto, 300, 4, 200, 18);
     lblLocateRefe->Caption("Localizar referência");
-    edtLocateRefe = core::Controle_Nomeado<TEdit>(PnlProduto, "edtLocateRefe", 300, 24, 200, 26);
+    edtLocateRefe = Controle_Nomeado<TEdit>(PnlProduto, "edtLocateRefe", 300, 22, 200, 26);
     edtLocateRefe->CharCase(ecUpperCase);
 
-    PnlBotoes = core::Controle_Nomeado<TPanel>(this, "PnlBotoes", 0, 510, 900, 50);
-    PnlBotoes->Align(alBottom);
-    BtnLimpar = core::Controle_Nomeado<TBitBtn>(PnlBotoes, "BtnLimpar", 8, 10, 100, 30);
-    BtnLimpar->Caption("&Limpar");
-    BtnOk = core::Controle_Nomeado<TBitBtn>(PnlBotoes, "BtnOk", 680, 10, 100, 30);
-    BtnOk->Caption("&OK");
-    BtnCancelar = core::Controle_Nomeado<TBitBtn>(PnlBotoes, "BtnCancelar", 790, 10, 100, 30);
-    BtnCancelar->Caption("&Cancelar");
-
-    PnlLegenda = core::Controle_Nomeado<TPanel>(this, "PnlLegenda", 0, 480, 900, 30);
+    PnlLegenda = Moldura.CriarConteudo("PnlLegenda");
     PnlLegenda->Align(alBottom);
+    PnlLegenda->Height(28);
     const struct { TShape** forma; TLabel** rotulo; TColor cor; const char* texto; } legendas[] = {
         {&shpNaoAtendida, &lblNaoAtendida, cPedi01Conf_CorNaoAtendida, "Não atendida"},
         {&shpAtendidaParcialmente, &lblAtendidaParcialmente, cPedi01Conf_CorAtendidaParcialmente,
@@ -87,39 +84,40 @@ TFrmPedi01Conf::TFrmPedi01Conf(TComponent* AOwner) : TForm(AOwner)
     };
     int x = 8;
     for (const auto& l : legendas) {
-        *l.forma = core::Controle_NaTela<TShape>(PnlLegenda, x, 7, 16, 16);
+        *l.forma = Controle_NaTela<TShape>(PnlLegenda, x, 6, 16, 16);
         (*l.forma)->Brush().Color(l.cor);
-        *l.rotulo = core::Controle_NaTela<TLabel>(PnlLegenda, x + 22, 7, 170, 18);
+        *l.rotulo = Controle_NaTela<TLabel>(PnlLegenda, x + 22, 6, 170, 18);
         (*l.rotulo)->Caption(l.texto);
         x += 200;
     }
 
-    PnlTotais = core::Controle_Nomeado<TPanel>(this, "PnlTotais", 0, 446, 900, 34);
+    PnlTotais = Moldura.CriarConteudo("PnlTotais");
     PnlTotais->Align(alBottom);
-    const struct { TLabel** rotulo; TEdit** campo; const char* texto; } totais[] = {
-        {&lblTotQtdade, &edTotQtdade, "Qt."},
-        {&lblTotQtdadeConf, &edTotQtdadeConf, "Qt. Conferido"},
-        {&lblTotDiferenca, &edTotDiferenca, "Diferença"},
+    PnlTotais->Height(32);
+    const struct { TLabel** rotulo; TEdit** campo; const char* nome; const char* texto; } totais[] = {
+        {&lblTotQtdade, &edTotQtdade, "edTotQtdade", "Qt."},
+        {&lblTotQtdadeConf, &edTotQtdadeConf, "edTotQtdadeConf", "Qt. Conferido"},
+        {&lblTotDiferenca, &edTotDiferenca, "edTotDiferenca", "Diferença"},
     };
     x = 380;
     for (const auto& t : totais) {
-        *t.rotulo = core::Controle_NaTela<TLabel>(PnlTotais, x, 8, 80, 18);
+        *t.rotulo = Controle_NaTela<TLabel>(PnlTotais, x, 8, 80, 18);
         (*t.rotulo)->Caption(t.texto);
-        *t.campo = core::Controle_NaTela<TEdit>(PnlTotais, x + 82, 4, 86, 24);
+        *t.campo = Controle_Nomeado<TEdit>(PnlTotais, t.nome, x + 82, 4, 86, 24);
         (*t.campo)->ReadOnly(true);
-        (*t.campo)->Enabled(false);
         x += 172;
     }
 
-    PnlGrade = core::Controle_Nomeado<TPanel>(this, "PnlGrade", 0, 110, 900, 336);
+    PnlGrade = Moldura.CriarConteudo("PnlGrade");
     PnlGrade->Align(alClient);
-    DBGrid1 = core::Controle_Nomeado<TDBGrid>(PnlGrade, "DBGrid1", 0, 0, 900, 336);
+    DBGrid1 = Controle_Nomeado<TDBGrid>(PnlGrade, "DBGrid1", 0, 0, 900, 300);
     DBGrid1->Align(alClient);
+    DBGrid1->ShowHint(true);
     const struct { const char* campo; int largura; } colunas[] = {
-        {"lkCodigo", 70},        {"lkProd01_Descr", 220}, {"lkProd01_Refe", 100},
-        {"lkProd01_Custo", 80},  {"lkProd01_Venda", 80},  {"Qtdade", 60},
-        {"QtdadeConf", 90},      {"lkUsuarioConf_CodUsr", 60}, {"lkUsuarioConf_Nome", 120},
-        {"lkUsuarioConf_Data", 80}, {"BtnCodBarraRelAdd", 24},
+        {"BtnCodBarraRelAdd", 24},  {"lkCodigo", 70},          {"lkProd01_Descr", 220},
+        {"lkProd01_Refe", 100},     {"lkProd01_Custo", 80},    {"lkProd01_Venda", 80},
+        {"Qtdade", 60},             {"QtdadeConf", 90},        {"lkUsuarioConf_CodUsr", 60},
+        {"lkUsuarioConf_Nome", 120}, {"lkUsuarioConf_Data", 80},
     };
     TVirtualTable& d = m_regras.cdsMovi01Conf;
     for (const auto& c : colunas)
@@ -128,11 +126,29 @@ TFrmPedi01Conf::TFrmPedi01Conf(TComponent* AOwner) : TForm(AOwner)
         d.Fields(i).ReadOnly(d.Fields(i).FieldName() != "QtdadeConf");
     m_modelo = std::make_unique<TDataSetModel>(&d);
     DBGrid1->Modelo(m_modelo.get());
-    core::DBGrid_MostraColuna(DBGrid1, "lkUsuarioConf_CodUsr", false);
+    DBGrid1->AoMudarLinha = [this](int linha) { m_modelo->IrParaLinha(linha); };
 
-    pEdProdutoColor = edProduto->Color();
-    pEdProdutoColorFont = edProduto->Font().Color();
+    BtnLimpar = Controle_Nomeado<TBitBtn>(pnlBotoes, "BtnLimpar", 0, 3, 90, 31);
+    BtnLimpar->Caption("&Limpar");
+    BtnOk = Controle_Nomeado<TBitBtn>(pnlBotoes, "BtnOk", 0, 3, 90, 31);
+    BtnOk->Caption("&OK");
+    BtnCancelar = Controle_Nomeado<TBitBtn>(pnlBotoes, "BtnCancelar", 0, 3, 90, 31);
+    BtnCancelar->Caption("&Cancelar");
 
+    // The line rule's refusal of a count typed into the grid: told here, the line stays in edit.
+    d.BeforePost = [this, regra = d.BeforePost](TDataSet& ds) {
+        try {
+            regra(ds);
+        } catch (const EPedi01Conf& e) {
+            if (m_contando)
+                throw;
+            core::Msg_InformacaoForm(this, e.what(), core::cCaixaEstreita);
+            core::DBGrid_SelecionaColuna(DBGrid1, "QtdadeConf");
+            throw EAbort();
+        }
+    };
+
+    OnCreate = [this](TObject* s) { FormCreate(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
     OnCloseQuery = [this](TObject* s, bool& pode) { FormCloseQuery(s, pode); };
     edProduto->OnKeyPress = [this](TObject* s, Char& k) { edProdutoKeyPress(s, k); };
@@ -141,19 +157,56 @@ TFrmPedi01Conf::TFrmPedi01Conf(TComponent* AOwner) : TForm(AOwner)
     BtnOk->OnClick = [this](TObject* s) { BtnOkClick(s); };
     BtnCancelar->OnClick = [this](TObject* s) { BtnCancelarClick(s); };
     BtnLimpar->OnClick = [this](TObject* s) { BtnLimparClick(s); };
+    btnClose->OnClick = [this](TObject*) { Close(); };
     DBGrid1->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBGrid1KeyDown(s, k, sh); };
     DBGrid1->OnCellClick = [this](TColumn* c) { DBGrid1CellClick(c); };
-    DBGrid1->OnCoresCelula = [this](TObject* s, int r, TColumn* c, TGridDrawState st, TColor& f, TColor& t) {
-        DBGrid1DrawColumnCell(s, r, c, st, f, t);
+    DBGrid1->OnTitleClick = [this](TColumn* c) { core::DBGrid_OrdenaPelaColuna(DBGrid1, c); };
+    DBGrid1->OnColEnter = [this](TObject*) { core::DBGrid_AoEntrarColuna(DBGrid1); };
+    DBGrid1->OnEnter = [this](TObject*) { core::DBGrid_SelecionaColuna(DBGrid1, "lkCodigo"); };
+    DBGrid1->OnDrawColumnCell = [this](TObject* s, const TRect& r, int col, TColumn* c, TGridDrawState st) {
+        DBGrid1DrawColumnCell(s, r, col, c, st);
     };
-    vPedi01Conf_PedidosGravados.clear();
+    DBGrid1->OnMouseMove = [this](TObject*, TShiftState, int x, int) {
+        const TColumn* c = nullptr;
+        for (int i = 0, esquerda = 0; i < DBGrid1->Columns().Count() && !c; ++i) {
+            TColumn* coluna = DBGrid1->Columns()[i];
+            if (coluna->Visible() && x >= esquerda && x < esquerda + coluna->Width())
+                c = coluna;
+            esquerda += coluna->Visible() ? coluna->Width() : 0;
+        }
+        DBGrid1->Hint(c && c->FieldName() == "BtnCodBarraRelAdd" ? "Relaciona código de barras ao cadastro de produto."
+                                                                 : "");
+    };
 }
 
 TFrmPedi01Conf::~TFrmPedi01Conf()
 {
+    m_regras.cdsMovi01Conf.BeforePost = nullptr;
     DBGrid1->Modelo(nullptr);
     if (FrmPedi01Conf == this)
         FrmPedi01Conf = nullptr;
+}
+
+void TFrmPedi01Conf::FormCreate(TObject*)
+{
+    vChamadoPeloForm = nullptr;
+    vListPedidos.clear();
+    vTipoConf = TpNda;
+    m_regras.vUltimoProduto.clear();
+    m_regras.pF5Press = false;
+    pEdProdutoColor = edProduto->Color();
+    pEdProdutoColorFont = edProduto->Font().Color();
+    for (TEdit* e : {edTotQtdade, edTotQtdadeConf, edTotDiferenca})
+        e->Enabled(false);
+    core::Panel_BevelOuter({pnlForm, pnlCaption, pnlBotoes, PnlExplicacao, PnlProduto}, bvNone);
+    core::FormataTituloGrid(DBGrid1);
+    if (core::BibliotecaImagens) {
+        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(BtnOk, core::TDovrNameImagem::REL_OK);
+        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(BtnCancelar, core::TDovrNameImagem::REL_CANCELAR);
+    }
+    core::BotoesPlanos({btnClose}, true);
+    m_regras.Esvaziar();
+    vPedi01Conf_PedidosGravados.clear();
 }
 
 void TFrmPedi01Conf::FormShow(TObject*)
@@ -169,15 +222,41 @@ void TFrmPedi01Conf::FormShow(TObject*)
     vHeightMax = Height();
     if (vChamadoPeloForm && vChamadoPeloForm->Height() - 2 > vHeightMax)
         vHeightMax = vChamadoPeloForm->Height() - 2;
+    vWidthMax = Screen->Width() - 20;
+    Width(std::min(core::DBGrid_LarguraColunas(DBGrid1) + 80, vWidthMax));
+    Height(vHeightMax);
+    Moldura.Aplicar({btnClose}, {BtnCancelar, BtnOk, BtnLimpar});
+    core::CentralizaControle(PnlExplicacao, lblExplicacao);
+    core::CentralizaFormNaTela(this);
     edtLocateRefe->Text("");
     CarregarConferencia();
+    ColunasAjustar();
     if (edProduto->CanFocus())
         edProduto->SetFocus();
 }
 
+void TFrmPedi01Conf::ColunasAjustar()
+{
+    // The description (steps of 10) and the reference (steps of 2) take up what the grid leaves free.
+    const int descr = DBGrid1->Columns().IndexOf("lkProd01_Descr"), refe = DBGrid1->Columns().IndexOf("lkProd01_Refe");
+    if (descr < 0 || refe < 0)
+        return;
+    for (int volta = 0; volta < 2000; ++volta) {
+        const int folga = DBGrid1->ClientWidth() - (core::DBGrid_LarguraColunas(DBGrid1) + 50);
+        if (folga == 0)
+            break;
+        TColumn* c = DBGrid1->Columns()[volta % 2 == 0 ? descr : refe];
+        const int passo = std::min(volta % 2 == 0 ? 10 : 2, std::abs(folga));
+        const int nova = c->Width() + (folga > 0 ? passo : -passo);
+        if (nova < 20)
+            break;
+        c->Width(nova);
+    }
+}
+
 void TFrmPedi01Conf::CarregarConferencia()
 {
-    TIBCConnection* c = Conexao();
+    TIBCConnection* c = ConexaoDaConferencia();
     bool carregou = false;
     try {
         carregou = c && Pedi01Conf_Carregar(*c, vListPedidos, m_regras);
@@ -230,16 +309,18 @@ void TFrmPedi01Conf::ContarTexto()
     const std::string texto = Trim(edProduto->Text());
     if (texto.empty())
         return;
-    TIBCConnection* c = Conexao();
+    TIBCConnection* c = ConexaoDaConferencia();
     const TPedi01ConfPerfil perfil{shell::vEmpresa, estado::empresa.vEmpresaIni, shell::vPar_GRADE_UNICA};
     auto buscar = [c](const std::string& codigo) {
         return c ? Pedi01Conf_BuscarCodBarra(*c, codigo) : std::vector<TPedi01ConfCodigo>{};
     };
     edProduto->Text("");
     m_regras.cdsMovi01Conf.DisableControls();
+    m_contando = true;
     try {
         m_regras.Contar(texto, perfil, buscar);
     } catch (const EPedi01Conf& e) {
+        m_contando = false;
         m_regras.cdsMovi01Conf.EnableControls();
         TotaisMostrar();
         ProdutoCores();
@@ -248,6 +329,7 @@ void TFrmPedi01Conf::ContarTexto()
             edProduto->SetFocus();
         return;
     }
+    m_contando = false;
     m_regras.cdsMovi01Conf.EnableControls();
     TotaisMostrar();
     ProdutoCores();
@@ -301,14 +383,10 @@ bool TFrmPedi01Conf::VerificarDiferencas(bool pMensagem)
 
 void TFrmPedi01Conf::BtnOkClick(TObject*)
 {
+    // A count typed into the grid is posted first (a refusal is told by the line rule and ends here).
     TDataSet& d = m_regras.cdsMovi01Conf;
-    try {
-        if (d.State() == dsEdit)
-            d.Post();
-    } catch (const EPedi01Conf& e) {
-        core::Msg_InformacaoForm(this, e.what(), core::cCaixaEstreita);
-        return;
-    }
+    if (d.State() == dsEdit)
+        d.Post();
     if (Pedi01Conf_TipoVerificaDiferencas(vTipoConf) ? !VerificarDiferencas(true) : ConferenciaIncompleta(true))
         return;
     if (vTipoConf == Tp3Confirma || vTipoConf == Tp3ConfirmaPreTransf) {
@@ -316,7 +394,7 @@ void TFrmPedi01Conf::BtnOkClick(TObject*)
         return;
     }
     vPedi01Conf_PedidosGravados.clear();
-    TIBCConnection* c = Conexao();
+    TIBCConnection* c = ConexaoDaConferencia();
     if (!c)
         return;
     TPedi01ConfSessao s;
@@ -395,30 +473,47 @@ void TFrmPedi01Conf::DBGrid1CellClick(TColumn* Column)
 {
     if (!Column || Column->FieldName() != "BtnCodBarraRelAdd" || vTipoConf != Tp2 || m_regras.cdsMovi01Conf.IsEmpty())
         return;
-    // The related barcodes of the line's product come with their own screen.
+    TDataSet& d = m_regras.cdsMovi01Conf;
     DBGrid1->Enabled(false);
-    core::Msg_EmConstrucao();
+    try {
+        TFrmCadastroDeProdutos_CodBarRelacional::Abrir(this, d.FieldByName("CodProd").AsString(),
+                                                       d.FieldByName("Numero").AsString());
+    } catch (...) {
+        DBGrid1->Enabled(true);
+        throw;
+    }
     DBGrid1->Enabled(true);
-    DBGrid1->SelectedIndex(0);
+    core::DBGrid_SelecionaColuna(DBGrid1, "lkCodigo");
 }
 
-void TFrmPedi01Conf::DBGrid1DrawColumnCell(TObject*, int Row, TColumn* Column, TGridDrawState, TColor& Fundo,
-                                           TColor& Fonte)
+TColor TFrmPedi01Conf::CorDaCelula(int Row, TColumn* Column)
 {
     TDataSet& d = m_regras.cdsMovi01Conf;
-    Fonte = clBlack;
-    if (d.IsEmpty() || Row < 0) {
-        Fundo = cPedi01Conf_CorAtendida;
-        return;
-    }
+    if (d.IsEmpty() || Row < 0 || Row >= d.LinhasCarregadas())
+        return cPedi01Conf_CorAtendida;
     auto valor = [&](const char* campo) { return d.ValorNaLinha(Row, d.FieldByName(campo).Index()); };
-    Fundo = m_regras.CorDaLinha(valor("Qtdade").AsFloat(), valor("QtdadeConf").AsFloat(), valor("Pedido").AsString(),
-                                Column && Column->FieldName() == "QtdadeConf");
+    return m_regras.CorDaLinha(valor("Qtdade").AsFloat(), valor("QtdadeConf").AsFloat(), valor("Pedido").AsString(),
+                               Column && Column->FieldName() == "QtdadeConf");
+}
+
+void TFrmPedi01Conf::DBGrid1DrawColumnCell(TObject*, const TRect& Rect, int DataCol, TColumn* Column,
+                                           TGridDrawState State)
+{
+    TDataSet& d = m_regras.cdsMovi01Conf;
+    const int linha = DBGrid1->LinhaDesenhada();
+    const bool negrito = !d.IsEmpty() && linha >= 0 && linha < d.LinhasCarregadas() &&
+                         m_regras.LinhaEmNegrito(d.ValorNaLinha(linha, d.FieldByName("lkCodigo").Index()).AsString());
+    DBGrid1->Canvas().Font().Style(negrito ? TFontStyles(fsBold) : TFontStyles());
+    core::DBGrid_PintaCelulaFocada(DBGrid1, Rect, DataCol, Column, State, CorDaCelula(linha, Column), clBlack);
+    if (Column && Column->FieldName() == "BtnCodBarraRelAdd" && core::BibliotecaImagens)
+        core::DBGrid_DesenhaImagemEstado(DBGrid1, Rect, !d.IsEmpty() && vTipoConf == Tp2,
+                                         core::BibliotecaImagens->ImageDinamico(core::TDovrNameImagem::CodBarra),
+                                         core::BibliotecaImagens->ImageDinamico(core::TDovrNameImagem::CodBarraInativo));
 }
 
 bool Pedi01Conf_Abrir(TForm* pChamadoPeloForm, const std::vector<std::string>& pListPedidos, TFrmPedi01Conf_Tipo pTipo)
 {
-    TIBCConnection* c = Conexao();
+    TIBCConnection* c = ConexaoDaConferencia();
     if (!c || !Pedi01Conf_TabelaExiste(*c)) {
         core::Msg_InformacaoForm(pChamadoPeloForm,
                                  "A tabela \"Conf. de itens do pedido\" não existe,\r\ninformar equipe de suporte!",
