@@ -129,6 +129,125 @@ TEST_F(Pedi01Conf, ImportacaoDaPreTransferenciaOfereceSoORestante)
     EXPECT_EQ(gravador.Textos().back(), "Importação foi concluído com sucesso!");
 }
 
+// Lots of product 00001 at the origin store 01 and their copies at the destination 02.
+class Pedi01ConfLotes : public Pedi01Conf {
+protected:
+    void SetUp() override
+    {
+        Pedi01Conf::SetUp();
+        for (const char* l : {"101, '01', 'L1'", "102, '01', 'L2'", "201, '02', 'L1'", "202, '02', 'L2'"})
+            mestre->Escrever(std::string("insert into QTDA01LOTE (ID, LOJA, NLOTE, CODPROD, NUMERO, ESTOQUE) values (") +
+                             l + ", '00001', '001', 100)");
+    }
+    void Item(const char* pedido, const char* loja, const char* tipo, int nro, const char* lote, int qt,
+              const char* origem = nullptr)
+    {
+        mestre->Escrever(std::string("insert into MOVI01 (PEDIDO, LOJA, TIPO, NROITEM, CODPROD, NUMERO, DTA_PED, "
+                                     "QTDADE, PRECO, IDLOTE, PEDIDOORIGEM) values ('") +
+                         pedido + "', '" + loja + "', '" + tipo + "', " + std::to_string(nro) + ", '00001', '001', "
+                         "current_date, " + std::to_string(qt) + ", 1, " + lote + ", " +
+                         (origem ? "'" + std::string(origem) + "'" : "null") + ")");
+    }
+    std::vector<std::string> Linhas(TFrmPedi01Conf_Tipo tipo, const char* pedido)
+    {
+        TPedi01ConfRegras r;
+        r.vTipoConf = tipo;
+        EXPECT_TRUE(Pedi01Conf_Carregar(shell::DMMaster->IBServer, {pedido}, r));
+        std::vector<std::string> v;
+        TDataSet& d = r.cdsMovi01Conf;
+        for (d.First(); !d.Eof(); d.Next())
+            v.push_back(d.FieldByName("CodProd").AsString() + "/" + d.FieldByName("IdLote").AsString() + "=" +
+                        d.FieldByName("Qtdade").AsString());
+        return v;
+    }
+};
+
+TEST_F(Pedi01ConfLotes, ConfirmacaoDescontaOLoteRecebidoPeloNumeroDoLote)
+{
+    mestre->Escrever("insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA, CONDICAO) values "
+                     "('01T0000093', '3', current_date, '01', '02')");
+    Item("01T0000093", "01", "3", 1, "101", 5);
+    Item("01T0000093", "01", "3", 2, "102", 3);
+    EXPECT_EQ(Linhas(Tp3Confirma, "01T0000093"), (std::vector<std::string>{"00001/101=5", "00001/102=3"}));
+    // The destination received lot L1 whole and one unit of L2, each on its own lot.
+    Item("01T0000093", "02", "4", 1, "201", 5);
+    Item("01T0000093", "02", "4", 2, "202", 1);
+    EXPECT_EQ(Linhas(Tp3Confirma, "01T0000093"), std::vector<std::string>{"00001/102=2"});
+}
+
+TEST_F(Pedi01ConfLotes, ImportacaoSemConfirmacaoEntraNoLoteDoDestino)
+{
+    shell::vPar_CONF_TRANSF = false;
+    mestre->Escrever("insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA, CONDICAO) values "
+                     "('01P0000002', '/', current_date, '01', '02')");
+    Item("01P0000002", "01", "/", 1, "101", 4);
+    Item("01P0000002", "01", "/", 2, "102", 4);
+    // An earlier transfer took 3 of lot L1 and 2 more of the product without a lot: those come off the product's
+    // lines in order.
+    Item("01T0000091", "01", "3", 3, "101", 3, "01P0000002");
+    Item("01T0000091", "01", "3", 4, "null", 2, "01P0000002");
+    EXPECT_EQ(Linhas(Tp3ImportarPreTransf, "01P0000002"), std::vector<std::string>{"00001/102=3"});
+
+    TPedi01ConfRegras r;
+    r.vTipoConf = Tp3ImportarPreTransf;
+    ASSERT_TRUE(Pedi01Conf_Carregar(shell::DMMaster->IBServer, {"01P0000002"}, r));
+    r.QuantidadeDefinir("3");
+    r.Contar("00001001", {}, {});
+    TPedi01ConfSessao s;
+    s.CodUsr = 5;
+    s.DataHoje = shell::vDataHoje;
+    const TPedi01ConfGravacao g = Pedi01Conf_Gravar(shell::DMMaster->IBServer, {"01P0000002"}, r, s);
+    ASSERT_TRUE(g.Gravado);
+    ASSERT_EQ(g.Pedidos.size(), 1u);
+    EXPECT_EQ(Banco_Linhas(mestre->Arquivo(), "select NROITEM, LOJA, TIPO, IDLOTE, QTDADE from MOVI01 where PEDIDO = '" +
+                                                  g.Pedidos.front() + "' order by NROITEM, TIPO"),
+              (std::vector<std::string>{"1|01|3|102|3", "1|02|4|202|3"}));
+}
+
+TEST_F(Pedi01Conf, Tp1GuardaSoOContadoEMantemQuemContouOInalterado)
+{
+    mestre->Escrever("insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA) values ('01V0000001', '1', current_date, '01')");
+    for (const char* i : {"1, '00001'", "2, '00002'", "3, '00003'"})
+        mestre->Escrever(std::string("insert into MOVI01 (PEDIDO, LOJA, TIPO, NROITEM, CODPROD, NUMERO, DTA_PED, "
+                                     "QTDADE, PRECO) values ('01V0000001', '01', '1', ") + i + ", '001', current_date, 2, 1)");
+    mestre->Escrever("insert into MOVI01_CONF (PEDIDO, TIPO, CODPROD, NUMERO, DATA, QTDADE, COD_USR) values "
+                     "('01V0000001', '1', '00001', '001', '2026-03-01', 2, 7)");
+    TPedi01ConfRegras r;
+    r.vTipoConf = Tp1;
+    ASSERT_TRUE(Pedi01Conf_Carregar(shell::DMMaster->IBServer, {"01V0000001"}, r));
+    r.Contar("00002001", {}, {});
+    TPedi01ConfSessao s;
+    s.CodUsr = 5;
+    s.DataHoje = shell::vDataHoje;
+    ASSERT_TRUE(Pedi01Conf_Gravar(shell::DMMaster->IBServer, {"01V0000001"}, r, s).Gravado);
+    EXPECT_EQ(Banco_Linhas(mestre->Arquivo(), "select CODPROD, QTDADE, COD_USR, DATA from MOVI01_CONF "
+                                              "where PEDIDO = '01V0000001' order by CODPROD"),
+              (std::vector<std::string>{"00001|2|7|01/03/2026", "00002|1|5|14/03/2026"}));
+}
+
+TEST_F(Pedi01Conf, QtConferidoNegativoNaGradeESairSemConcluir)
+{
+    ModalTeste::Registrar<TFrmPedi01Conf>([this](TFrmPedi01Conf& f) {
+        TDataSet& d = f.cdsMovi01Conf();
+        d.First();
+        d.Edit();
+        d.FieldByName("QtdadeConf").AsFloat(-1);
+        EXPECT_THROW(d.Post(), EAbort);
+        EXPECT_EQ(d.State(), dsEdit);
+        EXPECT_EQ(gravador.Ultima().texto, "Não é possível  \"Qt. Conferido\" abaixo de zero!");
+        EXPECT_EQ(gravador.Ultima().largura, 350);
+        d.Cancel();
+        gravador.Responder(core::tmbNao);
+        ModalTeste::Clicar(*f.BtnCancelar);
+        EXPECT_EQ(f.ModalResult(), mrNone) << "stays open";
+        gravador.Responder(core::tmbSim);
+        ModalTeste::Clicar(*f.BtnCancelar);
+    });
+    EXPECT_FALSE(Pedi01Conf_AbrirPedido(nullptr, "01T0000091", Tp3));
+    EXPECT_EQ(gravador.Textos().back(), "Deseja sair sem concluir!");
+    EXPECT_TRUE(Conf("01T0000091").empty());
+}
+
 TEST_F(Pedi01Conf, AberturaRecusadaSemPedidoOuTipo)
 {
     EXPECT_FALSE(Pedi01Conf_Abrir(nullptr, {}, Tp3));
