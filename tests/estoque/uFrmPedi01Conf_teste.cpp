@@ -1,3 +1,5 @@
+#include "apoio/ProxyDeTeste.h"
+#include "estoque/uFrmCadastroDeProdutos_CodBarRelacional.h"
 #include "estoque/uFrmPedi01Conf.h"
 #include "estoque/uPedi01ConfDados.h"
 #include "plataforma/vcl/ModalTeste.h"
@@ -248,6 +250,30 @@ TEST_F(Pedi01Conf, QtConferidoNegativoNaGradeESairSemConcluir)
     EXPECT_TRUE(Conf("01T0000091").empty());
 }
 
+TEST_F(Pedi01Conf, EntradaContadaPeloCodigoRelacionadoEAbreOsRelacionados)
+{
+    mestre->Escrever("insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA) values ('01E0000001', '2', current_date, '01')");
+    mestre->Escrever("insert into MOVI01 (PEDIDO, LOJA, TIPO, NROITEM, CODPROD, NUMERO, DTA_PED, QTDADE, PRECO) "
+                     "values ('01E0000001', '01', '2', 1, '00001', '001', current_date, 6, 1)");
+    mestre->Escrever("insert into DEVI01 (CODPROD, CODCLIE, DEFEITO, QTEMB) values ('00001', '001', '999000111222', 6)");
+    ModalTeste::Registrar<TFrmCadastroDeProdutos_CodBarRelacional>([](TFrmCadastroDeProdutos_CodBarRelacional& r) {
+        EXPECT_EQ(r.vCodProd + r.vNumero, "00001001");
+        r.ModalResult(mrCancel);
+    });
+    ModalTeste::Registrar<TFrmPedi01Conf>([](TFrmPedi01Conf& f) {
+        f.edProduto->Digitar("6*");
+        Bipar(f, "999000111222");
+        EXPECT_EQ(f.edTotQtdadeConf->Text(), "6,00");
+        f.DBGrid1CellClick(f.DBGrid1->Columns()[f.DBGrid1->Columns().IndexOf("BtnCodBarraRelAdd")]);
+        EXPECT_TRUE(f.DBGrid1->Enabled());
+        ModalTeste::Clicar(*f.BtnOk);
+    });
+    EXPECT_TRUE(Pedi01Conf_AbrirPedido(nullptr, "01E0000001", Tp2));
+    EXPECT_EQ(ModalTeste::Mostrados(), (std::vector<std::string>{"estoque::TFrmPedi01Conf",
+                                                                 "estoque::TFrmCadastroDeProdutos_CodBarRelacional"}));
+    EXPECT_EQ(Conf("01E0000001"), std::vector<std::string>{"00001|001|2|<null>|6|5|<null>"});
+}
+
 TEST_F(Pedi01Conf, AberturaRecusadaSemPedidoOuTipo)
 {
     EXPECT_FALSE(Pedi01Conf_Abrir(nullptr, {}, Tp3));
@@ -255,6 +281,56 @@ TEST_F(Pedi01Conf, AberturaRecusadaSemPedidoOuTipo)
     EXPECT_EQ(gravador.Textos(), (std::vector<std::string>{"O numero do pedido não foi preenchido!",
                                                            "Tipo de operação a ser confirmada não foi preenchido "
                                                            "corretamente!"}));
+}
+
+// ---------------------------------------------------------------- a lost commit answer, on the test server
+
+class Pedi01ConfNoServidor : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        banco = BancoDeTeste::NoServidor();
+        if (!banco)
+            GTEST_SKIP() << "MERVAN_FB_SERVIDOR not set: no server to test against";
+    }
+    std::string Contados()
+    {
+        TIBCQuery q(banco->Conexao());
+        q.SQL("select count(*) from MOVI01_CONF where PEDIDO in ('01T0000081', '01T0000082')");
+        q.Open();
+        return q.Fields(0).AsString();
+    }
+    std::unique_ptr<BancoDeTeste> banco;
+    GravadorMensagens gravador;
+};
+
+TEST_F(Pedi01ConfNoServidor, CommitSemRespostaResolvidoPelaLeituraDasContagens)
+{
+    TPedi01ConfRegras r;
+    r.vTipoConf = Tp3;
+    for (const char* p : {"01T0000081", "01T0000082"}) {
+        TPedi01ConfLinha l;
+        l.Pedido = p;
+        l.Tipo = "3";
+        l.CodProd = "00001";
+        l.Numero = "001";
+        l.Qtdade = 2;
+        l.QtdadeConf = 2;
+        r.LinhaAcrescentar(l);
+    }
+    ProxyDeTeste proxy(std::getenv("MERVAN_FB_SERVIDOR"));
+    TIBCConnection c;
+    banco->LigarPor(c, proxy.Servidor());
+    proxy.CortarQuandoSalvo([this] { return Contados() == "2"; });
+    TPedi01ConfSessao s;
+    s.CodUsr = 5;
+    s.DataHoje = EncodeDate(2026, 3, 14);
+    const TPedi01ConfGravacao g = Pedi01Conf_Gravar(c, {"01T0000081", "01T0000082"}, r, s);
+    EXPECT_TRUE(g.Gravado) << "landed: answered stored";
+    EXPECT_EQ(g.Pedidos, (std::vector<std::string>{"01T0000081", "01T0000082"}));
+    EXPECT_EQ(proxy.Cortes(), 1);
+    EXPECT_EQ(Contados(), "2");
+    c.Disconnect();
 }
 
 } // namespace
