@@ -314,19 +314,30 @@ void TFrmPedi01Conf::ContarTexto()
     auto buscar = [c](const std::string& codigo) {
         return c ? Pedi01Conf_BuscarCodBarra(*c, codigo) : std::vector<TPedi01ConfCodigo>{};
     };
+    const auto recusar = [this](const EPedi01Conf& e) {
+        core::Msg_InformacaoForm(this, e.what(), core::cCaixaPadrao);
+        if (edProduto->CanFocus())
+            edProduto->SetFocus();
+    };
+    // A code that is not found stays in the field, to be mended; a count refused leaves it empty.
+    TPedi01ConfCodigo codigo;
+    try {
+        codigo = m_regras.CodigoResolver(texto, perfil, buscar);
+    } catch (const EPedi01Conf& e) {
+        recusar(e);
+        return;
+    }
     edProduto->Text("");
     m_regras.cdsMovi01Conf.DisableControls();
     m_contando = true;
     try {
-        m_regras.Contar(texto, perfil, buscar);
+        m_regras.Contar(codigo);
     } catch (const EPedi01Conf& e) {
         m_contando = false;
         m_regras.cdsMovi01Conf.EnableControls();
         TotaisMostrar();
         ProdutoCores();
-        core::Msg_InformacaoForm(this, e.what(), core::cCaixaPadrao);
-        if (edProduto->CanFocus())
-            edProduto->SetFocus();
+        recusar(e);
         return;
     }
     m_contando = false;

@@ -51,20 +51,24 @@ protected:
 
 TEST_F(Pedi01Conf, TransferenciaContadaPorCodigoDeBarrasEGuardadaERetomada)
 {
-    ModalTeste::Registrar<TFrmPedi01Conf>([](TFrmPedi01Conf& f) {
+    ModalTeste::Registrar<TFrmPedi01Conf>([this](TFrmPedi01Conf& f) {
         f.edProduto->Digitar("2*");
         Bipar(f, "7891000000014");
         f.edProduto->Digitar("@ç'-");  // not part of any code: dropped
         EXPECT_EQ(f.edProduto->Text(), "");
+        Bipar(f, "7890000000000");  // unknown: told, and kept in the field to be mended
+        EXPECT_EQ(gravador.Ultima().texto, "Codigo de Barras não foi encontrado");
+        EXPECT_EQ(f.edProduto->Text(), "7890000000000");
+        f.edProduto->Text("");
         Bipar(f, "00002001");
         f.edProduto->PressionarTecla(VK_F5);
         EXPECT_TRUE(f.Regras().pF5Press);
         Bipar(f, "00002001");  // subtract: back to 0
         EXPECT_FALSE(f.Regras().pF5Press);
         EXPECT_EQ(f.edTotQtdadeConf->Text(), "2,00");
+        gravador.Responder(core::tmbSim);  // counted lower, go on anyway
         ModalTeste::Clicar(*f.BtnOk);
     });
-    gravador.Responder(core::tmbSim);  // counted lower, go on anyway
     EXPECT_TRUE(Pedi01Conf_AbrirPedido(nullptr, "01T0000091", Tp3));
     EXPECT_EQ(vPedi01Conf_PedidosGravados, std::vector<std::string>{"01T0000091"});
     EXPECT_EQ(Conf("01T0000091"),
