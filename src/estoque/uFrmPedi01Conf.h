@@ -9,6 +9,7 @@
 // Tests play the operator through ModalTeste::Registrar<TFrmPedi01Conf>: keys into edProduto (a scanner types),
 // then BtnOk or BtnCancelar clicked.
 #pragma once
+#include "core/bibliotecaMoldura.h"
 #include "estoque/uPedi01ConfRegras.h"
 #include "plataforma/dados/grade.h"
 #include "plataforma/vcl/Buttons.h"
@@ -50,6 +51,7 @@ public:
     TVirtualTable& cdsMovi01Conf() { return m_regras.cdsMovi01Conf; }
 
     // Handlers and the routines of the dialog.
+    void FormCreate(TObject* Sender);
     void FormShow(TObject* Sender);
     void FormCloseQuery(TObject* Sender, bool& CanClose);
     void CarregarConferencia();
@@ -62,14 +64,20 @@ public:
     void DBGrid1KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
     void DBGrid1CellClick(TColumn* Column);
     // The colours of a cell of line Row.
-    void DBGrid1DrawColumnCell(TObject* Sender, int Row, TColumn* Column, TGridDrawState State, TColor& Fundo,
-                               TColor& Fonte);
+    void DBGrid1DrawColumnCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
+                               TGridDrawState State);
+    // The background of a cell of line Row (the legend's colours).
+    TColor CorDaCelula(int Row, TColumn* Column);
     bool ConferenciaIncompleta(bool pMensagem);
     bool VerificarDiferencas(bool pMensagem);
 
     // Controls.
-    TPanel *PnlTitulo, *PnlExplicacao, *PnlProduto, *PnlGrade, *PnlTotais, *PnlLegenda, *PnlBotoes;
-    TLabel *lblTitulo, *lblExplicacao, *lblProduto, *lblLocateRefe;
+    core::TMoldura Moldura;
+    TPanel *pnlForm, *pnlCaption, *pnlBotoes;
+    TLabel* lblPnlCaption;
+    TSpeedButton* btnClose;
+    TPanel *PnlExplicacao, *PnlProduto, *PnlGrade, *PnlTotais, *PnlLegenda;
+    TLabel *lblExplicacao, *lblProduto, *lblLocateRefe;
     TEdit* edProduto;
     TEdit* edtLocateRefe;
     TDBGrid* DBGrid1;
@@ -88,6 +96,8 @@ private:
     void TotaisMostrar();
     void ProdutoCores();
     void ContarTexto();
+    void ColunasAjustar();
+    bool m_contando = false;  // a refusal of the line rule goes back to the count, which shows it
     TPedi01ConfRegras m_regras;
     std::unique_ptr<TDataSetModel> m_modelo;
     TColor pEdProdutoColor = 0, pEdProdutoColorFont = 0;

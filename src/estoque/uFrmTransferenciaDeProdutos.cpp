@@ -1959,26 +1959,6 @@ void TfrmTransferenciaDeProdutos::btnExcluirClick(TObject*)
     Focar(edCodProd);
 }
 
-bool TfrmTransferenciaDeProdutos::VerificarPedidoSemItens(bool)
-{
-    return true;
-}
-
-void TfrmTransferenciaDeProdutos::CancelarTransferencia()
-{
-    core::Msg_EmConstrucao();
-}
-
-void TfrmTransferenciaDeProdutos::TbGravarClick(TObject*)
-{
-    core::Msg_EmConstrucao();
-}
-
-void TfrmTransferenciaDeProdutos::TbExcluirClick(TObject*)
-{
-    CancelarTransferencia();
-}
-
 void TfrmTransferenciaDeProdutos::TbImprimirClick(TObject*)
 {
     core::Msg_EmConstrucao();

@@ -73,6 +73,22 @@ int QtdadeInteira(double pQtdade)
     return int(std::nearbyint(pQtdade));
 }
 
+// Who counted the current line and when: for Tp1 an unchanged line keeps its stored user and date (the working
+// date when it had none); every other line, and every line of the other kinds, is signed by the user today.
+std::pair<int, TDateTime> QuemContou(TPedi01ConfRegras& pRegras, const TPedi01ConfSessao& pSessao)
+{
+    TDataSet& d = pRegras.cdsMovi01Conf;
+    int usuario = pSessao.CodUsr;
+    TDateTime data = pSessao.DataHoje;
+    if (pRegras.vTipoConf == Tp1 && d.FieldByName("QtdadeConf").AsFloat() == d.FieldByName("QtdadeConf_Old").AsFloat()) {
+        if (!d.FieldByName("lkUsuarioConf_CodUsr").IsNull())
+            usuario = d.FieldByName("lkUsuarioConf_CodUsr").AsInteger();
+        if (!d.FieldByName("lkUsuarioConf_Data").IsNull())
+            data = d.FieldByName("lkUsuarioConf_Data").AsDateTime();
+    }
+    return {usuario, data};
+}
+
 using TChaveConf = std::tuple<std::string, std::string, std::string, std::string, std::string, int, int>;
 
 // The rows the store of one order must leave, as read back.
@@ -88,7 +104,7 @@ std::multiset<TChaveConf> ConfEsperada(TPedi01ConfRegras& pRegras, const std::st
             continue;
         r.insert({pPedido, d.FieldByName("Tipo").AsString(), d.FieldByName("IdLote").AsString(),
                   d.FieldByName("CodProd").AsString(), d.FieldByName("Numero").AsString(),
-                  QtdadeInteira(d.FieldByName("QtdadeConf").AsFloat()), pSessao.CodUsr});
+                  QtdadeInteira(d.FieldByName("QtdadeConf").AsFloat()), QuemContou(pRegras, pSessao).first});
     }
     return r;
 }
@@ -243,15 +259,7 @@ bool Pedi01Conf_GravarMovi01Conf(TIBCQuery& pQuery, const std::string& pPedido, 
         const double conf = d.FieldByName("QtdadeConf").AsFloat();
         if (pRegras.vTipoConf == Tp1 && conf == 0)
             continue;
-        // Tp1 keeps who counted an unchanged line; every other kind signs every line.
-        int usuario = pSessao.CodUsr;
-        TDateTime data = pSessao.DataHoje;
-        if (pRegras.vTipoConf == Tp1 && conf == d.FieldByName("QtdadeConf_Old").AsFloat()) {
-            if (!d.FieldByName("lkUsuarioConf_CodUsr").IsNull())
-                usuario = d.FieldByName("lkUsuarioConf_CodUsr").AsInteger();
-            if (!d.FieldByName("lkUsuarioConf_Data").IsNull())
-                data = d.FieldByName("lkUsuarioConf_Data").AsDateTime();
-        }
+        const auto [usuario, data] = QuemContou(pRegras, pSessao);
         const TValor nroItem = d.FieldByName("NroItem").Value(), idLote = d.FieldByName("IdLote").Value();
         if (!core::Sql_Executar(pQuery,
                                 "update or insert into MOVI01_CONF\r\n"

@@ -215,7 +215,11 @@ void TPedi01ConfRegras::Contar(const std::string& pTexto, const TPedi01ConfPerfi
 {
     if (Trim(pTexto).empty())
         return;
-    const TPedi01ConfCodigo c = CodigoResolver(pTexto, pPerfil, pBuscar);
+    Contar(CodigoResolver(pTexto, pPerfil, pBuscar));
+}
+
+void TPedi01ConfRegras::Contar(const TPedi01ConfCodigo& c)
+{
     const double qt = std::fabs(vQtdade_Conf == 0 ? 1 : vQtdade_Conf);
     try {
         Distribuir(c.CodProd, c.Numero, pF5Press ? -qt : qt);

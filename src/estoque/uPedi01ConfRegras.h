@@ -106,10 +106,13 @@ public:
     // size rules). Raises EPedi01Conf when the barcode is unknown or not among the lines.
     TPedi01ConfCodigo CodigoResolver(const std::string& pTexto, const TPedi01ConfPerfil& pPerfil,
                                      const TPedi01ConfBuscaCodBarra& pBuscar) const;
-    // Enter in the product field: resolves the text and counts it. Empty text does nothing. A refusal raises
-    // EPedi01Conf (subtract mode off, the next quantity 1); the lines changed before a later line refused keep
-    // their counts. On success the last product is set, the next quantity 0, subtract mode off.
+    // Enter in the product field: resolves the text and counts it (CodigoResolver, then Contar). Empty text does
+    // nothing.
     void Contar(const std::string& pTexto, const TPedi01ConfPerfil& pPerfil, const TPedi01ConfBuscaCodBarra& pBuscar);
+    // Counts the next quantity (1 when none was given; negative in subtract mode) of the product and size. A
+    // refusal raises EPedi01Conf (subtract mode off, the next quantity 1); the lines changed before a later line
+    // refused keep their counts. On success the last product is set, the next quantity 0, subtract mode off.
+    void Contar(const TPedi01ConfCodigo& pCodigo);
     // The count of pQtdade (signed) spread over the lines of the product and size, as Contar does after resolving.
     void Distribuir(const std::string& pCodProd, const std::string& pNumero, double pQtdade);
 
