@@ -2,10 +2,10 @@
 #include "core/bibliotecaTransacao.h"
 #include "estoque/uFrmConfirmaTransf.h"
 #include "estoque/uFrmPedi01Conf.h"
-#include "estoque/uPedi01ConfDados.h"
 #include "plataforma/relatorios/LeitorPdf.h"
 #include "plataforma/relatorios/QRPreview.h"
 #include "plataforma/vcl/ModalTeste.h"
+#include "plataforma/vcl/Teclas.h"
 #include "shell/MestreDeTeste.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uParametros.h"
@@ -196,24 +196,27 @@ protected:
                                             : ""));
         return r;
     }
-    // The conference of the transfer counts these (product, quantity) and answers OK; the quantities it offered.
-    void Conferir(std::vector<std::pair<std::string, double>> contagem, std::map<std::string, double>* oferecido = nullptr)
+    // The conference of the transfer: the scanner types each count as "n*" and the product's code, then "&OK" (a
+    // count below what was sent answered yes); the quantities it offered.
+    void Conferir(std::vector<std::pair<std::string, int>> contagem, std::map<std::string, double>* oferecido = nullptr)
     {
-        ModalTeste::Registrar<TFrmPedi01Conf>([contagem, oferecido](TFrmPedi01Conf& c) {
+        ModalTeste::Registrar<TFrmPedi01Conf>([this, contagem, oferecido](TFrmPedi01Conf& c) {
             EXPECT_EQ(c.vTipoConf, Tp3Confirma);
-            ASSERT_EQ(c.vListPedidos.size(), 1u);
-            TPedi01ConfRegras& r = c.Regras();
-            if (r.cdsMovi01Conf.IsEmpty()) {
-                ASSERT_TRUE(Pedi01Conf_Carregar(shell::DMMaster->IBServer, c.vListPedidos, r));
+            EXPECT_EQ(c.vListPedidos.size(), 1u);
+            TDataSet& linhas = c.cdsMovi01Conf();
+            if (oferecido) {
+                for (linhas.First(); !linhas.Eof(); linhas.Next())
+                    (*oferecido)[linhas.FieldByName("CodProd").AsString()] += linhas.FieldByName("Qtdade").AsFloat();
             }
-            if (oferecido)
-                for (r.cdsMovi01Conf.First(); !r.cdsMovi01Conf.Eof(); r.cdsMovi01Conf.Next())
-                    (*oferecido)[r.cdsMovi01Conf.FieldByName("CodProd").AsString()] +=
-                        r.cdsMovi01Conf.FieldByName("Qtdade").AsFloat();
-            for (const auto& [produto, qt] : contagem)
-                r.Distribuir(produto, "001", qt);
-            r.VerificarDiferencas(false);
-            c.ModalResult(mrOk);
+            for (const auto& [produto, qt] : contagem) {
+                c.edProduto->Digitar(std::to_string(qt) + "*");
+                c.edProduto->Digitar(produto + "001");
+                c.edProduto->PressionarTecla(VK_RETURN, {}, '\r');
+            }
+            c.Regras().VerificarDiferencas(false);
+            if (c.getConfQtNaoConfimada() > 0)
+                gravador.Responder(core::tmbSim);
+            ModalTeste::Clicar(*c.BtnOk);
         });
     }
     ModalTeste::Escopo modal;
