@@ -258,7 +258,6 @@ TFrmConfirmaTransf::TFrmConfirmaTransf(TComponent* AOwner) : TForm(AOwner)
         g->OnDrawColumnCell = [this, g](TObject*, const TRect& r, int col, TColumn* c, TGridDrawState st) {
             PintarCelula(g, r, col, c, st);
         };
-    grdPedi01Aberto->Hint("Confirmar transferência");
 }
 
 TFrmConfirmaTransf::~TFrmConfirmaTransf()
@@ -307,6 +306,8 @@ void TFrmConfirmaTransf::FormShow(TObject*)
     core::DBGrid_MostraColuna(grdPedi01Aberto, "status", !porItem);
     core::DBGrid_MostraColuna(grdMovi01Aberto, "QtdadeT4", porItem);
     pnlLegenda->Visible(porItem);
+    grdPedi01Aberto->Hint(porItem ? "Confirmar transferência" : "");
+    grdPedi01Aberto->ShowHint(porItem);
     btnConfirmar->Visible(!porItem);
     if (pAviso) {
         pnlFiltro->Visible(false);
@@ -596,16 +597,17 @@ void TFrmConfirmaTransf::PintarCelula(TDBGrid* g, const TRect& r, int col, TColu
 {
     const bool lista = g == grdPedi01Aberto;
     TDataSet& ds = lista ? static_cast<TDataSet&>(cdsPedi01Aberto) : cdsMovi01Aberto;
+    const int linha = g->LinhaDesenhada();
+    const auto valor = [&](const char* campo) { return ds.ValorNaLinha(linha, ds.FieldByName(campo).Index()).AsFloat(); };
     TColor fundo = clWhite;
-    if (!ds.IsEmpty())
-        fundo = lista ? ConfirmaTransf_Cor(PorItem(), ds.FieldByName("lkMovi01QtdadeT4").AsFloat(),
-                                           ds.FieldByName("lkMovi01QtdadeT3").AsFloat())
-                      : ConfirmaTransf_Cor(PorItem(), ds.FieldByName("QtdadeT4").AsFloat(),
-                                           ds.FieldByName("Qtdade").AsFloat());
+    if (linha >= 0 && !ds.IsEmpty())
+        fundo = lista ? ConfirmaTransf_Cor(PorItem(), valor("lkMovi01QtdadeT4"), valor("lkMovi01QtdadeT3"))
+                      : ConfirmaTransf_Cor(PorItem(), valor("QtdadeT4"), valor("Qtdade"));
     core::DBGrid_PintaCelula(g, r, col, c, st, true, fundo, clBlack);
     if (lista && c && c->FieldName() == "BtnConfirmar" && core::BibliotecaImagens) {
+        // The icon of the current transfer is the active one, 1 pixel right and 2 below the cell's corner.
         const TRect icone{r.Left + 1, r.Top + 2, r.Right, r.Bottom};
-        core::DBGrid_DesenhaImagemEstado(g, icone, !ds.IsEmpty(),
+        core::DBGrid_DesenhaImagemEstado(g, icone, linha >= 0 && linha == g->Row(),
                                          core::BibliotecaImagens->ImageDinamico(core::TDovrNameImagem::SALVAR),
                                          core::BibliotecaImagens->ImageDinamico(core::TDovrNameImagem::SalvarInativo));
     }
