@@ -88,7 +88,7 @@ TFrmPedi01Conf::TFrmPedi01Conf(TComponent* AOwner) : TForm(AOwner)
         (*l.forma)->Brush().Color(l.cor);
         *l.rotulo = Controle_NaTela<TLabel>(PnlLegenda, x + 22, 6, 170, 18);
         (*l.rotulo)->Caption(l.texto);
-        x += 200;
+        x += 180;
     }
 
     PnlTotais = Moldura.CriarConteudo("PnlTotais");
@@ -226,6 +226,14 @@ void TFrmPedi01Conf::FormShow(TObject*)
     Width(std::min(core::DBGrid_LarguraColunas(DBGrid1) + 80, vWidthMax));
     Height(vHeightMax);
     Moldura.Aplicar({btnClose}, {BtnCancelar, BtnOk, BtnLimpar});
+    // The totals stand at the right end, whatever width the columns gave the dialog.
+    int x = PnlTotais->ClientWidth() - 3 * 172 - 8;
+    for (auto [rotulo, campo] : {std::pair{lblTotQtdade, edTotQtdade}, std::pair{lblTotQtdadeConf, edTotQtdadeConf},
+                                 std::pair{lblTotDiferenca, edTotDiferenca}}) {
+        rotulo->Left(x);
+        campo->Left(x + 82);
+        x += 172;
+    }
     core::CentralizaControle(PnlExplicacao, lblExplicacao);
     core::CentralizaFormNaTela(this);
     edtLocateRefe->Text("");
