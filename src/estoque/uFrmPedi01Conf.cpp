@@ -151,6 +151,8 @@ TFrmPedi01Conf::TFrmPedi01Conf(TComponent* AOwner) : TForm(AOwner)
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
     OnCloseQuery = [this](TObject* s, bool& pode) { FormCloseQuery(s, pode); };
+    // The lines go with the dialog; the results of the last check stay for the caller to read.
+    OnClose = [this](TObject*, TCloseAction&) { m_regras.Esvaziar(); };
     edProduto->OnKeyPress = [this](TObject* s, Char& k) { edProdutoKeyPress(s, k); };
     edProduto->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { edProdutoKeyDown(s, k, sh); };
     edtLocateRefe->OnKeyUp = [this](TObject* s, Word& k, TShiftState sh) { edtLocateRefeKeyUp(s, k, sh); };
@@ -450,11 +452,8 @@ void TFrmPedi01Conf::FormCloseQuery(TObject*, bool& CanClose)
     CanClose = true;
     if (vTipoConf == Tp3Confirma || ModalResult() == mrOk || m_regras.cdsMovi01Conf.IsEmpty())
         return;
-    if (ConferenciaIncompleta(false) && !core::Msg_Confirmacao(this, "Deseja sair sem concluir!", core::cCaixaMedia)) {
+    if (ConferenciaIncompleta(false) && !core::Msg_Confirmacao(this, "Deseja sair sem concluir!", core::cCaixaMedia))
         CanClose = false;
-        return;
-    }
-    m_regras.Esvaziar();
 }
 
 void TFrmPedi01Conf::BtnLimparClick(TObject*)
