@@ -222,6 +222,49 @@ void TfrmTransferenciaDeProdutos::TbGravarClick(TObject*)
         tbItensClick(tbItens);
 }
 
+void TfrmTransferenciaDeProdutos::GravarCabecalhoDoItem(TIBCQuery& pQuery, Currency pTotal)
+{
+    if (!m_salvar)
+        m_salvar = std::make_unique<TTransferenciaDeProdutosSalvar>(ConexaoDoSalvar());
+    TDataSet& h = m_regras->QTransferenciaDeProdutos;
+    // The header is saved and shown: its own checks, stores unchanged.
+    TTransfValidacao c;
+    c.ModTransf = vModulo == shell::ModTransf;
+    c.NaturezaVazia = Trim(m_regras->Texto("OBSP1")).empty();
+    c.PerfilKWX = shell::vEmpresa == "KWX";
+    c.Pedido = m_regras->Texto("PEDIDO");
+    c.Loja = c.LojaAntiga = m_regras->Texto("LOJA");
+    c.Condicao = c.CondicaoAntiga = m_regras->Texto("CONDICAO");
+    c.Obs = m_regras->Texto("OBS");
+    c.DataTexto = h.FieldByName("DATA").IsNull() ? "" : m_regras->Texto("DATA");
+    c.Data = h.FieldByName("DATA").IsNull() ? 0 : h.FieldByName("DATA").AsDateTime();
+    c.Hoje = shell::vDataHoje;
+    const TTransfRecusa r = m_salvar->ValidarCabecalho(c);
+    if (r)
+        throw ETransferenciaItens(r.Mensagem);
+    TTransfGravar g;
+    g.Pedido = c.Pedido;
+    g.PontualNosItens = vModulo == shell::ModTransf;
+    g.Pontual = shell::vCfg_CONFEITARIA ? TransferenciaSalvar_PontualDoPedido(c.Pedido)
+                : h.FieldByName("PONTUAL").IsNull() ? 0
+                                                   : h.FieldByName("PONTUAL").AsFloat();
+    for (auto& [nome, valor] : ColunasDoCabecalho(false)) {
+        if (nome == "BRUTO")
+            valor = TValor(pTotal);
+        else if (nome == "DESCONTO")
+            valor = TValor(Currency(0));
+        else if (nome == "OPERADOR")
+            valor = TValor(IntToStr(shell::vCodUsr));
+        else if (nome == "CODUSR_UPDATE")
+            valor = TValor(shell::vCodUsr);
+        else if (nome == "PONTUAL")
+            valor = TValor(g.Pontual);
+        g.Colunas.push_back({nome, valor});
+    }
+    if (!m_salvar->Escrever(pQuery, g))
+        throw ETransferenciaItens(TransferenciaItens_MsgFalha(core::Sql_UltimoErro));
+}
+
 bool TfrmTransferenciaDeProdutos::CancelarTransferencia(const std::string& pPedido)
 {
     if (!shell::DMMaster)
