@@ -82,7 +82,7 @@ bool TfrmTransferenciaDeProdutos::ValidarCabecalho()
     TTransfValidacao c;
     c.ModTransf = vModulo == shell::ModTransf;
     c.NaturezaVazia = Trim(m_regras->Texto("OBSP1")).empty();
-    c.PerfilKWX = shell::vEmpresa == "KWX";
+    c.PerfilKWX = shell::Empresa_Perfil("KWX");
     c.Inserindo = h.State() == dsInsert;
     c.Pedido = m_regras->Texto("PEDIDO");
     c.Loja = m_regras->Texto("LOJA");
@@ -231,7 +231,7 @@ void TfrmTransferenciaDeProdutos::GravarCabecalhoDoItem(TIBCQuery& pQuery, Curre
     TTransfValidacao c;
     c.ModTransf = vModulo == shell::ModTransf;
     c.NaturezaVazia = Trim(m_regras->Texto("OBSP1")).empty();
-    c.PerfilKWX = shell::vEmpresa == "KWX";
+    c.PerfilKWX = shell::Empresa_Perfil("KWX");
     c.Pedido = m_regras->Texto("PEDIDO");
     c.Loja = c.LojaAntiga = m_regras->Texto("LOJA");
     c.Condicao = c.CondicaoAntiga = m_regras->Texto("CONDICAO");

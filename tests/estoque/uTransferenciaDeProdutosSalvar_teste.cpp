@@ -1,5 +1,6 @@
 #include "estoque/uTransferenciaDeProdutosSalvar.h"
 #include "esquema/Esquema.h"
+#include "estado/EmpresaPerfil.h"
 #include "estado/Sessao.h"
 #include "estoque/RegistroEstoque.h"
 #include "estoque/uFrmTransferenciaDeProdutos.h"
@@ -187,7 +188,7 @@ TEST_F(SalvarTransferencia, RecusasDoCabecalhoFicamEmEdicao)
          "Não é possível realizar essa operação em data futura."},
         {"observação no perfil KWX",
          [](TfrmTransferenciaDeProdutos& f) {
-             shell::vEmpresa = "KWX";
+             estado::empresa.vEmpresaIni = "KWX";
              f.dbObs->Text("   ");
          },
          "O campo de observações é obrigatório!"},
@@ -199,14 +200,14 @@ TEST_F(SalvarTransferencia, RecusasDoCabecalhoFicamEmEdicao)
          },
          "O Campo 'Natureza da operação' é de preenchimento obrigatório!"},
     };
-    const std::string perfil = shell::vEmpresa;
+    const std::string perfil = estado::empresa.vEmpresaIni;
     NaTela([&](TfrmTransferenciaDeProdutos& f) {
         for (const Caso& c : casos) {
             SCOPED_TRACE(c.nome);
             NovaPara02(f);
             c.preparar(f);
             ModalTeste::Clicar(*f.TbGravar);
-            shell::vEmpresa = perfil;
+            estado::empresa.vEmpresaIni = perfil;
             EXPECT_EQ(gravador.Ultima().texto, c.mensagem);
             EXPECT_EQ(f.QTransferenciaDeProdutos().State(), dsInsert);
             ModalTeste::Clicar(*f.TbCancelar);
