@@ -137,7 +137,10 @@ bool TfrmTransferenciaDeProdutos::PontualAdd(const std::string& pPedido, double&
         return PontualVerificar();
     }
     // Drawn and committed on its own before the header is written: a save refused later leaves a gap.
-    if (!fiscal::DmEcf || !fiscal::DmEcf->Gera_Seq_Inc(fiscal::IdTp3Pontual, 1))
+    // The program block makes the module at start; a program without it gets one here.
+    if (!fiscal::DmEcf)
+        fiscal::DmEcf = NovoForm<fiscal::TDmEcf>(Application);
+    if (!fiscal::DmEcf->Gera_Seq_Inc(fiscal::IdTp3Pontual, 1))
         return false;
     pPontual = fiscal::DmEcf->vGera_Seq_IncId;
     return true;

@@ -74,13 +74,14 @@ protected:
         shell::vCfg_CONFEITARIA = false;
         ComOsMestres::TearDown();
     }
-    void NaTela(std::function<void(TfrmTransferenciaDeProdutos&)> acao)
+    void NaTela(std::function<void(TfrmTransferenciaDeProdutos&)> acao,
+                shell::TFrmTransferenciaDeProdutos_Modulo modulo = shell::ModTransf)
     {
         ModalTeste::Registrar<TfrmTransferenciaDeProdutos>([&](TfrmTransferenciaDeProdutos& f) {
             acao(f);
             f.ModalResult(mrCancel);
         });
-        TfrmTransferenciaDeProdutos::Abrir(nullptr, shell::ModTransf);
+        TfrmTransferenciaDeProdutos::Abrir(nullptr, modulo);
         EXPECT_TRUE(ModalTeste::NaoUsados().empty());
     }
     // A new transfer to store 02 with its nature and note typed, ready for "&Gravar".
@@ -169,6 +170,27 @@ TEST_F(SalvarTransferencia, ConfeitariaNumeraPeloPedido)
                   std::to_string(std::stoll(pedido)));
         f.PesquisarTransferencia("0126073002");
     });
+}
+
+TEST_F(SalvarTransferencia, PreTransferenciaSemNumeroDeControleNemNatureza)
+{
+    std::string pedido;
+    NaTela(
+        [&](TfrmTransferenciaDeProdutos& f) {
+            ModalTeste::Clicar(*f.TbNovo);
+            f.Regras().AtribuirLojaDestino("02");
+            f.QTransferenciaDeProdutos().FieldByName("OBSP1").AsString("");
+            f.dbNaturezaOperacao->Text("");
+            ModalTeste::Clicar(*f.TbGravar);
+            EXPECT_TRUE(gravador.Caixas().empty()) << gravador.Ultima().texto;
+            pedido = f.Regras().Texto("PEDIDO");
+            f.PesquisarTransferencia("0126073002");
+        },
+        shell::ModPreTransf);
+    EXPECT_EQ(mestre->Ler("select TIPO, coalesce(PONTUAL, 0), coalesce(OBSP1, '-') from PEDI01 where PEDIDO = '" +
+                          pedido + "'"),
+              "/|0|-");
+    EXPECT_EQ(mestre->Ler("select count(*) from GERA_SEQ"), "0");
 }
 
 TEST_F(SalvarTransferencia, RecusasDoCabecalhoFicamEmEdicao)
