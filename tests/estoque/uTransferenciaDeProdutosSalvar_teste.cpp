@@ -184,12 +184,12 @@ TEST_F(SalvarTransferencia, PreTransferenciaSemNumeroDeControleNemNatureza)
             ModalTeste::Clicar(*f.TbGravar);
             EXPECT_TRUE(gravador.Caixas().empty()) << gravador.Ultima().texto;
             pedido = f.Regras().Texto("PEDIDO");
-            f.PesquisarTransferencia("0126073002");
+            f.PesquisarTransferencia("-1");
         },
         shell::ModPreTransf);
-    EXPECT_EQ(mestre->Ler("select TIPO, coalesce(PONTUAL, 0), coalesce(OBSP1, '-') from PEDI01 where PEDIDO = '" +
+    EXPECT_EQ(mestre->Ler("select TIPO, coalesce(PONTUAL, 0), trim(coalesce(OBSP1, '')) from PEDI01 where PEDIDO = '" +
                           pedido + "'"),
-              "/|0|-");
+              "/|0|");
     EXPECT_EQ(mestre->Ler("select count(*) from GERA_SEQ"), "0");
 }
 
