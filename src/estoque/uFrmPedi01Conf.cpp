@@ -489,7 +489,11 @@ void TFrmPedi01Conf::DBGrid1KeyDown(TObject*, Word& Key, TShiftState Shift)
 
 void TFrmPedi01Conf::DBGrid1CellClick(TColumn* Column)
 {
-    if (!Column || Column->FieldName() != "BtnCodBarraRelAdd" || vTipoConf != Tp2 || m_regras.cdsMovi01Conf.IsEmpty())
+    if (!Column || Column->FieldName() != "BtnCodBarraRelAdd") {
+        core::DBGrid_AoClicarCelula(DBGrid1);
+        return;
+    }
+    if (vTipoConf != Tp2 || m_regras.cdsMovi01Conf.IsEmpty())
         return;
     TDataSet& d = m_regras.cdsMovi01Conf;
     DBGrid1->Enabled(false);

@@ -63,8 +63,16 @@ TEST_F(Pedi01Conf, TransferenciaContadaPorCodigoDeBarrasEGuardadaERetomada)
         Bipar(f, "00002001");
         f.edProduto->PressionarTecla(VK_F5);
         EXPECT_TRUE(f.Regras().pF5Press);
+        EXPECT_EQ(f.edProduto->Color(), clYellow);
         Bipar(f, "00002001");  // subtract: back to 0
         EXPECT_FALSE(f.Regras().pF5Press);
+        EXPECT_NE(f.edProduto->Color(), clYellow);
+        f.edProduto->Digitar("AB*");  // no number: the next code counts one
+        Bipar(f, "00002001");
+        f.edProduto->Digitar("00002001");
+        f.edProduto->PressionarTecla(VK_F5);  // with a code in the field F5 subtracts it at once
+        EXPECT_FALSE(f.Regras().pF5Press);
+        EXPECT_EQ(f.edProduto->Text(), "");
         EXPECT_EQ(f.edTotQtdadeConf->Text(), "2,00");
         gravador.Responder(core::tmbSim);  // counted lower, go on anyway
         ModalTeste::Clicar(*f.BtnOk);
