@@ -286,6 +286,27 @@ TEST_F(Pedi01Conf, EntradaContadaPeloCodigoRelacionadoEAbreOsRelacionados)
     EXPECT_EQ(Conf("01E0000001"), std::vector<std::string>{"00001|001|2|<null>|6|5|<null>"});
 }
 
+TEST_F(Pedi01Conf, PreTransferenciaConferidaSoFechaComOContadoIgual)
+{
+    mestre->Escrever("insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA, CONDICAO) values "
+                     "('01P0000003', '/', current_date, '01', '02')");
+    mestre->Escrever("insert into MOVI01 (PEDIDO, LOJA, TIPO, NROITEM, CODPROD, NUMERO, DTA_PED, QTDADE, PRECO) values "
+                     "('01P0000003', '01', '/', 1, '00001', '001', current_date, 2, 1)");
+    ModalTeste::Registrar<TFrmPedi01Conf>([this](TFrmPedi01Conf& f) {
+        Bipar(f, "00001001");
+        ModalTeste::Clicar(*f.BtnOk);  // one of two: a difference, no question
+        EXPECT_EQ(gravador.Ultima().texto, "A quantidade conferida,\r\nesta diferente da quantidade do pedido!");
+        EXPECT_EQ(f.ModalResult(), mrNone);
+        Bipar(f, "00001001");
+        ModalTeste::Clicar(*f.BtnOk);
+        EXPECT_EQ(f.getConfQtdadeConf(), std::vector<double>{2});
+        EXPECT_EQ(f.getConfQtNaoConfimada(), 0);
+    });
+    EXPECT_TRUE(Pedi01Conf_AbrirPedido(nullptr, "01P0000003", Tp3ConfirmaPreTransf));
+    EXPECT_TRUE(vPedi01Conf_PedidosGravados.empty());
+    EXPECT_TRUE(Conf("01P0000003").empty()) << "a check only";
+}
+
 TEST_F(Pedi01Conf, AberturaRecusadaSemPedidoOuTipo)
 {
     EXPECT_FALSE(Pedi01Conf_Abrir(nullptr, {}, Tp3));
