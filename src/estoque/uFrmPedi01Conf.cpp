@@ -320,7 +320,8 @@ void TFrmPedi01Conf::ContarTexto()
     if (texto.empty())
         return;
     TIBCConnection* c = ConexaoDaConferencia();
-    const TPedi01ConfPerfil perfil{shell::vEmpresa, estado::empresa.vEmpresaIni, shell::vPar_GRADE_UNICA};
+    const TPedi01ConfPerfil perfil{shell::vEmpresa.rfind("XW", 0) == 0, shell::vEmpresa.rfind("ZK", 0) == 0,
+                                   estado::Empresa_Perfil("ZK "), shell::vPar_GRADE_UNICA};
     auto buscar = [c](const std::string& codigo) {
         return c ? Pedi01Conf_BuscarCodBarra(*c, codigo) : std::vector<TPedi01ConfCodigo>{};
     };

@@ -70,20 +70,20 @@ TEST(Pedi01ConfRegras, CodigoLidoViraProdutoETamanho)
     };
     TPedi01ConfRegras r;
     for (const auto& c : casos) {
-        const TPedi01ConfCodigo k = r.CodigoResolver(c.texto, {"", "", c.gradeUnica}, buscar);
+        const TPedi01ConfCodigo k = r.CodigoResolver(c.texto, {.GradeUnica = c.gradeUnica}, buscar);
         EXPECT_EQ(k.CodProd + k.Numero, c.codigo) << c.texto;
     }
     // Company profiles: "XW" reads six characters as a barcode, "ZK" cuts eleven to six and, with the "ZK "
     // installation, drops the last characters of a long code down to ten while nothing is found.
-    const struct { const char* empresa; const char* ini; const char* texto; const char* codigo; } perfis[] = {
-        {"XW MODAS", "XW ", "123456", "00077002"},
-        {"ZK CALCADOS", "ZK ", "12345699999", "00077002"},
-        {"ZK CALCADOS", "ZK ", "78910000000149", "00001001"},
-        {"ZK CALCADOS", "", "00010002", "00010002"},  // eight characters: a barcode not found, taken as the code
+    const struct { TPedi01ConfPerfil perfil; const char* texto; const char* codigo; } perfis[] = {
+        {{.EmpresaXW = true}, "123456", "00077002"},
+        {{.EmpresaZK = true, .PerfilZK = true}, "12345699999", "00077002"},
+        {{.EmpresaZK = true, .PerfilZK = true}, "78910000000149", "00001001"},
+        {{.EmpresaZK = true}, "00010002", "00010002"},  // eight characters: a barcode not found, taken as the code
     };
     for (const auto& p : perfis) {
-        const TPedi01ConfCodigo k = r.CodigoResolver(p.texto, {p.empresa, p.ini, false}, buscar);
-        EXPECT_EQ(k.CodProd + k.Numero, p.codigo) << p.empresa << " " << p.texto;
+        const TPedi01ConfCodigo k = r.CodigoResolver(p.texto, p.perfil, buscar);
+        EXPECT_EQ(k.CodProd + k.Numero, p.codigo) << p.texto;
     }
     try {
         r.CodigoResolver("7890000000000", {}, buscar);
