@@ -148,6 +148,9 @@ TFrmPedi01Conf::TFrmPedi01Conf(TComponent* AOwner) : TForm(AOwner)
         }
     };
 
+    // A count typed into the grid shows in the totals at once.
+    d.AfterPost = [this](TDataSet&) { TotaisMostrar(); };
+
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
     OnCloseQuery = [this](TObject* s, bool& pode) { FormCloseQuery(s, pode); };
@@ -184,6 +187,7 @@ TFrmPedi01Conf::TFrmPedi01Conf(TComponent* AOwner) : TForm(AOwner)
 TFrmPedi01Conf::~TFrmPedi01Conf()
 {
     m_regras.cdsMovi01Conf.BeforePost = nullptr;
+    m_regras.cdsMovi01Conf.AfterPost = nullptr;
     DBGrid1->Modelo(nullptr);
     if (FrmPedi01Conf == this)
         FrmPedi01Conf = nullptr;

@@ -245,6 +245,11 @@ TEST_F(Pedi01Conf, QtConferidoNegativoNaGradeESairSemConcluir)
         TDataSet& d = f.cdsMovi01Conf();
         d.First();
         d.Edit();
+        d.FieldByName("QtdadeConf").AsFloat(1);
+        d.Post();
+        EXPECT_EQ(f.edTotQtdadeConf->Text(), "1,00");
+        EXPECT_EQ(f.edTotDiferenca->Text(), "4,00");
+        d.Edit();
         d.FieldByName("QtdadeConf").AsFloat(-1);
         EXPECT_THROW(d.Post(), EAbort);
         EXPECT_EQ(d.State(), dsEdit);
