@@ -239,7 +239,7 @@ void TFrmCadastroDeProdutos_CodBarRelacional::TbGravarClick(TObject*)
     };
     const std::string digitado = edBarraRelac->Text();
     const std::string barra = core::CodBarras_Normalizar(digitado, true);
-    if (!barra.empty() && shell::vEmpresa != "KZQ" && !core::CodigoBarrasValido(barra, true, false))
+    if (!barra.empty() && !shell::Empresa_Perfil("KZQ") && !core::CodigoBarrasValido(barra, true, false))
         return;
     if (barra != digitado) {
         edBarraRelac->Text("");

@@ -88,7 +88,7 @@ TFrmPedi01Conf::TFrmPedi01Conf(TComponent* AOwner) : TForm(AOwner)
         (*l.forma)->Brush().Color(l.cor);
         *l.rotulo = Controle_NaTela<TLabel>(PnlLegenda, x + 22, 6, 170, 18);
         (*l.rotulo)->Caption(l.texto);
-        x += 200;
+        x += 180;
     }
 
     PnlTotais = Moldura.CriarConteudo("PnlTotais");
@@ -148,9 +148,14 @@ TFrmPedi01Conf::TFrmPedi01Conf(TComponent* AOwner) : TForm(AOwner)
         }
     };
 
+    // A count typed into the grid shows in the totals at once.
+    d.AfterPost = [this](TDataSet&) { TotaisMostrar(); };
+
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
     OnCloseQuery = [this](TObject* s, bool& pode) { FormCloseQuery(s, pode); };
+    // The lines go with the dialog; the results of the last check stay for the caller to read.
+    OnClose = [this](TObject*, TCloseAction&) { m_regras.Esvaziar(); };
     edProduto->OnKeyPress = [this](TObject* s, Char& k) { edProdutoKeyPress(s, k); };
     edProduto->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { edProdutoKeyDown(s, k, sh); };
     edtLocateRefe->OnKeyUp = [this](TObject* s, Word& k, TShiftState sh) { edtLocateRefeKeyUp(s, k, sh); };
@@ -182,6 +187,7 @@ TFrmPedi01Conf::TFrmPedi01Conf(TComponent* AOwner) : TForm(AOwner)
 TFrmPedi01Conf::~TFrmPedi01Conf()
 {
     m_regras.cdsMovi01Conf.BeforePost = nullptr;
+    m_regras.cdsMovi01Conf.AfterPost = nullptr;
     DBGrid1->Modelo(nullptr);
     if (FrmPedi01Conf == this)
         FrmPedi01Conf = nullptr;
@@ -226,6 +232,14 @@ void TFrmPedi01Conf::FormShow(TObject*)
     Width(std::min(core::DBGrid_LarguraColunas(DBGrid1) + 80, vWidthMax));
     Height(vHeightMax);
     Moldura.Aplicar({btnClose}, {BtnCancelar, BtnOk, BtnLimpar});
+    // The totals stand at the right end, whatever width the columns gave the dialog.
+    int x = PnlTotais->ClientWidth() - 3 * 172 - 8;
+    for (auto [rotulo, campo] : {std::pair{lblTotQtdade, edTotQtdade}, std::pair{lblTotQtdadeConf, edTotQtdadeConf},
+                                 std::pair{lblTotDiferenca, edTotDiferenca}}) {
+        rotulo->Left(x);
+        campo->Left(x + 82);
+        x += 172;
+    }
     core::CentralizaControle(PnlExplicacao, lblExplicacao);
     core::CentralizaFormNaTela(this);
     edtLocateRefe->Text("");
@@ -310,7 +324,8 @@ void TFrmPedi01Conf::ContarTexto()
     if (texto.empty())
         return;
     TIBCConnection* c = ConexaoDaConferencia();
-    const TPedi01ConfPerfil perfil{shell::vEmpresa, estado::empresa.vEmpresaIni, shell::vPar_GRADE_UNICA};
+    const TPedi01ConfPerfil perfil{shell::vEmpresa.rfind("XW", 0) == 0, shell::vEmpresa.rfind("ZK", 0) == 0,
+                                   estado::Empresa_Perfil("ZK "), shell::vPar_GRADE_UNICA};
     auto buscar = [c](const std::string& codigo) {
         return c ? Pedi01Conf_BuscarCodBarra(*c, codigo) : std::vector<TPedi01ConfCodigo>{};
     };
@@ -442,11 +457,8 @@ void TFrmPedi01Conf::FormCloseQuery(TObject*, bool& CanClose)
     CanClose = true;
     if (vTipoConf == Tp3Confirma || ModalResult() == mrOk || m_regras.cdsMovi01Conf.IsEmpty())
         return;
-    if (ConferenciaIncompleta(false) && !core::Msg_Confirmacao(this, "Deseja sair sem concluir!", core::cCaixaMedia)) {
+    if (ConferenciaIncompleta(false) && !core::Msg_Confirmacao(this, "Deseja sair sem concluir!", core::cCaixaMedia))
         CanClose = false;
-        return;
-    }
-    m_regras.Esvaziar();
 }
 
 void TFrmPedi01Conf::BtnLimparClick(TObject*)
@@ -482,7 +494,11 @@ void TFrmPedi01Conf::DBGrid1KeyDown(TObject*, Word& Key, TShiftState Shift)
 
 void TFrmPedi01Conf::DBGrid1CellClick(TColumn* Column)
 {
-    if (!Column || Column->FieldName() != "BtnCodBarraRelAdd" || vTipoConf != Tp2 || m_regras.cdsMovi01Conf.IsEmpty())
+    if (!Column || Column->FieldName() != "BtnCodBarraRelAdd") {
+        core::DBGrid_AoClicarCelula(DBGrid1);
+        return;
+    }
+    if (vTipoConf != Tp2 || m_regras.cdsMovi01Conf.IsEmpty())
         return;
     TDataSet& d = m_regras.cdsMovi01Conf;
     DBGrid1->Enabled(false);

@@ -166,6 +166,9 @@ public:
     void LerCabecalho();
     // The header row's columns as the save writes them.
     core::TSqlParametros ColunasDoCabecalho(bool pInserindo);
+    // The saved header with an item add's new value, saved with its checks in the add's write (the item
+    // writer's CabecalhoGravar); throws ETransferenciaItens when refused.
+    void GravarCabecalhoDoItem(TIBCQuery& pQuery, Currency pTotal);
     std::unique_ptr<TTransferenciaDeProdutosSalvar> m_salvar;
     // ---- end of saving and cancelling
 

@@ -82,7 +82,7 @@ bool TfrmTransferenciaDeProdutos::ValidarCabecalho()
     TTransfValidacao c;
     c.ModTransf = vModulo == shell::ModTransf;
     c.NaturezaVazia = Trim(m_regras->Texto("OBSP1")).empty();
-    c.PerfilKWX = shell::vEmpresa == "KWX";
+    c.PerfilKWX = shell::Empresa_Perfil("KWX");
     c.Inserindo = h.State() == dsInsert;
     c.Pedido = m_regras->Texto("PEDIDO");
     c.Loja = m_regras->Texto("LOJA");
@@ -137,7 +137,10 @@ bool TfrmTransferenciaDeProdutos::PontualAdd(const std::string& pPedido, double&
         return PontualVerificar();
     }
     // Drawn and committed on its own before the header is written: a save refused later leaves a gap.
-    if (!fiscal::DmEcf || !fiscal::DmEcf->Gera_Seq_Inc(fiscal::IdTp3Pontual, 1))
+    // The program block makes the module at start; a program without it gets one here.
+    if (!fiscal::DmEcf)
+        fiscal::DmEcf = NovoForm<fiscal::TDmEcf>(Application);
+    if (!fiscal::DmEcf->Gera_Seq_Inc(fiscal::IdTp3Pontual, 1))
         return false;
     pPontual = fiscal::DmEcf->vGera_Seq_IncId;
     return true;
@@ -220,6 +223,49 @@ void TfrmTransferenciaDeProdutos::TbGravarClick(TObject*)
     PesquisarTransferencia(pedido);
     if (!m_regras->cdsMovi01.Active() || m_regras->cdsMovi01.IsEmpty())
         tbItensClick(tbItens);
+}
+
+void TfrmTransferenciaDeProdutos::GravarCabecalhoDoItem(TIBCQuery& pQuery, Currency pTotal)
+{
+    if (!m_salvar)
+        m_salvar = std::make_unique<TTransferenciaDeProdutosSalvar>(ConexaoDoSalvar());
+    TDataSet& h = m_regras->QTransferenciaDeProdutos;
+    // The header is saved and shown: its own checks, stores unchanged.
+    TTransfValidacao c;
+    c.ModTransf = vModulo == shell::ModTransf;
+    c.NaturezaVazia = Trim(m_regras->Texto("OBSP1")).empty();
+    c.PerfilKWX = shell::Empresa_Perfil("KWX");
+    c.Pedido = m_regras->Texto("PEDIDO");
+    c.Loja = c.LojaAntiga = m_regras->Texto("LOJA");
+    c.Condicao = c.CondicaoAntiga = m_regras->Texto("CONDICAO");
+    c.Obs = m_regras->Texto("OBS");
+    c.DataTexto = h.FieldByName("DATA").IsNull() ? "" : m_regras->Texto("DATA");
+    c.Data = h.FieldByName("DATA").IsNull() ? 0 : h.FieldByName("DATA").AsDateTime();
+    c.Hoje = shell::vDataHoje;
+    const TTransfRecusa r = m_salvar->ValidarCabecalho(c);
+    if (r)
+        throw ETransferenciaItens(r.Mensagem);
+    TTransfGravar g;
+    g.Pedido = c.Pedido;
+    g.PontualNosItens = vModulo == shell::ModTransf;
+    g.Pontual = shell::vCfg_CONFEITARIA ? TransferenciaSalvar_PontualDoPedido(c.Pedido)
+                : h.FieldByName("PONTUAL").IsNull() ? 0
+                                                   : h.FieldByName("PONTUAL").AsFloat();
+    for (auto& [nome, valor] : ColunasDoCabecalho(false)) {
+        if (nome == "BRUTO")
+            valor = TValor(pTotal);
+        else if (nome == "DESCONTO")
+            valor = TValor(Currency(0));
+        else if (nome == "OPERADOR")
+            valor = TValor(IntToStr(shell::vCodUsr));
+        else if (nome == "CODUSR_UPDATE")
+            valor = TValor(shell::vCodUsr);
+        else if (nome == "PONTUAL")
+            valor = TValor(g.Pontual);
+        g.Colunas.push_back({nome, valor});
+    }
+    if (!m_salvar->Escrever(pQuery, g))
+        throw ETransferenciaItens(TransferenciaItens_MsgFalha(core::Sql_UltimoErro));
 }
 
 bool TfrmTransferenciaDeProdutos::CancelarTransferencia(const std::string& pPedido)

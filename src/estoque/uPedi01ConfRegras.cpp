@@ -14,11 +14,6 @@ namespace {
 
 const char* const cAbaixoDoMinimo = "Não é possível registrar essa quantidade por está abaixo do mínimo!";
 
-bool Comeca(const std::string& s, const char* prefixo)
-{
-    return s.rfind(prefixo, 0) == 0;
-}
-
 // Restores the order and the filter of the lines however the count ends.
 struct TVisaoGuardada {
     TDataSet& ds;
@@ -164,10 +159,10 @@ void TPedi01ConfRegras::QuantidadeDefinir(const std::string& pTexto)
 }
 
 TPedi01ConfCodigo TPedi01ConfRegras::CodigoResolver(const std::string& pTexto, const TPedi01ConfPerfil& pPerfil,
-                                                    const TPedi01ConfBuscaCodBarra& pBuscar) const
+                                                    const TPedi01ConfBuscaCodBarra& pBuscar)
 {
     std::string texto = Trim(pTexto);
-    const bool xw = Comeca(pPerfil.Empresa, "XW"), zk = Comeca(pPerfil.Empresa, "ZK");
+    const bool xw = pPerfil.EmpresaXW, zk = pPerfil.EmpresaZK;
     const size_t n = texto.size();
     const bool codBarra = n > 8 || (xw && n == 6) || (zk && n > 7);
     if (codBarra) {
@@ -179,7 +174,7 @@ TPedi01ConfCodigo TPedi01ConfRegras::CodigoResolver(const std::string& pTexto, c
         else if (n == 11 && zk)
             codigo = texto.substr(0, 6);
         std::vector<TPedi01ConfCodigo> achados = pBuscar ? pBuscar(codigo) : std::vector<TPedi01ConfCodigo>{};
-        if (pPerfil.EmpresaIni == "ZK " && codigo.size() > 10)
+        if (pPerfil.PerfilZK && codigo.size() > 10)
             while (achados.empty() && codigo.size() > 10) {
                 codigo.pop_back();
                 achados = pBuscar ? pBuscar(codigo) : std::vector<TPedi01ConfCodigo>{};
@@ -191,7 +186,7 @@ TPedi01ConfCodigo TPedi01ConfRegras::CodigoResolver(const std::string& pTexto, c
         } else {
             size_t escolhido = 0;
             if (achados.size() > 1) {
-                TDataSet& d = const_cast<TVirtualTable&>(cdsMovi01Conf);
+                TDataSet& d = cdsMovi01Conf;
                 escolhido = achados.size();
                 for (size_t i = 0; i < achados.size() && escolhido == achados.size(); ++i)
                     if (!d.Lookup("lkCodigo", {TValor(achados[i].CodProd + achados[i].Numero)}, "lkCodigo").IsNull())

@@ -50,9 +50,10 @@ using TPedi01ConfBuscaCodBarra = std::function<std::vector<TPedi01ConfCodigo>(co
 
 // What the station's company changes in reading a code.
 struct TPedi01ConfPerfil {
-    std::string Empresa;     // PARAM01.EMPRESA
-    std::string EmpresaIni;  // vEmpresaIni
-    bool GradeUnica = false; // GRADE_UNICA
+    bool EmpresaXW = false;   // the company name (PARAM01.EMPRESA) begins with "XW"
+    bool EmpresaZK = false;   // ... with "ZK"
+    bool PerfilZK = false;    // the company profile code is "ZK "
+    bool GradeUnica = false;  // GRADE_UNICA
 };
 
 // A refusal of the conference, in the system's own words.
@@ -105,7 +106,7 @@ public:
     // The product field's text made into product and size (barcode cuts, the look-up, the 6-character and single
     // size rules). Raises EPedi01Conf when the barcode is unknown or not among the lines.
     TPedi01ConfCodigo CodigoResolver(const std::string& pTexto, const TPedi01ConfPerfil& pPerfil,
-                                     const TPedi01ConfBuscaCodBarra& pBuscar) const;
+                                     const TPedi01ConfBuscaCodBarra& pBuscar);
     // Enter in the product field: resolves the text and counts it (CodigoResolver, then Contar). Empty text does
     // nothing.
     void Contar(const std::string& pTexto, const TPedi01ConfPerfil& pPerfil, const TPedi01ConfBuscaCodBarra& pBuscar);

@@ -92,7 +92,7 @@ bool TTransferenciaDeProdutosSalvar::PontualUsado(const std::string& pTipo, doub
     return true;
 }
 
-bool TTransferenciaDeProdutosSalvar::Escrever(TIBCTransaction& pTransacao, TIBCQuery& q, const TTransfGravar& g)
+bool TTransferenciaDeProdutosSalvar::Escrever(TIBCQuery& q, const TTransfGravar& g)
 {
     core::TSqlParametros p = g.Colunas;
     p.push_back({"PEDIDO", TValor(g.Pedido)});
@@ -111,7 +111,7 @@ bool TTransferenciaDeProdutosSalvar::Escrever(TIBCTransaction& pTransacao, TIBCQ
     }
     if (!core::Sql_Executar(q, sql, p, true, false))
         return false;
-    if (g.Transportadora && !g.Transportadora(pTransacao))
+    if (g.Transportadora && (!q.Transaction() || !g.Transportadora(*q.Transaction())))
         return false;
     if (g.PontualNosItens &&
         !core::Sql_Executar(q, "update MOVI01 set QTDADESOL = :PONTUAL where (PEDIDO = :PEDIDO)",
@@ -124,7 +124,7 @@ bool TTransferenciaDeProdutosSalvar::Gravar(TIBCTransaction& pTransacao, const T
 {
     try {
         core::TTransacaoEscopo t(pTransacao, core::Retendo);
-        if (!t.Iniciada() || !Escrever(pTransacao, t.Query(), g))
+        if (!t.Iniciada() || !Escrever(t.Query(), g))
             return false;
         try {
             return t.Confirmar();

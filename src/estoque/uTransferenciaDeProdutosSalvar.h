@@ -82,6 +82,8 @@ public:
     // all of it or nothing. A commit whose answer was lost is settled by reading the header back. False when
     // nothing was saved (the SQL routines reported why); the program never ends on a failing statement.
     bool Gravar(TIBCTransaction& pTransacao, const TTransfGravar& pGravar);
+    // The same writes inside the caller's transaction (the query's), which commits them with its own work.
+    bool Escrever(TIBCQuery& pQuery, const TTransfGravar& pGravar);
 
     // The document's kind pTipo turned into its cancelled form, as one step of pTransacao; its items are left as
     // they are. False when nothing changed (the transaction could not start, or the statement or commit failed).
@@ -93,7 +95,6 @@ public:
     bool Cancelado(const std::string& pPedido, const std::string& pTipoCancelado, bool& pSabido);
 
 private:
-    bool Escrever(TIBCTransaction& pTransacao, TIBCQuery& pQuery, const TTransfGravar& pGravar);
     TIBCConnection& m_banco;
 };
 

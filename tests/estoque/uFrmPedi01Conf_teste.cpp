@@ -63,8 +63,16 @@ TEST_F(Pedi01Conf, TransferenciaContadaPorCodigoDeBarrasEGuardadaERetomada)
         Bipar(f, "00002001");
         f.edProduto->PressionarTecla(VK_F5);
         EXPECT_TRUE(f.Regras().pF5Press);
+        EXPECT_EQ(f.edProduto->Color(), clYellow);
         Bipar(f, "00002001");  // subtract: back to 0
         EXPECT_FALSE(f.Regras().pF5Press);
+        EXPECT_NE(f.edProduto->Color(), clYellow);
+        f.edProduto->Digitar("AB*");  // no number: the next code counts one
+        Bipar(f, "00002001");
+        f.edProduto->Digitar("00002001");
+        f.edProduto->PressionarTecla(VK_F5);  // with a code in the field F5 subtracts it at once
+        EXPECT_FALSE(f.Regras().pF5Press);
+        EXPECT_EQ(f.edProduto->Text(), "");
         EXPECT_EQ(f.edTotQtdadeConf->Text(), "2,00");
         gravador.Responder(core::tmbSim);  // counted lower, go on anyway
         ModalTeste::Clicar(*f.BtnOk);
@@ -237,6 +245,11 @@ TEST_F(Pedi01Conf, QtConferidoNegativoNaGradeESairSemConcluir)
         TDataSet& d = f.cdsMovi01Conf();
         d.First();
         d.Edit();
+        d.FieldByName("QtdadeConf").AsFloat(1);
+        d.Post();
+        EXPECT_EQ(f.edTotQtdadeConf->Text(), "1,00");
+        EXPECT_EQ(f.edTotDiferenca->Text(), "4,00");
+        d.Edit();
         d.FieldByName("QtdadeConf").AsFloat(-1);
         EXPECT_THROW(d.Post(), EAbort);
         EXPECT_EQ(d.State(), dsEdit);
@@ -276,6 +289,27 @@ TEST_F(Pedi01Conf, EntradaContadaPeloCodigoRelacionadoEAbreOsRelacionados)
     EXPECT_EQ(ModalTeste::Mostrados(), (std::vector<std::string>{"estoque::TFrmPedi01Conf",
                                                                  "estoque::TFrmCadastroDeProdutos_CodBarRelacional"}));
     EXPECT_EQ(Conf("01E0000001"), std::vector<std::string>{"00001|001|2|<null>|6|5|<null>"});
+}
+
+TEST_F(Pedi01Conf, PreTransferenciaConferidaSoFechaComOContadoIgual)
+{
+    mestre->Escrever("insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA, CONDICAO) values "
+                     "('01P0000003', '/', current_date, '01', '02')");
+    mestre->Escrever("insert into MOVI01 (PEDIDO, LOJA, TIPO, NROITEM, CODPROD, NUMERO, DTA_PED, QTDADE, PRECO) values "
+                     "('01P0000003', '01', '/', 1, '00001', '001', current_date, 2, 1)");
+    ModalTeste::Registrar<TFrmPedi01Conf>([this](TFrmPedi01Conf& f) {
+        Bipar(f, "00001001");
+        ModalTeste::Clicar(*f.BtnOk);  // one of two: a difference, no question
+        EXPECT_EQ(gravador.Ultima().texto, "A quantidade conferida,\r\nesta diferente da quantidade do pedido!");
+        EXPECT_EQ(f.ModalResult(), mrNone);
+        Bipar(f, "00001001");
+        ModalTeste::Clicar(*f.BtnOk);
+        EXPECT_EQ(f.getConfQtdadeConf(), std::vector<double>{2});
+        EXPECT_EQ(f.getConfQtNaoConfimada(), 0);
+    });
+    EXPECT_TRUE(Pedi01Conf_AbrirPedido(nullptr, "01P0000003", Tp3ConfirmaPreTransf));
+    EXPECT_TRUE(vPedi01Conf_PedidosGravados.empty());
+    EXPECT_TRUE(Conf("01P0000003").empty()) << "a check only";
 }
 
 TEST_F(Pedi01Conf, AberturaRecusadaSemPedidoOuTipo)

@@ -70,8 +70,20 @@ TEST(Pedi01ConfRegras, CodigoLidoViraProdutoETamanho)
     };
     TPedi01ConfRegras r;
     for (const auto& c : casos) {
-        const TPedi01ConfCodigo k = r.CodigoResolver(c.texto, {"", "", c.gradeUnica}, buscar);
+        const TPedi01ConfCodigo k = r.CodigoResolver(c.texto, {.GradeUnica = c.gradeUnica}, buscar);
         EXPECT_EQ(k.CodProd + k.Numero, c.codigo) << c.texto;
+    }
+    // Company profiles: "XW" reads six characters as a barcode, "ZK" cuts eleven to six and, with the "ZK "
+    // installation, drops the last characters of a long code down to ten while nothing is found.
+    const struct { TPedi01ConfPerfil perfil; const char* texto; const char* codigo; } perfis[] = {
+        {{.EmpresaXW = true}, "123456", "00077002"},
+        {{.EmpresaZK = true, .PerfilZK = true}, "12345699999", "00077002"},
+        {{.EmpresaZK = true, .PerfilZK = true}, "78910000000149", "00001001"},
+        {{.EmpresaZK = true}, "00010002", "00010002"},  // eight characters: a barcode not found, taken as the code
+    };
+    for (const auto& p : perfis) {
+        const TPedi01ConfCodigo k = r.CodigoResolver(p.texto, p.perfil, buscar);
+        EXPECT_EQ(k.CodProd + k.Numero, p.codigo) << p.texto;
     }
     try {
         r.CodigoResolver("7890000000000", {}, buscar);
@@ -199,6 +211,25 @@ TEST(Pedi01ConfRegras, CoresDaLinhaEDaOrdemDosPedidos)
     EXPECT_EQ(c.r.CorDaLinha(5, 5, "B", false), cPedi01Conf_CorAtendidaSombreada);
     EXPECT_NE(c.r.CorDaLinha(5, 0, "B", false), cPedi01Conf_CorNaoAtendida);
     EXPECT_NE(c.r.CorDaLinha(5, 0, "A", true), cPedi01Conf_CorNaoAtendida);
+}
+
+TEST(Pedi01ConfRegras, LimparZeraTudoSemMoverELocalizarPelaReferencia)
+{
+    TPedi01ConfLinha a = Linha("A", "00001", 5, 3), b = Linha("B", "00002", 5, 5);
+    a.Refe = "CAMISA-01";
+    b.Refe = "CALCA-02";
+    b.CodUsrConf = 7;
+    b.NomeUsrConf = "ANA";
+    Conferencia c(Tp1, {a, b});
+    ASSERT_TRUE(c.r.LocalizarRefe("  CALCA"));
+    c.r.pF5Press = true;
+    c.r.Limpar();
+    EXPECT_EQ(c.r.cdsMovi01Conf.FieldByName("Pedido").AsString(), "B") << "the cursor stays";
+    EXPECT_TRUE(c.r.cdsMovi01Conf.FieldByName("lkUsuarioConf_Nome").IsNull());
+    EXPECT_EQ(Contagens(c.r), "A/=0 B/=0");
+    EXPECT_DOUBLE_EQ(c.r.TotalQtdadeConf(), 0);
+    EXPECT_FALSE(c.r.pF5Press);
+    EXPECT_FALSE(c.r.LocalizarRefe("BERMUDA"));
 }
 
 TEST(Pedi01ConfRegras, TeclasDoCampoProduto)
