@@ -347,6 +347,8 @@ void TFrmConfirmaTransf::Dimensionar()
     btnSair->Left(ClientWidth() - btnSair->Width() - 8);
     btnConfirmar->Left(btnSair->Left() - btnConfirmar->Width() - 8);
     const int lista = std::max(100, (Height() - 350) / 2);
+    for (TDBGrid* g : {grdPedi01Aberto, grdPedi01, grdMovi01Aberto, grdMovi01})
+        g->Width(ClientWidth() - 12);
     for (TDBGrid* g : {grdPedi01Aberto, grdPedi01})
         g->Height(lista);
     for (TDBGrid* g : {grdMovi01Aberto, grdMovi01}) {
