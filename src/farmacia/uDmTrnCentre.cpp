@@ -72,7 +72,7 @@ TDmTrnCentre::~TDmTrnCentre()
 
 std::string TDmTrnCentre::Pasta()
 {
-    return Convenio_Pasta("TrnCentre_Pasta", "C:\\TrnCentr");
+    return Convenio_Pasta("TrnCentre_Pasta", "C:\\Mervan\\TrnCentr");
 }
 
 std::string TDmTrnCentre::ArquivoOperadoras()

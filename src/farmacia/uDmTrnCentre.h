@@ -1,7 +1,7 @@
 // uDmTrnCentre.h - benefit program data module; one instance, made by the program block at start and kept to the end.
 //
-// The program's client talks through files in its folder (station setting "TrnCentre_Pasta", "C:\TrnCentr" unless
-// set): its operators file "TCTB_OPR.TXT", the request "Req\IntPos" moved to "Req\IntPos.001", the answer
+// The program's client talks through files in its folder (station setting "TrnCentre_Pasta", "C:\Mervan\TrnCentr"
+// unless set): its operators file "TCTB_OPR.TXT", the request "Req\IntPos" moved to "Req\IntPos.001", the answer
 // "Resp\IntPos.001". A copy of the answer to a sale, "C:\Mervan\CnvTrnCentr_Efetiv.Txt", marks a sale effected and
 // not yet confirmed. A sale without a query passes every step at once and writes nothing. The card number, NSU or
 // CPF typed goes only into the request files.

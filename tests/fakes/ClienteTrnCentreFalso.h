@@ -32,7 +32,7 @@ public:
         std::string Status = "00";
     };
 
-    explicit ClienteTrnCentreFalso(RelogioDeTeste& pRelogio, const std::string& pPasta = "C:\\TrnCentr")
+    explicit ClienteTrnCentreFalso(RelogioDeTeste& pRelogio, const std::string& pPasta = "C:\\Mervan\\TrnCentr")
         : m_pasta(pPasta), m_cliente(pPasta + "\\Req\\IntPos.001", pPasta + "\\Resp\\IntPos.001")
     {
         std::filesystem::copy_file(Teste_PastaDoFonte() + "/tests/fakes/trncentre/TCTB_OPR.TXT",

@@ -219,7 +219,7 @@ TEST_F(ConveniosSemPrograma, TrnCentrePendenteSeguraAAberturaAteSerApagada)
     EXPECT_TRUE(trn.AnularPendencia(nullptr, query));
     Arquivo_Gravar(TDmTrnCentre::Troca(TrPreAuto).Arquivos().Resposta, "000-000 = 0110\r\n");
     EXPECT_TRUE(trn.Iniciar(nullptr));
-    EXPECT_EQ(Arquivos(Raiz()), std::vector<std::string>{"C/TrnCentr/Req/IntPos.001"});
+    EXPECT_EQ(Arquivos(Raiz()), std::vector<std::string>{"TrnCentr/Req/IntPos.001"});
 }
 
 // A start removes what an earlier sale left: ePharma's three answers, Vidalink's nine files.

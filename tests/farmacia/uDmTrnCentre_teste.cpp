@@ -249,9 +249,9 @@ TEST_F(TrnCentre, SemOClienteInstaladoNaoAbreATela)
     fs::remove_all(CaminhoReal(TDmTrnCentre::Pasta()));
     EXPECT_FALSE(trn->AbrirPreAuto(&dono, query()));
     EXPECT_EQ(gravador.Textos(),
-              (std::vector<std::string>{"O arquivo \"C:\\TrnCentr\\TCTB_OPR.TXT\" não foi encontrado,\r\nverifique se "
+              (std::vector<std::string>{"O arquivo \"C:\\Mervan\\TrnCentr\\TCTB_OPR.TXT\" não foi encontrado,\r\nverifique se "
                                         "foi instalado o TransactionCentre!",
-                                        "A pasta \"C:\\TrnCentr\" não foi encontrado,\r\nverifique se foi instalado o "
+                                        "A pasta \"C:\\Mervan\\TrnCentr\" não foi encontrado,\r\nverifique se foi instalado o "
                                         "TransactionCentre!"}));
     EXPECT_TRUE(ModalTeste::Mostrados().empty());
     EXPECT_TRUE(cliente->Pedidos().empty());
