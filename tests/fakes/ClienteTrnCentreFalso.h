@@ -12,8 +12,8 @@
 // Answers, per request type ("0100", "0200", "0420"; a "0202" gets none, as the real client's is not read):
 // Aceitar (status "00"), Status40, Recusar41, NaoEfetivar99, Continuar (the first Continuacoes answers to a 0100
 // carry 900-000 "1" and only an instruction) or Calar (no answer). A 0100 answer authorises Itens; a 0200 answer
-// takes back every item of its batch with the quantity asked, or what Itens says of its barcode, and a receipt of
-// Comprovante.
+// takes back every item of its batch with the quantity and prices asked, or what Itens says of its barcode, and a
+// receipt of Comprovante.
 #pragma once
 #include "apoio/FonteDeTeste.h"
 #include "fakes/ClienteConvenioFalso.h"
@@ -119,6 +119,10 @@ private:
                     if (e.Ean == it.Ean) {
                         it.Qt = e.Qt;
                         it.Status = e.Status;
+                        for (auto [de, para] : {std::pair{&e.Bruto, &it.Bruto}, std::pair{&e.Liquido, &it.Liquido},
+                                                std::pair{&e.AVista, &it.AVista}, std::pair{&e.Desconto, &it.Desconto}})
+                            if (!de->empty())
+                                *para = *de;
                     }
                 itens.push_back(it);
             }
