@@ -10,6 +10,7 @@
 #include "fiscal/bibliotecaEcf.h"
 #include "fiscal/uDmEcf.h"
 #include "plataforma/sistema/Cp1252.h"
+#include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/windows/Pastas.h"
 #include "shell/uConfiguracaoEstacao.h"
@@ -55,6 +56,24 @@ struct TAguarde {
     TAguarde(const TAguarde&) = delete;
     TAguarde& operator=(const TAguarde&) = delete;
 };
+
+// An operation of the module for its callers: a failure that escapes its steps is said over the calling form and
+// answers false, so that no exception reaches the sales or closing screens (the silent abort passes on).
+template <class F>
+bool Protegido(TForm* pChamadoPeloForm, F&& pPassos)
+{
+    try {
+        return pPassos();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        core::Aguarde_Exibir(false);
+        core::Msg_InformacaoForm(pChamadoPeloForm, std::string("Erro na comunicação com o TransactionCentre:\r\n") +
+                                                       e.what(),
+                                 core::cCaixaPadrao);
+        return false;
+    }
+}
 
 } // namespace
 
@@ -293,6 +312,11 @@ bool TDmTrnCentre::CdsProdutos_Add(TForm* pChamadoPeloForm, TIBCQuery& pQuery)
 
 bool TDmTrnCentre::AbrirPreAuto(TForm* pChamadoPeloForm, TDataSet& pQuery)
 {
+    return Protegido(pChamadoPeloForm, [&] { return AbrirPreAutoPassos(pChamadoPeloForm, pQuery); });
+}
+
+bool TDmTrnCentre::AbrirPreAutoPassos(TForm* pChamadoPeloForm, TDataSet& pQuery)
+{
     auto* query = dynamic_cast<TIBCQuery*>(&pQuery);
     if (!query || !OperadorasCarregar(pChamadoPeloForm))
         return false;
@@ -366,6 +390,13 @@ TTrnCentreTransacao TDmTrnCentre::TransacaoDaConsulta()
 bool TDmTrnCentre::EfetivarTransasao(TForm* pChamadoPeloForm, TIBCQuery& pQuery,
                                      const std::string& pNumDoDocumentoFiscal)
 {
+    return Protegido(pChamadoPeloForm,
+                     [&] { return EfetivarTransasaoPassos(pChamadoPeloForm, pQuery, pNumDoDocumentoFiscal); });
+}
+
+bool TDmTrnCentre::EfetivarTransasaoPassos(TForm* pChamadoPeloForm, TIBCQuery& pQuery,
+                                               const std::string& pNumDoDocumentoFiscal)
+{
     TConvenioEmTrabalho trabalho(pChamadoPeloForm);
     if (!ConsultaFeita(pChamadoPeloForm, false))
         return true;
@@ -411,6 +442,13 @@ bool TDmTrnCentre::Anular(TForm* pChamadoPeloForm, TIBCQuery& pQuery, const TTrn
 bool TDmTrnCentre::VendaPrintCupom(TForm* pChamadoPeloForm, TIBCQuery& pQuery,
                                    const std::string& pNumDoDocumentoFiscal)
 {
+    return Protegido(pChamadoPeloForm,
+                     [&] { return VendaPrintCupomPassos(pChamadoPeloForm, pQuery, pNumDoDocumentoFiscal); });
+}
+
+bool TDmTrnCentre::VendaPrintCupomPassos(TForm* pChamadoPeloForm, TIBCQuery& pQuery,
+                                        const std::string& pNumDoDocumentoFiscal)
+{
     if (!ConsultaFeita(pChamadoPeloForm, false))
         return true;
     TConvenioEmTrabalho trabalho(pChamadoPeloForm);
@@ -438,6 +476,11 @@ bool TDmTrnCentre::VendaPrintCupom(TForm* pChamadoPeloForm, TIBCQuery& pQuery,
 }
 
 bool TDmTrnCentre::AnularPendencia(TForm* pChamadoPeloForm, TIBCQuery& pQuery)
+{
+    return Protegido(pChamadoPeloForm, [&] { return AnularPendenciaPassos(pChamadoPeloForm, pQuery); });
+}
+
+bool TDmTrnCentre::AnularPendenciaPassos(TForm* pChamadoPeloForm, TIBCQuery& pQuery)
 {
     if (!FileExists(RespostaCopia(TrEfetiv)))
         return true;

@@ -73,6 +73,11 @@ protected:
     bool IniciarPrograma() override;
 
 private:
+    // The operations' steps; the public ones turn what escapes them into a message and false.
+    bool AbrirPreAutoPassos(TForm* pChamadoPeloForm, TDataSet& pQuery);
+    bool EfetivarTransasaoPassos(TForm* pChamadoPeloForm, TIBCQuery& pQuery, const std::string& pNumDoDocumentoFiscal);
+    bool VendaPrintCupomPassos(TForm* pChamadoPeloForm, TIBCQuery& pQuery, const std::string& pNumDoDocumentoFiscal);
+    bool AnularPendenciaPassos(TForm* pChamadoPeloForm, TIBCQuery& pQuery);
     // The request written whole for the client after the old answer is removed; false when it could not be.
     bool Requisicao(TTrnCentre_Transasao pOperacao, const std::vector<std::string>& pLinhas);
     // The request, the wait and the reading of its answer.

@@ -19,6 +19,7 @@
 #include "fakes/ClienteConvenioFalso.h"
 #include <filesystem>
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -26,10 +27,16 @@ class ClienteTrnCentreFalso {
 public:
     enum TModo { Aceitar, Status40, Recusar41, NaoEfetivar99, Continuar, Calar };
     struct TItem {
+        TItem(std::string pEan, int pQt = 1, std::string pBruto = "", std::string pLiquido = "",
+              std::string pAVista = "", std::string pDesconto = "", std::string pStatus = "00")
+            : Ean(std::move(pEan)), Qt(pQt), Bruto(std::move(pBruto)), Liquido(std::move(pLiquido)),
+              AVista(std::move(pAVista)), Desconto(std::move(pDesconto)), Status(std::move(pStatus))
+        {
+        }
         std::string Ean;
-        int Qt = 1;
+        int Qt;
         std::string Bruto, Liquido, AVista, Desconto;  // answer amounts, whole cents
-        std::string Status = "00";
+        std::string Status;
     };
 
     explicit ClienteTrnCentreFalso(RelogioDeTeste& pRelogio, const std::string& pPasta = "C:\\Mervan\\TrnCentr")

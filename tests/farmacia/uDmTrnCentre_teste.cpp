@@ -1,5 +1,6 @@
 #include "apoio/GravadorMensagens.h"
 #include "fakes/ClienteTrnCentreFalso.h"
+#include "core/bibliotecaFormsDialogs.h"
 #include "farmacia/uDmTrnCentre.h"
 #include "farmacia/uFrmVendas_TrnCentre.h"
 #include "fiscal/EcfDeTeste.h"
@@ -87,8 +88,9 @@ protected:
     // Items handed over by the sales screen: barcode, quantity, PMC and sale price.
     void Item(const char* pEan, const char* pCodProd, int pQt, const char* pPmc, const char* pPreco)
     {
-        ASSERT_TRUE(trn->VendaItem_Add(&dono, pCodProd, "001", pEan, "UN", pQt, Dinheiro(pPmc), Dinheiro(pPreco), Dinheiro(pPreco),
-                                       Dinheiro("1"), Currency(), Currency(), Currency(), Currency()));
+        ASSERT_TRUE(trn->VendaItem_Add(&dono, pCodProd, "001", pEan, "UN", pQt, Dinheiro(pPmc), Dinheiro(pPreco),
+                                       Dinheiro(pPreco), Dinheiro("1"), Currency(), Currency(), Currency(),
+                                       Currency()));
     }
     bool Copia(TTrnCentre_Transasao op) { return fs::exists(CaminhoReal(TDmTrnCentre::RespostaCopia(op))); }
     std::string Resposta() const { return CaminhoReal(TDmTrnCentre::Troca(TrPreAuto).Arquivos().Resposta); }
@@ -166,9 +168,11 @@ TEST_F(TrnCentre, PreAutorizacaoTrazOsItensComOPrecoEscolhido)
     EXPECT_TRUE(dono.Enabled());
     EXPECT_FALSE(core::Aguarde_Aberto());
     EXPECT_TRUE(gravador.Caixas().empty());
-    for (const auto& e : fs::recursive_directory_iterator(Raiz()))
-        if (e.is_regular_file())
+    for (const auto& e : fs::recursive_directory_iterator(Raiz())) {
+        if (e.is_regular_file()) {
             EXPECT_EQ(Arquivo_Ler(e.path().string()).find(cCartao), std::string::npos) << e.path();
+        }
+    }
 }
 
 // An answer that continues makes the same request again, with the same number, until one does not; a client
@@ -181,9 +185,11 @@ TEST_F(TrnCentre, ContinuacaoRepeteAMesmaRequisicaoAteOLimite)
     ASSERT_TRUE(PreAutorizar("52998224725"));
     const auto pedidos = cliente->DoTipo("0100");
     ASSERT_EQ(pedidos.size(), 3u);
-    for (size_t i = 0; i < pedidos[0].size(); ++i)
-        if (pedidos[0][i].compare(0, 7, "023-000") != 0)  // all but the time of each request
+    for (size_t i = 0; i < pedidos[0].size(); ++i) {
+        if (pedidos[0][i].compare(0, 7, "023-000") != 0) {  // all but the time of each request
             EXPECT_EQ(pedidos[2][i], pedidos[0][i]);
+        }
+    }
     EXPECT_EQ(Cliente::Campo(pedidos[0], "953-000"), "52998224725");
     EXPECT_EQ(trn->CdsConsultaItem.RecordCount(), 1);
     EXPECT_EQ(gravador.Textos(), std::vector<std::string>(2, "Aguarde a autorização do convênio"));
@@ -249,10 +255,10 @@ TEST_F(TrnCentre, SemOClienteInstaladoNaoAbreATela)
     fs::remove_all(CaminhoReal(TDmTrnCentre::Pasta()));
     EXPECT_FALSE(trn->AbrirPreAuto(&dono, query()));
     EXPECT_EQ(gravador.Textos(),
-              (std::vector<std::string>{"O arquivo \"C:\\Mervan\\TrnCentr\\TCTB_OPR.TXT\" não foi encontrado,\r\nverifique se "
-                                        "foi instalado o TransactionCentre!",
-                                        "A pasta \"C:\\Mervan\\TrnCentr\" não foi encontrado,\r\nverifique se foi instalado o "
-                                        "TransactionCentre!"}));
+              (std::vector<std::string>{
+                  "O arquivo \"C:\\Mervan\\TrnCentr\\TCTB_OPR.TXT\" não foi encontrado,\r\n"
+                  "verifique se foi instalado o TransactionCentre!",
+                  "A pasta \"C:\\Mervan\\TrnCentr\" não foi encontrado,\r\nverifique se foi instalado o TransactionCentre!"}));
     EXPECT_TRUE(ModalTeste::Mostrados().empty());
     EXPECT_TRUE(cliente->Pedidos().empty());
 }
@@ -370,8 +376,8 @@ TEST_F(TrnCentre, VendaDeixadaPorUmaQuedaAnuladaNaAbertura)
         cliente->Modo["0420"] = Cliente::Calar;
         EXPECT_FALSE(trn->AnularPendencia(&dono, query()));
         EXPECT_TRUE(Copia(TrEfetiv));
-        EXPECT_EQ(gravador.Textos(),
-                  std::vector<std::string>{"O TransactionCentre não respondeu a tempo,\r\nverifique se ele está em execução!"});
+        EXPECT_EQ(gravador.Textos(), std::vector<std::string>{
+                                         "O TransactionCentre não respondeu a tempo,\r\nverifique se ele está em execução!"});
 
         gravador.Esquecer();
         cliente->Modo["0420"] = Cliente::Aceitar;
