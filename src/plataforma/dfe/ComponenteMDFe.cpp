@@ -69,6 +69,23 @@ std::string TManifesto::XML() const
     return !XMLAssinado.empty() ? XMLAssinado : XMLOriginal;
 }
 
+namespace {
+
+// The manifest written from its model, with its QR code when the station has the consultation's address.
+void Gerar(const TConfiguracoesMDFe& c, TManifesto& m)
+{
+    m.MDFe.Id.clear();
+    if (const auto i = c.WebServices.Enderecos.find("MDFe/QRCode"); i != c.WebServices.Enderecos.end())
+        m.MDFe.qrCodMDFe = i->second + "?chMDFe=" + MDFe_Chave(m.MDFe) + "&tpAmb=" + TipoAmbiente_Texto(m.MDFe.ide.tpAmb);
+    m.XMLOriginal = MDFe_GerarXml(m.MDFe);
+    m.MDFe.Id = "MDFe" + MDFe_Chave(m.MDFe);
+    m.XMLAssinado.clear();
+    m.XMLProcessado.clear();
+    m.Carregada = false;
+}
+
+} // namespace
+
 TManifesto& TManifestos::Add()
 {
     TManifesto& m = m_lista.emplace_back();
@@ -94,22 +111,15 @@ bool TManifestos::LoadFromString(const std::string& pXml)
 
 void TManifestos::GerarMDFe()
 {
-    for (TManifesto& m : m_lista) {
-        m.XMLOriginal = MDFe_GerarXml(m.MDFe);
-        m.MDFe.Id = "MDFe" + MDFe_Chave(m.MDFe);
-        m.XMLAssinado.clear();
-        m.XMLProcessado.clear();
-        m.Carregada = false;
-    }
+    for (TManifesto& m : m_lista)
+        Gerar(m_dono.Configuracoes, m);
 }
 
 void TManifestos::Assinar()
 {
     for (TManifesto& m : m_lista) {
-        if (!m.Carregada || m.XMLOriginal.empty()) {
-            m.XMLOriginal = MDFe_GerarXml(m.MDFe);
-            m.MDFe.Id = "MDFe" + MDFe_Chave(m.MDFe);
-        }
+        if (!m.Carregada || m.XMLOriginal.empty())
+            Gerar(m_dono.Configuracoes, m);
         m.XMLAssinado = m_dono.Assinador().Assinar(m.XMLOriginal, "infMDFe");
     }
     if (m_dono.Configuracoes.Geral.Salvar)
@@ -251,7 +261,9 @@ TRetEventoMDFe RetEventoMDFe_Ler(const std::string& pXml)
     a.nProt = Xml_Texto(inf, "nProt");
     a.tpEvento = NumeroEvMdfe(Xml_Texto(inf, "tpEvento"));
     a.nSeqEvento = NumeroEvMdfe(Xml_Texto(inf, "nSeqEvento"));
+    // Kept on its own in the history: in the layout's namespace.
     a.XML = Xml_SemPrefixo(r);
+    a.XML.insert(std::strlen("<retEventoMDFe"), std::string(" xmlns=\"") + cNamespaceMDFe + "\"");
     return a;
 }
 
