@@ -7,6 +7,7 @@
 #include "core/bibliotecaTransacao.h"
 #include "estado/LojaParametros.h"
 #include "nfe/uNFeServico.h"
+#include "plataforma/dfe/TextoLayout.h"
 #include "plataforma/relatorios/QRPreview.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/windows/Pastas.h"
@@ -58,22 +59,9 @@ std::string DaLoja(const estado::TLojaArray<std::string>& campo, const std::stri
 }
 
 // "0 when not numeric", as the component converts the store's codes.
-int Numero(const std::string& t)
-{
-    const std::string s = Trim(t);
-    return !s.empty() && s.size() <= 9 && s.find_first_not_of("0123456789") == std::string::npos ? std::stoi(s) : 0;
-}
+int Numero(const std::string& t) { return dfe::DFe_Inteiro(Trim(t)); }
 
 TIBCConnection& Banco() { return shell::DMMaster->IBServer; }
-
-std::string Digitos(const std::string& t)
-{
-    std::string r;
-    for (char c : t)
-        if (c >= '0' && c <= '9')
-            r += c;
-    return r;
-}
 
 std::string Ate100(const std::string& t)
 {
@@ -496,7 +484,7 @@ bool MDFe_EventoEnviar(TForm* pForm, TACBrMDFe& pMDFe, int& pId)
     }
 
     // The component's errors (schema, signature, no answer) end here, before anything is written.
-    pMDFe.EnviarEvento(Digitos(vMDFe_Numero));
+    pMDFe.EnviarEvento(dfe::DFe_Digitos(vMDFe_Numero));
 
     const dfe::TRetEventoMDFe r =
         pMDFe.EventoMDFe.Retorno.empty() ? dfe::TRetEventoMDFe{} : pMDFe.EventoMDFe.Retorno[0];

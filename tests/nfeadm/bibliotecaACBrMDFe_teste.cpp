@@ -4,6 +4,7 @@
 #include "core/bibliotecaDB.h"
 #include "fakes/AutoridadeMDFeFalsa.h"
 #include "fakes/EsquemasNFe.h"
+#include "nfe/ServicoNFeDeTeste.h"
 #include "plataforma/dfe/Assinatura.h"
 #include "plataforma/relatorios/LeitorPdf.h"
 #include "plataforma/windows/Pastas.h"
@@ -30,14 +31,7 @@ protected:
     {
         ComOsMestres::SetUp();
         certificado = std::make_unique<CertificadoA1Falso>(Temporaria(), cSenha, "12345678000195", 90L * 86400, true);
-        TIBCQuery loja(shell::DMMaster->IBServer);
-        ASSERT_TRUE(core::Sql_Executar(loja,
-                                       "insert into LOJA01 (CODLOJA, CNPJ, UF, NFECERT_ARQUIVO) values ('01', "
-                                       "'12345678000195', 'SP', :CERTIFICADO)",
-                                       {{"CERTIFICADO", TValor::Binario(certificado->Bytes())}}, false, false));
-        shell::vCfg_LOJA = "01";
-        shell::vLoja01_CNPJ[1] = "12345678000195";
-        shell::vLoja01_UF[1] = "SP";
+        ServicoNFe_LojaComCertificado(certificado->Bytes(), cSenha);
         shell::vLoja01_COD_UF[1] = "35";
         shell::vLoja01_COD_CIDA[1] = "3550308";
         shell::vLoja01_CIDADE[1] = "SÃO PAULO";
@@ -50,7 +44,6 @@ protected:
         shell::vLoja01_TELEFONE[1] = "(11)3333-4444";
         shell::vLoja01_EMAIL[1] = "loja@teste.com.br;fiscal@teste.com.br";
         shell::vLoja01_NfeCert_NumSerie[1].clear();
-        shell::vLojaPar_NFeCert_Senha[1] = cSenha;
         shell::vCfg_NFeWebServ_TpAmb = 1;
         shell::vCfg_NFeGeral_FormaEmis = 0;
         shell::vCfg_NFeGeral_Salvar = false;

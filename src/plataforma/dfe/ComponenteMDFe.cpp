@@ -23,31 +23,6 @@ bool SoDigitosEvMdfe(const std::string& t)
     return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
 }
 
-std::string DigitosEvMdfe(const std::string& t)
-{
-    std::string r;
-    for (char c : t)
-        if (c >= '0' && c <= '9')
-            r += c;
-    return r;
-}
-
-std::string ZerosEvMdfe(long v, size_t n)
-{
-    std::string t = std::to_string(v);
-    return t.size() >= n ? t : std::string(n - t.size(), '0') + t;
-}
-
-size_t CaracteresEvMdfe(const std::string& t)
-{
-    size_t n = 0;
-    for (unsigned char c : t)
-        n += (c & 0xC0) != 0x80;
-    return n;
-}
-
-int NumeroEvMdfe(const std::string& t) { return SoDigitosEvMdfe(t) && t.size() <= 9 ? std::stoi(t) : 0; }
-
 } // namespace
 
 int TipoEventoMDFe_Codigo(TTipoEventoMDFe pTipo)
@@ -181,7 +156,7 @@ std::string EventoMDFe_Xml(const TEventoMDFe& e, TpcnTipoAmbiente pAmbiente)
         throw ENFe("Tipo de evento de MDF-e não suportado: " + std::to_string(int(e.tpEvento)));
     if (e.nSeqEvento < 1 || e.nSeqEvento > 99)
         throw ENFe("O número de sequência do evento deve ser de 1 a 99: " + std::to_string(e.nSeqEvento));
-    const std::string doc = DigitosEvMdfe(e.CNPJCPF.empty() ? e.chMDFe.substr(6, 14) : e.CNPJCPF);
+    const std::string doc = DFe_Digitos(e.CNPJCPF.empty() ? e.chMDFe.substr(6, 14) : e.CNPJCPF);
     if (doc.size() != 14 && doc.size() != 11)
         throw ENFe("O CNPJ do autor do evento não é válido: " + e.CNPJCPF);
     const TDetEventoMDFe& d = e.detEvento;
@@ -193,7 +168,7 @@ std::string EventoMDFe_Xml(const TEventoMDFe& e, TpcnTipoAmbiente pAmbiente)
     ev.append_attribute("xmlns") = cNamespaceMDFe;
     ev.append_attribute("versao") = cVersaoMDFe;
     pugi::xml_node inf = ev.append_child("infEvento");
-    inf.append_attribute("Id") = ("ID" + std::to_string(tp) + e.chMDFe + ZerosEvMdfe(e.nSeqEvento, 2)).c_str();
+    inf.append_attribute("Id") = ("ID" + std::to_string(tp) + e.chMDFe + DFe_Zeros(e.nSeqEvento, 2)).c_str();
     inf.append_child("cOrgao").text() = e.chMDFe.substr(0, 2).c_str();
     inf.append_child("tpAmb").text() = TipoAmbiente_Texto(pAmbiente).c_str();
     inf.append_child(doc.size() == 14 ? "CNPJ" : "CPF").text() = doc.c_str();
@@ -206,9 +181,9 @@ std::string EventoMDFe_Xml(const TEventoMDFe& e, TpcnTipoAmbiente pAmbiente)
     det.append_attribute("versaoEvento") = cVersaoMDFe;
     if (e.tpEvento == teCancelamento) {
         const std::string just = DFe_TextoDoLayout(d.xJust);
-        if (CaracteresEvMdfe(just) < 15 || CaracteresEvMdfe(just) > 255)
+        if (DFe_Caracteres(just) < 15 || DFe_Caracteres(just) > 255)
             throw ENFe("O texto da justificativa deve ter de 15 a 255 caracteres (tem " +
-                       std::to_string(CaracteresEvMdfe(just)) + ").");
+                       std::to_string(DFe_Caracteres(just)) + ").");
         pugi::xml_node c = det.append_child("evCancMDFe");
         c.append_child("descEvento").text() = "Cancelamento";
         c.append_child("nProt").text() = d.nProt.c_str();
@@ -218,14 +193,14 @@ std::string EventoMDFe_Xml(const TEventoMDFe& e, TpcnTipoAmbiente pAmbiente)
         c.append_child("descEvento").text() = "Encerramento";
         c.append_child("nProt").text() = d.nProt.c_str();
         c.append_child("dtEnc").text() = NFe_Data(d.dtEnc != 0 ? d.dtEnc : dh).c_str();
-        c.append_child("cUF").text() = ZerosEvMdfe(d.cUF, 2).c_str();
-        c.append_child("cMun").text() = ZerosEvMdfe(d.cMun, 7).c_str();
+        c.append_child("cUF").text() = DFe_Zeros(d.cUF, 2).c_str();
+        c.append_child("cMun").text() = DFe_Zeros(d.cMun, 7).c_str();
     } else {
         pugi::xml_node c = det.append_child("evIncCondutorMDFe");
         c.append_child("descEvento").text() = "Inclusao Condutor";
         pugi::xml_node cond = c.append_child("condutor");
         cond.append_child("xNome").text() = DFe_TextoDoLayout(d.xNome).c_str();
-        cond.append_child("CPF").text() = DigitosEvMdfe(d.CPF).c_str();
+        cond.append_child("CPF").text() = DFe_Digitos(d.CPF).c_str();
     }
     return Xml_Gravar(x);
 }
@@ -259,8 +234,8 @@ TRetEventoMDFe RetEventoMDFe_Ler(const std::string& pXml)
     a.xEvento = Xml_Texto(inf, "xEvento");
     a.dhRegEvento = Xml_Texto(inf, "dhRegEvento");
     a.nProt = Xml_Texto(inf, "nProt");
-    a.tpEvento = NumeroEvMdfe(Xml_Texto(inf, "tpEvento"));
-    a.nSeqEvento = NumeroEvMdfe(Xml_Texto(inf, "nSeqEvento"));
+    a.tpEvento = DFe_Inteiro(Xml_Texto(inf, "tpEvento"));
+    a.nSeqEvento = DFe_Inteiro(Xml_Texto(inf, "nSeqEvento"));
     // Kept on its own in the history: in the layout's namespace.
     a.XML = Xml_SemPrefixo(r);
     a.XML.insert(std::strlen("<retEventoMDFe"), std::string(" xmlns=\"") + cNamespaceMDFe + "\"");
@@ -337,7 +312,7 @@ TServicoDfe TComponenteMDFe::Servico(const std::string& pServico)
     s.Operacao = evento ? "mdfeRecepcaoEvento" : "mdfeRecepcao";
     s.ElementoDados = "mdfeDadosMsg";
     s.ElementoResultado = evento ? "mdfeRecepcaoEventoResult" : "mdfeRecepcaoResult";
-    s.Cabecalho = "<mdfeCabecMsg xmlns=\"" + s.Namespace + "\"><cUF>" + ZerosEvMdfe(UF_Codigo(w.UF), 2) +
+    s.Cabecalho = "<mdfeCabecMsg xmlns=\"" + s.Namespace + "\"><cUF>" + DFe_Zeros(UF_Codigo(w.UF), 2) +
                   "</cUF><versaoDados>" + cVersaoMDFe + "</versaoDados></mdfeCabecMsg>";
     return s;
 }

@@ -12,26 +12,6 @@ namespace dfe {
 
 namespace {
 
-std::string ZerosMdfe(long v, size_t n)
-{
-    std::string t = std::to_string(v < 0 ? -v : v);
-    return t.size() >= n ? t : std::string(n - t.size(), '0') + t;
-}
-
-std::string DigitosMdfe(const std::string& t)
-{
-    std::string r;
-    for (char c : t)
-        if (c >= '0' && c <= '9')
-            r += c;
-    return r;
-}
-
-int InteiroMdfe(const std::string& t)
-{
-    return !t.empty() && t.size() <= 9 && t.find_first_not_of("0123456789") == std::string::npos ? std::stoi(t) : 0;
-}
-
 // Children written in the layout's order; an empty optional text is left out.
 struct NoMdfe {
     pugi::xml_node n;
@@ -80,8 +60,8 @@ void RodoEscreverMdfe(NoMdfe rodo, const TRodoMDFe& r)
     NoMdfe veic = rodo.F("veicTracao");
     veic.O("cInt", v.cInt).T("placa", v.placa).O("RENAVAM", v.RENAVAM).T("tara", std::to_string(v.tara));
     for (const TCondutorMDFe& c : v.condutor)
-        veic.F("condutor").T("xNome", c.xNome).T("CPF", DigitosMdfe(c.CPF));
-    veic.T("tpRod", ZerosMdfe(v.tpRod, 2)).T("tpCar", ZerosMdfe(v.tpCar, 2)).O("UF", v.UF);
+        veic.F("condutor").T("xNome", c.xNome).T("CPF", DFe_Digitos(c.CPF));
+    veic.T("tpRod", DFe_Zeros(v.tpRod, 2)).T("tpCar", DFe_Zeros(v.tpCar, 2)).O("UF", v.UF);
 }
 
 } // namespace
@@ -91,7 +71,7 @@ std::string MDFe_Chave(const TMDFe& m)
     if (m.Id.size() == 48)
         return m.Id.substr(4);
     const TIdeMDFe& i = m.ide;
-    std::string doc = DigitosMdfe(m.Emit.CNPJCPF);
+    std::string doc = DFe_Digitos(m.Emit.CNPJCPF);
     if (doc.empty() || doc.size() > 14)
         throw ENFe("O CNPJ do emitente do MDF-e não é válido: " + m.Emit.CNPJCPF);
     doc = std::string(14 - doc.size(), '0') + doc;
@@ -101,9 +81,9 @@ std::string MDFe_Chave(const TMDFe& m)
     if (i.cMDF <= 0 || i.cMDF > 99999999)
         throw ENFe("O código numérico do MDF-e não foi informado.");
     const TDataPartes d = DecodeDate(i.dhEmi);
-    const std::string chave43 = ZerosMdfe(i.cUF, 2) + ZerosMdfe(d.ano % 100, 2) + ZerosMdfe(d.mes, 2) + doc + i.mod +
-                                ZerosMdfe(i.serie, 3) + ZerosMdfe(i.nMDF, 9) + TipoEmissao_Texto(i.tpEmis) +
-                                ZerosMdfe(i.cMDF, 8);
+    const std::string chave43 = DFe_Zeros(i.cUF, 2) + DFe_Zeros(d.ano % 100, 2) + DFe_Zeros(d.mes, 2) + doc + i.mod +
+                                DFe_Zeros(i.serie, 3) + DFe_Zeros(i.nMDF, 9) + TipoEmissao_Texto(i.tpEmis) +
+                                DFe_Zeros(i.cMDF, 8);
     return chave43 + std::to_string(Chave_Digito(chave43));
 }
 
@@ -129,13 +109,13 @@ std::string MDFe_GerarXml(const TMDFe& m)
     inf.A("versao", cVersaoMDFe).A("Id", "MDFe" + chave);
     const std::string fuso = NFe_FusoLocal(i.dhEmi);
     NoMdfe ide = inf.F("ide");
-    ide.T("cUF", ZerosMdfe(i.cUF, 2))
+    ide.T("cUF", DFe_Zeros(i.cUF, 2))
         .T("tpAmb", TipoAmbiente_Texto(i.tpAmb))
         .T("tpEmit", std::to_string(int(i.tpEmit) + 1))
         .T("mod", i.mod)
         .T("serie", std::to_string(i.serie))
         .T("nMDF", std::to_string(i.nMDF))
-        .T("cMDF", ZerosMdfe(i.cMDF, 8))
+        .T("cMDF", DFe_Zeros(i.cMDF, 8))
         .T("cDV", chave.substr(43))
         .T("modal", std::to_string(int(i.modal) + 1))
         .T("dhEmi", NFe_DataHora(i.dhEmi, fuso))
@@ -145,21 +125,21 @@ std::string MDFe_GerarXml(const TMDFe& m)
         .T("UFIni", i.UFIni)
         .T("UFFim", i.UFFim);
     for (const auto& c : i.infMunCarrega)
-        ide.F("infMunCarrega").T("cMunCarrega", ZerosMdfe(c.cMunCarrega, 7)).T("xMunCarrega", c.xMunCarrega);
+        ide.F("infMunCarrega").T("cMunCarrega", DFe_Zeros(c.cMunCarrega, 7)).T("xMunCarrega", c.xMunCarrega);
     for (const std::string& uf : i.infPercurso)
         ide.F("infPercurso").T("UFPer", uf);
 
     const TEmitMDFe& e = m.Emit;
     NoMdfe emissor = inf.F("emit");
-    const std::string doc14 = DigitosMdfe(e.CNPJCPF);
-    emissor.T(doc14.size() == 11 ? "CPF" : "CNPJ", doc14).O("IE", DigitosMdfe(e.IE)).T("xNome", e.xNome).O("xFant", e.xFant);
+    const std::string doc14 = DFe_Digitos(e.CNPJCPF);
+    emissor.T(doc14.size() == 11 ? "CPF" : "CNPJ", doc14).O("IE", DFe_Digitos(e.IE)).T("xNome", e.xNome).O("xFant", e.xFant);
     const auto& a = e.enderEmit;
     NoMdfe end = emissor.F("enderEmit");
-    end.T("xLgr", a.xLgr).T("nro", a.nro).O("xCpl", a.xCpl).T("xBairro", a.xBairro).T("cMun", ZerosMdfe(a.cMun, 7))
+    end.T("xLgr", a.xLgr).T("nro", a.nro).O("xCpl", a.xCpl).T("xBairro", a.xBairro).T("cMun", DFe_Zeros(a.cMun, 7))
         .T("xMun", a.xMun);
     if (a.CEP > 0)
-        end.T("CEP", ZerosMdfe(a.CEP, 8));
-    end.T("UF", a.UF).O("fone", DigitosMdfe(a.fone)).O("email", a.email.substr(0, a.email.find(';')));
+        end.T("CEP", DFe_Zeros(a.CEP, 8));
+    end.T("UF", a.UF).O("fone", DFe_Digitos(a.fone)).O("email", a.email.substr(0, a.email.find(';')));
 
     NoMdfe modal = inf.F("infModal");
     modal.A("versaoModal", cVersaoMDFe);
@@ -168,7 +148,7 @@ std::string MDFe_GerarXml(const TMDFe& m)
     NoMdfe docs = inf.F("infDoc");
     for (const TMunDescarga& d : m.infMunDescarga) {
         NoMdfe mun = docs.F("infMunDescarga");
-        mun.T("cMunDescarga", ZerosMdfe(d.cMunDescarga, 7)).T("xMunDescarga", d.xMunDescarga);
+        mun.T("cMunDescarga", DFe_Zeros(d.cMunDescarga, 7)).T("xMunDescarga", d.xMunDescarga);
         for (const TInfNFeMDFe& n : d.infNFe)
             mun.F("infNFe").T("chNFe", n.chNFe).O("SegCodBarra", n.SegCodBarra);
     }
@@ -177,7 +157,7 @@ std::string MDFe_GerarXml(const TMDFe& m)
         tot.T("qCTe", std::to_string(m.tot.qCTe));
     if (m.tot.qNFe > 0)
         tot.T("qNFe", std::to_string(m.tot.qNFe));
-    tot.T("vCarga", DinheiroMdfe(m.tot.vCarga)).T("cUnid", ZerosMdfe(m.tot.cUnid, 2)).T("qCarga", QuantidadeMdfe(m.tot.qCarga));
+    tot.T("vCarga", DinheiroMdfe(m.tot.vCarga)).T("cUnid", DFe_Zeros(m.tot.cUnid, 2)).T("qCarga", QuantidadeMdfe(m.tot.qCarga));
     if (!DFe_TextoDoLayout(m.infCpl).empty())
         inf.F("infAdic").T("infCpl", m.infCpl);
     if (!m.qrCodMDFe.empty())
@@ -196,9 +176,9 @@ TProtMDFe MDFe_ProtocoloLer(const pugi::xml_node& protMDFe)
     p.nProt = Xml_Texto(inf, "nProt");
     p.digVal = Xml_Texto(inf, "digVal");
     const std::string c = Xml_Texto(inf, "cStat");
-    if (!c.empty() && InteiroMdfe(c) == 0 && c != "0")
+    if (!c.empty() && DFe_Inteiro(c) == 0 && c != "0")
         throw ENFe("O código do protocolo do MDF-e não é um número: " + c);
-    p.cStat = InteiroMdfe(c);
+    p.cStat = DFe_Inteiro(c);
     p.xMotivo = Xml_Texto(inf, "xMotivo");
     return p;
 }
@@ -217,28 +197,28 @@ TMDFe MDFe_LerXml(const std::string& xml)
     TMDFe m;
     m.Id = inf.attribute("Id").value();
     const pugi::xml_node ide = Xml_Filho(inf, "ide");
-    m.ide.cUF = InteiroMdfe(Xml_Texto(ide, "cUF"));
+    m.ide.cUF = DFe_Inteiro(Xml_Texto(ide, "cUF"));
     TipoAmbiente_DeTexto(Xml_Texto(ide, "tpAmb"), m.ide.tpAmb);
-    m.ide.tpEmit = TTipoEmitenteMDFe(std::max(0, InteiroMdfe(Xml_Texto(ide, "tpEmit")) - 1));
+    m.ide.tpEmit = TTipoEmitenteMDFe(std::max(0, DFe_Inteiro(Xml_Texto(ide, "tpEmit")) - 1));
     m.ide.mod = Xml_Texto(ide, "mod");
-    m.ide.serie = InteiroMdfe(Xml_Texto(ide, "serie"));
-    m.ide.nMDF = InteiroMdfe(Xml_Texto(ide, "nMDF"));
-    m.ide.cMDF = InteiroMdfe(Xml_Texto(ide, "cMDF"));
-    m.ide.modal = TModalMDFe(std::max(0, InteiroMdfe(Xml_Texto(ide, "modal")) - 1));
+    m.ide.serie = DFe_Inteiro(Xml_Texto(ide, "serie"));
+    m.ide.nMDF = DFe_Inteiro(Xml_Texto(ide, "nMDF"));
+    m.ide.cMDF = DFe_Inteiro(Xml_Texto(ide, "cMDF"));
+    m.ide.modal = TModalMDFe(std::max(0, DFe_Inteiro(Xml_Texto(ide, "modal")) - 1));
     TipoEmissao_DeTexto(Xml_Texto(ide, "tpEmis"), m.ide.tpEmis);
     m.ide.verProc = Xml_Texto(ide, "verProc");
     m.ide.UFIni = Xml_Texto(ide, "UFIni");
     m.ide.UFFim = Xml_Texto(ide, "UFFim");
     for (pugi::xml_node n = ide.first_child(); n; n = n.next_sibling()) {
         if (std::strcmp(Xml_NomeLocal(n), "infMunCarrega") == 0)
-            m.ide.infMunCarrega.push_back({InteiroMdfe(Xml_Texto(n, "cMunCarrega")), Xml_Texto(n, "xMunCarrega")});
+            m.ide.infMunCarrega.push_back({DFe_Inteiro(Xml_Texto(n, "cMunCarrega")), Xml_Texto(n, "xMunCarrega")});
         else if (std::strcmp(Xml_NomeLocal(n), "infPercurso") == 0)
             m.ide.infPercurso.push_back(Xml_Texto(n, "UFPer"));
     }
     const std::string dh = Xml_Texto(ide, "dhEmi");
     if (dh.size() >= 19)
-        m.ide.dhEmi = EncodeDate(InteiroMdfe(dh.substr(0, 4)), InteiroMdfe(dh.substr(5, 2)), InteiroMdfe(dh.substr(8, 2))) +
-                      EncodeTime(InteiroMdfe(dh.substr(11, 2)), InteiroMdfe(dh.substr(14, 2)), InteiroMdfe(dh.substr(17, 2)));
+        m.ide.dhEmi = EncodeDate(DFe_Inteiro(dh.substr(0, 4)), DFe_Inteiro(dh.substr(5, 2)), DFe_Inteiro(dh.substr(8, 2))) +
+                      EncodeTime(DFe_Inteiro(dh.substr(11, 2)), DFe_Inteiro(dh.substr(14, 2)), DFe_Inteiro(dh.substr(17, 2)));
     const pugi::xml_node emissor = Xml_Filho(inf, "emit");
     m.Emit.CNPJCPF = Xml_Texto(emissor, "CNPJ").empty() ? Xml_Texto(emissor, "CPF") : Xml_Texto(emissor, "CNPJ");
     m.Emit.IE = Xml_Texto(emissor, "IE");
@@ -246,8 +226,8 @@ TMDFe MDFe_LerXml(const std::string& xml)
     m.Emit.xFant = Xml_Texto(emissor, "xFant");
     const pugi::xml_node end = Xml_Filho(emissor, "enderEmit");
     m.Emit.enderEmit = {Xml_Texto(end, "xLgr"), Xml_Texto(end, "nro"), Xml_Texto(end, "xCpl"),
-                        Xml_Texto(end, "xBairro"), InteiroMdfe(Xml_Texto(end, "cMun")), Xml_Texto(end, "xMun"),
-                        InteiroMdfe(Xml_Texto(end, "CEP")), Xml_Texto(end, "UF"), Xml_Texto(end, "fone"),
+                        Xml_Texto(end, "xBairro"), DFe_Inteiro(Xml_Texto(end, "cMun")), Xml_Texto(end, "xMun"),
+                        DFe_Inteiro(Xml_Texto(end, "CEP")), Xml_Texto(end, "UF"), Xml_Texto(end, "fone"),
                         Xml_Texto(end, "email")};
     const pugi::xml_node rodo = Xml_Filho(Xml_Filho(inf, "infModal"), "rodo");
     m.rodo.RNTRC = Xml_Texto(Xml_Filho(rodo, "infANTT"), "RNTRC");
@@ -256,9 +236,9 @@ TMDFe MDFe_LerXml(const std::string& xml)
     v.cInt = Xml_Texto(veic, "cInt");
     v.placa = Xml_Texto(veic, "placa");
     v.RENAVAM = Xml_Texto(veic, "RENAVAM");
-    v.tara = InteiroMdfe(Xml_Texto(veic, "tara"));
-    v.tpRod = InteiroMdfe(Xml_Texto(veic, "tpRod"));
-    v.tpCar = InteiroMdfe(Xml_Texto(veic, "tpCar"));
+    v.tara = DFe_Inteiro(Xml_Texto(veic, "tara"));
+    v.tpRod = DFe_Inteiro(Xml_Texto(veic, "tpRod"));
+    v.tpCar = DFe_Inteiro(Xml_Texto(veic, "tpCar"));
     v.UF = Xml_Texto(veic, "UF");
     for (pugi::xml_node n = veic.first_child(); n; n = n.next_sibling())
         if (std::strcmp(Xml_NomeLocal(n), "condutor") == 0)
@@ -266,21 +246,21 @@ TMDFe MDFe_LerXml(const std::string& xml)
     for (pugi::xml_node d = Xml_Filho(inf, "infDoc").first_child(); d; d = d.next_sibling()) {
         if (std::strcmp(Xml_NomeLocal(d), "infMunDescarga") != 0)
             continue;
-        TMunDescarga mun{InteiroMdfe(Xml_Texto(d, "cMunDescarga")), Xml_Texto(d, "xMunDescarga"), {}};
+        TMunDescarga mun{DFe_Inteiro(Xml_Texto(d, "cMunDescarga")), Xml_Texto(d, "xMunDescarga"), {}};
         for (pugi::xml_node n = d.first_child(); n; n = n.next_sibling())
             if (std::strcmp(Xml_NomeLocal(n), "infNFe") == 0)
                 mun.infNFe.push_back({Xml_Texto(n, "chNFe"), Xml_Texto(n, "SegCodBarra")});
         m.infMunDescarga.push_back(std::move(mun));
     }
     const pugi::xml_node tot = Xml_Filho(inf, "tot");
-    m.tot.qCTe = InteiroMdfe(Xml_Texto(tot, "qCTe"));
-    m.tot.qNFe = InteiroMdfe(Xml_Texto(tot, "qNFe"));
+    m.tot.qCTe = DFe_Inteiro(Xml_Texto(tot, "qCTe"));
+    m.tot.qNFe = DFe_Inteiro(Xml_Texto(tot, "qNFe"));
     std::string vCarga = Xml_Texto(tot, "vCarga");
     for (char& c : vCarga)
         if (c == '.')
             c = ',';
     m.tot.vCarga = Currency::Ler(vCarga);
-    m.tot.cUnid = InteiroMdfe(Xml_Texto(tot, "cUnid"));
+    m.tot.cUnid = DFe_Inteiro(Xml_Texto(tot, "cUnid"));
     m.tot.qCarga = std::atof(Xml_Texto(tot, "qCarga").c_str());
     m.infCpl = Xml_Texto(Xml_Filho(inf, "infAdic"), "infCpl");
     m.qrCodMDFe = Xml_Texto(Xml_Filho(mdfe, "infMDFeSupl"), "qrCodMDFe");

@@ -1,3 +1,4 @@
+#include "ManifestoDeTeste.h"
 #include "NotasDeTeste.h"
 #include "apoio/FonteDeTeste.h"
 #include "fakes/AutoridadeMDFeFalsa.h"
@@ -19,54 +20,6 @@ const std::string cLeiaute = "mdfe-3.00";
 
 std::string Esquemas() { return Teste_PastaDoFonte() + "/tests/fakes/esquemas/mdfe-3.00"; }
 
-std::string ChaveNFe(int i)
-{
-    const std::string c43 = "3526121234567800019555001" + std::string(9 - std::to_string(i).size(), '0') +
-                            std::to_string(i) + "100000017";
-    return c43 + std::to_string(Chave_Digito(c43));
-}
-
-// A road manifest of the store of the test certificate (SP), own cargo, one vehicle and driver, the keys given.
-void Preencher(TMDFe& m, int chaves = 2)
-{
-    auto& i = m.ide;
-    i.cUF = 35;
-    i.tpAmb = taHomologacao;
-    i.tpEmit = teTranspCargaPropria;
-    i.serie = 1;
-    i.nMDF = 42;
-    i.cMDF = 73915026;
-    i.modal = moRodoviario;
-    i.dhEmi = EncodeDate(2026, 12, 17) + EncodeTime(9, 30, 0);
-    i.verProc = "3.00";
-    i.UFIni = "SP";
-    i.UFFim = "RJ";
-    i.infMunCarrega = {{3550308, "SAO PAULO"}};
-    i.infPercurso = {"MG"};
-    m.Emit.CNPJCPF = "12345678000195";
-    m.Emit.IE = "111222333444";
-    m.Emit.xNome = "LOJA DE TESTE LTDA";
-    m.Emit.xFant = m.Emit.xNome;
-    m.Emit.enderEmit = {"RUA DAS FLORES", "100", "", "CENTRO", 3550308, "SAO PAULO", 1001000, "SP", "1133334444",
-                        "loja@teste.com.br"};
-    auto& v = m.rodo.veicTracao;
-    v.placa = "ABC1D23";
-    v.RENAVAM = "12345678901";
-    v.tara = 8000;
-    v.tpRod = 3;
-    v.tpCar = 2;
-    v.UF = "SP";
-    v.condutor = {{"JOSÉ DA SILVA", "12345678909"}};
-    TMunDescarga d{3304557, "RIO DE JANEIRO", {}};
-    for (int k = 1; k <= chaves; ++k)
-        d.infNFe.push_back({ChaveNFe(k), ""});
-    m.infMunDescarga = {d};
-    m.tot.qNFe = chaves;
-    m.tot.vCarga = Currency(1500);
-    m.tot.cUnid = 1;
-    m.tot.qCarga = 320.5;
-}
-
 class ComponenteMDFe : public ::testing::Test {
 protected:
     ComponenteMDFe()
@@ -85,7 +38,7 @@ protected:
     TManifesto& Novo(int chaves = 2)
     {
         TManifesto& m = mdfe.Manifestos.Add();
-        Preencher(m.MDFe, chaves);
+        ManifestoDeTeste_Preencher(m.MDFe, ChavesNFeDeTeste(chaves));
         return m;
     }
     TEventoMDFe Evento(TTipoEventoMDFe tipo)
