@@ -434,6 +434,8 @@ std::string MDFe_NSeqDescricao(int pNSeq)
 
 void MDFe_EventoMontar(TACBrMDFe& pMDFe, dfe::TTipoEventoMDFe pTipo, const std::string& pLoja)
 {
+    if (pMDFe.Manifestos.Count() == 0)
+        throw dfe::ENFe("Nenhum MDF-e foi carregado para o evento.");
     pMDFe.EventoMDFe.Clear();
     dfe::TEventoMDFe& e = pMDFe.EventoMDFe.Add();
     const dfe::TMDFe& m = pMDFe.Manifestos[0].MDFe;
@@ -513,6 +515,7 @@ bool MDFe_EventoEnviar(TForm* pForm, TACBrMDFe& pMDFe, int& pId)
         id = int(shell::DMMaster->GeneratorValue("GEN_NOTA01_HIST", 1, &t.Transacao()));
     vMDFe_Justificativa = "Id=" + std::to_string(idManifesto) + ";" + vMDFe_Justificativa;
     const int nseq = MDFe_EventoNSeq(tipo);
+    // The signed XML and the answers go as their bytes: a signature holds only over the very bytes it signed.
     c.Campo("ID", TValor(id)).Campo("LOJA", TValor(shell::vCfg_LOJA)).Campo("DATAFIM", TValor::Data(vMDFe_DataFim));
     if (inclusao) {
         vMDFe_Xml = manifesto.Xml;
@@ -520,12 +523,12 @@ bool MDFe_EventoEnviar(TForm* pForm, TACBrMDFe& pMDFe, int& pId)
             .Campo("NUMERO", TValor(manifesto.Numero))
             .Campo("MODELO", TValor(manifesto.Modelo))
             .Campo("SERIE", TValor(manifesto.Serie))
-            .Campo("XML", TValor(manifesto.Xml));
+            .Campo("XML", TValor::Binario(manifesto.Xml));
     }
     c.Campo("NSEQ", TValor(nseq))
         .Campo("JUSTIFICATIVA", TValor(vMDFe_Justificativa))
         .Campo("TIPO", TValor("MDFe"))
-        .Campo("XMLDEST", TValor(vMDFe_XmlDest));
+        .Campo("XMLDEST", TValor::Binario(vMDFe_XmlDest));
     if (!vMDFe_XmlStatus.empty())
         c.Campo("XMLSTATUS", TValor(vMDFe_XmlStatus));
     if (!c.Executar(t.Query(), core::TSqlOperacao::UpdateOrInsert, "nota01_hist", "ID"))

@@ -105,7 +105,7 @@ protected:
             "insert into NOTA01_HIST (ID, TIPO, LOJA, DATA, NUMERO, MODELO, SERIE, NSEQ, XML, XMLDEST, XMLSTATUS) "
             "values (:ID, 'MDFe', :LOJA, :DATA, :NUMERO, '58', '1', 2, :XML, :XML, '100 - Autorizado o uso do MDF-e')",
             {{"ID", TValor(id)}, {"LOJA", TValor(loja)}, {"DATA", TValor::Data(EncodeDate(2026, 12, 17))},
-             {"NUMERO", TValor(numero)}, {"XML", TValor(mdfe.Manifestos[0].XML())}},
+             {"NUMERO", TValor(numero)}, {"XML", TValor::Binario(mdfe.Manifestos[0].XML())}},
             false, false));
         const std::string pedido = "P" + numero;
         mestre->Escrever("insert into NOTA01_HIST_LN (IDHIST, PEDIDO, NUMERO) values (" + std::to_string(id) + ", '" +
@@ -173,6 +173,24 @@ TEST_F(ServicoMDFe, ManifestoMontadoDoEstadoDeTrabalhoEDaLoja)
     shell::vLoja01_COD_CIDA[1] = "35A0308";
     dfe::TEmitMDFe emissor;
     EXPECT_THROW(MDFe_EmitCarregar(emissor, "01"), dfe::ENFe);
+}
+
+TEST_F(ServicoMDFe, ModoDoInicioMantemOuLimpaOsManifestosCarregados)
+{
+    const struct { int modo; int restantes; bool liga; } casos[] = {{0, 0, true}, {1, 1, false}, {2, 0, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.modo);
+        TACBrMDFe componente;
+        TACBrMDFeDAMDFeRL relatorio;
+        componente.Manifestos.Add();
+        vMDFe_Percurso = {"PR"};
+        vMDFe_CondutorNome = "MARIA SOUZA";
+        ASSERT_TRUE(MDFe_Ini(nullptr, componente, &relatorio, c.modo, "01"));
+        EXPECT_EQ(componente.Manifestos.Count(), c.restantes);
+        EXPECT_EQ(componente.DAMDFE == &relatorio, c.liga);
+        EXPECT_TRUE(vMDFe_Percurso.empty());
+        EXPECT_EQ(vMDFe_CondutorNome, "MARIA SOUZA");  // the inclusion sets it before every use
+    }
 }
 
 TEST_F(ServicoMDFe, AmbienteDaEstacaoNoComponenteENoManifesto)
@@ -255,6 +273,8 @@ TEST_F(ServicoMDFe, CadaInclusaoDeCondutorAceitaTemSuaSequenciaESuaLinha)
         EXPECT_EQ(Linha(id, "NSEQ, JUSTIFICATIVA, NUMERO, MODELO, SERIE, DATA, LOJA"),
                   "4|Id=" + std::to_string(manifesto) + ";|000042|58|1|" + Linha(manifesto, "DATA") + "|01");
     EXPECT_EQ(Linha(ids[0], "XML"), Linha(manifesto, "XML"));
+    std::string motivo;
+    EXPECT_TRUE(dfe::Assinatura_Verificar(dfe::MDFe_ElementoMDFe(Linha(ids[0], "XML")), motivo)) << motivo;
     // The manifest itself stays open.
     EXPECT_EQ(Linha(manifesto, "NSEQ"), "2");
 
