@@ -515,8 +515,8 @@ bool MDFe_EventoEnviar(TForm* pForm, TACBrMDFe& pMDFe, int& pId)
         id = int(shell::DMMaster->GeneratorValue("GEN_NOTA01_HIST", 1, &t.Transacao()));
     vMDFe_Justificativa = "Id=" + std::to_string(idManifesto) + ";" + vMDFe_Justificativa;
     const int nseq = MDFe_EventoNSeq(tipo);
-    // The signed XML and the answers go as their bytes: a signature holds only over the very bytes it signed.
     c.Campo("ID", TValor(id)).Campo("LOJA", TValor(shell::vCfg_LOJA)).Campo("DATAFIM", TValor::Data(vMDFe_DataFim));
+    // The signed XML and the answers go as their bytes: a signature holds only over the very bytes it signed.
     if (inclusao) {
         vMDFe_Xml = manifesto.Xml;
         c.Campo("DATA", TValor::Data(manifesto.Data))
