@@ -12,6 +12,8 @@
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uLojaParametros.h"
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -218,6 +220,11 @@ TEST_F(ServicoMDFe, SemCertificadoNoCadastroUsaOArquivoDoNumeroDeSerie)
     // The serial's letters and digits name the file: it cannot climb out of the folder.
     EXPECT_EQ(mdfe.Configuracoes.Certificados.ArquivoPFX, CaminhoReal("C:\\Mervan\\Certificados\\12ABcd.pfx"));
     EXPECT_EQ(mdfe.Configuracoes.Certificados.Senha, cSenha);
+    // The certificate exported there under that name signs.
+    const std::string arquivo = mdfe.Configuracoes.Certificados.ArquivoPFX;
+    std::filesystem::create_directories(std::filesystem::path(arquivo).parent_path());
+    std::ofstream(arquivo, std::ios::binary) << certificado->Bytes();
+    EXPECT_NO_THROW(mdfe.Assinador());
 }
 
 TEST_F(ServicoMDFe, CancelamentoEEncerramentoMudamALinhaDoManifesto)
