@@ -38,9 +38,6 @@ std::string vMDFe_XmlDest;
 std::string vMDFe_XmlStatus;
 int vMDFe_CStat = 0;
 
-std::string& vCertNumeroSerie = nfe::vCertNumSerie;
-std::string& vCertSubjectName = nfe::vCertSubjectName;
-
 namespace {
 
 constexpr core::TCaixa cCaixaMDFe = core::cCaixaPadrao;
