@@ -228,10 +228,10 @@ void MDFe_Configurar(TACBrMDFe& pMDFe, const std::string& pLoja)
     if (!pfx.empty()) {
         cert.NumeroSerie = DaLoja(shell::vLoja01_NfeCert_NumSerie, pLoja);
     } else {
-        vCertNumeroSerie = DaLoja(shell::vLoja01_NfeCert_NumSerie, pLoja);
-        vCertSubjectName = DaLoja(shell::vLoja01_NfeCert_SubjectName, pLoja);
-        cert.NumeroSerie = vCertNumeroSerie;
-        const std::string arquivo = MDFe_CertificadoArquivo(vCertNumeroSerie);
+        nfe::vCertNumSerie = DaLoja(shell::vLoja01_NfeCert_NumSerie, pLoja);
+        nfe::vCertSubjectName = DaLoja(shell::vLoja01_NfeCert_SubjectName, pLoja);
+        cert.NumeroSerie = nfe::vCertNumSerie;
+        const std::string arquivo = MDFe_CertificadoArquivo(nfe::vCertNumSerie);
         cert.ArquivoPFX = arquivo.empty() ? "" : CaminhoReal(arquivo);
     }
     // The follow-up program holds the station store's parameters for any store.

@@ -8,7 +8,6 @@
 // without one, the certificate of the store's serial number is the file "<serial>.pfx" in the folder
 // "Certificados" of the work root. The certificate and proxy passwords go to the component only.
 #pragma once
-#include "nfe/uNFeServico.h"
 #include "plataforma/dfe/ComponenteMDFe.h"
 #include "plataforma/dfe/Damdfe.h"
 #include "plataforma/relatorios/QRPagina.h"
@@ -75,9 +74,7 @@ extern std::string vMDFe_XmlDest;
 extern std::string vMDFe_XmlStatus;
 extern int vMDFe_CStat;
 
-// Shared with NF-e issuing: the certificate the last set-up selected.
-inline std::string& vCertNumeroSerie = nfe::vCertNumSerie;
-inline std::string& vCertSubjectName = nfe::vCertSubjectName;
+// The certificate the last set-up selected is NF-e issuing's own: nfe::vCertNumSerie and nfe::vCertSubjectName.
 
 // ---------------------------------------------------------------- the routines
 

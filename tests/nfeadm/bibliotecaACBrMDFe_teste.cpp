@@ -5,6 +5,7 @@
 #include "fakes/AutoridadeMDFeFalsa.h"
 #include "fakes/EsquemasNFe.h"
 #include "nfe/ServicoNFeDeTeste.h"
+#include "nfe/uNFeServico.h"
 #include "plataforma/dfe/Assinatura.h"
 #include "plataforma/relatorios/LeitorPdf.h"
 #include "plataforma/windows/Pastas.h"
@@ -215,8 +216,8 @@ TEST_F(ServicoMDFe, SemCertificadoNoCadastroUsaOArquivoDoNumeroDeSerie)
     shell::vLoja01_NfeCert_SubjectName[1] = "LOJA DE TESTE LTDA:12345678000195";
     MDFe_Configurar(mdfe, "01");
     EXPECT_TRUE(mdfe.Configuracoes.Certificados.DadosPFX.empty());
-    EXPECT_EQ(vCertNumeroSerie, "12:AB/../cd");
-    EXPECT_EQ(vCertSubjectName, "LOJA DE TESTE LTDA:12345678000195");
+    EXPECT_EQ(nfe::vCertNumSerie, "12:AB/../cd");
+    EXPECT_EQ(nfe::vCertSubjectName, "LOJA DE TESTE LTDA:12345678000195");
     // The serial's letters and digits name the file: it cannot climb out of the folder.
     EXPECT_EQ(mdfe.Configuracoes.Certificados.ArquivoPFX, CaminhoReal("C:\\Mervan\\Certificados\\12ABcd.pfx"));
     EXPECT_EQ(mdfe.Configuracoes.Certificados.Senha, cSenha);

@@ -167,6 +167,8 @@ TEST_F(ComponenteMDFe, EventosConferemComOsEsquemasEAsRespostasSaoLidas)
         EXPECT_EQ(std::to_string(r.tpEvento), c.codigo);
         EXPECT_EQ(r.nProt, M::cProtocoloEvento);
         EXPECT_EQ(EsquemaNFe_Validar(PastaDeTeste(), "retEventoMDFe_v3.00.xsd", r.XML, cLeiaute), "");
+        EXPECT_EQ(EsquemaNFe_Validar(PastaDeTeste(), "procEventoMDFe_v3.00.xsd",
+                                     ProcEventoMDFe_Xml(e.XMLAssinado, r.XML), cLeiaute), "");
     }
     const std::string cancelamento = EventoMDFe_Xml(Evento(teCancelamento), taHomologacao);
     EXPECT_EQ(AutoridadeFiscalFalsa::Campo(cancelamento, "xJust"), "CARGA NAO SAIU DO DEPOSITO");
