@@ -9,8 +9,8 @@
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTeclas.h"
 #include "core/bibliotecaTransacao.h"
-#include "estoque/uPedi01ConfDados.h"
 #include "estoque/uFrmTransferenciaDeProdutos.h"
+#include "estoque/uPedi01ConfDados.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uAcessoModulo.h"
 #include <cmath>
