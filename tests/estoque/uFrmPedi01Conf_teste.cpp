@@ -312,13 +312,16 @@ TEST_F(Pedi01Conf, PreTransferenciaConferidaSoFechaComOContadoIgual)
     EXPECT_TRUE(Conf("01P0000003").empty()) << "a check only";
 }
 
-TEST_F(Pedi01Conf, AberturaRecusadaSemPedidoOuTipo)
+TEST_F(Pedi01Conf, AberturaRecusadaSemPedidoTipoOuItens)
 {
     EXPECT_FALSE(Pedi01Conf_Abrir(nullptr, {}, Tp3));
     EXPECT_FALSE(Pedi01Conf_AbrirPedido(nullptr, "01T0000091", TpNda));
+    ModalTeste::Registrar<TFrmPedi01Conf>([](TFrmPedi01Conf&) {});  // closes itself: nothing to count
+    EXPECT_FALSE(Pedi01Conf_AbrirPedido(nullptr, "01T0000099", Tp3));
     EXPECT_EQ(gravador.Textos(), (std::vector<std::string>{"O numero do pedido não foi preenchido!",
                                                            "Tipo de operação a ser confirmada não foi preenchido "
-                                                           "corretamente!"}));
+                                                           "corretamente!",
+                                                           "Não foi encontrados itens para o pedido!"}));
 }
 
 // ---------------------------------------------------------------- a lost commit answer, on the test server
