@@ -135,8 +135,9 @@ TEST_F(Pedi01Conf, ImportacaoDaPreTransferenciaOfereceSoORestante)
     ASSERT_TRUE(Pedi01Conf_AbrirPedido(nullptr, "01P0000001", Tp3ImportarPreTransf));
     ASSERT_EQ(vPedi01Conf_PedidosGravados.size(), 1u);
     const std::string novo = vPedi01Conf_PedidosGravados.front();
-    EXPECT_EQ(mestre->Ler("select TIPO, LOJA, CONDICAO, OBS, OPERADOR from PEDI01 where PEDIDO = '" + novo + "'"),
-              "3|01|02|Vitrine|5");
+    EXPECT_EQ(mestre->Ler("select TIPO, LOJA, CONDICAO, OBS, OPERADOR, CPF, OBSP2, PONTUAL from PEDI01 "
+                          "where PEDIDO = '" + novo + "'"),
+              "3|01|02|Vitrine|5|09:05|Transf=Versão 7Kd1.2.3.0|0");
     EXPECT_EQ(Banco_Linhas(mestre->Arquivo(), "select NROITEM, TIPO, CODPROD, QTDADE, PEDIDOORIGEM, PRECO from MOVI01 "
                                               "where PEDIDO = '" + novo + "'"),
               std::vector<std::string>{"1|3|00001|2|01P0000001|2"});
