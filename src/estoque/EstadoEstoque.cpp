@@ -18,7 +18,7 @@ ESTADO_REGISTRAR("estoque: residentes", DmMasterForn01, FrmConfirmaTransf, frmDe
     FrmProdEnvioaAnalise_Retorno, frmTransferenciaDeProdutos);
 ESTADO_REGISTRAR("estoque: pesquisas", FrmPesquisaDePedi01_Tipo3ParaDevolver, frmPesquisaDeFornecedores);
 ESTADO_REGISTRAR("estoque: cadastro de fornecedores", frmCadastroDeFornecedores);
-ESTADO_REGISTRAR("estoque: conferência", vPedi01Conf_PedidosGravados);
+ESTADO_REGISTRAR("estoque: conferência", FrmPedi01Conf, vPedi01Conf_PedidosGravados);
 ESTADO_REGISTRAR("estoque: valor final da NF-e", FrmPedi01Cpl_SalvarValor);
 
 } // namespace estoque

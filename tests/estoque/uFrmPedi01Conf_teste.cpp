@@ -135,8 +135,9 @@ TEST_F(Pedi01Conf, ImportacaoDaPreTransferenciaOfereceSoORestante)
     ASSERT_TRUE(Pedi01Conf_AbrirPedido(nullptr, "01P0000001", Tp3ImportarPreTransf));
     ASSERT_EQ(vPedi01Conf_PedidosGravados.size(), 1u);
     const std::string novo = vPedi01Conf_PedidosGravados.front();
-    EXPECT_EQ(mestre->Ler("select TIPO, LOJA, CONDICAO, OBS, OPERADOR from PEDI01 where PEDIDO = '" + novo + "'"),
-              "3|01|02|Vitrine|5");
+    EXPECT_EQ(mestre->Ler("select TIPO, LOJA, CONDICAO, OBS, OPERADOR, CPF, OBSP2, PONTUAL from PEDI01 "
+                          "where PEDIDO = '" + novo + "'"),
+              "3|01|02|Vitrine|5|09:05|Transf=Versão 7Kd1.2.3.0|0");
     EXPECT_EQ(Banco_Linhas(mestre->Arquivo(), "select NROITEM, TIPO, CODPROD, QTDADE, PEDIDOORIGEM, PRECO from MOVI01 "
                                               "where PEDIDO = '" + novo + "'"),
               std::vector<std::string>{"1|3|00001|2|01P0000001|2"});
@@ -312,13 +313,16 @@ TEST_F(Pedi01Conf, PreTransferenciaConferidaSoFechaComOContadoIgual)
     EXPECT_TRUE(Conf("01P0000003").empty()) << "a check only";
 }
 
-TEST_F(Pedi01Conf, AberturaRecusadaSemPedidoOuTipo)
+TEST_F(Pedi01Conf, AberturaRecusadaSemPedidoTipoOuItens)
 {
     EXPECT_FALSE(Pedi01Conf_Abrir(nullptr, {}, Tp3));
     EXPECT_FALSE(Pedi01Conf_AbrirPedido(nullptr, "01T0000091", TpNda));
+    ModalTeste::Registrar<TFrmPedi01Conf>([](TFrmPedi01Conf&) {});  // closes itself: nothing to count
+    EXPECT_FALSE(Pedi01Conf_AbrirPedido(nullptr, "01T0000099", Tp3));
     EXPECT_EQ(gravador.Textos(), (std::vector<std::string>{"O numero do pedido não foi preenchido!",
                                                            "Tipo de operação a ser confirmada não foi preenchido "
-                                                           "corretamente!"}));
+                                                           "corretamente!",
+                                                           "Não foi encontrados itens para o pedido!"}));
 }
 
 // ---------------------------------------------------------------- a lost commit answer, on the test server
