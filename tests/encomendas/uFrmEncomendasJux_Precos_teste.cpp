@@ -1,0 +1,101 @@
+// The orders screen's quantity tiers and kits on the demo database: the polo shirt's promotion (5% from 3 units,
+// 10% from 6) re-prices every row of it as the quantity grows and falls, a fixed-price tier, a row with its own
+// discount and a gift left alone; the breakfast kit (75% coffee, 25% sugar of 21,90) listed as its components,
+// twice without merging, and abandoned whole when its stock question is refused.
+#include "EncomendasJuxNaTela.h"
+#include "shell/uConfiguracaoEstacao.h"
+#include "shell/uSessao.h"
+#include "estado/Sessao.h"
+#include <gtest/gtest.h>
+
+using namespace encomendas;
+using namespace vendas;
+
+namespace uFrmEncomendasJux_Precos_teste {
+
+Currency M(const char* t) { return Currency::Ler(t); }
+
+class PrecosNaTela : public encomendas_teste::EntradaNaTela {
+protected:
+    std::vector<std::string> Precos()
+    {
+        std::vector<std::string> r;
+        for (int i = 0; i < f->Cupom.Count(); ++i)
+            r.push_back(f->Cupom.Texto(i, ccVlUni) + "/" + f->Cupom.Texto(i, ccVlTotal));
+        return r;
+    }
+};
+
+TEST_F(PrecosNaTela, FaixasDaPromocaoReprecificamAsLinhas)
+{
+    const std::string campanha = cadastros::Movi01_DescontoTipoToStr(cadastros::tdCampanha);
+    Digitar("2", u'*');
+    Digitar("00010001");
+    EXPECT_EQ(Precos(), std::vector<std::string>{"89,90/179,80"}) << "below the first tier";
+    Digitar("00010001");
+    EXPECT_EQ(Precos(), (std::vector<std::string>{"85,40/170,80", "85,40/85,40"})) << "3 units: 5% off";
+    EXPECT_EQ(f->Cupom.Texto(0, ccDescontoTipo), campanha);
+    EXPECT_EQ(f->TotalDoCupom, M("256,20"));
+
+    // A gift of the same product stays free; a row with its own discount keeps its price.
+    estado::sessao.V_OPERADOR = 1;
+    f->pF6Press = true;
+    Digitar("00010001");
+    f->Cupom.Linha(1).DescItemSN = "S";
+    Digitar("2", u'*');
+    Digitar("00010001");
+    EXPECT_EQ(Precos(), (std::vector<std::string>{"80,91/161,82", "85,40/85,40", "0,00/0,00", "80,91/161,82"}))
+        << "6 units: 10% off";
+
+    // Returned units bring the quantity under the tiers again: the rows go back to the list price.
+    f->pF5Press = true;
+    Digitar("4", u'*');
+    Digitar("00010001");
+    ASSERT_EQ(f->Cupom.Count(), 5);
+    EXPECT_EQ(f->Cupom.Texto(0, ccVlUni), "89,90");
+    EXPECT_EQ(f->Cupom.Texto(2, ccVlUni), "0,00");
+}
+
+TEST_F(PrecosNaTela, FaixaDePrecoFixo)
+{
+    mestre->Escrever("update PROD01_PROMO set TIPO = '$' where ID = 1");
+    mestre->Escrever("update PROD01_PROMODESC set DESCPERC = 70 where PROMOID = 1 and QTDADE = 3");
+    Digitar("3", u'*');
+    Digitar("00010001");
+    EXPECT_EQ(Precos(), std::vector<std::string>{"70,00/210,00"});
+}
+
+TEST_F(PrecosNaTela, KitListadoComoComponentes)
+{
+    Digitar("00013001");
+    ASSERT_EQ(f->Cupom.Count(), 2);
+    EXPECT_EQ(f->Cupom.Texto(0, ccCodigo), "00003001k00013001;001");
+    EXPECT_EQ(f->Cupom.Texto(1, ccCodigo), "00004001k00013001;001");
+    EXPECT_EQ(f->Cupom.Linha(0).DescricaoProduto.find("[KIT CAFÉ DA MANHÃ]") != std::string::npos, true);
+    EXPECT_EQ(Precos(), (std::vector<std::string>{"16,42/16,42", "5,48/5,48"})) << "the rows add up to the kit";
+    EXPECT_EQ(f->Quantidade, Currency(1));
+    EXPECT_EQ(f->edProduto->Text(), "");
+
+    // A second kit, of two, never merges with the first; every kit typed brings its components.
+    Digitar("2", u'*');
+    Digitar("00013001");
+    ASSERT_EQ(f->Cupom.Count(), 4);
+    EXPECT_EQ(f->Cupom.Texto(2, ccCodigo), "00003001k00013001;002");
+    EXPECT_EQ(f->Cupom.Texto(3, ccQt), "2");
+    EXPECT_EQ(f->TotalDoCupom, M("65,70"));
+}
+
+TEST_F(PrecosNaTela, EstoqueDoKitRecusadoNaoLancaNada)
+{
+    shell::vCfg_CONSISTIR_ESTOQUE = true;
+    Recusar("frmVendasConsisteEstoque");
+    Digitar("11", u'*');
+    Digitar("00013001");
+    EXPECT_EQ(pedidos.size(), 1u) << "one question for the kit";
+    EXPECT_EQ(f->Cupom.Count(), 0) << "neither its components nor the kit as one item";
+    EXPECT_EQ(f->Quantidade, Currency(1));
+    EXPECT_EQ(f->edProduto->Text(), "");
+    EXPECT_TRUE(f->edProduto->Focused());
+}
+
+} // namespace uFrmEncomendasJux_Precos_teste
