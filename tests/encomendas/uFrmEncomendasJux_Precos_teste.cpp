@@ -3,6 +3,7 @@
 // discount and a gift left alone; the breakfast kit (75% coffee, 25% sugar of 21,90) listed as its components,
 // twice without merging, and abandoned whole when its stock question is refused.
 #include "EncomendasJuxNaTela.h"
+#include "core/bibliotecaNumeros.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uSessao.h"
 #include "estado/Sessao.h"
@@ -63,6 +64,31 @@ TEST_F(PrecosNaTela, FaixaDePrecoFixo)
     Digitar("3", u'*');
     Digitar("00010001");
     EXPECT_EQ(Precos(), std::vector<std::string>{"70,00/210,00"});
+}
+
+TEST_F(PrecosNaTela, PreviaDasCondicoesDePagamento)
+{
+    shell::vCfg_EXIBE_CONDPAGTO = true;
+    // A condition saved without installments: its adjusted total as one installment, never a division by zero.
+    f->cdsCOND01.Append();
+    f->cdsCOND01.FieldByName("pagto").AsInteger(0);
+    f->cdsCOND01.FieldByName("PERCENTUAL").AsFloat(5);
+    f->cdsCOND01.FieldByName("PROMOCAO").AsString("S");
+    f->cdsCOND01.FieldByName("DESCR").AsString("SEM PARCELAS");
+    f->cdsCOND01.Post();
+    Digitar("00010001");
+    std::vector<std::string> previa;
+    for (f->cdsPagto.First(); !f->cdsPagto.Eof(); f->cdsPagto.Next())
+        previa.push_back(f->cdsPagto.FieldByName("Descricao").AsString() + "|" +
+                         f->cdsPagto.FieldByName("parcela").AsString() + "|" +
+                         f->cdsPagto.FieldByName("promocao").AsString());
+    const std::vector<std::string> esperada{
+        "30 DIAS|1X" + core::FormataMoeda(M("89,90")) + "|-1",
+        "30/60/90 DIAS|3X" + core::FormataMoeda(M("29,9667")) + "|-1",
+        "SEM PARCELAS|0X" + core::FormataMoeda(M("94,40")) + "|0",
+        "VÁRIAS FORMAS|99X" + core::FormataMoeda(M("0,9081")) + "|-1",
+        "À VISTA|1X" + core::FormataMoeda(M("89,90")) + "|-1"};
+    EXPECT_EQ(previa, esperada);
 }
 
 TEST_F(PrecosNaTela, KitListadoComoComponentes)
