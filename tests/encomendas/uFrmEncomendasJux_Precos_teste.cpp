@@ -1,9 +1,12 @@
 // The orders screen's quantity tiers and kits on the demo database: the polo shirt's promotion (5% from 3 units,
 // 10% from 6) re-prices every row of it as the quantity grows and falls, a fixed-price tier, a row with its own
 // discount and a gift left alone; the breakfast kit (75% coffee, 25% sugar of 21,90) listed as its components,
-// twice without merging, and abandoned whole when its stock question is refused.
+// twice without merging, and abandoned whole when its stock question is refused; the payment preview and the price
+// table.
 #include "EncomendasJuxNaTela.h"
+#include "cadastros/uDmMasterProd01Qtda01.h"
 #include "core/bibliotecaNumeros.h"
+#include "vendas/uFrmVendas_TabelaPreco.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uSessao.h"
 #include "estado/Sessao.h"
@@ -89,6 +92,30 @@ TEST_F(PrecosNaTela, PreviaDasCondicoesDePagamento)
         "VÁRIAS FORMAS|99X" + core::FormataMoeda(M("0,9081")) + "|-1",
         "À VISTA|1X" + core::FormataMoeda(M("89,90")) + "|-1"};
     EXPECT_EQ(previa, esperada);
+}
+
+TEST_F(PrecosNaTela, TabelaDePrecosReprecificaALista)
+{
+    // The price reads of the program's product module.
+    struct TModulo {
+        std::unique_ptr<cadastros::TDmMasterProd01Qtda01> dm{NovoForm<cadastros::TDmMasterProd01Qtda01>(nullptr)};
+        TModulo() { cadastros::DmMasterProd01Qtda01 = dm.get(); }
+        ~TModulo() { cadastros::DmMasterProd01Qtda01 = nullptr; }
+    } modulo;
+    Digitar("00010001");
+    ModalTeste::Registrar<TFrmVendas_TabelaPreco>([](TFrmVendas_TabelaPreco& d) {
+        for (int i = 0; i < d.dbPedi01_IdTab->Items().Count(); ++i)
+            if (d.dbPedi01_IdTab->Items()[i] == "ATACADO")
+                d.dbPedi01_IdTab->ItemIndex(i);
+        ModalTeste::Clicar(*d.btnOk);
+    });
+    Digitar("3", u'*');
+    f->btnTabelaPrecoClick(f->btnTabelaPreco);
+    EXPECT_EQ(f->vPedi01IdTab, 1);
+    EXPECT_EQ(f->vPedi01IdTab_Nome, "ATACADO");
+    EXPECT_EQ(Precos(), std::vector<std::string>{"74,90/74,90"});
+    EXPECT_EQ(f->TotalDoCupom, M("74,90"));
+    EXPECT_EQ(f->Quantidade, Currency(1)) << "the pending quantity back to 1";
 }
 
 TEST_F(PrecosNaTela, KitListadoComoComponentes)
