@@ -72,6 +72,7 @@ TfrmTransferenciaDeProdutos::TfrmTransferenciaDeProdutos(TComponent* AOwner)
       m_itens(std::make_unique<TTransferenciaDeProdutosItens>(ConexaoDaTela(), m_regras->cdsMovi01))
 {
     m_itens->LoteTipo3ToTipo4 = &LoteDaLoja;
+    m_itens->CabecalhoGravar = [this](TIBCQuery& q, Currency total) { GravarCabecalhoDoItem(q, total); };
     Name("frmTransferenciaDeProdutos");
     Caption("Transferência de produtos");
     Position(poScreenCenter);
@@ -1957,26 +1958,6 @@ void TfrmTransferenciaDeProdutos::btnExcluirClick(TObject*)
     }
     LimparControles();
     Focar(edCodProd);
-}
-
-bool TfrmTransferenciaDeProdutos::VerificarPedidoSemItens(bool)
-{
-    return true;
-}
-
-void TfrmTransferenciaDeProdutos::CancelarTransferencia()
-{
-    core::Msg_EmConstrucao();
-}
-
-void TfrmTransferenciaDeProdutos::TbGravarClick(TObject*)
-{
-    core::Msg_EmConstrucao();
-}
-
-void TfrmTransferenciaDeProdutos::TbExcluirClick(TObject*)
-{
-    CancelarTransferencia();
 }
 
 void TfrmTransferenciaDeProdutos::TbImprimirClick(TObject*)

@@ -10,6 +10,7 @@
 #include "estoque/uFrmTransferenciaDeProdutosCabecalho.h"
 #include "estoque/uFrmTransferenciaDeProdutosItens.h"
 #include "estoque/uFrmTransferenciaDeProdutosRegras.h"
+#include "estoque/uTransferenciaDeProdutosSalvar.h"
 #include "plataforma/vcl/Buttons.h"
 #include "plataforma/vcl/DBCtrls.h"
 #include "plataforma/vcl/ExtCtrls.h"
@@ -148,6 +149,29 @@ public:
     // Origin and destination are the same store: the field given is emptied with the message.
     bool LojasIguais(TDBEdit* pEdit);
 
+    // ---- Saving and cancelling
+    // The control number of the transfer being saved: the order number at a station that numbers by it, the
+    // document's own (after the duplicate question of a new one), else a new one drawn; false stops the save.
+    bool PontualAdd(const std::string& pPedido, double& pPontual);
+    // The document of pPedido cancelled (only its header's kind changes) and the screen emptied; false with the
+    // failure shown when nothing changed.
+    bool CancelarTransferencia(const std::string& pPedido);
+    // A saved document without items is cancelled (asked first with pPerguntar) or the user stays on it: true
+    // when the screen may leave it.
+    bool VerificarPedidoSemItens(bool pPerguntar);
+    // The header is valid to save; false after its message, the focus in the refused field.
+    bool ValidarCabecalho();
+    bool PontualVerificar();
+    // The edited controls into the header row.
+    void LerCabecalho();
+    // The header row's columns as the save writes them.
+    core::TSqlParametros ColunasDoCabecalho(bool pInserindo);
+    // The saved header with an item add's new value, saved with its checks in the add's write (the item
+    // writer's CabecalhoGravar); throws ETransferenciaItens when refused.
+    void GravarCabecalhoDoItem(TIBCQuery& pQuery, Currency pTotal);
+    std::unique_ptr<TTransferenciaDeProdutosSalvar> m_salvar;
+    // ---- end of saving and cancelling
+
     // The rights read at FormShow.
     bool vPedi01Tipo5_Incluir = false, vPedi01Tipo5_Alterar = false, vPedi01Tipo5_Excluir = false,
          vPedi01Tipo5_Pesquisa = false;
@@ -250,8 +274,6 @@ private:
     void PreencherNaturezaOperacao();
     void FreteCarregar();
     void FreteGuardar();
-    bool VerificarPedidoSemItens(bool pMostrarMensagem);
-    void CancelarTransferencia();
     // The first control that can take the focus from pControle on (after it with pDepois), in the header's order.
     void FocarProximoCampo(TWinControl* pControle, bool pDepois = false);
     void MontarItens();

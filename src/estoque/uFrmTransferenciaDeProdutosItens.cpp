@@ -232,9 +232,10 @@ void TTransferenciaDeProdutosItens::GeraConta_RecePaga(TIBCQuery& q, const TTran
     const TValor pedido(e.Pedido);
     Executar(q, {"delete from RECE01 where (PEDIDO = :PEDIDO)", {{"PEDIDO", pedido}}});
     Executar(q, {"delete from PAGA01 where (PEDIDO = :PEDIDO)", {{"PEDIDO", pedido}}});
-    // The header's value follows the items in the same write.
-    Executar(q, {"update PEDI01 set BRUTO = :BRUTO, DESCONTO = 0 where (PEDIDO = :PEDIDO)",
-                 {{"BRUTO", TValor(pTotal)}, {"PEDIDO", pedido}}});
+    // The header's value follows the items in the same write, through the header's own save.
+    if (!CabecalhoGravar)
+        throw ETransferenciaItens(cMsgFalhaDesconhecida);
+    CabecalhoGravar(q, pTotal);
     if (!pTemLinhas)
         return;
     const TValor data = TValor::Data(e.Data), vencimento = TValor::Data(e.Data + 60);

@@ -91,6 +91,10 @@ public:
         LoteTipo3ToTipo4;
     bool Converter_LoteToTipo4(const std::string& pIdLote, const std::string& pLoja, std::string& pIdDestino);
 
+    // The header saved with the add's new value (BRUTO the total, DESCONTO 0) inside the add's write, as the screen
+    // saves its header; set by the screen. Throws ETransferenciaItens with the text to show when it refuses.
+    std::function<void(TIBCQuery& pQuery, Currency pTotal)> CabecalhoGravar;
+
     // The stock of the product and size in the store; 0 for a code that is no store or a size without row.
     static double RetornaEstoque(TIBCQuery& pQuery, const std::string& pCodProd, const std::string& pNumero,
                                  const std::string& pLoja);

@@ -1,5 +1,6 @@
 #include "estoque/uFrmTransferenciaDeProdutosItens.h"
 #include "estoque/uFrmTransferenciaDeProdutosRegras.h"
+#include "estoque/uTransferenciaDeProdutosSalvar.h"
 #include "farmacia/uQtda01LoteDados.h"
 #include "estado/EmpresaPerfil.h"
 #include "shell/MestreDeTeste.h"
@@ -183,6 +184,16 @@ TEST_F(ItensDaTransferencia, ContasDoPerfilQEZNaLoja11)
     TTransfItemEntrada e = Item();
     e.LojaOrigem = "11";
     e.ContasQEZ = true;
+    // The header goes through its save in the add's write, with its control number into every item row.
+    itens->CabecalhoGravar = [](TIBCQuery& q, Currency total) {
+        TTransfGravar g;
+        g.Pedido = "0126073002";
+        g.PontualNosItens = true;
+        g.Pontual = 42;
+        g.Colunas = {{"BRUTO", TValor(total)}, {"DESCONTO", TValor(Currency(0))}, {"PONTUAL", TValor(42.0)}};
+        if (!TTransferenciaDeProdutosSalvar(shell::DMMaster->IBServer).Escrever(q, g))
+            throw ETransferenciaItens(cMsgFalhaDesconhecida);
+    };
     itens->Adicionar(e, {{"", "", 0, 0, 2, false}});
     e.CodProd = "00002";
     mestre->Escrever("insert into PROD01 (CODPROD, DESCR) values ('00002', 'CALCA')");
@@ -196,7 +207,8 @@ TEST_F(ItensDaTransferencia, ContasDoPerfilQEZNaLoja11)
     EXPECT_EQ(Banco_Linhas(mestre->Arquivo(), "select LOJA, VL_DEVI, TIPODOC, CODFORN, TIPO, PLANOCONTA from PAGA01 "
                                               "where PEDIDO = '0126073002'"),
               (std::vector<std::string>{"02|35|21|011661|F|122"}));
-    EXPECT_EQ(mestre->Ler("select BRUTO, DESCONTO from PEDI01 where PEDIDO = '0126073002'"), "35|0");
+    EXPECT_EQ(mestre->Ler("select BRUTO, DESCONTO, PONTUAL from PEDI01 where PEDIDO = '0126073002'"), "35|0|42");
+    EXPECT_EQ(Linhas("TIPO, QTDADESOL"), (std::vector<std::string>{"3|42", "3|42", "4|42", "4|42"}));
 }
 
 TEST_F(ItensDaTransferencia, UmaFalhaDesfazATudoEALista)

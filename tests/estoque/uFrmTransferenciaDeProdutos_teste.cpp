@@ -68,6 +68,8 @@ protected:
     {
         ModalTeste::Registrar<TfrmTransferenciaDeProdutos>([&](TfrmTransferenciaDeProdutos& f) {
             acao(f);
+            // Emptied first: closing on a saved transfer without items would ask to cancel it.
+            f.PesquisarTransferencia("-1");
             f.ModalResult(mrCancel);
         });
         EXPECT_FALSE(TfrmTransferenciaDeProdutos::Abrir(nullptr, modulo));
@@ -195,7 +197,7 @@ TEST_F(TelaTransferencia, StatusEBotoesDoDocumentoCarregado)
 
 TEST_F(TelaTransferencia, PesquisaCarregaODocumentoEscolhido)
 {
-    NaTela(shell::ModTransf, [](TfrmTransferenciaDeProdutos& f) {
+    NaTela(shell::ModTransf, [this](TfrmTransferenciaDeProdutos& f) {
         ModalTeste::Registrar<cadastros::TfrmPesquisaTransferencias>([](cadastros::TfrmPesquisaTransferencias& p) {
             p.btnAplicarClick(nullptr);
             ASSERT_TRUE(p.QPesquisaTransferencias.Locate("PEDIDO", TValor("0126073002")));
@@ -207,10 +209,10 @@ TEST_F(TelaTransferencia, PesquisaCarregaODocumentoEscolhido)
         EXPECT_EQ(f.dbObs->Text(), "Aberta");
         EXPECT_TRUE(f.TbAlterar->Visible());
 
-        // Cancelled, the shown document stays.
-        ModalTeste::Registrar<cadastros::TfrmPesquisaTransferencias>(
-            [](cadastros::TfrmPesquisaTransferencias& p) { p.ModalResult(mrCancel); });
+        // A saved document without items is kept unless cancelled: the search waits.
+        gravador.Responder(core::tmbNao);
         ModalTeste::Clicar(*f.TbPesquisar);
+        EXPECT_EQ(gravador.Ultima().texto, "O pedido '0126073002' não possui itens.\r\nDeseja apaga-lo?");
         EXPECT_EQ(f.dbTxtPedido->Caption(), "0126073002");
     });
 }
