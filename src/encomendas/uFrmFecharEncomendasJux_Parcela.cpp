@@ -215,7 +215,8 @@ bool TFrmFecharEncomendasJux_Parcela::LinhaEditada() const
 
 bool TFrmFecharEncomendasJux_Parcela::ChequeDevolvido(const std::string& pTipoDoc)
 {
-    return shell::DMMaster &&
+    // An order reprinted has no customer to check.
+    return shell::DMMaster && !vPedi01CodClie.empty() &&
            shell::DMMaster->ClienteComChequeDevolvido(this, shell::DMMaster->Consulta, pTipoDoc, vPedi01CodClie, false);
 }
 
@@ -223,6 +224,9 @@ bool TFrmFecharEncomendasJux_Parcela::LinhaGravar()
 {
     if (m_atual < 0 || !LinhaEditada())
         return true;
+    // A type code typed and not yet looked up is looked up now, never dropped.
+    if (!TipoDocLer())
+        return false;
     TEncomendaParcelaLinha l = Parcelas.Linhas[size_t(m_atual)];
     try {
         l.Dta_Venci = std::floor(DBEdit2->Date());
@@ -325,18 +329,24 @@ void TFrmFecharEncomendasJux_Parcela::ApagarParcela()
 
 void TFrmFecharEncomendasJux_Parcela::DBEdit1Exit()
 {
-    if (m_lendo || m_atual < 0)
-        return;
+    if (!m_lendo)
+        TipoDocLer();
+}
+
+bool TFrmFecharEncomendasJux_Parcela::TipoDocLer()
+{
+    if (m_atual < 0)
+        return true;
     TEncomendaParcelaLinha& l = Parcelas.Linhas[size_t(m_atual)];
     const std::string codigo = Trim(DBEdit1->Text());
     if (codigo == l.TipoDoc)
-        return;
+        return true;
     std::unique_ptr<cadastros::TFrmPesquisaDeTipo_Doc> pesquisa(NovoForm<cadastros::TFrmPesquisaDeTipo_Doc>(this));
     if (!pesquisa->AbrirTipo_Doc("CODIGO", codigo, true)) {
-        DBEdit1->Text(l.TipoDoc);
+        // The code typed stays for the user to put right.
         if (DBEdit1->CanFocus())
             DBEdit1->SetFocus();
-        return;
+        return false;
     }
     TDataSet& t = pesquisa->TIPO_DOC;
     l.TipoDoc = Trim(t.FieldByName("CODIGO").AsString());
@@ -346,12 +356,14 @@ void TFrmFecharEncomendasJux_Parcela::DBEdit1Exit()
     Parcelas.RecalcularParcelas();
     const int atual = m_atual;
     // The rest of the panel keeps what was typed in it.
-    const std::string documento = DBEdit3->Text();
+    const std::string documento = DBEdit3->Text(), vencimento = DBEdit2->Text();
     const Currency valor = DBEdit5->Value();
     LinhasMostrar();
     LinhaMostrar(atual);
     DBEdit3->Text(documento);
     DBEdit5->Value(valor);
+    DBEdit2->Text(vencimento);
+    return true;
 }
 
 void TFrmFecharEncomendasJux_Parcela::Image2Click()

@@ -71,6 +71,9 @@ private:
     void CdsRece01Preencher();
     // The panel's values differ from the current row's.
     bool LinhaEditada() const;
+    // The type code typed into the row (TIPO_DOC); false, with the search's message and the code kept, when it is
+    // no sales document.
+    bool TipoDocLer();
     // A customer blocked by a returned cheque for the document; shows its own message.
     bool ChequeDevolvido(const std::string& pTipoDoc);
     int m_atual = -1;

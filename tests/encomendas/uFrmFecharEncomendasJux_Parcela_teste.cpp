@@ -106,6 +106,24 @@ TEST_F(EditorDeParcelas, TotalErradoRecusadoComOFocoNoValor)
     EXPECT_EQ(Rece01(), std::vector<std::string>{"001|4||29/03/2026|100"});
 }
 
+TEST_F(EditorDeParcelas, TipoDigitadoProcuradoAntesDeConfirmar)
+{
+    ModalTeste::Registrar<TDialogo>([this](TDialogo& d) {
+        // Confirmed with the code still in its field: an unknown one is said and kept, never dropped.
+        d.DBEdit1->Text("77");
+        ModalTeste::Clicar(*d.btnSair);
+        EXPECT_EQ(gravador.Ultima().texto, "Tipo de documento não encontrado ou não ativo");
+        EXPECT_NE(d.ModalResult(), mrOk);
+        EXPECT_EQ(d.DBEdit1->Text(), "77");
+        EXPECT_TRUE(d.DBEdit1->Focused());
+        d.DBEdit1->Text("3");
+        ModalTeste::Clicar(*d.btnSair);
+        EXPECT_EQ(d.lblTipoDocDescricao->Caption(), "CARTÃO DÉBITO");
+    });
+    ASSERT_TRUE(Salvar(Entrada(1, {15})));
+    EXPECT_EQ(Rece01(), std::vector<std::string>{"001|3||29/03/2026|100"});
+}
+
 TEST_F(EditorDeParcelas, EnterAlemDaUltimaLinhaIncluiORestante)
 {
     ModalTeste::Registrar<TDialogo>([](TDialogo& d) {
