@@ -1,6 +1,6 @@
 // AssinaturaDireta.h - the NF-e signature made by the bare signature library on a document's bytes: the same
-// template as the component's (C14N, RSA-SHA1, SHA-1, the certificate in KeyInfo) over infNFe, with a key loaded
-// once by the caller.
+// template as the component's (C14N, RSA-SHA1, SHA-1, the certificate in KeyInfo) over infNFe (or another
+// layout's element and namespace: infMDFe), with a key loaded once by the caller.
 #pragma once
 #include "plataforma/dfe/NFe.h"
 #include <libxml/parser.h>
@@ -15,11 +15,12 @@
 #include <string>
 
 // The bare library's signature of the same bytes; with copiar, on a copy of the key made for it.
-inline std::string AssinarDireto(const std::string& xml, xmlSecKeyPtr chave, bool copiar = true)
+inline std::string AssinarDireto(const std::string& xml, xmlSecKeyPtr chave, bool copiar = true,
+                                 const char* elemento = "infNFe", const char* ns = dfe::cNamespaceNFe)
 {
     xmlDocPtr doc = xmlReadMemory(xml.data(), int(xml.size()), nullptr, "UTF-8", XML_PARSE_NONET);
     xmlNodePtr raiz = xmlDocGetRootElement(doc);
-    xmlNodePtr inf = xmlSecFindChild(raiz, BAD_CAST "infNFe", BAD_CAST dfe::cNamespaceNFe);
+    xmlNodePtr inf = xmlSecFindChild(raiz, BAD_CAST elemento, BAD_CAST ns);
     xmlAttrPtr id = xmlHasProp(inf, BAD_CAST "Id");
     xmlChar* valor = xmlNodeListGetString(doc, id->children, 1);
     xmlAddID(nullptr, doc, valor, id);

@@ -65,10 +65,10 @@ values ('000004', 2, 'DISTRIBUIDORA FARMA SAÚDE LTDA', 'FARMA SAÚDE', '7788899
 -- Expense "supplier" paid at the cash desk, with its chart-of-accounts entry.
 insert into FORN01 (CODFORN, GRUPO_FORN, NOME, SIGLA, L03, L06, L07, L08, PLANOCONTA, DATA_CAD)
 values ('000005', 3, 'LANCHES E CAFÉ DA EQUIPE', 'D', 0, 0, 0, 0, 3, current_timestamp);
--- Carrier.
-insert into FORN01 (CODFORN, NOME, FANTASIA, CGC, INSCR, TELE, L04, COD_UF, COD_CIDA, UF, CIDA, ENDE, SIGLA, L07, DATA_CAD)
+-- Carrier: an expense row marked as carrier.
+insert into FORN01 (CODFORN, NOME, FANTASIA, CGC, INSCR, TELE, L04, COD_UF, COD_CIDA, UF, CIDA, ENDE, SIGLA, L06, L07, DATA_CAD)
 values ('000006', 'TRANSPORTES RÁPIDO PAULISTA LTDA', 'RÁPIDO PAULISTA', '88999000000177', '110998877112', '1137778888', 1058,
-        '35', '3550308', 'SP', 'SÃO PAULO', 'AVENIDA DOS CAMINHÕES, 300', 'F', 1, current_timestamp);
+        '35', '3550308', 'SP', 'SÃO PAULO', 'AVENIDA DOS CAMINHÕES, 300', 'D', 0, 1, current_timestamp);
 
 insert into CARG01 (CODCARG, VENDEDOR) values ('000001', '0002');
 

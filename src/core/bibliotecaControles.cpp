@@ -251,6 +251,23 @@ bool TransparenteObjetos(const std::vector<TControl*>& objetos, bool transparent
     return true;
 }
 
+bool FocaProximoObjeto(const std::vector<TWinControl*>& ordem)
+{
+    const size_t n = ordem.size();
+    size_t atual = n;
+    for (size_t i = 0; i < n; ++i)
+        if (ordem[i] && ordem[i]->Focused())
+            atual = i;
+    for (size_t passo = 1; passo <= n; ++passo) {
+        TWinControl* c = ordem[(atual == n ? passo - 1 : atual + passo) % n];
+        if (c && c->CanFocus()) {
+            c->SetFocus();
+            return true;
+        }
+    }
+    return false;
+}
+
 bool FocaObjeto(TControl* obj, bool selecionarTudo)
 {
     const TipoControle t = TipoDe(obj);

@@ -109,6 +109,9 @@ bool TransparenteObjetos(const std::vector<TControl*>& objetos, bool transparent
 // Puts the focus on the control and, with selecionarTudo, selects its content. Labels, bevels, data
 // texts and speed buttons cannot take the focus: false without a box.
 bool FocaObjeto(TControl* obj, bool selecionarTudo);
+// Enter as Tab in a dialog: the focus to the first control after the focused one in ordem (from the start when
+// none of them has it, round to the start at the end) that can take it; false when none can.
+bool FocaProximoObjeto(const std::vector<TWinControl*>& ordem);
 
 // Placement codes. Horizontal: 0 start (left, or before the reference), 1 end (right, or after),
 // 2 centred. Vertical: 0 top (or above), 1 bottom (or below), 2 centred. Any other keeps the coordinate.

@@ -8,6 +8,7 @@
 #include "encomendas/uFrmEncomendasJux_RelLocacao.h"
 #include "encomendas/uFrmFecharEncomendasJux.h"
 #include "encomendas/uFrmFecharEncomendasJux_Parcela.h"
+#include "encomendas/uFrmFecharEncomendasJux_Relatorio.h"
 #include "encomendas/uFrmRelListaPresente.h"
 #include "encomendas/uFrmVendasGeral.h"
 
@@ -18,6 +19,7 @@ ESTADO_REGISTRAR("encomendas: residentes", FrmAutoEscolaMarcarAula, FrmCadListaP
 
 ESTADO_REGISTRAR("encomendas: horários das aulas", FrmAutoEscolaMarcarAula_Imprimir);
 ESTADO_REGISTRAR("encomendas: lista de presente", FrmRelListaPresente);
+ESTADO_REGISTRAR("encomendas: relatório do pedido", FrmFecharEncomendasJux_Relatorio);
 
 ESTADO_REGISTRAR("encomendas: valores", vPedidosDesconto, vPedidosFrete, vComanda);
 

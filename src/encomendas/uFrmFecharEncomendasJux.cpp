@@ -299,17 +299,6 @@ void TFrmFecharEncomendasJux::SetVend01(const std::string& pVendedor, const std:
     vVend01Nome = pVend01Nome;
 }
 
-bool TFrmFecharEncomendasJux::ImprimeCdsAbrir(const std::string&)
-{
-    // The print data of a stored order come with the order printouts.
-    return false;
-}
-
-bool TFrmFecharEncomendasJux::ImprimeEncomendas(const std::string&)
-{
-    return false;
-}
-
 
 namespace {
 

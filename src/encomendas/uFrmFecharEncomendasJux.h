@@ -228,10 +228,18 @@ public:
     void AvaliacaoPedir();
     // The discount-authorisation e-mail of an order saved as awaiting it; OK ignores the answer.
     bool AutorizacaoDescontoEmail();
-    // The print data of the order just saved, and the kitchen and driving-school printouts.
+    // The print data of the order just saved, from the screen and the orders screen's list.
     void ImprimeCdsPreencher();
+    // The compact text ticket of the order in the print data.
+    void ImprimeCupom();
+    // The A4 report of the order in the print data.
+    void ImprimeRelatorio();
+    // The kitchen jobs of the tab's new rows; false when the user declined or a job was not taken.
     bool ImprimeComandaArtigos();
+    // The driving-school contract of the order just saved; true when printed.
     bool ImprimeContratoAutoEscola(TForm* pChamadoPeloForm, int pQtCopias);
+    // The print step the save logged last: "Impresso" or "Erro ao imprimir" (empty: no print was made).
+    std::string vImpressaoPasso;
     // End of saving the order
 
 private:
@@ -250,6 +258,9 @@ private:
     bool m_saindoDoCliente = false;
     std::unique_ptr<TDataSetModel> mdClie01Promo_TipoM;
 };
+
+// The payment document chosen: the list's entry, or the order's own when the list is hidden or empty.
+std::string TipoDocEscolhido(const TFrmFecharEncomendasJux& f);
 
 // The single instance while the screen exists (may be absent).
 extern TFrmFecharEncomendasJux* FrmFecharEncomendasJux;

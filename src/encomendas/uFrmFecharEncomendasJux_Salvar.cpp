@@ -21,9 +21,6 @@
 
 namespace encomendas {
 
-namespace {
-
-// The payment document chosen: the list's entry, or the order's own when the list is hidden or empty.
 std::string TipoDocEscolhido(const TFrmFecharEncomendasJux& f)
 {
     const int i = f.cbxFormaDePagto->ItemIndex();
@@ -33,6 +30,8 @@ std::string TipoDocEscolhido(const TFrmFecharEncomendasJux& f)
     }
     return f.vPedi01_Tpg;
 }
+
+namespace {
 
 // Every value the save reads, from the controls, the orders screen's list and the station.
 TEncomendaSalvarEntrada EntradaLer(TFrmFecharEncomendasJux& f)
@@ -209,7 +208,8 @@ bool TFrmFecharEncomendasJux::PedidoSalvar(TForm* pForm, int pTentativas)
     else
         impresso = ImprimeEncomendas(vPedido);
     core::Aguarde_Exibir(false);
-    (void)impresso;  // saved, printed or not
+    // Saved, printed or not.
+    vImpressaoPasso = impresso ? "Impresso" : "Erro ao imprimir";
     Application->ProcessMessages();
     return true;
 }
@@ -223,21 +223,6 @@ void TFrmFecharEncomendasJux::AvaliacaoPedir()
 bool TFrmFecharEncomendasJux::AutorizacaoDescontoEmail()
 {
     // The authorisation e-mail comes with its page; until then nothing is sent.
-    return true;
-}
-
-void TFrmFecharEncomendasJux::ImprimeCdsPreencher()
-{
-    // The print data come with the order printouts.
-}
-
-bool TFrmFecharEncomendasJux::ImprimeComandaArtigos()
-{
-    return true;
-}
-
-bool TFrmFecharEncomendasJux::ImprimeContratoAutoEscola(TForm*, int)
-{
     return true;
 }
 

@@ -8,6 +8,9 @@ namespace estado {
 struct TConfiguracaoEstacao {
     // Store
     std::string vCfg_LOJA;
+    // The authorisation codes of the administrative operations, each the salted digest of the code (the code
+    // itself is never kept); empty: the installation's default code.
+    std::string vCfg_CodigoAutorizacaoAdm, vCfg_CodigoAutorizacaoPadrao;
     int vCfg_LojaNum = 0;  // 0 when LOJA is not a number
     // Database location
     std::string vCfg_USER;

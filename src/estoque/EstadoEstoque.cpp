@@ -6,6 +6,7 @@
 #include "estoque/uFrmConfirmaTransf.h"
 #include "estoque/uFrmDevolucaoDeProdutos.h"
 #include "estoque/uFrmPedi01Conf.h"
+#include "estoque/uFrmPedi01Cpl_SalvarValor.h"
 #include "estoque/uFrmPesquisaDePedi01_Tipo3ParaDevolver.h"
 #include "estoque/uFrmProdEnvioaAnalise_Retorno.h"
 #include "estoque/uFrmTransferenciaDeProdutos.h"
@@ -17,6 +18,7 @@ ESTADO_REGISTRAR("estoque: residentes", DmMasterForn01, FrmConfirmaTransf, frmDe
     FrmProdEnvioaAnalise_Retorno, frmTransferenciaDeProdutos);
 ESTADO_REGISTRAR("estoque: pesquisas", FrmPesquisaDePedi01_Tipo3ParaDevolver, frmPesquisaDeFornecedores);
 ESTADO_REGISTRAR("estoque: cadastro de fornecedores", frmCadastroDeFornecedores);
-ESTADO_REGISTRAR("estoque: conferência", vPedi01Conf_PedidosGravados);
+ESTADO_REGISTRAR("estoque: conferência", FrmPedi01Conf, vPedi01Conf_PedidosGravados);
+ESTADO_REGISTRAR("estoque: valor final da NF-e", FrmPedi01Cpl_SalvarValor);
 
 } // namespace estoque

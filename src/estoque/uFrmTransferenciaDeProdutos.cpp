@@ -1966,21 +1966,6 @@ void TfrmTransferenciaDeProdutos::TbImprimirClick(TObject*)
     core::Msg_EmConstrucao();
 }
 
-void TfrmTransferenciaDeProdutos::TbNFeClick(TObject*)
-{
-    core::Msg_EmConstrucao();
-}
-
-void TfrmTransferenciaDeProdutos::TbNFeImprimirDanfeClick(TObject*)
-{
-    core::Msg_EmConstrucao();
-}
-
-void TfrmTransferenciaDeProdutos::TbNFeCancelaClick(TObject*)
-{
-    core::Msg_EmConstrucao();
-}
-
 std::string TfrmTransferenciaDeProdutos_ModuloToTipo(shell::TFrmTransferenciaDeProdutos_Modulo pModulo)
 {
     switch (pModulo) {

@@ -10,6 +10,7 @@
 #include "core/bibliotecaTeclas.h"
 #include "core/bibliotecaTransacao.h"
 #include "estoque/uFrmTransferenciaDeProdutos.h"
+#include "estoque/uPedi01ConfDados.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uAcessoModulo.h"
 #include <cmath>
@@ -617,12 +618,8 @@ TTransfDireitos TTransferenciaDeProdutosRegras::CarregarDireitos()
 
 bool TTransferenciaDeProdutosRegras::TabelaConfExiste()
 {
-    if (m_tabelaConf < 0) {
-        TIBCQuery q(m_banco);
-        m_tabelaConf = core::Sql_Abrir(q, "select 1 from RDB$RELATIONS r where r.RDB$RELATION_NAME = 'MOVI01_CONF'") &&
-                       !q.Eof();
-        q.Close();
-    }
+    if (m_tabelaConf < 0)
+        m_tabelaConf = Pedi01Conf_TabelaExiste(m_banco);
     return m_tabelaConf > 0;
 }
 

@@ -65,21 +65,7 @@ struct TNFCeFimComum {
     }
 };
 
-// The NF-e road's contingency detection on model 55 only; back to both models in every case.
-struct TNFeResolver55 {
-    TNFeResolver55()
-    {
-        if (nfe::TNFeServico* servico = nfe::NFeServico()) {
-            servico->parResolver55 = true;
-            servico->parResolver65 = false;
-        }
-    }
-    ~TNFeResolver55()
-    {
-        if (nfe::TNFeServico* servico = nfe::NFeServico())
-            servico->parResolver55 = servico->parResolver65 = true;
-    }
-};
+using nfe::TNFeResolver55;
 
 // The note's number drawn and its NOTA01 row written for the order, the refusal told; the number given back.
 bool NFeNota_Gravar(TForm* pForm, const std::string& pPedido, std::string& pNumero)

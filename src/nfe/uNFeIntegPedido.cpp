@@ -331,8 +331,7 @@ void TNFeIntegPedido::NFeInteg_DescontoSimuladoLer(const std::string& pPedido, c
     std::string valor;
     if (!Pedi01Cpl_ValorLer(pPedido, pcVenda_NFeComDescontoSimulado, "Desconto", valor))
         return;
-    // Stored with "." as the decimal separator.
-    const Currency desconto = Currency::Ler(core::SubstituiTexto(Trim(valor), ".", ","));
+    const Currency desconto = Pedi01Cpl_ValorDoTexto(valor);
     if (desconto < Currency()) {
         vDescontoSimuladoPerc = 1;
         return;

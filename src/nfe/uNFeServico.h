@@ -443,6 +443,24 @@ private:
 // The program's one service: the host made at start (null before it and after it).
 TNFeServico* NFeServico();
 
+// Contingency detection on model 55 only while it lives; back to both models on every way out.
+struct TNFeResolver55 {
+    TNFeResolver55()
+    {
+        if (TNFeServico* servico = NFeServico()) {
+            servico->parResolver55 = true;
+            servico->parResolver65 = false;
+        }
+    }
+    ~TNFeResolver55()
+    {
+        if (TNFeServico* servico = NFeServico())
+            servico->parResolver55 = servico->parResolver65 = true;
+    }
+    TNFeResolver55(const TNFeResolver55&) = delete;
+    TNFeResolver55& operator=(const TNFeResolver55&) = delete;
+};
+
 // The CFOP of an NFC-e item corrected for a resend: by the order's area code, the "0"-prefixed tax code and the
 // states of origin and destination (the same state gives the 5xxx column).
 std::string NF_CfopContingencia(const std::string& pCodArea, const std::string& pCst, const std::string& pUFOrigem,

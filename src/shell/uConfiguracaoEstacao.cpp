@@ -240,6 +240,9 @@ bool Carregar(TForm* principal, const TTestarServidor& testar, bool acompanhamen
     }
     if (!LerBanco(r, principal, testar))
         return Encerrar();
+    // Both programs: Brivalto's exit asks the first.
+    vCfg_CodigoAutorizacaoAdm = r.Texto("CodigoAutorizacaoAdm", "");
+    vCfg_CodigoAutorizacaoPadrao = r.Texto("CodigoAutorizacaoPadrao", "");
     if (acompanhamento) {
         vCfg_CONSISTIR_ESTOQUE = r.BooleanoObrigatorio("CONSISTIR_ESTOQUE");
         vCfg_LJ_CODCLI = r.Booleano("LJ_CODCLI", false);

@@ -15,6 +15,8 @@ namespace shell {
 
 // Store
 inline std::string& vCfg_LOJA = estado::estacao.vCfg_LOJA;
+inline std::string& vCfg_CodigoAutorizacaoAdm = estado::estacao.vCfg_CodigoAutorizacaoAdm;
+inline std::string& vCfg_CodigoAutorizacaoPadrao = estado::estacao.vCfg_CodigoAutorizacaoPadrao;
 inline int& vCfg_LojaNum = estado::estacao.vCfg_LojaNum;
 
 // Database location

@@ -3,6 +3,7 @@
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaDBFireDAC.h"
 #include "core/bibliotecaNumeros.h"
+#include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uDmMasterFireDAC.h"
@@ -45,6 +46,11 @@ std::string Pedi01Cpl_ValorTexto(Currency pValor)
     std::string s = core::FormataCurrCasas(2, pValor);
     std::replace(s.begin(), s.end(), core::SeparadorDecimal(), '.');
     return s;
+}
+
+Currency Pedi01Cpl_ValorDoTexto(const std::string& pTexto)
+{
+    return Currency::Ler(core::SubstituiTexto(Trim(pTexto), ".", ","));
 }
 
 std::string Pedi01Cpl_SqlCreditoTroca(const std::string& pCodClie, bool pTotais, const std::string& pPrefixo)

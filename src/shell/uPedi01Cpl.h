@@ -24,6 +24,9 @@ std::string Pedi01Cpl_ModuloToStr(TPedi01Cpl_Modulo pModulo);
 std::string Pedi01Cpl_TrocaStatusToStr(const std::string& pStatus);
 // A money value as it is stored: 2 decimals and "." ("12.50", "-3.00"), the form the credit query reads.
 std::string Pedi01Cpl_ValorTexto(Currency pValor);
+// A money value read back as it is stored ("." the decimal separator, blanks around it allowed); EConvertError for
+// any other text.
+Currency Pedi01Cpl_ValorDoTexto(const std::string& pTexto);
 
 // The exchange credit of the sales, customer returns and consignments: with pTotais one row per customer
 // (CodForn, UltDisponivel, UltUtilizado, Valor = credits created minus credits used) for balances above 0;

@@ -1449,6 +1449,12 @@ TTrnCentreResultado TfrmVendas::ConvTrnCentre_Efetivar()
         return true;
     };
     const TTrnCentreResultado r = TrnCentre_Acertar(Cupom, passos);
+    if (r == trFalhou) {
+        // The program refused the sale or did not answer: the sale is given up, and what it had already effected
+        // of it annulled.
+        Fechamento_NovaVenda(true);
+        return r;
+    }
     if (r == trSemItens) {
         trn->RespostaApagaPendente();
         return r;

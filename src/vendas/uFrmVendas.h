@@ -352,7 +352,8 @@ public:
     // one or discards it.
     void TbNovoClick(TObject* Sender);
     // The TRN Centre program's settlement of a sale queried under it (trAcertado when none was made): trFalhou
-    // leaves the sale as it was, trSemItens when the answer left no line.
+    // when the printer's counter could not be read (the sale as it was) or the program did not effect the sale
+    // (the sale given up, a part effected annulled); trSemItens when the answer left no line.
     TTrnCentreResultado ConvTrnCentre_Efetivar();
     // A new sale after the closing: the order forgotten, the screen reset and enabled, the next operator asked;
     // pAnularTrnCentre also annuls a TRN Centre transaction left pending.

@@ -11,7 +11,8 @@
 //   EXPECT_EQ(cliente.Pedidos().back()[0], "00011020");
 //
 // At the end of each pause it takes a request found under the watched name (deleting it, as the operators' clients
-// do) and, after AtrasoPausas further pauses, writes the answer that Responder gives; no Responder, no answer.
+// do) and, after AtrasoPausas further pauses, writes the answer that Responder gives; no Responder or an empty
+// answer, no answer.
 // Texts are UTF-8 here and Windows-1252 in the files; the request's lines must end with CR LF.
 #pragma once
 #include "plataforma/sistema/Cp1252.h"
@@ -70,8 +71,11 @@ public:
         }
         if (m_faltam == 0) {
             m_faltam = -1;
+            const std::vector<std::string> resposta = Responder(m_pedidos.back());
+            if (resposta.empty())
+                return;  // a request the client leaves unanswered
             std::string texto;
-            for (const std::string& l : Responder(m_pedidos.back()))
+            for (const std::string& l : resposta)
                 texto += Utf8ParaCp1252(l) + "\r\n";
             std::ofstream(m_resposta, std::ios::binary | std::ios::trunc) << texto;
         }

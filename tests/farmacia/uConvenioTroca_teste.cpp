@@ -12,6 +12,7 @@
 #include "plataforma/sistema/Cp1252.h"
 #include "shell/MestreDeTeste.h"
 #include "shell/uConfiguracaoEstacao.h"
+#include "ArquivoDeTeste.h"
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
@@ -21,18 +22,6 @@ namespace {
 
 using namespace farmacia;
 namespace fs = std::filesystem;
-
-std::string Ler(const std::string& pWindows)
-{
-    std::ifstream f(CaminhoReal(pWindows), std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-void Gravar(const std::string& pWindows, const std::string& pBytes)
-{
-    fs::create_directories(fs::path(CaminhoReal(pWindows)).parent_path());
-    std::ofstream(CaminhoReal(pWindows), std::ios::binary) << pBytes;
-}
 
 // Every file under the work root, relative to it.
 std::vector<std::string> Arquivos(const std::string& pRaiz)
@@ -83,7 +72,7 @@ TEST_F(TrocaDeArquivos, CadaProgramaRecebeARequisicaoInteiraERespondeNoCodigoDeP
         cliente.Responder = [](const std::vector<std::string>& pedido) {
             return std::vector<std::string>{"resposta a " + pedido[0], "Dipirona sódica ç"};
         };
-        Gravar(a.Resposta, "velha");  // an answer left by an earlier request is never taken for this one's
+        Arquivo_Gravar(a.Resposta, "velha");  // an answer left by an earlier request is never taken for this one's
         const int pausas = relogio.Pausas();
 
         std::vector<std::string> resposta;
@@ -97,7 +86,7 @@ TEST_F(TrocaDeArquivos, CadaProgramaRecebeARequisicaoInteiraERespondeNoCodigoDeP
         EXPECT_EQ(relogio.Pausas() - pausas, 4);  // the answer's fourth test found it
         EXPECT_FALSE(fs::exists(CaminhoReal(a.Temporario)));
         if (!a.Copia.empty()) {
-            EXPECT_EQ(Ler(a.Copia), Utf8ParaCp1252("resposta a 000-000 = ação\r\nDipirona sódica ç\r\n"));
+            EXPECT_EQ(Arquivo_Ler(a.Copia), Utf8ParaCp1252("resposta a 000-000 = ação\r\nDipirona sódica ç\r\n"));
         }
         EXPECT_FALSE(core::Aguarde_Aberto());
         EXPECT_TRUE(gravador.Caixas().empty());
@@ -132,7 +121,7 @@ TEST_F(TrocaDeArquivos, RespostaEsperadaVinteEUmaVezesMeioSegundo)
 // A request that cannot be written reaches the client as nothing at all.
 TEST_F(TrocaDeArquivos, RequisicaoQueNaoSeGravaNaoChegaAoCliente)
 {
-    Gravar("C:\\Bloqueio", "um arquivo onde a pasta deveria estar");
+    Arquivo_Gravar("C:\\Bloqueio", "um arquivo onde a pasta deveria estar");
     const TConvenioTroca troca({"C:\\Bloqueio\\IntPos", "C:\\Req\\IntPos.001", "C:\\Resp\\IntPos.001", "", ""});
     std::vector<std::string> resposta;
     EXPECT_EQ(troca.Trocar({"x"}, "Aguardando resposta", resposta), TConvenioTrocaFim::NaoGravada);
@@ -203,7 +192,6 @@ TEST_F(ConveniosSemPrograma, ComConsultaSemATrocaDoProgramaFalhaDizendoPorque)
         {"Vidalink", [&] { return vidalink.VendaPrintCupom(&dono); }},
         {"ePharma", [&] { return epharma.Venda(&dono, "P1", "000123", ""); }},
         {"ePharma", [&] { return epharma.VendaPrintCupom(&dono, "000123", ""); }},
-        {"TrnCentre", [&] { return trn.VendaPrintCupom(&dono, query, "000123"); }},
         {"Funcional", [&] { return funcional.VendaPrintCupom(&dono, query, "000123"); }},
     };
     for (const auto& c : casos) {
@@ -218,28 +206,30 @@ TEST_F(ConveniosSemPrograma, ComConsultaSemATrocaDoProgramaFalhaDizendoPorque)
     EXPECT_TRUE(Arquivos(Raiz()).empty());
 }
 
-// The TrnCentre sale effected and not confirmed (its answer's copy) keeps the sales screen closed until it is dealt
-// with; removing the pending answer lets it open. A start removes the stale answer of the client.
+// The TrnCentre sale effected and not confirmed (its answer's copy) keeps the sales screen closed while the client
+// does not answer its annulment; removing the pending answer lets it open. A start removes the stale answer of the
+// client; the unanswered request stays for the client.
 TEST_F(ConveniosSemPrograma, TrnCentrePendenteSeguraAAberturaAteSerApagada)
 {
-    Gravar(TDmTrnCentre::RespostaCopia(TrEfetiv), "000-000 = 0200\r\n");
-    Gravar(TDmTrnCentre::Troca(TrPreAuto).Arquivos().Resposta, "000-000 = 0100\r\n");
+    Arquivo_Gravar(TDmTrnCentre::RespostaCopia(TrEfetiv), "000-000 = 0210\r\n001-000 = 12\r\n");
+    Arquivo_Gravar(TDmTrnCentre::Troca(TrPreAuto).Arquivos().Resposta, "000-000 = 0110\r\n");
     EXPECT_FALSE(trn.AnularPendencia(nullptr, query));
-    EXPECT_EQ(gravador.Ultima().texto, "A comunicação com o convênio TrnCentre não está disponível nesta estação!");
-    trn.RespostaApagaPendente();
+    EXPECT_EQ(gravador.Ultima().texto, "O TransactionCentre não respondeu a tempo,\r\nverifique se ele está em execução!");
+    EXPECT_TRUE(trn.RespostaApagaPendente());
     EXPECT_TRUE(trn.AnularPendencia(nullptr, query));
+    Arquivo_Gravar(TDmTrnCentre::Troca(TrPreAuto).Arquivos().Resposta, "000-000 = 0110\r\n");
     EXPECT_TRUE(trn.Iniciar(nullptr));
-    EXPECT_TRUE(Arquivos(Raiz()).empty());
+    EXPECT_EQ(Arquivos(Raiz()), std::vector<std::string>{"TrnCentr/Req/IntPos.001"});
 }
 
 // A start removes what an earlier sale left: ePharma's three answers, Vidalink's nine files.
 TEST_F(ConveniosSemPrograma, IniciarApagaOsArquivosVelhos)
 {
     for (auto op : {ePhConsulta04, ePhVenda03, ePhFechamento10_20})
-        Gravar(TDmEPharmaWeb::Troca(op).Arquivos().Resposta, "0001OK");
+        Arquivo_Gravar(TDmEPharmaWeb::Troca(op).Arquivos().Resposta, "0001OK");
     for (auto pasta : {VlPathPrincipal, VlPathEnvio, VlPathResposta})
         for (auto arquivo : {VlTesteDeAtividade, VlConsulta, VlVenda})
-            Gravar(TDmVidaLink::Arquivo(pasta, arquivo), "0001");
+            Arquivo_Gravar(TDmVidaLink::Arquivo(pasta, arquivo), "0001");
     ASSERT_EQ(Arquivos(Raiz()).size(), 12u);
     EXPECT_TRUE(epharma.Iniciar(nullptr));
     EXPECT_TRUE(vidalink.Iniciar());

@@ -635,16 +635,27 @@ TEST_F(Pagamentos, ConveniosDepoisDoDocumentoCadaUmPelaSuaResposta)
     farmacia::DmFuncional = &funcional;
     farmacia::DmEPharmaWeb = &epharma;
     auto consulta = [](TDataSet& ds) { farmacia::Convenio_LinhaAcrescentar(ds, {{"Resposta", true}}); };
+    const auto indisponivel = [](const std::string& programa) {
+        return std::vector<std::string>{"A comunicação com o convênio " + programa +
+                                        " não está disponível nesta estação!"};
+    };
     const struct {
         const char* programa;  // the one queried; none for ""
         std::function<void()> consultar;
         bool confirmar, recibos;
+        std::vector<std::string> caixas;  // the first that fails ends its road: nothing after it is asked
     } casos[] = {
-        {"", [] {}, true, true},
-        {"Vidalink", [&] { consulta(vidalink.CdsConsulta); }, false, true},
-        {"ePharma", [&] { consulta(epharma.CdsConsulta); }, false, true},
-        {"TrnCentre", [&] { consulta(trn.CdsConsulta); }, true, false},
-        {"Funcional", [&] { funcional.vRealizada = true; }, true, false},
+        {"", [] {}, true, true, {}},
+        {"Vidalink", [&] { consulta(vidalink.CdsConsulta); }, false, true, indisponivel("Vidalink")},
+        {"ePharma", [&] { consulta(epharma.CdsConsulta); }, false, true, indisponivel("ePharma")},
+        // Its receipt printed on the station's printer (the emulator), the sale confirmed.
+        {"TrnCentre",
+         [&] {
+             consulta(trn.CdsConsulta);
+             shell::vCfg_IF = 1;
+         },
+         true, true, {}},
+        {"Funcional", [&] { funcional.vRealizada = true; }, true, false, indisponivel("Funcional")},
     };
     std::unique_ptr<TfrmFecharVenda> fechar(NovoForm<TfrmFecharVenda>(nullptr));
     shell::vCfg_POSSUI_IF = "S";
@@ -663,13 +674,7 @@ TEST_F(Pagamentos, ConveniosDepoisDoDocumentoCadaUmPelaSuaResposta)
                                    *fechar, tela, nullptr);
         EXPECT_EQ(p.ConveniosVendaConfirmar(), c.confirmar);
         EXPECT_EQ(p.ConveniosRecibos(), c.recibos);
-        if (*c.programa) {
-            ASSERT_EQ(gravador.Caixas().size(), 1u);  // the first that fails ends its road: nothing after it is asked
-            EXPECT_EQ(gravador.Ultima().texto, std::string("A comunicação com o convênio ") + c.programa +
-                                                   " não está disponível nesta estação!");
-        } else {
-            EXPECT_TRUE(gravador.Caixas().empty());
-        }
+        EXPECT_EQ(gravador.Textos(), c.caixas);
         // The ePharma sale takes the order and the coupon only when Vidalink let the road reach it.
         EXPECT_EQ(epharma.vConv_Pedido, std::string(c.programa) == "Vidalink" ? "" : dados.Pedido);
         EXPECT_TRUE(form->Enabled());

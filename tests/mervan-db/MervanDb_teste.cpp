@@ -29,11 +29,17 @@ struct SaidaDaFerramenta {
     std::string out, err;
 };
 
-SaidaDaFerramenta RodarMervanDb(const QStringList& args, const QProcessEnvironment& amb = QProcessEnvironment::systemEnvironment())
+// entrada: what the tool reads from its standard input (closed after it).
+SaidaDaFerramenta RodarMervanDb(const QStringList& args, const QProcessEnvironment& amb = QProcessEnvironment::systemEnvironment(),
+                                const std::string& entrada = "")
 {
     QProcess p;
     p.setProcessEnvironment(amb);
     p.start(MERVAN_DB_EXE, args);
+    if (p.waitForStarted(120000)) {
+        p.write(entrada.data(), qint64(entrada.size()));
+        p.closeWriteChannel();
+    }
     p.waitForFinished(120000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput().toStdString(),
             p.readAllStandardError().toStdString()};
@@ -587,6 +593,36 @@ TEST(MervanDb, EstacaoGravaSoOQueFalta)
         EXPECT_FALSE(f.contains("NFeWebServ_NFeAutorizacao4"));
         EXPECT_FALSE(f.contains("TIPO_TEF"));
     }
+}
+
+TEST(MervanDb, CodigoAutorizacaoGuardaSoOResumoDoNovoCodigo)
+{
+    QTemporaryDir tmp;
+    const QString cfg = tmp.filePath("Mervan.conf");
+    auto amb = QProcessEnvironment::systemEnvironment();
+    amb.insert("MERVAN_CONFIG", cfg);
+    amb.insert("MERVAN_HOME", tmp.filePath("raiz"));
+    auto r = RodarMervanDb({"codigo-autorizacao", "adm"}, amb, "qwer123\n");
+    ASSERT_EQ(r.codigo, 0) << r.err;
+    r = RodarMervanDb({"codigo-autorizacao", "padrao"}, amb, "ABC12345678\r\n");
+    ASSERT_EQ(r.codigo, 0) << r.err;
+    // Refused by its format: nothing written over the code set.
+    for (const auto& [tipo, codigo] : {std::pair{"adm", "ABC1234\n"}, std::pair{"padrao", "ABC1234567 \n"},
+                                       std::pair{"outro", "ABCD123\n"}}) {
+        SCOPED_TRACE(tipo);
+        EXPECT_EQ(RodarMervanDb({"codigo-autorizacao", tipo}, amb, codigo).codigo, 2);
+    }
+    QSettings s(cfg, QSettings::IniFormat);
+    const std::string adm = s.value("CodigoAutorizacaoAdm").toString().toStdString();
+    const std::string padrao = s.value("CodigoAutorizacaoPadrao").toString().toStdString();
+    EXPECT_TRUE(core::SenhaConfere(adm, "QWER123")) << adm;
+    EXPECT_TRUE(core::SenhaConfere(padrao, "ABC12345678")) << padrao;
+    const std::string texto = [&] {
+        std::ifstream f(cfg.toStdString());
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }();
+    for (const char* codigo : {"qwer123", "QWER123", "ABC12345678", "ABC1234"})
+        EXPECT_EQ(texto.find(codigo), std::string::npos) << codigo;
 }
 
 TEST(BancoNovo, DoDbDoProjetoNoServidor)

@@ -22,7 +22,9 @@
 #include "nfe/uMovi01Calc.h"
 #include "plataforma/windows/Registro.h"
 #include "shell/uDMMaster.h"
+#include "shell/uDmPedido.h"
 #include <filesystem>
+#include <optional>
 #include <gtest/gtest.h>
 #include <QByteArray>
 #include <openssl/sha.h>
@@ -31,6 +33,19 @@
 namespace nfe_teste {
 
 using namespace nfe;
+// The order data module of a test in place of the program's while it lives (made once the database is there).
+class DmPedidoDeTeste {
+public:
+    DmPedidoDeTeste() : m_antes(shell::DmPedido), m_dm(NovoForm<shell::TDmPedido>(nullptr)) { shell::DmPedido = m_dm.get(); }
+    ~DmPedidoDeTeste() { shell::DmPedido = m_antes; }
+    DmPedidoDeTeste(const DmPedidoDeTeste&) = delete;
+    DmPedidoDeTeste& operator=(const DmPedidoDeTeste&) = delete;
+
+private:
+    shell::TDmPedido* m_antes;
+    std::unique_ptr<shell::TDmPedido> m_dm;
+};
+
 // 44 digits for a test key.
 inline std::string Chave(const std::string& inicio) { return inicio + std::string(44 - inicio.size(), '0'); }
 

@@ -6,7 +6,11 @@
 #include "fakes/AutoridadeFiscalFalsa.h"
 #include "plataforma/dfe/EventosNFe.h"
 #include "plataforma/dfe/ServicosNFe.h"
+#include "core/bibliotecaDB.h"
 #include "shell/uConfiguracaoEstacao.h"
+#include "shell/uDMMaster.h"
+#include "shell/uLojaParametros.h"
+#include <gtest/gtest.h>
 #include <cstdlib>
 #include <string>
 
@@ -39,4 +43,19 @@ inline void ServicoNFe_Configurar(const std::string& pBase, const std::string& p
 inline void ServicoNFe_Configurar(AutoridadeFiscalFalsa& autoridade, const std::string& pastaXml)
 {
     ServicoNFe_Configurar(autoridade.Url(""), autoridade.Certificado(), pastaXml);
+}
+
+// Store 01 of SP, the station's, with the certificate's PKCS#12 bytes in its record and its password among the
+// store's parameters.
+inline void ServicoNFe_LojaComCertificado(const std::string& pPfx, const std::string& pSenha)
+{
+    TIBCQuery loja(shell::DMMaster->IBServer);
+    ASSERT_TRUE(core::Sql_Executar(loja,
+                                   "insert into LOJA01 (CODLOJA, CNPJ, UF, NFECERT_ARQUIVO) values ('01', "
+                                   "'12345678000195', 'SP', :CERTIFICADO)",
+                                   {{"CERTIFICADO", TValor::Binario(pPfx)}}, false, false));
+    shell::vCfg_LOJA = "01";
+    shell::vLoja01_CNPJ[1] = "12345678000195";
+    shell::vLoja01_UF[1] = "SP";
+    shell::vLojaPar_NFeCert_Senha[1] = pSenha;
 }

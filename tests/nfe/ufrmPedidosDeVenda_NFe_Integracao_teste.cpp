@@ -1,6 +1,7 @@
 #include "nfe/ufrmPedidosDeVenda_NFe_Integracao.h"
 #include "nfe/PedidoNFeDeTeste.h"
 #include "nfe/ServicoNFeDeTeste.h"
+#include "nfe/uFBibliotecaACBrNFe.h"
 #include "nfe/uNFeIntegGerar.h"
 #include "nfe/uNFeIntegMovi01.h"
 #include "plataforma/relatorios/LeitorPdf.h"
@@ -25,9 +26,7 @@ protected:
     void SetUp() override
     {
         ItensNFe::SetUp();
-        dmAntes = shell::DmPedido;
-        dm.reset(NovoForm<shell::TDmPedido>(nullptr));
-        shell::DmPedido = dm.get();
+        dm.emplace();
         shell::vLoja01_UF[1] = "SP";
         shell::vLoja01_UF[2] = "BA";
         for (const char* sql : {
@@ -42,7 +41,6 @@ protected:
     }
     void TearDown() override
     {
-        shell::DmPedido = dmAntes;
         dm.reset();
         ItensNFe::TearDown();
     }
@@ -59,8 +57,7 @@ protected:
                             "PEDIDO = '" + pedido + "' order by NROITEM");
     }
 
-    std::unique_ptr<shell::TDmPedido> dm;
-    shell::TDmPedido* dmAntes = nullptr;
+    std::optional<DmPedidoDeTeste> dm;
 };
 
 // ---------------------------------------------------------------- item taxes written to MOVI01

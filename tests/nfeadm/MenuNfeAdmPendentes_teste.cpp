@@ -36,16 +36,8 @@ protected:
     {
         ComOsMestres::SetUp();
         certificado = std::make_unique<CertificadoA1Falso>(Temporaria(), cSenha, "12345678000195", 90L * 86400, true);
-        TIBCQuery loja(shell::DMMaster->IBServer);
-        ASSERT_TRUE(core::Sql_Executar(loja,
-                                       "insert into LOJA01 (CODLOJA, CNPJ, UF, NFECERT_ARQUIVO) values ('01', "
-                                       "'12345678000195', 'SP', :CERTIFICADO)",
-                                       {{"CERTIFICADO", TValor::Binario(certificado->Bytes())}}, false, false));
-        shell::vCfg_LOJA = "01";
+        ServicoNFe_LojaComCertificado(certificado->Bytes(), cSenha);
         shell::vCfg_NFCe = true;
-        shell::vLoja01_CNPJ[1] = "12345678000195";
-        shell::vLoja01_UF[1] = "SP";
-        shell::vLojaPar_NFeCert_Senha[1] = cSenha;
         shell::vLojaPar_NFCeIdToken[1] = "000001";
         shell::vLojaPar_NFCeToken[1] = "CSC-DE-TESTE-0123456789";
         ServicoNFe_Configurar(autoridade, Temporaria() + "/xml");

@@ -347,7 +347,7 @@ TEST_F(Avisos, ControleDeTransferenciasAbertoPeloQuadro)
     auto confirmar = [&](bool confirmaT2) {
         ModalTeste::Registrar<TFrmConfirmaTransf>([&, confirmaT2](TFrmConfirmaTransf& f) {
             pAviso = f.pAviso;
-            loja = f.edLoja->Text();
+            loja = f.ComboLojaDestino->Text();
             if (confirmaT2)
                 mestre->Escrever("update PEDI01 set FONE = 'OK' where PEDIDO = 'T2'");
             f.ModalResult(mrOk);

@@ -726,7 +726,8 @@ TEST_F(ConfiguracaoEstacao, AcompanhamentoLeMenosValoresSemEcfTefNemMarcador)
     // What would stop the full load: an ECF port missing, NFC-e with ECF, the TEF component without manager.
     Gravar({{"SERVIDOR", std::string("srv")}, {"LJ_CODCLI", true}, {"NFCe", true}, {"POSSUI_IF", std::string("S")},
             {"IF", 1}, {"TIPO_TEF", 0}, {"ACBrTipoTEF", true}, {"Segmento", 9}, {"UsaBancoOffLine", false},
-            {"NFCePrint_Windows_MargemDireita", 1.5}, {"ProxyHost", std::string("proxy.local")}});
+            {"NFCePrint_Windows_MargemDireita", 1.5}, {"ProxyHost", std::string("proxy.local")},
+            {"CodigoAutorizacaoAdm", std::string("$pbkdf2-sha256$310000$c2Fs$Y2hhdmU")}});
     vCfg_Segmento = 0;
     vCfg_POSSUI_IF = "N";
     vCfg_NFCePrint_Windows_MargemDireita = 4.0;
@@ -747,6 +748,9 @@ TEST_F(ConfiguracaoEstacao, AcompanhamentoLeMenosValoresSemEcfTefNemMarcador)
     EXPECT_TRUE(vCfg_NFCe);
     EXPECT_EQ(vCfg_Caixa_Num, 3);
     EXPECT_EQ(vCfg_ProxyHost, "proxy.local");
+    // Brivalto's exit asks the administration's code too; the other one missing is empty (its default).
+    EXPECT_EQ(vCfg_CodigoAutorizacaoAdm, "$pbkdf2-sha256$310000$c2Fs$Y2hhdmU");
+    EXPECT_EQ(vCfg_CodigoAutorizacaoPadrao, "");
     EXPECT_EQ(vCfg_Segmento, 0);
     EXPECT_EQ(vCfg_POSSUI_IF, "N");
     EXPECT_DOUBLE_EQ(vCfg_NFCePrint_Windows_MargemDireita, 4.0);

@@ -5,6 +5,7 @@
 #include "TelaDeVendasDeTeste.h"
 #include "core/bibliotecaNumeros.h"
 #include "estado/EmpresaPerfil.h"
+#include "fakes/ClienteTrnCentreFalso.h"
 #include "farmacia/uDmTrnCentre.h"
 #include "fiscal/EcfDeTeste.h"
 #include "shell/uParametros.h"
@@ -533,29 +534,34 @@ TEST_F(FecharVenda, PainelDeCondicoesSoComOAjusteDaEstacao)
     EXPECT_EQ(form->cdsPagto.FieldByName("promocao").AsString(), "0");
 }
 
-// The TRN Centre query made for the sale: its answer per EAN.
+// The TRN Centre query made for the sale; the client of the program answers the sale per EAN.
 class FecharVendaTrnCentre : public FecharVenda {
 protected:
     void SetUp() override
     {
         FecharVenda::SetUp();
         shell::vCfg_NFCe = true;  // the document number is not read from a fiscal printer
-        trn->Transacao = [this](TForm*, const std::string&) {
-            ++transacoes;
-            return aceitar;
-        };
+        Escrever({"insert into PROD01 (CODPROD, DESCR, VENDA) values ('00001', 'P1', 10)",
+                  "insert into PROD01 (CODPROD, DESCR, VENDA) values ('00002', 'P2', 8)",
+                  "insert into PROD01 (CODPROD, DESCR, VENDA) values ('00003', 'P3', 5)",
+                  "insert into QTDA01 (CODPROD, NUMERO, CODBARRA) values ('00001', '001', '7891000100103')",
+                  "insert into QTDA01 (CODPROD, NUMERO, CODBARRA) values ('00002', '001', '7891000200202')",
+                  "insert into QTDA01 (CODPROD, NUMERO, CODBARRA) values ('00003', '001', '7891000300301')"});
+        cliente = std::make_unique<ClienteTrnCentreFalso>(relogio);
+        farmacia::Convenio_LinhaAcrescentar(trn->CdsConsulta, {{"Resposta", true}, {"NsuEstabelecimento", 4711}});
     }
+    void TearDown() override
+    {
+        relogio.AoDormir = nullptr;
+        cliente.reset();
+        FecharVenda::TearDown();
+    }
+    // The program's answer for the barcode: status, quantity and net price in cents.
     void Resposta(const char* ean, const char* status, int qt, const char* liquido)
     {
-        if (trn->CdsConsulta.IsEmpty())
-            farmacia::Convenio_LinhaAcrescentar(trn->CdsConsulta, {{"Resposta", true}});
-        farmacia::Convenio_LinhaAcrescentar(trn->CdsConsultaItem,
-                                            {{"CodProd", "00001"}, {"Numero", "001"}, {"Ean", ean}, {"Status", status},
-                                             {"Qtdade", qt}, {"PrecoBruto", M("12")}, {"PrecoLiquido", M(liquido)},
-                                             {"VlRecolherAVista", M("3")}, {"Desconto", M("10")}});
+        cliente->Itens.push_back({ean, qt, "1200", liquido, "300", "1000", status});
     }
-    bool aceitar = true;
-    int transacoes = 0;
+    std::unique_ptr<ClienteTrnCentreFalso> cliente;
 };
 
 TEST_F(FecharVendaTrnCentre, RespostaReprecificaAntesDoFechamento)
@@ -563,32 +569,31 @@ TEST_F(FecharVendaTrnCentre, RespostaReprecificaAntesDoFechamento)
     Item("00001001", "3", "10", "10", "7891000100103", 3);
     Item("00002001", "1", "8", "8", "7891000200202", 1);
     Item("00003001", "1", "5", "5", "7891000300301", 1);
-    Resposta("7891000100103", "00", 2, "9");
-    Resposta("7891000200202", "41", 1, "8");
-    Resposta("7891000300301", "05", 1, "1");
+    Resposta("7891000100103", "00", 2, "900");
+    Resposta("7891000200202", "41", 1, "800");
+    Resposta("7891000300301", "05", 1, "100");
     F10();
-    EXPECT_EQ(transacoes, 1);
+    EXPECT_EQ(cliente->DoTipo("0200").size(), 1u);
     ASSERT_EQ(form->Cupom.Count(), 0);  // closed with result 1 afterwards: a new sale
     ASSERT_EQ(entregas.size(), 1u);
     // 2 x 9 of the first line and the unchanged third; the second was refused.
     EXPECT_EQ(entregas[0].TotalCupomTmp, M("23"));
+    EXPECT_TRUE(gravador.Caixas().empty());
 }
 
-TEST_F(FecharVendaTrnCentre, TransacaoRecusadaVoltaAVendaENenhumaLinhaADerruba)
+// A sale the program refuses is given up, and what the program effected of it annulled; no line brings the screen
+// down.
+TEST_F(FecharVendaTrnCentre, TransacaoRecusadaDesisteDaVendaEAnulaOQueFoiEfetivado)
 {
     Item("00001001", "3", "10", "10", "7891000100103", 3);
-    Resposta("7891000100103", "41", 3, "9");
-    aceitar = false;
-    F10();
-    EXPECT_TRUE(entregas.empty());
-    EXPECT_EQ(form->Cupom.Count(), 1);
-    EXPECT_EQ(form->Cupom.Linha(0).Qtdade, M("3"));
-    EXPECT_TRUE(form->Enabled());
-
-    aceitar = true;
+    cliente->Modo["0200"] = ClienteTrnCentreFalso::Recusar41;
     F10();
     EXPECT_TRUE(entregas.empty());
     EXPECT_TRUE(form->Cupom.Vazio());
+    EXPECT_EQ(cliente->DoTipo("0420").size(), 1u);
+    EXPECT_EQ(gravador.Textos(), (std::vector<std::string>{"Transação foi recusada!",
+                                                           "001 - Operação anterior cancelada com sucesso"}));
+    EXPECT_FALSE(trn->ConsultaFeita(form.get(), false));
     EXPECT_TRUE(form->Enabled());
     EXPECT_TRUE(form->TbNovo->Enabled());
 }

@@ -2,6 +2,7 @@
 // Server credentials come from the environment only (MERVAN_FB_USUARIO / MERVAN_FB_SENHA or
 // ISC_USER / ISC_PASSWORD), never from the command line, where other users could read them.
 #include "core/bibliotecaSenha.h"
+#include "nfeadm/uCodigoAutorizacao.h"
 #include "esquema/Estacao.h"
 #include "esquema/Esquema.h"
 #include "esquema/Verificacao.h"
@@ -15,7 +16,9 @@
 #include <cstring>
 #include <iostream>
 #include <pthread.h>
+#include <termios.h>
 #include <thread>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace esquema;
@@ -40,6 +43,11 @@ const char* const kUso =
     "                                                     --sem-nfce: no fiscal document, no TEF;\n"
     "                                                     --impressora-fiscal: coupons on the fiscal\n"
     "                                                     printer's emulator, no NFC-e, no TEF\n"
+    "  mervan-db codigo-autorizacao adm|padrao            reads a new authorisation code from the standard\n"
+    "                                                     input and keeps its salted digest in the station\n"
+    "                                                     settings: adm (CodigoAutorizacaoAdm) four letters\n"
+    "                                                     and three digits, padrao (CodigoAutorizacaoPadrao)\n"
+    "                                                     three letters and eight digits\n"
     "  mervan-db raiz                                     prints the work root\n"
     "DATABASE is a file path (embedded engine), host:path or host/port:path (server).\n"
     "DIR defaults to MERVAN_SOURCE_DIR or the source tree of this build.\n";
@@ -101,6 +109,57 @@ bool Ler(int argc, char** argv, Argumentos& a)
             return false;
     }
     return a.comando == "raiz" || !a.alvo.empty();
+}
+
+// One line of the standard input, not echoed on a terminal; the line break dropped.
+std::string LerSegredo(const char* pPergunta)
+{
+    const bool terminal = ::isatty(STDIN_FILENO);
+    termios antes{};
+    if (terminal && ::tcgetattr(STDIN_FILENO, &antes) == 0) {
+        std::cerr << pPergunta << std::flush;
+        termios sem = antes;
+        sem.c_lflag &= ~tcflag_t(ECHO);
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &sem);
+    }
+    std::string linha;
+    std::getline(std::cin, linha);
+    if (terminal) {
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &antes);
+        std::cerr << "\n";
+    }
+    if (!linha.empty() && linha.back() == '\r')
+        linha.pop_back();
+    return linha;
+}
+
+// The station's authorisation code of the kind replaced by the one read; only its digest is written.
+int CodigoAutorizacao_Gravar(const std::string& pTipo)
+{
+    using nfeadm::TTipoCodigoAutorizacao;
+    if (pTipo != "adm" && pTipo != "padrao") {
+        std::cerr << kUso;
+        return 2;
+    }
+    const auto tipo = pTipo == "adm" ? TTipoCodigoAutorizacao::Adm : TTipoCodigoAutorizacao::Padrao;
+    std::string codigo = LerSegredo("New authorisation code: ");
+    const bool valido = nfeadm::CodigoAutorizacao_FormatoValido(tipo, codigo);
+    const std::string resumo = valido ? nfeadm::CodigoAutorizacao_Resumo(codigo) : "";
+    core::Senha_Apagar(codigo);
+    const char* nome = nfeadm::CodigoAutorizacao_Configuracao(tipo);
+    if (!valido) {
+        std::cerr << "mervan-db: " << nome << " must be "
+                  << (tipo == TTipoCodigoAutorizacao::Adm ? "four letters and three digits"
+                                                          : "three letters and eight digits")
+                  << "; nothing was written\n";
+        return 2;
+    }
+    TRegistry reg;
+    if (!reg.OpenKey("\\Software\\Quintorra\\Mervan", true))
+        throw Exception("the station configuration " + Registro_Arquivo() + " cannot be written");
+    reg.WriteString(nome, resumo);
+    std::cout << "Authorisation code " << nome << " set in " << Registro_Arquivo() << " (only its digest is kept).\n";
+    return 0;
 }
 
 std::atomic<int> g_sinal{0};
@@ -253,6 +312,8 @@ int Executar(const Argumentos& a)
                       << " values.\n";
         return 0;
     }
+    if (a.comando == "codigo-autorizacao")
+        return CodigoAutorizacao_Gravar(a.alvo);
     if (a.comando == "raiz") {
         std::cout << RaizMervan() << "\n";
         return 0;

@@ -1139,6 +1139,18 @@ bool Chave_Valida(const std::string& pChave)
     return pChave.size() == 44 && SoDigitos(pChave) && Chave_Digito(pChave.substr(0, 43)) == pChave[43] - '0';
 }
 
+int Chave_CodigoNumerico(int pCodigo, int pNumero)
+{
+    while (pCodigo <= 0 || pCodigo > 99999999 || pCodigo == pNumero || pCodigo % 11111111 == 0 ||
+           pCodigo == 12345678 || pCodigo == 87654321) {
+        unsigned int r = 0;
+        if (RAND_bytes(reinterpret_cast<unsigned char*>(&r), sizeof r) != 1)
+            r = unsigned(std::time(nullptr)) * 2654435761u;
+        pCodigo = int(r % 100000000u);
+    }
+    return pCodigo;
+}
+
 std::string NFe_GerarChave(TNFe& nfe)
 {
     TIde& i = nfe.ide;
@@ -1153,13 +1165,7 @@ std::string NFe_GerarChave(TNFe& nfe)
     if (i.nNF <= 0 || i.nNF > 999999999 || i.serie < 0 || i.serie > 999)
         throw ENFe("Número ou série da nota fora do leiaute: " + std::to_string(i.nNF) + "/" +
                    std::to_string(i.serie));
-    while (i.cNF <= 0 || i.cNF > 99999999 || i.cNF == i.nNF || i.cNF % 11111111 == 0 || i.cNF == 12345678 ||
-           i.cNF == 87654321) {
-        unsigned int r = 0;
-        if (RAND_bytes(reinterpret_cast<unsigned char*>(&r), sizeof r) != 1)
-            r = unsigned(std::time(nullptr)) * 2654435761u;
-        i.cNF = int(r % 100000000u);
-    }
+    i.cNF = Chave_CodigoNumerico(i.cNF, i.nNF);
     const TDataPartes d = DecodeDate(i.dhEmi);
     const std::string chave43 = Zeros(i.cUF, 2) + Zeros(d.ano % 100, 2) + Zeros(d.mes, 2) + doc +
                                 ModeloDF_Texto(i.modelo) + Zeros(i.serie, 3) + Zeros(i.nNF, 9) +

@@ -439,6 +439,9 @@ std::string UF_Sigla(int codigo);
 int Chave_Digito(const std::string& chave43);
 // The 44 digits of an access key with its check digit right.
 bool Chave_Valida(const std::string& pChave);
+// The code of a key's eight digits: the one given when it is from 1 to 99999999, not the document's number and no
+// run of one digit nor a sequence; otherwise one drawn at random that is none of those.
+int Chave_CodigoNumerico(int pCodigo, int pNumero);
 // The 44-digit key of the fields; cNF and cDV written into ide. A cNF of 0 is drawn at random (never the nNF,
 // never a run of one digit).
 std::string NFe_GerarChave(TNFe& nfe);

@@ -5,13 +5,15 @@
 
 namespace dfe {
 
-std::string Soap12_Envelope(const std::string& pNamespace, const std::string& pXmlDados)
+std::string Soap12_Envelope(const std::string& pNamespace, const std::string& pXmlDados, const std::string& pElemento,
+                            const std::string& pCabecalho)
 {
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?>"
            "<soap12:Envelope xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-           "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\">"
-           "<soap12:Body><nfeDadosMsg xmlns=\"" +
-           pNamespace + "\">" + pXmlDados + "</nfeDadosMsg></soap12:Body></soap12:Envelope>";
+           "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\">" +
+           (pCabecalho.empty() ? std::string() : "<soap12:Header>" + pCabecalho + "</soap12:Header>") +
+           "<soap12:Body><" + pElemento + " xmlns=\"" + pNamespace + "\">" + pXmlDados + "</" + pElemento +
+           "></soap12:Body></soap12:Envelope>";
 }
 
 std::string Soap12_Falha(const std::string& pResposta)
@@ -24,12 +26,12 @@ std::string Soap12_Falha(const std::string& pResposta)
     return texto ? texto.text().get() : "";
 }
 
-std::string Soap12_Resultado(const std::string& pResposta)
+std::string Soap12_Resultado(const std::string& pResposta, const std::string& pElemento)
 {
     pugi::xml_document doc;
     if (!doc.load_buffer(pResposta.data(), pResposta.size()))
         throw ERespostaInvalida("A resposta do serviço não é um XML válido.");
-    const pugi::xml_node resultado = Xml_Procurar(doc, "nfeResultMsg");
+    const pugi::xml_node resultado = Xml_Procurar(doc, pElemento.c_str());
     pugi::xml_node mensagem = resultado.first_child();
     while (mensagem && mensagem.type() != pugi::node_element)
         mensagem = mensagem.next_sibling();
@@ -53,7 +55,7 @@ std::string Soap12_Enviar(const TServicoDfe& pServico, const std::string& pXmlDa
     cliente.ProxyUsuario = pServico.ProxyUsuario;
     cliente.ProxySenha = pServico.ProxySenha;
     const web::RespostaHttp r =
-        cliente.Post(pServico.Endereco, Soap12_Envelope(pServico.Namespace, pXmlDados),
+        cliente.Post(pServico.Endereco, Soap12_Envelope(pServico.Namespace, pXmlDados, pServico.ElementoDados, pServico.Cabecalho),
                      "application/soap+xml; charset=utf-8; action=\"" + pServico.Namespace + "/" +
                          pServico.Operacao + "\"");
     if (r.status < 200 || r.status > 299) {
@@ -62,7 +64,7 @@ std::string Soap12_Enviar(const TServicoDfe& pServico, const std::string& pXmlDa
             texto += "\r\n" + falha;
         throw web::EHttpStatus(r.status, texto);
     }
-    return Soap12_Resultado(r.corpo);
+    return Soap12_Resultado(r.corpo, pServico.ElementoResultado);
 }
 
 } // namespace dfe

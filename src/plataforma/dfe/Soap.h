@@ -22,12 +22,19 @@ struct TServicoDfe {
     int TempoMs = 15000;
     int TlsMinimo = 12;  // as web::ClienteHttp takes it
     std::string Proxy, ProxyUsuario, ProxySenha;  // the password is a secret
+    // The elements of the layout's envelope: the message's and the answer's ("mdfeDadosMsg", "mdfeRecepcaoResult"),
+    // and a header block of the layout (empty: none).
+    std::string ElementoDados = "nfeDadosMsg";
+    std::string ElementoResultado = "nfeResultMsg";
+    std::string Cabecalho;
 };
 
-// The envelope that carries a message of a layout inside nfeDadosMsg of the service's namespace.
-std::string Soap12_Envelope(const std::string& pNamespace, const std::string& pXmlDados);
-// The first element inside nfeResultMsg of an answer, as XML; raises ERespostaInvalida without one.
-std::string Soap12_Resultado(const std::string& pResposta);
+// The envelope that carries a message of a layout inside pElemento of the service's namespace, after the header
+// block given (inside a Header of its own; empty: no header).
+std::string Soap12_Envelope(const std::string& pNamespace, const std::string& pXmlDados,
+                            const std::string& pElemento = "nfeDadosMsg", const std::string& pCabecalho = "");
+// The first element inside pElemento of an answer, as XML; raises ERespostaInvalida without one.
+std::string Soap12_Resultado(const std::string& pResposta, const std::string& pElemento = "nfeResultMsg");
 
 // The reason of a SOAP fault; empty when the text is none.
 std::string Soap12_Falha(const std::string& pResposta);

@@ -1,5 +1,6 @@
 #include "plataforma/dfe/TextoLayout.h"
 #include <cstdint>
+#include <string>
 
 namespace dfe {
 
@@ -112,6 +113,35 @@ std::string DFe_TextoDoLayout(std::string_view pTexto)
     if (i == std::string::npos)
         return {};
     return r.substr(i, r.find_last_not_of(' ') - i + 1);
+}
+
+std::string DFe_Digitos(std::string_view pTexto)
+{
+    std::string r;
+    for (char c : pTexto)
+        if (c >= '0' && c <= '9')
+            r += c;
+    return r;
+}
+
+std::string DFe_Zeros(long pValor, size_t pDigitos)
+{
+    const std::string t = std::to_string(pValor);
+    return t.size() >= pDigitos ? t : std::string(pDigitos - t.size(), '0') + t;
+}
+
+int DFe_Inteiro(const std::string& pTexto)
+{
+    const bool numero = !pTexto.empty() && pTexto.size() <= 9 && pTexto.find_first_not_of("0123456789") == std::string::npos;
+    return numero ? std::stoi(pTexto) : 0;
+}
+
+size_t DFe_Caracteres(std::string_view pTexto)
+{
+    size_t n = 0;
+    for (unsigned char c : pTexto)
+        n += (c & 0xC0) != 0x80;
+    return n;
 }
 
 } // namespace dfe
