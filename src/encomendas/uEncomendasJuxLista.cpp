@@ -282,7 +282,7 @@ void EncomendaLista_CriarTabelas(TMemDataSet& cdsAmbiente, TMemDataSet& cdsProd0
 {
     cdsAmbiente.CriarComCampos({{"Descricao", ftString, 80}});
     cdsProd01Foto.CriarComCampos({{"CodProd", ftString, 5}, {"Foto", ftBlob}});
-    cdsPagto.CriarComCampos({{"Descricao", ftString, 50}, {"promocao", ftString, 1}, {"parcela", ftString, 500}});
+    cdsPagto.CriarComCampos({{"Descricao", ftString, 50}, {"promocao", ftString, 2}, {"parcela", ftString, 500}});
 }
 
 std::string EncomendaLista_Foto(TIBCQuery& q, TMemDataSet& cdsProd01Foto, const std::string& pCodProd)

@@ -228,6 +228,7 @@ TfrmEncomendasJux::TfrmEncomendasJux(TComponent* AOwner) : TForm(AOwner)
 
     TbNovo->OnClick = [this](TObject* s) { TbNovoClick(s); };
     TbExcluir->OnClick = [this](TObject* s) { TbExcluirClick(s); };
+    btnTabelaPreco->OnClick = [this](TObject* s) { btnTabelaPrecoClick(s); };
     btnUnificarPedido->OnClick = [this](TObject* s) { btnUnificarPedidoClick(s); };
     TbDevolucao->OnClick = [this](TObject* s) { TbDevolucaoClick(s); };
     btnBrinde->OnClick = [this](TObject* s) { btnBrindeClick(s); };
@@ -428,6 +429,11 @@ void TfrmEncomendasJux::TelaLimpar(bool pPedir)
     TotalDoDescProdMax = Currency();
     if (cdsMovi01.Active())
         cdsMovi01.EmptyDataSet();
+    // A new order counts its tiers and kits from nothing.
+    if (CdsProd01PromoTmp.Active())
+        CdsProd01PromoTmp.EmptyDataSet();
+    vMovi01KitList_Ini();
+    vMovi01KiTSeq = 0;
     edProduto->Clear();
     pnlProduto->Caption("");
     EdtDataEventoIni->Clear();
@@ -513,18 +519,6 @@ void TfrmEncomendasJux::ComandaDefinir(const std::string& pComanda)
     vComanda = pComanda;
     lblComanda->Caption(Trim(pComanda).empty() ? std::string() : "Comanda " + pComanda);
     BotoesAtualizar();
-}
-
-void TfrmEncomendasJux::TotaisRecalcular()
-{
-    // The price rules of the items come with the item entry; the sums of the rows as they stand.
-    Cupom.Totais_Recalcular(vendas::Cupom_PrecoNormal(pForm_TipoTela));
-    MostralbTotalDoCupom(TotalDoCupom, TotalDaQuantidade);
-}
-
-void TfrmEncomendasJux::AtualizaFormaDePagto()
-{
-    // The payment preview comes with the item entry's prices.
 }
 
 void TfrmEncomendasJux::ProdutoFocar()

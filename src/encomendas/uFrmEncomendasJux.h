@@ -18,9 +18,13 @@
 #include "plataforma/vcl/StdCtrls.h"
 #include "vendas/uCupomEntrada.h"
 #include "vendas/uCupomFiscal.h"
+#include "vendas/uFrmVendasFechar.h"
 #include "vendas/uFrmVendasPreVenda.h"
+#include "vendas/uFrmVendasProduto.h"
+#include "vendas/uFrmVendasPromocoes.h"
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -181,11 +185,23 @@ public:
     Currency Prod01_PrecoPromocao();
     Currency PrecoPromocaoAplicar(cadastros::TMovi01_DescontoTipo& pTipo, Currency pPromocao, Currency pPreco);
     Currency Prod01_PrecoAtacado(cadastros::TMovi01_DescontoTipo& pTipo, Currency pPreco, Currency pQtdade);
+    // The tier's percentage (or fixed price) the quantity reaches in a quantity-tier promotion in force, 0 without.
+    Currency PromoDescPercentual(int pPromoId, Currency pQtdade);
+    // The quantity added to its promotion and every row of that promotion re-priced at the tier reached.
     bool PromocaoPorQuantidadeAplicar(const std::string& pTipoTela, int pPromoId, Currency pQtdade);
     void TotaisItemSomar(const vendas::TCupomLinha& pLinha, double pDescProdMaxFracao);
-    // The components of a kit product entered as items of their own; false when the product is entered as one item.
+    // The components of a kit product entered as items of their own; false when the product is entered as one item,
+    // or when the kit was abandoned (a stock question refused: KitAbandonado, nothing entered).
     bool KitExpandir(TForm* pChamadoPeloForm, const std::string& pCodProd, const std::string& pNumero,
                      const std::string& pUn, cadastros::TProdConsCodBarra& pProd, int pTipo);
+    bool KitAbandonado() const { return m_kitAbandonado; }
+    void vMovi01KitList_Ini();
+    void vMovi01KitList_Add(const vendas::TKitItem& pItem);
+    // The components of the kit being expanded, and the kits expanded in the order on screen.
+    std::vector<vendas::TKitItem> vMovi01KitList;
+    int vMovi01KiTSeq = 0;
+    // "Tabela de Preços": the table chosen re-prices the list.
+    void btnTabelaPrecoClick(TObject* Sender);
     // The table tab's merge of a restaurant store.
     void PedidoUnificar();
     // The query of the product search: by code and grade, the store's prices and, in the reservation kind, the
@@ -296,6 +312,13 @@ private:
     void ProdutoLimpar();
     // Shows the rows of Cupom that changed.
     void CupomMostrar();
+    // Prices and promotions: the sales screen's quantity-tier routines over this screen's tables, made at first use;
+    // the payment preview's rows last written; a kit given up at its stock question.
+    vendas::TFrmVendasPromocoes& Promocoes();
+    std::unique_ptr<vendas::TVendasPromocoesValores> m_promocoesCampos;
+    std::unique_ptr<vendas::TFrmVendasPromocoes> m_promocoes;
+    std::vector<vendas::TPagtoLinha> m_pagtoMostrado;
+    bool m_kitAbandonado = false;
 };
 
 extern TfrmEncomendasJux* frmEncomendasJux;

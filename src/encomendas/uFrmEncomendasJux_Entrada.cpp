@@ -205,6 +205,8 @@ bool TfrmEncomendasJux::PesquisarProduto(TForm* pChamadoPeloForm, cadastros::TPr
         const int antes = Cupom.Count();
         if (KitExpandir(pChamadoPeloForm, cod, num, vProd01_Un, pProd, pTipo))
             return Cupom.Count() > antes;
+        if (KitAbandonado())
+            return false;
     }
     if (Trim(vProd01_Descr).empty()) {
         core::Msg_InformacaoForm(pChamadoPeloForm, "Produto não cadastrado !", {500, 220});
@@ -450,59 +452,6 @@ void TfrmEncomendasJux::btnUnificarPedidoClick(TObject*) { PedidoUnificar(); }
 void TfrmEncomendasJux::PedidoUnificar()
 {
     // The merge of table tabs comes with the counter panel's tabs.
-}
-
-Currency TfrmEncomendasJux::Prod01_PrecoBase()
-{
-    return pForm_TipoTela == shell::TipoTela_LocacaoReserva ? lcCUSTO : lcVENDA;
-}
-
-Currency TfrmEncomendasJux::Prod01_PrecoPromocao()
-{
-    if (pForm_TipoTela == shell::TipoTela_LocacaoReserva)
-        return Currency();
-    if (!shell::vCfg_PROMOCAOENTREDATAS)
-        return vProd01_Promocao;
-    if (!vendas::Vendas_DiaEntre(shell::vDataHoje, ldtINIPROM, ldtFIMPROM))
-        return Currency();
-    cdsProd01NP_Registrar(vProd01_Codigo.substr(0, 5), vProd01_Promocao, ldtINIPROM, ldtFIMPROM);
-    return vProd01_Promocao;
-}
-
-Currency TfrmEncomendasJux::PrecoPromocaoAplicar(cadastros::TMovi01_DescontoTipo& pTipo, Currency pPromocao,
-                                                 Currency pPreco)
-{
-    if (!shell::vCfg_PROMOCAO_PDV || pPromocao <= Currency())
-        return pPreco;
-    pTipo = cadastros::tdPromocao;
-    return pPromocao;
-}
-
-Currency TfrmEncomendasJux::Prod01_PrecoAtacado(cadastros::TMovi01_DescontoTipo& pTipo, Currency pPreco,
-                                                Currency pQtdade)
-{
-    const vendas::TVendasAtacado atacado{shell::vLojaMod_Prod01UsarPrecoAtacado, false, vProd01_QtdaEmb,
-                                         vProd01_MdMedio.ToDouble()};
-    return vendas::Vendas_PrecoAtacado(atacado, m_codBalanca, core::CasasDecimaisPreco(), pPreco, pQtdade, pTipo);
-}
-
-bool TfrmEncomendasJux::PromocaoPorQuantidadeAplicar(const std::string&, int, Currency)
-{
-    // The quantity-tier prices come with the promotions; the rows keep their prices meanwhile.
-    TotaisRecalcular();
-    return true;
-}
-
-void TfrmEncomendasJux::TotaisItemSomar(const vendas::TCupomLinha& pLinha, double pDescProdMaxFracao)
-{
-    Cupom.Adicionar(pLinha, pDescProdMaxFracao);
-}
-
-bool TfrmEncomendasJux::KitExpandir(TForm*, const std::string&, const std::string&, const std::string&,
-                                    cadastros::TProdConsCodBarra&, int)
-{
-    // A kit is entered as one item until its components are spread over the list.
-    return false;
 }
 
 void TfrmEncomendasJux::edProdutoKeyDown(TObject*, Word& Key, TShiftState)

@@ -332,24 +332,6 @@ bool TfrmEncomendasJux::Prod01_EstoqueLocate(const std::string& pCodigo, double&
     return it != m_estoques.end();
 }
 
-void TfrmEncomendasJux::CdsProd01PromoTmp_Somar(int pPromoId, Currency pQtdade)
-{
-    if (pPromoId <= 0 || pQtdade == Currency())
-        return;
-    if (CdsProd01PromoTmp.Locate("Id", TValor(pPromoId))) {
-        CdsProd01PromoTmp.Edit();
-    } else {
-        CdsProd01PromoTmp.Append();
-        CdsProd01PromoTmp.FieldByName("Id").AsInteger(pPromoId);
-    }
-    TField& qt = CdsProd01PromoTmp.FieldByName("Qtdade");
-    qt.AsFloat(qt.AsFloat() + pQtdade.ToDouble());
-    if (CdsProd01PromoTmp.FieldByName("Tipo").AsString().empty())
-        CdsProd01PromoTmp.FieldByName("Tipo").AsString("%");
-    CdsProd01PromoTmp.Post();
-    CdsProd01PromoTmp.First();
-}
-
 void TfrmEncomendasJux::cdsProd01NP_Registrar(const std::string& pCodProd, Currency pPromocao, TDateTime pIni,
                                               TDateTime pFim)
 {

@@ -1,6 +1,7 @@
 // The orders screen's product field on the demo database: a product typed by code, barcode or scale barcode
 // becomes a row with all its columns; a refused quantity, rental or stock adds nothing and keeps the focus in the
 // field; the TEF homologation box merges an entry into its row.
+#include "EncomendasJuxNaTela.h"
 #include "encomendas/uFrmEncomendasJux.h"
 #include "estado/EmpresaPerfil.h"
 #include "estado/Sessao.h"
@@ -24,67 +25,7 @@ namespace uFrmEncomendasJux_Entrada_teste {
 
 Currency M(const char* t) { return Currency::Ler(t); }
 
-// A new pre-sale of seller 0001 on the screen, the product field focused.
-class EntradaNaTela : public ComOsMestresDaDemo {
-protected:
-    void SetUp() override
-    {
-        ComOsMestresDaDemo::SetUp();
-        dmPedido.reset(NovoForm<shell::TDmPedido>(nullptr));
-        shell::DmPedido = dmPedido.get();
-        ganchos = fiscal::vFiscalGanchos;
-        Abrir(shell::TipoTela_Encomenda);
-    }
-    void TearDown() override
-    {
-        if (frmEncomendasJux) {
-            frmEncomendasJux->Hide();
-            delete frmEncomendasJux;
-        }
-        frmEncomendasJux = nullptr;
-        fiscal::vFiscalGanchos = ganchos;
-        shell::DmPedido = nullptr;
-        dmPedido.reset();
-        ComOsMestresDaDemo::TearDown();
-    }
-    void Abrir(const std::string& tipoTela)
-    {
-        if (frmEncomendasJux) {
-            frmEncomendasJux->Hide();
-            delete frmEncomendasJux;
-        }
-        f = frmEncomendasJux = NovoForm<TfrmEncomendasJux>(nullptr);
-        f->pForm_TipoTela = tipoTela;
-        f->Show();
-        f->BCodVendedor->Text("0001");
-        if (tipoTela == shell::TipoTela_LocacaoReserva) {
-            f->EdtDataEventoIni->Date(EncodeDate(2026, 3, 15));
-            f->EdtDataEventoFim->Date(EncodeDate(2026, 3, 20));
-        }
-        f->BtnBalcaoOK->Click();
-        ASSERT_FALSE(f->pnlBalcao->Visible());
-    }
-    // Types the text into the product field and presses the key.
-    void Digitar(const std::string& texto, Char tecla = u'\r')
-    {
-        f->edProduto->Text(texto);
-        f->edProduto->PressionarTecla(tecla == u'\r' ? VK_RETURN : Word(0), {}, tecla);
-    }
-    void Recusar(const char* direito)
-    {
-        ModalTeste::Registrar<shell::TfrmCadastroDeSenhaDeNivelPersonalizado>(
-            [this, direito](shell::TfrmCadastroDeSenhaDeNivelPersonalizado& s) {
-                pedidos.push_back(direito);
-                s.ModalResult(mrCancel);
-            });
-    }
-
-    ModalTeste::Escopo modal;
-    std::unique_ptr<shell::TDmPedido> dmPedido;
-    fiscal::TFiscalGanchos ganchos;
-    TfrmEncomendasJux* f = nullptr;
-    std::vector<std::string> pedidos;
-};
+using encomendas_teste::EntradaNaTela;
 
 TEST_F(EntradaNaTela, ProdutoPorCodigoViraLinhaComTodasAsColunas)
 {
