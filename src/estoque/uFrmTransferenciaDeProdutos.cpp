@@ -1172,7 +1172,8 @@ void TfrmTransferenciaDeProdutos::btnBuscaLojaDestinoClick(TObject*)
 
 void TfrmTransferenciaDeProdutos::dbNaturezaOperacaoExit(TObject*)
 {
-    HabilitarBotoes(true);
+    // Left by "&Cancelar" after a refused save the header is no longer edited: its keys follow the state.
+    HabilitarBotoes(m_regras->Editando());
 }
 
 bool TfrmTransferenciaDeProdutos::PedidoOrigemLocalizar(const std::string& pPedido)

@@ -201,6 +201,13 @@ TEST_F(SalvarTransferencia, RecusasDoCabecalhoFicamEmEdicao)
         std::string mensagem;
     };
     const std::vector<Caso> casos = {
+        // First: "&Cancelar" leaves the nature list, whose exit must not bring the editing keys back.
+        {"sem natureza",
+         [](TfrmTransferenciaDeProdutos& f) {
+             f.QTransferenciaDeProdutos().FieldByName("OBSP1").AsString("");
+             f.dbNaturezaOperacao->Text("");
+         },
+         "O Campo 'Natureza da operação' é de preenchimento obrigatório!"},
         {"sem destino", [](TfrmTransferenciaDeProdutos& f) { f.Regras().AtribuirLojaDestino(""); },
          "Campo obrigatório: 'Loja de destino'"},
         {"data futura",
@@ -214,13 +221,6 @@ TEST_F(SalvarTransferencia, RecusasDoCabecalhoFicamEmEdicao)
              f.dbObs->Text("   ");
          },
          "O campo de observações é obrigatório!"},
-        // Last: leaving the nature list sets the editing keys again.
-        {"sem natureza",
-         [](TfrmTransferenciaDeProdutos& f) {
-             f.QTransferenciaDeProdutos().FieldByName("OBSP1").AsString("");
-             f.dbNaturezaOperacao->Text("");
-         },
-         "O Campo 'Natureza da operação' é de preenchimento obrigatório!"},
     };
     const std::string perfil = estado::empresa.vEmpresaIni;
     NaTela([&](TfrmTransferenciaDeProdutos& f) {
