@@ -3,6 +3,7 @@
 #include "plataforma/sistema/EstadoRegistrado.h"
 #include "estoque/uCadastroDeFornecedores.h"
 #include "estoque/uDmMasterForn01.h"
+#include "estoque/uFrmCadastroDeProdutos_CodBarRelacional.h"
 #include "estoque/uFrmConfirmaTransf.h"
 #include "estoque/uFrmDevolucaoDeProdutos.h"
 #include "estoque/uFrmPedi01Conf.h"
@@ -18,7 +19,7 @@ ESTADO_REGISTRAR("estoque: residentes", DmMasterForn01, FrmConfirmaTransf, frmDe
     FrmProdEnvioaAnalise_Retorno, frmTransferenciaDeProdutos);
 ESTADO_REGISTRAR("estoque: pesquisas", FrmPesquisaDePedi01_Tipo3ParaDevolver, frmPesquisaDeFornecedores);
 ESTADO_REGISTRAR("estoque: cadastro de fornecedores", frmCadastroDeFornecedores);
-ESTADO_REGISTRAR("estoque: conferência", FrmPedi01Conf, vPedi01Conf_PedidosGravados);
+ESTADO_REGISTRAR("estoque: conferência", FrmPedi01Conf, vPedi01Conf_PedidosGravados, FrmCadastroDeProdutos_CodBarRelacional);
 ESTADO_REGISTRAR("estoque: valor final da NF-e", FrmPedi01Cpl_SalvarValor);
 
 } // namespace estoque
