@@ -375,6 +375,16 @@ bool Sql_Abrir(TIBCQuery& query, const std::string& sql, const TSqlParametros& p
     return Abrir(query, sql, &parametros, buscarTodos, semCursorEspera);
 }
 
+bool Sql_TabelaExiste(TIBCConnection& conexao, const std::string& tabela)
+{
+    TIBCQuery q(conexao);
+    const bool existe = Sql_Abrir(q, "select 1 from RDB$RELATIONS where RDB$RELATION_NAME = :T",
+                                  {{"T", TValor(UpperCase(tabela))}}) &&
+                        !q.Eof();
+    q.Close();
+    return existe;
+}
+
 bool Sql_ExecutarComponente(TDataSet& componente, bool semCursorEspera, bool fecharNoErro)
 {
     TSQLDataSet* ds = dynamic_cast<TIBCQuery*>(&componente);

@@ -54,6 +54,9 @@ bool Sql_TransacaoIniciar(TIBCTransaction& transacao);
 bool Sql_Abrir(TIBCQuery& query, const std::string& sql, bool buscarTodos = false, bool semCursorEspera = false);
 bool Sql_Abrir(TIBCQuery& query, const std::string& sql, const TSqlParametros& parametros, bool buscarTodos = false,
                bool semCursorEspera = false);
+// The table exists in the connection's database (the name in any case); false too when the lookup failed
+// (reported as Sql_Abrir reports it).
+bool Sql_TabelaExiste(TIBCConnection& conexao, const std::string& tabela);
 
 // Executions. fecharNoErro: a failure other than a lost connection or a duplicate key ends the program
 // (after the message) and abandons the user's action with EAbort; a lost connection inside an explicit

@@ -111,14 +111,7 @@ std::multiset<TChaveConf> ConfEsperada(TPedi01ConfRegras& pRegras, const std::st
 
 } // namespace
 
-bool Pedi01Conf_TabelaExiste(TIBCConnection& pConexao)
-{
-    TIBCQuery q(pConexao);
-    const bool existe =
-        core::Sql_Abrir(q, "select 1 from RDB$RELATIONS r where r.RDB$RELATION_NAME = 'MOVI01_CONF'") && !q.Eof();
-    q.Close();
-    return existe;
-}
+bool Pedi01Conf_TabelaExiste(TIBCConnection& pConexao) { return core::Sql_TabelaExiste(pConexao, "MOVI01_CONF"); }
 
 bool Pedi01Conf_Carregar(TIBCConnection& pConexao, const std::vector<std::string>& pPedidos,
                          TPedi01ConfRegras& pRegras)
