@@ -644,14 +644,7 @@ void TFrmConfirmaTransf::ProximoControle()
                                              RGLojaDestino, ComboLojaDestino, edtImpData1, edtImpData2,
                                              rgEstado,     btnImprimir, edtAPartirDe, btnPesquisarAberto,
                                              edtData1,     edtData2,    btnPesquisarBaixado};
-    size_t i = 0;
-    while (i < ordem.size() && ordem[i] != ActiveControl())
-        ++i;
-    for (size_t n = 1; n <= ordem.size(); ++n)
-        if (TWinControl* c = ordem[(i + n) % ordem.size()]; c->CanFocus()) {
-            c->SetFocus();
-            return;
-        }
+    core::FocaProximoObjeto(ordem);
 }
 
 bool ConfirmaTransf_Permitido(TDateTime dataHoje, TDateTime dataServidor, bool soLojaPropria,
