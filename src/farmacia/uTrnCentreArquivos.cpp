@@ -1,5 +1,6 @@
 // uTrnCentreArquivos.cpp
 #include "farmacia/uTrnCentreArquivos.h"
+#include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaTexto.h"
 #include "plataforma/sistema/Cp1252.h"
 #include "plataforma/sistema/SysUtils.h"
@@ -38,7 +39,7 @@ std::vector<std::string> Cabecalho(const TTrnCentreEnvio& pEnvio, const std::str
             TrnCentre_Linha(40, 0, p040),
             TrnCentre_Linha(12, 0, p012),
             TrnCentre_Linha(940, 0, "003"),
-            TrnCentre_Linha(942, 0, TrnCentre_Cnpj(pEnvio.Cnpj)),
+            TrnCentre_Linha(942, 0, core::LimpaCnpj(pEnvio.Cnpj)),
             TrnCentre_Linha(941, 0, ""),
             TrnCentre_Linha(23, 0, Dois(h.hora) + Dois(h.minuto) + Dois(h.segundo)),
             TrnCentre_Linha(22, 0, Dois(d.mes) + Dois(d.dia))};
@@ -146,38 +147,12 @@ std::string TrnCentre_Valor(Currency pValor)
     return core::IntParaStrZeros(pValor.Bruto() / 100, 7);
 }
 
-bool TrnCentre_CpfValido(const std::string& pTexto)
-{
-    if (pTexto.size() != 11 || !core::SomenteNumeros(pTexto))
-        return false;
-    if (pTexto.find_first_not_of(pTexto[0]) == std::string::npos)
-        return false;
-    for (int digito = 9; digito <= 10; ++digito) {
-        int soma = 0;
-        for (int i = 0; i < digito; ++i)
-            soma += (pTexto[size_t(i)] - '0') * (digito + 1 - i);
-        const int resto = soma % 11;
-        const int esperado = resto < 2 ? 0 : 11 - resto;
-        if (pTexto[size_t(digito)] - '0' != esperado)
-            return false;
-    }
-    return true;
-}
-
-std::string TrnCentre_Cnpj(const std::string& pCnpj)
-{
-    std::string r;
-    for (char c : pCnpj)
-        if (c != '.' && c != '/' && c != '-' && c != ' ')
-            r += c;
-    return r;
-}
-
 std::vector<std::string> TrnCentre_Req0100(const TTrnCentreEnvio& pEnvio, int pSequencia,
                                            const std::string& pOperadora, const std::string& pEntrada)
 {
     const std::string entrada = Trim(pEntrada);
-    const bool cpf = TrnCentre_CpfValido(entrada);
+    // Only the eleven digits themselves are taken as a CPF (no punctuation).
+    const bool cpf = entrada.size() == 11 && core::SomenteNumeros(entrada) && core::CpfValido(nullptr, entrada, false);
     const bool cartao = cpf || entrada.size() > 12;
     std::vector<std::string> r =
         Cabecalho(pEnvio, "0100", "800500", IntToStr(pSequencia), pOperadora, cartao ? "" : entrada);

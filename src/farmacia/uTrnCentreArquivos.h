@@ -29,10 +29,6 @@ void TrnCentre_OperadorasCarregar(const std::vector<std::string>& pLinhas, TClie
 std::string TrnCentre_Linha(int pCampo, int pIndice, const std::string& pValor);
 // Whole cents of an amount, truncated, seven digits: 12.345 -> "0001234".
 std::string TrnCentre_Valor(Currency pValor);
-// Eleven digits whose two mod-11 check digits match; eleven equal digits are not a CPF.
-bool TrnCentre_CpfValido(const std::string& pTexto);
-// Digits and letters of the CNPJ only (".", "/", "-" and blanks dropped).
-std::string TrnCentre_Cnpj(const std::string& pCnpj);
 
 // What every request carries: the store's CNPJ and the moment of the request.
 struct TTrnCentreEnvio {
