@@ -1,6 +1,7 @@
 // uPesquisaDeDevolucao.cpp
 #include "estoque/uPesquisaDeDevolucao.h"
 #include "cadastros/Prod01Pesquisa.h"
+#include "core/bibliotecaDBMemoria.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
@@ -88,6 +89,20 @@ std::string Tipo1ParaDevolver_Sql(const TTipo1ParaDevolverFiltro& f, core::TSqlP
                                       f.Produto.empty() ? "" : core::TextoCopia(f.Produto, 6, 3)) +
            "\r\n";
     return sql + "order by p.data desc, c.nome, p.loja";
+}
+
+bool PesquisaDeDevolucao_Carregar(TIBCQuery& q, const std::string& pSql, const core::TSqlParametros& p,
+                                  TVirtualTable& pTabela)
+{
+    pTabela.EmptyTable();
+    struct Fechar {
+        TIBCQuery& q;
+        ~Fechar() { q.Close(); }
+    } fechar{q};
+    if (!core::Sql_Abrir(q, pSql, p, true))
+        return false;
+    core::Vt_Carregar(q, pTabela, true);
+    return true;
 }
 
 std::optional<bool> Nota01_TemNotaValida(TIBCQuery& q, const std::string& pPedido)

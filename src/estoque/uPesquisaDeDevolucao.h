@@ -4,6 +4,7 @@
 #pragma once
 #include "core/bibliotecaDB.h"
 #include "plataforma/dados/ibc.h"
+#include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/DataHora.h"
 #include <optional>
 #include <string>
@@ -45,6 +46,11 @@ struct TTipo1ParaDevolverFiltro {
 // with 10 characters is the number, shorter a pattern (a "%" in it stays one, and only then the period counts);
 // "Cliente" the name's beginning within the period; "Cupom Fiscal" the text read as a number in six digits.
 std::string Tipo1ParaDevolver_Sql(const TTipo1ParaDevolverFiltro& pFiltro, core::TSqlParametros& pParametros);
+
+// The rows of a search statement into its result table (emptied first); false when the query failed (reported,
+// the table left empty). The query is closed after it.
+bool PesquisaDeDevolucao_Carregar(TIBCQuery& pQuery, const std::string& pSql, const core::TSqlParametros& pParametros,
+                                  TVirtualTable& pTabela);
 
 // ---- the fiscal document of an order
 

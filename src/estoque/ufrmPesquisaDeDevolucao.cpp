@@ -4,7 +4,6 @@
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBGrid.h"
-#include "core/bibliotecaDBMemoria.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaLayout.h"
 #include "core/bibliotecaMensagens.h"
@@ -119,10 +118,7 @@ void TfrmPesquisaDeDevolucao::FormShow(TObject*)
     Data2->Date(shell::vDataHoje);
     rgOpcoes->ItemIndex(pdCliente);
     rgOpcoesClick(rgOpcoes);
-    Lista.Preencher([](TDataSet& d) {
-        static_cast<TVirtualTable&>(d).EmptyTable();
-        return true;
-    });
+    EsvaziarLista();
 }
 
 void TfrmPesquisaDeDevolucao::FormClose(TObject*, TCloseAction&)
@@ -153,10 +149,7 @@ TPesquisaDevolucaoFiltro TfrmPesquisaDeDevolucao::Filtro() const
 
 void TfrmPesquisaDeDevolucao::btnBuscarClick(TObject*)
 {
-    Lista.Preencher([](TDataSet& d) {
-        static_cast<TVirtualTable&>(d).EmptyTable();
-        return true;
-    });
+    EsvaziarLista();
     TPesquisaDevolucaoFiltro f;
     try {
         f = Filtro();
@@ -176,16 +169,7 @@ void TfrmPesquisaDeDevolucao::btnBuscarClick(TObject*)
     if (!shell::DMMaster)
         return;
     TIBCQuery& q = shell::DMMaster->Consulta;
-    const bool abriu = Lista.Preencher([&](TDataSet&) {
-        struct Fechar {
-            TIBCQuery& q;
-            ~Fechar() { q.Close(); }
-        } fechar{q};
-        if (!core::Sql_Abrir(q, sql, p, true))
-            return false;
-        core::Vt_Carregar(q, cdsPedi01, true);
-        return true;
-    });
+    const bool abriu = Lista.Preencher([&](TDataSet&) { return PesquisaDeDevolucao_Carregar(q, sql, p, cdsPedi01); });
     if (abriu && !cdsPedi01.IsEmpty())
         FocarGrade();
 }
@@ -219,6 +203,14 @@ void TfrmPesquisaDeDevolucao::DBGrid1KeyPress(TObject*, Char& Key)
         return;
     Key = core::TECLA_NULA;
     ModalResult(mrOk);
+}
+
+void TfrmPesquisaDeDevolucao::EsvaziarLista()
+{
+    Lista.Preencher([](TDataSet& d) {
+        static_cast<TVirtualTable&>(d).EmptyTable();
+        return true;
+    });
 }
 
 void TfrmPesquisaDeDevolucao::RetirarDaLista(const std::string& pPedido)

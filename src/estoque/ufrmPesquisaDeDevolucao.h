@@ -49,6 +49,7 @@ public:
 
 private:
     TPesquisaDevolucaoFiltro Filtro() const;
+    void EsvaziarLista();
 };
 
 } // namespace estoque

@@ -5,7 +5,6 @@
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBGrid.h"
-#include "core/bibliotecaDBMemoria.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTeclas.h"
 #include "core/bibliotecaTexto.h"
@@ -188,17 +187,7 @@ void TFrmPesquisaDePedi01_Tipo1ParaDevolver::btnBuscarClick(TObject*)
     if (!shell::DMMaster)
         return;
     TIBCQuery& q = shell::DMMaster->Consulta;
-    const bool abriu = Lista.Preencher([&](TDataSet&) {
-        cdsPedi01.EmptyTable();
-        struct Fechar {
-            TIBCQuery& q;
-            ~Fechar() { q.Close(); }
-        } fechar{q};
-        if (!core::Sql_Abrir(q, sql, p, true))
-            return false;
-        core::Vt_Carregar(q, cdsPedi01, true);
-        return true;
-    });
+    const bool abriu = Lista.Preencher([&](TDataSet&) { return PesquisaDeDevolucao_Carregar(q, sql, p, cdsPedi01); });
     if (abriu && !cdsPedi01.IsEmpty())
         FocarGrade();
     else
