@@ -34,11 +34,11 @@ const char* const cEPhArquivo[] = {"ePhConsulta04", "ePhVenda03", "ePhFechamento
 const char* const cEPhCliente = "ePharma";
 const char* const cEPhSemRetorno = "Não foi possível recuperar o retorno do ePharma,\r\ntente mais tarde!";
 
-// The complement rows of a sale: one array statement of the five columns. The value is bound under a name the
-// SQL error log hides, as it carries the authorisation.
+// The complement rows of a sale: one array statement of the five columns, the values bound row by row (the SQL
+// error log shows no row's value, so the authorisation stays out of it).
 const char* const cComplementoSql =
     "insert into Pedi01_Cpl (Pedido, Modulo, Campo, Valor, Cod_Usr)\r\n"
-    "values (:Pedido, :Modulo, :Campo, :Valor_Secret, :Cod_Usr)";
+    "values (:Pedido, :Modulo, :Campo, :Valor, :Cod_Usr)";
 
 } // namespace
 
@@ -305,7 +305,7 @@ void TDmEPharmaWeb::ComplementoGravar(TForm* pChamadoPeloForm)
                 core::FDArrayDML_ParamAtribuir(*q, "Pedido", i, ftString, TValor(vConv_Pedido));
                 core::FDArrayDML_ParamAtribuir(*q, "Modulo", i, ftString, TValor(modulo));
                 core::FDArrayDML_ParamAtribuir(*q, "Campo", i, ftString, TValor(linhas[i].campo));
-                core::FDArrayDML_ParamAtribuir(*q, "Valor_Secret", i, ftString, TValor(linhas[i].valor));
+                core::FDArrayDML_ParamAtribuir(*q, "Valor", i, ftString, TValor(linhas[i].valor));
                 core::FDArrayDML_ParamAtribuir(*q, "Cod_Usr", i, ftInteger, TValor(shell::vCodUsr));
             }
             return core::SqlFD_ExecutarArray(*q, 2, true, false) && t.Confirmar();

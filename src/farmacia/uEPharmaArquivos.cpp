@@ -196,8 +196,8 @@ bool EPharma_RespostaLer(TePharma_Transasao pOperacao, const std::vector<std::st
     r.Limpar(pAgora);
     const std::string funcao = EPharma_Funcao(pOperacao);
     const auto falhou = [&] {
+        r.Limpar(pAgora);
         r.vRespErro = true;
-        r.vItens.clear();
         return false;
     };
     if (pLinhas.empty() || Trim(pLinhas[0]).empty()) {

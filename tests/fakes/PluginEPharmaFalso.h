@@ -114,7 +114,7 @@ private:
         }
         std::vector<std::string> r = {cabeca + "OK" + Texto("Autorizacao recuperada", 40) + Saldo + Nsu + Validade};
         for (const TItem& i : Itens)
-            r.push_back(Zeros(0, 13 - std::min<size_t>(13, i.Ean.size())) + i.Ean + Zeros(i.Qt, 2) + Zeros(i.Bruto, 7) +
+            r.push_back(std::string(13 - std::min<size_t>(13, i.Ean.size()), '0') + i.Ean + Zeros(i.Qt, 2) + Zeros(i.Bruto, 7) +
                         Zeros(i.Cliente, 7) + Zeros(1500, 7) + Zeros(0, 7) + Zeros(i.Parte, 7) + "0" +
                         Texto(i.Rejeicao, 2) + i.Categoria);
         return r;
