@@ -3,9 +3,16 @@
 #include "core/biblioteca.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaMoldura.h"
+#include "core/bibliotecaData.h"
+#include "core/bibliotecaDB.h"
+#include "farmacia/uTrnCentreArquivos.h"
+#include "core/bibliotecaFormsDialogs.h"
+#include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uEmpresaPerfil.h"
+#include "shell/uLojaParametros.h"
+#include "shell/uSessao.h"
 #include <cmath>
 #include <limits>
 
@@ -101,6 +108,76 @@ bool Convenio_ItemAceito(const std::string& pCodProd, const std::string& pNumero
     return !Trim(pCodProd).empty() && !Trim(pNumero).empty();
 }
 
+bool Convenio_ProdutoItemAcrescentar(TForm* pChamadoPeloForm, TIBCQuery& pQuery, TClientDataSet& pItens,
+                                     const TConvenioItemAutorizado& pItem, std::string& pCodProd,
+                                     std::string& pNumero)
+{
+    const int uf = shell::Loja_Indice(shell::vCfg_LOJA);
+    const std::string sql =
+        "select Qt.CodProd, Qt.Numero,\r\n"
+        "  pr.Descr as TblProd01_Descr, pr.Refe as TblProd01_Refe, pr.Ncm as TblProd01_Ncm,\r\n"
+        "  pr.Sit_Trib as TblProd01_SitTrib, pr.ProdIcm as TblProd01_ProdIcm, pr.Icmi as TblProd01_Icmi,\r\n"
+        "  pr.Icm_Recucao as TblProd01_IcmReducao, pr.PromoId as TblProd01_PromoId,\r\n"
+        "  pr.Venda as TblProd01_Venda, pr.Custo as TblProd01_Custo, pr.Desconto as TblProd01_Desconto,\r\n"
+        "  prn.Cest as TblProd01_Ncm_Cest, pnt.Fcp as TblProd01NcmTaxa_Fcp,\r\n"
+        "  case when (cast(:DATA as date) between pr.IniProm and pr.FimProm) then pr.Promocao else 0 end\r\n"
+        "    as TblProd01_Promocao\r\n"
+        "from Prod01 pr\r\n"
+        "left join prod01_ncm prn on (prn.Ncm=pr.Ncm)\r\n"
+        "left join Prod01_NcmTaxa pnt on (pnt.Ncm=pr.Ncm) and (pnt.UF=:UF)\r\n"
+        "inner join (select q.codprod, q.numero from Qtda01 q where (q.codbarra=:EAN)\r\n"
+        "            union all\r\n"
+        "            select d.codprod, d.codclie as numero from devi01 d where (d.defeito=:EAN2)) qt\r\n"
+        "  on qt.CodProd=pr.CodProd\r\n"
+        "order by codprod, numero";
+    const char* const colunas[] = {"TblProd01_Descr",     "TblProd01_Refe",    "TblProd01_Ncm",
+                                   "TblProd01_Ncm_Cest",  "TblProd01_SitTrib", "TblProd01_ProdIcm",
+                                   "TblProd01_Icmi",      "TblProd01_IcmReducao", "TblProd01_Venda",
+                                   "TblProd01_Custo",     "TblProd01_Promocao", "TblProd01_PromoId",
+                                   "TblProd01_Desconto",  "TblProd01NcmTaxa_Fcp"};
+    const std::string ean = Trim(pItem.Ean);
+    const core::TSqlParametros p{{"DATA", TValor::Data(core::Data_SoData(shell::vDataHoje))},
+                                 {"UF", TValor(uf > 0 ? shell::vLoja01_UF[size_t(uf)] : std::string())},
+                                 {"EAN", TValor(ean)},
+                                 {"EAN2", TValor(ean)}};
+    if (!core::Sql_Abrir(pQuery, sql, p))
+        return false;
+    if (pQuery.IsEmpty()) {
+        core::Msg_InformacaoForm(pChamadoPeloForm,
+                                 "O código de barras \"" + ean + "\" não foi encontrado,\r\nverifique!",
+                                 core::cCaixaPadrao);
+        return false;
+    }
+    pQuery.First();
+    pCodProd = pQuery.FieldByName("CodProd").AsString();
+    pNumero = pQuery.FieldByName("Numero").AsString();
+    TClientDataSet& it = pItens;
+    it.Append();
+    it.FieldByName("CodProd").AsString(pCodProd);
+    it.FieldByName("Numero").AsString(pNumero);
+    for (const char* c : colunas)
+        it.FieldByName(c).Value(pQuery.FieldByName(c).Value());
+    it.FieldByName("Ean").AsString(pItem.Ean);
+    it.FieldByName("U").AsString(pItem.U);
+    const bool comQt = pItem.Qtdade != 0;
+    it.FieldByName("Qtdade").AsInteger(comQt ? pItem.Qtdade : 0);
+    it.FieldByName("PrecoBruto").AsCurrency(comQt ? pItem.PrecoBruto : Currency());
+    it.FieldByName("PrecoLiquido").AsCurrency(comQt ? pItem.PrecoLiquido : Currency());
+    it.FieldByName("VlRecolherAVista").AsCurrency(comQt ? pItem.VlRecolherAVista : Currency());
+    it.FieldByName("Desconto").AsCurrency(comQt ? pItem.Desconto : Currency());
+    it.FieldByName("Status").AsString(pItem.Status);
+    bool zerarPromocao = false, zerarDesconto = false;
+    it.FieldByName("Preco").AsCurrency(TrnCentre_PrecoEscolher(
+        it.FieldByName("TblProd01_Promocao").AsCurrency(), it.FieldByName("TblProd01_Venda").AsCurrency(),
+        it.FieldByName("PrecoLiquido").AsCurrency(), zerarPromocao, zerarDesconto));
+    if (zerarPromocao)
+        it.FieldByName("TblProd01_Promocao").AsCurrency(Currency());
+    if (zerarDesconto)
+        it.FieldByName("TblProd01_Desconto").AsCurrency(Currency());
+    it.Post();
+    return true;
+}
+
 int Convenio_Quantidade(double pQtdade)
 {
     const double inteira = std::trunc(pQtdade);
@@ -135,6 +212,20 @@ TConvenioEmTrabalho::~TConvenioEmTrabalho()
     core::Cursor_Espera(false);
     if (m_form)
         m_form->Enabled(m_habilitado);
+}
+
+bool Convenio_Protegido(TForm* pChamadoPeloForm, const std::string& pCliente, const std::function<bool()>& pPassos)
+{
+    try {
+        return pPassos();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        core::Aguarde_Exibir(false);
+        core::Msg_InformacaoForm(pChamadoPeloForm, "Erro na comunicação com o " + pCliente + ":\r\n" + e.what(),
+                                 core::cCaixaPadrao);
+        return false;
+    }
 }
 
 bool Convenio_TrocaIndisponivel(TForm* pChamadoPeloForm, const std::string& pPrograma)

@@ -1,9 +1,11 @@
 // uConvenioComum.h - what the four benefit-program data modules share: the shapes of their in-memory tables,
 // the sale totals and the "query already made" answer.
 #pragma once
+#include "plataforma/dados/ibc.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/vcl/Forms.h"
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -50,6 +52,23 @@ void Convenio_LinhaAcrescentar(TDataSet& ds, std::initializer_list<std::pair<con
 // grade here is refused (false) and the caller says so.
 bool Convenio_ItemAceito(const std::string& pCodProd, const std::string& pNumero);
 
+// An item a program queried before the items authorised, as its answer gives it.
+struct TConvenioItemAutorizado {
+    std::string Ean;
+    std::string U;
+    std::string Status;
+    int Qtdade = 0;
+    Currency PrecoBruto, PrecoLiquido, VlRecolherAVista, Desconto;
+};
+
+// The item's barcode (trimmed) looked up with the programs' product query on pQuery (bound, on the business
+// date and the store's state), and a row of pItens appended: the product columns copied by name, the answer's
+// values (zeros for a quantity 0) and the price chosen (TrnCentre_PrecoEscolher). pCodProd and pNumero get the
+// product found. False, said over pChamadoPeloForm, for a barcode the store does not know or a failed read.
+bool Convenio_ProdutoItemAcrescentar(TForm* pChamadoPeloForm, TIBCQuery& pQuery, TClientDataSet& pItens,
+                                     const TConvenioItemAutorizado& pItem, std::string& pCodProd,
+                                     std::string& pNumero);
+
 // Whole units of a quantity: the fraction is dropped.
 int Convenio_Quantidade(double pQtdade);
 
@@ -71,6 +90,11 @@ private:
     TForm* m_form;
     bool m_habilitado;
 };
+
+// An operation of a module for its callers: a failure that escapes pPassos is said over the calling form
+// ("Erro na comunicação com o <pCliente>:" and the reason) and answers false, so that no exception reaches the
+// sales or closing screens; the silent abort passes on.
+bool Convenio_Protegido(TForm* pChamadoPeloForm, const std::string& pCliente, const std::function<bool()>& pPassos);
 
 // A step under the program that this station cannot carry out (its exchange is not installed): said over
 // pChamadoPeloForm, false, nothing sent.

@@ -647,7 +647,9 @@ TEST_F(Pagamentos, ConveniosDepoisDoDocumentoCadaUmPelaSuaResposta)
     } casos[] = {
         {"", [] {}, true, true, {}},
         {"Vidalink", [&] { consulta(vidalink.CdsConsulta); }, false, true, indisponivel("Vidalink")},
-        {"ePharma", [&] { consulta(epharma.CdsConsulta); }, false, true, indisponivel("ePharma")},
+        // Without the station's counters the sale cannot be numbered for the plug-in.
+        {"ePharma", [&] { consulta(epharma.CdsConsulta); }, false, true,
+         {"Não foi possível gerar o número da requisição do ePharma!"}},
         // Its receipt printed on the station's printer (the emulator), the sale confirmed.
         {"TrnCentre",
          [&] {
