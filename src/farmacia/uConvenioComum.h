@@ -1,12 +1,14 @@
 // uConvenioComum.h - what the four benefit-program data modules share: the shapes of their in-memory tables,
 // the sale totals and the "query already made" answer.
 #pragma once
+#include "plataforma/dados/ibc.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/vcl/Forms.h"
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace farmacia {
 
@@ -53,6 +55,13 @@ bool Convenio_ItemAceito(const std::string& pCodProd, const std::string& pNumero
 // Whole units of a quantity: the fraction is dropped.
 int Convenio_Quantidade(double pQtdade);
 
+// The store's product of a program's barcode (Qtda01 by barcode, or a returned piece by its defect code) with the
+// product and tax columns an item row copies (Convenio_ProdutoColunas; pComUn adds the unit, TblProd01_Un) and the
+// promotion valid on the business date: the query open, first by product and grade. False when it failed (said).
+bool Convenio_ProdutoAbrir(TIBCQuery& pQuery, const std::string& pEan, bool pComUn = false);
+// The columns of that query an item row of CdsConsultaItem copies by name.
+const std::vector<const char*>& Convenio_ProdutoColunas();
+
 // True when the query table has a current row; with pShowMessage it then says that the program's query was
 // already made ("Já foi realizada a consulta do convênio <programa>!").
 bool Convenio_ConsultaFeita(TDataSet& pConsulta, bool pShowMessage, const std::string& pPrograma);
@@ -70,6 +79,15 @@ public:
 private:
     TForm* m_form;
     bool m_habilitado;
+};
+
+// The wait window up with a text while a module works, closed on every way out.
+class TConvenioAguarde {
+public:
+    explicit TConvenioAguarde(const std::string& pTexto);
+    ~TConvenioAguarde();
+    TConvenioAguarde(const TConvenioAguarde&) = delete;
+    TConvenioAguarde& operator=(const TConvenioAguarde&) = delete;
 };
 
 // A step under the program that this station cannot carry out (its exchange is not installed): said over

@@ -49,13 +49,7 @@ bool LinhasLer(const std::string& pArquivo, std::vector<std::string>& pLinhas, b
     return true;
 }
 
-// The wait window up while the module works, closed on every way out.
-struct TAguarde {
-    explicit TAguarde(const std::string& pTexto) { core::Aguarde_Exibir(true, pTexto); }
-    ~TAguarde() { core::Aguarde_Exibir(false); }
-    TAguarde(const TAguarde&) = delete;
-    TAguarde& operator=(const TAguarde&) = delete;
-};
+using TAguarde = TConvenioAguarde;
 
 // An operation of the module for its callers: a failure that escapes its steps is said over the calling form and
 // answers false, so that no exception reaches the sales or closing screens (the silent abort passes on).
@@ -237,29 +231,6 @@ bool TDmTrnCentre::CdsProdutos_Add(TForm* pChamadoPeloForm, TIBCQuery& pQuery)
 {
     if (vItensQtAprovados <= 0)
         return true;
-    const int uf = shell::Loja_Indice(shell::vCfg_LOJA);
-    const std::string sql =
-        "select Qt.CodProd, Qt.Numero,\r\n"
-        "  pr.Descr as TblProd01_Descr, pr.Refe as TblProd01_Refe, pr.Ncm as TblProd01_Ncm,\r\n"
-        "  pr.Sit_Trib as TblProd01_SitTrib, pr.ProdIcm as TblProd01_ProdIcm, pr.Icmi as TblProd01_Icmi,\r\n"
-        "  pr.Icm_Recucao as TblProd01_IcmReducao, pr.PromoId as TblProd01_PromoId,\r\n"
-        "  pr.Venda as TblProd01_Venda, pr.Custo as TblProd01_Custo, pr.Desconto as TblProd01_Desconto,\r\n"
-        "  prn.Cest as TblProd01_Ncm_Cest, pnt.Fcp as TblProd01NcmTaxa_Fcp,\r\n"
-        "  case when (cast(:DATA as date) between pr.IniProm and pr.FimProm) then pr.Promocao else 0 end\r\n"
-        "    as TblProd01_Promocao\r\n"
-        "from Prod01 pr\r\n"
-        "left join prod01_ncm prn on (prn.Ncm=pr.Ncm)\r\n"
-        "left join Prod01_NcmTaxa pnt on (pnt.Ncm=pr.Ncm) and (pnt.UF=:UF)\r\n"
-        "inner join (select q.codprod, q.numero from Qtda01 q where (q.codbarra=:EAN)\r\n"
-        "            union all\r\n"
-        "            select d.codprod, d.codclie as numero from devi01 d where (d.defeito=:EAN2)) qt\r\n"
-        "  on qt.CodProd=pr.CodProd\r\n"
-        "order by codprod, numero";
-    const char* const colunas[] = {"TblProd01_Descr",     "TblProd01_Refe",    "TblProd01_Ncm",
-                                   "TblProd01_Ncm_Cest",  "TblProd01_SitTrib", "TblProd01_ProdIcm",
-                                   "TblProd01_Icmi",      "TblProd01_IcmReducao", "TblProd01_Venda",
-                                   "TblProd01_Custo",     "TblProd01_Promocao", "TblProd01_PromoId",
-                                   "TblProd01_Desconto",  "TblProd01NcmTaxa_Fcp"};
     struct TFechar {
         TIBCQuery& q;
         ~TFechar() { q.Close(); }
@@ -267,11 +238,7 @@ bool TDmTrnCentre::CdsProdutos_Add(TForm* pChamadoPeloForm, TIBCQuery& pQuery)
     for (int i = 0; i < vItensQtAprovados && i < cTrnCentreItens; ++i) {
         const size_t s = size_t(i);
         const std::string ean = Trim(vEan[s]);
-        const core::TSqlParametros p{{"DATA", TValor::Data(core::Data_SoData(shell::vDataHoje))},
-                                     {"UF", TValor(uf > 0 ? shell::vLoja01_UF[size_t(uf)] : std::string())},
-                                     {"EAN", TValor(ean)},
-                                     {"EAN2", TValor(ean)}};
-        if (!core::Sql_Abrir(pQuery, sql, p))
+        if (!Convenio_ProdutoAbrir(pQuery, ean))
             return false;
         if (pQuery.IsEmpty()) {
             core::Msg_InformacaoForm(pChamadoPeloForm,
@@ -286,7 +253,7 @@ bool TDmTrnCentre::CdsProdutos_Add(TForm* pChamadoPeloForm, TIBCQuery& pQuery)
         it.Append();
         it.FieldByName("CodProd").AsString(vCodProd[s]);
         it.FieldByName("Numero").AsString(vNumero[s]);
-        for (const char* c : colunas)
+        for (const char* c : Convenio_ProdutoColunas())
             it.FieldByName(c).Value(pQuery.FieldByName(c).Value());
         it.FieldByName("Ean").AsString(vEan[s]);
         it.FieldByName("U").AsString(vU[s]);
