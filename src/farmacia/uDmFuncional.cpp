@@ -45,7 +45,7 @@ int Numero(const std::string& pLinha, size_t pPosicao, size_t pLargura)
 
 Currency Centavos(const std::string& pLinha, size_t pPosicao, size_t pLargura)
 {
-    return Currency::DeFracao(Numero(pLinha, pPosicao, pLargura), 100);
+    return Currency::DeBruto(int64_t(Numero(pLinha, pPosicao, pLargura)) * (Currency::Escala / 100));
 }
 
 std::string Valor(Currency pValor, int pLargura)

@@ -67,7 +67,7 @@ int Inteiro(const std::string& pLinha, size_t pPosicao, size_t pLargura)
 // An amount in hundredths.
 Currency Centesimos(const std::string& pLinha, size_t pPosicao, size_t pLargura)
 {
-    return Currency::DeFracao(Inteiro(pLinha, pPosicao, pLargura), 100);
+    return Currency::DeBruto(int64_t(Inteiro(pLinha, pPosicao, pLargura)) * (Currency::Escala / 100));
 }
 
 std::string Zeros(const std::string& pTexto, int pTamanho)
