@@ -242,6 +242,11 @@ bool TDmVidaLink::Sequencia(int& pSequencia)
 
 bool TDmVidaLink::RequisicaoGravar(TVidaLinkNameFile pNameFile, const std::vector<std::string>& pLinhas)
 {
+    if (Trim(shell::vCfg_VidalinkDiretorio).empty()) {
+        // Without the client's folder a request would land in no folder the client watches.
+        Avisar("É necessário configurar \"Pasta de comunicação de arquivos\",\n\rConfigure o Mervan.Config!");
+        return false;
+    }
     TAguarde aguarde(Aguarde("Aguarde o envio", pNameFile));
     for (TVidaLinkPathType pasta : {VlPathPrincipal, VlPathEnvio, VlPathResposta})
         if (!Convenio_ArquivoApagar(Arquivo(pasta, pNameFile))) {

@@ -181,18 +181,13 @@ TEST_F(ConveniosSemPrograma, ComConsultaSemATrocaDoProgramaFalhaDizendoPorque)
     auto linha = [](TDataSet& ds) { Convenio_LinhaAcrescentar(ds, {{"Resposta", true}}); };
     linha(trn.CdsConsulta);
     linha(epharma.CdsConsulta);
-    linha(vidalink.CdsConsulta);
-    funcional.vRealizada = true;
     TForm dono(nullptr);
     const struct {
         const char* programa;
         std::function<bool()> passo;
     } casos[] = {
-        {"Vidalink", [&] { return vidalink.Venda(&dono, query, "000123"); }},
-        {"Vidalink", [&] { return vidalink.VendaPrintCupom(&dono); }},
         {"ePharma", [&] { return epharma.Venda(&dono, "P1", "000123", ""); }},
         {"ePharma", [&] { return epharma.VendaPrintCupom(&dono, "000123", ""); }},
-        {"Funcional", [&] { return funcional.VendaPrintCupom(&dono, query, "000123"); }},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.programa);

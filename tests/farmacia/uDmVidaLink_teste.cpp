@@ -233,6 +233,13 @@ TEST_F(Vidalink, RequisicaoQueNaoPodeSerGravadaFalhaComMensagem)
     ASSERT_EQ(gravador.Textos().size(), 1u);
     EXPECT_EQ(gravador.Textos()[0].rfind("Falha ao gravar \"TesteDeAtividade.txt\".", 0), 0u) << gravador.Textos()[0];
     EXPECT_FALSE(core::Aguarde_Aberto());
+
+    // Without the folder's setting nothing is written anywhere.
+    shell::vCfg_VidalinkDiretorio = "";
+    gravador.Esquecer();
+    EXPECT_FALSE(vl->TesteDeAtividade());
+    EXPECT_EQ(gravador.Textos(), std::vector<std::string>{"É necessário configurar \"Pasta de comunicação de "
+                                                          "arquivos\",\n\rConfigure o Mervan.Config!"});
 }
 
 // The sale: its header with the printer's number, the coupon and the query's authorisation, one line per item
