@@ -1,5 +1,6 @@
 // uDmVidaLink.cpp
 #include "farmacia/uDmVidaLink.h"
+#include "core/biblioteca.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaErroTraduz.h"
 #include "core/bibliotecaForms.h"
@@ -420,7 +421,7 @@ bool TDmVidaLink::ConsultaPassos(TDataSet& pQuery, const std::string& pNumAutori
 bool TDmVidaLink::AbrirConsulta(TForm* pChamadoPeloForm, TDataSet& pQuery)
 {
     TConvenioEmTrabalho trabalho(pChamadoPeloForm);
-    core::Cursor_Espera(false);
+    core::Cursor_Espera(false);  // the cashier types on the screen: no hourglass over it
     if (!Iniciar() || !TesteDeAtividade())
         return false;
     for (;;) {
