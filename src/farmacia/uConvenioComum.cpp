@@ -1,6 +1,9 @@
 // uConvenioComum.cpp
 #include "farmacia/uConvenioComum.h"
 #include "core/biblioteca.h"
+#include "core/bibliotecaDB.h"
+#include "core/bibliotecaData.h"
+#include "core/bibliotecaFormsDialogs.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaMoldura.h"
 #include "core/bibliotecaData.h"
@@ -112,35 +115,8 @@ bool Convenio_ProdutoItemAcrescentar(TForm* pChamadoPeloForm, TIBCQuery& pQuery,
                                      const TConvenioItemAutorizado& pItem, std::string& pCodProd,
                                      std::string& pNumero)
 {
-    const int uf = shell::Loja_Indice(shell::vCfg_LOJA);
-    const std::string sql =
-        "select Qt.CodProd, Qt.Numero,\r\n"
-        "  pr.Descr as TblProd01_Descr, pr.Refe as TblProd01_Refe, pr.Ncm as TblProd01_Ncm,\r\n"
-        "  pr.Sit_Trib as TblProd01_SitTrib, pr.ProdIcm as TblProd01_ProdIcm, pr.Icmi as TblProd01_Icmi,\r\n"
-        "  pr.Icm_Recucao as TblProd01_IcmReducao, pr.PromoId as TblProd01_PromoId,\r\n"
-        "  pr.Venda as TblProd01_Venda, pr.Custo as TblProd01_Custo, pr.Desconto as TblProd01_Desconto,\r\n"
-        "  prn.Cest as TblProd01_Ncm_Cest, pnt.Fcp as TblProd01NcmTaxa_Fcp,\r\n"
-        "  case when (cast(:DATA as date) between pr.IniProm and pr.FimProm) then pr.Promocao else 0 end\r\n"
-        "    as TblProd01_Promocao\r\n"
-        "from Prod01 pr\r\n"
-        "left join prod01_ncm prn on (prn.Ncm=pr.Ncm)\r\n"
-        "left join Prod01_NcmTaxa pnt on (pnt.Ncm=pr.Ncm) and (pnt.UF=:UF)\r\n"
-        "inner join (select q.codprod, q.numero from Qtda01 q where (q.codbarra=:EAN)\r\n"
-        "            union all\r\n"
-        "            select d.codprod, d.codclie as numero from devi01 d where (d.defeito=:EAN2)) qt\r\n"
-        "  on qt.CodProd=pr.CodProd\r\n"
-        "order by codprod, numero";
-    const char* const colunas[] = {"TblProd01_Descr",     "TblProd01_Refe",    "TblProd01_Ncm",
-                                   "TblProd01_Ncm_Cest",  "TblProd01_SitTrib", "TblProd01_ProdIcm",
-                                   "TblProd01_Icmi",      "TblProd01_IcmReducao", "TblProd01_Venda",
-                                   "TblProd01_Custo",     "TblProd01_Promocao", "TblProd01_PromoId",
-                                   "TblProd01_Desconto",  "TblProd01NcmTaxa_Fcp"};
     const std::string ean = Trim(pItem.Ean);
-    const core::TSqlParametros p{{"DATA", TValor::Data(core::Data_SoData(shell::vDataHoje))},
-                                 {"UF", TValor(uf > 0 ? shell::vLoja01_UF[size_t(uf)] : std::string())},
-                                 {"EAN", TValor(ean)},
-                                 {"EAN2", TValor(ean)}};
-    if (!core::Sql_Abrir(pQuery, sql, p))
+    if (!Convenio_ProdutoAbrir(pQuery, ean))
         return false;
     if (pQuery.IsEmpty()) {
         core::Msg_InformacaoForm(pChamadoPeloForm,
@@ -155,7 +131,7 @@ bool Convenio_ProdutoItemAcrescentar(TForm* pChamadoPeloForm, TIBCQuery& pQuery,
     it.Append();
     it.FieldByName("CodProd").AsString(pCodProd);
     it.FieldByName("Numero").AsString(pNumero);
-    for (const char* c : colunas)
+    for (const char* c : Convenio_ProdutoColunas())
         it.FieldByName(c).Value(pQuery.FieldByName(c).Value());
     it.FieldByName("Ean").AsString(pItem.Ean);
     it.FieldByName("U").AsString(pItem.U);
@@ -184,6 +160,44 @@ int Convenio_Quantidade(double pQtdade)
     if (!(inteira >= std::numeric_limits<int>::min() && inteira <= std::numeric_limits<int>::max()))
         return 0;
     return int(inteira);
+}
+
+bool Convenio_ProdutoAbrir(TIBCQuery& pQuery, const std::string& pEan, bool pComUn)
+{
+    const int uf = shell::Loja_Indice(shell::vCfg_LOJA);
+    const std::string sql =
+        "select Qt.CodProd, Qt.Numero,\r\n"
+        "  pr.Descr as TblProd01_Descr, pr.Refe as TblProd01_Refe, pr.Ncm as TblProd01_Ncm,\r\n"
+        "  pr.Sit_Trib as TblProd01_SitTrib, pr.ProdIcm as TblProd01_ProdIcm, pr.Icmi as TblProd01_Icmi,\r\n"
+        "  pr.Icm_Recucao as TblProd01_IcmReducao, pr.PromoId as TblProd01_PromoId,\r\n"
+        "  pr.Venda as TblProd01_Venda, pr.Custo as TblProd01_Custo, pr.Desconto as TblProd01_Desconto,\r\n" +
+        std::string(pComUn ? "  pr.Un as TblProd01_Un,\r\n" : "") +
+        "  prn.Cest as TblProd01_Ncm_Cest, pnt.Fcp as TblProd01NcmTaxa_Fcp,\r\n"
+        "  case when (cast(:DATA as date) between pr.IniProm and pr.FimProm) then pr.Promocao else 0 end\r\n"
+        "    as TblProd01_Promocao\r\n"
+        "from Prod01 pr\r\n"
+        "left join prod01_ncm prn on (prn.Ncm=pr.Ncm)\r\n"
+        "left join Prod01_NcmTaxa pnt on (pnt.Ncm=pr.Ncm) and (pnt.UF=:UF)\r\n"
+        "inner join (select q.codprod, q.numero from Qtda01 q where (q.codbarra=:EAN)\r\n"
+        "            union all\r\n"
+        "            select d.codprod, d.codclie as numero from devi01 d where (d.defeito=:EAN2)) qt\r\n"
+        "  on qt.CodProd=pr.CodProd\r\n"
+        "order by codprod, numero";
+    const core::TSqlParametros p{{"DATA", TValor::Data(core::Data_SoData(shell::vDataHoje))},
+                                 {"UF", TValor(uf > 0 ? shell::vLoja01_UF[size_t(uf)] : std::string())},
+                                 {"EAN", TValor(pEan)},
+                                 {"EAN2", TValor(pEan)}};
+    return core::Sql_Abrir(pQuery, sql, p);
+}
+
+const std::vector<const char*>& Convenio_ProdutoColunas()
+{
+    static const std::vector<const char*> colunas = {
+        "TblProd01_Descr",    "TblProd01_Refe",     "TblProd01_Ncm",        "TblProd01_Ncm_Cest",
+        "TblProd01_SitTrib",  "TblProd01_ProdIcm",  "TblProd01_Icmi",       "TblProd01_IcmReducao",
+        "TblProd01_Venda",    "TblProd01_Custo",    "TblProd01_Promocao",   "TblProd01_PromoId",
+        "TblProd01_Desconto", "TblProd01NcmTaxa_Fcp"};
+    return colunas;
 }
 
 bool Convenio_ConsultaFeita(TDataSet& pConsulta, bool pShowMessage, const std::string& pPrograma)
@@ -228,12 +242,14 @@ bool Convenio_Protegido(TForm* pChamadoPeloForm, const std::string& pCliente, co
     }
 }
 
-bool Convenio_TrocaIndisponivel(TForm* pChamadoPeloForm, const std::string& pPrograma)
+TConvenioAguarde::TConvenioAguarde(const std::string& pTexto)
 {
-    core::Msg_InformacaoForm(pChamadoPeloForm,
-                             "A comunicação com o convênio " + pPrograma + " não está disponível nesta estação!",
-                             core::cCaixaPadrao);
-    return false;
+    core::Aguarde_Exibir(true, pTexto);
+}
+
+TConvenioAguarde::~TConvenioAguarde()
+{
+    core::Aguarde_Exibir(false);
 }
 
 // ---- module of a program queried before the items

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace farmacia {
 
@@ -72,6 +73,13 @@ bool Convenio_ProdutoItemAcrescentar(TForm* pChamadoPeloForm, TIBCQuery& pQuery,
 // Whole units of a quantity: the fraction is dropped.
 int Convenio_Quantidade(double pQtdade);
 
+// The store's product of a program's barcode (Qtda01 by barcode, or a returned piece by its defect code) with the
+// product and tax columns an item row copies (Convenio_ProdutoColunas; pComUn adds the unit, TblProd01_Un) and the
+// promotion valid on the business date: the query open, first by product and grade. False when it failed (said).
+bool Convenio_ProdutoAbrir(TIBCQuery& pQuery, const std::string& pEan, bool pComUn = false);
+// The columns of that query an item row of CdsConsultaItem copies by name.
+const std::vector<const char*>& Convenio_ProdutoColunas();
+
 // True when the query table has a current row; with pShowMessage it then says that the program's query was
 // already made ("Já foi realizada a consulta do convênio <programa>!").
 bool Convenio_ConsultaFeita(TDataSet& pConsulta, bool pShowMessage, const std::string& pPrograma);
@@ -96,9 +104,14 @@ private:
 // sales or closing screens; the silent abort passes on.
 bool Convenio_Protegido(TForm* pChamadoPeloForm, const std::string& pCliente, const std::function<bool()>& pPassos);
 
-// A step under the program that this station cannot carry out (its exchange is not installed): said over
-// pChamadoPeloForm, false, nothing sent.
-bool Convenio_TrocaIndisponivel(TForm* pChamadoPeloForm, const std::string& pPrograma);
+// The wait window up with a text while a module works, closed on every way out.
+class TConvenioAguarde {
+public:
+    explicit TConvenioAguarde(const std::string& pTexto);
+    ~TConvenioAguarde();
+    TConvenioAguarde(const TConvenioAguarde&) = delete;
+    TConvenioAguarde& operator=(const TConvenioAguarde&) = delete;
+};
 
 // The module of a program queried before the items (TrnCentre, ePharma): its tables, its totals and the steps
 // of a sale that both fill in alike.

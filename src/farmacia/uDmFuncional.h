@@ -9,8 +9,29 @@
 #include "plataforma/sistema/DataHora.h"
 #include "plataforma/vcl/Forms.h"
 #include <string>
+#include <vector>
 
 namespace farmacia {
+
+// One authorisation of the client's log: the card, the number, the amounts and at most ten items.
+struct TFuncionalItem {
+    std::string Ean;  // as written (13 characters)
+    Currency PrecoBruto, Preco;
+    int Qtdade = 0;
+    std::string Status;
+};
+struct TFuncionalAutorizacao {
+    std::string Cartao;  // untrimmed
+    int Autorizacao = 0;
+    Currency Total, Desconto, ValorVista, ValorSubsidio, Saldo;
+    std::vector<TFuncionalItem> Itens;
+};
+inline constexpr int cFuncionalItens = 10;
+
+// The authorisation number of a log line (0 when it is not a number).
+int Funcional_LinhaAutorizacao(const std::string& pLinha);
+// The whole line read; false, with the conversion error in pErro, when an amount or a quantity is not a number.
+bool Funcional_LinhaLer(const std::string& pLinha, TFuncionalAutorizacao& pAutorizacao, std::string& pErro);
 
 class TDmFuncional : public TDataModule {
 public:
@@ -28,7 +49,9 @@ public:
     bool IniciarVenda();
     // True when the authorisation of this sale was matched; with pShowMessage it then says so.
     bool ConsultaFeita(TForm* pChamadoPeloForm, bool pShowMessage);
-    // The authorisation screen over the calling form; true when one was opened (none yet, as above).
+    // Today's log searched for the number typed on the screen, refused when a sale of the store already holds
+    // it; true with the amounts in the module and the items, as the store's products, in cdsConsultaItem. False
+    // without a word when there is no log or the number is not in it.
     bool AbrirPreAuto(TForm* pChamadoPeloForm, TDataSet& pQuery);
     // Appends an item (the quantity in whole units; pPmc as PrecoBruto, pPrecoDeVenda as PrecoLiquido); no
     // totals are kept. True, or false for an item without product and grade.
@@ -36,7 +59,8 @@ public:
                        const std::string& pEan, const std::string& pUnd, double pQtdade, Currency pPmc,
                        Currency pPrecoDeVenda);
 
-    // Prints the program's receipt of the sale; true at once without an authorisation.
+    // Prints the two copies of the program's receipt on a station of NFC-e or SAT, asked again until the cashier
+    // says they came out; true at once without an authorisation and on other stations.
     bool VendaPrintCupom(TForm* pChamadoPeloForm, TDataSet& pQuery, const std::string& pNumDoDocumentoFiscal);
     // The client's log folder and the log of a day (Windows paths).
     static std::string Pasta();
@@ -51,10 +75,21 @@ public:
     // "Fcl" and the padded number, vDocumento padded for 0: the value an order's FONE keeps.
     std::string DbValue_Documento(int pDocumento) const;
 
+    // The two copies of the receipt (the customer's and the store's), pLargura characters wide.
+    std::vector<std::string> ComprovanteUsuario(int pLargura) const;
+    std::vector<std::string> ComprovanteCredenciado(int pLargura);
+
     // The matched authorisation; vValorCartao is the part the program pays.
     bool vRealizada = false;
+    std::string vCartao;
     std::string vDocumento;  // the 7-digit authorisation
-    Currency vValorVista, vValorCartao;
+    Currency vTotal, vDesconto, vTotalLiq, vValorVista, vValorCartao;
+
+private:
+    bool AbrirPreAutoPassos(TForm* pChamadoPeloForm, TDataSet& pQuery);
+    bool VendaPrintCupomPassos(TForm* pChamadoPeloForm);
+    // The copies' common lines: the card to the amounts in words.
+    void ComprovanteMeio(std::vector<std::string>& pLinhas) const;
 };
 
 extern TDmFuncional* DmFuncional;

@@ -49,13 +49,7 @@ bool LinhasLer(const std::string& pArquivo, std::vector<std::string>& pLinhas, b
     return true;
 }
 
-// The wait window up while the module works, closed on every way out.
-struct TAguarde {
-    explicit TAguarde(const std::string& pTexto) { core::Aguarde_Exibir(true, pTexto); }
-    ~TAguarde() { core::Aguarde_Exibir(false); }
-    TAguarde(const TAguarde&) = delete;
-    TAguarde& operator=(const TAguarde&) = delete;
-};
+using TAguarde = TConvenioAguarde;
 
 bool Protegido(TForm* pChamadoPeloForm, const std::function<bool()>& pPassos)
 {
@@ -222,6 +216,8 @@ bool TDmTrnCentre::CdsConsulta_Add()
 
 bool TDmTrnCentre::CdsProdutos_Add(TForm* pChamadoPeloForm, TIBCQuery& pQuery)
 {
+    if (vItensQtAprovados <= 0)
+        return true;
     struct TFechar {
         TIBCQuery& q;
         ~TFechar() { q.Close(); }

@@ -174,35 +174,6 @@ TEST_F(ConveniosSemPrograma, CadaPassoResponde_SemArquivo_SemMensagem)
     EXPECT_EQ(epharma.vConv_NumDocFiscal, "");
 }
 
-// A step under a program whose exchange this station lacks says so over its form, gives the form back and fails;
-// no request is left for a client.
-TEST_F(ConveniosSemPrograma, ComConsultaSemATrocaDoProgramaFalhaDizendoPorque)
-{
-    auto linha = [](TDataSet& ds) { Convenio_LinhaAcrescentar(ds, {{"Resposta", true}}); };
-    linha(trn.CdsConsulta);
-    linha(vidalink.CdsConsulta);
-    funcional.vRealizada = true;
-    TForm dono(nullptr);
-    const struct {
-        const char* programa;
-        std::function<bool()> passo;
-    } casos[] = {
-        {"Vidalink", [&] { return vidalink.Venda(&dono, query, "000123"); }},
-        {"Vidalink", [&] { return vidalink.VendaPrintCupom(&dono); }},
-        {"Funcional", [&] { return funcional.VendaPrintCupom(&dono, query, "000123"); }},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.programa);
-        gravador.Esquecer();
-        EXPECT_FALSE(c.passo());
-        ASSERT_EQ(gravador.Caixas().size(), 1u);
-        EXPECT_EQ(gravador.Ultima().texto,
-                  std::string("A comunicação com o convênio ") + c.programa + " não está disponível nesta estação!");
-        EXPECT_TRUE(dono.Enabled());
-    }
-    EXPECT_TRUE(Arquivos(Raiz()).empty());
-}
-
 // The TrnCentre sale effected and not confirmed (its answer's copy) keeps the sales screen closed while the client
 // does not answer its annulment; removing the pending answer lets it open. A start removes the stale answer of the
 // client; the unanswered request stays for the client.

@@ -619,11 +619,13 @@ TEST_F(Pagamentos, ConveniosDepoisDoDocumentoCadaUmPelaSuaResposta)
     farmacia::TDmTrnCentre trn{nullptr};
     farmacia::TDmFuncional funcional{nullptr};
     farmacia::TDmEPharmaWeb epharma{nullptr};
+    std::unique_ptr<fiscal::TDmEcf> ecf(NovoForm<fiscal::TDmEcf>(nullptr));
     struct Volta {
         std::string cupom = vNumDocFiscal;
         ~Volta()
         {
             vNumDocFiscal = cupom;
+            fiscal::DmEcf = nullptr;
             farmacia::DmVidaLink = nullptr;
             farmacia::DmTrnCentre = nullptr;
             farmacia::DmFuncional = nullptr;
@@ -635,10 +637,6 @@ TEST_F(Pagamentos, ConveniosDepoisDoDocumentoCadaUmPelaSuaResposta)
     farmacia::DmFuncional = &funcional;
     farmacia::DmEPharmaWeb = &epharma;
     auto consulta = [](TDataSet& ds) { farmacia::Convenio_LinhaAcrescentar(ds, {{"Resposta", true}}); };
-    const auto indisponivel = [](const std::string& programa) {
-        return std::vector<std::string>{"A comunicação com o convênio " + programa +
-                                        " não está disponível nesta estação!"};
-    };
     const struct {
         const char* programa;  // the one queried; none for ""
         std::function<void()> consultar;
@@ -646,9 +644,22 @@ TEST_F(Pagamentos, ConveniosDepoisDoDocumentoCadaUmPelaSuaResposta)
         std::vector<std::string> caixas;  // the first that fails ends its road: nothing after it is asked
     } casos[] = {
         {"", [] {}, true, true, {}},
-        {"Vidalink", [&] { consulta(vidalink.CdsConsulta); }, false, true, indisponivel("Vidalink")},
+        // Its sale drawn a number on the printer's counter, then stopped: the printer's number is not known.
+        {"Vidalink",
+         [&] {
+             consulta(vidalink.CdsConsulta);
+             fiscal::DmEcf = ecf.get();
+         },
+         false, true,
+         {"Não foi possível recuperar informações da ECF,\r\nreinicie o sistema\r\ncaso o problema persista informe "
+          "a equipe técnica!"}},
         // Without the station's counters the sale cannot be numbered for the plug-in.
-        {"ePharma", [&] { consulta(epharma.CdsConsulta); }, false, true,
+        {"ePharma",
+         [&] {
+             consulta(epharma.CdsConsulta);
+             fiscal::DmEcf = nullptr;
+         },
+         false, true,
          {"Não foi possível gerar o número da requisição do ePharma!"}},
         // Its receipt printed on the station's printer (the emulator), the sale confirmed.
         {"TrnCentre",
@@ -657,7 +668,8 @@ TEST_F(Pagamentos, ConveniosDepoisDoDocumentoCadaUmPelaSuaResposta)
              shell::vCfg_IF = 1;
          },
          true, true, {}},
-        {"Funcional", [&] { funcional.vRealizada = true; }, true, false, indisponivel("Funcional")},
+        // Its receipt goes to an NFC-e or SAT receipt printer only: none on a fiscal printer's station.
+        {"Funcional", [&] { funcional.vRealizada = true; }, true, true, {}},
     };
     std::unique_ptr<TfrmFecharVenda> fechar(NovoForm<TfrmFecharVenda>(nullptr));
     shell::vCfg_POSSUI_IF = "S";
