@@ -128,8 +128,9 @@ std::string VendasGeral_SqlPedidos(const std::string& pTipoTela, const std::stri
         sql += " AND (p.Dta_Fatu is null)  and (p.tipo='1') and (p.CodAces='L')\r\n";
     const std::string filtro = Trim(pFiltro);
     if (!filtro.empty()) {
-        sql += " and (p.pedido like :FILTRO) ";
-        pParametros.push_back({"FILTRO", TValor(filtro + "%")});
+        // The cast keeps a text longer than the column from failing the search instead of finding nothing.
+        sql += " and (p.pedido like cast(:FILTRO as varchar(32))) ";
+        pParametros.push_back({"FILTRO", TValor(core::TextoCopia(filtro, 1, 31) + "%")});
     } else {
         sql += VgEntregas(pTipoTela) ? " and (p.Dta_Proc <= :HOJE)" : " and (p.Dta_Producao <= :HOJE)";
         pParametros.push_back({"HOJE", TValor::Data(core::Data_SoData(pHoje))});
