@@ -1,6 +1,6 @@
 // uFrmVendasGeral.cpp
 #include "encomendas/uFrmVendasGeral.h"
-#include "cadastros/UFrmVenda_CadCliente_Resumido.h"
+#include "cadastros/uDialogosDaVenda.h"
 #include "cadastros/ufrmPesquisaDeVendas.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaData.h"
@@ -78,6 +78,7 @@ TFrmVendasGeral::TFrmVendasGeral(TComponent* AOwner) : TForm(AOwner)
 
     Notebook1 = core::Controle_Nomeado<TNotebook>(this, "Notebook1", 0, 0, 1000, 600);
     Notebook1->Align(alClient);
+    Notebook1->Pages().Clear();
     Notebook1->Pages().Add("Inicio");
     Notebook1->Pages().Add("FrmVenda");
     TPage* inicio = Notebook1->Page(0);
@@ -86,6 +87,7 @@ TFrmVendasGeral::TFrmVendasGeral(TComponent* AOwner) : TForm(AOwner)
     // ---- page "Inicio"
     Notebook2 = core::Controle_Nomeado<TNotebook>(inicio, "Notebook2", 0, 0, 1000, 540);
     Notebook2->Align(alClient);
+    Notebook2->Pages().Clear();
     Notebook2->Pages().Add("TelaLocacao LocacaoOuDevolucao");
     TPage* lista = Notebook2->Page(0);
     PnlFiltro = VgPainel(lista, "PnlFiltro", 0, 0, 1000, 44);
@@ -531,20 +533,9 @@ void TFrmVendasGeral::cbMarcarTodosClick(TObject*)
 
 void TFrmVendasGeral::TbCadClieClick(TObject*)
 {
-    using cadastros::FrmVenda_CadCliente_Resumido;
-    core::Form_CriarSeNil(FrmVenda_CadCliente_Resumido, 3);
-    if (!FrmVenda_CadCliente_Resumido)
-        return;
-    struct Liberar {
-        ~Liberar()
-        {
-            if (FrmVenda_CadCliente_Resumido) {
-                FrmVenda_CadCliente_Resumido->Release();
-                FrmVenda_CadCliente_Resumido = nullptr;
-            }
-        }
-    } liberar;
-    FrmVenda_CadCliente_Resumido->ConsultaCliente(this, "CODCLIE", "-1", true);
+    // Its answer is not used here.
+    cadastros::CadCliente_ResumidoMostrar(this, "", "CODCLIE", "-1", [] {},
+                                          [](const std::string&, const std::string&, bool) {});
 }
 
 void TFrmVendasGeral::TbNovoClick(TObject*)

@@ -48,6 +48,7 @@ TEST_F(FrmVendasGeralTeste, DevolucaoContadaECanceladaNoFechamentoFicaComoEstava
 
     f->GrdTelaLocacao_LocacaoOuDevolucaoDblClick(f.get());
     ASSERT_EQ(f->Notebook1->ActivePage(), "FrmVenda");
+    EXPECT_EQ(f->PnlBarra->Parent(), f->Notebook1->Page(f->Notebook1->PageIndex()));
     EXPECT_EQ(f->vPedido, "0100000201");
     Teclar(*f, "3*");
     EXPECT_EQ(f->edProduto->Text(), "3X");
@@ -102,6 +103,8 @@ TEST_F(FrmVendasGeralTeste, EntregaDosMarcadosSemTermosETermoSemMarcados)
     auto f = Abrir("LocacaoLocacao");
     EXPECT_EQ(f->Caption(), "Entregas - " + shell::vCfg_LOJA + " - 14/03/2026");
     ASSERT_EQ(f->CdsPedi01Aberto.RecordCount(), 1);
+    // The page shown is the one that holds the list and its buttons.
+    EXPECT_EQ(f->PnlInferior->Parent(), f->Notebook1->Page(f->Notebook1->PageIndex()));
     const std::string pasta = Temporaria() + "/impressoes";
     std::filesystem::create_directories(pasta);
     QR_ImpressaoDesviar(pasta);
