@@ -316,12 +316,13 @@ TEST_F(MenuAcoes, CadaEntradaAbreSuaTelaComOsCamposEDepoisLibera)
                                                  EXPECT_EQ(f.pForm_TipoTela, "LocacaoReserva");
                                              }),
         Linha<encomendas::TFrmVendasGeral>("entregas", ITEM(BtnMenuLocacao_Locacao), encomendas::FrmVendasGeral,
-                                           "encomendas::TFrmVendasGeral", "Locação",
+                                           "encomendas::TFrmVendasGeral", "Entregas - 01 - 14/03/2026",
                                            [](encomendas::TFrmVendasGeral& f, TfrmPrincipal&) {
                                                EXPECT_EQ(f.pForm_TipoTela, "LocacaoLocacao");
                                            }),
         Linha<encomendas::TFrmVendasGeral>("devolução da locação", ITEM(MenuLocacao_Devolucao),
-                                           encomendas::FrmVendasGeral, "encomendas::TFrmVendasGeral", "Locação",
+                                           encomendas::FrmVendasGeral, "encomendas::TFrmVendasGeral",
+                                           "Devolução - 01 - 14/03/2026",
                                            [](encomendas::TFrmVendasGeral& f, TfrmPrincipal&) {
                                                EXPECT_EQ(f.pForm_TipoTela, "LocacaoDevolucao");
                                            }),
