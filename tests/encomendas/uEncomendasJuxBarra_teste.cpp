@@ -1,6 +1,7 @@
 // The orders screen's tool bar rule (which controls show for the kind, the list and the settings) and the reset's
 // release of a re-opened order's open mark on the test database, a row held by another station among them.
 #include "encomendas/uEncomendasJuxBarra.h"
+#include "encomendas/PedidoPresoEmOutraEstacao.h"
 #include "plataforma/vcl/Forms.h"
 #include "shell/MestreDeTeste.h"
 #include "shell/uDMMaster.h"
@@ -167,19 +168,12 @@ TEST_F(MarcaLiberar, LiberaOuJaNaoHaPedido)
 
 TEST_F(MarcaLiberar, LinhaPresaEmOutraEstacaoDesisteSemEncerrarOPrograma)
 {
-    TIBCConnection outra;
-    esquema::Banco_Conectar(outra, mestre->Arquivo(), {"SYSDBA", ""});
     {
-        TIBCTransaction t(outra);
-        TIBCQuery q(t);
-        q.SQL("update PEDI01 set OBS = 'em uso' where PEDIDO = '0100001'");
-        q.ExecSQL();
+        encomendas_teste::PedidoPresoEmOutraEstacao preso(mestre->Arquivo(), "0100001");
         EXPECT_FALSE(EncomendasJux_MarcaLiberar(shell::DMMaster->IBServer, *dmPedido, "0100001"));
         EXPECT_FALSE(Application->Terminated()) << "a failed release must not end the program";
         EXPECT_EQ(gravador.Caixas().size(), std::size_t(cMarcaLiberarTentativas)) << "each attempt said why";
-        t.Rollback();
     }
-    outra.Disconnect();
     EXPECT_EQ(Marca(), "1");
     EXPECT_TRUE(EncomendasJux_MarcaLiberar(shell::DMMaster->IBServer, *dmPedido, "0100001"));
     EXPECT_EQ(Marca(), "-");

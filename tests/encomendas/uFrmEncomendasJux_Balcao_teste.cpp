@@ -2,6 +2,7 @@
 // seller typed, the event dates of a rental, the customer of a driving school, a restaurant's tabs (new, limited,
 // re-opened and merged), the tool bar packed, and a reset whose release of the open mark keeps failing.
 #include "cadastros/ufrmPesquisaDeVendas.h"
+#include "encomendas/PedidoPresoEmOutraEstacao.h"
 #include "encomendas/uEncomendasJuxBarra.h"
 #include "encomendas/uFrmEncomendasJux.h"
 #include "fiscal/ReciboDeTeste.h"
@@ -321,20 +322,13 @@ TEST_F(BalcaoNaTela, ReinicioComAMarcaPresaEmOutraEstacao)
     f->EncomendaAbrir("0100001");
     ASSERT_EQ(f->vAbertoPedido, "0100001");
     ASSERT_EQ(Marca("0100001"), "1");
-    TIBCConnection outra;
-    esquema::Banco_Conectar(outra, mestre->Arquivo(), {"SYSDBA", ""});
     {
-        TIBCTransaction t(outra);
-        TIBCQuery q(t);
-        q.SQL("update PEDI01 set OBS = 'em uso' where PEDIDO = '0100001'");
-        q.ExecSQL();
+        encomendas_teste::PedidoPresoEmOutraEstacao preso(mestre->Arquivo(), "0100001");
         const std::size_t antes = gravador.Caixas().size();
         f->TelaLimpar(true);
         EXPECT_EQ(Caixa(antes), EncomendasJux_MarcaLiberarMensagem("0100001"));
         EXPECT_FALSE(Application->Terminated());
-        t.Rollback();
     }
-    outra.Disconnect();
     // The screen is on a new order all the same.
     EXPECT_EQ(f->vAbertoPedido, "");
     EXPECT_EQ(f->Cupom.Count(), 0);
