@@ -59,12 +59,12 @@ TEncomendasJuxPedido::TEncomendasJuxPedido(TIBCConnection& pBanco, shell::TDmPed
 {
 }
 
-bool TEncomendasJuxPedido::Marcar(const std::string& pPedido, bool pAbrir)
+bool TEncomendasJuxPedido::Marcar(const std::string& pPedido, bool pAbrir, bool pFecharNoErro)
 {
     core::TTransacaoEscopo t(m_banco);
     if (!t.Iniciada())
         return false;
-    return m_dmPedido.Pedi01VendaAbrir(t.Query(), t.Transacao(), pPedido, pAbrir) && t.Confirmar();
+    return m_dmPedido.Pedi01VendaAbrir(t.Query(), t.Transacao(), pPedido, pAbrir, pFecharNoErro) && t.Confirmar();
 }
 
 bool TEncomendasJuxPedido::CabecalhoLer(const std::string& pPedido, TDateTime pDataHoje,

@@ -54,8 +54,8 @@ public:
     TEncomendasJuxPedido(TIBCConnection& pBanco, shell::TDmPedido& pDmPedido);
 
     // The open mark (PEDI01.DESC2) set or cleared and committed at once in a transaction of its own; false when
-    // it was not written.
-    bool Marcar(const std::string& pPedido, bool pAbrir);
+    // it was not written. pFecharNoErro off: a failed write is reported without ending the program.
+    bool Marcar(const std::string& pPedido, bool pAbrir, bool pFecharNoErro = true);
 
     // The header of the pre-sale order (TIPO "B"); false when there is none or the read failed.
     bool CabecalhoLer(const std::string& pPedido, TDateTime pDataHoje, TEncomendaCabecalho& pCabecalho);

@@ -66,8 +66,6 @@ TEncomendasJuxGanchos& EncomendasJuxGanchos()
 
 namespace {
 
-bool ComandaNaTela() { return shell::vCfg_POSSUI_BALANCA || shell::vLojaMod_FrmRestaurante; }
-
 // The stored order's work on the main connection; nullptr before the data modules exist.
 std::unique_ptr<TEncomendasJuxPedido> Pedido()
 {
@@ -132,7 +130,8 @@ TfrmEncomendasJux::TfrmEncomendasJux(TComponent* AOwner) : TForm(AOwner)
     btnContratoImprimir = Botao(Panel7, "btnContratoImprimir", "Contrato", 60);
     btnEncomendaImprimir = Botao(Panel7, "btnEncomendaImprimir", "Imprimir", 60);
     Bevel1 = core::Controle_Nomeado<TBevel>(Panel7, "Bevel1", 1, 4, 4, 36);
-    TbCadClie = Botao(Panel7, "TbCadClie", "Clien&te ", 50);
+    TbCadClie = Botao(Panel7, "TbCadClie", "Clien&te ", 72);
+    Bevel3 = core::Controle_Nomeado<TBevel>(Panel7, "Bevel3", 1, 4, 4, 36);
     btnSair = Botao(Panel7, "btnSair", "&Sair", 66);
     imgLogo = core::Controle_Nomeado<TImage>(Panel7, "imgLogo", 1170, 1, 100, 42);
 
@@ -182,7 +181,9 @@ TfrmEncomendasJux::TfrmEncomendasJux(TComponent* AOwner) : TForm(AOwner)
     Rotulo(pnlBalcaoClie01, "lblBalcaoCliente", "Cliente", 6, 2, 80, 16);
     BCodClie = core::Controle_Nomeado<TEdit>(pnlBalcaoClie01, "BCodClie", 6, 20, 70, 24);
     BCodClie->MaxLength(6);
-    BCliente = core::Controle_Nomeado<TEdit>(pnlBalcaoClie01, "BCliente", 86, 20, 300, 24);
+    btnClie01Pesquisar = core::Controle_Nomeado<TSpeedButton>(pnlBalcaoClie01, "btnClie01Pesquisar", 78, 20, 24, 24);
+    btnClie01Pesquisar->Caption("...");
+    BCliente = core::Controle_Nomeado<TEdit>(pnlBalcaoClie01, "BCliente", 106, 20, 280, 24);
     BCliente->ReadOnly(true);
     BCliente->TabStop(false);
     pnlBalcaoClie01->Visible(shell::vPar_TpNegAutoEscola);
@@ -244,8 +245,18 @@ TfrmEncomendasJux::TfrmEncomendasJux(TComponent* AOwner) : TForm(AOwner)
     LblMenuFiscal->OnClick = [this](TObject* s) { LblMenuFiscalClick(s); };
     edProduto->OnKeyPress = [this](TObject* s, Char& k) { edProdutoKeyPress(s, k); };
     edProduto->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { edProdutoKeyDown(s, k, sh); };
+    BCodVendedor->OnEnter = [this](TObject* s) { BCodVendedorEnter(s); };
     BCodVendedor->OnKeyPress = [this](TObject* s, Char& k) { BCodVendedorKeyPress(s, k); };
+    BCodClie->OnEnter = [this](TObject* s) { BCodClieEnter(s); };
+    BCodClie->OnExit = [this](TObject* s) { BCodClieExit(s); };
+    BCodClie->OnKeyPress = [this](TObject* s, Char& k) { BCodClieKeyPress(s, k); };
+    btnClie01Pesquisar->OnClick = [this](TObject* s) { btnClie01PesquisarClick(s); };
     BtnBalcaoOK->OnClick = [this](TObject* s) { BtnBalcaoOKClick(s); };
+    btnComandaOK->OnClick = [this](TObject* s) { btnComandaOKClick(s); };
+    edtComanda->OnKeyPress = [this](TObject* s, Char& k) { edtComandaKeyPress(s, k); };
+    for (TControl* c : std::initializer_list<TControl*>{CupomFiscal, pnlCodigoDoProduto, Panel7})
+        if (c)
+            c->OnClick = [this](TObject* s) { pnlCodigoDoProdutoClick(s); };
     EdtDataEventoIni->OnKeyPress = [this](TObject*, Char& k) {
         if (k == u'\r') {
             k = 0;
@@ -368,17 +379,6 @@ void TfrmEncomendasJux::FormCloseQuery(TObject*, bool& CanClose)
     CanClose = true;
 }
 
-void TfrmEncomendasJux::FormClose(TObject*, TCloseAction&)
-{
-    TelaLimpar(false);
-    pForm_TipoTela.clear();
-    pAbrirPedido.clear();
-    vendas::PesquisaDeProdutos_Liberar();
-    cdsProd01_PromoLimpar();
-    if (EncomendasJuxGanchos().FecharVendaLiberar)
-        EncomendasJuxGanchos().FecharVendaLiberar();
-}
-
 void TfrmEncomendasJux::FormKeyDown(TObject*, Word& Key, TShiftState)
 {
     if (Key != VK_ESCAPE)
@@ -390,135 +390,6 @@ void TfrmEncomendasJux::FormKeyDown(TObject*, Word& Key, TShiftState)
     Key = 0;
     ModoDefinir(TEncomendasJuxModo::Normal);
     TelaLimpar(true);
-}
-
-bool TfrmEncomendasJux::Pedi01_Marcar(const std::string& pPedido, bool pAbrir)
-{
-    const std::unique_ptr<TEncomendasJuxPedido> p = Pedido();
-    return p && p->Marcar(pPedido, pAbrir);
-}
-
-void TfrmEncomendasJux::TelaLimpar(bool pPedir)
-{
-    vFrmWebPedirAutorizacao = false;
-    // A release that failed is tried once more: the mark is advisory, the next terminal takes it over.
-    if (!vAbertoPedido.empty() && !Pedi01_Marcar(vAbertoPedido, false))
-        Pedi01_Marcar(vAbertoPedido, false);
-    vCodUsr_DescNoItem.clear();
-    vDescModif = false;
-    bCodProd = false;
-    lblUltimaVenda->Caption(lblUltimaVenda->Caption().substr(0, 10));
-    vUnificarPedido.clear();
-    FPedido.clear();
-    vAbertoPedido.clear();
-    vAbertoCodForn.clear();
-    vAbertoClie01Nome.clear();
-    vAbertoObsp1.clear();
-    vAbertoVendedor.clear();
-    vAbertoCondicao.clear();
-    vAbertoTpg.clear();
-    vAbertoEntrEndereco.clear();
-    vAbertoEntrContato.clear();
-    vAbertoEntrFone.clear();
-    vAbertoDta_Proc = vAbertoDta_Producao = 0;
-    vAbertoDesconto = vAbertoFrete = vAbertoEntrQtDiaria = vAbertoEntrKm = vAbertoEntrTaxaEntrega = Currency();
-    vAbertoCliePromoId = -1;
-    ComandaDefinir("");
-    QuantidadeDefinir(true, Currency(1));
-    Cupom.Limpar();
-    TotalDoDescProdMax = Currency();
-    if (cdsMovi01.Active())
-        cdsMovi01.EmptyDataSet();
-    // A new order counts its tiers and kits from nothing.
-    if (CdsProd01PromoTmp.Active())
-        CdsProd01PromoTmp.EmptyDataSet();
-    vMovi01KitList_Ini();
-    vMovi01KiTSeq = 0;
-    edProduto->Clear();
-    pnlProduto->Caption("");
-    EdtDataEventoIni->Clear();
-    EdtDataEventoFim->Clear();
-    if (pPedir)
-        IdentificacaoPedir();
-    BotoesAtualizar();
-}
-
-void TfrmEncomendasJux::IdentificacaoPedir()
-{
-    lblComanda->Visible(false);
-    edProduto->Clear();
-    if (ComandaNaTela()) {
-        pnlBalcao->Visible(false);
-        edtComanda->Clear();
-        pnlComanda->Visible(true);
-        lblComanda->Caption("");
-        lblComanda->Visible(true);
-        if (edtComanda->CanFocus())
-            edtComanda->SetFocus();
-        return;
-    }
-    BalcaoPainelMostrar();
-}
-
-void TfrmEncomendasJux::BalcaoPainelMostrar()
-{
-    pnlBalcao->Visible(true);
-    pnlBalcao->BringToFront();
-    BCodVendedor->Clear();
-    BVendedor->Clear();
-    BCodClie->Clear();
-    BCliente->Clear();
-    if (BCodVendedor->CanFocus())
-        BCodVendedor->SetFocus();
-}
-
-void TfrmEncomendasJux::BotoesAtualizar()
-{
-    const bool simplificada = shell::vPar_Venda_HabilitarTelaSimplificada;
-    const bool reserva = pForm_TipoTela == shell::TipoTela_LocacaoReserva;
-    const bool temItens = Cupom.Count() > 0;
-    const bool farmaciaFiscal = shell::vLojaMod_FrmFarmacia &&
-                                (shell::vCfg_POSSUI_IF == "S" || shell::vCfg_NFCe) &&
-                                pForm_TipoTela == shell::TipoTela_Encomenda;
-    const bool tabela = shell::vPar_Prod01UsarTabelaDePreco && shell::vPar_Prod01UsarTabelaDePrecoNoCabecalho;
-    TbNovo->Visible(temItens);
-    TbExcluir->Visible(temItens);
-    btnBrinde->Visible(temItens && !reserva);
-    btnTabelaPreco->Visible(tabela && !farmaciaFiscal && !simplificada);
-    TbDevolucao->Visible(!reserva &&
-                         EncomendasJux_TrocaPermitida(simplificada, shell::vLojaPar_FrmDevolucaoDeCliente));
-    btnUnificarPedido->Visible(!reserva && shell::vLojaMod_FrmRestaurante &&
-                               (temItens || (!Trim(vComanda).empty() && !pnlBalcao->Visible())));
-    btnDescProd->Visible(!simplificada && shell::vLojaMod_FrenteDeCaixa_DescontoNoItem && temItens);
-    TbCancelar->Visible(!simplificada && !temItens);
-    BtnAbrirEncomenda->Visible(!temItens && shell::vPar_Encomenda_Abrir);
-    BtnAbrirEncomenda->Caption(reserva ? "Abrir reserva" : "Abrir encomenda");
-    btnEncomendaImprimir->Visible(!temItens && !shell::Empresa_Perfil("QOV") && !shell::Empresa_Perfil("JQX") &&
-                                  !shell::Empresa_Perfil("VX ") && !shell::Empresa_Perfil("QAVO"));
-    PnlLocacaoReserva->Visible(reserva);
-    btnContratoImprimir->Visible(reserva);
-    Bevel2->Visible(TbNovo->Visible());
-    Bevel4->Visible(TbExcluir->Visible() || btnTabelaPreco->Visible() || btnBrinde->Visible() ||
-                    TbDevolucao->Visible() || btnDescProd->Visible());
-    Bevel1->Visible(TbCancelar->Visible() || BtnAbrirEncomenda->Visible() || btnContratoImprimir->Visible() ||
-                    btnEncomendaImprimir->Visible());
-    // Hidden controls take no room.
-    int esquerda = 1;
-    for (TControl* c : std::initializer_list<TControl*>{TbNovo, Bevel2, TbExcluir, btnTabelaPreco, TbDevolucao,
-                                                          btnBrinde, btnUnificarPedido, btnDescProd, Bevel4,
-                                                          TbCancelar, BtnAbrirEncomenda, btnContratoImprimir,
-                                                          btnEncomendaImprimir, Bevel1, TbCadClie, btnSair}) {
-        c->Left(esquerda);
-        if (c->Visible())
-            esquerda += c->Width() + 1;
-    }
-}
-
-void TfrmEncomendasJux::ComandaDefinir(const std::string& pComanda)
-{
-    vComanda = pComanda;
-    lblComanda->Caption(Trim(pComanda).empty() ? std::string() : "Comanda " + pComanda);
-    BotoesAtualizar();
 }
 
 void TfrmEncomendasJux::ProdutoFocar()
@@ -704,7 +575,6 @@ void TfrmEncomendasJux::TbNovoClick(TObject*)
         ModalResult(mrOk);
     }
 }
-
 
 void TfrmEncomendasJux::btnDescProdClick(TObject*)
 {
@@ -928,117 +798,6 @@ void TfrmEncomendasJux::LblMenuFiscalClick(TObject*)
 {
     if (shell::Registro().TemAcao("MenuFiscal"))
         shell::Registro().Executar("MenuFiscal", this);
-}
-
-
-
-
-void TfrmEncomendasJux::BCodVendedorKeyPress(TObject*, Char& Key)
-{
-    if (Key != u'\r')
-        return;
-    Key = 0;
-    VendedorPesquisar(false);
-}
-
-void TfrmEncomendasJux::VendedorPesquisar(bool pDoBotao)
-{
-    if (m_vendedorPesquisando)
-        return;
-    struct Fim {
-        bool& f;
-        ~Fim() { f = false; }
-    } fim{m_vendedorPesquisando};
-    m_vendedorPesquisando = true;
-    std::string codigo = Trim(BCodVendedor->Text());
-    std::string nome;
-    if (codigo.empty()) {
-        if (!cadastros::PesquisaDeVendedoresAtivos_Escolher(this, shell::tpVendedor, codigo, nome))
-            return;
-        BCodVendedor->Text(codigo);
-        BVendedor->Text(nome);
-    } else {
-        codigo = core::Str_ZerosAEsquerda(codigo, 4);
-        BCodVendedor->Text(codigo);
-        using cadastros::frmPesquisaDeVendedoresAtivos;
-        core::Form_CriarSeNil(frmPesquisaDeVendedoresAtivos, 3);
-        if (!frmPesquisaDeVendedoresAtivos)
-            return;
-        if (!frmPesquisaDeVendedoresAtivos->AbrirVend01(codigo)) {
-            BVendedor->Clear();
-            core::Msg_InformacaoForm(this, "Código não encontrado !", core::cCaixaPadrao);
-            BCodVendedor->Clear();
-            if (BCodVendedor->CanFocus())
-                BCodVendedor->SetFocus();
-            return;
-        }
-        BVendedor->Text(Trim(frmPesquisaDeVendedoresAtivos->cdsPesquisaVendedores.FieldByName("NomeVend").AsString()));
-        frmPesquisaDeVendedoresAtivos->cdsPesquisaVendedores.Close();
-    }
-    if (pnlBalcaoClie01->Visible()) {
-        if (BCodClie->CanFocus())
-            BCodClie->SetFocus();
-    } else if (PnlLocacaoReserva->Visible()) {
-        if (EdtDataEventoIni->CanFocus())
-            EdtDataEventoIni->SetFocus();
-    } else if (!pDoBotao) {
-        BtnBalcaoOKClick(BCodVendedor);
-    }
-}
-
-void TfrmEncomendasJux::BtnBalcaoOKClick(TObject* Sender)
-{
-    if (Trim(BCodVendedor->Text()).empty()) {
-        core::Msg_InformacaoForm(this, "Favor informar o Vendedor!", core::cCaixaPadrao);
-        if (BCodVendedor->CanFocus())
-            BCodVendedor->SetFocus();
-        return;
-    }
-    if (pnlBalcaoClie01->Visible() && Trim(BCodClie->Text()).empty()) {
-        core::Msg_InformacaoForm(this, "Favor informar o Cliente!", core::cCaixaPadrao);
-        if (BCodClie->CanFocus())
-            BCodClie->SetFocus();
-        return;
-    }
-    if (Sender == BtnBalcaoOK && BVendedor->Text().empty())
-        VendedorPesquisar(true);
-    if (PnlLocacaoReserva->Visible()) {
-        const auto recusar = [this](TDateEdit* campo, const char* texto) {
-            core::Msg_InformacaoForm(this, texto, core::cCaixaPadrao);
-            if (campo->CanFocus()) {
-                campo->SetFocus();
-                campo->SelectAll();
-            }
-        };
-        const auto data = [](TDateEdit* campo, TDateTime& d) {
-            try {
-                d = campo->Date();
-            } catch (const std::exception&) {
-                d = 0;
-            }
-            return d != 0;
-        };
-        TDateTime ini = 0, fim = 0;
-        if (!data(EdtDataEventoIni, ini))
-            return recusar(EdtDataEventoIni, "Selecione a data de inicio do evento!");
-        if (!data(EdtDataEventoFim, fim))
-            return recusar(EdtDataEventoFim, "Selecione a data de final do evento!");
-        if (ini < shell::vDataHoje)
-            return recusar(EdtDataEventoIni, "Data de inicio do evento não pode ser inferior a data atual!");
-        if (fim < shell::vDataHoje)
-            return recusar(EdtDataEventoFim, "Data de final do evento não pode ser inferior a data atual!");
-        if (fim < ini)
-            return recusar(EdtDataEventoIni, "A data inicial não pode ser superior a data final!");
-        const int dias = int(fim - ini);
-        vAbertoEntrQtDiaria = Currency(dias == 0 ? 1 : dias);
-        vAbertoDta_Proc = ini;
-        vAbertoDta_Producao = fim;
-    }
-    pnlBalcao->Visible(false);
-    lblVendedor->Caption(BCodVendedor->Text() + " " + BVendedor->Text());
-    FPedido.clear();
-    BotoesAtualizar();
-    ProdutoFocar();
 }
 
 } // namespace encomendas

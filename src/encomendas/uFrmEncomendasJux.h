@@ -98,16 +98,19 @@ public:
     TSpeedButton *btnClose, *TbNovo, *TbExcluir, *btnTabelaPreco, *TbDevolucao, *btnBrinde, *btnUnificarPedido,
         *btnDescProd, *TbCancelar, *BtnAbrirEncomenda, *btnContratoImprimir, *btnEncomendaImprimir, *TbCadClie,
         *btnSair, *BtnConsulta;
-    TBevel *Bevel1, *Bevel2, *Bevel4;
+    TBevel *Bevel1, *Bevel2, *Bevel3, *Bevel4;
     TImage* imgLogo;
     TPanel *pnlCodigoDoProduto, *pnlProduto;
     TLabel *lblUltimaVenda, *Lbl_Placa, *lblVendedor, *LblMenuFiscal;
     // The counter panel (seller, customer, event dates) and the table-tab panel.
     TPanel *pnlBalcao, *pnlBalcaoClie01, *PnlLocacaoReserva, *pnlComanda;
     TEdit *BCodVendedor, *BVendedor, *BCodClie, *BCliente, *edtComanda;
+    TSpeedButton* btnClie01Pesquisar;
     TDateEdit *EdtDataEventoIni, *EdtDataEventoFim;
     TButton *BtnBalcaoOK, *btnComandaOK;
     TLabel* lblComanda;
+    // The customer code when the field was entered or last accepted.
+    std::string BCodClie_Old;
 
     // Item list and totals
     // The order on screen: the list CupomFiscal shows the coupon model Cupom (one column map with the sales
@@ -202,8 +205,9 @@ public:
     int vMovi01KiTSeq = 0;
     // "Tabela de Preços": the table chosen re-prices the list.
     void btnTabelaPrecoClick(TObject* Sender);
-    // The table tab's merge of a restaurant store.
-    void PedidoUnificar();
+    // The table tab's merge of a restaurant store: another tab's open order, printed and authorised by a
+    // supervisor, appended to the list; true when merged.
+    bool PedidoUnificar();
     // The query of the product search: by code and grade, the store's prices and, in the reservation kind, the
     // event period of the counter panel.
     TEncomendaProdutoBusca ProdutoBusca() const;
@@ -260,10 +264,20 @@ public:
     // Asks who the next order is for (the counter panel, or the table tab on a scale station or in a restaurant).
     void IdentificacaoPedir();
     void BalcaoPainelMostrar();
-    // The tool bar's buttons for the kind and the list.
+    // The tool bar's buttons for the kind and the list, then laid out.
     void BotoesAtualizar();
+    // The visible tool bar controls packed left to right in their fixed order.
+    void BotoesAlinhar();
+    void BtnUnificarPedidoAtualizar();
     // The table tab of the order on screen.
     void ComandaDefinir(const std::string& pComanda);
+    // The customer check of the counter panel: an active customer, one with overdue receivables only with a
+    // supervisor's authorisation; false, the code focused, otherwise.
+    bool ClienteValidar(const std::string& pCodigo);
+    // Brings the list's last row into view.
+    void ListViewSelecionaUltimo();
+    // Clicks on the list, the product panel and the tool bar give the product field the focus.
+    void pnlCodigoDoProdutoClick(TObject* Sender);
     // The totals recomputed from the rows and shown; the payment preview refreshed.
     void TotaisRecalcular();
     void AtualizaFormaDePagto();
@@ -283,17 +297,24 @@ public:
     void LblMenuFiscalClick(TObject* Sender);
     void edProdutoKeyPress(TObject* Sender, Char& Key);
     void edProdutoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void BCodVendedorEnter(TObject* Sender);
     void BCodVendedorKeyPress(TObject* Sender, Char& Key);
+    void BCodClieEnter(TObject* Sender);
+    void BCodClieExit(TObject* Sender);
+    void BCodClieKeyPress(TObject* Sender, Char& Key);
+    void btnClie01PesquisarClick(TObject* Sender);
     void BtnBalcaoOKClick(TObject* Sender);
+    // The table tab typed ("Ok" of its panel, or Enter in its field).
+    void btnComandaOKClick(TObject* Sender);
+    void edtComandaKeyPress(TObject* Sender, Char& Key);
 
 private:
-    // The open mark (PEDI01.DESC2) set or cleared in a transaction of its own; false when it was not written.
-    bool Pedi01_Marcar(const std::string& pPedido, bool pAbrir);
     void CabecalhoMostrar(const TEncomendaCabecalho& pCabecalho);
     // The product field's mode for the next item, and its colours.
     void ModoDefinir(TEncomendasJuxModo pModo);
-    // The seller typed (or chosen) into the counter panel; pDoBotao when the panel's OK asked.
-    void VendedorPesquisar(bool pDoBotao);
+    // The seller typed (or chosen) into the counter panel; pOrigem: the control whose key asked (the seller
+    // field, the panel's OK). False when no seller was found or chosen.
+    bool VendedorPesquisar(TObject* pOrigem);
     // The product typed into the product field.
     void ProdutoEntrar();
     // The product fields taken from what the search read.
@@ -305,7 +326,10 @@ private:
     bool PedidoPesquisar(std::string& pPedido, bool pExcluir);
     void ProdutoFocar();
     core::TMoldura Moldura;
-    bool m_vendedorPesquisando = false;
+    // A seller lookup is running (its dialog may be up): no second one.
+    bool vfrmPesquisaDeVendedoresAtivos_Aberto = false;
+    // A customer check is running: the focus its boxes move starts no second one.
+    bool m_clienteVerificando = false;
     // Item list and totals: the stock list of the item keys (stock, user).
     std::map<std::string, std::pair<double, std::string>> m_estoques;
     vendas::TCupomVisto m_cupomVisto;

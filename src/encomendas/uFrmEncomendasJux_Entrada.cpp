@@ -449,11 +449,6 @@ void TfrmEncomendasJux::TbExcluirxClick(TObject*)
 
 void TfrmEncomendasJux::btnUnificarPedidoClick(TObject*) { PedidoUnificar(); }
 
-void TfrmEncomendasJux::PedidoUnificar()
-{
-    // The merge of table tabs comes with the counter panel's tabs.
-}
-
 void TfrmEncomendasJux::edProdutoKeyDown(TObject*, Word& Key, TShiftState)
 {
     const bool comTexto = !Trim(edProduto->Text()).empty();

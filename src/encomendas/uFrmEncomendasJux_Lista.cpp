@@ -248,8 +248,7 @@ void TfrmEncomendasJux::PreeecheLabelTotalDescontoProd(Currency pTotDesc)
 {
     Rotulo(Edt_DescProdMax,
            EncomendaLista_TextoDescProdMax(DecodeDate(Date()).ano, pTotDesc, shell::Empresa_Perfil("ZKX")));
-    if (CupomFiscal && CupomFiscal->ItemsCount() > 0)
-        CupomFiscal->RolarAte(CupomFiscal->ItemsCount() - 1);
+    ListViewSelecionaUltimo();
 }
 
 void TfrmEncomendasJux::ConfirmaPreco(Currency& Preco)

@@ -401,7 +401,7 @@ bool PedidoLivre(TIBCQuery& pQuery, const std::string& pPedido)
 } // namespace
 
 bool TDmPedido::Pedi01VendaAbrir(TIBCQuery& pQuery, TIBCTransaction& pTransaction, const std::string& pPedido,
-                                 bool pAbrir)
+                                 bool pAbrir, bool pFecharNoErro)
 {
     TIBCConnection* conexao = pTransaction.DefaultConnection() ? pTransaction.DefaultConnection() : pQuery.Connection();
     if (!conexao)
@@ -418,9 +418,9 @@ bool TDmPedido::Pedi01VendaAbrir(TIBCQuery& pQuery, TIBCTransaction& pTransactio
         // The caller's own transaction holds the row (or another terminal does): the mark goes with the
         // caller's work, as it always went, and its commit decides.
         marca.Desfazer();
-        return core::Sql_Executar(pQuery, sql, parametros, false, true);
+        return core::Sql_Executar(pQuery, sql, parametros, false, pFecharNoErro);
     }
-    return core::Sql_Executar(marca.Query(), sql, parametros, false, true) && marca.Confirmar();
+    return core::Sql_Executar(marca.Query(), sql, parametros, false, pFecharNoErro) && marca.Confirmar();
 }
 
 bool TDmPedido::VerificaPedi01VendaAberta(TIBCQuery& pIBCQuery, const std::string& pPedido)

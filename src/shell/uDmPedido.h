@@ -88,8 +88,10 @@ public:
     // transaction of its own on the connection of pTransaction (else of pQuery): the caller's transaction and
     // its pending work stay as they were. When a transaction still open holds the order's row (the caller's,
     // having changed it), the mark is written on pQuery instead and goes with the caller's commit. False when
-    // the write failed (rolled back).
-    bool Pedi01VendaAbrir(TIBCQuery& pQuery, TIBCTransaction& pTransaction, const std::string& pPedido, bool pAbrir);
+    // the write failed (rolled back). pFecharNoErro off: a failed write is reported and answered false instead of
+    // ending the program.
+    bool Pedi01VendaAbrir(TIBCQuery& pQuery, TIBCTransaction& pTransaction, const std::string& pPedido, bool pAbrir,
+                          bool pFecharNoErro = true);
     bool VerificaPedi01VendaAberta(TIBCQuery& pIBCQuery, const std::string& pPedido);
     // Turns a pre-sale order into a sale in the caller's transaction, which decides; stops at the first
     // statement that fails (false).
