@@ -23,6 +23,8 @@ struct TDevolucaoCabecalho {
     Currency Bruto;
     bool CriarCredito = false;            // "Criar credito"
     bool CriarEnvioParaAnalise = false;   // "Enviar produto para análise"
+    // Read with the sale, not written: its TIPO and area, which the save copies.
+    std::string VendaTipo, VendaCodArea;
 };
 
 // The credit ("CreditoDisponivel") and analysis ("EnvioParaAnalise") rows of the return in the caller's step:
@@ -49,6 +51,8 @@ public:
 
     // The header is stored (pSabido false when the database could not be asked).
     bool CabecalhoExiste(const std::string& pPedido, bool& pSabido);
+    // The header is stored as this save wrote it (read back by its number after a lost answer).
+    bool Gravado(const TDevolucaoCabecalho& pCab, bool& pSabido);
 
 private:
     TIBCConnection& m_banco;
