@@ -93,7 +93,7 @@ TDevolucaoRecusa TDevolucaoDeProdutosRegras::PedidoOrigem(const std::string& pPe
     return {};
 }
 
-void TDevolucaoDeProdutosRegras::CopiarVenda(const TDevolucaoVenda& v, TDevolucaoCabecalho& c)
+void TDevolucaoDeProdutosRegras::CopiarVenda(const TDevolucaoVenda& v, TDevolucaoDocumento& c)
 {
     c.PedidoOrigem = v.Pedido;
     c.CodArea = v.CodArea;
@@ -185,7 +185,7 @@ bool TDevolucaoDeProdutosRegras::Ler(const std::string& pPedido, TDevolucaoMostr
         "where (p.TIPO = '5' or p.TIPO = '7') and (p.PEDIDO = :PEDIDO)";
     if (!core::Sql_Abrir(q, sql, {{"PEDIDO", TValor(pPedido)}}) || q.Eof())
         return false;
-    TDevolucaoCabecalho& c = m.Cab;
+    TDevolucaoDocumento& c = m.Cab;
     c.Pedido = q.FieldByName("PEDIDO").AsString();
     c.Tipo = q.FieldByName("TIPO").AsString();
     c.Data = q.FieldByName("DATA").AsDateTime();

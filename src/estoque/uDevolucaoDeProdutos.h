@@ -46,7 +46,7 @@ struct TDevolucaoCliente {
 
 // What the header read back shows besides its own columns.
 struct TDevolucaoMostrada {
-    TDevolucaoCabecalho Cab;
+    TDevolucaoDocumento Cab;
     TDevolucaoCliente Cliente;
     std::string NumNota, NfeChave;                               // the return's own NF-e
     std::string OrigemTipo, OrigemCodArea, OrigemNf, OrigemNumNota, OrigemPedidoImp, Nota01OrigemNumero;
@@ -78,7 +78,7 @@ public:
     TDevolucaoRecusa PedidoOrigem(const std::string& pPedido, const std::string& pLojaEstacao,
                                   TDevolucaoVenda& pVenda);
     // The sale's values copied into the header (the customer only when the header has none: pTrocarCliente).
-    static void CopiarVenda(const TDevolucaoVenda& pVenda, TDevolucaoCabecalho& pCab);
+    static void CopiarVenda(const TDevolucaoVenda& pVenda, TDevolucaoDocumento& pCab);
 
     // The next instalment number the database gives for the sale; 0 when it gives none.
     int ProximaParcela(const std::string& pPedido);

@@ -27,7 +27,7 @@ bool GravaCreditoTroca(core::TTransacaoEscopo& pEscopo, const std::string& pPedi
 
 namespace {
 
-core::TSqlParametros Colunas(const TDevolucaoCabecalho& c)
+core::TSqlParametros Colunas(const TDevolucaoDocumento& c)
 {
     return {{"TIPO", TValor(c.Tipo)},
             {"DATA", c.Data == 0 ? TValor::Null() : TValor::Data(c.Data)},
@@ -68,10 +68,10 @@ bool LerDeNovo(TIBCConnection& pBanco, bool& pSabido, F pLer)
 
 } // namespace
 
-bool TDevolucaoDeProdutosSalvar::Gravar(TIBCTransaction& pTransacao, TDevolucaoCabecalho& pCab, bool pInserindo,
+bool TDevolucaoDeProdutosSalvar::Gravar(TIBCTransaction& pTransacao, TDevolucaoDocumento& pCab, bool pInserindo,
                                         bool pRegravarItens)
 {
-    TDevolucaoCabecalho c = pCab;
+    TDevolucaoDocumento c = pCab;
     c.Tipo = Trim(c.VendaTipo) == "7" ? "7" : "5";
     c.ObsP4 = c.Tipo == "7" ? "T5" : "";
     if (!Trim(c.VendaCodArea).empty() || !Trim(c.PedidoOrigem).empty())
@@ -169,7 +169,7 @@ bool TDevolucaoDeProdutosSalvar::CabecalhoExiste(const std::string& pPedido, boo
     });
 }
 
-bool TDevolucaoDeProdutosSalvar::Gravado(const TDevolucaoCabecalho& c, bool& pSabido)
+bool TDevolucaoDeProdutosSalvar::Gravado(const TDevolucaoDocumento& c, bool& pSabido)
 {
     return LerDeNovo(m_banco, pSabido, [&](TIBCQuery& q) {
         // The values this save wrote: the header as it was before does not pass for this save.

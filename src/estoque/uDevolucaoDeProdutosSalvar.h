@@ -13,7 +13,7 @@
 namespace estoque {
 
 // The return header as the screen holds it and the save writes it.
-struct TDevolucaoCabecalho {
+struct TDevolucaoDocumento {
     std::string Pedido;        // empty until the first save
     std::string Tipo = "5";    // "7" with OBSP4 "T5" when the sale is of TIPO "7"
     TDateTime Data = 0;
@@ -38,13 +38,13 @@ public:
     explicit TDevolucaoDeProdutosSalvar(TIBCConnection& pBanco) : m_banco(pBanco) {}
 
     // The item rows written again with the header's current data, in the save's step (set by the items page).
-    std::function<bool(core::TTransacaoEscopo&, const TDevolucaoCabecalho&)> RegravarItens;
+    std::function<bool(core::TTransacaoEscopo&, const TDevolucaoDocumento&)> RegravarItens;
 
     // Saves pCab as one step of pTransacao: a number drawn when it has none, the header inserted (pInserindo)
     // or updated by its number, the items written again when pRegravarItens, the credit rows and the
     // commission (BRUTO x PCOMISSAO / 100). A lost commit answer is settled by reading the header back by its
     // number. False when nothing was saved; pCab keeps its number and commission only when saved.
-    bool Gravar(TIBCTransaction& pTransacao, TDevolucaoCabecalho& pCab, bool pInserindo, bool pRegravarItens);
+    bool Gravar(TIBCTransaction& pTransacao, TDevolucaoDocumento& pCab, bool pInserindo, bool pRegravarItens);
 
     // BRUTO 0, then the header deleted, as one step. False when nothing was deleted.
     bool Excluir(TIBCTransaction& pTransacao, const std::string& pPedido);
@@ -52,7 +52,7 @@ public:
     // The header is stored (pSabido false when the database could not be asked).
     bool CabecalhoExiste(const std::string& pPedido, bool& pSabido);
     // The header is stored as this save wrote it (read back by its number after a lost answer).
-    bool Gravado(const TDevolucaoCabecalho& pCab, bool& pSabido);
+    bool Gravado(const TDevolucaoDocumento& pCab, bool& pSabido);
 
 private:
     TIBCConnection& m_banco;

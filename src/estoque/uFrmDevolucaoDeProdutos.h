@@ -26,7 +26,7 @@ public:
     TDevolucaoDeProdutosRegras& Regras() { return *m_regras; }
     TDevolucaoDeProdutosSalvar& Salvar() { return *m_salvar; }
     // The header shown (empty Pedido: not saved yet).
-    TDevolucaoCabecalho& Cabecalho() { return m_cab; }
+    TDevolucaoDocumento& Cabecalho() { return m_cab; }
     // A header is being inserted or changed.
     bool Inserindo() const { return m_estado == EstadoInserindo; }
     bool Editando() const { return m_estado == EstadoEditando; }
@@ -118,8 +118,8 @@ private:
     void LerCabecalho();
     bool m_alinhando = false;
     TEstado m_estado = EstadoVazio;
-    TDevolucaoCabecalho m_cab;
-    TDevolucaoCabecalho m_cabGuardado;  // the header as opened, restored by "Cancelar"
+    TDevolucaoDocumento m_cab;
+    TDevolucaoDocumento m_cabGuardado;  // the header as opened, restored by "Cancelar"
     std::unique_ptr<TDevolucaoDeProdutosRegras> m_regras;
     std::unique_ptr<TDevolucaoDeProdutosSalvar> m_salvar;
 };
