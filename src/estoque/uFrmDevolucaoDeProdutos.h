@@ -88,7 +88,7 @@ public:
     TDBText* dbPedido;
     TDBEdit *dbData, *dbLoja, *dbPedidoOrigem, *dbCodForn, *dbCliente, *dbCliente2, *dbNumNota, *dbChaveNFe, *dbTotal;
     TDBEdit *dbCnpjCpf, *dbInscr, *dbTele, *dbCep, *dbEnde, *dbBairro, *dbCidade, *dbUf, *dbGrupo, *dbNatureza;
-    TDBMemo* dbObs;
+    TDBEdit* dbObs;
     TLabel *lblNota, *lblNFe;
     TSpeedButton *btnPesquisaPedidos, *btnClie01Pesquisar, *Btn_CadastroCliente;
     TDBCheckBox *cbCriarCredito, *cbEnviarParaAnalise;
@@ -115,10 +115,14 @@ private:
     int ProximaParcela(const std::string& pPedido);
     // The header into the controls, and the edited controls into the header.
     void MostrarCabecalho();
+    void MostrarCliente();
     void LerCabecalho();
+    // The item rows written again in the save's step (the items page's work).
+    bool RegravarItensDoCabecalho(core::TTransacaoEscopo& pEscopo, const TDevolucaoDocumento& pDoc);
     bool m_alinhando = false;
     TEstado m_estado = EstadoVazio;
     TDevolucaoDocumento m_cab;
+    TDevolucaoMostrada m_mostrada;      // what the header read shows besides its columns
     TDevolucaoDocumento m_cabGuardado;  // the header as opened, restored by "Cancelar"
     std::unique_ptr<TDevolucaoDeProdutosRegras> m_regras;
     std::unique_ptr<TDevolucaoDeProdutosSalvar> m_salvar;
