@@ -788,9 +788,10 @@ void TfrmDevolucaoDeProdutos::TbPesquisarClick(TObject*)
 
 bool TfrmDevolucaoDeProdutos::AbreDevolucao(const std::string& pPedido)
 {
+    const std::string pedido = pPedido;  // it may be the shown header's own number, cleared next
     LimpaTela();
     TDevolucaoMostrada m;
-    if (!m_regras->Ler(pPedido, m))
+    if (!m_regras->Ler(pedido, m))
         return false;
     if (Trim(m.Cab.CodArea) != Trim(m.OrigemCodArea) &&
         m_regras->AjustarCodArea(TransacaoDaDevolucao(), m.Cab.Pedido, m.OrigemCodArea))
