@@ -4,7 +4,9 @@
 // entry points of its section.
 #pragma once
 #include "estoque/uDevolucaoDeProdutos.h"
+#include "estoque/uDevolucaoDeProdutosItens.h"
 #include "estoque/uDevolucaoDeProdutosSalvar.h"
+#include "plataforma/dados/grade.h"
 #include "plataforma/vcl/Buttons.h"
 #include "plataforma/vcl/DBCtrls.h"
 #include "plataforma/vcl/ExtCtrls.h"
@@ -96,6 +98,9 @@ public:
 
     // Items page: begin
     // (the items page's members and declarations)
+    std::unique_ptr<TDevolucaoDeProdutosItens> vItens;
+    // The items page's controls on the page "PedidoItem", and vItens.
+    void CriaPaginaItens();
     // The item list is emptied and the items page closed.
     void LimpaItens();
     // The return's rows loaded into the item list (pMensagem: say when there are none); false when none loaded.
@@ -117,8 +122,6 @@ private:
     void MostrarCabecalho();
     void MostrarCliente();
     void LerCabecalho();
-    // The item rows written again in the save's step (the items page's work).
-    bool RegravarItensDoCabecalho(core::TTransacaoEscopo& pEscopo, const TDevolucaoDocumento& pDoc);
     bool m_alinhando = false;
     TEstado m_estado = EstadoVazio;
     TDevolucaoDocumento m_cab;
