@@ -2,6 +2,7 @@
 #include "estoque/uDevolucaoDeProdutosSalvar.h"
 #include "core/biblioteca.h"
 #include "core/bibliotecaDB.h"
+#include "core/bibliotecaDBComandos.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uPedi01Cpl.h"
@@ -67,23 +68,15 @@ bool TDevolucaoDeProdutosSalvar::Gravar(TIBCTransaction& pTransacao, TDevolucaoD
             if (!core::Pedido_GerarNumero(c.Pedido, &t.Transacao()))
                 return false;
         }
-        core::TSqlParametros p = ColunasDaDevolucao(c);
-        p.push_back({"PEDIDO", TValor(c.Pedido)});
-        std::string sql;
-        if (pInserindo) {
-            std::string colunas, valores;
-            for (const auto& [nome, valor] : p) {
-                colunas += (colunas.empty() ? "" : ", ") + nome;
-                valores += (valores.empty() ? ":" : ", :") + nome;
-            }
-            sql = "insert into PEDI01 (" + colunas + ") values (" + valores + ")";
-        } else {
-            for (const auto& [nome, valor] : p)
-                if (nome != "PEDIDO")
-                    sql += (sql.empty() ? "update PEDI01 set " : ", ") + nome + " = :" + nome;
-            sql += " where (PEDIDO = :PEDIDO) and (TIPO = '5' or TIPO = '7')";
-        }
-        if (!core::Sql_Executar(t.Query(), sql, p, true, false))
+        core::TSqlComando cmd;
+        if (pInserindo)
+            cmd.Campo("PEDIDO", TValor(c.Pedido));
+        for (const auto& [nome, valor] : ColunasDaDevolucao(c))
+            cmd.Campo(nome, valor);
+        if (!pInserindo)
+            cmd.Condicao("PEDIDO", TValor(c.Pedido));
+        if (!cmd.Executar(t.Query(), pInserindo ? core::TSqlOperacao::Insert : core::TSqlOperacao::Update, "PEDI01",
+                          "", false))
             return false;
         if (pRegravarItens && RegravarItens && !RegravarItens(t, c))
             return false;

@@ -283,7 +283,6 @@ void TfrmDevolucaoDeProdutos::LimpaTela()
 void TfrmDevolucaoDeProdutos::MostrarCabecalho()
 {
     const TDevolucaoDocumento& c = m_cab;
-    const TDevolucaoCliente& cl = m_mostrada.Cliente;
     dbPedido->Caption(c.Pedido);
     dbData->Text(m_estado == EstadoVazio || c.Data == 0 ? "" : core::Data_Texto(c.Data));
     dbLoja->Text(c.Loja);
@@ -291,17 +290,7 @@ void TfrmDevolucaoDeProdutos::MostrarCabecalho()
     dbNatureza->Text(m_estado == EstadoVazio ? "" : kDevNatureza);
     dbNumNota->Text(m_mostrada.NumNota);
     dbChaveNFe->Text(m_mostrada.NfeChave);
-    dbCodForn->Text(c.CodForn);
-    dbCliente->Text(cl.Nome);
-    dbCnpjCpf->Text(cl.Nome.empty() ? "" : cl.CnpjCpf());
-    dbInscr->Text(cl.Inscr);
-    dbCliente2->Text(cl.Ende);
-    dbBairro->Text(cl.Bairro);
-    dbCidade->Text(cl.Cidade);
-    dbUf->Text(cl.Uf);
-    dbCep->Text(cl.Cep);
-    dbTele->Text(cl.Tele);
-    dbGrupo->Text(cl.Grupo);
+    MostrarCliente();
     dbObs->Text(c.Obs);
     cbCriarCredito->Checked(c.CriarCredito);
     cbEnviarParaAnalise->Checked(c.CriarEnvioParaAnalise);
