@@ -231,8 +231,11 @@ void TfrmDevolucaoDeProdutos::FormCreate(TObject*)
     core::IconeBotoes({TbNFe, TbNFeImprimirDanfe, TbNFeCancela}, core::TDovrNameImagem::NFe);
     core::IconeBotao(SbSair, core::TDovrNameImagem::SAIR);
     for (TSpeedButton* b : {TbNovo, TbAlterar, TbExcluir, TbGravar, TbCancelar, TbPesquisar, tbItens, btnReciboCredito,
-                            btnReciboTroca, TbNFe, btnRecibo, TbNFeImprimirDanfe, TbNFeCancela, SbSair})
+                            btnReciboTroca, TbNFe, btnRecibo, TbNFeImprimirDanfe, TbNFeCancela, SbSair}) {
         b->Flat(true);
+        // A button with its icon is as wide as its caption needs.
+        b->Width(std::max(b->Width(), b->LarguraIdeal()));
+    }
 }
 
 void TfrmDevolucaoDeProdutos::FormShow(TObject*)
