@@ -6,6 +6,7 @@
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaDB.h"
+#include "core/bibliotecaDBGrid.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaLayout.h"
 #include "core/bibliotecaMensagens.h"
