@@ -97,9 +97,10 @@ public:
     TDBGrid* DBGrid1;
 
     // Items page: begin
-    // (the items page's members and declarations)
+    // The item list and its writes.
     std::unique_ptr<TDevolucaoDeProdutosItens> vItens;
-    // The items page's controls on the page "PedidoItem", and vItens.
+    // The page "PedidoItem": its grid, the product entry and the mark-all box (DBGrid1 shows the same list once
+    // it exists).
     void CriaPaginaItens();
     // The item list is emptied and the items page closed.
     void LimpaItens();
@@ -109,8 +110,41 @@ public:
     int QuantidadeDeItens() const;
     // The items page is open.
     bool PaginaItensAberta() const;
+    void MostraItens(bool pAbrir);
+    Currency TotalDosItens() const;
+    // The header's total shown as the list's (the writes already stored it).
+    void AtualizaTotal();
+    void AjustaModoF5(bool pLigado);
     void tbItensClick(TObject* Sender);
     void btnSairItemClick(TObject* Sender);
+    void edProdutoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void edProdutoKeyPress(TObject* Sender, Char& Key);
+    void CdsMovi01BeforePost(TDataSet& DataSet);
+    void CdsMovi01AfterPost(TDataSet& DataSet);
+    void cbMarcarTodasClick(TObject* Sender);
+    void DBGrid2CellClick(TColumn* Column);
+    void DBGrid2ColEnter(TObject* Sender);
+    void DBGrid2DblClick(TObject* Sender);
+    void DBGrid2DrawColumnCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
+                               TGridDrawState State);
+    void DBGrid2Enter(TObject* Sender);
+    void DBGrid2KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBGrid2KeyPress(TObject* Sender, Char& Key);
+    void DBGrid2TitleClick(TColumn* Column);
+    TPanel *pnlItensTopo, *pnlProduto;
+    TLabel* lblProduto;
+    TEdit* edProduto;
+    TCheckBox* cbMarcarTodas;
+    TSpeedButton* btnSairItem;
+    TDBGrid* DBGrid2;
+    double vQtdade_Conf = 0;     // quantity of the next entry; 0 counts 1
+    bool pF5Press = false;       // negative mode: the next entry takes back
+    bool pEdProdutoDig = false;  // an entry is being processed
+    std::string vUltimoProduto;  // code and grade of the last entry, drawn bold
+    TColor pEdProdutoColor = 0, pEdProdutoColorFont = 0;
+    std::unique_ptr<TDataSetModel> m_modeloItens;
+    bool m_marcandoTodas = false;  // the mark-all box set by code: its click does nothing
+    std::function<void(TDataSet&)> m_regraDoPost;  // the list's own rule, run first by CdsMovi01BeforePost
     // Items page: end
 
 private:

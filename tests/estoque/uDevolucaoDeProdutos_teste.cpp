@@ -214,6 +214,9 @@ TEST_F(Devolucao, NovaGravaCabecalhoECreditoNumPassoEAlterarTrocaAsLinhas)
         pedido = f.Cabecalho().Pedido;
         ASSERT_EQ(pedido.size(), 10u);
         EXPECT_FALSE(f.Inserindo() || f.Editando());
+        // A new return goes on to its items page; leaving it shows the saved header.
+        EXPECT_TRUE(f.PaginaItensAberta());
+        ModalTeste::Clicar(*f.btnSairItem);
         EXPECT_TRUE(f.TbAlterar->Enabled() && f.TbExcluir->Enabled());
         EXPECT_EQ(f.dbObs->Text(), "TROCA DE TAMANHO: CAMISA Ç Ã @");
 
