@@ -4,12 +4,12 @@
 // returnable quantity was read again inside it; the list follows only after the commit. No widget: the screen
 // reads its controls, calls these and shows what they answer.
 #pragma once
+#include "estoque/uDevolucaoDeProdutosSalvar.h"
+#include "estoque/uPedi01ConfRegras.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Currency.h"
-#include "plataforma/sistema/DataHora.h"
 #include "plataforma/sistema/Excecoes.h"
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,81 +26,112 @@ inline constexpr const char* cMsgDevItensAcimaDoVendido =
     "Não é possível devolver quantidade superior a quantidade vendida!";
 inline constexpr const char* cMsgDevItensAbaixoDoMinimo =
     "Não é possível registrar essa quantidade por está abaixo do mínimo!";
-inline constexpr const char* cMsgDevItensCodBarrasNaoEncontrado = "Codigo de Barras não foi encontrado";
-inline constexpr const char* cMsgDevItensCodBarrasForaDaLista =
-    "Código de barras não está nessa conferência,\r\nVerifique!";
 inline constexpr const char* cMsgDevItensFalha = "Falha desconhecida ao gravar os dados";
 
-// A change of the items that did not land, with the system's text (empty: already told); nothing of it was kept.
+// The product code that is never returned.
+inline constexpr const char* cDevItensVales = "VALES";
+
+// A change of the items that did not land, with the system's text; nothing of it was kept.
 class EDevolucaoItens : public Exception {
 public:
     using Exception::Exception;
 };
 
-// The return header as the items need it.
-struct TDevolucaoCabecalho {
-    std::string Pedido;        // the return
-    std::string Tipo = "5";    // "5" or "7"
-    std::string Loja;          // the return's store
-    TDateTime Data = 0;
-    std::string PedidoOrigem;  // the sale
-    std::string CodArea;       // the return's CODAREA
-    std::string OrigemPedidoImp;  // the sale's PedidoImp ("59": sold by a CF-e)
-    std::string UfLoja, UfCliente, CpfCliente;
+// What a row's CFOP depends on besides the return's area: the sale's document kind and the two states.
+struct TDevolucaoItensFatos {
+    std::string OrigemPedidoImp;  // the sale's PEDIDOIMP ("59": sold by a CF-e)
+    std::string UfLoja;           // the return store's state
+    std::string UfCliente, CpfCliente;
 };
 
-// The CFOP of a return row (store state, partner state) for the return's area, the customer's CPF and the sale's
-// document kind.
-std::string DevolucaoItens_CalculaCfop(const TDevolucaoCabecalho& pCab, const std::string& pUfLoja,
-                                       const std::string& pUfParceiro);
+// The CFOP of a return row for the return's area (CODAREA), store state and partner state.
+std::string DevolucaoItens_CalculaCfop(const std::string& pCodArea, const TDevolucaoItensFatos& pFatos,
+                                       const std::string& pUfLoja, const std::string& pUfParceiro);
+// The partner state: the store's own for a sale by a CF-e, else the customer's.
+std::string DevolucaoItens_UfParceiro(const TDevolucaoItensFatos& pFatos);
 
-// The partner state of the CFOP: the store's own for a sale by a CF-e, else the customer's.
-std::string DevolucaoItens_UfParceiro(const TDevolucaoCabecalho& pCab);
+// The fiscal values of one row.
+struct TDevolucaoItensImpostos {
+    std::string Cfop;
+    Currency Aliq_Icms, Vl_Bc_Pis_Cofins, Aliq_Pis, Aliq_Cofins, Vl_Pis, Vl_Cofins;
+};
+// The CFOP, the ICMS rate (both product rates given) and PIS/COFINS of the NF-e routines for the store.
+TDevolucaoItensImpostos DevolucaoItens_Impostos(const std::string& pCodArea, const std::string& pLoja,
+                                                const TDevolucaoItensFatos& pFatos, const std::string& pNcm,
+                                                Currency pIcml, Currency pIcmi, Currency pPreco, double pQtdade);
 
-// The product entry typed, read into product code (5) and grade (3), or what went wrong.
+// One change of the entry: product and grade with the quantity added (negative: taken back).
 struct TDevolucaoEntrada {
-    enum Resultado { Ok, Vazia, CodBarrasNaoEncontrado, CodBarrasForaDaLista } resultado = Vazia;
     std::string CodProd, Numero;
+    double Quantidade = 0;
 };
-
-// The text of the entry that is taken as the quantity before "*": 0 when it is no number.
-double DevolucaoItens_QuantidadeDoTexto(const std::string& pTexto);
 
 class TDevolucaoDeProdutosItens {
 public:
     explicit TDevolucaoDeProdutosItens(TIBCConnection& pBanco);
+    TDevolucaoDeProdutosItens(const TDevolucaoDeProdutosItens&) = delete;
+    TDevolucaoDeProdutosItens& operator=(const TDevolucaoDeProdutosItens&) = delete;
 
-    // The screen's item list (one row per product and grade of the sale).
+    // The screen's item list: one row per product and grade of the sale (lk_Checar, Checar, lk_Codigo, CodProd,
+    // Numero, Descricao, Embalagem, Ref, lkProd01_Ncm, QtdadeVnd, Qtdade, Preco, PrecoTotal, PCusto, Preco_Bruto,
+    // ICML, ICMI, Sit_Trib, Cst, Cfop and the tax values).
     TVirtualTable CdsMovi01;
 
-    // The credit or analysis rows of the return written or deleted inside the caller's transaction for the new
-    // total; set by the screen. Throws (or answers false) when they could not be written: the change is undone.
-    std::function<bool(core::TTransacaoEscopo& pEscopo, Currency pTotal)> GravaCreditoTroca;
+    // The sale's document kind and the states, as read for the return by CarregaItens.
+    const TDevolucaoItensFatos& Fatos() const { return m_fatos; }
 
-    // Fills the list from the sale and the return's stored rows; writes nothing. False when the return has no
-    // row to show.
-    bool CarregaItens(const TDevolucaoCabecalho& pCab);
+    // The header the list belongs to: a row edited in the grid (its "Devolvido" typed) is written at its post
+    // for it, as AlteraQuantidade writes; a refusal raises EDevolucaoItens from the post with the old quantity
+    // put back.
+    void Documento(TDevolucaoDocumento* pCab) { m_cab = pCab; }
 
-    // The changed header's data into every stored row, inside the caller's save (its Confirmar commits them with
-    // the header). Throws EDevolucaoItens on a failed write.
-    void RegravaItens(core::TTransacaoEscopo& pEscopo, const TDevolucaoCabecalho& pCab);
+    // Empties the list.
+    void LimpaItens();
+    // Fills the list from the sale and the return's stored rows; writes nothing (a return opened is not written
+    // again). False when there is no row to show; throws EDevolucaoItens when the read failed.
+    bool CarregaItens(const TDevolucaoDocumento& pCab);
+
+    // Every stored row written again with the header's current data (area, customer, date) inside the caller's
+    // save; its Confirmar commits them with the header. False when a write failed (the caller rolls back).
+    bool RegravaItens(core::TTransacaoEscopo& pEscopo, const TDevolucaoDocumento& pCab);
 
     // The returned quantity of the list row of the code and grade set to pQtdade: checked against what the sale
-    // still allows (read again inside the write), its MOVI01 row, BRUTO and the credit rows in one transaction,
-    // then the list row. Throws EDevolucaoItens with the system's text; the database and the list are as before.
-    void AlteraQuantidade(const TDevolucaoCabecalho& pCab, const std::string& pCodProd, const std::string& pNumero,
+    // still allows (read again inside the write, with the sale held against a second station's), its MOVI01
+    // row, BRUTO and the credit rows in one transaction, then the list row and pCab.Bruto. Throws
+    // EDevolucaoItens with the system's text; the database and the list are then as before.
+    void AlteraQuantidade(TDevolucaoDocumento& pCab, const std::string& pCodProd, const std::string& pNumero,
                           double pQtdade);
+    // Every row but "VALES" returned in full (pMarcar) or not at all, in one transaction as AlteraQuantidade.
+    void MarcaTodas(TDevolucaoDocumento& pCab, bool pMarcar);
 
-    // Every row but "VALES" returned in full (or none), all in one transaction.
-    void MarcaTodas(const TDevolucaoCabecalho& pCab, bool pMarcar);
+    // The entry's text read into product and grade and the quantity of the next entry (vQtdade_Conf, 0 for 1)
+    // made signed by the negative mode. Throws EPedi01Conf with the barcode refusals.
+    TDevolucaoEntrada LeEntrada(const std::string& pTexto, double pQtdadeConf, bool pNegativo,
+                                const TPedi01ConfPerfil& pPerfil);
+    // The entry applied to its row: refused below 0 ("abaixo do mínimo"), unknown code ("Não foi possível
+    // localizar o produto (...)"), otherwise AlteraQuantidade with the row's quantity plus the entry's.
+    void AplicaEntrada(TDevolucaoDocumento& pCab, const TDevolucaoEntrada& pEntrada);
 
-    // The product entry: a barcode, a code with grade, or a code alone with one grade per product.
-    TDevolucaoEntrada LeEntrada(const std::string& pTexto);
-    // Barcode hits (product code and grade) of QTDA01, else of DEVI01.
-    std::vector<std::pair<std::string, std::string>> LocalizaCodigoDeBarras(const std::string& pTexto);
-
+    // The row of the code and grade is in the list (positions on it).
+    bool LocalizaItem(const std::string& pCodProd, const std::string& pNumero);
+    // Rows with a returned quantity.
+    int QuantidadeDeItens();
     // Sum of Preco x Qtdade over the list, each product to four decimals.
-    Currency TotalDosItens() const;
+    Currency TotalDosItens();
+
+private:
+    struct TMudanca;
+    void Gravar(TDevolucaoDocumento& pCab, std::vector<TMudanca>& pMudancas);
+    void GravaItem(TIBCQuery& pQuery, const TDevolucaoDocumento& pCab, const TMudanca& pMudanca);
+    bool LerFatos(TIBCQuery& pQuery, const TDevolucaoDocumento& pCab, TDevolucaoItensFatos& pFatos);
+    void MostraLinha(const TMudanca& pMudanca);
+    void MostraDisponivel(const TMudanca& pMudanca, bool pEmEdicao);
+    void AntesDePostar();
+
+    TIBCConnection& m_banco;
+    TDevolucaoItensFatos m_fatos;
+    TDevolucaoDocumento* m_cab = nullptr;
+    int m_interno = 0;  // posts of the list's own writes and loads: nothing to write for them
 };
 
 } // namespace estoque

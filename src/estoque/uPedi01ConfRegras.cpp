@@ -158,8 +158,9 @@ void TPedi01ConfRegras::QuantidadeDefinir(const std::string& pTexto)
     vQtdade_Conf = core::TextoParaFloatPadrao(Trim(pTexto), 0);
 }
 
-TPedi01ConfCodigo TPedi01ConfRegras::CodigoResolver(const std::string& pTexto, const TPedi01ConfPerfil& pPerfil,
-                                                    const TPedi01ConfBuscaCodBarra& pBuscar)
+TPedi01ConfCodigo Pedi01Conf_CodigoResolver(const std::string& pTexto, const TPedi01ConfPerfil& pPerfil,
+                                            const TPedi01ConfBuscaCodBarra& pBuscar,
+                                            const std::function<bool(const std::string& pCodigo)>& pNaLista)
 {
     std::string texto = Trim(pTexto);
     const bool xw = pPerfil.EmpresaXW, zk = pPerfil.EmpresaZK;
@@ -186,10 +187,9 @@ TPedi01ConfCodigo TPedi01ConfRegras::CodigoResolver(const std::string& pTexto, c
         } else {
             size_t escolhido = 0;
             if (achados.size() > 1) {
-                TDataSet& d = cdsMovi01Conf;
                 escolhido = achados.size();
                 for (size_t i = 0; i < achados.size() && escolhido == achados.size(); ++i)
-                    if (!d.Lookup("lkCodigo", {TValor(achados[i].CodProd + achados[i].Numero)}, "lkCodigo").IsNull())
+                    if (pNaLista && pNaLista(achados[i].CodProd + achados[i].Numero))
                         escolhido = i;
                 if (escolhido == achados.size())
                     throw EPedi01Conf("Código de barras não está nessa conferência,\r\nVerifique!");
@@ -203,6 +203,14 @@ TPedi01ConfCodigo TPedi01ConfRegras::CodigoResolver(const std::string& pTexto, c
         texto += "001";
     const size_t corte = texto.size() > 3 ? texto.size() - 3 : 0;
     return {core::ZerosEsquerda(texto.substr(0, corte), 5), texto.substr(corte)};
+}
+
+TPedi01ConfCodigo TPedi01ConfRegras::CodigoResolver(const std::string& pTexto, const TPedi01ConfPerfil& pPerfil,
+                                                    const TPedi01ConfBuscaCodBarra& pBuscar)
+{
+    return Pedi01Conf_CodigoResolver(pTexto, pPerfil, pBuscar, [this](const std::string& pCodigo) {
+        return !cdsMovi01Conf.Lookup("lkCodigo", {TValor(pCodigo)}, "lkCodigo").IsNull();
+    });
 }
 
 void TPedi01ConfRegras::Contar(const std::string& pTexto, const TPedi01ConfPerfil& pPerfil,

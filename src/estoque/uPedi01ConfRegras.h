@@ -62,6 +62,13 @@ public:
     using Exception::Exception;
 };
 
+// A product field's text made into product and size (barcode cuts, the look-up, the 6-character and single size
+// rules); of several barcode hits the first that pNaLista holds (code and size joined) is taken. Raises
+// EPedi01Conf when the barcode is unknown or no hit is listed. The return items read their entry with it too.
+TPedi01ConfCodigo Pedi01Conf_CodigoResolver(const std::string& pTexto, const TPedi01ConfPerfil& pPerfil,
+                                            const TPedi01ConfBuscaCodBarra& pBuscar,
+                                            const std::function<bool(const std::string& pCodigo)>& pNaLista);
+
 // The decision of the checks before "&OK".
 struct TPedi01ConfDecisao {
     enum Estado { Segue, Fica, Pergunta } estado = Segue;

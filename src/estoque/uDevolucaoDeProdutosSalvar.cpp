@@ -1,0 +1,193 @@
+// uDevolucaoDeProdutosSalvar.cpp
+#include "estoque/uDevolucaoDeProdutosSalvar.h"
+#include "core/biblioteca.h"
+#include "core/bibliotecaDB.h"
+#include "plataforma/sistema/Excecoes.h"
+#include "plataforma/sistema/SysUtils.h"
+#include "shell/uPedi01Cpl.h"
+#include <cmath>
+
+namespace estoque {
+
+bool GravaCreditoTroca(core::TTransacaoEscopo& pEscopo, const std::string& pPedido, bool pCriarCredito,
+                       bool pCriarEnvioParaAnalise, Currency pBruto)
+{
+    if (!pEscopo.Iniciada())
+        return false;
+    const std::string valor = shell::Pedi01Cpl_ValorTexto(pBruto);
+    for (const auto& [ligado, campo] : {std::pair{pCriarCredito, "CreditoDisponivel"},
+                                        std::pair{pCriarEnvioParaAnalise, "EnvioParaAnalise"}}) {
+        const std::string sql = ligado ? shell::Pedi01Cpl_SqlGravar(true, true, pPedido, shell::pcTroca, campo, valor)
+                                       : shell::Pedi01Cpl_SqlExcluir(pPedido, shell::pcTroca, campo);
+        if (!core::Sql_Executar(pEscopo.Query(), sql, true, true))
+            return false;
+    }
+    return true;
+}
+
+namespace {
+
+core::TSqlParametros Colunas(const TDevolucaoDocumento& c)
+{
+    return {{"TIPO", TValor(c.Tipo)},
+            {"DATA", c.Data == 0 ? TValor::Null() : TValor::Data(c.Data)},
+            {"LOJA", TValor(c.Loja)},
+            {"OPERADOR", TValor(c.Operador)},
+            {"OBS", TValor(c.Obs)},
+            {"PEDIDOORIGEM", TValor(c.PedidoOrigem)},
+            {"CODFORN", TValor(c.CodForn)},
+            {"CONDICAO", TValor(c.Condicao)},
+            {"VENDEDOR", TValor(c.Vendedor)},
+            {"PCOMISSAO", TValor(c.PComissao)},
+            {"VCOMISSAO", TValor(c.VComissao)},
+            {"VL_FATU", TValor(c.VlFatu)},
+            {"PAGTOS", TValor(c.Pagtos)},
+            {"CODAREA", TValor(c.CodArea)},
+            {"BRUTO", TValor(c.Bruto)},
+            {"OBSP4", TValor(c.ObsP4)}};
+}
+
+// A read on a link of its own after a lost answer: the main one may be gone with it.
+template <class F>
+bool LerDeNovo(TIBCConnection& pBanco, bool& pSabido, F pLer)
+{
+    pSabido = false;
+    try {
+        if (!pBanco.Connected())
+            pBanco.Connect();
+        core::TTransacaoEscopo leitura(pBanco);
+        if (!leitura.Iniciada())
+            return false;
+        const bool r = pLer(leitura.Query());
+        pSabido = true;
+        return r;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
+bool TDevolucaoDeProdutosSalvar::Gravar(TIBCTransaction& pTransacao, TDevolucaoDocumento& pCab, bool pInserindo,
+                                        bool pRegravarItens)
+{
+    TDevolucaoDocumento c = pCab;
+    c.Tipo = Trim(c.VendaTipo) == "7" ? "7" : "5";
+    c.ObsP4 = c.Tipo == "7" ? "T5" : "";
+    if (!Trim(c.VendaCodArea).empty() || !Trim(c.PedidoOrigem).empty())
+        c.CodArea = c.VendaCodArea;
+    // The commission follows the total as it is stored.
+    c.VComissao = Currency::DeDouble(c.Bruto.ToDouble() * c.PComissao / 100).ToDouble();
+    try {
+        core::TTransacaoEscopo t(pTransacao, core::Retendo);
+        if (!t.Iniciada())
+            return false;
+        if (Trim(c.Pedido).empty()) {
+            if (!core::Pedido_GerarNumero(c.Pedido, &t.Transacao()))
+                return false;
+        }
+        core::TSqlParametros p = Colunas(c);
+        p.push_back({"PEDIDO", TValor(c.Pedido)});
+        std::string sql;
+        if (pInserindo) {
+            std::string colunas, valores;
+            for (const auto& [nome, valor] : p) {
+                colunas += (colunas.empty() ? "" : ", ") + nome;
+                valores += (valores.empty() ? ":" : ", :") + nome;
+            }
+            sql = "insert into PEDI01 (" + colunas + ") values (" + valores + ")";
+        } else {
+            for (const auto& [nome, valor] : p)
+                if (nome != "PEDIDO")
+                    sql += (sql.empty() ? "update PEDI01 set " : ", ") + nome + " = :" + nome;
+            sql += " where (PEDIDO = :PEDIDO) and (TIPO = '5' or TIPO = '7')";
+        }
+        if (!core::Sql_Executar(t.Query(), sql, p, true, false))
+            return false;
+        if (pRegravarItens && RegravarItens && !RegravarItens(t, c))
+            return false;
+        if (!GravaCreditoTroca(t, c.Pedido, c.CriarCredito, c.CriarEnvioParaAnalise, c.Bruto))
+            return false;
+        bool gravou = false;
+        try {
+            gravou = t.Confirmar();
+        } catch (const EDatabaseError& e) {
+            if (!e.ResultadoIncerto())
+                throw;
+            bool sabido = false;
+            gravou = Gravado(c, sabido);
+        }
+        if (gravou)
+            pCab = c;
+        return gravou;
+    } catch (const EAbort&) {
+        return false;
+    } catch (const std::exception& e) {
+        if (core::Sql_UltimoErro.empty())
+            core::Sql_UltimoErro = e.what();
+        return false;
+    }
+}
+
+bool TDevolucaoDeProdutosSalvar::Excluir(TIBCTransaction& pTransacao, const std::string& pPedido)
+{
+    try {
+        core::TTransacaoEscopo t(pTransacao, core::Retendo);
+        if (!t.Iniciada())
+            return false;
+        const core::TSqlParametros p = {{"PEDIDO", TValor(pPedido)}};
+        if (!core::Sql_Executar(t.Query(), "update PEDI01 set BRUTO = 0 where (PEDIDO = :PEDIDO)", p, true, false) ||
+            !core::Sql_Executar(t.Query(), "delete from PEDI01 where (PEDIDO = :PEDIDO) and (TIPO = '5' or TIPO = '7')",
+                                p, true, false))
+            return false;
+        try {
+            return t.Confirmar();
+        } catch (const EDatabaseError& e) {
+            if (!e.ResultadoIncerto())
+                throw;
+            bool sabido = false;
+            return !CabecalhoExiste(pPedido, sabido) && sabido;
+        }
+    } catch (const EAbort&) {
+        return false;
+    } catch (const std::exception& e) {
+        if (core::Sql_UltimoErro.empty())
+            core::Sql_UltimoErro = e.what();
+        return false;
+    }
+}
+
+bool TDevolucaoDeProdutosSalvar::CabecalhoExiste(const std::string& pPedido, bool& pSabido)
+{
+    return LerDeNovo(m_banco, pSabido, [&](TIBCQuery& q) {
+        if (!core::Sql_Abrir(q, "select count(*) as N from PEDI01 where (PEDIDO = :PEDIDO)",
+                             {{"PEDIDO", TValor(pPedido)}}, false, true))
+            throw Exception(core::Sql_UltimoErro);
+        const bool r = q.FieldByName("N").AsInteger() > 0;
+        q.Close();
+        return r;
+    });
+}
+
+bool TDevolucaoDeProdutosSalvar::Gravado(const TDevolucaoDocumento& c, bool& pSabido)
+{
+    return LerDeNovo(m_banco, pSabido, [&](TIBCQuery& q) {
+        // The values this save wrote: the header as it was before does not pass for this save.
+        if (!core::Sql_Abrir(q,
+                             "select count(*) as N from PEDI01 where (PEDIDO = :PEDIDO) and (TIPO = :TIPO) and "
+                             "(OBS = :OBS) and (CODFORN = :CODFORN) and (BRUTO = :BRUTO) and (OPERADOR = :OPERADOR)",
+                             {{"PEDIDO", TValor(c.Pedido)},
+                              {"TIPO", TValor(c.Tipo)},
+                              {"OBS", TValor(c.Obs)},
+                              {"CODFORN", TValor(c.CodForn)},
+                              {"BRUTO", TValor(c.Bruto)},
+                              {"OPERADOR", TValor(c.Operador)}},
+                             false, true))
+            throw Exception(core::Sql_UltimoErro);
+        const bool r = q.FieldByName("N").AsInteger() > 0;
+        q.Close();
+        return r;
+    });
+}
+
+} // namespace estoque
