@@ -5,6 +5,7 @@
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
+#include "estoque/uDevolucaoQuantidades.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
 
@@ -25,12 +26,28 @@ std::string Devolucao_MsgConfirmaExclusao(const std::string& pPedido)
     return "Confirma exclusão do pedido de número: " + pPedido;
 }
 
-std::string Devolucao_SqlQtdeDevolvida()
+TDevolucaoBotoes Devolucao_Botoes(const TDevolucaoBotoesEntrada& e)
 {
-    return "(select coalesce(sum(md.QTDADE), 0) from PEDI01 pd\r\n"
-           "   join MOVI01 md on md.PEDIDO = pd.PEDIDO\r\n"
-           "  where pd.PEDIDOORIGEM = m.PEDIDO and md.CODPROD = m.CODPROD and md.NUMERO = m.NUMERO\r\n"
-           "    and ((pd.TIPO = '5') or (pd.TIPO = '7' and pd.OBSP4 = 'T5')))";
+    const auto b = [](bool visivel, bool regra) { return TDevolucaoBotao{visivel, visivel && regra}; };
+    const bool alteravel = !e.Ativo && e.Mostrada && !e.TemNumNota && !e.Resposta;
+    const bool comNota = e.UtilizarNFe && e.OrigemTemNota;
+    const bool nfe = comNota && !e.Ativo && e.TemItens && e.Mostrada && !e.TemNumNota && !e.Resposta;
+    const bool recibo = !comNota && !e.Ativo && e.TemItens && e.Mostrada && !e.TemNumNota;
+    const bool danfe = comNota && !e.Ativo && e.TemItens && e.Mostrada && e.TemNumNota && e.TemChave;
+    TDevolucaoBotoes r;
+    r.Novo = b(e.Incluir, !e.Ativo);
+    r.Alterar = b(e.Alterar, alteravel);
+    r.Excluir = b(e.Excluir, alteravel);
+    r.Gravar = r.Cancelar = b(e.Incluir || e.Alterar, e.Ativo);
+    r.Pesquisar = b(e.Pesquisa, !e.Ativo);
+    r.Itens = b(true, alteravel);
+    r.ReciboCredito = b(e.Modo7Kd, !e.Ativo && (e.Credito || e.Analise));
+    r.ReciboTroca = b(e.Modo7Kd && e.ImpressoraRecibo, e.Mostrada && !e.Ativo);
+    r.NFe = b(nfe, nfe);
+    r.Recibo = b(recibo, recibo);
+    r.ImprimirDanfe = b(true, danfe);
+    r.CancelarNFe = b(e.UtilizarNFe, !e.Ativo);
+    return r;
 }
 
 std::string TDevolucaoCliente::CnpjCpf() const
@@ -63,15 +80,15 @@ TDevolucaoRecusa TDevolucaoDeProdutosRegras::PedidoOrigem(const std::string& pPe
         return {kDevComDesconto, "PEDIDOORIGEM"};
     TIBCQuery q(m_banco);
     // Only a sale with some item still above what its returns took back.
+    core::TSqlParametros p = {{"PEDIDO", TValor(pPedido)}};
     const std::string sql =
         "select first 1 p.PEDIDO, p.LOJA, p.TIPO, p.CODAREA, p.NF, n.NUMERO as NUMNOTA, p.PEDIDOIMP, p.CONDICAO,\r\n"
         "  p.CODFORN, p.VENDEDOR, p.BRUTO, p.DESCONTO, p.PCOMISSAO, p.VCOMISSAO\r\n"
         "from PEDI01 p\r\n"
         "left join NOTA01 n on n.PEDIDO = p.PEDIDO\r\n"
-        "where (p.PEDIDO = :PEDIDO) and exists (select 1 from MOVI01 m where m.PEDIDO = p.PEDIDO\r\n"
-        "  and m.QTDADE > " +
-        Devolucao_SqlQtdeDevolvida() + ")";
-    if (!core::Sql_Abrir(q, sql, {{"PEDIDO", TValor(pPedido)}}) || q.Eof())
+        "where (p.PEDIDO = :PEDIDO) and " +
+        Devolucao_SqlTemDisponivel("p.PEDIDO", p);
+    if (!core::Sql_Abrir(q, sql, p) || q.Eof())
         return {Devolucao_MsgIndisponivel(pPedido), "PEDIDOORIGEM"};
     v.Pedido = q.FieldByName("PEDIDO").AsString();
     v.Loja = q.FieldByName("LOJA").AsString();

@@ -27,10 +27,6 @@ std::string Devolucao_MsgIndisponivel(const std::string& pPedido);
 std::string Devolucao_MsgOutraLoja(const std::string& pPedido, const std::string& pLoja);
 std::string Devolucao_MsgConfirmaExclusao(const std::string& pPedido);
 
-// The quantity of a sale's product and grade already returned, as a SQL expression over the sale's MOVI01 row
-// aliased "m": returns of TIPO "5" and of TIPO "7" marked "T5" count alike.
-std::string Devolucao_SqlQtdeDevolvida();
-
 // The sale being returned, as read.
 struct TDevolucaoVenda {
     std::string Pedido, Loja, Tipo, CodArea, Nf, NumNota, PedidoImp, Condicao, CodForn, Vendedor;
@@ -65,6 +61,25 @@ struct TDevolucaoValidacao {
     std::string Data, Obs, PedidoOrigem, CodForn, NomeCliente;  // as shown ("  /  /  " an empty date)
     bool CriarCredito = false, CriarEnvioParaAnalise = false;
 };
+
+// What the toolbar's rules read.
+struct TDevolucaoBotoesEntrada {
+    bool Ativo = false, Inserindo = false;
+    bool Incluir = false, Alterar = false, Excluir = false, Pesquisa = false;  // the rights
+    bool Mostrada = false, TemNumNota = false, TemChave = false, OrigemTemNota = false, Resposta = false;
+    bool TemItens = false, UtilizarNFe = false, Modo7Kd = false, ImpressoraRecibo = false;
+    bool Credito = false, Analise = false;
+};
+
+// Visible and enabled per button.
+struct TDevolucaoBotao {
+    bool Visivel = false, Habilitado = false;
+};
+struct TDevolucaoBotoes {
+    TDevolucaoBotao Novo, Alterar, Excluir, Gravar, Cancelar, Pesquisar, Itens, ReciboCredito, ReciboTroca, NFe,
+        Recibo, ImprimirDanfe, CancelarNFe;
+};
+TDevolucaoBotoes Devolucao_Botoes(const TDevolucaoBotoesEntrada& e);
 
 class TDevolucaoDeProdutosRegras {
 public:

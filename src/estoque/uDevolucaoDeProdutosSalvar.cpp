@@ -27,7 +27,7 @@ bool GravaCreditoTroca(core::TTransacaoEscopo& pEscopo, const std::string& pPedi
 
 namespace {
 
-core::TSqlParametros Colunas(const TDevolucaoDocumento& c)
+core::TSqlParametros ColunasDaDevolucao(const TDevolucaoDocumento& c)
 {
     return {{"TIPO", TValor(c.Tipo)},
             {"DATA", c.Data == 0 ? TValor::Null() : TValor::Data(c.Data)},
@@ -45,25 +45,6 @@ core::TSqlParametros Colunas(const TDevolucaoDocumento& c)
             {"CODAREA", TValor(c.CodArea)},
             {"BRUTO", TValor(c.Bruto)},
             {"OBSP4", TValor(c.ObsP4)}};
-}
-
-// A read on a link of its own after a lost answer: the main one may be gone with it.
-template <class F>
-bool LerDeNovo(TIBCConnection& pBanco, bool& pSabido, F pLer)
-{
-    pSabido = false;
-    try {
-        if (!pBanco.Connected())
-            pBanco.Connect();
-        core::TTransacaoEscopo leitura(pBanco);
-        if (!leitura.Iniciada())
-            return false;
-        const bool r = pLer(leitura.Query());
-        pSabido = true;
-        return r;
-    } catch (const std::exception&) {
-        return false;
-    }
 }
 
 } // namespace
@@ -86,7 +67,7 @@ bool TDevolucaoDeProdutosSalvar::Gravar(TIBCTransaction& pTransacao, TDevolucaoD
             if (!core::Pedido_GerarNumero(c.Pedido, &t.Transacao()))
                 return false;
         }
-        core::TSqlParametros p = Colunas(c);
+        core::TSqlParametros p = ColunasDaDevolucao(c);
         p.push_back({"PEDIDO", TValor(c.Pedido)});
         std::string sql;
         if (pInserindo) {
@@ -157,37 +138,44 @@ bool TDevolucaoDeProdutosSalvar::Excluir(TIBCTransaction& pTransacao, const std:
     }
 }
 
+bool TDevolucaoDeProdutosSalvar::Contar(const std::string& pSql, const core::TSqlParametros& pParametros,
+                                        bool& pSabido)
+{
+    // A link of its own after a lost answer: the main one may be gone with it.
+    pSabido = false;
+    try {
+        if (!m_banco.Connected())
+            m_banco.Connect();
+        core::TTransacaoEscopo leitura(m_banco);
+        if (!leitura.Iniciada() || !core::Sql_Abrir(leitura.Query(), pSql, pParametros, false, true))
+            return false;
+        const bool r = leitura.Query().FieldByName("N").AsInteger() > 0;
+        leitura.Query().Close();
+        pSabido = true;
+        return r;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool TDevolucaoDeProdutosSalvar::CabecalhoExiste(const std::string& pPedido, bool& pSabido)
 {
-    return LerDeNovo(m_banco, pSabido, [&](TIBCQuery& q) {
-        if (!core::Sql_Abrir(q, "select count(*) as N from PEDI01 where (PEDIDO = :PEDIDO)",
-                             {{"PEDIDO", TValor(pPedido)}}, false, true))
-            throw Exception(core::Sql_UltimoErro);
-        const bool r = q.FieldByName("N").AsInteger() > 0;
-        q.Close();
-        return r;
-    });
+    return Contar("select count(*) as N from PEDI01 where (PEDIDO = :PEDIDO)", {{"PEDIDO", TValor(pPedido)}},
+                  pSabido);
 }
 
 bool TDevolucaoDeProdutosSalvar::Gravado(const TDevolucaoDocumento& c, bool& pSabido)
 {
-    return LerDeNovo(m_banco, pSabido, [&](TIBCQuery& q) {
-        // The values this save wrote: the header as it was before does not pass for this save.
-        if (!core::Sql_Abrir(q,
-                             "select count(*) as N from PEDI01 where (PEDIDO = :PEDIDO) and (TIPO = :TIPO) and "
-                             "(OBS = :OBS) and (CODFORN = :CODFORN) and (BRUTO = :BRUTO) and (OPERADOR = :OPERADOR)",
-                             {{"PEDIDO", TValor(c.Pedido)},
-                              {"TIPO", TValor(c.Tipo)},
-                              {"OBS", TValor(c.Obs)},
-                              {"CODFORN", TValor(c.CodForn)},
-                              {"BRUTO", TValor(c.Bruto)},
-                              {"OPERADOR", TValor(c.Operador)}},
-                             false, true))
-            throw Exception(core::Sql_UltimoErro);
-        const bool r = q.FieldByName("N").AsInteger() > 0;
-        q.Close();
-        return r;
-    });
+    // The values this save wrote: the header as it was before does not pass for this save.
+    return Contar("select count(*) as N from PEDI01 where (PEDIDO = :PEDIDO) and (TIPO = :TIPO) and "
+                  "(OBS = :OBS) and (CODFORN = :CODFORN) and (BRUTO = :BRUTO) and (OPERADOR = :OPERADOR)",
+                  {{"PEDIDO", TValor(c.Pedido)},
+                   {"TIPO", TValor(c.Tipo)},
+                   {"OBS", TValor(c.Obs)},
+                   {"CODFORN", TValor(c.CodForn)},
+                   {"BRUTO", TValor(c.Bruto)},
+                   {"OPERADOR", TValor(c.Operador)}},
+                  pSabido);
 }
 
 } // namespace estoque

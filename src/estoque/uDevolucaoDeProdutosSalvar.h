@@ -3,6 +3,7 @@
 // or nothing; the delete (total 0, then the header) likewise. No widget: the return screen reads its fields and
 // shows what these answer.
 #pragma once
+#include "core/bibliotecaDB.h"
 #include "core/bibliotecaTransacao.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/Currency.h"
@@ -55,6 +56,8 @@ public:
     bool Gravado(const TDevolucaoDocumento& pCab, bool& pSabido);
 
 private:
+    // The count "N" of the statement is above 0, read on a transaction of its own.
+    bool Contar(const std::string& pSql, const core::TSqlParametros& pParametros, bool& pSabido);
     TIBCConnection& m_banco;
 };
 

@@ -88,14 +88,17 @@ public:
     TDBText* dbPedido;
     TDBEdit *dbData, *dbLoja, *dbPedidoOrigem, *dbCodForn, *dbCliente, *dbCliente2, *dbNumNota, *dbChaveNFe, *dbTotal;
     TDBEdit *dbCnpjCpf, *dbInscr, *dbTele, *dbCep, *dbEnde, *dbBairro, *dbCidade, *dbUf, *dbGrupo, *dbNatureza;
-    TDBMemo* dbObs;
+    TDBEdit* dbObs;
     TLabel *lblNota, *lblNFe;
     TSpeedButton *btnPesquisaPedidos, *btnClie01Pesquisar, *Btn_CadastroCliente;
     TDBCheckBox *cbCriarCredito, *cbEnviarParaAnalise;
     TDBGrid* DBGrid1;
 
     // Items page: begin
-    // (the items page's members and declarations)
+    // The item list and its writes (made with the page, on the first LimpaItens).
+    class TDevolucaoDeProdutosItens* vItens = nullptr;
+    // The page "PedidoItem": its grid, the product entry and the mark-all box; the list also fills DBGrid1.
+    void CriaPaginaItens();
     // The item list is emptied and the items page closed.
     void LimpaItens();
     // The return's rows loaded into the item list (pMensagem: say when there are none); false when none loaded.
@@ -104,8 +107,42 @@ public:
     int QuantidadeDeItens() const;
     // The items page is open.
     bool PaginaItensAberta() const;
+    void MostraItens(bool pAbrir);
+    Currency TotalDosItens() const;
+    // The header's total shown as the list's (the writes already stored it).
+    void AtualizaTotal();
+    void AjustaModoF5(bool pLigado);
     void tbItensClick(TObject* Sender);
     void btnSairItemClick(TObject* Sender);
+    void edProdutoKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void edProdutoKeyPress(TObject* Sender, Char& Key);
+    void CdsMovi01BeforePost(TDataSet& DataSet);
+    void CdsMovi01AfterPost(TDataSet& DataSet);
+    void cbMarcarTodasClick(TObject* Sender);
+    void DBGrid2CellClick(TColumn* Column);
+    void DBGrid2ColEnter(TObject* Sender);
+    void DBGrid2DblClick(TObject* Sender);
+    void DBGrid2DrawColumnCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
+                               TGridDrawState State);
+    void DBGrid2Enter(TObject* Sender);
+    void DBGrid2KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBGrid2KeyPress(TObject* Sender, Char& Key);
+    void DBGrid2TitleClick(TColumn* Column);
+    TPanel *pnlItensTopo, *pnlProduto;
+    TLabel* lblProduto;
+    TEdit* edProduto;
+    TCheckBox* cbMarcarTodas;
+    TSpeedButton* btnSairItem;
+    TDBGrid* DBGrid2;
+    double vQtdade_Conf = 0;     // quantity of the next entry; 0 counts 1
+    bool pF5Press = false;       // negative mode: the next entry takes back
+    bool pEdProdutoDig = false;  // an entry is being processed
+    std::string vUltimoProduto;  // code and grade of the last entry, drawn bold
+    TColor pEdProdutoColor = 0, pEdProdutoColorFont = 0;
+    std::shared_ptr<class TDevolucaoDeProdutosItens> m_itensDono;
+    std::shared_ptr<QAbstractItemModel> m_modeloItens;
+    bool m_marcandoTodas = false;  // the mark-all box set by code: its click does nothing
+    std::function<void(TDataSet&)> m_regraDoPost;  // the list's own rule, run first by CdsMovi01BeforePost
     // Items page: end
 
 private:
@@ -115,10 +152,14 @@ private:
     int ProximaParcela(const std::string& pPedido);
     // The header into the controls, and the edited controls into the header.
     void MostrarCabecalho();
+    void MostrarCliente();
     void LerCabecalho();
+    // The item rows written again in the save's step (the items page's work).
+    bool RegravarItensDoCabecalho(core::TTransacaoEscopo& pEscopo, const TDevolucaoDocumento& pDoc);
     bool m_alinhando = false;
     TEstado m_estado = EstadoVazio;
     TDevolucaoDocumento m_cab;
+    TDevolucaoMostrada m_mostrada;      // what the header read shows besides its columns
     TDevolucaoDocumento m_cabGuardado;  // the header as opened, restored by "Cancelar"
     std::unique_ptr<TDevolucaoDeProdutosRegras> m_regras;
     std::unique_ptr<TDevolucaoDeProdutosSalvar> m_salvar;
