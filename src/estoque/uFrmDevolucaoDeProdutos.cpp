@@ -77,6 +77,11 @@ TfrmDevolucaoDeProdutos::TfrmDevolucaoDeProdutos(TComponent* AOwner)
     Notebook1->Pages().Add("Principal");
     Notebook1->Pages().Add("PedidoItem");
     TPage* principal = Notebook1->Page(0);
+    CriaPaginaItens();
+    // The item rows are written again inside the save's own step when the header changed.
+    m_salvar->RegravarItens = [this](core::TTransacaoEscopo& t, const TDevolucaoDocumento& d) {
+        return vItens && vItens->RegravaItens(t, d);
+    };
 
     Pnl_Menu = core::Controle_Nomeado<TPanel>(principal, "Pnl_Menu", 0, 0, 900, 46);
     Pnl_Menu->Align(alTop);
@@ -705,9 +710,6 @@ void TfrmDevolucaoDeProdutos::TbGravarClick(TObject*)
     const bool editando = Editando();
     m_cab.Operador = std::to_string(shell::vCodUsr);
     TDevolucaoDocumento cab = m_cab;
-    m_salvar->RegravarItens = [this](core::TTransacaoEscopo& t, const TDevolucaoDocumento& d) {
-        return RegravarItensDoCabecalho(t, d);
-    };
     if (!m_salvar->Gravar(TransacaoDaDevolucao(), cab, inserindo, editando)) {
         // Nothing landed: the screen goes on editing what was typed.
         if (!core::Sql_UltimoErro.empty())
@@ -788,9 +790,10 @@ void TfrmDevolucaoDeProdutos::TbPesquisarClick(TObject*)
 
 bool TfrmDevolucaoDeProdutos::AbreDevolucao(const std::string& pPedido)
 {
+    const std::string pedido = pPedido;  // it may be the shown header's own number, cleared next
     LimpaTela();
     TDevolucaoMostrada m;
-    if (!m_regras->Ler(pPedido, m))
+    if (!m_regras->Ler(pedido, m))
         return false;
     if (Trim(m.Cab.CodArea) != Trim(m.OrigemCodArea) &&
         m_regras->AjustarCodArea(TransacaoDaDevolucao(), m.Cab.Pedido, m.OrigemCodArea))

@@ -4,7 +4,9 @@
 // entry points of its section.
 #pragma once
 #include "estoque/uDevolucaoDeProdutos.h"
+#include "estoque/uDevolucaoDeProdutosItens.h"
 #include "estoque/uDevolucaoDeProdutosSalvar.h"
+#include "plataforma/dados/grade.h"
 #include "plataforma/vcl/Buttons.h"
 #include "plataforma/vcl/DBCtrls.h"
 #include "plataforma/vcl/ExtCtrls.h"
@@ -95,9 +97,10 @@ public:
     TDBGrid* DBGrid1;
 
     // Items page: begin
-    // The item list and its writes (made with the page, on the first LimpaItens).
-    class TDevolucaoDeProdutosItens* vItens = nullptr;
-    // The page "PedidoItem": its grid, the product entry and the mark-all box; the list also fills DBGrid1.
+    // The item list and its writes.
+    std::unique_ptr<TDevolucaoDeProdutosItens> vItens;
+    // The page "PedidoItem": its grid, the product entry and the mark-all box (DBGrid1 shows the same list once
+    // it exists).
     void CriaPaginaItens();
     // The item list is emptied and the items page closed.
     void LimpaItens();
@@ -139,8 +142,7 @@ public:
     bool pEdProdutoDig = false;  // an entry is being processed
     std::string vUltimoProduto;  // code and grade of the last entry, drawn bold
     TColor pEdProdutoColor = 0, pEdProdutoColorFont = 0;
-    std::shared_ptr<class TDevolucaoDeProdutosItens> m_itensDono;
-    std::shared_ptr<QAbstractItemModel> m_modeloItens;
+    std::unique_ptr<TDataSetModel> m_modeloItens;
     bool m_marcandoTodas = false;  // the mark-all box set by code: its click does nothing
     std::function<void(TDataSet&)> m_regraDoPost;  // the list's own rule, run first by CdsMovi01BeforePost
     // Items page: end
@@ -154,8 +156,6 @@ private:
     void MostrarCabecalho();
     void MostrarCliente();
     void LerCabecalho();
-    // The item rows written again in the save's step (the items page's work).
-    bool RegravarItensDoCabecalho(core::TTransacaoEscopo& pEscopo, const TDevolucaoDocumento& pDoc);
     bool m_alinhando = false;
     TEstado m_estado = EstadoVazio;
     TDevolucaoDocumento m_cab;

@@ -44,8 +44,7 @@ void DevItensRecusa(TForm* pForm, const std::string& pTexto)
 
 void TfrmDevolucaoDeProdutos::CriaPaginaItens()
 {
-    m_itensDono = std::make_shared<TDevolucaoDeProdutosItens>(ConexaoDosItens());
-    vItens = m_itensDono.get();
+    vItens = std::make_unique<TDevolucaoDeProdutosItens>(ConexaoDosItens());
     vItens->Documento(&m_cab);
     TVirtualTable& d = vItens->CdsMovi01;
     for (int i = 0; i < d.FieldCount(); ++i)
@@ -54,8 +53,8 @@ void TfrmDevolucaoDeProdutos::CriaPaginaItens()
     m_regraDoPost = d.BeforePost;
     d.BeforePost = [this](TDataSet& ds) { CdsMovi01BeforePost(ds); };
     d.AfterPost = [this](TDataSet& ds) { CdsMovi01AfterPost(ds); };
-    auto* modelo = new TDataSetModel(&d);
-    m_modeloItens.reset(modelo);
+    m_modeloItens = std::make_unique<TDataSetModel>(&d);
+    TDataSetModel* modelo = m_modeloItens.get();
 
     TPage* pagina = Notebook1->Page(1);
     pnlItensTopo = core::Controle_Nomeado<TPanel>(pagina, "pnlItensTopo", 0, 0, 900, 40);
@@ -79,16 +78,11 @@ void TfrmDevolucaoDeProdutos::CriaPaginaItens()
         {"lk_Checar", 20},  {"CodProd", 60}, {"Numero", 45},   {"Descricao", 330},
         {"QtdadeVnd", 70}, {"Qtdade", 75},  {"Preco", 90},     {"PrecoTotal", 90},
     };
-    for (TDBGrid* g : {DBGrid2, DBGrid1})
-        for (const auto& c : colunas)
-            core::DBGrid_AdicionaColuna(g, c.campo, d.FieldByName(c.campo).DisplayLabel(), c.largura,
-                                        g == DBGrid1 || std::string(c.campo) != "Qtdade");
-    core::DBGrid_MostraColuna(DBGrid1, "lk_Checar", false);
+    for (const auto& c : colunas)
+        core::DBGrid_AdicionaColuna(DBGrid2, c.campo, d.FieldByName(c.campo).DisplayLabel(), c.largura,
+                                    std::string(c.campo) != "Qtdade");
     DBGrid2->Modelo(modelo);
     DBGrid2->AoMudarLinha = [modelo](int linha) { modelo->IrParaLinha(linha); };
-    DBGrid1->Modelo(modelo);
-    DBGrid1->AoMudarLinha = [modelo](int linha) { modelo->IrParaLinha(linha); };
-    DBGrid1->ReadOnly(true);
     core::FormataTituloGrids({DBGrid2});
 
     pEdProdutoColor = edProduto->Color();
@@ -114,6 +108,17 @@ void TfrmDevolucaoDeProdutos::LimpaItens()
 {
     if (!vItens)
         CriaPaginaItens();
+    // The grid of the page "Principal" is made after the items page: it shows the returned rows of the same list.
+    if (DBGrid1 && !DBGrid1->Modelo()) {
+        TVirtualTable& d = vItens->CdsMovi01;
+        for (const char* campo : {"CodProd", "Numero", "Descricao", "Qtdade", "Preco", "PrecoTotal"})
+            core::DBGrid_AdicionaColuna(DBGrid1, campo, d.FieldByName(campo).DisplayLabel(),
+                                        std::string(campo) == "Descricao" ? 330 : 80, true);
+        TDataSetModel* modelo = m_modeloItens.get();
+        DBGrid1->Modelo(modelo);
+        DBGrid1->AoMudarLinha = [modelo](int linha) { modelo->IrParaLinha(linha); };
+        DBGrid1->ReadOnly(true);
+    }
     vItens->LimpaItens();
     vUltimoProduto.clear();
     if (Notebook1->PageIndex() != 0)
@@ -153,11 +158,6 @@ bool TfrmDevolucaoDeProdutos::PaginaItensAberta() const
 Currency TfrmDevolucaoDeProdutos::TotalDosItens() const
 {
     return vItens ? vItens->TotalDosItens() : Currency();
-}
-
-bool TfrmDevolucaoDeProdutos::RegravarItensDoCabecalho(core::TTransacaoEscopo& pEscopo, const TDevolucaoDocumento& pDoc)
-{
-    return vItens && vItens->RegravaItens(pEscopo, pDoc);
 }
 
 void TfrmDevolucaoDeProdutos::AtualizaTotal()
