@@ -12,6 +12,7 @@
 #include "estoque/uFrmProdEnvioaAnalise_Retorno.h"
 #include "estoque/uFrmTransferenciaDeProdutos.h"
 #include "estoque/ufrmPesquisaDeFornecedores.h"
+#include "estoque/ufrmPesquisaDePedi01_Tipo1ParaDevolver.h"
 
 namespace estoque {
 
@@ -21,5 +22,6 @@ ESTADO_REGISTRAR("estoque: pesquisas", FrmPesquisaDePedi01_Tipo3ParaDevolver, fr
 ESTADO_REGISTRAR("estoque: cadastro de fornecedores", frmCadastroDeFornecedores);
 ESTADO_REGISTRAR("estoque: conferência", FrmPedi01Conf, vPedi01Conf_PedidosGravados, FrmCadastroDeProdutos_CodBarRelacional);
 ESTADO_REGISTRAR("estoque: valor final da NF-e", FrmPedi01Cpl_SalvarValor);
+ESTADO_REGISTRAR("estoque: pesquisa de vendas não devolvidas", FrmPesquisaDePedi01_Tipo1ParaDevolver);
 
 } // namespace estoque

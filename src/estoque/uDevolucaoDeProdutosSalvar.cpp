@@ -19,7 +19,7 @@ bool GravaCreditoTroca(core::TTransacaoEscopo& pEscopo, const std::string& pPedi
                                         std::pair{pCriarEnvioParaAnalise, "EnvioParaAnalise"}}) {
         const std::string sql = ligado ? shell::Pedi01Cpl_SqlGravar(true, true, pPedido, shell::pcTroca, campo, valor)
                                        : shell::Pedi01Cpl_SqlExcluir(pPedido, shell::pcTroca, campo);
-        if (!core::Sql_Executar(pEscopo.Query(), sql, true, true))
+        if (!core::Sql_Executar(pEscopo.Query(), sql, true, false))
             return false;
     }
     return true;

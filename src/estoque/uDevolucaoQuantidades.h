@@ -14,7 +14,7 @@ namespace estoque {
 std::string Devolucao_CondicaoRetorno(const std::string& pAlias);
 
 // A derived table of the quantities returned per sale, product and grade (columns PEDIDOORIGEM, CODPROD, NUMERO,
-// QTDADE), for a join. With pExceto set, that return's own rows are left out (bound as :DEV_EXCETO).
+// QTDADE), for a join. With pExceto set, that return's own rows are left out (bound as DEV_EXCETO).
 std::string Devolucao_SqlDevolvidos(core::TSqlParametros& pParametros, const std::string& pExceto = {});
 
 // The condition "the sale in column pColunaPedido still has goods not returned": some product and grade of its

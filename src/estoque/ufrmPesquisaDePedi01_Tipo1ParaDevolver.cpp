@@ -24,6 +24,8 @@
 
 namespace estoque {
 
+TFrmPesquisaDePedi01_Tipo1ParaDevolver* FrmPesquisaDePedi01_Tipo1ParaDevolver = nullptr;
+
 TFrmPesquisaDePedi01_Tipo1ParaDevolver::TFrmPesquisaDePedi01_Tipo1ParaDevolver(TComponent* AOwner)
     : TPesquisa(AOwner, {.Nome = "FrmPesquisaDePedi01_Tipo1ParaDevolver",
                          .Titulo = "Pesquisa de vendas não devolvidas",

@@ -49,4 +49,6 @@ private:
     TTipo1ParaDevolverFiltro Filtro();
 };
 
+extern TFrmPesquisaDePedi01_Tipo1ParaDevolver* FrmPesquisaDePedi01_Tipo1ParaDevolver;
+
 } // namespace estoque
