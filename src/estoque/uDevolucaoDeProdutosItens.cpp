@@ -488,6 +488,21 @@ void TDevolucaoDeProdutosItens::Gravar(TDevolucaoDocumento& pCab, std::vector<TM
     pCab.Bruto = total;
 }
 
+void TDevolucaoDeProdutosItens::LinhaDaMudanca(TMudanca& m, const TDevolucaoDocumento& pCab,
+                                               const TDevolucaoItensFatos& pFatos)
+{
+    // The current row's values and the taxes of its new quantity.
+    m.Ncm = CdsMovi01.FieldByName("lkProd01_Ncm").AsString();
+    m.Cst = CdsMovi01.FieldByName("Cst").AsString();
+    m.Preco = CdsMovi01.FieldByName("Preco").AsFloat();
+    m.PCusto = CdsMovi01.FieldByName("PCusto").AsFloat();
+    m.PrecoBruto = CdsMovi01.FieldByName("Preco_Bruto").AsFloat();
+    m.Impostos = DevolucaoItens_Impostos(pCab.CodArea, pCab.Loja, pFatos, m.Ncm,
+                                         Currency::DeDouble(CdsMovi01.FieldByName("ICML").AsFloat()),
+                                         Currency::DeDouble(CdsMovi01.FieldByName("ICMI").AsFloat()),
+                                         Currency::DeDouble(DevQuatro(m.Preco)), m.Qtdade);
+}
+
 void TDevolucaoDeProdutosItens::AlteraQuantidade(TDevolucaoDocumento& pCab, const std::string& pCodProd,
                                                  const std::string& pNumero, double pQtdade)
 {
@@ -510,15 +525,7 @@ void TDevolucaoDeProdutosItens::AlteraQuantidade(TDevolucaoDocumento& pCab, cons
             CdsMovi01.FieldByName("Qtdade").AsFloat(m.Qtdade);
         return;
     }
-    m.Ncm = CdsMovi01.FieldByName("lkProd01_Ncm").AsString();
-    m.Cst = CdsMovi01.FieldByName("Cst").AsString();
-    m.Preco = CdsMovi01.FieldByName("Preco").AsFloat();
-    m.PCusto = CdsMovi01.FieldByName("PCusto").AsFloat();
-    m.PrecoBruto = CdsMovi01.FieldByName("Preco_Bruto").AsFloat();
-    m.Impostos = DevolucaoItens_Impostos(pCab.CodArea, pCab.Loja, m_fatos, m.Ncm,
-                                         Currency::DeDouble(CdsMovi01.FieldByName("ICML").AsFloat()),
-                                         Currency::DeDouble(CdsMovi01.FieldByName("ICMI").AsFloat()),
-                                         Currency::DeDouble(DevQuatro(m.Preco)), m.Qtdade);
+    LinhaDaMudanca(m, pCab, m_fatos);
     std::vector<TMudanca> mudancas{m};
     try {
         Gravar(pCab, mudancas);
@@ -564,15 +571,7 @@ void TDevolucaoDeProdutosItens::MarcaTodas(TDevolucaoDocumento& pCab, bool pMarc
         m.Qtdade = pMarcar ? std::max(m.QtdadeVnd, 0.0) : 0;
         if (m.Qtdade == m.QtdadeAntiga)
             continue;
-        m.Ncm = CdsMovi01.FieldByName("lkProd01_Ncm").AsString();
-        m.Cst = CdsMovi01.FieldByName("Cst").AsString();
-        m.Preco = CdsMovi01.FieldByName("Preco").AsFloat();
-        m.PCusto = CdsMovi01.FieldByName("PCusto").AsFloat();
-        m.PrecoBruto = CdsMovi01.FieldByName("Preco_Bruto").AsFloat();
-        m.Impostos = DevolucaoItens_Impostos(pCab.CodArea, pCab.Loja, m_fatos, m.Ncm,
-                                             Currency::DeDouble(CdsMovi01.FieldByName("ICML").AsFloat()),
-                                             Currency::DeDouble(CdsMovi01.FieldByName("ICMI").AsFloat()),
-                                             Currency::DeDouble(DevQuatro(m.Preco)), m.Qtdade);
+        LinhaDaMudanca(m, pCab, m_fatos);
         mudancas.push_back(m);
     }
     CdsMovi01.GotoBookmark(marca);
@@ -600,15 +599,7 @@ bool TDevolucaoDeProdutosItens::RegravaItens(core::TTransacaoEscopo& pEscopo, co
             if (m.Qtdade <= 0)
                 continue;
             m.QtdadeVnd = CdsMovi01.FieldByName("QtdadeVnd").AsFloat();
-            m.Ncm = CdsMovi01.FieldByName("lkProd01_Ncm").AsString();
-            m.Cst = CdsMovi01.FieldByName("Cst").AsString();
-            m.Preco = CdsMovi01.FieldByName("Preco").AsFloat();
-            m.PCusto = CdsMovi01.FieldByName("PCusto").AsFloat();
-            m.PrecoBruto = CdsMovi01.FieldByName("Preco_Bruto").AsFloat();
-            m.Impostos = DevolucaoItens_Impostos(pCab.CodArea, pCab.Loja, fatos, m.Ncm,
-                                                 Currency::DeDouble(CdsMovi01.FieldByName("ICML").AsFloat()),
-                                                 Currency::DeDouble(CdsMovi01.FieldByName("ICMI").AsFloat()),
-                                                 Currency::DeDouble(DevQuatro(m.Preco)), m.Qtdade);
+            LinhaDaMudanca(m, pCab, fatos);
             mudancas.push_back(m);
         }
         for (const TMudanca& m : mudancas)

@@ -125,6 +125,7 @@ private:
     void GravaItem(TIBCQuery& pQuery, const TDevolucaoDocumento& pCab, const TMudanca& pMudanca);
     bool LerFatos(TIBCQuery& pQuery, const TDevolucaoDocumento& pCab, TDevolucaoItensFatos& pFatos);
     void MostraLinha(const TMudanca& pMudanca);
+    void LinhaDaMudanca(TMudanca& pMudanca, const TDevolucaoDocumento& pCab, const TDevolucaoItensFatos& pFatos);
     void MostraDisponivel(const TMudanca& pMudanca, bool pEmEdicao);
     void AntesDePostar();
 
