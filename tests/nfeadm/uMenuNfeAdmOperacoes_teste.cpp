@@ -2,7 +2,10 @@
 #include "DocumentosDeTeste.h"
 #include "fakes/EsquemasNFe.h"
 #include "core/bibliotecaDBMemoria.h"
+#include "nfeadm/uCodigoAutorizacao.h"
 #include "nfeadm/uFrmMenuNfeAdm.h"
+#include "nfeadm/uFrmSenhaInputQuery.h"
+#include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/dados/memoria.h"
 #include <gtest/gtest.h>
 #include <string>
@@ -236,6 +239,56 @@ TEST_F(Apagar, XmlDaAutoridadeSemProtocoloRemovidoEOAssinadoFica)
     EXPECT_FALSE(Executar().Sucesso);
     EXPECT_EQ(Consultas(), 1);
     EXPECT_EQ(Banco(), "P1,P2,P3*");
+}
+
+} // namespace uMenuNfeAdmOperacoes_teste
+
+namespace uMenuNfeAdmOperacoes_teste {
+
+// The screen's side: the pop-up offers by the row's state, the code is asked before anything is touched.
+TEST_F(Apagar, TelaPedeOCodigoAntesDeApagar)
+{
+    ModalTeste::Escopo modal;
+    std::unique_ptr<TFrmMenuNfeAdm> tela(NovoForm<TFrmMenuNfeAdm>(nullptr));
+    tela->vTelaSel = docNFeNFCe;
+    TMenuNfeAdmPesquisa p;
+    p.SF = true;
+    std::optional<TMenuNfeAdmRecusa> recusa;
+    ASSERT_TRUE(tela->Lista().Carregar(p, {}, recusa));
+    TDataSet& d = tela->CdsNota01;
+    const struct {
+        const char* pedido;
+        bool apagar, remover;
+    } menus[] = {{"P1", true, false}, {"P3", false, true}};
+    for (const auto& m : menus) {
+        SCOPED_TRACE(m.pedido);
+        ASSERT_TRUE(d.Locate("Pedido", TValor(m.pedido)));
+        tela->PopupMenu1Popup(tela->PopupMenu1);
+        EXPECT_EQ(tela->Menu_Nota01_Delete->Visible(), m.apagar);
+        EXPECT_EQ(tela->Menu_XmlDest_Remover->Visible(), m.remover);
+    }
+    autoridade.ResponderConsulta(217);
+    ASSERT_TRUE(d.Locate("Pedido", TValor("P1")));
+    ModalTeste::Registrar<TFrmSenhaInputQuery>([](TFrmSenhaInputQuery& s) { ModalTeste::Clicar(*s.btnCancelar); });
+    tela->Menu_Nota01_DeleteClick(tela->Menu_Nota01_Delete);
+    EXPECT_EQ(Consultas(), 0);
+    EXPECT_EQ(Banco(), "P1,P2,P3*");
+    ModalTeste::Registrar<TFrmSenhaInputQuery>([](TFrmSenhaInputQuery& s) {
+        s.edtDigSenha->Text(cCodigoAutorizacaoAdmPadrao);
+        ModalTeste::Clicar(*s.btnOK);
+    });
+    tela->Menu_Nota01_DeleteClick(tela->Menu_Nota01_Delete);
+    EXPECT_EQ(Banco(), "P2,P3*");
+    EXPECT_EQ(gravador.Textos().back(), cMsgApagarSucesso);
+    EXPECT_EQ(tela->Lbl_QtRegistos->Caption(), "2 registros");
+    EXPECT_TRUE(ModalTeste::NaoUsados().empty());
+
+    // The letter's button with a ticked NFC-e: refused, no dialog.
+    Marcar(d, "P3");
+    tela->btnCartaCorrecaoClick(tela->btnCartaCorrecao);
+    EXPECT_EQ(gravador.Textos().back(), cMsgCartaNFCe);
+    EXPECT_TRUE(tela->btnCartaCorrecao->Enabled());
+    EXPECT_EQ(ModalTeste::Mostrados(), (Lista{"nfeadm::TFrmSenhaInputQuery", "nfeadm::TFrmSenhaInputQuery"}));
 }
 
 } // namespace uMenuNfeAdmOperacoes_teste
