@@ -1517,6 +1517,18 @@ void TFrmMenuNfeAdm::PopupMenu1Popup(TObject*)
                                                                         fidelidade::vWhatsAppAtivo));
 }
 
+template <class F>
+auto TFrmMenuNfeAdm::ComListaTravada(F&& f)
+{
+    TPinturaSuspensa pintura(this);
+    dsNota01->Enabled(false);
+    struct TVolta {
+        TDataSource* d;
+        ~TVolta() { d->Enabled(true); }
+    } volta{dsNota01};
+    return f();
+}
+
 void TFrmMenuNfeAdm::Menu_Nota01_DeleteClick(TObject*)
 {
     if (!PedeCodigoAutorizacao(this, cAutorizacaoTitulo, cAutorizacaoPrompt, CodigoAutorizacaoAdm()))
@@ -1524,16 +1536,8 @@ void TFrmMenuNfeAdm::Menu_Nota01_DeleteClick(TObject*)
     nfe::TFBibliotecaACBrNFe* host = nfe::FBibliotecaACBrNFe;
     if (!host)
         return;
-    TMenuNfeAdmApagamento r;
-    {
-        TPinturaSuspensa pintura(this);
-        dsNota01->Enabled(false);
-        struct TVolta {
-            TDataSource* d;
-            ~TVolta() { d->Enabled(true); }
-        } volta{dsNota01};
-        r = MenuNfeAdm_NaoAprovadasApagar(this, *host, shell::DMMaster->IBServer, CdsNota01);
-    }
+    const TMenuNfeAdmApagamento r = ComListaTravada(
+        [&] { return MenuNfeAdm_NaoAprovadasApagar(this, *host, shell::DMMaster->IBServer, CdsNota01); });
     if (r.Sucesso)
         Lbl_QtRegistos->Caption(MenuNfeAdm_QtRegistros(CdsNota01.RecordCount()));
     DBGrid1->Invalidate();
@@ -1547,16 +1551,8 @@ void TFrmMenuNfeAdm::Menu_XmlDest_RemoverClick(TObject*)
 {
     if (!PedeCodigoAutorizacao(this, cAutorizacaoTitulo, cAutorizacaoPrompt, CodigoAutorizacaoAdm()))
         return;
-    TMenuNfeAdmRemocao r;
-    {
-        TPinturaSuspensa pintura(this);
-        dsNota01->Enabled(false);
-        struct TVolta {
-            TDataSource* d;
-            ~TVolta() { d->Enabled(true); }
-        } volta{dsNota01};
-        r = MenuNfeAdm_XmlSemAssinaturaRemover(shell::DMMaster->IBServer, CdsNota01);
-    }
+    const TMenuNfeAdmRemocao r =
+        ComListaTravada([&] { return MenuNfeAdm_XmlSemAssinaturaRemover(shell::DMMaster->IBServer, CdsNota01); });
     DBGrid1->Invalidate();
     core::Msg_InformacaoForm(this, r.Mensagem, r.Sucesso ? core::cCaixaEstreita : core::cCaixaMedia);
 }

@@ -292,6 +292,10 @@ private:
     // Runs an icon's action with the grid disabled, enabled again whatever happens.
     template <class F>
     void ComGradeDesabilitada(TDBGrid* pGrade, F&& f);
+    // Runs a write on the list with the window's painting held and the list's data source off, both back
+    // whatever happens; its answer.
+    template <class F>
+    auto ComListaTravada(F&& f);
 
     std::unique_ptr<core::TGradeLigada> m_grade1, m_grade2, m_grade3;
     TForm* m_historico = nullptr;  // the status-history form made with this screen

@@ -19,6 +19,25 @@
 #include <string>
 #include <vector>
 
+// An NFC-e of store 01 for the order prepared, built, signed and stored as the closing stores it before sending.
+inline void DocumentoPendente_Gravar(MestreDeTeste& mestre, nfe::TFBibliotecaACBrNFe& host, const std::string& pedido,
+                                     int numero)
+{
+    mestre.Escrever("insert into PEDI01 (PEDIDO, TIPO, LOJA) values ('" + pedido + "', '1', '01')");
+    nfe::TAcbr_NFe h(nullptr);
+    ASSERT_TRUE(host.NF_Ini(nullptr, h.fACBrNFe, h.fDANFe, h.fPrinter, h.fDanfeNFCe, h.fDanfeNFCeForte, "01",
+                            nfe::docNFCe, true, true));
+    dfe::TNFe n = NotaDeTeste_NFCe(1);
+    n.ide.nNF = numero;
+    n.ide.cNF = 10000000 + numero;
+    h.fACBrNFe->NotasFiscais.Add().NFe = n;
+    std::unique_ptr<TIBCTransaction> tr;
+    std::unique_ptr<TIBCQuery> q;
+    core::Sql_TransacaoCriar(shell::DMMaster->IBServer, tr);
+    core::Sql_QueryCriar(shell::DMMaster->IBServer, q, tr.get());
+    ASSERT_TRUE(host.Xml_DbPedidoAtualizar(*h.fACBrNFe, *q, *tr, pedido, "5102", 1, nfe::tpXml, false));
+}
+
 class DocumentosNaAutoridade : public ComOsMestres {
 protected:
     void SetUp() override
@@ -48,19 +67,7 @@ protected:
     // order keeping its key.
     void Documento(const std::string& pedido, int numero)
     {
-        mestre->Escrever("insert into PEDI01 (PEDIDO, TIPO, LOJA) values ('" + pedido + "', '1', '01')");
-        nfe::TAcbr_NFe h(nullptr);
-        ASSERT_TRUE(nfeHost->NF_Ini(nullptr, h.fACBrNFe, h.fDANFe, h.fPrinter, h.fDanfeNFCe, h.fDanfeNFCeForte, "01",
-                                    nfe::docNFCe, true, true));
-        dfe::TNFe n = NotaDeTeste_NFCe(1);
-        n.ide.nNF = numero;
-        n.ide.cNF = 10000000 + numero;
-        h.fACBrNFe->NotasFiscais.Add().NFe = n;
-        std::unique_ptr<TIBCTransaction> tr;
-        std::unique_ptr<TIBCQuery> q;
-        core::Sql_TransacaoCriar(shell::DMMaster->IBServer, tr);
-        core::Sql_QueryCriar(shell::DMMaster->IBServer, q, tr.get());
-        ASSERT_TRUE(nfeHost->Xml_DbPedidoAtualizar(*h.fACBrNFe, *q, *tr, pedido, "5102", 1, nfe::tpXml, false));
+        DocumentoPendente_Gravar(*mestre, *nfeHost, pedido, numero);
         mestre->Escrever("update PEDI01 p set NFE_CHAVE = (select CHAVE from NOTA01 n where n.PEDIDO = p.PEDIDO) "
                          "where PEDIDO = '" + pedido + "'");
     }
