@@ -176,7 +176,11 @@ void TFrmMenuNfeAdm_Nota01Hist::CriarControles()
     btnPesquisaVend01->OnClick = [this](TObject* s) { btnPesquisaVend01Click(s); };
     SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
     for (TEdit* e : {edtNumeroIni, edtNumeroFin, edtSerie})
-        e->OnKeyPress = [e](TObject*, Char& k) { k = core::TeclaNumericaTEdit(e, k, false); };
+        e->OnKeyPress = [e](TObject*, Char& k) {
+            // Digits only; Tab and the other control keys keep their work.
+            if (k >= 32)
+                k = core::TeclaNumericaTEdit(e, k, false);
+        };
 }
 
 void TFrmMenuNfeAdm_Nota01Hist::FormCreate(TObject*)
