@@ -1,6 +1,7 @@
 // uMenuNfeAdmOperacoes.cpp
 #include "nfeadm/uMenuNfeAdmOperacoes.h"
 #include "core/bibliotecaDB.h"
+#include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
