@@ -5,6 +5,7 @@
 #include "nfeadm/uFrmMenuMDFeAdm.h"
 #include "nfeadm/uFrmMenuNfeAdm.h"
 #include "nfeadm/uFrmMenuNfeAdm_NFCeResumoVendas.h"
+#include "nfeadm/uFrmMenuNfeAdm_Nota01Hist.h"
 #include "nfeadm/uFrmMenuNfeAdm_Nota01Status.h"
 #include "nfeadm/uFrmSenhaInputQuery.h"
 
@@ -13,6 +14,7 @@ namespace nfeadm {
 ESTADO_REGISTRAR("nfeadm: residentes", FrmMenuMDFeAdm, FrmMenuNfeAdm, FrmMenuNfeAdm_Nota01Status,
                  FrmMenuNfeAdm_NFCeResumoVendas);
 ESTADO_REGISTRAR("nfeadm: diálogos", FrmCadRota, FrmSenhaInputQuery);
+ESTADO_REGISTRAR("nfeadm: evento do documento", FrmMenuNfeAdm_Nota01Hist);
 ESTADO_REGISTRAR("nfeadm: MDF-e", vMDFe_Numero, vMDFe_Modelo, vMDFe_Serie, vMDFe_DhEmi, vMDFe_DataFim, vMDFe_QtCTe,
                  vMDFe_QtNFe, vMDFe_Motorista, vMDFe_Percurso, vMDFe_Rodo, vMDFe_Justificativa, vMDFe_CondutorNome,
                  vMDFe_CondutorCpf, vMDFe_Xml, vMDFe_XmlDest, vMDFe_XmlStatus, vMDFe_CStat);

@@ -18,8 +18,12 @@
 #include "nfe/ufrmPedidosDeVenda_NFe_Integracao.h"
 #include "nfeadm/MenuNfeAdmLista.h"
 #include "nfeadm/MenuNfeAdmPendentes.h"
+#include "nfeadm/uCodigoAutorizacao.h"
 #include "nfeadm/uFrmMenuNfeAdm_NFCeResumoVendas.h"
+#include "nfeadm/uFrmMenuNfeAdm_Nota01Hist.h"
 #include "nfeadm/uFrmMenuNfeAdm_Nota01Status.h"
+#include "nfeadm/uFrmSenhaInputQuery.h"
+#include "nfeadm/uMenuNfeAdmOperacoes.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/sistema/SysUtils.h"
@@ -61,7 +65,7 @@ TMenuNfeAdmLinha TMenuNfeAdmLinha::Ler(TDataSet& CdsNota01)
     l.QtCartaDeCorrecao = CdsNota01.FieldByName("QtCartaDeCorrecao").AsInteger();
     l.QtNota01Status = CdsNota01.FieldByName("QtNota01Status").AsInteger();
     l.Checar = CdsNota01.FieldByName("Checar").AsBoolean();
-    l.XmlNFCom100 = texto("XmlNF").find("<cStat>100</cStat>") != std::string::npos;
+    l.XmlNFAutorizada = MenuNfeAdm_XmlAutorizado(texto("XmlNF"));
     return l;
 }
 
@@ -132,7 +136,7 @@ bool MenuNfeAdm_OperacaoNaLinha(TMenuNfeAdmOperacao pOperacao, TFrmMenuNfeAdm_Te
     case O::Resolver:
         return !autorizado;
     case O::RemoverXmlSemAssinatura:
-        return autorizado && !pLinha.XmlNFCom100;
+        return autorizado && !pLinha.XmlNFAutorizada;
     case O::DanfeImprimir:
         return true;  // every ticked row; the refusal looks at the whole selection
     case O::DanfeEnviar:
@@ -1472,20 +1476,87 @@ void TFrmMenuNfeAdm::BtnSATResumoDeVendasClick(TObject*)
     NFCeResumoVendas_Abrir(this, relSAT);
 }
 
-void TFrmMenuNfeAdm::btnCartaCorrecaoClick(TObject*) {}
-void TFrmMenuNfeAdm::btnInutilizarNumeroClick(TObject*) {}
+void TFrmMenuNfeAdm::btnCartaCorrecaoClick(TObject*)
+{
+    dsNota01->Enabled(false);
+    btnCartaCorrecao->Enabled(false);
+    struct TVolta {
+        TFrmMenuNfeAdm& f;
+        ~TVolta()
+        {
+            f.dsNota01->Enabled(true);
+            f.btnCartaCorrecao->Enabled(true);
+        }
+    } volta{*this};
+    const TMenuNfeAdmCartaEscolha e = MenuNfeAdm_CartaCorrecaoEscolher(CdsNota01, shell::vCfg_LOJA);
+    if (!e.Mensagem.empty())
+        core::Msg_InformacaoForm(this, e.Mensagem, cCaixa);
+    else if (e.Abrir())
+        Nota01Hist_Abrir(this, ntCartaCorrecao, e.Pedido, e.Numero);
+}
+
+void TFrmMenuNfeAdm::btnInutilizarNumeroClick(TObject*)
+{
+    btnInutilizarNumero->Enabled(false);
+    struct TVolta {
+        TSpeedButton* b;
+        ~TVolta() { b->Enabled(true); }
+    } volta{btnInutilizarNumero};
+    Nota01Hist_Abrir(this, ntInutilizarNumero, "", "");
+}
 
 void TFrmMenuNfeAdm::PopupMenu1Popup(TObject*)
 {
     const TMenuNfeAdmLinha linha = TMenuNfeAdmLinha::Ler(CdsNota01);
-    const bool temLinha = !CdsNota01.IsEmpty();
+    const bool temLinha = CdsNota01.Active() && !CdsNota01.IsEmpty();
     Menu_XmlDest_Remover->Visible(temLinha && MenuNfeAdm_OperacaoNaLinha(TMenuNfeAdmOperacao::RemoverXmlSemAssinatura,
                                                                           vTelaSel, linha, shell::vCfg_LOJA,
                                                                           fidelidade::vWhatsAppAtivo));
+    Menu_Nota01_Delete->Visible(temLinha && MenuNfeAdm_OperacaoNaLinha(TMenuNfeAdmOperacao::ApagarNaoAprovada,
+                                                                        vTelaSel, linha, shell::vCfg_LOJA,
+                                                                        fidelidade::vWhatsAppAtivo));
 }
 
-void TFrmMenuNfeAdm::Menu_Nota01_DeleteClick(TObject*) {}
-void TFrmMenuNfeAdm::Menu_XmlDest_RemoverClick(TObject*) {}
+template <class F>
+auto TFrmMenuNfeAdm::ComListaTravada(F&& f)
+{
+    TPinturaSuspensa pintura(this);
+    dsNota01->Enabled(false);
+    struct TVolta {
+        TDataSource* d;
+        ~TVolta() { d->Enabled(true); }
+    } volta{dsNota01};
+    return f();
+}
+
+void TFrmMenuNfeAdm::Menu_Nota01_DeleteClick(TObject*)
+{
+    if (!PedeCodigoAutorizacao(this, cAutorizacaoTitulo, cAutorizacaoPrompt, CodigoAutorizacaoAdm()))
+        return;
+    nfe::TFBibliotecaACBrNFe* host = nfe::FBibliotecaACBrNFe;
+    if (!host)
+        return;
+    const TMenuNfeAdmApagamento r = ComListaTravada(
+        [&] { return MenuNfeAdm_NaoAprovadasApagar(this, *host, shell::DMMaster->IBServer, CdsNota01); });
+    if (r.Sucesso)
+        Lbl_QtRegistos->Caption(MenuNfeAdm_QtRegistros(CdsNota01.RecordCount()));
+    DBGrid1->Invalidate();
+    if (!r.Mensagem.empty())
+        core::Msg_InformacaoForm(this, r.Mensagem,
+                                 r.Sucesso ? core::cCaixaEstreita
+                                           : (r.Mensagem == cMsgApagarSemNota ? cCaixa : core::cCaixaMedia));
+}
+
+void TFrmMenuNfeAdm::Menu_XmlDest_RemoverClick(TObject*)
+{
+    if (!PedeCodigoAutorizacao(this, cAutorizacaoTitulo, cAutorizacaoPrompt, CodigoAutorizacaoAdm()))
+        return;
+    const TMenuNfeAdmRemocao r =
+        ComListaTravada([&] { return MenuNfeAdm_XmlSemAssinaturaRemover(shell::DMMaster->IBServer, CdsNota01); });
+    DBGrid1->Invalidate();
+    core::Msg_InformacaoForm(this, r.Mensagem, r.Sucesso ? core::cCaixaEstreita : core::cCaixaMedia);
+}
+
 void TFrmMenuNfeAdm::btnDanfeImprimirClick(TObject*) {}
 void TFrmMenuNfeAdm::btnDanfeEnviarClick(TObject*) {}
 void TFrmMenuNfeAdm::btnPdfExportarClick(TObject*) {}
@@ -1499,7 +1570,24 @@ void TFrmMenuNfeAdm::btnSATAtualizarSoftwareSATClick(TObject*) {}
 void TFrmMenuNfeAdm::btnSATInterfaceRedeClick(TObject*) {}
 void TFrmMenuNfeAdm::btnSATTesteFimAFimClick(TObject*) {}
 void TFrmMenuNfeAdm::btnSATExtrairLogsClick(TObject*) {}
-void TFrmMenuNfeAdm::Nota01_Descartar() {}
+void TFrmMenuNfeAdm::Nota01_Descartar()
+{
+    const TMenuNfeAdmLinha linha = TMenuNfeAdmLinha::Ler(CdsNota01);
+    const std::string serie = CdsNota01.FieldByName("lkSerie").AsString();
+    // The voiding of that very number; the list is not read again.
+    core::Form_MostrarModalELiberar<TFrmMenuNfeAdm_Nota01Hist>(
+        FrmMenuNfeAdm_Nota01Hist, this, core::TModalComo::SobreChamador, [&](TFrmMenuNfeAdm_Nota01Hist& f) {
+            f.vTipo = ntInutilizarNumero;
+            if (linha.Modelo == "55")
+                f.rbModNFe->Checked(true);
+            else if (linha.Modelo == "65")
+                f.rbModNFCe->Checked(true);
+            f.edtSerie->Text(serie);
+            f.edtNumeroIni->Text(linha.Numero);
+            f.edtNumeroFin->Text(linha.Numero);
+            return true;
+        });
+}
 void TFrmMenuNfeAdm::Nota01_WhatsAppEnviar() {}
 void TFrmMenuNfeAdm::Nota01_SatExtratoImprimir() {}
 void TFrmMenuNfeAdm::Nota01HistCC_EnviarEmail() {}

@@ -47,7 +47,7 @@ struct TMenuNfeAdmLinha {
     std::string Cancelado = "N", Xml_Exist = "N", XmlDest_Exist = "N", XmlStatus;
     int QtCartaDeCorrecao = 0, QtNota01Status = 0;
     bool Checar = false;
-    bool XmlNFCom100 = false;  // the row's XML holds "<cStat>100</cStat>"
+    bool XmlNFAutorizada = false;  // the row's XML carries an authorisation protocol (cStat 100 or 150)
 
     bool Autorizado() const { return XmlDest_Exist == "S"; }
     bool SemStatus() const;
@@ -245,13 +245,15 @@ public:
     void BtnResolverClick(TObject* Sender);
     void BtnNFCeResumoDeVendasClick(TObject* Sender);
     void BtnSATResumoDeVendasClick(TObject* Sender);
-    // The document operations, prints, e-mails, exports and SAT functions come with their own work: each entry
-    // point is wired here and does nothing until then.
+    // The document operations: the correction letter and the voiding through the event dialog, deleting
+    // unapproved records and removing an unsigned tax-authority XML under the authorisation code.
     void btnCartaCorrecaoClick(TObject* Sender);
     void btnInutilizarNumeroClick(TObject* Sender);
     void PopupMenu1Popup(TObject* Sender);
     void Menu_Nota01_DeleteClick(TObject* Sender);
     void Menu_XmlDest_RemoverClick(TObject* Sender);
+    // The prints, e-mails, exports and SAT functions come with their own work: each entry point is wired here and
+    // does nothing until then.
     void btnDanfeImprimirClick(TObject* Sender);
     void btnDanfeEnviarClick(TObject* Sender);
     void btnPdfExportarClick(TObject* Sender);
@@ -265,7 +267,8 @@ public:
     void btnSATInterfaceRedeClick(TObject* Sender);
     void btnSATTesteFimAFimClick(TObject* Sender);
     void btnSATExtrairLogsClick(TObject* Sender);
-    // The row icons' actions of those works: discarding a number, the WhatsApp sending, the CF-e extract.
+    // The row icons' actions: discarding a number (the voiding of that one number), and of the works above the
+    // WhatsApp sending and the CF-e extract.
     void Nota01_Descartar();
     void Nota01_WhatsAppEnviar();
     void Nota01_SatExtratoImprimir();
@@ -289,6 +292,10 @@ private:
     // Runs an icon's action with the grid disabled, enabled again whatever happens.
     template <class F>
     void ComGradeDesabilitada(TDBGrid* pGrade, F&& f);
+    // Runs a write on the list with the window's painting held and the list's data source off, both back
+    // whatever happens; its answer.
+    template <class F>
+    auto ComListaTravada(F&& f);
 
     std::unique_ptr<core::TGradeLigada> m_grade1, m_grade2, m_grade3;
     TForm* m_historico = nullptr;  // the status-history form made with this screen

@@ -1,4 +1,5 @@
 #include "nfeadm/MenuNfeAdmPendentes.h"
+#include "DocumentosDeTeste.h"
 #include "core/bibliotecaDB.h"
 #include "fakes/AutoridadeFiscalFalsa.h"
 #include "fakes/EsquemasNFe.h"
@@ -66,23 +67,7 @@ protected:
         ComOsMestres::TearDown();
     }
 
-    // An NFC-e of the order prepared, built, signed and stored as the closing stores it before sending.
-    void Documento(const std::string& pedido, int numero)
-    {
-        mestre->Escrever("insert into PEDI01 (PEDIDO, TIPO, LOJA) values ('" + pedido + "', '1', '01')");
-        nfe::TAcbr_NFe h(nullptr);
-        ASSERT_TRUE(nfeHost->NF_Ini(nullptr, h.fACBrNFe, h.fDANFe, h.fPrinter, h.fDanfeNFCe, h.fDanfeNFCeForte, "01",
-                                    nfe::docNFCe, true, true));
-        dfe::TNFe n = NotaDeTeste_NFCe(1);
-        n.ide.nNF = numero;
-        n.ide.cNF = 10000000 + numero;
-        h.fACBrNFe->NotasFiscais.Add().NFe = n;
-        std::unique_ptr<TIBCTransaction> tr;
-        std::unique_ptr<TIBCQuery> q;
-        core::Sql_TransacaoCriar(shell::DMMaster->IBServer, tr);
-        core::Sql_QueryCriar(shell::DMMaster->IBServer, q, tr.get());
-        ASSERT_TRUE(nfeHost->Xml_DbPedidoAtualizar(*h.fACBrNFe, *q, *tr, pedido, "5102", 1, nfe::tpXml, false));
-    }
+    void Documento(const std::string& pedido, int numero) { DocumentoPendente_Gravar(*mestre, *nfeHost, pedido, numero); }
     // P1 and P2 pending again, the list read anew.
     void Recomecar()
     {

@@ -41,7 +41,7 @@ TMenuNfeAdmLinha Linha(const std::function<void(TMenuNfeAdmLinha&)>& ajuste)
     l.Xml_Exist = "S";
     l.XmlDest_Exist = "S";
     l.XmlStatus = "100 - Autorizado o uso da NF-e";
-    l.XmlNFCom100 = true;
+    l.XmlNFAutorizada = true;
     ajuste(l);
     return l;
 }
@@ -103,8 +103,8 @@ TEST(MenuNfeAdm_Regras, OperacoesPorEstadoDoDocumento)
     const TMenuNfeAdmLinha nfe = Linha([](TMenuNfeAdmLinha& l) { l.Modelo = "55"; });
     const TMenuNfeAdmLinha nfeOutraLoja = Linha([](TMenuNfeAdmLinha& l) { l.Modelo = "55"; l.Loja = "02"; });
     const TMenuNfeAdmLinha nfeCancelada = Linha([](TMenuNfeAdmLinha& l) { l.Modelo = "55"; l.Cancelado = "S"; });
-    const TMenuNfeAdmLinha pendente = Linha([](TMenuNfeAdmLinha& l) { l.XmlDest_Exist = "N"; l.XmlNFCom100 = false; });
-    const TMenuNfeAdmLinha semAssinatura = Linha([](TMenuNfeAdmLinha& l) { l.XmlNFCom100 = false; });
+    const TMenuNfeAdmLinha pendente = Linha([](TMenuNfeAdmLinha& l) { l.XmlDest_Exist = "N"; l.XmlNFAutorizada = false; });
+    const TMenuNfeAdmLinha semAssinatura = Linha([](TMenuNfeAdmLinha& l) { l.XmlNFAutorizada = false; });
     const TMenuNfeAdmLinha cfeSemVenda = Linha([](TMenuNfeAdmLinha& l) { l.Modelo = "59"; l.Xml_Exist = "N"; });
     const struct {
         O operacao;
