@@ -23,6 +23,39 @@
 
 namespace estoque {
 
+void Tipo3ParaDevolver_ProdutoSair(TEdit* pProduto, TEdit* pNome, bool pRecusaComoErro)
+{
+    if (!shell::DMMaster)
+        return;
+    const TTipo3Produto r = Tipo3ParaDevolver_Produto(shell::DMMaster->IBServer, pProduto->Text(),
+                                                      {shell::vEmpresa, shell::vPar_GRADE_UNICA, shell::vCfg_EAN13});
+    switch (r.Resultado) {
+    case TTipo3Produto::Vazio:
+        pProduto->Clear();
+        pNome->Clear();
+        return;
+    case TTipo3Produto::CodBarraErro:
+        MessageBox(r.Mensagem, "Erro", MB_OK | MB_ICONERROR);
+        return;
+    case TTipo3Produto::Aceito:
+        pProduto->Text(r.Texto);
+        pNome->Text(r.Descricao);
+        return;
+    case TTipo3Produto::Recusado:
+        if (pRecusaComoErro)
+            core::Msg_Erro(r.Mensagem, core::cCaixaPadrao);
+        else
+            core::Msg_Informacao(r.Mensagem, core::cCaixaPadrao);
+        [[fallthrough]];
+    case TTipo3Produto::Abandonado:
+        pProduto->Clear();
+        pNome->Clear();
+        if (pProduto->CanFocus())
+            pProduto->SetFocus();
+        throw EAbort();
+    }
+}
+
 TFrmPesquisaDePedi01_Tipo3ParaDevolver* FrmPesquisaDePedi01_Tipo3ParaDevolver = nullptr;
 
 namespace {
@@ -384,32 +417,7 @@ void TFrmPesquisaDePedi01_Tipo3ParaDevolver::Data2KeyPress(TObject*, Char& Key)
 
 void TFrmPesquisaDePedi01_Tipo3ParaDevolver::edProduto2Exit(TObject*)
 {
-    if (!shell::DMMaster)
-        return;
-    const TTipo3Produto r = Tipo3ParaDevolver_Produto(shell::DMMaster->IBServer, edProduto2->Text(),
-                                                      {shell::vEmpresa, shell::vPar_GRADE_UNICA, shell::vCfg_EAN13});
-    switch (r.Resultado) {
-    case TTipo3Produto::Vazio:
-        edProduto2->Clear();
-        EdtlProduto_Nome->Clear();
-        return;
-    case TTipo3Produto::CodBarraErro:
-        MessageBox(r.Mensagem, "Erro", MB_OK | MB_ICONERROR);
-        return;
-    case TTipo3Produto::Aceito:
-        edProduto2->Text(r.Texto);
-        EdtlProduto_Nome->Text(r.Descricao);
-        return;
-    case TTipo3Produto::Recusado:
-        core::Msg_Informacao(r.Mensagem, core::cCaixaPadrao);
-        [[fallthrough]];
-    case TTipo3Produto::Abandonado:
-        edProduto2->Clear();
-        EdtlProduto_Nome->Clear();
-        if (edProduto2->CanFocus())
-            edProduto2->SetFocus();
-        throw EAbort();
-    }
+    Tipo3ParaDevolver_ProdutoSair(edProduto2, EdtlProduto_Nome, false);
 }
 
 void TFrmPesquisaDePedi01_Tipo3ParaDevolver::edProduto2KeyPress(TObject*, Char& Key)

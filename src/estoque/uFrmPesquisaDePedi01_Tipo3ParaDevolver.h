@@ -55,6 +55,9 @@ struct TTipo3ProdutoAjuste {
 };
 TTipo3Produto Tipo3ParaDevolver_Produto(TIBCConnection& pConexao, const std::string& pTexto,
                                         const TTipo3ProdutoAjuste& pAjuste);
+// The product field left: the code read (Tipo3ParaDevolver_Produto) and shown with its description, or cleared; a
+// code refused is said (as an error with pRecusaComoErro) and the focus kept in the field (EAbort).
+void Tipo3ParaDevolver_ProdutoSair(TEdit* pProduto, TEdit* pNome, bool pRecusaComoErro);
 
 class TFrmPesquisaDePedi01_Tipo3ParaDevolver : public core::TPesquisa {
 public:
