@@ -11,6 +11,7 @@
 #include "core/bibliotecaTeclas.h"
 #include "core/bibliotecaTexto.h"
 #include "core/uBibliotecaImagens.h"
+#include "estoque/uPesquisaDeDevolucao.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Dialogs.h"
@@ -59,8 +60,6 @@ void Tipo3ParaDevolver_ProdutoSair(TEdit* pProduto, TEdit* pNome, bool pRecusaCo
 TFrmPesquisaDePedi01_Tipo3ParaDevolver* FrmPesquisaDePedi01_Tipo3ParaDevolver = nullptr;
 
 namespace {
-
-constexpr int cLojas = 60;
 
 int Tamanho(const std::string& s)
 {
@@ -223,35 +222,197 @@ TTipo3Produto Tipo3ParaDevolver_Produto(TIBCConnection& pConexao, const std::str
     return r;
 }
 
-// ---------------------------------------------------------------- the dialog
+// ---------------------------------------------------------------- the dialogs
 
-TFrmPesquisaDePedi01_Tipo3ParaDevolver::TFrmPesquisaDePedi01_Tipo3ParaDevolver(TComponent* AOwner)
-    : TPesquisa(AOwner, {.Nome = "FrmPesquisaDePedi01_Tipo3ParaDevolver",
-                         .Titulo = "Pesquisa de compras não devolvidas",
-                         .Largura = 760,
-                         .Altura = 520,
-                         .AlturaPesquisa = 112,
-                         .Chaves = {{"Pedido", 10}, {"Loja de destino", 60}, {"Cupom Fiscal", 6}},
-                         .ChaveInicial = t3LojaDestino,
-                         .RotuloChaves = "Procurar por:",
-                         .RotuloTexto = "Chave",
-                         .LarguraTexto = 300,
-                         .NomeTexto = "Procura",
-                         .Pesquisar = "Buscar",
-                         .Colunas = {{"PEDIDO", "Pedido", 80},
-                                     {"DATA", "Data Mov.", 75},
-                                     {"NF", "NF", 55},
-                                     {"LOJA", "Loja", 35},
-                                     {"lkLojaDestino", "Participante", 300},
-                                     {"lkTotalProduto", "Valor", 90}},
-                         .Navegador = true,
-                         .Cancelar = "&Sair",
-                         .NomeCancelar = "btnSair",
-                         .IconeCancelar = core::TDovrNameImagem::SAIR})
+TPesquisaDevolucaoPeriodo::TPesquisaDevolucaoPeriodo(TComponent* AOwner, const core::TPesquisaAjuste& pAjuste,
+                                                     int pLarguraNome, bool pRecusaComoErro)
+    : TPesquisa(AOwner, pAjuste), m_recusaComoErro(pRecusaComoErro)
 {
     btnBuscar->Name("btnBuscar");
     btnSair->ModalResult(mrCancel);
     cdsPedi01.Name("cdsPedi01");
+
+    core::Controle_Rotulo(pnlPesquisa, "Período de :", 8, 56, 80);
+    Data1 = core::Controle_Caixa<TDateEdit>(pnlPesquisa, "Data1", 8, 74, 96, 24);
+    core::Controle_Rotulo(pnlPesquisa, " até ", 106, 78, 30);
+    Data2 = core::Controle_Caixa<TDateEdit>(pnlPesquisa, "Data2", 136, 74, 96, 24);
+    RGLoja = core::Controle_Nomeado<TRadioGroup>(pnlPesquisa, "RGLoja", 244, 52, 150, 56);
+    RGLoja->Items().Add("Todas as lojas");
+    RGLoja->Items().Add("Selecione uma loja");
+    lbloja = core::Controle_RotuloNomeado(pnlPesquisa, "lbloja", "Loja", 400, 56, 40);
+    ComboLOJA = core::Controle_Nomeado<TComboBox>(pnlPesquisa, "ComboLOJA", 400, 74, 60, 24);
+    ComboLOJA->Style(csDropDownList);
+    ComboLOJA->Items().Add("");
+    for (int i = 1; i <= cadastros::cQtda01Lojas; ++i)
+        ComboLOJA->Items().Add(core::IntParaStrZeros(i, 2));
+    core::Controle_Rotulo(pnlPesquisa, "Produto:", 470, 56, 80);
+    edProduto2 = core::Controle_Caixa<TEdit>(pnlPesquisa, "edProduto2", 470, 74, 100, 24);
+    edProduto2->CharCase(ecUpperCase);
+    EdtlProduto_Nome =
+        core::Controle_Caixa<TEdit>(pnlPesquisa, "EdtlProduto_Nome", 574, 74, pLarguraNome, 24, true);
+
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    AoPesquisar = [this] { btnBuscarClick(btnBuscar); };
+    AoMudarChave = [this] { cbxOpcoesChange(cbxOpcoes); };
+    AoEscolher = [this] { DBGrid1DblClick(DBGrid1); };
+    core::DBGrid_TeclasDeEscolha(DBGrid1, [this](TObject*) {
+        Char k = core::TECLA_ENTER;
+        DBGrid1KeyPress(DBGrid1, k);
+    });
+    RGLoja->OnClick = [this](TObject* s) { RGLojaClick(s); };
+    Data1->OnKeyPress = [this](TObject* s, Char& k) { Data1KeyPress(s, k); };
+    Data2->OnKeyPress = [this](TObject* s, Char& k) { Data2KeyPress(s, k); };
+    edProduto2->OnExit = [this](TObject* s) { edProduto2Exit(s); };
+    edProduto2->OnKeyPress = [this](TObject* s, Char& k) { edProduto2KeyPress(s, k); };
+}
+
+TPesquisaDevolucaoPeriodo::~TPesquisaDevolucaoPeriodo() = default;
+
+void TPesquisaDevolucaoPeriodo::FormCreate(TObject*)
+{
+    core::EstadoCampo(EdtlProduto_Nome, false, 0);
+    if (core::BibliotecaImagens) {
+        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnBuscar, core::TDovrNameImagem::PESQUISAR);
+        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnSair, core::TDovrNameImagem::SAIR);
+    }
+}
+
+void TPesquisaDevolucaoPeriodo::PeriodoMostrar(bool pLojaTravada)
+{
+    AplicarMoldura();
+    Data1->Date(core::Data_PrimeiroDiaDoMes(core::Data_SubtrairMeses(4, shell::vDataHoje)));
+    Data2->Date(shell::vDataHoje);
+    Procura->Clear();
+    edProduto2->Clear();
+    EdtlProduto_Nome->Clear();
+    ComboLOJA->ItemIndex(std::clamp(StrToIntDef(shell::vCfg_LOJA, 0), 0, cadastros::cQtda01Lojas));
+    RGLoja->ItemIndex(1);
+    RGLoja->Enabled(!pLojaTravada);
+    ComboLOJA->Enabled(!pLojaTravada);
+    RGLojaClick(RGLoja);
+    MudarChave();
+    Lista.Preencher([](TDataSet& d) {
+        static_cast<TVirtualTable&>(d).EmptyTable();
+        return true;
+    });
+}
+
+void TPesquisaDevolucaoPeriodo::RGLojaClick(TObject*)
+{
+    const bool uma = RGLoja->ItemIndex() == 1;
+    ComboLOJA->Visible(uma);
+    lbloja->Visible(uma);
+}
+
+void TPesquisaDevolucaoPeriodo::cbxOpcoesChange(TObject*)
+{
+    // The component cleared the text, gave it the key's length and the focus.
+}
+
+void TPesquisaDevolucaoPeriodo::PeriodoLer(TDateTime& pData1, TDateTime& pData2, bool& pUmaLoja, std::string& pLoja,
+                                           std::string& pProduto)
+{
+    pData1 = Data1->Date();
+    pData2 = Data2->Date();
+    pUmaLoja = RGLoja->ItemIndex() == 1;
+    pLoja = ComboLOJA->Text();
+    const std::string produto = Trim(edProduto2->Text());
+    if (!produto.empty()) {
+        edProduto2->Text(Tipo3ParaDevolver_CompletarProduto(produto, shell::vPar_GRADE_UNICA));
+        pProduto = edProduto2->Text();
+    }
+}
+
+void TPesquisaDevolucaoPeriodo::Buscar(const std::function<std::string(core::TSqlParametros&)>& pSql)
+{
+    core::TSqlParametros p;
+    std::string sql;
+    try {
+        sql = pSql(p);
+    } catch (const EConvertError&) {
+        core::Msg_Informacao("Data inválida!", core::cCaixaPadrao);
+        if (Data1->CanFocus())
+            Data1->SetFocus();
+        return;
+    }
+    if (!shell::DMMaster)
+        return;
+    TIBCQuery& q = shell::DMMaster->Consulta;
+    const bool abriu = Lista.Preencher([&](TDataSet&) { return PesquisaDeDevolucao_Carregar(q, sql, p, cdsPedi01); });
+    if (abriu && !cdsPedi01.IsEmpty())
+        FocarGrade();
+    else
+        FocarTexto();
+}
+
+void TPesquisaDevolucaoPeriodo::Data1KeyPress(TObject*, Char& Key)
+{
+    if (Key != core::TECLA_ENTER)
+        return;
+    Key = core::TECLA_NULA;
+    try {
+        if (Data2->CanFocus())
+            Data2->SetFocus();
+    } catch (const std::exception&) {
+        // A field that cannot take the focus now keeps it where it is.
+    }
+}
+
+void TPesquisaDevolucaoPeriodo::Data2KeyPress(TObject*, Char& Key)
+{
+    if (Key != core::TECLA_ENTER)
+        return;
+    Key = core::TECLA_NULA;
+    btnBuscarClick(btnBuscar);
+}
+
+void TPesquisaDevolucaoPeriodo::edProduto2Exit(TObject*)
+{
+    Tipo3ParaDevolver_ProdutoSair(edProduto2, EdtlProduto_Nome, m_recusaComoErro);
+}
+
+void TPesquisaDevolucaoPeriodo::edProduto2KeyPress(TObject*, Char& Key)
+{
+    if (Key != core::TECLA_ENTER)
+        return;
+    Key = core::TECLA_NULA;
+    // The next control after the product is the search button.
+    if (btnBuscar->CanFocus())
+        btnBuscar->SetFocus();
+}
+
+void TPesquisaDevolucaoPeriodo::DBGrid1DblClick(TObject*)
+{
+    if (!cdsPedi01.IsEmpty())
+        ModalResult(mrOk);
+}
+
+TFrmPesquisaDePedi01_Tipo3ParaDevolver::TFrmPesquisaDePedi01_Tipo3ParaDevolver(TComponent* AOwner)
+    : TPesquisaDevolucaoPeriodo(AOwner,
+                                {.Nome = "FrmPesquisaDePedi01_Tipo3ParaDevolver",
+                                 .Titulo = "Pesquisa de compras não devolvidas",
+                                 .Largura = 760,
+                                 .Altura = 520,
+                                 .AlturaPesquisa = 112,
+                                 .Chaves = {{"Pedido", 10}, {"Loja de destino", 60}, {"Cupom Fiscal", 6}},
+                                 .ChaveInicial = t3LojaDestino,
+                                 .RotuloChaves = "Procurar por:",
+                                 .RotuloTexto = "Chave",
+                                 .LarguraTexto = 300,
+                                 .NomeTexto = "Procura",
+                                 .Pesquisar = "Buscar",
+                                 .Colunas = {{"PEDIDO", "Pedido", 80},
+                                             {"DATA", "Data Mov.", 75},
+                                             {"NF", "NF", 55},
+                                             {"LOJA", "Loja", 35},
+                                             {"lkLojaDestino", "Participante", 300},
+                                             {"lkTotalProduto", "Valor", 90}},
+                                 .Navegador = true,
+                                 .Cancelar = "&Sair",
+                                 .NomeCancelar = "btnSair",
+                                 .IconeCancelar = core::TDovrNameImagem::SAIR},
+                                180, false)
+{
     cdsPedi01.CriarComCampos({{"PEDIDO", ftString, 10},
                               {"lkLojaDestino", ftString, 60},
                               {"NUMNOTA", ftString, 6},
@@ -268,172 +429,25 @@ TFrmPesquisaDePedi01_Tipo3ParaDevolver::TFrmPesquisaDePedi01_Tipo3ParaDevolver(T
     cdsPedi01.FieldByName("lkLojaDestino").DisplayLabel("Participante");
     cdsPedi01.FieldByName("lkTotalProduto").DisplayLabel("Valor");
     cdsPedi01.FieldByName("lkTotalProduto").DisplayFormat(",0.00");
-
-    core::Controle_Rotulo(pnlPesquisa, "Período de :", 8, 56, 80);
-    Data1 = core::Controle_Caixa<TDateEdit>(pnlPesquisa, "Data1", 8, 74, 96, 24);
-    core::Controle_Rotulo(pnlPesquisa, " até ", 106, 78, 30);
-    Data2 = core::Controle_Caixa<TDateEdit>(pnlPesquisa, "Data2", 136, 74, 96, 24);
-    RGLoja = core::Controle_Nomeado<TRadioGroup>(pnlPesquisa, "RGLoja", 244, 52, 150, 56);
-    RGLoja->Items().Add("Todas as lojas");
-    RGLoja->Items().Add("Selecione uma loja");
-    lbloja = core::Controle_RotuloNomeado(pnlPesquisa, "lbloja", "Loja", 400, 56, 40);
-    ComboLOJA = core::Controle_Nomeado<TComboBox>(pnlPesquisa, "ComboLOJA", 400, 74, 60, 24);
-    ComboLOJA->Style(csDropDownList);
-    ComboLOJA->Items().Add("");
-    for (int i = 1; i <= cLojas; ++i)
-        ComboLOJA->Items().Add(core::IntParaStrZeros(i, 2));
-    core::Controle_Rotulo(pnlPesquisa, "Produto:", 470, 56, 80);
-    edProduto2 = core::Controle_Caixa<TEdit>(pnlPesquisa, "edProduto2", 470, 74, 100, 24);
-    edProduto2->CharCase(ecUpperCase);
-    EdtlProduto_Nome = core::Controle_Caixa<TEdit>(pnlPesquisa, "EdtlProduto_Nome", 574, 74, 180, 24, true);
-
-    OnCreate = [this](TObject* s) { FormCreate(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
-    AoPesquisar = [this] { btnBuscarClick(btnBuscar); };
-    AoMudarChave = [this] { cbxOpcoesChange(cbxOpcoes); };
-    AoEscolher = [this] { DBGrid1DblClick(DBGrid1); };
-    // Enter in the grid closes with OK even on an empty list: the caller says the choice is not there.
-    core::DBGrid_TeclasDeEscolha(DBGrid1, [this](TObject*) {
-        Char k = core::TECLA_ENTER;
-        DBGrid1KeyPress(DBGrid1, k);
-    });
-    RGLoja->OnClick = [this](TObject* s) { RGLojaClick(s); };
-    Data1->OnKeyPress = [this](TObject* s, Char& k) { Data1KeyPress(s, k); };
-    Data2->OnKeyPress = [this](TObject* s, Char& k) { Data2KeyPress(s, k); };
-    edProduto2->OnExit = [this](TObject* s) { edProduto2Exit(s); };
-    edProduto2->OnKeyPress = [this](TObject* s, Char& k) { edProduto2KeyPress(s, k); };
 }
 
 TFrmPesquisaDePedi01_Tipo3ParaDevolver::~TFrmPesquisaDePedi01_Tipo3ParaDevolver() = default;
 
-void TFrmPesquisaDePedi01_Tipo3ParaDevolver::FormCreate(TObject*)
-{
-    core::EstadoCampo(EdtlProduto_Nome, false, 0);
-    if (core::BibliotecaImagens) {
-        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnBuscar, core::TDovrNameImagem::PESQUISAR);
-        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnSair, core::TDovrNameImagem::SAIR);
-    }
-}
-
 void TFrmPesquisaDePedi01_Tipo3ParaDevolver::FormShow(TObject*)
 {
-    AplicarMoldura();
-    Data1->Date(core::Data_PrimeiroDiaDoMes(core::Data_SubtrairMeses(4, shell::vDataHoje)));
-    Data2->Date(shell::vDataHoje);
-    Procura->Clear();
-    edProduto2->Clear();
-    EdtlProduto_Nome->Clear();
-    ComboLOJA->ItemIndex(std::clamp(StrToIntDef(shell::vCfg_LOJA, 0), 0, cLojas));
-    RGLoja->ItemIndex(1);
-    RGLojaClick(RGLoja);
-    MudarChave();
-    Lista.Preencher([](TDataSet& d) {
-        static_cast<TVirtualTable&>(d).EmptyTable();
-        return true;
-    });
-}
-
-void TFrmPesquisaDePedi01_Tipo3ParaDevolver::RGLojaClick(TObject*)
-{
-    const bool uma = RGLoja->ItemIndex() == 1;
-    ComboLOJA->Visible(uma);
-    lbloja->Visible(uma);
-}
-
-void TFrmPesquisaDePedi01_Tipo3ParaDevolver::cbxOpcoesChange(TObject*)
-{
-    // The component cleared the text, gave it the kind's length and the focus.
-}
-
-TTipo3ParaDevolverFiltro TFrmPesquisaDePedi01_Tipo3ParaDevolver::Filtro()
-{
-    TTipo3ParaDevolverFiltro f;
-    f.Chave = Chave();
-    f.Texto = Procura->Text();
-    f.Data1 = Data1->Date();
-    f.Data2 = Data2->Date();
-    f.UmaLoja = RGLoja->ItemIndex() == 1;
-    f.Loja = ComboLOJA->Text();
-    if (!edProduto2->Text().empty()) {
-        edProduto2->Text(Tipo3ParaDevolver_CompletarProduto(edProduto2->Text(), shell::vPar_GRADE_UNICA));
-        f.Produto = edProduto2->Text();
-    }
-    return f;
+    PeriodoMostrar(false);
 }
 
 void TFrmPesquisaDePedi01_Tipo3ParaDevolver::btnBuscarClick(TObject*)
 {
-    TTipo3ParaDevolverFiltro f;
-    try {
-        f = Filtro();
-    } catch (const EConvertError&) {
-        core::Msg_Informacao("Data inválida!", core::cCaixaPadrao);
-        if (Data1->CanFocus())
-            Data1->SetFocus();
-        return;
-    }
-    core::TSqlParametros p;
-    const std::string sql = Tipo3ParaDevolver_Sql(f, p);
-    if (!shell::DMMaster)
-        return;
-    TIBCQuery& q = shell::DMMaster->Consulta;
-    const bool abriu = Lista.Preencher([&](TDataSet&) {
-        cdsPedi01.EmptyTable();
-        struct Fechar {
-            TIBCQuery& q;
-            ~Fechar() { q.Close(); }
-        } fechar{q};
-        if (!core::Sql_Abrir(q, sql, p, true))
-            return false;
-        core::Vt_Carregar(q, cdsPedi01, true);
-        return true;
+    Buscar([this](core::TSqlParametros& p) {
+        TTipo3ParaDevolverFiltro f;
+        f.Chave = Chave();
+        f.Texto = Procura->Text();
+        PeriodoLer(f.Data1, f.Data2, f.UmaLoja, f.Loja, f.Produto);
+        return Tipo3ParaDevolver_Sql(f, p);
     });
-    if (abriu && !cdsPedi01.IsEmpty())
-        FocarGrade();
-    else
-        FocarTexto();
-}
-
-void TFrmPesquisaDePedi01_Tipo3ParaDevolver::Data1KeyPress(TObject*, Char& Key)
-{
-    if (Key != core::TECLA_ENTER)
-        return;
-    Key = core::TECLA_NULA;
-    try {
-        if (Data2->CanFocus())
-            Data2->SetFocus();
-    } catch (const std::exception&) {
-        // A field that cannot take the focus now keeps it where it is.
-    }
-}
-
-void TFrmPesquisaDePedi01_Tipo3ParaDevolver::Data2KeyPress(TObject*, Char& Key)
-{
-    if (Key != core::TECLA_ENTER)
-        return;
-    Key = core::TECLA_NULA;
-    btnBuscarClick(btnBuscar);
-}
-
-void TFrmPesquisaDePedi01_Tipo3ParaDevolver::edProduto2Exit(TObject*)
-{
-    Tipo3ParaDevolver_ProdutoSair(edProduto2, EdtlProduto_Nome, false);
-}
-
-void TFrmPesquisaDePedi01_Tipo3ParaDevolver::edProduto2KeyPress(TObject*, Char& Key)
-{
-    if (Key != core::TECLA_ENTER)
-        return;
-    Key = core::TECLA_NULA;
-    // The next control after the product is the search button.
-    if (btnBuscar->CanFocus())
-        btnBuscar->SetFocus();
-}
-
-void TFrmPesquisaDePedi01_Tipo3ParaDevolver::DBGrid1DblClick(TObject*)
-{
-    if (!cdsPedi01.IsEmpty())
-        ModalResult(mrOk);
 }
 
 void TFrmPesquisaDePedi01_Tipo3ParaDevolver::DBGrid1KeyPress(TObject*, Char& Key)
@@ -441,6 +455,7 @@ void TFrmPesquisaDePedi01_Tipo3ParaDevolver::DBGrid1KeyPress(TObject*, Char& Key
     if (Key != core::TECLA_ENTER)
         return;
     Key = core::TECLA_NULA;
+    // Enter in the grid closes with OK even on an empty list: the caller says the choice is not there.
     ModalResult(mrOk);
 }
 

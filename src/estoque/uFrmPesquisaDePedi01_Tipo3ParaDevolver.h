@@ -11,6 +11,7 @@
 #include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Mask.h"
 #include "plataforma/vcl/StdCtrls.h"
+#include <functional>
 #include <string>
 
 namespace estoque {
@@ -59,10 +60,11 @@ TTipo3Produto Tipo3ParaDevolver_Produto(TIBCConnection& pConexao, const std::str
 // code refused is said (as an error with pRecusaComoErro) and the focus kept in the field (EAbort).
 void Tipo3ParaDevolver_ProdutoSair(TEdit* pProduto, TEdit* pNome, bool pRecusaComoErro);
 
-class TFrmPesquisaDePedi01_Tipo3ParaDevolver : public core::TPesquisa {
+// What the searches of goods to take back share: the period, the store and the product under the key and text,
+// Enter walking from one to the next and on to the search, and the chosen row closing with OK.
+class TPesquisaDevolucaoPeriodo : public core::TPesquisa {
 public:
-    explicit TFrmPesquisaDePedi01_Tipo3ParaDevolver(TComponent* AOwner);
-    ~TFrmPesquisaDePedi01_Tipo3ParaDevolver() override;
+    ~TPesquisaDevolucaoPeriodo() override;
 
     TVirtualTable cdsPedi01;
     core::TListaPesquisa Lista{*this, cdsPedi01};  // after the list: the grid lets go of it first
@@ -79,19 +81,41 @@ public:
     TEdit* EdtlProduto_Nome;
 
     void FormCreate(TObject* Sender);
-    void FormShow(TObject* Sender);
     void RGLojaClick(TObject* Sender);
     void cbxOpcoesChange(TObject* Sender);
-    void btnBuscarClick(TObject* Sender);
+    virtual void btnBuscarClick(TObject* Sender) = 0;
     void Data1KeyPress(TObject* Sender, Char& Key);
     void Data2KeyPress(TObject* Sender, Char& Key);
     void edProduto2Exit(TObject* Sender);
     void edProduto2KeyPress(TObject* Sender, Char& Key);
     void DBGrid1DblClick(TObject* Sender);
-    void DBGrid1KeyPress(TObject* Sender, Char& Key);
+    virtual void DBGrid1KeyPress(TObject* Sender, Char& Key) = 0;
+
+protected:
+    // pLarguraNome: the product description's width; pRecusaComoErro: a refused product is said as an error.
+    TPesquisaDevolucaoPeriodo(TComponent* AOwner, const core::TPesquisaAjuste& pAjuste, int pLarguraNome,
+                              bool pRecusaComoErro);
+    // The showing: the last four months up to today, the station's store chosen (pLojaTravada: and fixed), the
+    // texts and the list emptied.
+    void PeriodoMostrar(bool pLojaTravada);
+    // The period, the store and the product of the filter; the product completed in its field.
+    void PeriodoLer(TDateTime& pData1, TDateTime& pData2, bool& pUmaLoja, std::string& pLoja, std::string& pProduto);
+    // The statement's rows in the list, the grid focused when there are some; a date that is not one is said and
+    // Data1 focused.
+    void Buscar(const std::function<std::string(core::TSqlParametros&)>& pSql);
 
 private:
-    TTipo3ParaDevolverFiltro Filtro();
+    bool m_recusaComoErro;
+};
+
+class TFrmPesquisaDePedi01_Tipo3ParaDevolver : public TPesquisaDevolucaoPeriodo {
+public:
+    explicit TFrmPesquisaDePedi01_Tipo3ParaDevolver(TComponent* AOwner);
+    ~TFrmPesquisaDePedi01_Tipo3ParaDevolver() override;
+
+    void FormShow(TObject* Sender);
+    void btnBuscarClick(TObject* Sender) override;
+    void DBGrid1KeyPress(TObject* Sender, Char& Key) override;
 };
 
 extern TFrmPesquisaDePedi01_Tipo3ParaDevolver* FrmPesquisaDePedi01_Tipo3ParaDevolver;
