@@ -34,6 +34,9 @@ namespace {
 constexpr int kProdutos = 100000;
 // Every product gives two lines.
 constexpr int kLinhas = 2 * kProdutos;
+// The runs' names as the library reports them, with their minimum time.
+const char* const kCamada = "TabelaEPharma/Camada/min_time:5.000";
+const char* const kDireta = "TabelaEPharma/Direta/min_time:5.000";
 
 // The bare side's files, beside the module's in the work root.
 const char* const cDiretaTemporario = "C:\\Mervan\\ePharmaDireta\\TabelaPreços.tmp";
@@ -74,7 +77,8 @@ void Carregar(const std::string& arquivo)
               "    insert into PROD01 (CODPROD, DESCR, VENDA, PROMOCAO, INIPROM, FIMPROM, COD_ARTIGO)\n"
               "      values (:p, 'MEDICAMENTO GENÉRICO SOLUÇÃO ORAL ' || :i, 10 + mod(:i, 1000) / 100.0,\n"
               "              iif(mod(:i, 3) = 0, 5 + mod(:i, 500) / 100.0, null),\n"
-              "              iif(mod(:i, 3) = 0, date '2026-03-01', null), iif(mod(:i, 3) = 0, date '2026-03-31', null),\n"
+              "              iif(mod(:i, 3) = 0, date '2026-03-01', null),\n"
+              "              iif(mod(:i, 3) = 0, date '2026-03-31', null),\n"
               "              iif(mod(:i, 2) = 0, 1, 11));\n"
               "    insert into QTDA01 (CODPROD, NUMERO, CODBARRA, LOJA1, TOTAL) values (:p, '001', :e13, 5, 5);\n"
               "    insert into DEVI01 (CODPROD, CODCLIE, DEFEITO, QTEMB) values (:p, '001', :e8, 1);\n"
@@ -152,7 +156,8 @@ void Direto(benchmark::State& st, const std::string* arquivo)
         IAttachment* anexo = Anexar(status, mestre, *arquivo);
         ITransaction* tr = anexo->startTransaction(&status, sizeof kTpbLeitura, kTpbLeitura);
         ComandoDireto c(status, anexo, tr, farmacia::EPharma_TabelaSql());
-        if ((c.entrada->getType(&status, 0) & ~1u) != SQL_TYPE_DATE || (c.saida->getType(&status, 0) & ~1u) != SQL_VARYING)
+        if ((c.entrada->getType(&status, 0) & ~1u) != SQL_TYPE_DATE ||
+            (c.saida->getType(&status, 0) & ~1u) != SQL_VARYING)
             throw std::runtime_error("unexpected columns");
         ISC_DATE dia = mestre->getUtilInterface()->encodeDate(2026, 3, 14);
         std::memcpy(c.msgEntrada.data() + c.entrada->getOffset(&status, 0), &dia, sizeof dia);
@@ -195,8 +200,11 @@ int main(int argc, char** argv)
         core::SqlFD_ConexaoUsar(modulos.fd->ConexaoPrincipal);
         std::filesystem::create_directories(CaminhoReal(farmacia::TDmEPharmaWeb::Pasta()));
 
+        // A run is over a second: a few of them each, so that one pause of the machine does not make the figure.
         benchmark::RegisterBenchmark("TabelaEPharma/Camada", Camada)->Unit(benchmark::kMillisecond)->MinTime(5);
-        benchmark::RegisterBenchmark("TabelaEPharma/Direta", Direto, &arquivo)->Unit(benchmark::kMillisecond)->MinTime(5);
+        benchmark::RegisterBenchmark("TabelaEPharma/Direta", Direto, &arquivo)
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(5);
         RelatorComRazoes relator;
         benchmark::RunSpecifiedBenchmarks(&relator);
         core::SqlFD_ConexaoLiberar(modulos.fd->ConexaoPrincipal);
@@ -206,10 +214,10 @@ int main(int argc, char** argv)
         const size_t linha = farmacia::cEPharmaTabelaLargura + 2;
         std::printf("\nLists: %zu bytes by the module, %zu bytes by the bare client; %s.\n", camada.size(),
                     direta.size(), camada == direta ? "byte-identical" : "DIFFERENT");
-        if (relator.Tempo("TabelaEPharma/Camada") >= 0 && relator.Tempo("TabelaEPharma/Direta") >= 0 &&
+        if (relator.Tempo(kCamada) >= 0 && relator.Tempo(kDireta) >= 0 &&
             (camada != direta || camada.size() != kLinhas * linha))
             throw std::runtime_error("the two lists are not the same " + std::to_string(kLinhas) + " lines");
         std::printf("\nRatio to the bare client interface (same program, same run, same statement):\n");
-        relator.Razao("TabelaEPharma/Camada", "TabelaEPharma/Direta", 2);
+        relator.Razao(kCamada, kDireta, 2);
     });
 }
