@@ -1,6 +1,8 @@
 // uDmEPharmaWeb.cpp
 #include "farmacia/uDmEPharmaWeb.h"
+#include "core/bibliotecaArquivos.h"
 #include "core/bibliotecaDB.h"
+#include "core/bibliotecaData.h"
 #include "core/bibliotecaDBFireDAC.h"
 #include "core/bibliotecaDBFireDACArrayDML.h"
 #include "core/bibliotecaForms.h"
@@ -9,6 +11,7 @@
 #include "core/bibliotecaMoldura.h"
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
+#include "farmacia/uEPharmaTabelaDePrecos.h"
 #include "farmacia/uFrmVenda_EPharmaWeb.h"
 #include "fiscal/bibliotecaEcf.h"
 #include "fiscal/uDmEcf.h"
@@ -375,12 +378,36 @@ void TDmEPharmaWeb::Adm_Abrir(TForm* pChamadoPeloForm)
                                                           });
 }
 
-// The price list the plug-in reads comes with its own work; until then nothing is written and the screen
-// reports the failure.
-bool TDmEPharmaWeb::TabelaDePrecos_Gerar(TForm* pChamadoPeloForm, bool)
+bool TDmEPharmaWeb::TabelaDePrecos_Gerar(TForm* pChamadoPeloForm, bool pGravarTabelaApenasUmaVezPorDia)
 {
-    core::Msg_InformacaoForm(pChamadoPeloForm, "A geração da tabela de preços do ePharma ainda não está disponível!",
-                             core::cCaixaPadrao);
+    --vTabelaDePrecos_Gerar_Count;
+    const std::string lista = Pasta() + "\\" + cEPharmaTabelaArquivo;
+    core::Arquivo_Apagar(cEPharmaTabelaTemporario, true);
+    // Asked for once a day (the flag): an existing list is rebuilt at the first call and then every tenth.
+    if (FileExists(lista) && pGravarTabelaApenasUmaVezPorDia && vTabelaDePrecos_Gerar_Count >= 1)
+        return false;
+    vTabelaDePrecos_Gerar_Count = 10;
+    if (!ePharmaExiste()) {
+        core::Msg_InformacaoForm(pChamadoPeloForm,
+                                 "A pasta do ePharma não foi encontrada,\r\n\"" + Pasta() + "\", verifique!",
+                                 core::cCaixaPadrao);
+        return false;
+    }
+    if (!shell::DmMasterFireDAC)
+        return false;
+    std::string texto, falha;
+    {
+        core::TSqlFDQueryLocal q(shell::DmMasterFireDAC->ConexaoPrincipal);
+        TPinturaSuspensa pintura(pChamadoPeloForm);
+        if (!core::SqlFD_Abrir(*q, EPharma_TabelaSql(),
+                               {{"Dia", TValor::Data(core::Data_SoData(shell::vDataHoje))}}, true))
+            return false;
+        EPharma_TabelaMontar(*q, texto);
+        q->Close();
+    }
+    if (EPharma_TabelaGravar(texto, cEPharmaTabelaTemporario, lista, falha))
+        return true;
+    core::Msg_InformacaoForm(pChamadoPeloForm, falha, core::cCaixaPadrao);
     return false;
 }
 

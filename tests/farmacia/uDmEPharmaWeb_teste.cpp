@@ -421,8 +421,8 @@ TEST_F(EPharma, ComplementoQueFalhaETentadoDeNovoENaoDesfazAVenda)
     EXPECT_GT(logs, 0);
 }
 
-// The administration screen: the day closing sent and its success told; the price list, not yet available, told
-// as a failure; "&Sair" closes it.
+// The administration screen: the day closing sent and its success told; the price list written into the plug-in's
+// folder and told; "&Sair" closes it.
 TEST_F(EPharma, AdministracaoFechamentoETabela)
 {
     fs::create_directories(CaminhoReal(TDmEPharmaWeb::Pasta()));
@@ -441,7 +441,7 @@ TEST_F(EPharma, AdministracaoFechamentoETabela)
                   std::vector<std::string>{"A Função do arquivo de resposta não confere com a da requisição!"});
         gravador.Esquecer();
         ModalTeste::Clicar(*f.btnTabelaDePrecosEnviar);
-        EXPECT_EQ(gravador.Textos().back(), "Houve falha na gravação da tabela de preços!");
+        EXPECT_EQ(gravador.Textos(), std::vector<std::string>{"A tabela de preços foi gravada com sucesso!"});
         EXPECT_TRUE(f.Enabled());
         ModalTeste::Clicar(*f.btnAdmSair);
     });
@@ -449,7 +449,7 @@ TEST_F(EPharma, AdministracaoFechamentoETabela)
     EXPECT_TRUE(ModalTeste::NaoUsados().empty());
     ASSERT_EQ(plugin->DaFuncao("10").size(), 2u);
     EXPECT_EQ(plugin->DaFuncao("10")[0][0].substr(4), "1020");
-    EXPECT_FALSE(fs::exists(CaminhoReal(TDmEPharmaWeb::Pasta() + "\\TabelaPreços.txt")));
+    EXPECT_TRUE(fs::exists(CaminhoReal(TDmEPharmaWeb::Pasta() + "\\TabelaPreços.txt")));
 }
 
 } // namespace epharma_teste
