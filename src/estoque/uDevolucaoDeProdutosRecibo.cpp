@@ -90,8 +90,8 @@ TDevolucaoDeProdutosRecibo::TDevolucaoDeProdutosRecibo(TComponent* pDono)
         const char *titulo, *campo;
         TAlignment alinhamento;
     } cols[] = {{0, 80, "Produto", "lk_Codigo", taLeftJustify},
-                {84, 360, "", "Descricao", taLeftJustify},
-                {450, 80, "Quantidade", "Qtdade", taRightJustify},
+                {84, 340, "", "Descricao", taLeftJustify},
+                {430, 100, "Quantidade", "Qtdade", taRightJustify},
                 {540, 80, "Produto", "Preco", taRightJustify},
                 {630, 80, "Produto", "PrecoTotal", taRightJustify}};
     for (const auto& c : cols) {

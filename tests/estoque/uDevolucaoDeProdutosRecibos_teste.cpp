@@ -1,6 +1,7 @@
 #include "estoque/uDevolucaoDeProdutosRecibos.h"
 #include "apoio/ProxyDeTeste.h"
 #include "apoio/ServidorDeTeste.h"
+#include "financeiro/NoServidorDeTeste.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaTexto.h"
 #include "estado/EmpresaPerfil.h"
@@ -358,29 +359,8 @@ TEST_F(RecibosDaDevolucao, BotoesDaTela)
 
 // ---------------------------------------------------------------- a lost commit answer, on the test server
 
-class RecibosNoServidor : public ComOsMestres {
-protected:
-    void SetUp() override
-    {
-        ComOsMestres::SetUp();
-        banco = BancoDeTeste::NoServidor();
-        if (!banco)
-            GTEST_SKIP() << "MERVAN_FB_SERVIDOR not set: no server to test against";
-    }
-    void TearDown() override
-    {
-        banco.reset();
-        ComOsMestres::TearDown();
-    }
-    std::string Ler(const std::string& sql)
-    {
-        TIBCQuery q(banco->Conexao());
-        q.SQL(sql);
-        q.Open();
-        return q.Fields(0).AsString();
-    }
-    std::unique_ptr<BancoDeTeste> banco;
-};
+// The lost-commit fixture of the receivables' tests serves here unchanged.
+using RecibosNoServidor = FinanceiroNoServidor;
 
 // The credit rows landed but the answer never came: read back by the return's number they are told as written.
 TEST_F(RecibosNoServidor, RespostaPerdidaLidaPeloNumero)
