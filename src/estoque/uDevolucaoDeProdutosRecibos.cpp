@@ -185,7 +185,7 @@ bool ImprimeComprovanteTroca(TForm* pForm, const TComprovanteTroca& d)
         return true;
     const std::vector<std::string> linhas = ComprovanteTroca_Linhas(pForm, d, fiscal::NFCePrint_Colunas(pForm, 48));
     if (shell::vCfg_NFCe || shell::vCfg_SAT)
-        return fiscal::NFCePrint_Imprimir(pForm, d.Loja, linhas, 3, false, 1);
+        return fiscal::NFCePrint_Imprimir(pForm, shell::vCfg_LOJA, linhas, 3, false, 1);
     return fiscal::Ecf_RelatorioGerencialImprimir(pForm, linhas, 1);
 }
 
