@@ -227,6 +227,12 @@ TEST_F(RecibosDaDevolucao, DeclaracaoPeloClienteEVolumes)
     // A narrow printer narrows the description, never below 15; the quantity without its sign.
     const Lista l = Recibo_Linhas(ComprovanteTroca_Linhas(nullptr, base, 40));
     EXPECT_TRUE(Recibo_Contem(l, "00001001 camisa polo    10,00   1   10,00")) << Texto(l);
+    // The company WQY gives the quantity one more column, taken from the description.
+    const std::string perfil = estado::empresa.vEmpresaIni;
+    estado::empresa.vEmpresaIni = "WQY";
+    const Lista w = Recibo_Linhas(ComprovanteTroca_Linhas(nullptr, base, 48));
+    estado::empresa.vEmpresaIni = perfil;
+    EXPECT_TRUE(Recibo_Contem(w, "00001001 camisa polo" + std::string(8, ' ') + " 10,00    1   10,00")) << Texto(w);
 }
 
 TEST_F(RecibosDaDevolucao, DeclaracaoComoRelatorioGerencialNaImpressoraFiscal)
