@@ -820,15 +820,22 @@ void TfrmDevolucaoDeProdutos::DBGrid1KeyDown(TObject*, Word& Key, TShiftState Sh
 }
 
 // ---- receipts and NF-e: the least seam, filled with their own work.
+namespace {
+
+// A receipt's button is off while it prints, on again however it ends.
+struct TBotaoOcupado {
+    explicit TBotaoOcupado(TSpeedButton* pBotao) : b(pBotao) { b->Enabled(false); }
+    ~TBotaoOcupado() { b->Enabled(true); }
+    TSpeedButton* b;
+};
+
+} // namespace
+
 void TfrmDevolucaoDeProdutos::btnReciboCreditoClick(TObject*)
 {
     if (!DevolucaoMostrada() || !vItens)
         return;
-    btnReciboCredito->Enabled(false);
-    struct Reabilitar {
-        TSpeedButton* b;
-        ~Reabilitar() { b->Enabled(true); }
-    } reabilitar{btnReciboCredito};
+    const TBotaoOcupado ocupado{btnReciboCredito};
     TDevolucaoDocumento cab = m_cab;
     cab.CriarCredito = cbCriarCredito->Checked();
     cab.CriarEnvioParaAnalise = cbEnviarParaAnalise->Checked();
@@ -845,11 +852,7 @@ void TfrmDevolucaoDeProdutos::btnReciboTrocaClick(TObject*)
 {
     if (!DevolucaoMostrada() || !vItens)
         return;
-    btnReciboTroca->Enabled(false);
-    struct Reabilitar {
-        TSpeedButton* b;
-        ~Reabilitar() { b->Enabled(true); }
-    } reabilitar{btnReciboTroca};
+    const TBotaoOcupado ocupado{btnReciboTroca};
     TDevolucaoDeProdutosRecibos recibos(ConexaoDaDevolucao());
     TComprovanteTroca d;
     if (recibos.LerComprovante(m_cab.Pedido, vItens->CdsMovi01, shell::vDataHoje, d))
