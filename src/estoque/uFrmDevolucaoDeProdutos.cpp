@@ -15,6 +15,7 @@
 #include "core/bibliotecaTeclas.h"
 #include "core/bibliotecaTexto.h"
 #include "core/uBibliotecaImagens.h"
+#include "estoque/uDevolucaoDeProdutosRecibo.h"
 #include "estoque/uFrmTransferenciaDeProdutosItens.h"
 #include "estoque/ufrmPesquisaDeDevolucao.h"
 #include "estoque/ufrmPesquisaDePedi01_Tipo1ParaDevolver.h"
@@ -819,9 +820,60 @@ void TfrmDevolucaoDeProdutos::DBGrid1KeyDown(TObject*, Word& Key, TShiftState Sh
 }
 
 // ---- receipts and NF-e: the least seam, filled with their own work.
-void TfrmDevolucaoDeProdutos::btnReciboCreditoClick(TObject*) {}
-void TfrmDevolucaoDeProdutos::btnReciboTrocaClick(TObject*) {}
-void TfrmDevolucaoDeProdutos::btnReciboClick(TObject*) {}
+namespace {
+
+// A receipt's button is off while it prints, on again however it ends.
+struct TBotaoOcupado {
+    explicit TBotaoOcupado(TSpeedButton* pBotao) : b(pBotao) { b->Enabled(false); }
+    ~TBotaoOcupado() { b->Enabled(true); }
+    TSpeedButton* b;
+};
+
+} // namespace
+
+void TfrmDevolucaoDeProdutos::btnReciboCreditoClick(TObject*)
+{
+    if (!DevolucaoMostrada() || !vItens)
+        return;
+    const TBotaoOcupado ocupado{btnReciboCredito};
+    TDevolucaoDocumento cab = m_cab;
+    cab.CriarCredito = cbCriarCredito->Checked();
+    cab.CriarEnvioParaAnalise = cbEnviarParaAnalise->Checked();
+    core::Sql_UltimoErro.clear();
+    TDevolucaoDeProdutosRecibos recibos(ConexaoDaDevolucao());
+    const TReciboCreditoResultado r =
+        recibos.ReciboCredito(this, TransacaoDaDevolucao(), cab, m_mostrada.CriarEnvioParaAnaliseResposta,
+                              dbCliente->Text(), dbObs->Text(), vItens->CdsMovi01);
+    if (r == TReciboCreditoResultado::NaoGravado && !core::Sql_UltimoErro.empty())
+        core::Msg_InformacaoForm(this, core::Sql_UltimoErro, core::cCaixaPadrao);
+}
+
+void TfrmDevolucaoDeProdutos::btnReciboTrocaClick(TObject*)
+{
+    if (!DevolucaoMostrada() || !vItens)
+        return;
+    const TBotaoOcupado ocupado{btnReciboTroca};
+    TDevolucaoDeProdutosRecibos recibos(ConexaoDaDevolucao());
+    TComprovanteTroca d;
+    if (recibos.LerComprovante(m_cab.Pedido, vItens->CdsMovi01, shell::vDataHoje, d))
+        ImprimeComprovanteTroca(this, d);
+}
+
+void TfrmDevolucaoDeProdutos::btnReciboClick(TObject*)
+{
+    if (Inserindo() || Editando()) {
+        core::Msg_ErroForm(this, kDevSalvarPrimeiro, core::cCaixaPadrao);
+        return;
+    }
+    if (!DevolucaoMostrada() || !vItens) {
+        core::Msg_ErroForm(this, kDevSemPedido, core::cCaixaPadrao);
+        return;
+    }
+    TComponent dono(nullptr);
+    TDevolucaoDeProdutosRecibo recibo(&dono);
+    if (recibo.Carregar(ConexaoDaDevolucao(), m_cab.Pedido, vItens->CdsMovi01))
+        recibo.Visualizar();
+}
 void TfrmDevolucaoDeProdutos::TbNFeClick(TObject*) {}
 void TfrmDevolucaoDeProdutos::TbNFeImprimirDanfeClick(TObject*) {}
 void TfrmDevolucaoDeProdutos::TbNFeCancelaClick(TObject*) {}

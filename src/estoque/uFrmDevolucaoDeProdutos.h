@@ -5,6 +5,7 @@
 #pragma once
 #include "estoque/uDevolucaoDeProdutos.h"
 #include "estoque/uDevolucaoDeProdutosItens.h"
+#include "estoque/uDevolucaoDeProdutosRecibos.h"
 #include "estoque/uDevolucaoDeProdutosSalvar.h"
 #include "plataforma/dados/grade.h"
 #include "plataforma/vcl/Buttons.h"
