@@ -5,13 +5,16 @@
 #include "apoio/GravadorMensagens.h"
 #include "encomendas/uEncomendasJuxImpressao.h"
 #include "encomendas/uFrmFecharEncomendasJux.h"
+#include "encomendas/uFrmFecharEncomendasJux_Parcela.h"
 #include "plataforma/escritorio/Documento.h"
 #include "plataforma/escritorio/DocxDeTeste.h"
+#include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/windows/Pastas.h"
 #include "shell/MestreDeTeste.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uDmPedido.h"
+#include "shell/uEmpresaPerfil.h"
 #include "shell/uParametros.h"
 #include <QFile>
 #include <cstdlib>
@@ -237,6 +240,65 @@ TEST_F(ContratoAutoEscola, SemModeloAvisaEFalhaSemPerderOPedido)
     EXPECT_NE(g.Caixas()[0].texto.find("ContratoAutoEscola.docx"), std::string::npos) << g.Caixas()[0].texto;
     EXPECT_TRUE(dm->cdsMovi01.IsEmpty());
     EXPECT_TRUE(dm->cdsPedi01.IsEmpty());
+}
+
+// The OK of the closing screen at a driving school: the order is saved once and its contract printed from the
+// work root's template; without the template the order stays saved, the closing ends and the print is logged failed.
+TEST_F(ContratoAutoEscola, SalvarImprimeOContratoOuRegistraAFalha)
+{
+    shell::vCfg_Venda_CliPadrao = "000001";
+    shell::vCfg_POSSUI_BALANCA = false;
+    shell::vLojaMod_FrmRestaurante = false;
+    shell::vCfg_COPIAS_ORCAMENTO = 1;
+    shell::vPar_TpNegAutoEscola = true;
+    const std::string modelo = CaminhoReal(cContratoAutoEscolaModelo);
+    std::filesystem::create_directories(std::filesystem::path(modelo).parent_path());
+    docx_teste::GravarDocx(modelo, docx_teste::Paragrafo({"Pedido <PEDI01.PEDIDO>: <PEDI01.VALOR>"}));
+    ModalTeste::Escopo modais;
+    for (const bool comModelo : {true, false}) {
+        SCOPED_TRACE(comModelo);
+        // A driving school's installments go through the editor: taken as the condition made them.
+        ModalTeste::Registrar<TFrmFecharEncomendasJux_Parcela>(
+            [](TFrmFecharEncomendasJux_Parcela& t) { t.btnSairClick(); });
+        if (!comModelo)
+            std::filesystem::remove(modelo);
+        std::filesystem::remove(Impresso());
+        std::string pedido, passo;
+        int r = mrNone;
+        ComImpressora([&] {
+            std::unique_ptr<TFrmFecharEncomendasJux> f(NovoForm<TFrmFecharEncomendasJux>(nullptr));
+            f->pForm_TipoTela = "Encomenda";
+            f->vBruto = f->vBrutoBcDesc = Currency(100);
+            f->vEntr_QtDiaria = Currency(1);
+            f->SetVend01("0001", "");
+            ModalTeste::Registrar<TFrmFecharEncomendasJux>([&](TFrmFecharEncomendasJux& t) {
+                t.CodCondicao->Text("01");
+                t.CodCondicaoExit(t.CodCondicao);
+                if (t.ModalResult() == mrNone)
+                    t.spOKClick();
+                if (t.ModalResult() == mrNone)
+                    t.ModalResult(mrCancel);
+            });
+            r = f->ShowModal();
+            pedido = f->vPedido;
+            passo = f->vImpressaoPasso;
+        });
+        ASSERT_EQ(r, mrOk) << testing::PrintToString(gravador.Textos());
+        ASSERT_FALSE(pedido.empty());
+        EXPECT_EQ(mestre->Ler("select count(*) from PEDI01 where PEDIDO = '" + pedido + "'"), "1");
+        EXPECT_EQ(passo, comModelo ? "Impresso" : "Erro ao imprimir");
+        EXPECT_EQ(std::filesystem::exists(Impresso()), comModelo);
+        if (comModelo) {
+            escritorio::TDocumentoWord lido;
+            lido.Open(Impresso());
+            EXPECT_EQ(lido.Texto(), "Pedido " + pedido + ": 100,00\n");
+        } else {
+            ASSERT_FALSE(gravador.Caixas().empty());
+            EXPECT_NE(gravador.Ultima().texto.find("ContratoAutoEscola.docx"), std::string::npos);
+        }
+        EXPECT_TRUE(dm->cdsMovi01.IsEmpty());
+    }
+    shell::vPar_TpNegAutoEscola = false;
 }
 
 } // namespace uContratoAutoEscola_teste
