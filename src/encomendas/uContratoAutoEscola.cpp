@@ -9,6 +9,8 @@
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uDmPedido.h"
+#include <initializer_list>
+#include <utility>
 
 namespace encomendas {
 
@@ -54,6 +56,13 @@ struct TColunaContrato {
         primeira = false;
     }
 };
+
+void AdicionaColunas(core::TDynamicStringArray& pTags,
+                     std::initializer_list<std::pair<const char*, const TColunaContrato*>> pColunas)
+{
+    for (const auto& [tag, coluna] : pColunas)
+        core::Word_AdicionaTag(pTags, tag, coluna->texto);
+}
 
 void LerContrato(TIBCQuery& q, const std::string& pSql, const core::TSqlParametros& pParametros, const char* pOque)
 {
@@ -105,12 +114,12 @@ void TagsDosItens(core::TDynamicStringArray& pTags, TIBCQuery& q, Currency pTota
         totVl.Mais(ValorOuVazio(l.TotVl));
         total += l.TotVl;
     }
-    core::Word_AdicionaTag(pTags, "<CD.CodProd>", cod.texto);
-    core::Word_AdicionaTag(pTags, "<CD.Numero>", num.texto);
-    core::Word_AdicionaTag(pTags, "<CD.Prod01.Descr>", descr.texto);
-    core::Word_AdicionaTag(pTags, "<CD.Qtdade>", qtdade.texto);
-    core::Word_AdicionaTag(pTags, "<CD.Vl>", vl.texto);
-    core::Word_AdicionaTag(pTags, "<CD.TotVl>", totVl.texto);
+    AdicionaColunas(pTags, {{"<CD.CodProd>", &cod},
+                            {"<CD.Numero>", &num},
+                            {"<CD.Prod01.Descr>", &descr},
+                            {"<CD.Qtdade>", &qtdade},
+                            {"<CD.Vl>", &vl},
+                            {"<CD.TotVl>", &totVl}});
 
     std::string legendas, valores;
     if (total != Currency()) {
@@ -152,16 +161,16 @@ void TagsDasParcelas(core::TDynamicStringArray& pTags, TIBCQuery& q, const std::
         pago.Mais(ValorContrato(q.FieldByName("VL_PAGO").AsCurrency()));
     }
     q.Close();
-    core::Word_AdicionaTag(pTags, "<Rece01.Parcela>", parcela.texto);
-    core::Word_AdicionaTag(pTags, "<Rece01.Dta_Venci>", venci.texto);
-    core::Word_AdicionaTag(pTags, "<Rece01.Loja>", loja.texto);
-    core::Word_AdicionaTag(pTags, "<Rece01.Tipo_Doc.Descricao>", descricao.texto);
-    core::Word_AdicionaTag(pTags, "<Rece01.Tipo_Doc.Tp_DocNome>", tpDoc.texto);
-    core::Word_AdicionaTag(pTags, "<Rece01.Vl_Devi>", devi.texto);
-    core::Word_AdicionaTag(pTags, "<Rece01.Vl_Desc>", desc.texto);
-    core::Word_AdicionaTag(pTags, "<Rece01.Vl_Acresc>", acresc.texto);
-    core::Word_AdicionaTag(pTags, "<Rece01.Vl_Devi_Lig>", deviLig.texto);
-    core::Word_AdicionaTag(pTags, "<Rece01.Vl_Pago>", pago.texto);
+    AdicionaColunas(pTags, {{"<Rece01.Parcela>", &parcela},
+                            {"<Rece01.Dta_Venci>", &venci},
+                            {"<Rece01.Loja>", &loja},
+                            {"<Rece01.Tipo_Doc.Descricao>", &descricao},
+                            {"<Rece01.Tipo_Doc.Tp_DocNome>", &tpDoc},
+                            {"<Rece01.Vl_Devi>", &devi},
+                            {"<Rece01.Vl_Desc>", &desc},
+                            {"<Rece01.Vl_Acresc>", &acresc},
+                            {"<Rece01.Vl_Devi_Lig>", &deviLig},
+                            {"<Rece01.Vl_Pago>", &pago}});
 }
 
 } // namespace

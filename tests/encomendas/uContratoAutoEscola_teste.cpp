@@ -2,6 +2,7 @@
 // two plain items, two installments), the template filled and printed through a stand-in office suite and read
 // back as a package, and the closing screen's print without a template.
 #include "encomendas/uContratoAutoEscola.h"
+#include "apoio/FonteDeTeste.h"
 #include "apoio/GravadorMensagens.h"
 #include "encomendas/uEncomendasJuxImpressao.h"
 #include "encomendas/uFrmFecharEncomendasJux.h"
@@ -17,6 +18,7 @@
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uParametros.h"
 #include <QFile>
+#include <QProcess>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -223,6 +225,29 @@ TEST_F(ContratoAutoEscola, ModeloPreenchidoComLinhasComoParagrafosDaCelula)
     EXPECT_EQ(xml.find("mervan"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(modelo));
     EXPECT_NE(docx_teste::Entrada(modelo, "word/document.xml").find("&lt;CD.CodProd&gt;"), std::string::npos);
+}
+
+// The template make run writes into the demo work root: every tag it holds is one the list fills.
+TEST_F(ContratoAutoEscola, ModeloDaDemoSemTagQueSobre)
+{
+    const std::string modelo = Temporaria() + "/demo/ContratoAutoEscola.docx";
+    QProcess p;
+    p.start("python3", {QString::fromStdString(Teste_PastaDoFonte() + "/scripts/modelo-contrato-autoescola"),
+                        QString::fromStdString(modelo)});
+    if (!p.waitForStarted())
+        GTEST_SKIP() << "python3 is not installed";
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const core::TDynamicStringArray tags = Tags(Currency(700));
+    ComImpressora([&] { ContratoAutoEscola_Imprimir(nullptr, 1, tags, modelo); });
+    escritorio::TDocumentoWord lido;
+    lido.Open(Impresso());
+    const std::string texto = lido.Texto();
+    EXPECT_EQ(texto.find('<'), std::string::npos) << texto;
+    for (const char* parte : {"Contrato nº 01A0000008", "CONTRATANTE: BRUNO ALVES DE SOUZA, CPF 862.883.667-57",
+                              "R$ 700,00 (setecentos reais)", "\n      PRÁTICA DE DIREÇÃO - AULA MOTO\n", "\n392,50\n",
+                              "\nVr Líquido"})
+        EXPECT_NE(texto.find(parte), std::string::npos) << parte << "\n" << texto;
 }
 
 // Without the template the order is saved all the same: the reason is told, the print is answered as failed and
