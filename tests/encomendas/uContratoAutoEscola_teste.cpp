@@ -201,7 +201,11 @@ TEST_F(ContratoAutoEscola, ModeloPreenchidoComLinhasComoParagrafosDaCelula)
     docx_teste::GravarDocx(modelo,
                            docx_teste::Paragrafo({"Contratante: <Clie01.NOME>, <PEDI01.VALOR> (<PEDI01.VALOREXTENSO>)"}) +
                                "<w:tbl><w:tr>" + celula("&lt;CD.CodProd&gt;") + celula("&lt;CD.TotVl&gt;") +
-                               "</w:tr></w:tbl>" + docx_teste::Paragrafo({"<CD.SomaTotVlCaption>"}));
+                               "</w:tr></w:tbl>" + docx_teste::Paragrafo({"<CD.SomaTotVlCaption>"}) +
+                               // Mid-paragraph, in italics, after text of another run: the rest goes on after
+                               // the last row, and the paragraph's identifier is not repeated.
+                               "<w:p w14:paraId=\"0A0B0C0D\"><w:r><w:t>Qtde [</w:t></w:r><w:r><w:rPr><w:i/></w:rPr>"
+                               "<w:t>&lt;CD.Qtdade&gt;] fim</w:t></w:r></w:p>");
     TContratoAutoEscolaCliente hostil = kCliente;
     hostil.Nome = "<b>& \"JOÃO\"";
     const core::TDynamicStringArray tags = Tags(Currency(700), hostil);
@@ -216,11 +220,14 @@ TEST_F(ContratoAutoEscola, ModeloPreenchidoComLinhasComoParagrafosDaCelula)
     EXPECT_EQ(lido.Texto(), "Contratante: <b>& \"JOÃO\", 700,00 (setecentos reais)\n"
                             "\n00081\n00083\n00081\n00082\n"
                             "\n400,00\n51,00\n160,00\n150,00\n"
-                            "Total\nDesconto\nVr Líquido\n");
+                            "Total\nDesconto\nVr Líquido\n"
+                            "Qtde [1\n10\n2\n2\n1] fim\n");
     const std::string xml = docx_teste::Entrada(Impresso(), "word/document.xml");
     EXPECT_NE(xml.find("&lt;b&gt;&amp; \"JOÃO\""), std::string::npos) << xml;
     EXPECT_EQ(Ocorrencias(xml, "<w:jc w:val=\"right\"/>"), 10u) << xml;  // every new paragraph keeps its format
     EXPECT_EQ(Ocorrencias(xml, "<w:tc>"), 2u);
+    EXPECT_EQ(Ocorrencias(xml, "<w:i/>"), 5u) << xml;
+    EXPECT_EQ(Ocorrencias(xml, "0A0B0C0D"), 1u);
     EXPECT_EQ(xml.find("\xC2\x81"), std::string::npos);
     EXPECT_EQ(xml.find("mervan"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(modelo));
