@@ -46,7 +46,7 @@ void TDovrWord::ReplaceTagToValue(const TDynamicStringArray& pListTagAndValue)
         std::string valor = par.substr(igual + 1);
         if (tag.rfind("<Movi01List.", 0) != 0)
             valor = Trim(valor);
-        vDoc->Substituir(tag, valor, false);
+        vDoc->Substituir(tag, valor, false, vCrNovoParagrafo);
     }
 }
 

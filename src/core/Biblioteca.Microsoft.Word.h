@@ -37,6 +37,10 @@ public:
     // without saving and the word processor released. Zero copies prints and shows nothing.
     void DocPrint(TForm* pChamadoPeloForm, int pQtCopias);
 
+    // On: a value's rows separated by a lone CR go one row per paragraph, as the word processor takes a
+    // paragraph mark (a table cell gets one paragraph per row), and U+0081 is an empty row. Off: line breaks.
+    bool vCrNovoParagrafo = false;
+
     std::string vArquivoNome;
     std::unique_ptr<escritorio::TWordApplication> vWordApp;
     std::unique_ptr<escritorio::TDocumentoWord> vDoc;

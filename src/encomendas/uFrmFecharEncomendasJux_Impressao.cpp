@@ -3,12 +3,14 @@
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaMoldura.h"
+#include "encomendas/uContratoAutoEscola.h"
 #include "encomendas/uEncomendasJuxImpressao.h"
 #include "encomendas/uFrmEncomendasJux.h"
 #include "encomendas/uFrmEncomendasJux_RelLocacao.h"
 #include "encomendas/uFrmFecharEncomendasJux.h"
 #include "encomendas/uFrmFecharEncomendasJux_Parcela.h"
 #include "plataforma/sistema/SysUtils.h"
+#include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uDmPedido.h"
 #include "shell/uEmpresaPerfil.h"
@@ -160,12 +162,26 @@ bool TFrmFecharEncomendasJux::ImprimeComandaArtigos()
     return true;
 }
 
-bool TFrmFecharEncomendasJux::ImprimeContratoAutoEscola(TForm*, int)
+bool TFrmFecharEncomendasJux::ImprimeContratoAutoEscola(TForm* pChamadoPeloForm, int pQtCopias)
 {
     TEsvaziarAoFim esvaziar;
-    // The contract document comes with its template filler; until then the order is saved unprinted.
-    core::Msg_EmConstrucao();
-    return false;
+    if (!shell::DmPedido || !shell::DMMaster)
+        return false;
+    const TContratoAutoEscolaCliente cliente{edCliente->Text(),     Lbl_Cpf->Caption(),    Lbl_Endereco->Caption(),
+                                             Lbl_Bairro->Caption(), Lbl_Cidade->Caption(), Lbl_Uf->Caption(),
+                                             Lbl_Cep->Caption()};
+    try {
+        const core::TDynamicStringArray tags =
+            ContratoAutoEscola_Tags(shell::DMMaster->Consulta, shell::vCfg_LOJA, vPedido, cliente,
+                                    TotalLiquido->Value(), ContratoAutoEscola_Itens(shell::DmPedido->cdsMovi01));
+        ContratoAutoEscola_Imprimir(pChamadoPeloForm, pQtCopias, tags);
+    } catch (const std::exception& e) {
+        // The order is saved: the closing ends and logs the print as failed instead of leaving the screen open
+        // for a second save of the same order.
+        core::Msg_InformacaoForm(pChamadoPeloForm, e.what(), core::cCaixaPadrao);
+        return false;
+    }
+    return pQtCopias >= 0;
 }
 
 } // namespace encomendas

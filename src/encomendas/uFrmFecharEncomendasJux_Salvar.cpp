@@ -2,6 +2,7 @@
 // and what follows a saved order (PIX receipts, the print, the rating request, the authorisation e-mail).
 #include "cadastros/Biblioteca.Classes.Movi01.Variaveis.h"
 #include "core/bibliotecaPerguntas.h"
+#include "encomendas/uAutorizacaoDescontoEmail.h"
 #include "encomendas/uEncomendasJuxSalvar.h"
 #include "encomendas/uFrmEncomendasJux.h"
 #include "encomendas/uFrmFecharEncomendasJux.h"
@@ -222,8 +223,18 @@ void TFrmFecharEncomendasJux::AvaliacaoPedir()
 
 bool TFrmFecharEncomendasJux::AutorizacaoDescontoEmail()
 {
-    // The authorisation e-mail comes with its page; until then nothing is sent.
-    return true;
+    const std::string emails = Trim(shell::vPar_Venda_PedidoConfirmacaoEmail);
+    if (!vFrmWebPedirAutorizacao || emails.empty() || !shell::DMMaster)
+        return true;
+    TAutorizacaoDescontoPedido p;
+    p.Pedido = vPedido;
+    p.Vendedor = Vendedor->Text();
+    p.Data = shell::vDataHoje;
+    p.Cliente = edCliente->Text();
+    p.Desconto = edDesconto->Value();
+    if (frmEncomendasJux)
+        p.Itens = AutorizacaoDesconto_Itens(frmEncomendasJux->Cupom);
+    return AutorizacaoDescontoEnviar(this, shell::DMMaster->Consulta, emails, p);
 }
 
 } // namespace encomendas

@@ -61,14 +61,27 @@ void TextosDoParagrafo(pugi::xml_node no, std::vector<pugi::xml_node>& textos)
 
 // Writes the text into the run's w:t; line breaks become w:br and tabs w:tab after it, in the same run, so
 // they keep its formatting. Characters XML cannot hold are left out.
-void GravarTexto(pugi::xml_node t, const QString& texto)
+// Where a paragraph is to end, until PartirNasMarcas splits it there.
+constexpr const char* kMarcaParagrafo = "mervan-fim-de-paragrafo";
+constexpr char16_t kFimDeParagrafo = 0xFFFF;  // never kept as text, so it cannot come from the value
+
+void GravarTexto(pugi::xml_node t, const QString& texto, bool crParagrafo)
 {
-    QString limpo = texto;
+    QString limpo;
+    if (crParagrafo) {
+        for (qsizetype i = 0; i < texto.size(); ++i) {
+            if (texto[i] == QChar('\r') && (i + 1 == texto.size() || texto[i + 1] != QChar('\n')))
+                limpo += QChar(kFimDeParagrafo);
+            else if (texto[i] != QChar(0x81))
+                limpo += texto[i];
+        }
+    } else
+        limpo = texto;
     limpo.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QChar('\r'), QChar('\n'));
     std::vector<std::pair<char, QString>> pecas{{'t', QString()}};
     for (QChar c : limpo) {
-        if (c == QChar('\n') || c == QChar('\t')) {
-            pecas.push_back({c == QChar('\n') ? 'b' : 'a', QString()});
+        if (c == QChar('\n') || c == QChar('\t') || c == QChar(kFimDeParagrafo)) {
+            pecas.push_back({c == QChar('\n') ? 'b' : c == QChar('\t') ? 'a' : 'p', QString()});
             pecas.push_back({'t', QString()});
         } else if (c.unicode() >= 0x20 && c.unicode() < 0xFFFE)
             pecas.back().second += c;
@@ -77,7 +90,10 @@ void GravarTexto(pugi::xml_node t, const QString& texto)
     for (size_t i = 0; i < pecas.size(); ++i) {
         pugi::xml_node alvo = t;
         if (i > 0) {
-            const char* nome = pecas[i].first == 'b' ? "w:br" : pecas[i].first == 'a' ? "w:tab" : "w:t";
+            const char* nome = pecas[i].first == 'b'   ? "w:br"
+                               : pecas[i].first == 'a' ? "w:tab"
+                               : pecas[i].first == 'p' ? kMarcaParagrafo
+                                                       : "w:t";
             if (pecas[i].first == 't' && pecas[i].second.isEmpty())
                 continue;
             alvo = t.parent().insert_child_after(nome, ultimo);
@@ -92,7 +108,41 @@ void GravarTexto(pugi::xml_node t, const QString& texto)
     }
 }
 
-int SubstituirNoParagrafo(pugi::xml_node p, const QString& alvo, const QString& novo, Qt::CaseSensitivity caixa)
+// The paragraph split at the mark: at every level from the mark's parent up to the paragraph a copy of the
+// element (its attributes and properties) goes right after it and takes what followed. Answers the new paragraph.
+pugi::xml_node PartirEm(pugi::xml_node p, pugi::xml_node marca)
+{
+    pugi::xml_node ponto = marca, copia;
+    for (pugi::xml_node nivel = marca.parent();; nivel = nivel.parent()) {
+        copia = nivel.parent().insert_child_after(nivel.name(), nivel);
+        for (pugi::xml_attribute a : nivel.attributes()) {
+            const std::string_view nome = a.name();
+            // Identifiers of a paragraph must stay unique.
+            if (nome.find("paraId") == std::string_view::npos && nome.find("textId") == std::string_view::npos)
+                copia.append_attribute(a.name()).set_value(a.value());
+        }
+        const pugi::xml_node propriedades = nivel.first_child();
+        if (std::string_view(propriedades.name()) == "w:rPr" || std::string_view(propriedades.name()) == "w:pPr")
+            copia.append_copy(propriedades);
+        while (pugi::xml_node seguinte = ponto.next_sibling())
+            copia.append_move(seguinte);
+        if (nivel == p)
+            break;
+        ponto = nivel;
+    }
+    marca.parent().remove_child(marca);
+    return copia;
+}
+
+void PartirNasMarcas(pugi::xml_node p)
+{
+    const auto eMarca = [](pugi::xml_node n) { return std::string_view(n.name()) == kMarcaParagrafo; };
+    while (pugi::xml_node marca = p.find_node(eMarca))
+        p = PartirEm(p, marca);
+}
+
+int SubstituirNoParagrafo(pugi::xml_node p, const QString& alvo, const QString& novo, Qt::CaseSensitivity caixa,
+                          bool crParagrafo)
 {
     std::vector<pugi::xml_node> nos;
     TextosDoParagrafo(p, nos);
@@ -142,7 +192,9 @@ int SubstituirNoParagrafo(pugi::xml_node p, const QString& alvo, const QString& 
     }
     for (size_t k = 0; k < nos.size(); ++k)
         if (mudou[k])
-            GravarTexto(nos[k], textos[k]);
+            GravarTexto(nos[k], textos[k], crParagrafo);
+    if (crParagrafo && vezes > 0)
+        PartirNasMarcas(p);
     return vezes;
 }
 
@@ -264,7 +316,8 @@ void TDocumentoWord::Add(const std::string& modelo)
     }
 }
 
-int TDocumentoWord::Substituir(const std::string& texto, const std::string& novo, bool diferenciarCaixa)
+int TDocumentoWord::Substituir(const std::string& texto, const std::string& novo, bool diferenciarCaixa,
+                               bool crParagrafo)
 {
     const QString alvo = Qs(texto);
     if (alvo.isEmpty())
@@ -276,7 +329,7 @@ int TDocumentoWord::Substituir(const std::string& texto, const std::string& novo
         if (!p->xml)
             continue;
         for (const auto& x : p->xml->select_nodes("//w:p"))
-            vezes += SubstituirNoParagrafo(x.node(), alvo, por, caixa);
+            vezes += SubstituirNoParagrafo(x.node(), alvo, por, caixa, crParagrafo);
     }
     return vezes;
 }

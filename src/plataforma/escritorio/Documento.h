@@ -40,8 +40,11 @@ public:
     // Content.Find.Execute with replace-all: every occurrence of texto in the body, headers and footers becomes
     // novo; without diferenciarCaixa letter case is ignored. A text split over several runs of a paragraph is
     // found too; the replacement takes the first run's formatting. Line breaks of novo stay line breaks and
-    // tabs stay tabs. Answers how many were replaced.
-    int Substituir(const std::string& texto, const std::string& novo, bool diferenciarCaixa);
+    // tabs stay tabs. Answers how many were replaced. With crParagrafo a lone CR of novo (not followed by LF)
+    // ends the paragraph as the word processor's paragraph mark does: the rest goes on in a new paragraph of the
+    // same formatting (a table cell gets one paragraph per row), and U+0081 stands for an empty row.
+    int Substituir(const std::string& texto, const std::string& novo, bool diferenciarCaixa,
+                   bool crParagrafo = false);
     // The text of the body, paragraphs ending in "\n", line breaks as "\n" and tabs as "\t" (for checks).
     std::string Texto() const;
 

@@ -1,8 +1,10 @@
 #include "plataforma/web/Mail.h"
 #include "plataforma/sistema/Base64.h"
+#include "plataforma/sistema/Cp1252.h"
 #include "plataforma/sistema/SysUtils.h"
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <curl/curl.h>
@@ -128,8 +130,40 @@ std::string LerArquivo(const std::string& caminho)
     return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
+// An HTML page that declares ISO-8859-1 goes in it, so that the part's charset and the page's own agree: each
+// character becomes its byte, one outside the set a character reference the page reads back as it was.
+bool DeclaraLatin1(const std::string& html)
+{
+    std::string minusculo = html;
+    std::transform(minusculo.begin(), minusculo.end(), minusculo.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return minusculo.find("charset=iso-8859-1") != std::string::npos;
+}
+
+std::string ParaLatin1(const std::string& texto)
+{
+    std::string r;
+    for (size_t i = 0; i < texto.size();) {
+        char32_t c = 0;
+        const size_t n = Utf8LerCaractere(texto, i, c);
+        if (n == 0) {  // not UTF-8: an 8-bit byte already
+            r += texto[i++];
+            continue;
+        }
+        i += n;
+        if (c < 0x100)
+            r += char(c);
+        else
+            r += "&#" + std::to_string(uint32_t(c)) + ";";
+    }
+    return r;
+}
+
 std::string ParteDeTexto(const std::string& texto, bool html)
 {
+    if (html && DeclaraLatin1(texto))
+        return "Content-Type: text/html; charset=ISO-8859-1\r\nContent-Transfer-Encoding: base64\r\n\r\n" +
+               Base64EmLinhas(ParaLatin1(texto));
     return std::string("Content-Type: ") + (html ? "text/html" : "text/plain") +
            "; charset=UTF-8\r\nContent-Transfer-Encoding: base64\r\n\r\n" + Base64EmLinhas(texto);
 }
