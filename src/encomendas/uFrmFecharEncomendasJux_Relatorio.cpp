@@ -27,6 +27,7 @@ constexpr int cLinha = 21;         // header rows
 constexpr int cLinhaTotal = 17;    // totals rows
 constexpr int cFotoLargura = 50;   // the photo column
 constexpr int cFotoAltura = 45;    // an item band with a picture
+constexpr int cAlturaAmbiente = 62; // the item band as designed, environment caption above the texts
 
 std::string ValorA4(Currency v) { return core::FormataCurrCasas(2, v, true); }
 
@@ -57,8 +58,8 @@ TQRShape* PontilhadoA4(TComponent* pDono, TQRCustomBand* pBanda, int pY)
 
 TQRBand* BandaA4(TQuickRep* pRel, TQRBandType pTipo, int pAltura)
 {
+    // made inside the report, the band is its own
     auto* b = new TQRBand(pRel, pTipo);
-    b->Parent(pRel);
     b->Height(pAltura);
     return b;
 }
@@ -192,7 +193,7 @@ void TFrmFecharEncomendasJux_Relatorio::MontarItens()
         core::QuickRep_ShapeLarguraDaBanda(*b, *abaixo);
     };
 
-    QRSubDetail1 = BandaA4(QuickRep1, rbDetail, 62);
+    QRSubDetail1 = BandaA4(QuickRep1, rbDetail, cAlturaAmbiente);
     QRSubDetail1->Name("QRSubDetail1");
     QrLblAmbiente = RotuloA4(this, QRSubDetail1, 0, 3, "", 700, taCenter, true);
     TQRShape* ambAcima = PontilhadoA4(this, QRSubDetail1, 0);
@@ -242,13 +243,10 @@ void TFrmFecharEncomendasJux_Relatorio::MontarItens()
                 core::QuickRep_ShapeLarguraDaBanda(*b, *ambAcima);
                 core::QuickRep_ShapeLarguraDaBanda(*b, *ambAbaixo);
             }
+            // The band keeps its design height, the texts under the caption's place.
             QRImage1->Top(20);
-            topoTexto = 20 + (Opcoes.MostrarFoto ? 14 : 0);
-            b->Height(mostrar || Opcoes.MostrarFoto ? 62 : 20 + alturaTexto);
-            if (!mostrar && !Opcoes.MostrarFoto) {
-                topoTexto = 0;
-                b->Height(alturaTexto);
-            }
+            topoTexto = 20;
+            b->Height(cAlturaAmbiente);
         } else {
             for (TQRPrintable* c : std::initializer_list<TQRPrintable*>{QrLblAmbiente, ambAcima, ambAbaixo})
                 c->Enabled(false);
@@ -397,40 +395,6 @@ void TFrmFecharEncomendasJux_Relatorio::Carregar(const TRelatorioEncomenda& pDad
     }
     for (TQRMemo* m : {QRMemoVenci, QRMemoValor, QRMemoDoc})
         m->Enabled(!Dados.Parcelas.empty());
-}
-
-void TFrmFecharEncomendasJux_Relatorio::setCdsPedi01_Clie01(const std::string& pCodClie,
-                                                            const std::string& pClie01_Nome,
-                                                            const std::string& pClie01_CnpjCpf)
-{
-    Dados.Cabecalho.setCdsPedi01_Clie01(pCodClie, pClie01_Nome, pClie01_CnpjCpf);
-}
-
-void TFrmFecharEncomendasJux_Relatorio::setCdsPedi01_Clie01End(const std::string& pClie01_Ende,
-                                                               const std::string& pClie01_Bairro,
-                                                               const std::string& pClie01_Cep,
-                                                               const std::string& pClie01_Uf,
-                                                               const std::string& pClie01_Cidade)
-{
-    Dados.Cabecalho.setCdsPedi01_Clie01End(pClie01_Ende, pClie01_Bairro, pClie01_Cep, pClie01_Uf, pClie01_Cidade);
-}
-
-void TFrmFecharEncomendasJux_Relatorio::setCdsPedi01_RespTecnico(const std::string& pVendedor,
-                                                                 const std::string& pVend01_NomeVend)
-{
-    Dados.Cabecalho.setCdsPedi01_RespTecnico(pVendedor, pVend01_NomeVend);
-}
-
-void TFrmFecharEncomendasJux_Relatorio::setCdsPedi01_Vendedor(const std::string& pVendedor,
-                                                              const std::string& pVend01_NomeVend)
-{
-    Dados.Cabecalho.setCdsPedi01_Vendedor(pVendedor, pVend01_NomeVend);
-}
-
-void TFrmFecharEncomendasJux_Relatorio::setCdsPedi01_Condicao(const std::string& pCondicao,
-                                                              const std::string& pCond01_Descr)
-{
-    Dados.Cabecalho.setCdsPedi01_Condicao(pCondicao, pCond01_Descr);
 }
 
 void TFrmFecharEncomendasJux::ImprimeRelatorio()

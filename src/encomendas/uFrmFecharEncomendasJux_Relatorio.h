@@ -23,21 +23,11 @@ public:
     // The items the detail band walks, one row per printed item (Indice points into Dados.Itens).
     TVirtualTable CdsMovi01;
 
-    // What prints, read once by Carregar.
+    // What prints, read once by Carregar (the header record with its setters is Dados.Cabecalho).
     TRelatorioEncomenda Dados;
     TRelatorioOpcoes Opcoes;
     // Lays the order out; the store text and logo are read here too.
     void Carregar(const TRelatorioEncomenda& pDados, const TRelatorioOpcoes& pOpcoes);
-
-    // The header's setters, over Dados.Cabecalho.
-    void setCdsPedi01_Clie01(const std::string& pCodClie, const std::string& pClie01_Nome,
-                             const std::string& pClie01_CnpjCpf);
-    void setCdsPedi01_Clie01End(const std::string& pClie01_Ende, const std::string& pClie01_Bairro,
-                                const std::string& pClie01_Cep, const std::string& pClie01_Uf,
-                                const std::string& pClie01_Cidade);
-    void setCdsPedi01_RespTecnico(const std::string& pVendedor, const std::string& pVend01_NomeVend);
-    void setCdsPedi01_Vendedor(const std::string& pVendedor, const std::string& pVend01_NomeVend);
-    void setCdsPedi01_Condicao(const std::string& pCondicao, const std::string& pCond01_Descr);
 
 private:
     void MontarCabecalho();

@@ -293,4 +293,32 @@ TEST_F(RelatorioDoPedido, SemParcelasEComPrecoLiquido)
     EXPECT_EQ(linha.find("3,02"), std::string::npos) << linha;
 }
 
+// Items of one environment with environments separated, for a company that captions them: one caption, above the
+// first item only; photos off move the code and description into the photo column.
+TEST_F(RelatorioDoPedido, UmaLegendaDeAmbiente)
+{
+    TRelatorioEncomenda d;
+    d.Cabecalho.Pedido = "01E0000007";
+    for (const char* cod : {"00003", "00004"}) {
+        TRelatorioItem i;
+        i.Ambiente = "SALA DE JANTAR";
+        i.CodProd = cod;
+        i.Numero = "001";
+        i.lkProd01_Descr = std::string("PRODUTO ") + cod;
+        i.Qtdade = 1;
+        i.Preco = i.Preco_Bruto = Currency::DeDouble(10);
+        i.Calcular();
+        d.Itens.push_back(i);
+    }
+    TRelatorioOpcoes qov;
+    qov.SepararAmbientes = qov.AmbientePorEmpresa = qov.RespTecnico = true;
+    const std::string texto = Pdf(d, qov);
+    size_t n = 0;
+    for (size_t p = texto.find("SALA DE JANTAR\n"); p != std::string::npos; p = texto.find("SALA DE JANTAR\n", p + 1))
+        ++n;
+    EXPECT_EQ(n, 1u) << texto;
+    EXPECT_LT(texto.find("SALA DE JANTAR\n"), texto.find("00003001")) << texto;
+    EXPECT_NE(texto.find("00004001"), std::string::npos) << texto;
+}
+
 } // namespace uEncomendasJuxRelatorio_teste
