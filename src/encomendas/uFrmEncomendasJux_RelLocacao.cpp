@@ -119,6 +119,10 @@ TQuickRep* Relatorio(TComponent* pDono, const std::string& pTitulo)
 {
     auto* r = new TQuickRep(pDono);
     r->ReportTitle(pTitulo);
+    // Letter-size portrait pages.
+    r->Page().Width = 215.9;
+    r->Page().Length = 279.4;
+    r->Page().Orientation = poPortrait;
     return r;
 }
 
@@ -162,20 +166,65 @@ std::string RelLocacao_Vencimento(TDateTime pVenci, TDateTime pPagto)
     return UpperCase("Pagamento efetuado em: " + core::Data_Texto(pPagto));
 }
 
+std::string RelLocacao_TextoCaucao(Currency pCaucao)
+{
+    return "Como garantia da devolução dos  produtos locados em  perfeito estado e uso,  fica ajustado  que a\r\n"
+           "Locadora emitirá em prol da Locadora o equivalente a R$ " +
+           core::CompletaEspacosEsquerda(Valor(pCaucao), 13) +
+           ", a  título de cheque caução,\r\n"
+           "que será devolvido no estabelecimento da Locadora um dia após a devolução dos bens locados,\r\n"
+           "mediante a troca por outro título de igual valor, ou retido até a reposição dos bens devolvidos\r\n"
+           "em desacordo com o que foi entregue (danificados ou faltantes), cujo valor a Locatária pagará\r\n"
+           "conforme a tabela de preços da Locadora.";
+}
+
+std::string RelLocacao_TermoDeclara(const std::string& pPedido, const std::string& pDtaProc,
+                                    const std::string& pDtaProducao)
+{
+    return "Referido termo integra ao instrumento principal denominado contrato de locação sob o nº (" +
+           core::CompletaEspacosEsquerda(pPedido, 10) + ").\r\n" + pDtaProc + "-" + pDtaProducao +
+           "., onde as partes abaixo identificadas ou representadas por seus prepostos,\r\n"
+           "declaram o recebimento em perfeito estado de uso dos seguintes bens:";
+}
+
+std::string RelLocacao_DeclaroQueConferi(const std::string& pPedido)
+{
+    return "Eu_____________________________________________, declaro que conferi e atestei o perfeito estado de\r\n"
+           "todo o material citado neste contrato de n." +
+           core::CompletaEspacosEsquerda(pPedido, 10) +
+           "  e me responsabilizo em  devolve-lo  conforme\r\n"
+           "recebido, me comprometendo a fazer o pagamento de possíveis quebras e  faltas no ato da devolução.\r\n"
+           " \r\n"
+           "Assinaturas:\r\n"
+           "Responsável por separar o material:____________________________________\r\n \r\n"
+           "Motorista (entrega no cliente):________________________________________\r\n \r\n"
+           "Motorista (entrega devolução):_________________________________________\r\n \r\n"
+           "Conferente loja (Devolução de cliente):________________________________\r\n \r\n"
+           "Estoquista:____________________________________________________________";
+}
+
 TFrmEncomendasJux_RelLocacao::TFrmEncomendasJux_RelLocacao(TComponent* AOwner) : TForm(AOwner)
 {
     Name("FrmEncomendasJux_RelLocacao");
+    QRCompositeReportContrato = new TQRCompositeReport(this);
+    QRCompositeReportContrato->ReportTitle("CONTRATO DE LOCAÇÃO");
+    QRCompositeReportContrato->OnAddReports = [this](TObject* s) { QRCompositeReportContratoAddReports(s); };
+    MontarContrato();
+    MontarVistoria();
+    FormCreate(this);
+}
+
+void TFrmEncomendasJux_RelLocacao::FormCreate(TObject*)
+{
     vQryInicial_QryPedi01 = cSqlPedi01;
     vQryInicial_QryMovi01 = cSqlMovi01;
     vQryInicial_QryRece01 = cSqlRece01;
-    QRCompositeReportContrato = new TQRCompositeReport(this);
-    QRCompositeReportContrato->ReportTitle("CONTRATO DE LOCAÇÃO");
-    QRCompositeReportContrato->OnAddReports = [this](TObject*) {
-        for (TQuickRep* r : {QuickRep1, QuickRep2, QuickRep3, QuickRep4})
-            QRCompositeReportContrato->Reports().Add(r);
-    };
-    MontarContrato();
-    MontarVistoria();
+}
+
+void TFrmEncomendasJux_RelLocacao::QRCompositeReportContratoAddReports(TObject*)
+{
+    for (TQuickRep* r : {QuickRep1, QuickRep2, QuickRep3, QuickRep4})
+        QRCompositeReportContrato->Reports().Add(r);
 }
 
 TFrmEncomendasJux_RelLocacao::~TFrmEncomendasJux_RelLocacao()
@@ -204,7 +253,26 @@ bool TFrmEncomendasJux_RelLocacao::AbrirDados(const std::string& pPedido)
     QuickRep3->DataSet(QryRece01.get());
     QuickRepVistoria->DataSet(QryMovi01.get());
     Somar();
+    PreencherContrato();
+    PreencherTermo();
     return true;
+}
+
+void TFrmEncomendasJux_RelLocacao::PreencherContrato()
+{
+    QRLblNr->Caption("Nº " + Pedi01Texto("PEDIDO"));
+    QRLbl_Emitido->Caption("Emitido em " + core::Data_Texto(shell::vDataHoje) + " as " +
+                           core::Data_TextoComHora(Now()).substr(11));
+    QRLblPeriodo->Caption("de " + Pedi01Data("DTA_PROC") + " até " + Pedi01Data("DTA_PRODUCAO"));
+    QRLbl7_Texto->Caption(RelLocacao_TextoCaucao(vSomaPrecoBrutoTotal));
+    QRLbl10_Data->Caption(Pedi01Texto("LKCLIE01_CIDADE") + ", " + core::Data_Extenso(shell::vDataHoje));
+}
+
+void TFrmEncomendasJux_RelLocacao::PreencherTermo()
+{
+    QRLbl_TermVistoriaDeclara->Caption(
+        RelLocacao_TermoDeclara(Pedi01Texto("PEDIDO"), Pedi01Data("DTA_PROC"), Pedi01Data("DTA_PRODUCAO")));
+    QuickRepVistoria_DeclaroQueConferi->Caption(RelLocacao_DeclaroQueConferi(Pedi01Texto("PEDIDO")));
 }
 
 void TFrmEncomendasJux_RelLocacao::Somar()
@@ -278,15 +346,15 @@ void TFrmEncomendasJux_RelLocacao::MontarContrato()
 {
     const auto p = [this](const char* c) { return Pedi01Texto(c); };
     const auto pm = [this](const char* c) { return Pedi01Valor(c); };
-    const auto pd = [this](const char* c) { return Pedi01Data(c); };
 
     // The parties, the place and time.
     QuickRep1 = Relatorio(this, "CabDadosLocatario");
     TQRBand* b = Banda(QuickRep1, rbTitle, 700);
     Rotulo(b, 250, 0, "CONTRATO DE LOCAÇÃO")->Font().Style({fsBold});
-    Rotulo(b, 600, 0, "Nº ", [p] { return p("PEDIDO"); });
-    Rotulo(b, 0, 20, "Emitido em ", [] { return core::Data_Texto(shell::vDataHoje) + " as " + core::Data_TextoComHora(Now()).substr(11); });
-    Rotulo(b, 0, 40, "Periodo : ", [pd] { return "de " + pd("DTA_PROC") + " até " + pd("DTA_PRODUCAO"); });
+    QRLblNr = Rotulo(b, 600, 0, "Nº ");
+    QRLbl_Emitido = Rotulo(b, 0, 20, "Emitido em ");
+    Rotulo(b, 0, 40, "Periodo : ");
+    QRLblPeriodo = Rotulo(b, 70, 40, "");
     Rotulo(b, 400, 40, "Vendedor : ", [p] { return p("LKVEND01_NOMEVEND"); });
     Rotulo(b, 0, 70, "1.LOCADOR:")->Font().Style({fsBold});
     Rotulo(b, 10, 88, "", [p] { return p("LKLOJA01_DESCLOJA") + "  " + p("LKLOJA01_RAZAO_SOCIAL"); });
@@ -310,12 +378,12 @@ void TFrmEncomendasJux_RelLocacao::MontarContrato()
     Rotulo(b, 10, 308, "Endereço : ", [p] { return p("ENTR_ENDERECO"); });
     Rotulo(b, 10, 326, "Contato  : ", [p] { return p("ENTR_CONTATO"); });
     Rotulo(b, 10, 344, "Telefone : ", [p] { return core::FormataTelefone(p("ENTR_FONE"), false); });
-    Rotulo(b, 0, 380,
+    QRLbl4_Texto = Rotulo(b, 0, 380,
            "4. O(a) LOCATARIO(a) autoriza a receber os bens no local de entrega:\r\n"
            "Nome: ______________________________________ Estado civil: ______________ Profissão: ______________\r\n"
            "CPF: ____________________ Endereço: ___________________________________________________________\r\n"
            "Bairro: ____________________ Cidade: ____________________ Telefone de contato: ________________");
-    Rotulo(b, 0, 470,
+    QRLbl4_Atencao = Rotulo(b, 0, 470,
            "ATENÇÃO: TODO O MATERIAL DEVERÁ SER DEVOLVIDO LIMPO, EXCETO TOALHAS, MESAS E CADEIRAS, SOB PENA DE\r\n"
            "COBRANÇA DE TAXA DE 30% SOBRE O VALOR DA LOCAÇÃO.");
 
@@ -348,7 +416,7 @@ void TFrmEncomendasJux_RelLocacao::MontarContrato()
     QuickRep3 = Relatorio(this, "DoPreco");
     b = Banda(QuickRep3, rbColumnHeader, 60);
     Rotulo(b, 0, 0, "6.Do preço da locação:")->Font().Style({fsBold});
-    Rotulo(b, 0, 20, "6.1. Fica avençado o pagamento do valor total na seguinte forma:");
+    QRLbl6_Texto = Rotulo(b, 0, 20, "6.1. Fica avençado o pagamento do valor total na seguinte forma:");
     Rotulo(b, 0, 40, "Parc.");
     Rotulo(b, 60, 40, "Tipo de documento");
     Rotulo(b, 330, 40, "Valor");
@@ -367,47 +435,48 @@ void TFrmEncomendasJux_RelLocacao::MontarContrato()
 
     // The clauses, on a page of their own.
     QuickRep4 = Relatorio(this, "Clausulas");
-    b = Banda(QuickRep4, rbTitle, 600);
+    b = Banda(QuickRep4, rbTitle, 730);
     Rotulo(b, 0, 0, "7.Do Cheque Caução")->Font().Style({fsBold});
-    Rotulo(b, 0, 18, "", [this] {
-        return "Como garantia da devolução dos  produtos locados em  perfeito estado e uso,  fica ajustado  que a\r\n"
-               "Locadora emitirá em prol da Locadora o equivalente a R$ " +
-               core::CompletaEspacosEsquerda(Valor(vSomaPrecoBrutoTotal), 13) +
-               ", a  título de cheque caução,\r\n"
-               "que será devolvido no estabelecimento da Locadora um dia após a devolução dos bens, mediante a\r\n"
-               "troca por outro título ou a devolução dos bens que não conferirem com os entregues (danificados\r\n"
-               "ou faltantes).";
-    });
-    Rotulo(b, 0, 120, "8.Das obrigações da locatária:")->Font().Style({fsBold});
-    Rotulo(b, 0, 138,
-           "8.1. Manter os bens locados em bom estado de conservação;\r\n"
-           "8.2. Estar presente, ou enviar preposto, na entrega para conferir e assinar o recebimento;\r\n"
-           "8.3. Devolver os bens no máximo 36 horas após o evento; domingo passa a devolução a segunda-feira, 09:00;\r\n"
-           "8.4. Dar livre acesso para a retirada dos bens;\r\n"
-           "8.5. Pagar os bens faltantes ou danificados em 48 horas, ou o cheque caução será apresentado;\r\n"
-           "8.6. Pagar os valores do item 6.");
-    Rotulo(b, 0, 260, "9. Das obrigações da Locadora:")->Font().Style({fsBold});
-    Rotulo(b, 0, 278,
-           "9.1. Entregar os bens em bom estado na data, hora e local do item 3;\r\n"
+    QRLbl7_Texto = Rotulo(b, 0, 18, "");
+    Rotulo(b, 0, 140, "8.Das obrigações da locatária:")->Font().Style({fsBold});
+    QRLbl8_Texto = Rotulo(b, 0, 158,
+           "8.1. Manter os bens locados em bom estado de conservação e uso até a sua devolução;\r\n"
+           "8.2. Estar presente, ou enviar preposto, na entrega, para conferir os bens e assinar o seu recebimento;\r\n"
+           "8.3. Devolver os bens no máximo 36 horas após o evento; caindo em domingo, a devolução passa para a\r\n"
+           "     segunda-feira seguinte, às 09:00;\r\n"
+           "8.4. Dar livre acesso ao pessoal da Locadora para a retirada dos bens;\r\n"
+           "8.5. Pagar os bens faltantes ou danificados em até 48 horas, sob pena de apresentação do cheque caução;\r\n"
+           "8.6. Pagar os valores na forma do item 6.");
+    Rotulo(b, 0, 290, "9. Das obrigações da Locadora:")->Font().Style({fsBold});
+    QRLbl9_Texto = Rotulo(b, 0, 308,
+           "9.1. Entregar os bens em bom estado na data, hora e local combinados no item 3;\r\n"
            "9.2. Retirar os bens no prazo combinado;\r\n"
-           "9.3. Apresentar os títulos nas suas datas.");
-    Rotulo(b, 0, 340, "10. Disposições Gerais:")->Font().Style({fsBold});
-    Rotulo(b, 0, 358,
-           "Os termos de vistoria integram este contrato. O cancelamento se fará por escrito com no mínimo 15 dias\r\n"
-           "de antecedência da entrega; após, a primeira parcela fica retida. As partes assinam este contrato em\r\n"
-           "três vias, com duas testemunhas.");
-    Rotulo(b, 0, 430, "", [p] { return p("LKCLIE01_CIDADE") + ", " + core::Data_Extenso(shell::vDataHoje); });
-    Rotulo(b, 0, 500, "________________________________");
-    Rotulo(b, 400, 500, "________________________________");
-    Rotulo(b, 0, 518, "", [p] { return p("LKCLIE01_NOME"); });
-    Rotulo(b, 400, 518, "", [p] { return p("LKLOJA01_DESCLOJA"); });
+           "9.3. Apresentar os títulos nas datas de seus vencimentos.");
+    Rotulo(b, 0, 370, "10. Disposições Gerais:")->Font().Style({fsBold});
+    QRLbl10_Texto = Rotulo(b, 0, 388,
+           "10.1. Os termos de vistoria de entrega e de devolução integram este contrato;\r\n"
+           "10.2. O cancelamento se fará por escrito com no mínimo 15 dias de antecedência da entrega; depois disso\r\n"
+           "      a primeira parcela fica retida pela Locadora;\r\n"
+           "10.3. No cancelamento em tempo, 90% da primeira parcela serão devolvidos no mesmo prazo;\r\n"
+           "10.4. As obrigações deste contrato passam aos herdeiros e sucessores das partes;\r\n"
+           "10.5. É vedada a sublocação dos bens ou o seu uso em outro local ou evento;\r\n"
+           "10.6. O descumprimento de qualquer cláusula dá à outra parte o direito de rescindir este contrato;\r\n"
+           "10.7. Os endereços das partes são os deste contrato, onde receberão os avisos;\r\n"
+           "10.8. A tolerância com um atraso ou falta não altera as cláusulas deste contrato;\r\n"
+           "10.9. Este contrato vale a partir da sua assinatura; as partes elegem o foro da comarca de São Paulo.\r\n"
+           "E por estarem assim justas e contratadas, as partes assinam este contrato em três vias de igual teor,\r\n"
+           "na presença de duas testemunhas.");
+    QRLbl10_Data = Rotulo(b, 0, 610, "");
+    Rotulo(b, 0, 680, "________________________________");
+    Rotulo(b, 400, 680, "________________________________");
+    Rotulo(b, 0, 698, "", [p] { return p("LKCLIE01_NOME"); });
+    Rotulo(b, 400, 698, "", [p] { return p("LKLOJA01_DESCLOJA"); });
 }
 
 void TFrmEncomendasJux_RelLocacao::MontarVistoria()
 {
     const auto p = [this](const char* c) { return Pedi01Texto(c); };
     const auto pm = [this](const char* c) { return Pedi01Valor(c); };
-    const auto pd = [this](const char* c) { return Pedi01Data(c); };
     QuickRepVistoria = Relatorio(this, "Termo de Vistoria de Entrega");
     TQRBand* b = Banda(QuickRepVistoria, rbTitle, 100);
     Rotulo(b, 200, 0, "Termo de Vistoria de Entrega")->Font().Style({fsBold});
@@ -416,12 +485,7 @@ void TFrmEncomendasJux_RelLocacao::MontarVistoria()
     Rotulo(b, 0, 60, "CGC / CNPJ : ", [p] { return p("LKLOJA01_CNPJ"); });
     Rotulo(b, 0, 78, "Fone       : ", [p] { return core::FormataTelefone(p("LKLOJA01_TELEFONE"), false); });
     b = Banda(QuickRepVistoria, rbColumnHeader, 170);
-    Rotulo(b, 0, 0, "", [p, pd] {
-        return "Referido termo integra ao instrumento principal denominado contrato de locação sob o nº (" +
-               core::CompletaEspacosEsquerda(p("PEDIDO"), 10) + ").\r\n" + pd("DTA_PROC") + "-" + pd("DTA_PRODUCAO") +
-               "., onde as partes abaixo identificadas ou representadas por seus prepostos,\r\n"
-               "declaram o recebimento em perfeito estado de uso dos seguintes bens:";
-    });
+    QRLbl_TermVistoriaDeclara = Rotulo(b, 0, 0, "");
     Rotulo(b, 0, 62, "Cliente  : ", [p] { return p("LKCLIE01_CODCLIE") + " " + p("LKCLIE01_NOME"); });
     Rotulo(b, 0, 80, "CPF      : ", [p] { return p("LKCLIE01_CPF"); });
     Rotulo(b, 0, 98, "RG       : ", [p] { return p("LKCLIE01_IDENT"); });
@@ -447,20 +511,7 @@ void TFrmEncomendasJux_RelLocacao::MontarVistoria()
     Rotulo(b, 400, 58, "Desconto        : ", [pm] { return Valor(pm("DESCONTO")); });
     Rotulo(b, 400, 76, "Total Liq.      : ", [pm] { return Valor(pm("VALOR")); });
     Rotulo(b, 400, 94, "Taxa de Entregas: ", [pm] { return Valor(pm("ENTR_TAXA_ENTREGA")); });
-    Rotulo(b, 0, 120, "", [p] {
-        return "Eu_____________________________________________, declaro que conferi e atestei o perfeito estado de\r\n"
-               "todo o material citado neste contrato de n." +
-               core::CompletaEspacosEsquerda(p("PEDIDO"), 10) +
-               "  e me responsabilizo em  devolve-lo  conforme\r\n"
-               "recebido, me comprometendo a fazer o pagamento de possíveis quebras e  faltas no ato da devolução.\r\n"
-               " \r\n"
-               "Assinaturas:\r\n"
-               "Responsável por separar o material:____________________________________\r\n \r\n"
-               "Motorista (entrega no cliente):________________________________________\r\n \r\n"
-               "Motorista (entrega devolução):_________________________________________\r\n \r\n"
-               "Conferente loja (Devolução de cliente):________________________________\r\n \r\n"
-               "Estoquista:____________________________________________________________";
-    });
+    QuickRepVistoria_DeclaroQueConferi = Rotulo(b, 0, 120, "");
 }
 
 namespace {

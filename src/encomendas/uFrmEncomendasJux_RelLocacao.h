@@ -24,6 +24,13 @@ std::string RelLocacao_Telefones(const std::string& pTele, const std::string& pT
                                  const std::string& pFax);
 // "dd/mm/yyyy" while unpaid, else "PAGAMENTO EFETUADO EM: dd/mm/yyyy".
 std::string RelLocacao_Vencimento(TDateTime pVenci, TDateTime pPagto);
+// The deposit clause with the deposit (the items' deposit totals) merged in.
+std::string RelLocacao_TextoCaucao(Currency pCaucao);
+// The term's opening declaration: the contract's number and the rental period (dates as "dd/mm/yyyy").
+std::string RelLocacao_TermoDeclara(const std::string& pPedido, const std::string& pDtaProc,
+                                    const std::string& pDtaProducao);
+// The term's closing declaration with the contract's number and the signature lines.
+std::string RelLocacao_DeclaroQueConferi(const std::string& pPedido);
 
 class TFrmEncomendasJux_RelLocacao : public TForm {
 public:
@@ -38,6 +45,16 @@ public:
     // The contract: four reports joined; the inspection term.
     TQuickRep *QuickRep1, *QuickRep2, *QuickRep3, *QuickRep4, *QuickRepVistoria;
     TQRCompositeReport* QRCompositeReportContrato;
+    // The labels whose text the order's data makes (PreencherContrato, PreencherTermo) and the fixed paragraphs.
+    TQRLabel *QRLblNr = nullptr, *QRLbl_Emitido = nullptr, *QRLblPeriodo = nullptr, *QRLbl4_Texto = nullptr,
+             *QRLbl4_Atencao = nullptr, *QRLbl6_Texto = nullptr, *QRLbl7_Texto = nullptr, *QRLbl8_Texto = nullptr,
+             *QRLbl9_Texto = nullptr, *QRLbl10_Texto = nullptr, *QRLbl10_Data = nullptr,
+             *QRLbl_TermVistoriaDeclara = nullptr, *QuickRepVistoria_DeclaroQueConferi = nullptr;
+
+    // Keeps the three statements as designed.
+    void FormCreate(TObject* Sender);
+    // The contract is QuickRep1 to QuickRep4, in this order.
+    void QRCompositeReportContratoAddReports(TObject* Sender);
 
     // Opens the three queries for the order; false when one failed or the order was not found.
     bool AbrirDados(const std::string& pPedido);
@@ -53,6 +70,9 @@ public:
     Currency SomaParcelas() const { return vSomaParcelas; }
 
 private:
+    // The labels computed from the opened order.
+    void PreencherContrato();
+    void PreencherTermo();
     void MontarContrato();
     void MontarVistoria();
     void Somar();

@@ -1,10 +1,12 @@
 #include "encomendas/uFrmEncomendasJux_RelLocacao.h"
+#include "plataforma/relatorios/LeitorPdf.h"
 #include "plataforma/relatorios/QRPreview.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "shell/MestreDeTeste.h"
 #include "shell/uSessao.h"
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace encomendas;
 
@@ -125,6 +127,44 @@ TEST_F(ImpressaoDaLocacao, PedidoInexistenteNaoImprime)
     EXPECT_EQ(gravador.Ultima().tipo, core::cmtError);
     EXPECT_FALSE(Locacao_ImprimirTermoDeVistoria("0199999999", false));
     EXPECT_TRUE(ModalTeste::Mostrados().size() <= 2u);
+}
+
+// Both printouts written to PDF and read back: the lines that carry the order's values.
+TEST_F(ImpressaoDaLocacao, ContratoETermoEmPdf)
+{
+    std::unique_ptr<TFrmEncomendasJux_RelLocacao> f(NovoForm<TFrmEncomendasJux_RelLocacao>(nullptr));
+    ASSERT_TRUE(f->AbrirDados("0100000042"));
+    f->QRCompositeReportContrato->Reports().Clear();
+    f->QRCompositeReportContratoAddReports(f->QRCompositeReportContrato);
+    ASSERT_EQ(f->QRCompositeReportContrato->Reports().Count(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(f->QRCompositeReportContrato->Reports()[i],
+                  (std::vector<TQuickRep*>{f->QuickRep1, f->QuickRep2, f->QuickRep3, f->QuickRep4}[size_t(i)]));
+
+    const std::string contrato = Temporaria() + "/contrato.pdf", termo = Temporaria() + "/termo.pdf";
+    f->QRCompositeReportContrato->ExportToPDF(contrato);
+    EXPECT_NEAR(f->QRCompositeReportContrato->Documento().Papel.AlturaMm, 279.4, 0.01) << "letter-size pages";
+    f->QuickRepVistoria->ExportToPDF(termo);
+    const LeitorPdf pdfContrato(contrato), pdfTermo(termo);
+    ASSERT_TRUE(pdfContrato.Valido());
+    ASSERT_TRUE(pdfTermo.Valido());
+    EXPECT_GE(pdfContrato.Paginas(), 4) << "each of the four reports from a page of its own";
+    const std::string c = pdfContrato.Texto(), t = pdfTermo.Texto();
+    // 4 x 30 + 30 x 10 of deposit; 4 x 5 + 30 x 3 of rent; 130 - 20 of delivery; 130 - 10 to pay.
+    for (const char* linha :
+         {"Nº 0100000042\n", "Emitido em 14/03/2026 as ", "de 20/03/2026 até 21/03/2026\n",
+          "Total Prod. ....: 110,00\n", "Qt. diárias ....: 2\n", "Total Bruto ....: 110,00\n",
+          "Desconto .......: 10,00\n", "Taxa de Entregas: 20,00\n", "Total Liq. .....: 120,00\n",
+          "Total : 120,00\n",
+          "Locadora emitirá em prol da Locadora o equivalente a R$        420,00, a  título de cheque caução,\n",
+          "10.9. Este contrato vale", "SÃO PAULO, 14 de Março de 2026\n"})
+        EXPECT_NE(c.find(linha), std::string::npos) << linha << "\n" << c;
+    for (const char* linha :
+         {"Referido termo integra ao instrumento principal denominado contrato de locação sob o nº (0100000042).\n",
+          "20/03/2026-21/03/2026., onde as partes abaixo ",
+          "todo o material citado neste contrato de n.0100000042  e me responsabilizo em  devolve-lo  conforme\n",
+          "Total Prod.     : 130,00\n", "Total Liq.      : 120,00\n", "Taxa de Entregas: 20,00\n"})
+        EXPECT_NE(t.find(linha), std::string::npos) << linha << "\n" << t;
 }
 
 } // namespace

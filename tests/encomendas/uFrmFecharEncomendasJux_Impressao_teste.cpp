@@ -2,6 +2,7 @@
 // screen, the choice of printout, and the kitchen jobs of a table tab whose failure the save logs.
 #include "encomendas/uFrmEncomendasJux.h"
 #include "encomendas/uFrmFecharEncomendasJux.h"
+#include "encomendas/uFrmFecharEncomendasJux_Relatorio.h"
 #include "fiscal/ReciboDeTeste.h"
 #include "plataforma/dispositivos/ImpressoraRecibo.h"
 #include "plataforma/relatorios/QRPreview.h"
@@ -97,7 +98,7 @@ TEST_F(ImpressaoDoFechamento, EscolhaDaImpressaoEPerguntaDeImprimir)
         int sistema;               // "Deseja imprimir?": 6 yes, 7 no, 0 not asked
         bool resultado;
         bool cupom;
-        bool emConstrucao;
+        bool a4;  // the full-page report previewed
     } casos[] = {
         {"compact", "ABC", "QOJ YIQ", "Encomenda", core::tmbSim, 0, true, true, false},
         {"A4", "ABC", "QOJ YIQ", "Encomenda", core::tmbNao, 0, true, false, true},
@@ -117,14 +118,19 @@ TEST_F(ImpressaoDoFechamento, EscolhaDaImpressaoEPerguntaDeImprimir)
             gravador.Responder(c.escolha);
         if (c.sistema)
             gravador.ResponderSistema(c.sistema);
-        const size_t caixas = gravador.Caixas().size();
+        std::string relatorio;
+        ModalTeste::Registrar<TQRStandardPreview>([&](TQRStandardPreview& p) {
+            relatorio = p.Documento().Texto();
+            p.btnFechar->Click();
+        });
         ASSERT_TRUE(f->ImprimeCdsAbrir("01E0000003"));
         EXPECT_EQ(f->ImprimeEncomendas("01E0000003"), c.resultado);
         EXPECT_EQ(Recibo_Contem(Impresso(), kTotal), c.cupom);
-        bool construcao = false;
-        for (size_t i = caixas; i < gravador.Caixas().size(); ++i)
-            construcao = construcao || gravador.Caixas()[i].texto == "Este módulo está em fase de construção !";
-        EXPECT_EQ(construcao, c.emConstrucao);
+        // The report leaves the freight out: 36,98 - 2,00.
+        EXPECT_EQ(relatorio.find("TOTAL DO ORCAMENTO :") != std::string::npos, c.a4) << relatorio;
+        if (c.a4)
+            EXPECT_NE(relatorio.find("34,98"), std::string::npos) << relatorio;
+        EXPECT_EQ(FrmFecharEncomendasJux_Relatorio, nullptr);
         EXPECT_TRUE(dm->cdsPedi01.IsEmpty());
     }
 }
