@@ -297,6 +297,8 @@ void TfrmEncomendasJux::FormShow(TObject*)
     }
     BotoesAtualizar();
     shell::vTipoTelaAtual = pForm_TipoTela;
+    // The searches opened from here list the order kinds of this screen.
+    shell::vPesquisa_TipoTela = pForm_TipoTela;
     Caption(vTela_Nome + " - " + shell::vCfg_LOJA + " - " + core::Data_Texto(shell::vDataHoje));
     lblPnlCaption->Caption(Caption());
     TituloAtualizar("");

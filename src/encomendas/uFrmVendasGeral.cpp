@@ -275,6 +275,8 @@ bool TFrmVendasGeral::ConfigurarTela()
     }
     LimparTela();
     shell::vTipoTelaAtual = pForm_TipoTela;
+    // The searches opened from here list the order kinds of this screen.
+    shell::vPesquisa_TipoTela = pForm_TipoTela;
     Caption(titulo + " - " + shell::vCfg_LOJA + " - " + core::Data_Texto(shell::vDataHoje));
     return true;
 }
