@@ -267,6 +267,11 @@ public:
     void btnSATInterfaceRedeClick(TObject* Sender);
     void btnSATTesteFimAFimClick(TObject* Sender);
     void btnSATExtrairLogsClick(TObject* Sender);
+    // "Interface Rede" opens the network menu (made on its first use): reading and generating the network XML
+    // stay disabled, "Configurar Interface Rede" sends the station's configuration to the unit.
+    TPopupMenu* MnSatConfiguracaoRede = nullptr;
+    TMenuItem *LerXMLInterfaceRede1 = nullptr, *GerarXMLInterfaceRede1 = nullptr, *ConfigurarInterfaceRede1 = nullptr;
+    void ConfigurarInterfaceRede1Click(TObject* Sender);
     // The row icons' actions: discarding a number (the voiding of that one number), and of the works above the
     // WhatsApp sending and the CF-e extract.
     void Nota01_Descartar();
