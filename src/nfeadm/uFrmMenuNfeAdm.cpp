@@ -1742,7 +1742,9 @@ void TFrmMenuNfeAdm::Nota01HistCC_EnviarEmail()
         return;
     const TMenuNfeAdmAviso r =
         MenuNfeAdm_CartaEmailEnviar(this, *host, CdsNota01, CdsNota01Hist_CC, email, shell::vCfg_LOJA);
-    if (r.Recusou())
+    if (r.Recusou() && r.Erro)
+        core::Msg_ErroForm(this, r.Mensagem, r.Caixa);
+    else if (r.Recusou())
         core::Msg_InformacaoForm(this, r.Mensagem, r.Caixa);
 }
 

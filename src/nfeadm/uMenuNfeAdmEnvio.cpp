@@ -3,6 +3,7 @@
 #include "core/bibliotecaArquivoTexto.h"
 #include "core/bibliotecaContatos.h"
 #include "core/bibliotecaData.h"
+#include "core/bibliotecaErroTraduz.h"
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaWindows.h"
 #include "fidelidade/Biblioteca.WhatsApp.Free.Php.h"
@@ -257,9 +258,7 @@ bool CartaCarregar(TForm* pTela, nfe::TFBibliotecaACBrNFe& pHost, nfe::TAcbr_NFe
     eventos.Clear();
     dfe::TInfEvento& ev = eventos.Add();
     ev.tpEvento = 110110;
-    ev.chNFe = Campo(CdsNota01Hist_CC, "Nfe_Chave");
-    if (ev.chNFe.empty())
-        ev.chNFe = dfe::NFe_Chave(h.fACBrNFe->NotasFiscais[0].NFe);
+    ev.chNFe = dfe::NFe_Chave(h.fACBrNFe->NotasFiscais[0].NFe);
     ev.nSeqEvento = StrToIntDef(Campo(CdsNota01Hist_CC, "NSeq"), 1);
     ev.xCorrecao = Campo(CdsNota01Hist_CC, "Justificativa");
     ev.XMLAssinado = Trim(CdsNota01Hist_CC.FieldByName("Xml").AsBytes());
@@ -281,9 +280,14 @@ TMenuNfeAdmAviso MenuNfeAdm_CartaEmailEnviar(TForm* pTela, nfe::TFBibliotecaACBr
     if (!CartaCarregar(pTela, pHost, h, CdsNota01, CdsNota01Hist_CC, pLoja))
         return {cMsgCartaEmailFalhou, core::cCaixaPadrao};
     const std::string arquivo = MenuNfeAdm_CartaArquivo(Campo(CdsNota01Hist_CC, "Numero"));
-    // A file that cannot be written is told by the routine; nothing is sent without it.
-    if (!core::ArquivoTexto_Salvar(arquivo, xml, false))
-        return {};
+    // The event's bytes as stored (an XML file keeps its encoding); a file that cannot be written is told and
+    // nothing is sent without it.
+    try {
+        core::Arquivo_GravarInteiro(arquivo, xml);
+    } catch (const std::exception& e) {
+        return {"Falha ao gravar \"" + arquivo + "\".\r\n\r\n" + core::Erro_TraduzirAparado(e.what()),
+                core::cCaixaPadrao, true};
+    }
     if (!pHost.EnviarEmail_NFeNFCe(pTela, *h.fACBrNFe, h.fACBrMail, pLoja, pEmail, {arquivo}, true, false) ||
         !pHost.vEmailEnviado)
         return {cMsgCartaEmailFalhou, core::cCaixaPadrao};

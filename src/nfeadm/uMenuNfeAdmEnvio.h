@@ -31,10 +31,11 @@ inline constexpr const char* cMsgCartaEmailFalhou = "Email não foi enviado!";
 inline constexpr const char* cWhatsAppTitulo = "Enviar Whatsapp";
 inline constexpr const char* cWhatsAppPrompt = "Telefone de destino [ex: \"(62) 9999 9999]";
 
-// A refusal of a check: its text and box.
+// A refusal of a check, or a failure: its text, box and whether it is told as an error.
 struct TMenuNfeAdmAviso {
     std::string Mensagem;
     core::TCaixa Caixa = core::cCaixaPadrao;
+    bool Erro = false;
     bool Recusou() const { return !Mensagem.empty(); }
 };
 
@@ -108,7 +109,7 @@ bool MenuNfeAdm_WhatsAppEnviar(const std::string& pTelefone, const std::string& 
 // The temporary file of the letter of document number pNumero.
 std::string MenuNfeAdm_CartaArquivo(const std::string& pNumero);
 // The current letter (CdsNota01Hist_CC) of the current document e-mailed to pEmail with the document and the
-// event; the text to show. Nothing is sent when the temporary file cannot be written (its error shown).
+// event; the text to show. Nothing is sent when the temporary file cannot be written (the error to show).
 TMenuNfeAdmAviso MenuNfeAdm_CartaEmailEnviar(TForm* pTela, nfe::TFBibliotecaACBrNFe& pHost, TDataSet& CdsNota01,
                                              TDataSet& CdsNota01Hist_CC, const std::string& pEmail,
                                              const std::string& pLoja);
