@@ -106,8 +106,9 @@ protected:
         const size_t i = dados.find("\r\nSubject: ");
         const std::string linha = dados.substr(i + 11, dados.find("\r\n", i + 11) - i - 11);
         const size_t a = linha.find("=?UTF-8?B?");
-        return a == std::string::npos ? linha
-                                      : ServidorSmtpFalso::Decodificar(linha.substr(a + 10, linha.find("?=", a) - a - 10));
+        if (a == std::string::npos)
+            return linha;
+        return ServidorSmtpFalso::Decodificar(linha.substr(a + 10, linha.find("?=", a) - a - 10));
     }
 
     ServidorSmtpFalso servidor{ServidorSmtpFalso::Modo::StartTls};
@@ -296,7 +297,8 @@ TEST_F(EnvioNaTela, WhatsAppMensagemTelefoneEArquivo)
     EXPECT_EQ(titulos, (Lista{"Enviar Whatsapp [Telefone não preenchido, verifique!]",
                               "Enviar Whatsapp [O telefone '62 99' não está correto, verifique!]"}));
     fone.clear();
-    EXPECT_FALSE(MenuNfeAdm_WhatsAppTelefoneConferir(nullptr, fone, [](const std::string&, std::string&) { return false; }));
+    EXPECT_FALSE(
+        MenuNfeAdm_WhatsAppTelefoneConferir(nullptr, fone, [](const std::string&, std::string&) { return false; }));
     EXPECT_TRUE(gravador.Caixas().empty());
 
     // The DANFE's PDF of a listed NF-e to the gateway with the text.
@@ -422,7 +424,8 @@ TEST_F(CartaNaTela, CartaImpressaNoRelatorioDoEvento)
     ASSERT_TRUE(pdf.Valido());
     const std::string texto = pdf.Texto();
     for (const std::string& esperado :
-         {std::string("CARTA DE CORREÇÃO ELETRÔNICA"), dfe::Danfe_ChaveFormatada("35260312345678000195550010000002011200002014"),
+         {std::string("CARTA DE CORREÇÃO ELETRÔNICA"),
+          dfe::Danfe_ChaveFormatada("35260312345678000195550010000002011200002014"),
           std::string("135260000000777"), std::string("ENDEREÇO DO DESTINATÁRIO"), std::string("DA CARTA"),
           std::string("Nº 000.000.201")})
         EXPECT_NE(texto.find(esperado), std::string::npos) << esperado << "\n" << texto;

@@ -1,6 +1,7 @@
 #include "nfeadm/uMenuNfeAdmSat.h"
 #include "uMenuNfeAdmSat_teste.h"
 #include "core/bibliotecaTexto.h"
+#include "fechamento/SatDeTeste.h"
 #include "core/bibliotecaTransacao.h"
 #include "nfeadm/MenuNfeAdmLista.h"
 #include "nfeadm/uFrmMenuNfeAdm.h"
@@ -14,7 +15,6 @@
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uSessao.h"
-#include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ std::string LerArquivo(const std::string& caminhoWindows)
     return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
 }
 
-// A SAT station of store 01 over the emulator library (test environment, a thermal printer), on 14.03.2026.
+// The SAT station of store 01 over the emulator library, on 14.03.2026.
 class SatNaTela : public ComOsMestres {
 protected:
     void SetUp() override
@@ -39,27 +39,9 @@ protected:
         ComOsMestres::SetUp();
         shell::vCfg_LOJA = "01";
         shell::vDataHoje = EncodeDate(2026, 3, 14);
-        shell::vCfg_SAT = true;
-        shell::vCfg_SAT_Modelo = 1;
-        shell::vCfg_SAT_NomeDLL = MERVAN_EMULADOR_SAT;
-        shell::vCfg_SAT_CodAtivacao = "segredo-ativacao-da-tela";
-        shell::vCfg_SAT_SwHAssinatura = "segredo-assinatura-da-tela";
         shell::vCfg_Caixa_Num = 3;
-        shell::vCfg_NFeWebServ_TpAmb = 1;
-        shell::vCfg_NFePrint_Drive = 1;
-        shell::vCfg_NFCePrint_Windows = "";
-        shell::vLoja01_CNPJ[1] = "12.345.678/0001-95";
-        shell::vLoja01_INSCR[1] = "1234567";
-        shell::vLojaPar_RegimeTributario[1] = 1;
-        Definir("codigoAtivacao", "segredo-ativacao-da-tela");
+        SatDeTeste::Estacao();
         mestre->Escrever("insert into LOJA01 (CODLOJA, CNPJ, UF) values ('01', '12.345.678/0001-95', 'SP')");
-    }
-    static void Definir(const char* nome, const char* valor)
-    {
-        void* h = dlopen(MERVAN_EMULADOR_SAT, RTLD_NOW);
-        ASSERT_NE(h, nullptr);
-        reinterpret_cast<void (*)(const char*, const char*)>(dlsym(h, "EmuladorSat_Definir"))(nome, valor);
-        dlclose(h);
     }
     // The emulator's log of commands, as its state file keeps it.
     static std::string EstadoDoEmulador() { return LerArquivo(RaizMervan() + "/EmuladorSat/estado.txt"); }
@@ -136,15 +118,15 @@ TEST_F(SatNaTela, FuncoesDoAparelhoMostramAResposta)
         ASSERT_EQ(gravador.Caixas().size(), 1u);
         EXPECT_NE(EstadoDoEmulador().find(c.comando), std::string::npos);
         // The station's secrets never reach a box.
-        EXPECT_EQ(gravador.Ultima().texto.find("segredo"), std::string::npos) << gravador.Ultima().texto;
+        EXPECT_EQ(gravador.Ultima().texto.find(SatDeTeste::kCodigo), std::string::npos) << gravador.Ultima().texto;
     }
     // A blocked unit is told even as a success of the command.
-    Definir("estado", "2");
+    SatDeTeste::Definir("estado", "2");
     gravador.Esquecer();
     EXPECT_FALSE(MenuNfeAdm_SatFuncao(nullptr, TMenuNfeAdmSatFuncao::StatusOperacional, "01"));
     ASSERT_EQ(gravador.Caixas().size(), 1u);
     EXPECT_NE(gravador.Ultima().texto.find("O estado da operação é "), std::string::npos) << gravador.Ultima().texto;
-    Definir("estado", "0");
+    SatDeTeste::Definir("estado", "0");
 }
 
 TEST_F(SatNaTela, NumeroDeSessaoInvalidoNaoConsultaNada)
