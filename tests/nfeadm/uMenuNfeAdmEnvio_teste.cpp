@@ -189,8 +189,11 @@ TEST_F(EnvioNaTela, EmailDaAutorizadaSoEContaSoOQueFoi)
     // The password went inside TLS only and no box shows it.
     for (const std::string& c : servidor.Comandos())
         EXPECT_EQ(c.find(cSenhaSmtp), std::string::npos) << c;
-    for (const auto& c : gravador.Caixas())
+    for (const auto& c : gravador.Caixas()) {
         EXPECT_EQ(c.texto.find(cSenhaSmtp), std::string::npos) << c.texto;
+        EXPECT_EQ(c.texto.find("senha-do-certificado-a1"), std::string::npos) << c.texto;
+    }
+    EXPECT_EQ(msgs[0].dados.find("senha-do-certificado-a1"), std::string::npos);
 
     // A refused recipient is told by the service and not counted.
     servidor.RecusarDestinatario("maria@cliente.com.br");
