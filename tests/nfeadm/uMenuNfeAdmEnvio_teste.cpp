@@ -11,6 +11,7 @@
 #include "plataforma/relatorios/QRPagina.h"
 #include "plataforma/vcl/Dialogs.h"
 #include "plataforma/vcl/ModalTeste.h"
+#include "plataforma/windows/Pastas.h"
 #include "plataforma/web/ServidorSmtpFalso.h"
 #include "shell/uPastasSistema.h"
 #include <algorithm>
@@ -22,7 +23,7 @@ namespace uMenuNfeAdmEnvio_teste {
 using namespace nfeadm;
 using Lista = std::vector<std::string>;
 
-constexpr const char* cSenhaSmtp = "smtp-senha-da-tela-S3gr3d0!";
+constexpr const char* cSenhaSmtp = "smtp-segredo-teste-da-tela-S3nha!";
 
 // The files in a folder, sorted.
 Lista Arquivos(const std::string& pasta)

@@ -11,6 +11,7 @@
 #include "plataforma/vcl/Dialogs.h"
 #include "plataforma/vcl/Menus.h"
 #include "plataforma/vcl/ModalTeste.h"
+#include "plataforma/windows/Pastas.h"
 #include "shell/MestreDeTeste.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uLojaParametros.h"
