@@ -23,7 +23,7 @@ namespace uMenuNfeAdmEnvio_teste {
 using namespace nfeadm;
 using Lista = std::vector<std::string>;
 
-constexpr const char* cSenhaSmtp = "smtp-segredo-teste-da-tela-S3nha!";
+constexpr const char* cSenhaSmtp = "smtp-segredo-teste-S3nh!";
 
 // The files in a folder, sorted.
 Lista Arquivos(const std::string& pasta)
