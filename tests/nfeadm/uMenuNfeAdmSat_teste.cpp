@@ -1,5 +1,6 @@
 #include "nfeadm/uMenuNfeAdmSat.h"
 #include "uMenuNfeAdmSat_teste.h"
+#include "apoio/LogsSqlDeTeste.h"
 #include "core/bibliotecaTexto.h"
 #include "fechamento/SatDeTeste.h"
 #include "core/bibliotecaTransacao.h"
@@ -17,7 +18,6 @@
 #include "shell/uLojaParametros.h"
 #include "shell/uSessao.h"
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -26,10 +26,10 @@ namespace uMenuNfeAdmSat_teste {
 using namespace nfeadm;
 using Lista = std::vector<std::string>;
 
+// A file by its Windows path.
 std::string LerArquivo(const std::string& caminhoWindows)
 {
-    std::ifstream f(CaminhoReal(caminhoWindows), std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    return LerArquivoDeTeste(CaminhoReal(caminhoWindows));
 }
 
 // The SAT station of store 01 over the emulator library, on 14.03.2026.
