@@ -53,20 +53,7 @@ protected:
         mestre->Escrever(std::string("insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA, BRUTO, CODFORN) values ('") +
                          pedido + "', '1', '14.03.2026', '01', 20, '000001')");
         fiscal::TAcbr_Sat s(nullptr, "01");
-        s.Inicializar(nullptr, fiscal::OpVenda, "01");
-        s.SetPedido(pedido);
-        dfe::TCFeDet d;
-        d.nItem = 1;
-        d.prod.cProd = "1234561";
-        d.prod.xProd = "ARROZ TIPO 1 5KG";
-        d.prod.CFOP = "5102";
-        d.prod.uCom = "UN";
-        d.prod.qCom = 1;
-        d.prod.vUnCom = Currency(20);
-        d.prod.indRegra = "T";
-        d.imposto.ICMS_CSOSN = "102";
-        s.fSat->CFe.Det.push_back(d);
-        s.PagtoAdd(s.TpDocToPagtocMP(1, shell::vDataHoje), Currency(20));
+        SatDeTeste::CFeDeUmItem(s, pedido);
         core::TTransacaoEscopo t(shell::DMMaster->IBCTransaction_Venda, core::Retendo);
         EXPECT_TRUE(s.VendaEnviar(nullptr, shell::DMMaster->executa, false, false, false, false)) << s.MsgRetorno();
         t.Confirmar();
