@@ -22,6 +22,7 @@
 #include "shell/uLojaParametros.h"
 #include "shell/uPastasSistema.h"
 #include "shell/uSessao.h"
+#include <QUrl>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -335,12 +336,13 @@ bool TAcbr_Sat::ExtrairLogs(TForm* pChamadoPeloForm, const std::string& pLoja, b
     if (!Servico(pChamadoPeloForm, OpConfig, pLoja, false, 15000, [&] { fSat->ExtrairLogs(arquivo); }))
         return false;
     if (FileExists(arquivo)) {
-        const std::string notepad = "c:\\windows\\NOTEPAD.EXE " + arquivo;
+        // The desktop's program for text files takes the place of the other system's editor.
         if (!pShowMsg || core::Msg_Confirmacao(pChamadoPeloForm,
                                                "O arquivo \r\n\"" + arquivo + "\"\r\n foi criado com sucesso!\r\n"
                                                "Deseja Abri-lo no bloco de notas?",
                                                core::cCaixaMedia))
-            core::Windows_ExecutarEsperar(notepad, core::SW_SHOWNORMAL);
+            core::Windows_AbrirUrl(
+                QUrl::fromLocalFile(QString::fromStdString(CaminhoReal(arquivo))).toString().toStdString());
     } else if (pShowMsg) {
         SatMensagem(pChamadoPeloForm, fMsgRetorno, core::cCaixaPadrao);
     }

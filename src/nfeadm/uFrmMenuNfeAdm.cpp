@@ -5,6 +5,7 @@
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaDBGrid.h"
 #include "core/bibliotecaDBMemoria.h"
+#include "core/bibliotecaEMail.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaFormsDialogs.h"
 #include "core/bibliotecaLayout.h"
@@ -23,8 +24,11 @@
 #include "nfeadm/uFrmMenuNfeAdm_Nota01Hist.h"
 #include "nfeadm/uFrmMenuNfeAdm_Nota01Status.h"
 #include "nfeadm/uFrmSenhaInputQuery.h"
+#include "nfeadm/uMenuNfeAdmEnvio.h"
 #include "nfeadm/uMenuNfeAdmOperacoes.h"
+#include "nfeadm/uMenuNfeAdmSat.h"
 #include "plataforma/sistema/Excecoes.h"
+#include "plataforma/vcl/Dialogs.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Teclas.h"
@@ -1557,19 +1561,127 @@ void TFrmMenuNfeAdm::Menu_XmlDest_RemoverClick(TObject*)
     core::Msg_InformacaoForm(this, r.Mensagem, r.Sucesso ? core::cCaixaEstreita : core::cCaixaMedia);
 }
 
-void TFrmMenuNfeAdm::btnDanfeImprimirClick(TObject*) {}
-void TFrmMenuNfeAdm::btnDanfeEnviarClick(TObject*) {}
+void TFrmMenuNfeAdm::btnDanfeImprimirClick(TObject*)
+{
+    const TMenuNfeAdmAviso aviso = MenuNfeAdm_DanfeImprimirAviso(*m_lista);
+    if (aviso.Recusou()) {
+        core::Msg_InformacaoForm(this, aviso.Mensagem, aviso.Caixa);
+        return;
+    }
+    nfe::TFBibliotecaACBrNFe* host = nfe::FBibliotecaACBrNFe;
+    if (!host)
+        return;
+    dsNota01->Enabled(false);
+    btnDanfeImprimir->Enabled(false);
+    struct TVolta {
+        TFrmMenuNfeAdm& f;
+        ~TVolta()
+        {
+            f.dsNota01->Enabled(true);
+            f.btnDanfeImprimir->Enabled(true);
+        }
+    } volta{*this};
+    MenuNfeAdm_DanfeImprimir(this, *host, CdsNota01, shell::vCfg_LOJA);
+}
+
+void TFrmMenuNfeAdm::btnDanfeEnviarClick(TObject*)
+{
+    TMenuNfeAdmEmailPara para;
+    para.Contador = cbEnviarEmailContador->Checked();
+    para.Loja = cbEnviarEmailLoja->Checked();
+    para.Participante = cbEnviarEmailCliente->Checked();
+    para.Outros = cbEnviarEmailOutros->Checked();
+    const TMenuNfeAdmAviso aviso = MenuNfeAdm_EmailAviso(*m_lista, para);
+    if (aviso.Recusou()) {
+        core::Msg_InformacaoForm(this, aviso.Mensagem, aviso.Caixa);
+        return;
+    }
+    if (!core::Msg_Confirmacao(this, MenuNfeAdm_EmailPergunta(m_lista->vNota01ChecarCount), core::TCaixa{400, 220}))
+        return;
+    nfe::TFBibliotecaACBrNFe* host = nfe::FBibliotecaACBrNFe;
+    if (!host)
+        return;
+    dsNota01->Enabled(false);
+    btnDanfeEnviar->Enabled(false);
+    struct TVolta {
+        TFrmMenuNfeAdm& f;
+        ~TVolta()
+        {
+            f.dsNota01->Enabled(true);
+            f.btnDanfeEnviar->Enabled(true);
+        }
+    } volta{*this};
+    // One address typed for the whole run.
+    std::string outro;
+    if (para.Outros && !core::Email_PedeDestino(this, outro))
+        return;
+    const TMenuNfeAdmEmailEnvio r = MenuNfeAdm_EmailEnviar(this, *host, CdsNota01, para, outro, shell::vCfg_LOJA);
+    if (!r.Parou)
+        core::Msg_InformacaoForm(this, r.Resumo(), core::TCaixa{300, 220});
+}
 void TFrmMenuNfeAdm::btnPdfExportarClick(TObject*) {}
 void TFrmMenuNfeAdm::btnXmlExportarClick(TObject*) {}
 void TFrmMenuNfeAdm::BtnExportarExcel_CdsNota01Click(TObject*) {}
 void TFrmMenuNfeAdm::BtnExportarExcelClick(TObject*) {}
-void TFrmMenuNfeAdm::btnSATConsultarStatusOperacionalClick(TObject*) {}
-void TFrmMenuNfeAdm::btnSATConsultarSATClick(TObject*) {}
-void TFrmMenuNfeAdm::btnSATConsultarNumeroSessaoClick(TObject*) {}
-void TFrmMenuNfeAdm::btnSATAtualizarSoftwareSATClick(TObject*) {}
-void TFrmMenuNfeAdm::btnSATInterfaceRedeClick(TObject*) {}
+void TFrmMenuNfeAdm::btnSATConsultarStatusOperacionalClick(TObject*)
+{
+    MenuNfeAdm_SatFuncao(this, TMenuNfeAdmSatFuncao::StatusOperacional, shell::vCfg_LOJA);
+}
+
+void TFrmMenuNfeAdm::btnSATConsultarSATClick(TObject*)
+{
+    MenuNfeAdm_SatFuncao(this, TMenuNfeAdmSatFuncao::ConsultarSAT, shell::vCfg_LOJA);
+}
+
+void TFrmMenuNfeAdm::btnSATConsultarNumeroSessaoClick(TObject*)
+{
+    std::string numero;
+    if (!InputQuery(cSatSessaoTitulo, cSatSessaoPrompt, numero))
+        return;
+    // An invalid number raises to the application's error handler.
+    MenuNfeAdm_SatSessaoConsultar(this, numero, shell::vCfg_LOJA);
+}
+
+void TFrmMenuNfeAdm::btnSATAtualizarSoftwareSATClick(TObject*)
+{
+    MenuNfeAdm_SatFuncao(this, TMenuNfeAdmSatFuncao::AtualizarSoftware, shell::vCfg_LOJA);
+}
+
+void TFrmMenuNfeAdm::btnSATInterfaceRedeClick(TObject*)
+{
+    if (!MnSatConfiguracaoRede) {
+        MnSatConfiguracaoRede = new TPopupMenu(this);
+        MnSatConfiguracaoRede->Name("MnSatConfiguracaoRede");
+        auto item = [this](const char* nome, const char* legenda, bool habilitado) {
+            TMenuItem* m = new TMenuItem(this);
+            m->Name(nome);
+            m->Caption(legenda);
+            m->Enabled(habilitado);
+            MnSatConfiguracaoRede->Items().Add(m);
+            return m;
+        };
+        LerXMLInterfaceRede1 = item("LerXMLInterfaceRede1", "Ler XML Interface Rede", false);
+        GerarXMLInterfaceRede1 = item("GerarXMLInterfaceRede1", "Gerar XML Interface Rede", false);
+        item("N1", "-", true);
+        ConfigurarInterfaceRede1 = item("ConfigurarInterfaceRede1", "Configurar Interface Rede", true);
+        ConfigurarInterfaceRede1->OnClick = [this](TObject* s) { ConfigurarInterfaceRede1Click(s); };
+    }
+    // Under the button the user has just pressed, where the mouse is.
+    const TPoint p = btnSATInterfaceRede->ClientToScreen(TPoint{0, btnSATInterfaceRede->Height()});
+    MnSatConfiguracaoRede->Popup(p.X, p.Y);
+}
+
+void TFrmMenuNfeAdm::ConfigurarInterfaceRede1Click(TObject*)
+{
+    MenuNfeAdm_SatFuncao(this, TMenuNfeAdmSatFuncao::InterfaceRede, shell::vCfg_LOJA);
+}
+
 void TFrmMenuNfeAdm::btnSATTesteFimAFimClick(TObject*) {}
-void TFrmMenuNfeAdm::btnSATExtrairLogsClick(TObject*) {}
+
+void TFrmMenuNfeAdm::btnSATExtrairLogsClick(TObject*)
+{
+    MenuNfeAdm_SatFuncao(this, TMenuNfeAdmSatFuncao::ExtrairLogs, shell::vCfg_LOJA);
+}
 void TFrmMenuNfeAdm::Nota01_Descartar()
 {
     const TMenuNfeAdmLinha linha = TMenuNfeAdmLinha::Ler(CdsNota01);
@@ -1588,10 +1700,63 @@ void TFrmMenuNfeAdm::Nota01_Descartar()
             return true;
         });
 }
-void TFrmMenuNfeAdm::Nota01_WhatsAppEnviar() {}
-void TFrmMenuNfeAdm::Nota01_SatExtratoImprimir() {}
-void TFrmMenuNfeAdm::Nota01HistCC_EnviarEmail() {}
-void TFrmMenuNfeAdm::Nota01HistCC_Imprimir() {}
+void TFrmMenuNfeAdm::Nota01_WhatsAppEnviar()
+{
+    nfe::TFBibliotecaACBrNFe* host = nfe::FBibliotecaACBrNFe;
+    if (!host || CdsNota01.IsEmpty())
+        return;
+    TPinturaSuspensa pintura(this);
+    btnPdfExportar->Enabled(false);
+    struct TVolta {
+        TSpeedButton* b;
+        ~TVolta() { b->Enabled(true); }
+    } volta{btnPdfExportar};
+    std::string fone = MenuNfeAdm_WhatsAppTelefone(CdsNota01);
+    const std::string mensagem = MenuNfeAdm_WhatsAppMensagem(CdsNota01);
+    if (!MenuNfeAdm_WhatsAppTelefoneConferir(this, fone, [](const std::string& titulo, std::string& telefone) {
+            return InputQuery(titulo, cWhatsAppPrompt, telefone);
+        }))
+        return;
+    const std::string pdf = MenuNfeAdm_WhatsAppPdf(this, *host, shell::DMMaster->IBServer, CdsNota01,
+                                                   vTelaSel == docSAT, edDiretorioPdf->Text(), shell::vCfg_LOJA);
+    MenuNfeAdm_WhatsAppEnviar(fone, mensagem, pdf);
+}
+
+void TFrmMenuNfeAdm::Nota01_SatExtratoImprimir()
+{
+    if (!CdsNota01.IsEmpty())
+        MenuNfeAdm_SatExtratoImprimir(this, shell::DMMaster->IBServer, CdsNota01, shell::vCfg_LOJA);
+}
+
+void TFrmMenuNfeAdm::Nota01HistCC_EnviarEmail()
+{
+    if (Trim(CdsNota01Hist_CC.FieldByName("Xml").AsBytes()).empty()) {
+        core::Msg_InformacaoForm(this, cMsgCartaSemXml, cCaixa);
+        return;
+    }
+    std::string email = Trim(CdsNota01.FieldByName("lkPartic_Email").AsString());
+    if (!core::Email_PedeDestino(this, email))
+        return;
+    nfe::TFBibliotecaACBrNFe* host = nfe::FBibliotecaACBrNFe;
+    if (!host)
+        return;
+    const TMenuNfeAdmAviso r =
+        MenuNfeAdm_CartaEmailEnviar(this, *host, CdsNota01, CdsNota01Hist_CC, email, shell::vCfg_LOJA);
+    if (r.Recusou() && r.Erro)
+        core::Msg_ErroForm(this, r.Mensagem, r.Caixa);
+    else if (r.Recusou())
+        core::Msg_InformacaoForm(this, r.Mensagem, r.Caixa);
+}
+
+void TFrmMenuNfeAdm::Nota01HistCC_Imprimir()
+{
+    nfe::TFBibliotecaACBrNFe* host = nfe::FBibliotecaACBrNFe;
+    if (!host)
+        return;
+    const TMenuNfeAdmAviso r = MenuNfeAdm_CartaImprimir(this, *host, CdsNota01, CdsNota01Hist_CC, shell::vCfg_LOJA);
+    if (r.Recusou())
+        core::Msg_InformacaoForm(this, r.Mensagem, r.Caixa);
+}
 
 // ---------------------------------------------------------------- opening
 

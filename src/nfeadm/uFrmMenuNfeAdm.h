@@ -252,8 +252,8 @@ public:
     void PopupMenu1Popup(TObject* Sender);
     void Menu_Nota01_DeleteClick(TObject* Sender);
     void Menu_XmlDest_RemoverClick(TObject* Sender);
-    // The prints, e-mails, exports and SAT functions come with their own work: each entry point is wired here and
-    // does nothing until then.
+    // The prints and e-mails (uMenuNfeAdmEnvio), the SAT functions (uMenuNfeAdmSat); the file exports come with
+    // their own work: their entry points are wired here and do nothing until then.
     void btnDanfeImprimirClick(TObject* Sender);
     void btnDanfeEnviarClick(TObject* Sender);
     void btnPdfExportarClick(TObject* Sender);
@@ -267,8 +267,13 @@ public:
     void btnSATInterfaceRedeClick(TObject* Sender);
     void btnSATTesteFimAFimClick(TObject* Sender);
     void btnSATExtrairLogsClick(TObject* Sender);
-    // The row icons' actions: discarding a number (the voiding of that one number), and of the works above the
-    // WhatsApp sending and the CF-e extract.
+    // "Interface Rede" opens the network menu (made on its first use): reading and generating the network XML
+    // stay disabled, "Configurar Interface Rede" sends the station's configuration to the unit.
+    TPopupMenu* MnSatConfiguracaoRede = nullptr;
+    TMenuItem *LerXMLInterfaceRede1 = nullptr, *GerarXMLInterfaceRede1 = nullptr, *ConfigurarInterfaceRede1 = nullptr;
+    void ConfigurarInterfaceRede1Click(TObject* Sender);
+    // The row icons' actions: discarding a number (the voiding of that one number), the WhatsApp sending, the CF-e
+    // extract and the correction letter's e-mail and print.
     void Nota01_Descartar();
     void Nota01_WhatsAppEnviar();
     void Nota01_SatExtratoImprimir();

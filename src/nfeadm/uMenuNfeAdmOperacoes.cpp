@@ -15,38 +15,6 @@ namespace nfeadm {
 
 namespace {
 
-// The list's filter and current row, put back however the operation ends.
-class TListaGuardada {
-public:
-    explicit TListaGuardada(TDataSet& d)
-        : m_d(d), m_filtro(d.Filter()), m_filtrado(d.Filtered()), m_marca(d.Active() ? d.GetBookmark() : -1)
-    {
-        m_d.DisableControls();
-    }
-    ~TListaGuardada()
-    {
-        if (m_d.Active()) {
-            m_d.Filter(m_filtro);
-            m_d.Filtered(m_filtrado);
-            if (m_marca < 0 || !m_d.GotoBookmark(m_marca))
-                m_d.First();
-        }
-        m_d.EnableControls();
-    }
-    void Filtrar(const std::string& pExpressao)
-    {
-        m_d.Filter(pExpressao);
-        m_d.Filtered(true);
-        m_d.First();
-    }
-
-private:
-    TDataSet& m_d;
-    std::string m_filtro;
-    bool m_filtrado;
-    int m_marca;
-};
-
 std::string CampoTexto(TDataSet& d, const char* campo)
 {
     return d.FieldByName(campo).AsString();

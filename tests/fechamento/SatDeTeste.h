@@ -2,10 +2,12 @@
 // with drawer, the Simples Nacional; the emulator's state set through its own entry.
 #pragma once
 #include "core/bibliotecaNumeros.h"
+#include "fiscal/bibliotecaACBrSAT.h"
 #include "plataforma/dfe/CFe.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uLojaParametros.h"
 #include "shell/uPastasSistema.h"
+#include "shell/uSessao.h"
 #include <dlfcn.h>
 #include <cstdlib>
 #include <fstream>
@@ -48,6 +50,25 @@ inline void Estacao()
     shell::vPastaSatPdf = "C:\\Mervan\\SAT\\Pdf";
     Definir("codigoAtivacao", kCodigo);
     Definir("recusa", "");
+}
+
+// The holder made ready for the order's sale CF-e of one item of 20,00 paid in cash, as the closing fills it.
+inline void CFeDeUmItem(fiscal::TAcbr_Sat& s, const char* pedido)
+{
+    s.Inicializar(nullptr, fiscal::OpVenda, "01");
+    s.SetPedido(pedido);
+    dfe::TCFeDet d;
+    d.nItem = 1;
+    d.prod.cProd = "1234561";
+    d.prod.xProd = "ARROZ TIPO 1 5KG";
+    d.prod.CFOP = "5102";
+    d.prod.uCom = "UN";
+    d.prod.qCom = 1;
+    d.prod.vUnCom = Currency(20);
+    d.prod.indRegra = "T";
+    d.imposto.ICMS_CSOSN = "102";
+    s.fSat->CFe.Det.push_back(d);
+    s.PagtoAdd(s.TpDocToPagtocMP(1, shell::vDataHoje), Currency(20));
 }
 
 // Customer 000123 with a CPF (and no UF or city known), a card document besides cash.

@@ -1,5 +1,6 @@
 #include "fiscal/bibliotecaACBrSAT.h"
 #include "fiscal/uDmEcf.h"
+#include "fechamento/SatDeTeste.h"
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
@@ -68,23 +69,7 @@ protected:
                          pedido + "', '1', '14.03.2026', '01', 20, '000001')");
     }
     // The closing's part: the CF-e of one item paid in cash.
-    static void Preencher(TAcbr_Sat& s, const char* pedido)
-    {
-        s.Inicializar(nullptr, OpVenda, "01");
-        s.SetPedido(pedido);
-        dfe::TCFeDet d;
-        d.nItem = 1;
-        d.prod.cProd = "1234561";
-        d.prod.xProd = "ARROZ TIPO 1 5KG";
-        d.prod.CFOP = "5102";
-        d.prod.uCom = "UN";
-        d.prod.qCom = 1;
-        d.prod.vUnCom = Currency(20);
-        d.prod.indRegra = "T";
-        d.imposto.ICMS_CSOSN = "102";
-        s.fSat->CFe.Det.push_back(d);
-        s.PagtoAdd(s.TpDocToPagtocMP(1, shell::vDataHoje), Currency(20));
-    }
+    static void Preencher(TAcbr_Sat& s, const char* pedido) { SatDeTeste::CFeDeUmItem(s, pedido); }
     // Sent in the sale transaction, committed afterwards whatever the answer, as the closing does.
     static bool Enviar(TAcbr_Sat& s, bool mostrar = false)
     {

@@ -2,10 +2,12 @@
 #include "plataforma/relatorios/CodigoBarras.h"
 #include "plataforma/sistema/Currency.h"
 #include <QImage>
+#include <pugixml.hpp>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace dfe {
 
@@ -706,6 +708,83 @@ std::vector<std::string> Danfce_Linhas(const TNFe& nfe, const TDanfeOpcoes& op, 
         r.push_back(t);
     }
     return r;
+}
+
+// ---------------------------------------------------------------- correction letter
+
+namespace {
+
+// The text of the first element of that local name under the node, at any depth.
+std::string TextoDoElemento(const pugi::xml_node& no, const char* nome)
+{
+    const pugi::xml_node e = no.find_node([nome](const pugi::xml_node& n) {
+        const char* local = std::strchr(n.name(), ':');
+        return std::strcmp(local ? local + 1 : n.name(), nome) == 0;
+    });
+    return e ? e.text().as_string() : "";
+}
+
+} // namespace
+
+TQRDocumento Danfe_CartaCorrecaoDocumento(const TNFe& nfe, const std::string& xmlEvento)
+{
+    pugi::xml_document doc;
+    if (!doc.load_string(xmlEvento.c_str()) || TextoDoElemento(doc, "tpEvento") != "110110")
+        throw ENFe("O XML não é de uma carta de correção.");
+    TQRDocumento d;
+    d.Titulo = "Carta de Correção Eletrônica";
+    d.Paginas.emplace_back();
+    TQRPagina& pg = d.Paginas.back();
+    const double esquerda = 15 * QR_UNIDADES_POR_MM, largura = 180 * QR_UNIDADES_POR_MM;
+    double y = 15 * QR_UNIDADES_POR_MM;
+    auto linha = [&](const std::string& texto, int tamanho, bool negrito, TAlignment alinhamento = taLeftJustify) {
+        TQRItem i;
+        i.Texto = texto;
+        i.Tamanho = tamanho;
+        if (negrito)
+            i.Estilo = TFontStyles() << fsBold;
+        i.Alinhamento = alinhamento;
+        const double altura = QR_AlturaDaLinha(i.Fonte, tamanho, i.Estilo);
+        i.Area = QRectF(esquerda, y, largura, altura);
+        pg.Itens.push_back(i);
+        y += altura + 2;
+    };
+    auto campo = [&](const std::string& rotulo, const std::string& valor) {
+        linha(rotulo, 7, true);
+        linha(valor.empty() ? "-" : valor, 10, false);
+    };
+    linha("CARTA DE CORREÇÃO ELETRÔNICA", 14, true, taCenter);
+    linha("Não possui valor fiscal, simples representação do evento indicado abaixo.", 8, false, taCenter);
+    y += 8;
+    campo("EMITENTE", nfe.Emit.xNome + "  CNPJ/CPF: " + (nfe.Emit.CNPJ.empty() ? nfe.Emit.CPF : nfe.Emit.CNPJ));
+    campo("DESTINATÁRIO", nfe.dest.xNome + "  CNPJ/CPF: " + (nfe.dest.CNPJ.empty() ? nfe.dest.CPF : nfe.dest.CNPJ));
+    campo("NF-e", "Nº " + Danfe_Numero(nfe.ide.nNF) + "  Série " + std::to_string(nfe.ide.serie));
+    campo("CHAVE DE ACESSO", Danfe_ChaveFormatada(TextoDoElemento(doc, "chNFe")));
+    campo("SEQUÊNCIA DO EVENTO", TextoDoElemento(doc, "nSeqEvento"));
+    campo("DATA DO EVENTO", TextoDoElemento(doc, "dhEvento"));
+    campo("PROTOCOLO", TextoDoElemento(doc, "nProt") + "  " + TextoDoElemento(doc, "dhRegEvento"));
+    campo("SITUAÇÃO", TextoDoElemento(doc, "cStat") + " - " + TextoDoElemento(doc, "xMotivo"));
+    y += 8;
+    linha("CORREÇÃO", 7, true);
+    // The correction in lines that fit the page's width.
+    std::string resto = TextoDoElemento(doc, "xCorrecao");
+    while (!resto.empty()) {
+        size_t corte = resto.size();
+        while (corte > 0 && QR_LarguraDoTexto(resto.substr(0, corte), "Arial", 10, TFontStyles()) > largura) {
+            const size_t espaco = resto.rfind(' ', corte - 1);
+            corte = espaco == std::string::npos || espaco == 0 ? corte - 1 : espaco;
+        }
+        if (corte == 0)
+            corte = 1;
+        linha(resto.substr(0, corte), 10, false);
+        resto.erase(0, corte);
+        while (!resto.empty() && resto[0] == ' ')
+            resto.erase(0, 1);
+    }
+    y += 8;
+    linha("CONDIÇÕES DE USO", 7, true);
+    linha(TextoDoElemento(doc, "xCondUso"), 7, false);
+    return d;
 }
 
 } // namespace dfe

@@ -34,4 +34,9 @@ TQRDocumento Danfe_Documento(const TNFe& nfe, const TDanfeOpcoes& op);
 // "</qrcode>"), pColunas characters wide.
 std::vector<std::string> Danfce_Linhas(const TNFe& nfe, const TDanfeOpcoes& op, int pColunas);
 
+// The correction letter (CC-e) of the document on an A4 page, from its stored event XML (procEventoNFe, or the
+// evento alone): issuer, recipient, key, sequence, dates, protocol and the correction. Raises ENFe when the text
+// holds no correction-letter event.
+TQRDocumento Danfe_CartaCorrecaoDocumento(const TNFe& nfe, const std::string& xmlEvento);
+
 } // namespace dfe
