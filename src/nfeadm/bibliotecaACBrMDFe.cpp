@@ -8,6 +8,7 @@
 #include "estado/LojaParametros.h"
 #include "nfe/uNFeServico.h"
 #include "plataforma/dfe/TextoLayout.h"
+#include "plataforma/dfe/Xml.h"
 #include "plataforma/relatorios/QRPreview.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/windows/Pastas.h"
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <pugixml.hpp>
 
 namespace nfeadm {
 
@@ -561,6 +563,96 @@ bool MDFe_PlacaPendente(TForm* pForm, const std::string& pPlaca, bool pMostrar)
                                        cCaixaMDFe);
     }
     return true;
+}
+
+// ---------------------------------------------------------------- the status of a manifest by its key
+
+TMDFeSituacao MDFe_ConsultarChave(TACBrMDFe& pMDFe, const std::string& pChave)
+{
+    if (pChave.size() != 44 || pChave.find_first_not_of("0123456789") != std::string::npos)
+        throw dfe::ENFe("A chave do MDF-e para a consulta deve ter 44 dígitos: '" + pChave + "'.");
+    auto& ws = pMDFe.Configuracoes.WebServices;
+    if (const std::string endereco = Registro_EstacaoTexto(std::string("NFeWebServ_") + cServicoMDFeConsulta, "");
+        !endereco.empty())
+        ws.Enderecos[cServicoMDFeConsulta] = endereco;
+    const std::string pedido = std::string("<consSitMDFe xmlns=\"") + dfe::cNamespaceMDFe + "\" versao=\"" +
+                               dfe::cVersaoMDFe + "\"><tpAmb>" + dfe::TipoAmbiente_Texto(ws.Ambiente) +
+                               "</tpAmb><xServ>CONSULTAR</xServ><chMDFe>" + pChave + "</chMDFe></consSitMDFe>";
+    pMDFe.Validar("consSitMDFe_v3.00.xsd", pedido);
+    dfe::TServicoDfe servico = pMDFe.Servico(cServicoMDFeConsulta);
+    servico.Operacao = "mdfeConsultaMDF";
+    servico.ElementoResultado = "mdfeConsultaMDFResult";
+    pMDFe.EnvioWS = pedido;
+    pMDFe.RetWS = dfe::ServicoNFe_Enviar(servico, pedido);
+
+    TMDFeSituacao r;
+    r.RetWS = pMDFe.RetWS;
+    pugi::xml_document doc;
+    pugi::xml_node raiz;
+    try {
+        raiz = dfe::ServicoNFe_Raiz(doc, r.RetWS, "retConsSitMDFe");
+    } catch (const dfe::ERespostaInvalida& e) {
+        throw dfe::EServicoNFe(std::string("O serviço ") + cServicoMDFeConsulta + " não respondeu no leiaute: " +
+                               e.what());
+    }
+    r.cStat = dfe::ServicoNFe_CStat(raiz);
+    r.xMotivo = dfe::Xml_Texto(raiz, "xMotivo");
+    if (const pugi::xml_node prot = dfe::Xml_Filho(raiz, "protMDFe")) {
+        try {
+            r.protMDFe = dfe::MDFe_ProtocoloLer(prot);
+        } catch (const dfe::ENFe& e) {
+            throw dfe::EServicoNFe(std::string("O serviço ") + cServicoMDFeConsulta +
+                                   " não respondeu no leiaute: " + e.what());
+        }
+        r.XMLProt = dfe::Xml_SemPrefixo(prot);
+        // Only a protocol of this very key authorises it.
+        r.Autorizado = r.protMDFe.cStat == 100 && r.protMDFe.chMDFe == pChave && !r.protMDFe.nProt.empty();
+    }
+    // Answers about the service, not the manifest, say nothing of it: the caller must not act as if refused.
+    if (!r.Autorizado && (r.cStat == 108 || r.cStat == 109 || r.cStat == 656 || r.cStat == 999 || r.cStat == 0))
+        throw dfe::EServicoNFe(std::string("O serviço ") + cServicoMDFeConsulta +
+                               " não informou a situação do MDF-e: " + std::to_string(r.cStat) + " - " + r.xMotivo);
+    return r;
+}
+
+TMDFeConsultaResultado MDFe_ConsultarGravar(TACBrMDFe& pMDFe, int pId, TMDFeSituacao* pSituacao)
+{
+    std::string xml;
+    {
+        TIBCQuery q(Banco());
+        if (!core::Sql_Abrir(q, "select NSeq, Xml, XmlDest from Nota01_Hist where Id = :ID and TIPO = 'MDFe'",
+                             {{"ID", TValor(pId)}}) ||
+            q.Eof())
+            return TMDFeConsultaResultado::NaoEnviado;
+        if (!Trim(q.FieldByName("XmlDest").AsString()).empty())
+            return TMDFeConsultaResultado::Autorizado;
+        xml = q.FieldByName("Xml").AsString();
+        if (q.FieldByName("NSeq").AsInteger() != cMDFeEnviado || Trim(xml).empty())
+            return TMDFeConsultaResultado::NaoEnviado;
+    }
+    // The key is the signed manifest's own, never rebuilt from the row's number.
+    const dfe::TMDFe lido = dfe::MDFe_LerXml(xml);
+    const std::string chave = dfe::MDFe_Chave(lido);
+    const TMDFeSituacao s = MDFe_ConsultarChave(pMDFe, chave);
+    if (pSituacao)
+        *pSituacao = s;
+    if (!s.Autorizado)
+        return TMDFeConsultaResultado::NaoAutorizado;
+
+    const std::string proc = dfe::MDFe_ProcXml(dfe::MDFe_ElementoMDFe(xml), s.XMLProt);
+    const std::string status = Ate100(std::to_string(s.protMDFe.cStat) + " - " + s.protMDFe.xMotivo);
+    core::TTransacaoEscopo t(Banco());
+    if (!t.Iniciada())
+        throw dfe::ENFe("Não foi possível gravar o protocolo do MDF-e " + chave + ".");
+    core::TSqlComando c;
+    c.Campo("XML", TValor::Binario(proc))
+        .Campo("XMLDEST", TValor::Binario(proc))
+        .Campo("XMLSTATUS", TValor(status))
+        .Condicao("ID", TValor(pId));
+    if (!c.Executar(t.Query(), core::TSqlOperacao::Update, "nota01_hist") ||
+        (!t.Confirmar() && !Gravado(pId, cMDFeEnviado, status)))
+        throw dfe::ENFe("Não foi possível gravar o protocolo do MDF-e " + chave + ".");
+    return TMDFeConsultaResultado::Autorizado;
 }
 
 } // namespace nfeadm

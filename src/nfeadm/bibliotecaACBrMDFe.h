@@ -109,4 +109,37 @@ int MDFe_EventoNSeq(dfe::TTipoEventoMDFe pTipo);
 std::string MDFe_NSeqDescricao(int pNSeq);
 bool MDFe_PlacaPendente(TForm* pForm, const std::string& pPlaca, bool pMostrar);
 
+// ---------------------------------------------------------------- the status of a manifest by its key
+
+// The status query of the authority (consSitMDFe 3.00), at the station's address "NFeWebServ_MDFeConsulta".
+inline constexpr const char* cServicoMDFeConsulta = "MDFeConsulta";
+
+struct TMDFeSituacao {
+    int cStat = 0;             // of the answer: 100 authorised, 101 cancelled, 132 closed, 217 unknown ...
+    std::string xMotivo;
+    bool Autorizado = false;   // the answer carries the manifest's protocol of authorisation (its cStat 100)
+    dfe::TProtMDFe protMDFe;
+    std::string XMLProt;       // the protMDFe element as it came, without prefixes
+    std::string RetWS;         // the answer as it came
+};
+
+// Asks the authority for the status of the manifest of a 44-digit key, the component configured for the store
+// (MDFe_Ini or MDFe_Configurar). The request is checked against consSitMDFe_v3.00.xsd of the schema folder.
+// Raises dfe::ENFe for a key that is not 44 digits or a request off the schema, dfe::EServicoNFe when the service
+// has no address, did not answer or did not answer in its layout.
+TMDFeSituacao MDFe_ConsultarChave(TACBrMDFe& pMDFe, const std::string& pChave);
+
+enum class TMDFeConsultaResultado {
+    NaoEnviado,    // the row is not a status-2 manifest waiting for an answer (nothing asked)
+    Autorizado,    // authorised: its protocol now stored, XmlDest and Xml the mdfeProc; keep the manifest
+    NaoAutorizado  // the authority does not hold it authorised: it may be deleted or take a new number
+};
+
+// For the manifest row pId of Nota01_Hist (TIPO 'MDFe'): a row at status 2 with its signed Xml but no XmlDest (a
+// send without an answer) is asked for by its key. Authorised: Xml and XmlDest take the mdfeProc and XmlStatus
+// "100 - <reason>", in one transaction, the row read back when the commit's answer is lost. Any row with XmlDest is
+// Autorizado without asking; status 1 or no Xml is NaoEnviado. The component configured by the caller; its errors
+// (no answer, no address) pass, nothing written. pSituacao, when given, receives the answer.
+TMDFeConsultaResultado MDFe_ConsultarGravar(TACBrMDFe& pMDFe, int pId, TMDFeSituacao* pSituacao = nullptr);
+
 } // namespace nfeadm

@@ -113,6 +113,35 @@ public:
                 200, Envelope("MDFeRecepcaoEvento", "mdfeRecepcaoEventoResult", r)};
         });
     }
+    // The status query (consSitMDFe, answered with retConsSitMDFe): 100 gives the asked key's protocol of
+    // authorisation; any other code (217: not in the authority's base) comes without one.
+    static constexpr const char* cConsulta = "/ws/MDFeConsulta.asmx";
+    void ResponderConsulta(int cStat = 100)
+    {
+        m_servidor.Atender(cConsulta, [cStat](const AutoridadeFiscalFalsa::Pedido& p) {
+            const std::string chave = AutoridadeFiscalFalsa::Campo(Mensagem(p.corpo), "chMDFe");
+            std::string r = "<retConsSitMDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\" versao=\"3.00\"><tpAmb>2"
+                            "</tpAmb><verAplic>RS20230101</verAplic><cStat>" + std::to_string(cStat) +
+                            "</cStat><xMotivo>" + (cStat == 217 ? std::string("Rejeicao: MDF-e nao consta na base de "
+                            "dados da SEFAZ") : Motivo(cStat)) + "</xMotivo><cUF>35</cUF>";
+            if (cStat == 100)
+                r += "<protMDFe versao=\"3.00\"><infProt><tpAmb>2</tpAmb><verAplic>RS20230101</verAplic><chMDFe>" +
+                     chave + "</chMDFe><dhRecbto>" + AutoridadeFiscalFalsa::cDhRecbto + "</dhRecbto><nProt>" +
+                     cProtocolo + "</nProt><cStat>100</cStat><xMotivo>" + Motivo(100) +
+                     "</xMotivo></infProt></protMDFe>";
+            return AutoridadeFiscalFalsa::Resposta{
+                200, Envelope("MDFeConsulta", "mdfeConsultaMDFResult", r + "</retConsSitMDFe>")};
+        });
+    }
+    // The status queries that came, as sent.
+    std::vector<std::string> Consultas() const
+    {
+        std::vector<std::string> r;
+        for (const auto& p : m_servidor.Pedidos())
+            if (p.caminho == cConsulta)
+                r.push_back(Mensagem(p.corpo));
+        return r;
+    }
     void Derrubar(const std::string& caminho) { m_servidor.Derrubar(caminho); }
 
     // The event messages that came, as sent.
