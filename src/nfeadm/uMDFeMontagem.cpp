@@ -415,11 +415,14 @@ bool TMDFeMontagem::Gravar(bool pTransporte)
         if (pTransporte) {
             // Only plate and driver are written: a carrier the order already has (a transfer's) stays.
             if (!core::Sql_Executar(t.Query(),
-                                    "update or insert into Pedi01Transp (Pedido, Placa, Motorista)\r\n"
-                                    "select distinct l.Pedido, cast(:PLACA as varchar(8)), cast(:MOTORISTA as varchar(60))\r\n"
-                                    "from Nota01_Hist_Ln l where l.IdHist = :ID\r\n"
-                                    "matching (Pedido)",
-                                    {{"PLACA", TValor(placa)}, {"MOTORISTA", TValor(motorista)}, {"ID", TValor(id)}},
+                                    "merge into Pedi01Transp t\r\n"
+                                    "using (select distinct l.Pedido from Nota01_Hist_Ln l where l.IdHist = :ID) s\r\n"
+                                    "on (t.Pedido = s.Pedido)\r\n"
+                                    "when matched then update set t.Placa = :PLACA, t.Motorista = :MOTORISTA\r\n"
+                                    "when not matched then insert (Pedido, Placa, Motorista)\r\n"
+                                    "  values (s.Pedido, :PLACA2, :MOTORISTA2)",
+                                    {{"ID", TValor(id)}, {"PLACA", TValor(placa)}, {"MOTORISTA", TValor(motorista)},
+                                     {"PLACA2", TValor(placa)}, {"MOTORISTA2", TValor(motorista)}},
                                     false, false))
                 return false;
         }
@@ -581,6 +584,8 @@ bool TMDFeMontagem::PendenteResolver(TACBrMDFe& pMDFe)
 TMDFeCriacao TMDFeMontagem::Criar(TACBrMDFe& pMDFe)
 {
     vXmlStatus.clear();
+    if (Conferir())
+        return TMDFeCriacao::Falhou;
     if (PendenteResolver(pMDFe))
         return TMDFeCriacao::JaAutorizado;
     if (!Gravar(true))
