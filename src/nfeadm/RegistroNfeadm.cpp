@@ -13,6 +13,8 @@ void Registrar()
     r.Residente("FrmMenuMDFeAdm", [] { Application->CreateForm(FrmMenuMDFeAdm); });
     r.Acao("MenuFuncoesAdministrativasParaNFe", [](TForm* dono) { MenuNfeAdm_Abrir(dono, docNFeNFCe); });
     r.Acao("MenuFuncoesAdministrativasParaSAT", [](TForm* dono) { MenuNfeAdm_Abrir(dono, docSAT); });
+    // The resident MDF-e screen, shown again as it was left.
+    r.Acao("MenuFuncoesAdministrativasParaMDFe", [](TForm* dono) { MenuMDFeAdm_Abrir(dono); });
 }
 
 } // namespace nfeadm

@@ -1,31 +1,85 @@
-// uFrmMenuMDFeAdm.h - MDF-e administration; one instance, made by the program block at start and kept to the end.
+// uFrmMenuMDFeAdm.h - the MDF-e administration screen "Funções administrativas para MDFe": one instance, made by
+// the registration at start and kept to the end ("&Sair" hides it, its lists and dates survive). Page
+// "Administracao" lists the store's manifests (TMenuMDFeAdm) and runs the events, prints and deletion on them; page
+// "MontarMDFe" assembles a new manifest (its own block below and its own source).
 #pragma once
 #include "core/bibliotecaArray.h"
 #include "nfeadm/bibliotecaACBrMDFe.h"
+#include "plataforma/dados/memoria.h"
+#include "plataforma/vcl/Buttons.h"
+#include "plataforma/vcl/DBCtrls.h"
 #include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Forms.h"
+#include "plataforma/vcl/Grids.h"
+#include "plataforma/vcl/Mask.h"
+#include "plataforma/vcl/Menus.h"
+#include "plataforma/vcl/StdCtrls.h"
+#include <memory>
 // the assembly page's
 #include "core/bibliotecaPesquisa.h"
 #include "nfeadm/uMDFeMontagem.h"
-#include "plataforma/vcl/Buttons.h"
-#include "plataforma/vcl/DBCtrls.h"
-#include "plataforma/vcl/Grids.h"
-#include "plataforma/vcl/Mask.h"
-#include "plataforma/vcl/StdCtrls.h"
-#include <memory>
+
+namespace core {
+class TGradeLigada;
+}
 
 namespace nfeadm {
 
+class TMenuMDFeAdm;
+
 class TFrmMenuMDFeAdm : public TForm {
+    // First: the list below is its own.
+    std::unique_ptr<TMenuMDFeAdm> m_adm;
+
 public:
     explicit TFrmMenuMDFeAdm(TComponent* AOwner);
     ~TFrmMenuMDFeAdm() override;
 
-    TNotebook* Notebook1 = nullptr;
+    TMenuMDFeAdm& Adm() { return *m_adm; }
+    TVirtualTable& cdsNota01Hist;
+    TDataSource* dsNota01Hist;
+
+    // The screen's MDF-e component and its DAMDFE, set up by the MDF-e service before each use.
     TACBrMDFe ACBrMDFe1;
     TACBrMDFeDAMDFeRL ACBrMDFeDAMDFeRL1;
+
+    // The operation list of the assembly page.
     core::TDynamicStringArray vOperacaoTipo, vOperacaoDescricao;
     int vOperacaoDefaultIndex = 0;
+
+    // Pages "Administracao" (0) and "MontarMDFe" (1).
+    TNotebook* Notebook1;
+
+    // ---- page "Administracao"
+    TPanel *pnlAdmTopo, *pnlAdmRodape;
+    TDateEdit *DataIni, *DataFim;
+    TBitBtn* btnMDFePesquisar;
+    TDBGrid* DBGrid3;
+    TPopupMenu* PopupMenu1;
+    TMenuItem* Menu_Nota01_Delete;
+    TBitBtn *btnMDFeNovo, *btnMDFeIncluirCondutor, *btnMDFeCancelar, *btnMDFeEncerramento, *btnMDFeImprimir,
+        *btnMDFeSair;
+
+    void FormCreate(TObject* Sender);
+    void FormShow(TObject* Sender);
+    void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void btnMDFePesquisarClick(TObject* Sender);
+    void btnMDFeNovoClick(TObject* Sender);
+    void btnMDFeEncerramentoClick(TObject* Sender);
+    void btnMDFeCancelarClick(TObject* Sender);
+    void btnMDFeIncluirCondutorClick(TObject* Sender);
+    void btnMDFeImprimirClick(TObject* Sender);
+    void btnMDFeSairClick(TObject* Sender);
+    void DBGrid3DblClick(TObject* Sender);
+    void DBGrid3KeyPress(TObject* Sender, Char& Key);
+    void DBGrid3KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBGrid3DrawColumnCell(TObject* Sender, const TRect& Rect, int DataCol, TColumn* Column,
+                               TGridDrawState State);
+    void DBGrid3Enter(TObject* Sender);
+    void DBGrid3Exit(TObject* Sender);
+    void DBGrid3TitleClick(TColumn* Column);
+    void PopupMenu1Popup(TObject* Sender);
+    void Menu_Nota01_DeleteClick(TObject* Sender);
 
     // ---- the assembly page "MontarMDFe" (uFrmMenuMDFeAdm_Montar.cpp)
     void MontarCriar();   // builds the page's controls on Notebook1->Page(1), fills the operation list, Data1/Data2
@@ -62,8 +116,22 @@ public:
     bool MontarConferir();      // the selected list's checks, told with the focus on it
     void MontarAutorizado();    // the DAMDFE printed and the page left
     // ---- end of the assembly page
+
+private:
+    void CriarControles();
+    // One event for every ticked row, its button off while it runs; the component's errors pass on.
+    void EventosExecutar(TBitBtn* pBotao, dfe::TTipoEventoMDFe pTipo, const std::string& pJustificativa,
+                         const std::string& pCondutorNome = "", const std::string& pCondutorCpf = "");
+    // The event for the current row, as the list's operations run it.
+    void MDFeEventoExecutar(dfe::TTipoEventoMDFe pTipo, const std::string& pJustificativa);
+    void Avisar(const std::string& pTexto);
+
+    std::unique_ptr<core::TGradeLigada> m_grade3;
 };
 
 extern TFrmMenuMDFeAdm* FrmMenuMDFeAdm;
+
+// Shows the resident screen over the calling form (the main menu's entry).
+void MenuMDFeAdm_Abrir(TForm* pChamadoPeloForm);
 
 } // namespace nfeadm

@@ -2,6 +2,7 @@
 // handlers over TMDFeMontagem, which holds the lists and does the work.
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDBGrid.h"
+#include "core/bibliotecaLayout.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaPesquisa.h"
 #include "nfeadm/uFrmMenuMDFeAdm.h"
@@ -16,8 +17,8 @@ namespace nfeadm {
 
 namespace {
 
-constexpr int cPaginaAdministracao = 0, cPaginaMontar = 1;
-constexpr TColor cCorSelecionado = TColor(0x008000), cCorVermelho = TColor(0x0000FF);
+constexpr int cMntPaginaAdm = 0, cMntPaginaMontar = 1;
+constexpr TColor cMntCorVerde = TColor(0x008000), cMntCorVermelho = TColor(0x0000FF);
 
 std::vector<core::TPesquisaColuna> MntColunas(bool pPesquisa)
 {
@@ -65,7 +66,7 @@ void TFrmMenuMDFeAdm::MontarCriar()
 {
     m_montagem = std::make_unique<TMDFeMontagem>(shell::DMMaster->IBServer);
     MDFeMontagem_Operacoes(vOperacaoTipo, vOperacaoDescricao, vOperacaoDefaultIndex);
-    TWinControl* pagina = Notebook1->Page(cPaginaMontar);
+    TWinControl* pagina = Notebook1->Page(cMntPaginaMontar);
 
     pnlMntTopo = MntPainel(pagina, "pnlMntTopo", alTop, 970, 40);
     core::Controle_Rotulo(pnlMntTopo, "Operacao de ", 8, 11, 80);
@@ -129,6 +130,15 @@ void TFrmMenuMDFeAdm::MontarCriar()
         DBGrid1DrawColumnCell(s, r, col, c, st);
     };
     DBGrid2->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBGrid2KeyDown(s, k, sh); };
+    // The page opens with the search's button in focus.
+    Notebook1->OnPageChanged = [this, anterior = Notebook1->OnPageChanged](TObject* s) {
+        if (anterior)
+            anterior(s);
+        if (Notebook1->PageIndex() == cMntPaginaMontar && btnMntPesquisar->CanFocus())
+            btnMntPesquisar->SetFocus();
+    };
+    core::Panel_BevelOuter({pnlMntTopo, pnlMntBotoes}, bvNone);
+    core::PainelBotoes(this, pnlMntBotoes, {btnMntSair, btnMntEnviar});
     DBGrid2->DefaultDrawing(false);
     DBGrid2->OnDrawColumnCell = [this](TObject* s, const TRect& r, int col, TColumn* c, TGridDrawState st) {
         DBGrid2DrawColumnCell(s, r, col, c, st);
@@ -225,9 +235,9 @@ void TFrmMenuMDFeAdm::DBGrid1DrawColumnCell(TObject*, const TRect& Rect, int Dat
     TColor fonte = clBlack;
     if (MntValorDesenhado(DBGrid1, d, "Selecionado").AsBoolean() ||
         MntValorDesenhado(DBGrid1, d, "QtCartaDeCorrecao").AsInteger() > 0)
-        fonte = cCorSelecionado;
+        fonte = cMntCorVerde;
     else if (MntValorDesenhado(DBGrid1, d, "XmlDest").AsString().empty())
-        fonte = cCorVermelho;
+        fonte = cMntCorVermelho;
     MntPintar(DBGrid1, Rect, DataCol, Column, State, fonte);
 }
 
@@ -280,7 +290,7 @@ void TFrmMenuMDFeAdm::DBGrid2DrawColumnCell(TObject*, const TRect& Rect, int Dat
     if (!Column)
         return;
     const bool salvo = MntValorDesenhado(DBGrid2, m_montagem->cdsMntPedidoSelecionado, "lkDbSalvo").AsBoolean();
-    MntPintar(DBGrid2, Rect, DataCol, Column, State, salvo ? clBlack : cCorVermelho);
+    MntPintar(DBGrid2, Rect, DataCol, Column, State, salvo ? clBlack : cMntCorVermelho);
 }
 
 void TFrmMenuMDFeAdm::DBGrid2KeyDown(TObject*, Word& Key, TShiftState Shift)
@@ -360,7 +370,7 @@ void TFrmMenuMDFeAdm::btnMntSairClick(TObject*)
 {
     m_montagem->Limpar();
     cbMarcarTodas->Checked(false);
-    Notebook1->PageIndex(cPaginaAdministracao);
+    Notebook1->PageIndex(cMntPaginaAdm);
 }
 
 } // namespace nfeadm

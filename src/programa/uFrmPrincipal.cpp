@@ -311,6 +311,13 @@ void TfrmPrincipal::MenusCriar()
         item(Ferramentas1, "MenuFuncoesAdministrativasParaNFe", "Funções administrativas para NFe");
     MenuFuncoesAdministrativasParaSAT =
         item(Ferramentas1, "MenuFuncoesAdministrativasParaSAT", "Funções administrativas para SAT");
+    // The MDF-e administration beside the NF-e and SAT ones: its resident screen is the fiscal-document
+    // administration's registration.
+    if (TMenuItem* mdfe = item(Ferramentas1, "MenuFuncoesAdministrativasParaMDFe", "Funções administrativas para MDFe"))
+        mdfe->OnClick = [this, mdfe](TObject*) {
+            if (MenuPermitido(mdfe))
+                shell::Registro().Executar(mdfe->Name(), this);
+        };
 
     Sintegra1 = ItemDeMenu(this, barra, "Sintegra1", "Sintegra");
     Sintegra2 = item(Sintegra1, "Sintegra2", "Sintegra");
@@ -975,6 +982,7 @@ const std::vector<Regra>& RegrasDoMenu()
          [](const TMenusContexto& c) { return c.Fidelidade && c.Direito("FrmRelatorioDePontuacaoDeCliente"); }},
         {{"MenuFuncoesAdministrativasParaNFe"}, [](const TMenusContexto& c) { return c.LojaNFe || c.NFCe; }},
         {{"MenuFuncoesAdministrativasParaSAT"}, [](const TMenusContexto& c) { return c.SAT; }},
+        {{"MenuFuncoesAdministrativasParaMDFe"}, [](const TMenusContexto& c) { return c.LojaNFe || c.NFCe; }},
         {{"MenuCartaoLoja"}, Nunca},
         {{"MenuCadastroDeCirculaoDeClientes"},
          [](const TMenusContexto& c) { return c.Direito("FrmCadastroDeCirculaoDeClientes"); }},
