@@ -1,4 +1,5 @@
 #include "nfeadm/uMenuMDFeAdm.h"
+#include "nfeadm/uFrmMenuNfeAdm.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBMemoria.h"
 #include "core/bibliotecaTransacao.h"
@@ -37,12 +38,6 @@ std::vector<int> Marcadas(TDataSet& d)
         if (d.FieldByName("Checar").AsBoolean())
             r.push_back(d.GetBookmark());
     return r;
-}
-
-void Desmarcar(TDataSet& d)
-{
-    d.Edit();
-    d.FieldByName("Checar").AsBoolean(false);
 }
 
 // The history row's text after its "Id=<id>;" reference (the cancellation's justification).
@@ -186,14 +181,7 @@ bool TMenuMDFeAdm::Pesquisar(TDateTime pDataIni, TDateTime pDataFim, const std::
 
 bool TMenuMDFeAdm::AlternarChecar()
 {
-    if (!cdsNota01Hist.Active() || cdsNota01Hist.IsEmpty())
-        return false;
-    TField& checar = cdsNota01Hist.FieldByName("Checar");
-    const bool novo = !checar.AsBoolean();
-    cdsNota01Hist.Edit();
-    checar.AsBoolean(novo);
-    cdsNota01Hist.Post();
-    return novo;
+    return MenuNfeAdm_AlternarChecar(cdsNota01Hist);
 }
 
 // ---------------------------------------------------------------- events
@@ -234,17 +222,24 @@ bool TMenuMDFeAdm::EventoExecutar(TForm* pForm, TACBrMDFe& pMDFe, TACBrMDFeDAMDF
         }
         return false;
     }
-    Desmarcar(d);
-    if (pTipo != dfe::teInclusaoCondutor) {
-        d.FieldByName("NSeq").AsInteger(MDFe_EventoNSeq(pTipo));
+    // The row as the history now holds it: the event's answer, reference and moment.
+    const auto resposta = [&](int pNSeq) {
+        d.FieldByName("Checar").AsBoolean(false);
+        d.FieldByName("NSeq").AsInteger(pNSeq);
         d.FieldByName("XmlDest").AsString(vMDFe_XmlDest);
         d.FieldByName("Justificativa").AsString(vMDFe_Justificativa);
         d.FieldByName("DataFim").AsDateTime(vMDFe_DataFim);
         if (!vMDFe_XmlStatus.empty())
             d.FieldByName("XmlStatus").AsString(vMDFe_XmlStatus);
         d.Post();
+    };
+    if (pTipo != dfe::teInclusaoCondutor) {
+        d.Edit();
+        resposta(MDFe_EventoNSeq(pTipo));
         return true;
     }
+    d.Edit();
+    d.FieldByName("Checar").AsBoolean(false);
     d.Post();
     // The inclusion is a row of its own: a copy of the manifest's with the event's id, status and answer.
     std::vector<std::pair<std::string, std::string>> copia;
@@ -258,14 +253,7 @@ bool TMenuMDFeAdm::EventoExecutar(TForm* pForm, TACBrMDFe& pMDFe, TACBrMDFeDAMDF
     d.FieldByName("Data").AsDateTime(data);
     d.FieldByName("QtPedido").AsInteger(qt);
     d.FieldByName("Id").AsInteger(id);
-    d.FieldByName("Checar").AsBoolean(false);
-    d.FieldByName("NSeq").AsInteger(cMDFeInclusaoCondutor);
-    d.FieldByName("Justificativa").AsString(vMDFe_Justificativa);
-    d.FieldByName("XmlDest").AsString(vMDFe_XmlDest);
-    d.FieldByName("DataFim").AsDateTime(vMDFe_DataFim);
-    if (!vMDFe_XmlStatus.empty())
-        d.FieldByName("XmlStatus").AsString(vMDFe_XmlStatus);
-    d.Post();
+    resposta(cMDFeInclusaoCondutor);
     return true;
 }
 

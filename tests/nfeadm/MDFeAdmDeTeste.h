@@ -15,6 +15,36 @@
 #include <memory>
 #include <string>
 
+// Store 01 of SP as the manifests take it, the station's MDF-e settings, and its three MDF-e services on the fake
+// authority (the certificate of ServicoNFe_LojaComCertificado is the caller's).
+inline void MDFeDeTeste_LojaEEstacao(AutoridadeMDFeFalsa& autoridade)
+{
+    shell::vLoja01_COD_UF[1] = "35";
+    shell::vLoja01_COD_CIDA[1] = "3550308";
+    shell::vLoja01_CIDADE[1] = "SÃO PAULO";
+    shell::vLoja01_RAZAO_SOCIAL[1] = "LOJA DE TESTE LTDA";
+    shell::vLoja01_INSCR[1] = "111.222.333.444";
+    shell::vLoja01_ENDERECO[1] = "RUA DAS FLORES";
+    shell::vLoja01_NUMERO[1] = "100";
+    shell::vLoja01_BAIRRO[1] = "CENTRO";
+    shell::vLoja01_CEP[1] = "01001000";
+    shell::vLoja01_TELEFONE[1] = "(11)3333-4444";
+    shell::vLoja01_EMAIL[1] = "loja@teste.com.br;fiscal@teste.com.br";
+    shell::vLoja01_NfeCert_NumSerie[1].clear();
+    shell::vCfg_NFeWebServ_TpAmb = 1;
+    shell::vCfg_NFeGeral_FormaEmis = 0;
+    shell::vCfg_NFeGeral_Salvar = false;
+    shell::vCfg_NFeGeral_TpDanfe = 0;
+    shell::vCfg_NFeGeral_PathSalvar_2 = "C:\\Mervan\\XmlMDFe";
+    shell::vCfg_PastaSchemasMDFe = Teste_PastaDoFonte() + "/tests/fakes/esquemas/mdfe-3.00";
+    shell::vCfg_ProxyHost.clear();
+    shell::vCfg_ProxySenha = "senha-do-proxy";
+    CadastroEstadual_Configurar("Web_CertificadosCA", autoridade.Certificado());
+    CadastroEstadual_Configurar("NFeWebServ_MDFeRecepcaoSinc", autoridade.Url(AutoridadeMDFeFalsa::cRecepcao));
+    CadastroEstadual_Configurar("NFeWebServ_MDFeRecepcaoEvento", autoridade.Url(AutoridadeMDFeFalsa::cEvento));
+    CadastroEstadual_Configurar("NFeWebServ_MDFeConsulta", autoridade.Url(AutoridadeMDFeFalsa::cConsulta));
+}
+
 class MDFeAdmDeTeste : public ComOsMestres {
 protected:
     static constexpr const char* cSenhaCertificado = "senha-do-certificado-mdfe-adm";
@@ -25,27 +55,7 @@ protected:
         certificado =
             std::make_unique<CertificadoA1Falso>(Temporaria(), cSenhaCertificado, "12345678000195", 90L * 86400, true);
         ServicoNFe_LojaComCertificado(certificado->Bytes(), cSenhaCertificado);
-        shell::vLoja01_COD_UF[1] = "35";
-        shell::vLoja01_COD_CIDA[1] = "3550308";
-        shell::vLoja01_CIDADE[1] = "SÃO PAULO";
-        shell::vLoja01_RAZAO_SOCIAL[1] = "LOJA DE TESTE LTDA";
-        shell::vLoja01_INSCR[1] = "111.222.333.444";
-        shell::vLoja01_ENDERECO[1] = "RUA DAS FLORES";
-        shell::vLoja01_NUMERO[1] = "100";
-        shell::vLoja01_BAIRRO[1] = "CENTRO";
-        shell::vLoja01_CEP[1] = "01001000";
-        shell::vLoja01_NfeCert_NumSerie[1].clear();
-        shell::vCfg_NFeWebServ_TpAmb = 1;
-        shell::vCfg_NFeGeral_FormaEmis = 0;
-        shell::vCfg_NFeGeral_Salvar = false;
-        shell::vCfg_NFeGeral_TpDanfe = 0;
-        shell::vCfg_NFeGeral_PathSalvar_2 = "C:\\Mervan\\XmlMDFe";
-        shell::vCfg_PastaSchemasMDFe = Teste_PastaDoFonte() + "/tests/fakes/esquemas/mdfe-3.00";
-        shell::vCfg_ProxyHost.clear();
-        CadastroEstadual_Configurar("Web_CertificadosCA", autoridade.Certificado());
-        CadastroEstadual_Configurar("NFeWebServ_MDFeRecepcaoSinc", autoridade.Url(AutoridadeMDFeFalsa::cRecepcao));
-        CadastroEstadual_Configurar("NFeWebServ_MDFeRecepcaoEvento", autoridade.Url(AutoridadeMDFeFalsa::cEvento));
-        CadastroEstadual_Configurar("NFeWebServ_MDFeConsulta", autoridade.Url(AutoridadeMDFeFalsa::cConsulta));
+        MDFeDeTeste_LojaEEstacao(autoridade);
         autoridade.ResponderRecepcao(100);
         autoridade.ResponderEvento(135);
         autoridade.ResponderConsulta(100);

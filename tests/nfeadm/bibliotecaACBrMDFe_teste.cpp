@@ -1,4 +1,5 @@
 #include "nfeadm/bibliotecaACBrMDFe.h"
+#include "nfeadm/MDFeAdmDeTeste.h"
 #include "apoio/FonteDeTeste.h"
 #include "cadastros/CadastroEstadualDeTeste.h"
 #include "core/bibliotecaDB.h"
@@ -35,29 +36,7 @@ protected:
         ComOsMestres::SetUp();
         certificado = std::make_unique<CertificadoA1Falso>(Temporaria(), cSenha, "12345678000195", 90L * 86400, true);
         ServicoNFe_LojaComCertificado(certificado->Bytes(), cSenha);
-        shell::vLoja01_COD_UF[1] = "35";
-        shell::vLoja01_COD_CIDA[1] = "3550308";
-        shell::vLoja01_CIDADE[1] = "SÃO PAULO";
-        shell::vLoja01_RAZAO_SOCIAL[1] = "LOJA DE TESTE LTDA";
-        shell::vLoja01_INSCR[1] = "111.222.333.444";
-        shell::vLoja01_ENDERECO[1] = "RUA DAS FLORES";
-        shell::vLoja01_NUMERO[1] = "100";
-        shell::vLoja01_BAIRRO[1] = "CENTRO";
-        shell::vLoja01_CEP[1] = "01001000";
-        shell::vLoja01_TELEFONE[1] = "(11)3333-4444";
-        shell::vLoja01_EMAIL[1] = "loja@teste.com.br;fiscal@teste.com.br";
-        shell::vLoja01_NfeCert_NumSerie[1].clear();
-        shell::vCfg_NFeWebServ_TpAmb = 1;
-        shell::vCfg_NFeGeral_FormaEmis = 0;
-        shell::vCfg_NFeGeral_Salvar = false;
-        shell::vCfg_NFeGeral_TpDanfe = 0;
-        shell::vCfg_NFeGeral_PathSalvar_2 = "C:\\Mervan\\XmlMDFe";
-        shell::vCfg_PastaSchemasMDFe = Teste_PastaDoFonte() + "/tests/fakes/esquemas/mdfe-3.00";
-        shell::vCfg_ProxyHost.clear();
-        shell::vCfg_ProxySenha = "senha-do-proxy";
-        CadastroEstadual_Configurar("Web_CertificadosCA", autoridade.Certificado());
-        CadastroEstadual_Configurar("NFeWebServ_MDFeRecepcaoSinc", autoridade.Url(M::cRecepcao));
-        CadastroEstadual_Configurar("NFeWebServ_MDFeRecepcaoEvento", autoridade.Url(M::cEvento));
+        MDFeDeTeste_LojaEEstacao(autoridade);
         autoridade.ResponderRecepcao(100);
         autoridade.ResponderEvento(135);
     }
