@@ -94,6 +94,8 @@ public:
     TCheckBox* cbMarcarTodas = nullptr;
     std::unique_ptr<core::TGradeLigada> m_mntGrade1, m_mntGrade2;
     bool m_mntMarcandoPelaTela = false;  // the tick-all box changed by a row's unticking
+    TDateTime m_mntDataHoje = -1;        // the business date the period was set from
+    void MontarDatas();
     void btnMntPesquisarClick(TObject* Sender);
     void cdsMntPedidoPesqBeforePost(TDataSet& DataSet);
     void cdsMntPedidoPesqCalcFields(TDataSet& DataSet);

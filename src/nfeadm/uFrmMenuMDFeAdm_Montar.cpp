@@ -79,8 +79,7 @@ void TFrmMenuMDFeAdm::MontarCriar()
     Data1 = core::Controle_Nomeado<TDateEdit>(pnlMntTopo, "Data1", 334, 8, 110, 23);
     core::Controle_Rotulo(pnlMntTopo, "até", 452, 11, 28);
     Data2 = core::Controle_Nomeado<TDateEdit>(pnlMntTopo, "Data2", 482, 8, 110, 23);
-    Data1->Date(shell::vDataHoje - 3);
-    Data2->Date(shell::vDataHoje);
+    MontarDatas();
     btnMntPesquisar = core::Controle_Botao(pnlMntTopo, "btnMntPesquisar", "Pesquisar", 604, 6, 110);
 
     pnlMntBotoes = MntPainel(pagina, "pnlMntBotoes", alBottom, 970, 40);
@@ -145,10 +144,21 @@ void TFrmMenuMDFeAdm::MontarCriar()
     };
 }
 
+void TFrmMenuMDFeAdm::MontarDatas()
+{
+    // The screen is made at start, before the business date is known: the period follows it when it changes.
+    if (m_mntDataHoje == shell::vDataHoje)
+        return;
+    m_mntDataHoje = shell::vDataHoje;
+    Data1->Date(shell::vDataHoje - 3);
+    Data2->Date(shell::vDataHoje);
+}
+
 void TFrmMenuMDFeAdm::MontarLimpar()
 {
     if (!m_montagem)
         return;
+    MontarDatas();
     m_montagem->Limpar();
     cbMarcarTodas->Checked(false);
     if (btnMntPesquisar->CanFocus())
