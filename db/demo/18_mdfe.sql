@@ -1,8 +1,8 @@
 -- A sale of store 01 two days ago to CONSTRUTORA HORIZONTE (Campinas, SP) with its NF-e authorised: the document
 -- the cargo-manifest assembly finds in its default period and adds to a new manifest. Its number sits among the
 -- day's NF-e numbers of the administration screen (NF-e and NFC-e are numbered apart), so that list keeps its first
--- and last rows. No item or
--- receivable rows: the demo's stock and receivables stay as the other screens' tests know them.
+-- and last rows. No item or receivable rows: the demo's stock and receivables stay as the other screens' tests
+-- know them.
 
 insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA, CODFORN, VENDEDOR, CODAREA, CPF, NF, BRUTO, DESCONTO, VL_FATU, PEDIDOIMP,
                     NFE_CHAVE)
