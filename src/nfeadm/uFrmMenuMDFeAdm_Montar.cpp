@@ -12,6 +12,7 @@
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uEmpresaPerfil.h"
+#include "shell/uSessao.h"
 
 namespace nfeadm {
 

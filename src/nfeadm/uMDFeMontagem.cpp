@@ -11,6 +11,7 @@
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uDmPedido.h"
+#include "shell/uSessao.h"
 #include <cmath>
 #include <memory>
 #include <set>
