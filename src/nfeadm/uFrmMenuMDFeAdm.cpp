@@ -17,6 +17,7 @@
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Teclas.h"
+#include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uSessao.h"
 
@@ -148,15 +149,27 @@ void TFrmMenuMDFeAdm::CriarControles()
 void TFrmMenuMDFeAdm::FormCreate(TObject*)
 {
     Notebook1->PageIndex(cPaginaAdministracao);
-    DataIni->Date(shell::vDataHoje - 7);
-    DataFim->Date(shell::vDataHoje);
+    DatasIniciais();
     core::Panel_BevelOuter({pnlAdmTopo, pnlAdmRodape}, bvNone);
     core::PainelBotoes(this, pnlAdmRodape,
                        {btnMDFeSair, btnMDFeImprimir, btnMDFeEncerramento, btnMDFeCancelar, btnMDFeIncluirCondutor,
                         btnMDFeNovo});
 }
 
-void TFrmMenuMDFeAdm::FormShow(TObject*) {}
+// Made at start, before the business date is answered: the first showing gives the dates their default then.
+void TFrmMenuMDFeAdm::DatasIniciais()
+{
+    if (m_datasPostas || shell::vDataHoje < 1)
+        return;
+    DataIni->Date(shell::vDataHoje - 7);
+    DataFim->Date(shell::vDataHoje);
+    m_datasPostas = true;
+}
+
+void TFrmMenuMDFeAdm::FormShow(TObject*)
+{
+    DatasIniciais();
+}
 
 void TFrmMenuMDFeAdm::FormKeyDown(TObject*, Word& Key, TShiftState)
 {

@@ -127,8 +127,10 @@ private:
     // The event for the current row, as the list's operations run it.
     void MDFeEventoExecutar(dfe::TTipoEventoMDFe pTipo, const std::string& pJustificativa);
     void Avisar(const std::string& pTexto);
+    void DatasIniciais();
 
     std::unique_ptr<core::TGradeLigada> m_grade3;
+    bool m_datasPostas = false;
 };
 
 extern TFrmMenuMDFeAdm* FrmMenuMDFeAdm;

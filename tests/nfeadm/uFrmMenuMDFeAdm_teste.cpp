@@ -51,8 +51,11 @@ protected:
 TEST_F(TelaMDFe, EntradaMostraATelaResidenteComoFoiDeixada)
 {
     ASSERT_TRUE(shell::Registro().TemAcao("MenuFuncoesAdministrativasParaMDFe"));
+    // Made at start, before the business date is answered: the first showing dates the search.
+    shell::vDataHoje = 0;
     shell::Registro().ResidenteCriar("FrmMenuMDFeAdm");
     ASSERT_NE(FrmMenuMDFeAdm, nullptr);
+    shell::vDataHoje = EncodeDate(2026, 3, 14);
     TFrmMenuMDFeAdm* feita = FrmMenuMDFeAdm;
     const int id = Gravar(Como::Salvo, "000042", "01", EncodeDate(2026, 3, 12));
 

@@ -29,10 +29,12 @@
 #include "fiscal/uFrmConverterCat52.h"
 #include "fiscal/uFrmSintegra.h"
 #include "fiscal/uFrmSangriaFiscal.h"
+#include "nfeadm/uFrmMenuMDFeAdm.h"
 #include "nfeadm/uFrmMenuNfeAdm.h"
 #include "pagamentos/uFrmConsultaCheque.h"
 #include "pagamentos/uFrmFininvest.h"
 #include "plataforma/vcl/ModalTeste.h"
+#include "shell/uRegistro.h"
 #include "relatorios/uFrmFechaCaixa.h"
 #include "relatorios/uFrmMapaDeVendas.h"
 #include "relatorios/uFrmSelProdutosMaisVendidos.h"
@@ -707,6 +709,33 @@ TEST_F(MenuAcoes, DireitoRetiradoFechaAEntrada)
 
 // A fresh demo database: the cashier "CAIXA" (user 2) of store 01 has no float today, and the sales screen opens
 // only once the gate's offer has opened one.
+
+// The MDF-e entry beside the NF-e and SAT ones: the action the registration set shows the one resident screen over
+// the main form, and the screen stays for the next showing; without the store's NF-e switch (nor NFC-e) it is
+// hidden.
+TEST_F(MenuAcoes, EntradaDoMDFeMostraATelaResidente)
+{
+    auto* item = dynamic_cast<TMenuItem*>(form->FindComponent("MenuFuncoesAdministrativasParaMDFe"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->Caption(), "Funções administrativas para MDFe");
+    ASSERT_TRUE(shell::Registro().TemAcao("MenuFuncoesAdministrativasParaMDFe"));
+    for (int vez = 0; vez < 2; ++vez) {
+        ModalTeste::Limpar();
+        ModalTeste::Registrar<nfeadm::TFrmMenuMDFeAdm>([](nfeadm::TFrmMenuMDFeAdm& f) {
+            EXPECT_EQ(f.Caption(), "Funções administrativas para MDFe");
+            ModalTeste::Clicar(*f.btnMDFeSair);
+        });
+        item->Click();
+        EXPECT_EQ(ModalTeste::Mostrados(), std::vector<std::string>{"nfeadm::TFrmMenuMDFeAdm"});
+        EXPECT_NE(nfeadm::FrmMenuMDFeAdm, nullptr);
+        EXPECT_TRUE(form->Enabled());
+    }
+    delete nfeadm::FrmMenuMDFeAdm;
+    Guardar(shell::vLojaMod_UtilizarNFe_Acbr, false);
+    Guardar(shell::vCfg_NFCe, false);
+    EXPECT_FALSE(form->MenuPermitido(item));
+}
+
 class PortaoDoCaixaDemo : public ComOsMestres {
 protected:
     static void SetUpTestSuite() { modelo = BancoDeTeste::NovoComDemo(); }
