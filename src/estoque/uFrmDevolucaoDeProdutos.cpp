@@ -899,7 +899,9 @@ void TfrmDevolucaoDeProdutos::TbNFeClick(TObject*)
     struct TAcao {
         TfrmDevolucaoDeProdutos& f;
         nfe::TNFeResolver55 resolver;
-        explicit TAcao(TfrmDevolucaoDeProdutos& pF) : f(pF)
+        // Taken before the screen is disabled: the toolkit takes the focus off a disabled window's controls.
+        TFocoGuardado foco;
+        explicit TAcao(TfrmDevolucaoDeProdutos& pF) : f(pF), foco(&pF)
         {
             f.Enabled(false);
             f.TbNFe->Enabled(false);
@@ -914,6 +916,10 @@ void TfrmDevolucaoDeProdutos::TbNFeClick(TObject*)
             f.tbItens->Enabled(true);
             f.TbNFe->Enabled(true);
             f.ControlaBotoes(false);
+            // The window takes the keyboard again, where it was when it can.
+            foco.Restaurar();
+            if (f.CanFocus())
+                f.SetFocus();
         }
     } acao(*this);
     if (!ConfereEmissaoNFe())
