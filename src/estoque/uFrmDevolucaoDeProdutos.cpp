@@ -2,6 +2,7 @@
 #include "estoque/uFrmDevolucaoDeProdutos.h"
 #include "cadastros/Biblioteca.Classes.Clie01.h"
 #include "cadastros/UFrmVenda_CadCliente_Resumido.h"
+#include "cadastros/uDmMasterProd01Qtda01.h"
 #include "cadastros/ufrmPesquisaDeClientes.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaData.h"
@@ -12,13 +13,19 @@
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaMoldura.h"
 #include "core/bibliotecaNumeros.h"
+#include "core/bibliotecaPerguntas.h"
 #include "core/bibliotecaTeclas.h"
 #include "core/bibliotecaTexto.h"
 #include "core/uBibliotecaImagens.h"
 #include "estoque/uDevolucaoDeProdutosRecibo.h"
+#include "estoque/uDevolucaoDeProdutosNFe.h"
 #include "estoque/uFrmTransferenciaDeProdutosItens.h"
+#include "estoque/uPesquisaDeDevolucao.h"
+#include "estoque/uTransferenciaDeProdutosNFe.h"
 #include "estoque/ufrmPesquisaDeDevolucao.h"
 #include "estoque/ufrmPesquisaDePedi01_Tipo1ParaDevolver.h"
+#include "nfe/uFBibliotecaACBrNFe.h"
+#include "nfe/ufrmCancelaNotas.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Teclas.h"
@@ -819,7 +826,7 @@ void TfrmDevolucaoDeProdutos::DBGrid1KeyDown(TObject*, Word& Key, TShiftState Sh
         Key = 0;
 }
 
-// ---- receipts and NF-e: the least seam, filled with their own work.
+// ---- receipts: the rules, the writes and the prints are TDevolucaoDeProdutosRecibos's.
 namespace {
 
 // A receipt's button is off while it prints, on again however it ends.
@@ -874,8 +881,125 @@ void TfrmDevolucaoDeProdutos::btnReciboClick(TObject*)
     if (recibo.Carregar(ConexaoDaDevolucao(), m_cab.Pedido, vItens->CdsMovi01))
         recibo.Visualizar();
 }
-void TfrmDevolucaoDeProdutos::TbNFeClick(TObject*) {}
-void TfrmDevolucaoDeProdutos::TbNFeImprimirDanfeClick(TObject*) {}
-void TfrmDevolucaoDeProdutos::TbNFeCancelaClick(TObject*) {}
+
+// ---- the return's NF-e: the rules, the writes and the issue are TDevolucaoDeProdutosNFe's.
+
+bool TfrmDevolucaoDeProdutos::CalculaCstDosItens()
+{
+    if (!vItens)
+        return true;
+    const TDevolucaoItensFatos& fatos = vItens->Fatos();
+    TDevolucaoNFeCstFatos f;
+    f.Loja = m_cab.Loja;
+    f.UfLoja = fatos.UfLoja;
+    f.UfCliente = fatos.UfCliente;
+    f.GrupoCliente = m_mostrada.Cliente.Grupo;
+    f.CnpjCliente = m_mostrada.Cliente.Cgc;
+    TDevolucaoDeProdutosNFe nfe(ConexaoDaDevolucao(), TransacaoDaDevolucao());
+    return nfe.CalculaCstDosItens(*vItens, m_cab, f);
+}
+
+bool TfrmDevolucaoDeProdutos::ConfereEmissaoNFe()
+{
+    const std::string pedido = m_cab.Pedido;
+    const std::string loja = Trim(m_cab.Loja);
+    if (!nfe::FBibliotecaACBrNFe || !nfe::FBibliotecaACBrNFe->CertificadoConferido(this, loja, true))
+        return false;
+    if (Trim(m_cab.PedidoOrigem).empty()) {
+        core::Msg_Informacao(cMsgDevNFeSemPedidoOrigem, core::cCaixaPadrao);
+        return false;
+    }
+    TDevolucaoDeProdutosNFe nfe(ConexaoDaDevolucao(), TransacaoDaDevolucao());
+    if (nfe.ExisteNota(pedido)) {
+        core::Msg_Erro(cMsgNota01ExisteNota, core::cCaixaPadrao);
+        AbreDevolucao(pedido);
+        return false;
+    }
+    // A document must not go out with codes its rows do not hold.
+    if (!CalculaCstDosItens())
+        return false;
+    if (cadastros::DmMasterProd01Qtda01 && shell::DMMaster &&
+        cadastros::DmMasterProd01Qtda01->ExisteProd01SemNcmPorPedido(shell::DMMaster->Consulta, pedido, true))
+        return false;
+    if (!DevolucaoMostrada()) {
+        core::Msg_Informacao(cMsgTransfNFeSemPedido, core::cCaixaPadrao);
+        return false;
+    }
+    if (!TransfNFe_LojaDaEstacao(loja)) {
+        core::Msg_Informacao(cMsgTransfNFeOutraLoja, core::cCaixaPadrao);
+        return false;
+    }
+    core::TPerguntasCaixas caixas(this);
+    return nfe.ConfirmaCreditoTroca(caixas, m_cab);
+}
+
+bool TfrmDevolucaoDeProdutos::EscolheImpressaoNFe(bool& pCompactada)
+{
+    core::TPerguntasCaixas caixas(this);
+    return TDevolucaoDeProdutosNFe::EscolheImpressaoNFe(caixas, pCompactada);
+}
+
+bool TfrmDevolucaoDeProdutos::EscolheImpressaoDanfe(bool& pCompactada)
+{
+    core::TPerguntasCaixas caixas(this);
+    return TDevolucaoDeProdutosNFe::EscolheImpressaoDanfe(caixas, pCompactada);
+}
+
+void TfrmDevolucaoDeProdutos::TbNFeClick(TObject*)
+{
+    // The screen stays disabled for the whole issue and comes back, its buttons by the rules, on every way out.
+    struct TAcao {
+        TfrmDevolucaoDeProdutos& f;
+        nfe::TNFeResolver55 resolver;
+        // Taken before the screen is disabled: the toolkit takes the focus off a disabled window's controls.
+        TFocoGuardado foco;
+        explicit TAcao(TfrmDevolucaoDeProdutos& pF) : f(pF), foco(&pF)
+        {
+            f.Enabled(false);
+            f.TbNFe->Enabled(false);
+            if (f.vItens)
+                f.vItens->CdsMovi01.DisableControls();
+        }
+        ~TAcao()
+        {
+            if (f.vItens)
+                f.vItens->CdsMovi01.EnableControls();
+            f.Enabled(true);
+            f.tbItens->Enabled(true);
+            f.TbNFe->Enabled(true);
+            f.ControlaBotoes(false);
+            // The window takes the keyboard again, where it was when it can.
+            foco.Restaurar();
+            if (f.CanFocus())
+                f.SetFocus();
+        }
+    } acao(*this);
+    if (!ConfereEmissaoNFe())
+        return;
+    bool compactada = false;
+    if (!EscolheImpressaoNFe(compactada))
+        return;
+    const std::string pedido = m_cab.Pedido;
+    core::TPerguntasCaixas caixas(this);
+    TDevolucaoDeProdutosNFe::Emitir(caixas, this, pedido, m_cab.Loja, m_cab.CodForn, compactada);
+    // The number and the key show, whatever the document's fate.
+    AbreDevolucao(pedido);
+}
+
+void TfrmDevolucaoDeProdutos::TbNFeImprimirDanfeClick(TObject*)
+{
+    nfe::TNFeResolver55 resolver;
+    bool compactada = false;
+    if (!EscolheImpressaoDanfe(compactada) || !nfe::FBibliotecaACBrNFe || !shell::DMMaster)
+        return;
+    nfe::FBibliotecaACBrNFe->NFeImprimirDanfe(this, shell::DMMaster->Consulta, Trim(m_cab.Loja), m_cab.Pedido,
+                                              m_mostrada.NumNota, m_mostrada.NfeChave,
+                                              compactada ? nfe::NFePrintSimplificado : nfe::NFePrintA4);
+}
+
+void TfrmDevolucaoDeProdutos::TbNFeCancelaClick(TObject*)
+{
+    nfe::CancelaNotas_Abrir(this, "5", shell::vLojaMod_UtilizarNFe);
+}
 
 } // namespace estoque

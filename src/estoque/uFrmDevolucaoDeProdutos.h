@@ -77,6 +77,11 @@ public:
     void TbNFeClick(TObject* Sender);
     void TbNFeImprimirDanfeClick(TObject* Sender);
     void TbNFeCancelaClick(TObject* Sender);
+    // The NF-e's steps, each told to the user here over the rules of TDevolucaoDeProdutosNFe.
+    bool ConfereEmissaoNFe();
+    bool EscolheImpressaoNFe(bool& pCompactada);
+    bool EscolheImpressaoDanfe(bool& pCompactada);
+    bool CalculaCstDosItens();
 
     // Rights of the toolbar, read at FormShow.
     bool vDbIncluir = false, vDbAlterar = false, vDbExcluir = false, vDbPesquisa = false;

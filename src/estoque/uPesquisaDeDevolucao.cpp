@@ -2,7 +2,6 @@
 #include "estoque/uPesquisaDeDevolucao.h"
 #include "cadastros/Prod01Pesquisa.h"
 #include "core/bibliotecaDBMemoria.h"
-#include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
 #include "estoque/uDevolucaoQuantidades.h"
@@ -121,12 +120,7 @@ std::optional<bool> Nota01_TemNotaValida(TIBCQuery& q, const std::string& pPedid
 
 bool Nota01_ExisteNota(TIBCQuery& q, const std::string& pPedido)
 {
-    const auto tem = Nota01_TemNotaValida(q, pPedido);
-    if (!tem)
-        return true;
-    if (*tem)
-        core::Msg_Erro("Violação de chave primária,\r\nJá existe nota para esse pedido, verifique!", core::cCaixaPadrao);
-    return *tem;
+    return Nota01_TemNotaValida(q, pPedido).value_or(true);
 }
 
 } // namespace estoque

@@ -58,8 +58,12 @@ bool PesquisaDeDevolucao_Carregar(TIBCQuery& pQuery, const std::string& pSql, co
 // read (reported). No message.
 std::optional<bool> Nota01_TemNotaValida(TIBCQuery& pQuery, const std::string& pPedido);
 
-// The same for the screens: a valid document shows "Violação de chave primária,\r\nJá existe nota para esse
-// pedido, verifique!" and answers true; a count that cannot be read answers true too.
+// What a screen tells when an order already has one (an error box).
+inline constexpr const char* cMsgNota01ExisteNota =
+    "Violação de chave primária,\r\nJá existe nota para esse pedido, verifique!";
+
+// The same as a yes or no for the screens, which tell cMsgNota01ExisteNota on true: a count that cannot be read
+// answers true too, so a second document never goes through. No message.
 bool Nota01_ExisteNota(TIBCQuery& pQuery, const std::string& pPedido);
 
 } // namespace estoque

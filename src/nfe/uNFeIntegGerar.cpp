@@ -163,7 +163,8 @@ bool NFeInteg_LojaConferir(const std::string& pLoja)
 }
 
 bool NFeInteg_Emitir(TForm* pForm, TNFeIntegPedido& pEstado, const std::string& pLoja, const std::string& pPedido,
-                     bool pPrevia, const std::string& pTextoExtra, bool pImprimir)
+                     bool pPrevia, const std::string& pTextoExtra, bool pImprimir,
+                     std::optional<TNFeImpressao> pImpressao)
 {
     TTabelasEsvaziar esvaziar{pEstado};
     esvaziar();
@@ -228,7 +229,7 @@ bool NFeInteg_Emitir(TForm* pForm, TNFeIntegPedido& pEstado, const std::string& 
     }
     if (!host->Enviar(&tela, nfe, c.fDANFe, c.fPrinter, c.fDanfeNFCe, c.fDanfeNFCeForte, executa, venda, pPedido,
                       pLoja, tipoNumero, lote, pImprimir, true, true, true,
-                      vCfg_NFePrint_Drive == 0 ? NFePrintA4 : NFePrintSimplificado)) {
+                      pImpressao.value_or(vCfg_NFePrint_Drive == 0 ? NFePrintA4 : NFePrintSimplificado))) {
         {
             core::TTransacaoEscopo status(venda, core::Retendo);
             host->Xml_DbStatusAtualizar(nfe, executa, pPedido);
@@ -237,6 +238,13 @@ bool NFeInteg_Emitir(TForm* pForm, TNFeIntegPedido& pEstado, const std::string& 
         }
         imprimir();
         return false;
+    }
+    {
+        // A lost answer settled by the key's query left the protocol it found in the sale transaction: kept now,
+        // as a failure's status is, not at whatever commits that transaction next.
+        core::TTransacaoEscopo resolvida(venda, core::Retendo);
+        if (resolvida.Iniciada())
+            resolvida.Confirmar();
     }
     // A document left pending (no answer yet) is sent by the resend later; only an authorised one goes out.
     if (nfe.NotasFiscais.Count() > 0 && nfe.NotasFiscais[0].Confirmada())

@@ -5,6 +5,7 @@
 #include "nfe/uNFeServico.h"
 #include "nfe/uNFeIntegPedido.h"
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace nfe {
@@ -18,8 +19,10 @@ bool NFeInteg_LojaConferir(const std::string& pLoja);
 // The components of one issue are made, the order pPedido of store pLoja built into them on pEstado, its XML saved
 // and recorded into the order; then a preview (pPrevia) is printed, any other document sent (printed by the
 // sending as authorised, or printed as it stands when the send failed) and, once authorised, e-mailed. True when
-// the document was built, recorded and, outside preview, sent; the components go with the call.
+// the document was built, recorded and, outside preview, sent; the components go with the call. pImpressao: the
+// layout the user chose for the sending's print; none: the station's (compact with a receipt printer kind).
 bool NFeInteg_Emitir(TForm* pForm, TNFeIntegPedido& pEstado, const std::string& pLoja, const std::string& pPedido,
-                     bool pPrevia, const std::string& pTextoExtra, bool pImprimir);
+                     bool pPrevia, const std::string& pTextoExtra, bool pImprimir,
+                     std::optional<TNFeImpressao> pImpressao = std::nullopt);
 
 } // namespace nfe

@@ -153,7 +153,8 @@ void TfrmPedidosDeVenda_NFe_Integracao::FormCreate()
 
 bool TfrmPedidosDeVenda_NFe_Integracao::NFeInteg_Gerar(TForm* pOwner, const std::string& pLoja,
                                                        const std::string& pPedido, bool pCriarForm, bool pPrevia,
-                                                       const std::string& pTextoExtra, bool pImprimir)
+                                                       const std::string& pTextoExtra, bool pImprimir,
+                                                       std::optional<TNFeImpressao> pImpressao)
 {
     // The payment documents the installments are described by, open for the call.
     shell::TDMMaster* dm = shell::DMMaster;
@@ -171,7 +172,7 @@ bool TfrmPedidosDeVenda_NFe_Integracao::NFeInteg_Gerar(TForm* pOwner, const std:
     } fecharTipoDoc{dm, abrirTipoDoc};
     const TFormDaChamada chamada(pCriarForm);
     TfrmPedidosDeVenda_NFe_Integracao& f = chamada.Form();
-    return NFeInteg_Emitir(pOwner, f, pLoja, pPedido, pPrevia, pTextoExtra, pImprimir);
+    return NFeInteg_Emitir(pOwner, f, pLoja, pPedido, pPrevia, pTextoExtra, pImprimir, pImpressao);
 }
 
 bool TfrmPedidosDeVenda_NFe_Integracao::NFeInteg_ClienteConferir(TForm* pOwner, const std::string& pCliente,

@@ -14,6 +14,7 @@
 #include "plataforma/vcl/Mask.h"
 #include "plataforma/vcl/StdCtrls.h"
 #include "shell/uPedi01TipoOpr.h"
+#include <optional>
 #include <vector>
 
 namespace nfe {
@@ -31,9 +32,10 @@ public:
     static constexpr const char* cPaginaDI = "TagDaDeclaracaoDeImportacao";
 
     // The order pPedido of store pLoja issued as NF-e on the form (made for the call with pCriarForm): true when
-    // built, recorded and, outside preview, sent.
+    // built, recorded and, outside preview, sent; pImpressao the layout chosen for its print (none: the station's).
     static bool NFeInteg_Gerar(TForm* pOwner, const std::string& pLoja, const std::string& pPedido, bool pCriarForm,
-                               bool pPrevia, const std::string& pTextoExtra, bool pImprimir);
+                               bool pPrevia, const std::string& pTextoExtra, bool pImprimir,
+                               std::optional<TNFeImpressao> pImpressao = std::nullopt);
     static bool NFeInteg_ClienteConferir(TForm* pOwner, const std::string& pCliente, bool pCriarForm);
     static bool NFeInteg_LojaConferir(const std::string& pLoja, bool pCriarForm);
     // The tax figures of the sale's items written into MOVI01 (uNFeIntegMovi01).

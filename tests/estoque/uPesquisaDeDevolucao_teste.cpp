@@ -236,11 +236,8 @@ TEST_F(VendasEDevolucoes, NotaValidaDoPedido)
         gravador.Esquecer();
         EXPECT_EQ(Nota01_TemNotaValida(q, c.pedido), c.tem) << c.pedido;
         EXPECT_EQ(Nota01_ExisteNota(q, c.pedido), c.tem) << c.pedido;
-        ASSERT_EQ(gravador.Caixas().size(), c.tem ? 1u : 0u) << c.pedido;
-        if (c.tem) {
-            EXPECT_EQ(gravador.Caixas()[0].texto, "Violação de chave primária,\r\nJá existe nota para esse pedido, verifique!");
-            EXPECT_EQ(gravador.Caixas()[0].tipo, core::cmtError);
-        }
+        // The caller tells it: a plain routine shows no box.
+        EXPECT_TRUE(gravador.Caixas().empty()) << c.pedido;
     }
 }
 
