@@ -393,6 +393,14 @@ void TfrmDevolucaoDeProdutos::ControlaBotoes(bool Ativo)
     const std::vector<TControl*> fim = {TbNFeImprimirDanfe, TbNFeCancela, Bevel5, SbSair, Bevel6};
     for (size_t i = 1; i < fim.size(); ++i)
         core::TBibliotecaImagens::AlinhaProxObjLeft(fim[i - 1], fim[i]);
+    // A bar longer than the window widens it, up to the screen: every button shown stays within reach.
+    const int direita = Bevel6->Left() + Bevel6->Width();
+    const int maximo = Screen ? Screen->Width() - 2 : 0;
+    if (direita > ClientWidth() && maximo > 0) {
+        ClientWidth(std::min(direita, maximo));
+        if (Left() + Width() > Screen->Width())
+            Left(std::max(0, Screen->Width() - Width()));
+    }
 }
 
 void TfrmDevolucaoDeProdutos::FocalizaControle(const std::string& NomeDoCampo)

@@ -190,6 +190,8 @@ TfrmCancelaNotas::TfrmCancelaNotas(TComponent* AOwner) : TForm(AOwner)
     Notebook1->Parent(this);
     Notebook1->Name("Notebook1");
     Notebook1->Align(alClient);
+    // The notebook's own first page goes: the two pages are the form's 0 and 1.
+    Notebook1->Pages().Clear();
     Notebook1->Pages().Add("Selecao");
     Notebook1->Pages().Add("Cancelamento");
     TPage* selecao = Notebook1->Page(0);
