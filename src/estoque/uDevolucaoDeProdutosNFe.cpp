@@ -185,51 +185,11 @@ bool TDevolucaoDeProdutosNFe::ExisteNota(const std::string& pPedido)
 bool TDevolucaoDeProdutosNFe::ConfirmaCreditoTroca(core::TPerguntas& pPerguntas, const TDevolucaoDocumento& pCab)
 {
     try {
-        core::TTransacaoEscopo t(m_venda, core::Retendo);
-        if (!t.Iniciada() ||
-            !GravaCreditoTroca(t, pCab.Pedido, pCab.CriarCredito, pCab.CriarEnvioParaAnalise, pCab.Bruto))
-            return false;
-        try {
-            return t.Confirmar();
-        } catch (const EDatabaseError& e) {
-            if (!e.ResultadoIncerto())
-                throw;
-            bool sabido = false;
-            if (CreditoGravado(pCab, sabido))
-                return true;
-            throw;
-        }
+        return CreditoTroca_Gravar(m_banco, m_venda, pCab);
     } catch (const EAbort&) {
         return false;
     } catch (const std::exception& e) {
         pPerguntas.Erro(e.what(), core::cCaixaPadrao);
-        return false;
-    }
-}
-
-bool TDevolucaoDeProdutosNFe::CreditoGravado(const TDevolucaoDocumento& pCab, bool& pSabido)
-{
-    // A link of its own after a lost answer: the main one may be gone with it.
-    pSabido = false;
-    try {
-        if (!m_banco.Connected())
-            m_banco.Connect();
-        core::TTransacaoEscopo leitura(m_banco);
-        const std::string linhas = "select count(*) from PEDI01_CPL c where (c.PEDIDO = :PEDIDO) and "
-                                   "(c.MODULO = 'TROCA') and (c.VALOR = :VALOR) and (c.CAMPO = ";
-        if (!leitura.Iniciada() ||
-            !core::Sql_Abrir(leitura.Query(),
-                             "select (" + linhas + "'CREDITODISPONIVEL')) as C, (" + linhas +
-                                 "'ENVIOPARAANALISE')) as A from RDB$DATABASE",
-                             {{"PEDIDO", TValor(pCab.Pedido)}, {"VALOR", TValor(shell::Pedi01Cpl_ValorTexto(pCab.Bruto))}},
-                             false, true))
-            return false;
-        TIBCQuery& q = leitura.Query();
-        const bool credito = q.FieldByName("C").AsInteger() > 0, analise = q.FieldByName("A").AsInteger() > 0;
-        q.Close();
-        pSabido = true;
-        return credito == pCab.CriarCredito && analise == pCab.CriarEnvioParaAnalise;
-    } catch (const std::exception&) {
         return false;
     }
 }

@@ -62,9 +62,6 @@ public:
                        const std::string& pLoja, const std::string& pCliente, bool pCompactada);
 
 private:
-    // The credit rows are stored as pCab holds them (pSabido false when they could not be read).
-    bool CreditoGravado(const TDevolucaoDocumento& pCab, bool& pSabido);
-
     TIBCConnection& m_banco;
     TIBCTransaction& m_venda;
 };

@@ -192,18 +192,7 @@ bool ImprimeComprovanteTroca(TForm* pForm, const TComprovanteTroca& d)
 bool TDevolucaoDeProdutosRecibos::GravarCredito(TIBCTransaction& pTransacao, const TDevolucaoDocumento& pCab)
 {
     try {
-        core::TTransacaoEscopo t(pTransacao, core::Retendo);
-        if (!t.Iniciada() ||
-            !GravaCreditoTroca(t, pCab.Pedido, pCab.CriarCredito, pCab.CriarEnvioParaAnalise, pCab.Bruto))
-            return false;
-        try {
-            return t.Confirmar();
-        } catch (const EDatabaseError& e) {
-            if (!e.ResultadoIncerto())
-                throw;
-            bool sabido = false;
-            return CreditoConfere(pCab, sabido) && sabido;
-        }
+        return CreditoTroca_Gravar(m_banco, pTransacao, pCab);
     } catch (const EAbort&) {
         return false;
     } catch (const std::exception& e) {
@@ -215,32 +204,7 @@ bool TDevolucaoDeProdutosRecibos::GravarCredito(TIBCTransaction& pTransacao, con
 
 bool TDevolucaoDeProdutosRecibos::CreditoConfere(const TDevolucaoDocumento& pCab, bool& pSabido)
 {
-    // A read of its own after a lost answer: the main link may be gone with it.
-    pSabido = false;
-    try {
-        if (!m_banco.Connected())
-            m_banco.Connect();
-        core::TTransacaoEscopo leitura(m_banco);
-        if (!leitura.Iniciada() ||
-            !core::Sql_Abrir(leitura.Query(),
-                             "select CAMPO, VALOR from PEDI01_CPL where (PEDIDO = :PEDIDO) and (MODULO = 'TROCA') "
-                             "and (CAMPO = 'CREDITODISPONIVEL' or CAMPO = 'ENVIOPARAANALISE')",
-                             {{"PEDIDO", TValor(pCab.Pedido)}}, false, true))
-            return false;
-        const std::string valor = shell::Pedi01Cpl_ValorTexto(pCab.Bruto);
-        bool credito = false, analise = false, valores = true;
-        TIBCQuery& q = leitura.Query();
-        for (; !q.Eof(); q.Next()) {
-            const std::string campo = Trim(q.FieldByName("CAMPO").AsString());
-            (campo == "CREDITODISPONIVEL" ? credito : analise) = true;
-            valores = valores && Trim(q.FieldByName("VALOR").AsString()) == valor;
-        }
-        q.Close();
-        pSabido = true;
-        return credito == pCab.CriarCredito && analise == pCab.CriarEnvioParaAnalise && valores;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return CreditoTroca_Confere(m_banco, pCab, pSabido);
 }
 
 TReciboCreditoResultado TDevolucaoDeProdutosRecibos::ReciboCredito(TForm* pForm, TIBCTransaction& pTransacao,

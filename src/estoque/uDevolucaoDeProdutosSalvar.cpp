@@ -3,6 +3,7 @@
 #include "core/biblioteca.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBComandos.h"
+#include "plataforma/dados/dataset.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uPedi01Cpl.h"
@@ -24,6 +25,51 @@ bool GravaCreditoTroca(core::TTransacaoEscopo& pEscopo, const std::string& pPedi
             return false;
     }
     return true;
+}
+
+bool CreditoTroca_Gravar(TIBCConnection& pBanco, TIBCTransaction& pTransacao, const TDevolucaoDocumento& pCab)
+{
+    core::TTransacaoEscopo t(pTransacao, core::Retendo);
+    if (!t.Iniciada() || !GravaCreditoTroca(t, pCab.Pedido, pCab.CriarCredito, pCab.CriarEnvioParaAnalise, pCab.Bruto))
+        return false;
+    try {
+        return t.Confirmar();
+    } catch (const EDatabaseError& e) {
+        bool sabido = false;
+        if (e.ResultadoIncerto() && CreditoTroca_Confere(pBanco, pCab, sabido) && sabido)
+            return true;
+        throw;
+    }
+}
+
+bool CreditoTroca_Confere(TIBCConnection& pBanco, const TDevolucaoDocumento& pCab, bool& pSabido)
+{
+    // A read of its own after a lost answer: the main link may be gone with it.
+    pSabido = false;
+    try {
+        if (!pBanco.Connected())
+            pBanco.Connect();
+        core::TTransacaoEscopo leitura(pBanco);
+        if (!leitura.Iniciada() ||
+            !core::Sql_Abrir(leitura.Query(),
+                             "select CAMPO, VALOR from PEDI01_CPL where (PEDIDO = :PEDIDO) and (MODULO = 'TROCA') "
+                             "and (CAMPO = 'CREDITODISPONIVEL' or CAMPO = 'ENVIOPARAANALISE')",
+                             {{"PEDIDO", TValor(pCab.Pedido)}}, false, true))
+            return false;
+        const std::string valor = shell::Pedi01Cpl_ValorTexto(pCab.Bruto);
+        bool credito = false, analise = false, valores = true;
+        TIBCQuery& q = leitura.Query();
+        for (; !q.Eof(); q.Next()) {
+            const std::string campo = Trim(q.FieldByName("CAMPO").AsString());
+            (campo == "CREDITODISPONIVEL" ? credito : analise) = true;
+            valores = valores && Trim(q.FieldByName("VALOR").AsString()) == valor;
+        }
+        q.Close();
+        pSabido = true;
+        return credito == pCab.CriarCredito && analise == pCab.CriarEnvioParaAnalise && valores;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 namespace {

@@ -34,6 +34,13 @@ struct TDevolucaoDocumento {
 bool GravaCreditoTroca(core::TTransacaoEscopo& pEscopo, const std::string& pPedido, bool pCriarCredito,
                        bool pCriarEnvioParaAnalise, Currency pBruto);
 
+// GravaCreditoTroca for pCab as one step of pTransacao, committed with retention. A lost commit answer is settled by
+// reading the rows back (CreditoTroca_Confere); true when the rows are as pCab asks. A failure raises.
+bool CreditoTroca_Gravar(TIBCConnection& pBanco, TIBCTransaction& pTransacao, const TDevolucaoDocumento& pCab);
+// The credit and analysis rows are stored as pCab asks: each present with the total while its flag is on, absent
+// while off, read on a link of its own (pSabido false when the database could not be asked).
+bool CreditoTroca_Confere(TIBCConnection& pBanco, const TDevolucaoDocumento& pCab, bool& pSabido);
+
 class TDevolucaoDeProdutosSalvar {
 public:
     explicit TDevolucaoDeProdutosSalvar(TIBCConnection& pBanco) : m_banco(pBanco) {}
