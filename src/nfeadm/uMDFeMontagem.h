@@ -75,7 +75,7 @@ public:
     bool Adicionar();
 
     // The checks of the selected list before anything is saved: empty list, a participant without state or
-    // municipality (the Part's messages with the name), more than one destination state.
+    // municipality (each message with the participant's name), more than one destination state.
     std::optional<TMDFeMontagemAviso> Conferir() const;
 
     // Saves the manifest's header (made on the first save) and its unsaved lines and, with pTransporte, writes

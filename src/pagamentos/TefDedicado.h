@@ -123,7 +123,7 @@ public:
     void ApagaArquivoDeReenvio();
 
 private:
-    // The Part's writing of a request; false when the rename gave up.
+    // The request written as the terminal's manager reads it; false when the rename gave up.
     bool Requisicao(const std::vector<std::string>& linhas, bool pausaAntes);
     // The echoes of CNF and NCN.
     bool Confirmacao(const std::string& operacao, const std::string& ID);

@@ -222,7 +222,7 @@ protected:
     TNFCeRapidoItensTotais totais;
 };
 
-// The Part's pools: a discount shared to the cent, freight and a surcharge as other expenses; the surcharge in
+// The sale's pools: a discount shared to the cent, freight and a surcharge as other expenses; the surcharge in
 // the ICMS base; each line's figures on its row.
 TEST_F(ItensDaNFCe, PoolsDaVendaNasLinhas)
 {
