@@ -78,6 +78,7 @@ TFrmProdEnvioaAnalise_Retorno::TFrmProdEnvioaAnalise_Retorno(TComponent* AOwner)
                               {"Numero", ftString, 3}, {"lkProd01Descr", ftString, 200},
                               {"lkProd01Refe", ftString, 30}, {"lkProd01CorNome", ftString, 60},
                               {"Qtdade", ftFloat}});
+    cdsPedi01Enivio.FieldByName("Bruto").DisplayFormat(",0.00");
 
     Moldura.Montar(this, {.Largura = 464, .Altura = 220, .DentroDaTela = true});
     std::tie(pnlForm, pnlCaption, lblPnlCaption, pnlBotoes) = Moldura.Partes();
@@ -323,6 +324,9 @@ void TFrmProdEnvioaAnalise_Retorno::MostrarTela(TFrmRelProd01Kardex_Tela pTela)
         Height(std::max(400, vHeightMax));
         Width(std::min(core::DBGrid_LarguraColunas(DBGrid1) + 60, vWidthMax));
         Moldura.Barras({btnClose}, {btnRelGridSair});
+        // The bar takes the new width only when the form is laid out again: the button goes to its right end now.
+        btnRelGridSair->Left(ClientWidth() - btnRelGridSair->Width() - 10);
+        btnRelGridSair->BringToFront();
     }
     lblPnlCaption->Caption(Caption());
     core::CentralizaFormNaTela(this);
