@@ -6,6 +6,7 @@
 #include "estoque/uFrmProdEnvioaAnalise_RetornoDados.h"
 #include "nfeadm/uCodigoAutorizacao.h"
 #include "nfeadm/uFrmSenhaInputQuery.h"
+#include "plataforma/relatorios/QRPreview.h"
 #include "plataforma/vcl/Dialogs.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "shell/MestreDeTeste.h"
@@ -434,6 +435,36 @@ TEST_F(TelaAnaliseRetorno, ValorSoComCodigoDeAutorizacao)
     EXPECT_EQ(gravador.Textos(), Linhas{cMsgAnaliseValorSalvo});
     EXPECT_EQ(form->cdsPedi01Enivio.FieldByName("Bruto").AsCurrency(), Currency::DeDouble(-99.99));
     EXPECT_EQ(mestre->Ler("select BRUTO || '' from PEDI01 where PEDIDO = '0100000001'"), "-99.9900");
+}
+
+TEST_F(TelaAnaliseRetorno, ImprimeSoORespondidoComSuaResposta)
+{
+    mestre->Escrever("insert into MOVI01 (PEDIDO, LOJA, TIPO, CODPROD, NUMERO, QTDADE, PRECO) values "
+                     "('0100000002', '02', '5', '00001', '001', 2, 10)");
+    // A waiting row's print column is the usual cell move: no preview.
+    form->btnOKClick(nullptr);
+    Clicar("0100000001", "BtnImprimir");
+    EXPECT_TRUE(ModalTeste::Mostrados().empty());
+    form->btnRelGridSairClick(nullptr);
+    form->rbResp_Respondido->Checked(true);
+    form->btnOKClick(nullptr);
+    EXPECT_TRUE(core::DBGrid_ColunaVisivel(form->DBGrid1, "lkRespData"));
+    ASSERT_EQ(form->cdsMovi01.RecordCount(), 2);
+    form->cdsMovi01.First();
+    std::string texto;
+    ModalTeste::Registrar<TQRStandardPreview>([&](TQRStandardPreview& p) {
+        texto = p.Documento().Texto();
+        p.btnFechar->Click();
+    });
+    Clicar("0100000002", "BtnImprimir");
+    for (const char* parte : {"Retorno do produto enviado para análise", "Pedido: 0100000002", "Cliente: MARIA",
+                              "Valor: 80,00", "Reparado", "Assinatura"})
+        EXPECT_NE(texto.find(parte), std::string::npos) << parte << " in " << texto;
+    // Only the current item is printed.
+    const std::string primeiro = Trim(form->cdsMovi01.FieldByName("lkProd01Descr").AsString());
+    const std::string outro = primeiro == "SECADOR" ? "LIQUIDIFICADOR" : "SECADOR";
+    EXPECT_NE(texto.find(primeiro), std::string::npos);
+    EXPECT_EQ(texto.find(outro), std::string::npos);
 }
 
 TEST_F(AnaliseRetorno, DoMenuSemColunaDeConfirmacao)
