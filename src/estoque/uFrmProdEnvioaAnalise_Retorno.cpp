@@ -7,6 +7,7 @@
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaDBFireDAC.h"
+#include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaDBGrid.h"
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaForms.h"

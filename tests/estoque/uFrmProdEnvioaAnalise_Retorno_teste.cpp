@@ -1,12 +1,12 @@
 #include "estoque/uFrmProdEnvioaAnalise_Retorno.h"
 #include "core/bibliotecaDBFireDAC.h"
-#include "core/bibliotecaForms.h"
 #include "core/bibliotecaDBGrid.h"
 #include "estoque/uFrmProdEnvioaAnalise_RetornoConf.h"
 #include "estoque/uFrmProdEnvioaAnalise_RetornoDados.h"
 #include "nfeadm/uCodigoAutorizacao.h"
 #include "nfeadm/uFrmSenhaInputQuery.h"
 #include "plataforma/relatorios/QRPreview.h"
+#include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Dialogs.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "shell/MestreDeTeste.h"
@@ -14,7 +14,11 @@
 #include "shell/uFrmCadastroDeSenhaDeNivelPersonalizado.h"
 #include "shell/uPedi01Cpl.h"
 #include "shell/uSessao.h"
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
