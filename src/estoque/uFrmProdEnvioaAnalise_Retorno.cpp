@@ -320,6 +320,7 @@ void TFrmProdEnvioaAnalise_Retorno::MostrarTela(TFrmRelProd01Kardex_Tela pTela)
         edtGridProd->Text(edtProd->Text());
         core::DBGrid_MostraColuna(DBGrid1, "BtnInfRetorno", vInfRetorno);
         core::DBGrid_MostraColuna(DBGrid1, "lkRespData", Respondido());
+        Menu_Alterar_Valor->Visible(!Respondido());
         vHeightMax = Application->MainForm() ? Application->MainForm()->Height() - 2 : Screen->Height() - 40;
         vWidthMax = Screen->Width() - 2;
         Height(std::max(400, vHeightMax));
