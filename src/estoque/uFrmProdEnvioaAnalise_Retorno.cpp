@@ -210,17 +210,6 @@ TFrmProdEnvioaAnalise_Retorno::TFrmProdEnvioaAnalise_Retorno(TComponent* AOwner)
     btnClose->OnClick = [this](TObject*) { Close(); };
     Menu_Alterar_Valor->OnClick = [this](TObject* s) { Menu_Alterar_ValorClick(s); };
     cdsPedi01Enivio.AfterScroll = [this](TDataSet&) { CarregarItens(); };
-    cdsPedi01Enivio.AfterPost = [this](TDataSet& d) {
-        // The phone and the document are shown formatted whatever form they were stored in.
-        const std::string tele = core::FormataTelefone(TextoDaLista(d, "lkClie01Tele"), false);
-        const std::string doc = core::FormataCnpjCpf(TextoDaLista(d, "lkClie01CpfCnpj"));
-        if (tele == d.FieldByName("lkClie01Tele").AsString() && doc == d.FieldByName("lkClie01CpfCnpj").AsString())
-            return;
-        d.Edit();
-        d.FieldByName("lkClie01Tele").AsString(tele);
-        d.FieldByName("lkClie01CpfCnpj").AsString(doc);
-        d.Post();
-    };
     cdsMovi01.BeforePost = [](TDataSet& d) {
         d.FieldByName("lkCodigo").AsString(TextoDaLista(d, "CodProd") + TextoDaLista(d, "Numero"));
     };
@@ -239,7 +228,6 @@ TFrmProdEnvioaAnalise_Retorno::TFrmProdEnvioaAnalise_Retorno(TComponent* AOwner)
 TFrmProdEnvioaAnalise_Retorno::~TFrmProdEnvioaAnalise_Retorno()
 {
     cdsPedi01Enivio.AfterScroll = nullptr;
-    cdsPedi01Enivio.AfterPost = nullptr;
     DBGrid1->Modelo(nullptr);
     DBGrid2->Modelo(nullptr);
     if (FrmProdEnvioaAnalise_Retorno == this)
@@ -319,6 +307,8 @@ void TFrmProdEnvioaAnalise_Retorno::MostrarTela(TFrmRelProd01Kardex_Tela pTela)
         edtGridCodProd->Text(edCodProd->Text());
         edtGridProd->Text(edtProd->Text());
         core::DBGrid_MostraColuna(DBGrid1, "BtnInfRetorno", vInfRetorno);
+        DBGrid1->Hint(vInfRetorno ? "Informa o  tipo de retorno" : "");
+        DBGrid1->ShowHint(vInfRetorno);
         core::DBGrid_MostraColuna(DBGrid1, "lkRespData", Respondido());
         Menu_Alterar_Valor->Visible(!Respondido());
         vHeightMax = Application->MainForm() ? Application->MainForm()->Height() - 2 : Screen->Height() - 40;
@@ -422,6 +412,11 @@ void TFrmProdEnvioaAnalise_Retorno::btnOKClick(TObject*)
                     if (TField* o = q->FindField(UpperCase(f.FieldName())))
                         f.Value(o->Value());
                 }
+                // The phone and the document are shown formatted whatever form they were stored in.
+                TField& tele = cdsPedi01Enivio.FieldByName("lkClie01Tele");
+                tele.AsString(core::FormataTelefone(Trim(tele.AsString()), false));
+                TField& doc = cdsPedi01Enivio.FieldByName("lkClie01CpfCnpj");
+                doc.AsString(core::FormataCnpjCpf(Trim(doc.AsString())));
                 cdsPedi01Enivio.Post();
             }
             q->Close();
