@@ -46,6 +46,9 @@ bool ConfirmarOuLer(core::TTransacaoEscopo& t, TFDConnection& pConexao,
     } catch (const EDatabaseError& e) {
         if (e.ResultadoIncerto()) {
             try {
+                // The link may have gone with the answer: the read comes back on it anew.
+                if (!pConexao.Connected())
+                    pConexao.Connect();
                 core::TSqlFDQueryLocal leitura(pConexao);
                 if (pGravado(*leitura))
                     return true;
