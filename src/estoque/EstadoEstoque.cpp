@@ -10,6 +10,7 @@
 #include "estoque/uFrmPedi01Cpl_SalvarValor.h"
 #include "estoque/uFrmPesquisaDePedi01_Tipo3ParaDevolver.h"
 #include "estoque/uFrmProdEnvioaAnalise_Retorno.h"
+#include "estoque/uFrmProdEnvioaAnalise_RetornoConf.h"
 #include "estoque/uFrmTransferenciaDeProdutos.h"
 #include "estoque/ufrmPesquisaDeFornecedores.h"
 #include "estoque/ufrmPesquisaDePedi01_Tipo1ParaDevolver.h"
@@ -23,5 +24,6 @@ ESTADO_REGISTRAR("estoque: cadastro de fornecedores", frmCadastroDeFornecedores)
 ESTADO_REGISTRAR("estoque: conferência", FrmPedi01Conf, vPedi01Conf_PedidosGravados, FrmCadastroDeProdutos_CodBarRelacional);
 ESTADO_REGISTRAR("estoque: valor final da NF-e", FrmPedi01Cpl_SalvarValor);
 ESTADO_REGISTRAR("estoque: pesquisa de vendas não devolvidas", FrmPesquisaDePedi01_Tipo1ParaDevolver);
+ESTADO_REGISTRAR("estoque: resposta da análise", FrmProdEnvioaAnalise_RetornoConf);
 
 } // namespace estoque
