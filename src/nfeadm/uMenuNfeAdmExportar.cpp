@@ -51,37 +51,42 @@ bool Empacotar(const std::string& pArquivo, const std::string& pPastaPacote, std
     return false;
 }
 
-// A SAT holder of the store, or the text that tells why there is none.
-std::unique_ptr<fiscal::TAcbr_Sat> SatCriar(const std::string& pLoja, std::string& pErro)
-{
-    try {
-        return std::make_unique<fiscal::TAcbr_Sat>(nullptr, pLoja);
-    } catch (const std::exception& e) {
-        pErro = cMsgExportarSatErro + std::string(e.what());
-        return nullptr;
-    }
-}
-
-// The NF-e service's holder, left without a document of its own when the export ends.
-class TNotaNoHolder {
+// The holder of the export's mode: a SAT holder of the store, or an NF-e holder of the service, which is left
+// without a document of its own at the end. Without one the export's answer says why.
+class THolderDoModo {
 public:
-    TNotaNoHolder(TForm* pTela, nfe::TFBibliotecaACBrNFe& pHost, const std::string& pLoja)
+    THolderDoModo(TForm* pTela, nfe::TFBibliotecaACBrNFe* pHost, TFrmMenuNfeAdm_Tela pModo, const std::string& pLoja,
+                  TMenuNfeAdmExportacao& r)
         : m_tela(pTela), m_host(pHost), m_loja(pLoja)
     {
+        if (pModo == docSAT) {
+            try {
+                Sat = std::make_unique<fiscal::TAcbr_Sat>(nullptr, pLoja);
+            } catch (const std::exception& e) {
+                r.Erro = cMsgExportarSatErro + std::string(e.what());
+            }
+        } else if (pHost) {
+            Nota = std::make_unique<nfe::TAcbr_NFe>(nullptr);
+        } else {
+            r.Parou = true;
+        }
     }
-    ~TNotaNoHolder()
+    ~THolderDoModo()
     {
-        m_host.NF_Ini(m_tela, h.fACBrNFe, h.fDANFe, h.fPrinter, h.fDanfeNFCe, h.fDanfeNFCeForte, m_loja,
-                      nfe::docLimpar, false, false);
+        if (Nota)
+            m_host->NF_Ini(m_tela, Nota->fACBrNFe, Nota->fDANFe, Nota->fPrinter, Nota->fDanfeNFCe,
+                           Nota->fDanfeNFCeForte, m_loja, nfe::docLimpar, false, false);
     }
-    TNotaNoHolder(const TNotaNoHolder&) = delete;
-    TNotaNoHolder& operator=(const TNotaNoHolder&) = delete;
+    THolderDoModo(const THolderDoModo&) = delete;
+    THolderDoModo& operator=(const THolderDoModo&) = delete;
 
-    nfe::TAcbr_NFe h{nullptr};
+    bool Pronto() const { return Sat || Nota; }
+    std::unique_ptr<fiscal::TAcbr_Sat> Sat;
+    std::unique_ptr<nfe::TAcbr_NFe> Nota;
 
 private:
     TForm* m_tela;
-    nfe::TFBibliotecaACBrNFe& m_host;
+    nfe::TFBibliotecaACBrNFe* m_host;
     std::string m_loja;
 };
 
@@ -126,27 +131,19 @@ TMenuNfeAdmExportacao MenuNfeAdm_XmlExportar(TForm* pTela, nfe::TFBibliotecaACBr
                                              const std::string& pPastaPacote, const std::string& pLoja)
 {
     TMenuNfeAdmExportacao r;
-    const bool sat = pModo == docSAT;
-    if (!sat && !pHost) {
-        r.Parou = true;
-        return r;
-    }
-    std::unique_ptr<fiscal::TAcbr_Sat> holderSat;
-    if (sat && !(holderSat = SatCriar(pLoja, r.Erro)))
+    THolderDoModo holder(pTela, pHost, pModo, pLoja, r);
+    if (!holder.Pronto())
         return r;
     if (!pPastaPacote.empty() && !core::Pasta_Criar(pPastaPacote, true, false, 3)) {
         r.Parou = true;  // told by the routine
         return r;
     }
-    std::unique_ptr<TNotaNoHolder> nota;
-    if (!sat)
-        nota = std::make_unique<TNotaNoHolder>(pTela, *pHost, pLoja);
     TListaGuardada guarda(CdsNota01);
     guarda.Filtrar("Checar=true");
     for (; !CdsNota01.Eof(); CdsNota01.Next()) {
         std::string arquivo;
-        if (sat) {
-            if (!MenuNfeAdm_SatXmlExportar(pTela, *holderSat, pConexao, CdsNota01, pLoja, pPasta, arquivo)) {
+        if (holder.Sat) {
+            if (!MenuNfeAdm_SatXmlExportar(pTela, *holder.Sat, pConexao, CdsNota01, pLoja, pPasta, arquivo)) {
                 r.Parou = true;
                 break;
             }
@@ -154,8 +151,8 @@ TMenuNfeAdmExportacao MenuNfeAdm_XmlExportar(TForm* pTela, nfe::TFBibliotecaACBr
             // A pending document has nothing of the tax authority's to export.
             if (CampoDaLinha(CdsNota01, "XmlDest_Exist") != "S")
                 continue;
-            if (!MenuNfeAdm_NotaCarregar(pTela, *pHost, nota->h, CdsNota01, pLoja) ||
-                !pHost->NF_XmlSalvarArquivo(*nota->h.fACBrNFe, pPasta)) {
+            if (!MenuNfeAdm_NotaCarregar(pTela, *pHost, *holder.Nota, CdsNota01, pLoja) ||
+                !pHost->NF_XmlSalvarArquivo(*holder.Nota->fACBrNFe, pPasta)) {
                 r.Parou = true;
                 break;
             }
@@ -193,29 +190,21 @@ TMenuNfeAdmExportacao MenuNfeAdm_PdfExportar(TForm* pTela, nfe::TFBibliotecaACBr
                                              const std::string& pLoja)
 {
     TMenuNfeAdmExportacao r;
-    const bool sat = pModo == docSAT;
-    if (!sat && !pHost) {
-        r.Parou = true;
+    THolderDoModo holder(pTela, pHost, pModo, pLoja, r);
+    if (!holder.Pronto())
         return r;
-    }
-    std::unique_ptr<fiscal::TAcbr_Sat> holderSat;
-    if (sat && !(holderSat = SatCriar(pLoja, r.Erro)))
-        return r;
-    std::unique_ptr<TNotaNoHolder> nota;
-    if (!sat)
-        nota = std::make_unique<TNotaNoHolder>(pTela, *pHost, pLoja);
     TListaGuardada guarda(CdsNota01);
     guarda.Filtrar("Checar=true");
     for (; !CdsNota01.Eof(); CdsNota01.Next()) {
         const bool cfe = CampoDaLinha(CdsNota01, "Modelo") == "59";
         std::string arquivo;
-        if (sat && cfe && CampoDaLinha(CdsNota01, "Xml_Exist") == "S") {
-            if (!MenuNfeAdm_SatPdfExportar(pTela, *holderSat, pConexao, CdsNota01, pLoja, pPasta, arquivo))
+        if (holder.Sat && cfe && CampoDaLinha(CdsNota01, "Xml_Exist") == "S") {
+            if (!MenuNfeAdm_SatPdfExportar(pTela, *holder.Sat, pConexao, CdsNota01, pLoja, pPasta, arquivo))
                 arquivo.clear();
-        } else if (!sat && !cfe && CampoDaLinha(CdsNota01, "XmlDest_Exist") == "S") {
-            if (MenuNfeAdm_NotaCarregar(pTela, *pHost, nota->h, CdsNota01, pLoja)) {
-                MenuNfeAdm_DanfeEscolher(nota->h, CampoDaLinha(CdsNota01, "Modelo"));
-                pHost->NF_PdfGerar(*nota->h.fACBrNFe, pPasta, arquivo);
+        } else if (holder.Nota && !cfe && CampoDaLinha(CdsNota01, "XmlDest_Exist") == "S") {
+            if (MenuNfeAdm_NotaCarregar(pTela, *pHost, *holder.Nota, CdsNota01, pLoja)) {
+                MenuNfeAdm_DanfeEscolher(*holder.Nota, CampoDaLinha(CdsNota01, "Modelo"));
+                pHost->NF_PdfGerar(*holder.Nota->fACBrNFe, pPasta, arquivo);
             }
         } else {
             continue;

@@ -1,5 +1,6 @@
 #include "nfeadm/uMenuNfeAdmExportar.h"
 #include "DocumentosDeTeste.h"
+#include "SatNaTelaDeTeste.h"
 #include "uMenuNfeAdmSat_teste.h"
 #include "apoio/LogsSqlDeTeste.h"
 #include "core/bibliotecaArquivoTexto.h"
@@ -415,6 +416,35 @@ TEST_F(ExportacaoInutilizados, SemFaixasNadaAcontece)
     EXPECT_FALSE(MenuNfeAdm_InutilizadosExcel(*lista, "Números inutilizados"));
     EXPECT_TRUE(planilhas.arquivos.empty());
     EXPECT_TRUE(gravador.Caixas().empty());
+}
+
+// Two CF-e sold and ticked: each one's XML and extract.
+TEST_F(SatNaTela, ExportacaoDeCadaCFeMarcado)
+{
+    const int n1 = Vender("S1"), n2 = Vender("S2");
+    TDataSet& l = Listar("S1");
+    for (const char* pedido : {"S1", "S2"}) {
+        ASSERT_TRUE(l.Locate("Pedido", TValor(std::string(pedido))));
+        l.Edit();
+        l.FieldByName("Checar").AsBoolean(true);
+        l.Post();
+    }
+    const TMenuNfeAdmExportacao xml =
+        MenuNfeAdm_XmlExportar(nullptr, nullptr, shell::DMMaster->IBServer, l, docSAT, cPasta, "", "01");
+    ASSERT_TRUE(xml.Concluiu()) << xml.Erro;
+    EXPECT_EQ(Nomes(cPasta), (Lista{"Sat" + std::to_string(n1) + ".xml", "Sat" + std::to_string(n2) + ".xml"}));
+    EXPECT_EQ(LerArquivo(std::string(cPasta) + "\\Sat" + std::to_string(n2) + ".xml"),
+              mestre->Ler("select XML from NOTA01 where PEDIDO = 'S2'"));
+    const TMenuNfeAdmExportacao pdf =
+        MenuNfeAdm_PdfExportar(nullptr, nullptr, shell::DMMaster->IBServer, l, docSAT, "C:\\Mervan\\SatPdf", "01");
+    ASSERT_TRUE(pdf.Concluiu()) << pdf.Erro;
+    ASSERT_EQ(pdf.Quantidade(), 2);
+    for (const auto& [arquivo, numero] : {std::pair{pdf.Arquivos[0], n1}, std::pair{pdf.Arquivos[1], n2}}) {
+        const LeitorPdf leitor(CaminhoReal(arquivo));
+        ASSERT_TRUE(leitor.Valido()) << arquivo;
+        EXPECT_NE(leitor.Texto().find("Extrato No. " + core::IntParaStrZeros(numero, 6)), std::string::npos);
+    }
+    EXPECT_TRUE(gravador.Caixas().empty()) << gravador.Ultima().texto;
 }
 
 } // namespace uMenuNfeAdmExportar_teste
