@@ -119,6 +119,11 @@ std::string MenuNfeAdm_XmlPastaPacote(TDateTime pAgora)
            core::IntParaStrZeros(h.minuto, 2) + core::IntParaStrZeros(h.segundo, 2);
 }
 
+std::string MenuNfeAdm_ExportarNotaIlegivel(const std::string& pNumero)
+{
+    return cMsgExportarNotaIlegivel + Trim(pNumero) + ",\r\na exportação foi interrompida!";
+}
+
 std::string MenuNfeAdm_XmlEmailInicial(TDataSet& CdsNota01)
 {
     TListaGuardada guarda(CdsNota01);
@@ -143,20 +148,21 @@ TMenuNfeAdmExportacao MenuNfeAdm_XmlExportar(TForm* pTela, nfe::TFBibliotecaACBr
     for (; !CdsNota01.Eof(); CdsNota01.Next()) {
         std::string arquivo;
         if (holder.Sat) {
-            if (!MenuNfeAdm_SatXmlExportar(pTela, *holder.Sat, pConexao, CdsNota01, pLoja, pPasta, arquivo)) {
-                r.Parou = true;
+            if (!MenuNfeAdm_SatXmlExportar(pTela, *holder.Sat, pConexao, CdsNota01, pLoja, pPasta, arquivo))
                 break;
-            }
         } else {
             // A pending document has nothing of the tax authority's to export.
             if (CampoDaLinha(CdsNota01, "XmlDest_Exist") != "S")
                 continue;
-            if (!MenuNfeAdm_NotaCarregar(pTela, *pHost, *holder.Nota, CdsNota01, pLoja) ||
-                !pHost->NF_XmlSalvarArquivo(*holder.Nota->fACBrNFe, pPasta)) {
-                r.Parou = true;
-                break;
-            }
-            arquivo = CaminhoWindows(pHost->vXmlArquivoSalvo);
+            if (MenuNfeAdm_NotaCarregar(pTela, *pHost, *holder.Nota, CdsNota01, pLoja) &&
+                pHost->NF_XmlSalvarArquivo(*holder.Nota->fACBrNFe, pPasta))
+                arquivo = CaminhoWindows(pHost->vXmlArquivoSalvo);
+        }
+        // A stored text that is no document stops here, told with its number rather than in silence.
+        if (arquivo.empty()) {
+            r.Parou = true;
+            r.Erro = MenuNfeAdm_ExportarNotaIlegivel(CampoDaLinha(CdsNota01, "Numero"));
+            break;
         }
         r.Arquivos.push_back(arquivo);
         if (!pPastaPacote.empty() && !Empacotar(arquivo, pPastaPacote, r.Erro))
@@ -211,6 +217,7 @@ TMenuNfeAdmExportacao MenuNfeAdm_PdfExportar(TForm* pTela, nfe::TFBibliotecaACBr
         }
         if (arquivo.empty()) {
             r.Parou = true;
+            r.Erro = MenuNfeAdm_ExportarNotaIlegivel(CampoDaLinha(CdsNota01, "Numero"));
             break;
         }
         r.Arquivos.push_back(arquivo);

@@ -31,6 +31,7 @@ class TMenuNfeAdmLista;
 inline constexpr const char* cMsgExportarSemPasta = "É necessário selecionar uma pasta!";
 inline constexpr const char* cMsgExportarAbrirPasta = "Deseja abrir a pasta?";
 inline constexpr const char* cMsgExportarSatErro = "Erro ao instanciar o SAT: ";
+inline constexpr const char* cMsgExportarNotaIlegivel = "Erro ao abrir o xml da nota nº ";
 inline constexpr const char* cMsgCsvGravado = "Arquivo foi gravado com sucesso!";
 inline constexpr const char* cXmlPacoteNome = "Xml.zip";
 inline constexpr const char* cXmlEmailAssunto = "XML exportados";
@@ -53,7 +54,7 @@ TMenuNfeAdmAviso MenuNfeAdm_ExportarAviso(const TMenuNfeAdmLista& pLista, TFrmMe
 struct TMenuNfeAdmExportacao {
     std::vector<std::string> Arquivos;  // the files written, in order (Windows paths)
     bool Parou = false;                 // a document could not be loaded or written: the export ends there
-    std::string Erro;                   // a failure to tell (the SAT holder, a copy into the packing folder)
+    std::string Erro;                   // the failure to tell (that document, the SAT holder, a copy)
     int Quantidade() const { return int(Arquivos.size()); }
     // Whether the screen goes on to the e-mail or the folder question.
     bool Concluiu() const { return !Parou && Erro.empty() && !Arquivos.empty(); }
@@ -61,6 +62,8 @@ struct TMenuNfeAdmExportacao {
 
 // The packing folder of an export started at pAgora: the temporary folder, "Xml " and "yyyy-mm-dd HHMMSS".
 std::string MenuNfeAdm_XmlPastaPacote(TDateTime pAgora);
+// The failure of the row whose document could not be read or written (the files before it stay).
+std::string MenuNfeAdm_ExportarNotaIlegivel(const std::string& pNumero);
 // The accountant's e-mail of the first ticked row (the address the e-mail question starts from).
 std::string MenuNfeAdm_XmlEmailInicial(TDataSet& CdsNota01);
 

@@ -176,12 +176,14 @@ TEST_F(Exportacao, DocumentoQueNaoCarregaEncerraNaLinha)
                                                              lista->CdsNota01, docNFeNFCe, cPasta, "", "01");
     EXPECT_TRUE(xml.Parou);
     EXPECT_FALSE(xml.Concluiu());
+    EXPECT_EQ(xml.Erro, "Erro ao abrir o xml da nota nº 000203,\r\na exportação foi interrompida!");
     // What was written before it stays.
     EXPECT_EQ(Nomes(cPasta), Lista{"000000201-NFCe.Xml"});
     const TMenuNfeAdmExportacao pdf = MenuNfeAdm_PdfExportar(nullptr, nfeHost.get(), shell::DMMaster->IBServer,
                                                              lista->CdsNota01, docNFeNFCe, "C:\\Mervan\\Pdfs", "01");
     EXPECT_TRUE(pdf.Parou);
     EXPECT_EQ(pdf.Quantidade(), 1);
+    EXPECT_EQ(pdf.Erro, xml.Erro);
     // Without the NF-e service nothing is written.
     EXPECT_TRUE(MenuNfeAdm_XmlExportar(nullptr, nullptr, shell::DMMaster->IBServer, lista->CdsNota01, docNFeNFCe,
                                        "C:\\Mervan\\Outra", "", "01")
