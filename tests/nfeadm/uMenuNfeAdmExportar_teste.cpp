@@ -1,5 +1,6 @@
 #include "nfeadm/uMenuNfeAdmExportar.h"
 #include "DocumentosDeTeste.h"
+#include "EmailDaLojaDeTeste.h"
 #include "SatNaTelaDeTeste.h"
 #include "uMenuNfeAdmSat_teste.h"
 #include "apoio/LogsSqlDeTeste.h"
@@ -228,15 +229,7 @@ protected:
     {
         Exportacao::SetUp();
         servidor.Conta("nfe@loja.com.br", cSenhaSmtp);
-        mestre->Escrever("update or insert into CAD_EMAIL (ID, SMTP, PORTA, USUARIO, SENHA, SSL) values (1, "
-                         "'127.0.0.1', " + std::to_string(servidor.Porta()) + ", 'nfe@loja.com.br', '" + cSenhaSmtp +
-                         "', 'N') matching (ID)");
-        mestre->Escrever("delete from PARAM01");
-        mestre->Escrever("insert into PARAM01 (EMPRESA, NFE_EMAIL) values ('ACME', 1)");
-        shell::DMMaster->AbrirCdsParam01();
-        mestre->Escrever("insert into LOJA01_CONTADOR (CONTADOR_ID, NOME, EMAIL) values (1, 'CONTADOR', "
-                         "' contador@escritorio.com.br ')");
-        mestre->Escrever("update LOJA01 set EMAIL = 'loja@loja.com.br', CONTADOR_ID = 1 where CODLOJA = '01'");
+        EmailDaLoja_Configurar(*mestre, servidor.Porta(), "nfe@loja.com.br", cSenhaSmtp, "N");
     }
     ServidorSmtpFalso servidor;
 };
