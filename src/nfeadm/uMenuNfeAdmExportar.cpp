@@ -154,9 +154,16 @@ TMenuNfeAdmExportacao MenuNfeAdm_XmlExportar(TForm* pTela, nfe::TFBibliotecaACBr
             // A pending document has nothing of the tax authority's to export.
             if (CampoDaLinha(CdsNota01, "XmlDest_Exist") != "S")
                 continue;
-            if (MenuNfeAdm_NotaCarregar(pTela, *pHost, *holder.Nota, CdsNota01, pLoja) &&
-                pHost->NF_XmlSalvarArquivo(*holder.Nota->fACBrNFe, pPasta))
+            const bool lido = MenuNfeAdm_NotaCarregar(pTela, *pHost, *holder.Nota, CdsNota01, pLoja);
+            if (lido && pHost->NF_XmlSalvarArquivo(*holder.Nota->fACBrNFe, pPasta)) {
                 arquivo = CaminhoWindows(pHost->vXmlArquivoSalvo);
+            } else if (lido) {
+                // The document read well: the folder is what failed.
+                r.Parou = true;
+                r.Erro = "Falha ao gravar o xml da nota nº " + Trim(CampoDaLinha(CdsNota01, "Numero")) + " em \"" +
+                         Trim(pPasta) + "\".";
+                break;
+            }
         }
         // A stored text that is no document stops here, told with its number rather than in silence.
         if (arquivo.empty()) {

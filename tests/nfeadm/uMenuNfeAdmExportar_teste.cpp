@@ -7,6 +7,7 @@
 #include "core/bibliotecaArquivoTexto.h"
 #include "core/bibliotecaArquivos.h"
 #include "core/bibliotecaCsv.h"
+#include "core/bibliotecaTexto.h"
 #include "core/bibliotecaWindows.h"
 #include "fakes/EsquemasNFe.h"
 #include "plataforma/dfe/Assinatura.h"
@@ -185,6 +186,12 @@ TEST_F(Exportacao, DocumentoQueNaoCarregaEncerraNaLinha)
     EXPECT_TRUE(pdf.Parou);
     EXPECT_EQ(pdf.Quantidade(), 1);
     EXPECT_EQ(pdf.Erro, xml.Erro);
+    // A folder that cannot be made is told as such, the document being readable.
+    core::Arquivo_GravarInteiro(CaminhoReal("C:\\Mervan\\Arquivo"), "x");
+    EXPECT_EQ(MenuNfeAdm_XmlExportar(nullptr, nfeHost.get(), shell::DMMaster->IBServer, lista->CdsNota01, docNFeNFCe,
+                                     "C:\\Mervan\\Arquivo", "", "01")
+                  .Erro,
+              "Falha ao gravar o xml da nota nº 000201 em \"C:\\Mervan\\Arquivo\".");
     // Without the NF-e service nothing is written.
     EXPECT_TRUE(MenuNfeAdm_XmlExportar(nullptr, nullptr, shell::DMMaster->IBServer, lista->CdsNota01, docNFeNFCe,
                                        "C:\\Mervan\\Outra", "", "01")
