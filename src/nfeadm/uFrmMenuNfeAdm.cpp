@@ -1,6 +1,7 @@
 // uFrmMenuNfeAdm.cpp
 #include "nfeadm/uFrmMenuNfeAdm.h"
 #include "core/bibliotecaControles.h"
+#include "core/bibliotecaCsv.h"
 #include "core/bibliotecaCor.h"
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaDBGrid.h"
@@ -25,6 +26,7 @@
 #include "nfeadm/uFrmMenuNfeAdm_Nota01Status.h"
 #include "nfeadm/uFrmSenhaInputQuery.h"
 #include "nfeadm/uMenuNfeAdmEnvio.h"
+#include "nfeadm/uMenuNfeAdmExportar.h"
 #include "nfeadm/uMenuNfeAdmOperacoes.h"
 #include "nfeadm/uMenuNfeAdmSat.h"
 #include "plataforma/sistema/Excecoes.h"
@@ -1619,10 +1621,120 @@ void TFrmMenuNfeAdm::btnDanfeEnviarClick(TObject*)
     if (!r.Parou)
         core::Msg_InformacaoForm(this, r.Resumo(), core::TCaixa{300, 220});
 }
-void TFrmMenuNfeAdm::btnPdfExportarClick(TObject*) {}
-void TFrmMenuNfeAdm::btnXmlExportarClick(TObject*) {}
-void TFrmMenuNfeAdm::BtnExportarExcel_CdsNota01Click(TObject*) {}
-void TFrmMenuNfeAdm::BtnExportarExcelClick(TObject*) {}
+void TFrmMenuNfeAdm::btnPdfExportarClick(TObject*)
+{
+    const std::string pasta = Trim(edDiretorioPdf->Text());
+    const TMenuNfeAdmAviso aviso = MenuNfeAdm_ExportarAviso(*m_lista, vTelaSel, TMenuNfeAdmArquivo::Pdf, pasta);
+    if (aviso.Recusou()) {
+        core::Msg_InformacaoForm(this, aviso.Mensagem, aviso.Caixa);
+        if (aviso.Mensagem == cMsgExportarSemPasta)
+            edDiretorioPdf->SetFocus();
+        return;
+    }
+    dsNota01->Enabled(false);
+    btnPdfExportar->Enabled(false);
+    struct TVolta {
+        TFrmMenuNfeAdm& f;
+        ~TVolta()
+        {
+            f.dsNota01->Enabled(true);
+            f.btnPdfExportar->Enabled(true);
+        }
+    } volta{*this};
+    const TMenuNfeAdmExportacao r = MenuNfeAdm_PdfExportar(this, nfe::FBibliotecaACBrNFe, shell::DMMaster->IBServer,
+                                                           CdsNota01, vTelaSel, pasta, shell::vCfg_LOJA);
+    if (!r.Erro.empty())
+        core::Msg_ErroForm(this, r.Erro, cCaixaExportar);
+    else if (r.Concluiu() && core::Msg_Confirmacao(this, cMsgExportarAbrirPasta, cCaixaAbrirPasta))
+        MenuNfeAdm_PastaAbrir(pasta);
+}
+
+void TFrmMenuNfeAdm::btnXmlExportarClick(TObject*)
+{
+    const std::string pasta = Trim(edDiretorioXml->Text());
+    const TMenuNfeAdmAviso aviso = MenuNfeAdm_ExportarAviso(*m_lista, vTelaSel, TMenuNfeAdmArquivo::Xml, pasta);
+    if (aviso.Recusou()) {
+        core::Msg_InformacaoForm(this, aviso.Mensagem, aviso.Caixa);
+        if (aviso.Mensagem == cMsgExportarSemPasta)
+            edDiretorioXml->SetFocus();
+        return;
+    }
+    dsNota01->Enabled(false);
+    btnXmlExportar->Enabled(false);
+    struct TVolta {
+        TFrmMenuNfeAdm& f;
+        ~TVolta()
+        {
+            f.dsNota01->Enabled(true);
+            f.btnXmlExportar->Enabled(true);
+        }
+    } volta{*this};
+    const bool email = cbEnviarParaEmailXml->Checked();
+    std::string pacote, destino;
+    if (email) {
+        pacote = MenuNfeAdm_XmlPastaPacote(Relogio::Atual().Agora());
+        destino = MenuNfeAdm_XmlEmailInicial(CdsNota01);
+        if (!core::Email_PedeDestino(this, destino))
+            return;
+    }
+    const TMenuNfeAdmExportacao r =
+        MenuNfeAdm_XmlExportar(this, nfe::FBibliotecaACBrNFe, shell::DMMaster->IBServer, CdsNota01, vTelaSel, pasta,
+                               pacote, shell::vCfg_LOJA);
+    if (!r.Erro.empty()) {
+        core::Msg_ErroForm(this, r.Erro, cCaixaExportar);
+        return;
+    }
+    if (!r.Concluiu())
+        return;
+    if (email) {
+        if (MenuNfeAdm_XmlEnviar(this, shell::DMMaster->IBServer, pasta, pacote, destino))
+            core::Msg_InformacaoForm(this, MenuNfeAdm_XmlEnviadoMensagem(destino), cCaixaExportar);
+    } else if (core::Msg_Confirmacao(this, cMsgExportarAbrirPasta, cCaixaAbrirPasta)) {
+        MenuNfeAdm_PastaAbrir(pasta);
+    }
+}
+
+void TFrmMenuNfeAdm::BtnExportarExcel_CdsNota01Click(TObject*)
+{
+    core::TArquivoCsv arquivo;
+    std::string nome;
+    if (!core::Csv_Abre(this, arquivo, nome, false))
+        return;
+    {
+        TPinturaSuspensa pintura(this);
+        core::Aguarde_Exibir(true, cAguardeCsv);
+        struct TVolta {
+            ~TVolta() { core::Aguarde_Exibir(false); }
+        } volta;
+        try {
+            MenuNfeAdm_CsvExportar(arquivo, CdsNota01);
+            core::Csv_Fecha(this, arquivo);
+        } catch (const std::exception& e) {
+            // Nothing replaced the file of that name: the write is told and the list stays as it was.
+            core::Aguarde_Exibir(false);
+            core::Msg_ErroForm(this, e.what(), cCaixaExportar);
+            return;
+        }
+    }
+    core::Msg_InformacaoForm(this, cMsgCsvGravado, cCaixaCsv);
+}
+
+void TFrmMenuNfeAdm::BtnExportarExcelClick(TObject*)
+{
+    if (CdsNota01Hist_IN.IsEmpty())
+        return;
+    BtnExportarExcel->Enabled(false);
+    dsNota01Hist_IN->Enabled(false);
+    struct TVolta {
+        TFrmMenuNfeAdm& f;
+        ~TVolta()
+        {
+            f.BtnExportarExcel->Enabled(true);
+            f.dsNota01Hist_IN->Enabled(true);
+        }
+    } volta{*this};
+    MenuNfeAdm_InutilizadosExcel(*m_lista, LblInutilizacao->Caption());
+}
 void TFrmMenuNfeAdm::btnSATConsultarStatusOperacionalClick(TObject*)
 {
     MenuNfeAdm_SatFuncao(this, TMenuNfeAdmSatFuncao::StatusOperacional, shell::vCfg_LOJA);

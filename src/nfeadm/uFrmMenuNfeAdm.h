@@ -252,8 +252,8 @@ public:
     void PopupMenu1Popup(TObject* Sender);
     void Menu_Nota01_DeleteClick(TObject* Sender);
     void Menu_XmlDest_RemoverClick(TObject* Sender);
-    // The prints and e-mails (uMenuNfeAdmEnvio), the SAT functions (uMenuNfeAdmSat); the file exports come with
-    // their own work: their entry points are wired here and do nothing until then.
+    // The prints and e-mails (uMenuNfeAdmEnvio), the SAT functions (uMenuNfeAdmSat), the file exports
+    // (uMenuNfeAdmExportar).
     void btnDanfeImprimirClick(TObject* Sender);
     void btnDanfeEnviarClick(TObject* Sender);
     void btnPdfExportarClick(TObject* Sender);

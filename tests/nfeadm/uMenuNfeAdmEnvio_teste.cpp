@@ -1,5 +1,6 @@
 #include "nfeadm/uMenuNfeAdmEnvio.h"
 #include "DocumentosDeTeste.h"
+#include "EmailDaLojaDeTeste.h"
 #include "core/bibliotecaDBMemoria.h"
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaWindows.h"
@@ -45,15 +46,7 @@ protected:
         DocumentosNaAutoridade::SetUp();
         servidor.Conta("nfe@loja.com.br", cSenhaSmtp);
         CadastroEstadual_Configurar("Web_CertificadosCA", servidor.Certificado());
-        mestre->Escrever("update or insert into CAD_EMAIL (ID, SMTP, PORTA, USUARIO, SENHA, SSL) values (1, "
-                         "'127.0.0.1', " + std::to_string(servidor.Porta()) + ", 'nfe@loja.com.br', '" + cSenhaSmtp +
-                         "', 'S') matching (ID)");
-        mestre->Escrever("delete from PARAM01");
-        mestre->Escrever("insert into PARAM01 (EMPRESA, NFE_EMAIL) values ('ACME', 1)");
-        shell::DMMaster->AbrirCdsParam01();
-        mestre->Escrever("insert into LOJA01_CONTADOR (CONTADOR_ID, NOME, EMAIL) values (1, 'CONTADOR', "
-                         "' contador@escritorio.com.br ')");
-        mestre->Escrever("update LOJA01 set EMAIL = 'loja@loja.com.br', CONTADOR_ID = 1 where CODLOJA = '01'");
+        EmailDaLoja_Configurar(*mestre, servidor.Porta(), "nfe@loja.com.br", cSenhaSmtp, "S");
         mestre->Escrever("insert into CLIE01 (CODCLIE, FRETEPORCONTA, NOME, OBS8VUZEL, TELE) values ('000001', 'N', "
                          "'MARIA DA SILVA', "
                          "'maria@cliente.com.br', '62999998888')");
