@@ -21,7 +21,7 @@
 #include <functional>
 #include <string>
 
-class QSystemTrayIcon;
+class TIconeBandeja;
 
 namespace acompanhamento {
 
@@ -114,12 +114,14 @@ public:
     void IconTrayCreate();
     void IconTrayDestroy();
 
+    // The start-up after the station configuration: data modules, timers, settings, store, hidden.
+    void Iniciar();
     // A session end (SIGTERM, SIGINT): the thread stopped, the form closed without the exit dialog.
     void EncerrarSessao();
 
 private:
     bool m_sessaoEncerrando = false;
-    QSystemTrayIcon* m_bandeja = nullptr;
+    TIconeBandeja* m_bandeja = nullptr;
 };
 
 extern TFrmAtualVud* FrmAtualVud;
