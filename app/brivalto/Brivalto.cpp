@@ -95,7 +95,6 @@ int main(int argc, char** argv)
         // the station configuration is missing: said, and the program ends
         return 1;
     }
-    FrmAtualVud->Caption(cTituloPrograma);
     // Hidden at the start; the creation shows it itself when the start-up stopped at the connection.
     Application->ShowMainForm(false);
     Application->CreateForm(nfe::FBibliotecaACBrNFe);

@@ -465,8 +465,17 @@ void TFrmAtualVud::ConfigReceberArquivos_Gravar()
     novo.IniPrg = cbConfigReceberArquivos_IniPrg->Checked();
     novo.Path = edtConfigReceberArquivos_Path->Text();
     novo.Intervalo = edtConfigReceberArquivos_Intervalo->Time();
-    if (!novo.Gravar(cArquivoConfiguracao))
+    // What the file cannot keep is said before anything is written, and the page stays as typed.
+    if (!Config_TextoGravavel(novo.Path)) {
+        Msg_InformacaoFormSimples(this, cMsgPastaInvalida);
+        if (edtConfigReceberArquivos_Path->CanFocus())
+            edtConfigReceberArquivos_Path->SetFocus();
         return;
+    }
+    if (!novo.Gravar(cArquivoConfiguracao)) {
+        Msg_InformacaoFormSimples(this, cMsgConfigNaoGravada);
+        return;
+    }
     vConfig = novo;
     Notebook1->PageIndex(0);
     HabilitarTimerS(true);

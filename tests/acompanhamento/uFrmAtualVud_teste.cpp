@@ -165,6 +165,20 @@ TEST_F(FormPrincipal, SalvarRecusaIntervaloZero)
     EXPECT_EQ(lido.Path, "C:\\Notas ção@");
     EXPECT_EQ(Intervalo_Texto(lido.Intervalo), "00:20:00");
 
+    // A folder the file cannot keep is refused, the held values and the file as they were.
+    form->SpeedButton10Click(form);
+    form->edtConfigReceberArquivos_Path->Text("C:\\日本");
+    ModalTeste::Registrar<TCaixaDeMensagem>([&](TCaixaDeMensagem& c) {
+        aviso = c.Mensagem();
+        c.Responder(IDOK);
+    });
+    form->SpeedButton8Click(form);
+    EXPECT_EQ(aviso, cMsgPastaInvalida);
+    EXPECT_EQ(form->Notebook1->PageIndex(), 1);
+    EXPECT_EQ(form->vConfig.Path, "C:\\Notas ção@");
+    lido.Ler();
+    EXPECT_EQ(lido.Path, "C:\\Notas ção@");
+
     // Cancelar puts the held values back.
     form->SpeedButton10Click(form);
     form->edtConfigReceberArquivos_Path->Text("outra");
