@@ -3,11 +3,8 @@
 #include "acompanhamento/uDmEscritorio.h"
 #include "acompanhamento/uFrmAtualVud.h"
 #include "acompanhamento/uFrmSenhaN.h"
-#include "core/biblioteca.h"
 #include "core/bibliotecaArquivoTexto.h"
 #include "core/bibliotecaAtualizarPrograma.h"
-#include "core/bibliotecaDB.h"
-#include "core/bibliotecaDBFireDAC.h"
 #include "core/bibliotecaDisco.h"
 #include "core/bibliotecaMensagens.h"
 #include "farmacia/uDmEPharmaWeb.h"
@@ -47,14 +44,6 @@ void EscreverNoArquivo(const std::string& tipo, const std::string& texto)
     }
 }
 
-// No message dialog here: every box of the shared units becomes a line of the log memo (and of the file).
-void EscreverNoLog(const std::string& tipo, const std::string& texto)
-{
-    EscreverNoArquivo(tipo, texto);
-    if (FrmAtualVud)
-        FrmAtualVud->AddLog(texto);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -72,18 +61,11 @@ int main(int argc, char** argv)
             Msg_InformacaoSimples(cMsgOutraCopia);
         return 0;
     }
-    // The shared units as this program runs them: messages into the log, failing statements into the second
-    // memo, the computer's date as the day, the office connection as the second stack's.
-    core::Mensagens_DestinoLog(EscreverNoLog);
-    core::Sql_ErroNoPrograma = [](const std::string& texto) {
-        if (FrmAtualVud)
-            FrmAtualVud->Memo2_Adicionar(texto);
-    };
-    core::vSemDataDeTrabalho = true;
-    core::SqlFD_Principal = [] { return DmEscritorio ? &DmEscritorio->ConexaoPrincipal : nullptr; };
+    // No message dialog here: every box of the shared units becomes a line of the log memo and of the file.
+    const TEscritorDoLog noLog = Acompanhamento_DefinirModos(EscreverNoArquivo);
     // The NF-e layer writes its messages to the same log and runs as this program's.
     nfe::vNFe_Brivalto = true;
-    nfe::NFeMensagens_Definir(nfe::NFeMensagens_Log(EscreverNoLog));
+    nfe::NFeMensagens_Definir(nfe::NFeMensagens_Log(noLog));
     // A document its resend finds cancelled at the authority cancels its sale here too, as in the sales program.
     nfe::vNFeCancelamentoCompletar = &vendas::Cancelamento_CompletarDaAutoridade;
     core::Atualizacao_DefinirPrograma(core::TProgramaAtualizacao::Brivalto);

@@ -3,7 +3,10 @@
 #include "acompanhamento/bibliotecaSimples.h"
 #include "acompanhamento/uDmEscritorio.h"
 #include "acompanhamento/uFrmSenhaN.h"
+#include "core/biblioteca.h"
 #include "core/bibliotecaControles.h"
+#include "core/bibliotecaDB.h"
+#include "core/bibliotecaDBFireDAC.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaNumeros.h"
 #include "farmacia/uDmEPharmaWeb.h"
@@ -47,6 +50,24 @@ std::string Hora(TDateTime t)
 }
 
 } // namespace
+
+TEscritorDoLog Acompanhamento_DefinirModos(TEscritorDoLog pArquivo)
+{
+    TEscritorDoLog noLog = [pArquivo](const std::string& tipo, const std::string& texto) {
+        if (pArquivo)
+            pArquivo(tipo, texto);
+        if (FrmAtualVud)
+            FrmAtualVud->AddLog(texto);
+    };
+    core::Mensagens_DestinoLog(noLog);
+    core::Sql_ErroNoPrograma = [](const std::string& texto) {
+        if (FrmAtualVud)
+            FrmAtualVud->Memo2_Adicionar(texto);
+    };
+    core::vSemDataDeTrabalho = true;
+    core::SqlFD_Principal = [] { return DmEscritorio ? &DmEscritorio->ConexaoPrincipal : nullptr; };
+    return noLog;
+}
 
 void NaTelaPrincipal(std::function<void()> pChamada)
 {

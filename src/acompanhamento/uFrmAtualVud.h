@@ -37,6 +37,13 @@ inline constexpr const char* cMsgConfigNaoGravada = "Não foi possível gravar o
 inline constexpr int cIntervaloEPharma = 1800000;
 inline constexpr int cIntervaloTimerEnviar = 1000;
 
+// The shared units as this program runs them, set once at its start: their boxes become lines of the log memo
+// (and of pArquivo, the program's message file), failing statements go to Memo2, the day is the computer's and
+// the second stack's main connection is the office connection. Answers the log writer it set, for the units that
+// take one of their own.
+using TEscritorDoLog = std::function<void(const std::string& tipo, const std::string& texto)>;
+TEscritorDoLog Acompanhamento_DefinirModos(TEscritorDoLog pArquivo);
+
 // Runs the call on the user-interface thread: at once when already there, else queued in order and returned
 // from at once. Calls queued after the main loop ended are dropped.
 void NaTelaPrincipal(std::function<void()> pChamada);

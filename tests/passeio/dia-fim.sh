@@ -557,17 +557,33 @@ fi
 # ---- Brivalto's own screens, once the day is checked: its window found minimised beside the till, its settings
 # page typed into and left with "&Cancelar", then "&Sair": the exit password shown as "#" and cut at 20, a wrong
 # one refused, "Cancelar" keeps it running, the right one ends it with 0.
-bri_sonda() { grep -m1 "^$1=" "$pasta/sonda-brivalto" 2>/dev/null | cut -d= -f2-; }
-bri_sonda_todas() { grep "^$1=" "$pasta/sonda-brivalto" 2>/dev/null | cut -d= -f2-; }
+# (the probe of the copy being driven: bri_arquivo)
+bri_arquivo=""
+bri_sonda() { grep -m1 "^$1=" "${bri_arquivo:-$pasta/sonda-brivalto}" 2>/dev/null | cut -d= -f2-; }
+bri_sonda_todas() { grep "^$1=" "${bri_arquivo:-$pasta/sonda-brivalto}" 2>/dev/null | cut -d= -f2-; }
 bri_sonda_nova() {
-  local antes vez
+  local antes vez f=${bri_arquivo:-$pasta/sonda-brivalto}
   for vez in 1 2; do
-    antes=$(stat -c %i "$pasta/sonda-brivalto" 2>/dev/null || true)
+    antes=$(stat -c %i "$f" 2>/dev/null || true)
     for _ in $(seq 30); do
       sleep 0.05
-      [ "$(stat -c %i "$pasta/sonda-brivalto" 2>/dev/null || true)" != "$antes" ] && break
+      [ "$(stat -c %i "$f" 2>/dev/null || true)" != "$antes" ] && break
     done
   done
+}
+# The end of a process of this shell within the seconds; its exit code in bri_rc (empty when it still runs).
+bri_esperar_fim() { # pid seconds
+  local fim=$((SECONDS + $2))
+  bri_rc=""
+  while [ $SECONDS -lt $fim ]; do
+    if ! kill -0 "$1" 2>/dev/null || [ "$(ps -o stat= -p "$1" 2>/dev/null | cut -c1)" = Z ]; then
+      wait "$1"
+      bri_rc=$?
+      return 0
+    fi
+    sleep 0.2
+  done
+  return 1
 }
 bri_esperar() { # key value seconds
   local fim=$((SECONDS + $3))
@@ -604,6 +620,28 @@ dia_brivalto() {
   tentar_focar "$w" || falhar "the keyboard does not stay on Brivalto's window"
   bri_esperar janela "Atualizador de Dados" 10
   foto "$passo_atual"
+
+  passo "dia: Brivalto: segunda cópia"
+  bri_arquivo="$pasta/sonda-brivalto2"
+  env MERVAN_SONDA_TELA="$bri_arquivo" "$build/app/brivalto/Brivalto" >"$pasta/brivalto2.log" 2>&1 &
+  local pid2=$! w2=""
+  for _ in $(seq 50); do
+    w2=$(xdotool search --all --onlyvisible --pid "$pid2" --name '.*' 2>/dev/null | head -1)
+    [ -n "$w2" ] && break
+    sleep 0.2
+  done
+  [ -n "$w2" ] || { kill "$pid2" 2>/dev/null; falhar "a second copy of Brivalto shows no box: $(tail -3 "$pasta/brivalto2.log")"; }
+  tentar_focar "$w2" || falhar "the keyboard does not reach the second copy's box"
+  bri_esperar modal Mervan 10
+  bri_sonda_todas rotulo | grep -q "Você não pode executar outra cópia do aplicativo" ||
+    falhar "the second copy says \"$(bri_sonda_todas rotulo | tr '\n' ' ')\""
+  foto "$passo_atual"
+  teclas Return
+  bri_esperar_fim "$pid2" 15 || { kill "$pid2" 2>/dev/null; falhar "the second copy of Brivalto does not end after its box"; }
+  [ "$bri_rc" = 0 ] || falhar "the second copy of Brivalto ended with $bri_rc"
+  bri_arquivo=""
+  kill -0 "$dia_brivalto_pid" 2>/dev/null || falhar "a second copy ended the first Brivalto"
+  tentar_focar "$w" || falhar "the keyboard does not come back to Brivalto's window"
 
   passo "dia: Brivalto: configuração"
   bri_clicar "Configuração"
@@ -668,19 +706,9 @@ dia_brivalto() {
   bri_esperar controle edSenha 10
   xdotool type --delay 40 "${DIA_SENHA_SAIDA:-admz517}"
   teclas Return
-  local pid=$dia_brivalto_pid rc_b=""
-  fim=$((SECONDS + 20))
-  while [ $SECONDS -lt $fim ]; do
-    if ! kill -0 "$pid" 2>/dev/null || [ "$(ps -o stat= -p "$pid" 2>/dev/null | cut -c1)" = Z ]; then
-      wait "$pid"
-      rc_b=$?
-      break
-    fi
-    sleep 0.2
-  done
-  [ -n "$rc_b" ] || falhar "Brivalto did not end with its exit password"
+  bri_esperar_fim "$dia_brivalto_pid" 20 || falhar "Brivalto did not end with its exit password"
   dia_brivalto_pid=""
-  [ "$rc_b" = 0 ] || falhar "Brivalto ended with exit code $rc_b after its exit password"
+  [ "$bri_rc" = 0 ] || falhar "Brivalto ended with exit code $bri_rc after its exit password"
   log "Brivalto ended with 0 after its exit password"
 }
 # The day's check, then Brivalto's screens.
