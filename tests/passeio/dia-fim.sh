@@ -615,7 +615,9 @@ dia_brivalto() {
   [ -n "${dia_brivalto_pid:-}" ] || return 0
   passo "dia: Brivalto: minimizado"
   kill -0 "$dia_brivalto_pid" 2>/dev/null || falhar "Brivalto ended: $(tail -3 "$pasta/brivalto.log")"
-  local w estado
+  local w estado caixa
+  # the till's window, which gets the keyboard back at the end
+  caixa=$(xdotool getwindowfocus 2>/dev/null)
   w=$(bri_janela)
   [ -n "$w" ] || falhar "Brivalto has no window \"Atualizador de Dados\""
   # minimised as the program asks for it (no window manager here acts on it: the window stays on the screen)
@@ -712,6 +714,8 @@ dia_brivalto() {
   dia_brivalto_pid=""
   [ "$bri_rc" = 0 ] || falhar "Brivalto ended with exit code $bri_rc after its exit password"
   log "Brivalto ended with 0 after its exit password"
+  [ -n "$caixa" ] && tentar_focar "$caixa"
+  return 0
 }
 # The day's check, then Brivalto's screens.
 if declare -F dia_conferir >/dev/null && ! declare -F dia_conferir_sem_brivalto >/dev/null; then
