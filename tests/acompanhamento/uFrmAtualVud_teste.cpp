@@ -163,7 +163,7 @@ TEST_F(FormPrincipal, SalvarRecusaIntervaloZero)
     TConfigReceberArquivos lido;
     lido.Ler();
     EXPECT_EQ(lido.Path, "C:\\Notas ção@");
-    EXPECT_EQ(Intervalo_Texto(lido.Intervalo), "00:20:00");
+    EXPECT_EQ(Hora_Texto(lido.Intervalo), "00:20:00");
 
     // A folder the file cannot keep is refused, the held values and the file as they were.
     form->SpeedButton10Click(form);
