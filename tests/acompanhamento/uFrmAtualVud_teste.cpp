@@ -2,6 +2,10 @@
 // with the price list, the log lines, the progress display, the settings page and the exit.
 #include "acompanhamento/uFrmAtualVud.h"
 #include "acompanhamento/uFrmSenhaN.h"
+#include "core/biblioteca.h"
+#include "core/bibliotecaDB.h"
+#include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaMoldura.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/vcl/Dialogs.h"
 #include "plataforma/vcl/ModalTeste.h"
@@ -111,6 +115,25 @@ TEST_F(FormPrincipal, ChamadasDeOutraThreadChegamEmOrdem)
     EXPECT_NE(form->Memo1->Lines().Strings(2).find("linha 3"), std::string::npos);
     EXPECT_EQ(form->Lbl_Cliente->Caption(), "Reenvio [       2/      3 ]");
     delete FrmMiniProgresso;
+}
+
+// As this program runs the shared units: their boxes are lines of the log (and of the program's file), their
+// failing statements go to the second memo, secrets hidden as in the SQL log.
+TEST_F(FormPrincipal, ModosDoProgramaLevamMensagensAoLog)
+{
+    std::vector<std::string> arquivo;
+    Acompanhamento_DefinirModos([&](const std::string& tipo, const std::string& texto) {
+        arquivo.push_back(tipo + ":" + texto);
+    });
+    core::Msg_Informacao("Certificado vencerá hoje", core::cCaixaPadrao);
+    EXPECT_NE(form->Memo1->Text().find("] - Certificado vencerá hoje"), std::string::npos);
+    ASSERT_EQ(arquivo.size(), 1u);
+    EXPECT_NE(arquivo[0].find("Certificado vencerá hoje"), std::string::npos);
+    std::string log;
+    core::Sql_LogErro("conexão perdida", "select 1 from RDB$DATABASE", log);
+    EXPECT_NE(form->Memo2->Text().find("conexão perdida"), std::string::npos);
+    EXPECT_NE(form->Memo2->Text().find("select 1 from RDB$DATABASE"), std::string::npos);
+    EXPECT_TRUE(core::vSemDataDeTrabalho);
 }
 
 TEST_F(FormPrincipal, LegendaDoProgresso)
