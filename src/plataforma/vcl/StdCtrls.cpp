@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -74,6 +75,17 @@ public:
             achado = m_paineis.insert(chave, painel);
         }
         p->drawPixmap(o->rect.topLeft(), *achado);
+    }
+
+    // The mask of a password edit whose own character is not "*" (the style's own mark stands for that one).
+    int styleHint(StyleHint h, const QStyleOption* o, const QWidget* w, QStyleHintReturn* r) const override
+    {
+        if (h == SH_LineEdit_PasswordCharacter && w) {
+            const QVariant c = w->property("caractereDaSenha");
+            if (c.isValid() && c.toInt() > 0 && c.toInt() != '*')
+                return c.toInt();
+        }
+        return QProxyStyle::styleHint(h, o, w, r);
     }
 
 private:
@@ -450,7 +462,12 @@ void TEdit::ReadOnly(bool v) { static_cast<QLineEdit*>(Widget())->setReadOnly(v)
 void TEdit::PasswordChar(Char c)
 {
     m_senha = c;
-    static_cast<QLineEdit*>(Widget())->setEchoMode(c ? QLineEdit::Password : QLineEdit::Normal);
+    auto* e = static_cast<QLineEdit*>(Widget());
+    e->setProperty("caractereDaSenha", int(static_cast<unsigned char>(c)));
+    // The edit reads its mask from the style when the style changes.
+    QEvent mudou(QEvent::StyleChange);
+    QCoreApplication::sendEvent(e, &mudou);
+    e->setEchoMode(c ? QLineEdit::Password : QLineEdit::Normal);
 }
 
 void TEdit::CharCase(TEditCharCase c)
@@ -553,6 +570,12 @@ void TMemo::ScrollBars(TScrollStyle s)
 }
 
 void TMemo::SelectAll() { static_cast<QPlainTextEdit*>(Widget())->selectAll(); }
+
+void TMemo::RolarLinhas(int pLinhas)
+{
+    QScrollBar* barra = static_cast<QPlainTextEdit*>(Widget())->verticalScrollBar();
+    barra->setValue(barra->value() + pLinhas);
+}
 void TMemo::AplicarCorVcl() { PintarBase(Widget(), Color()); }
 
 // ---------------------------------------------------------------- TComboBox
