@@ -37,6 +37,10 @@ std::string Descompactar(const std::string& gz)
             throw ERespostaInvalida("O documento recebido não está compactado em gzip.");
         }
         r.append(buf, sizeof buf - z.avail_out);
+        if (r.size() > cDocZipLimiteBytes) {
+            inflateEnd(&z);
+            throw ERespostaInvalida("O documento recebido passa do tamanho permitido.");
+        }
     } while (rc != Z_STREAM_END && (z.avail_in > 0 || z.avail_out == 0));
     inflateEnd(&z);
     if (rc != Z_STREAM_END)
@@ -70,6 +74,33 @@ int CodigoDistribuicao(const pugi::xml_node& pai)
     return c;
 }
 
+// The request's root with who asks; the kind of query follows.
+pugi::xml_node DistDFeInt_Cabecalho(pugi::xml_document& doc, TpcnTipoAmbiente pAmbiente, int pCUFAutor,
+                                    const std::string& pCnpj)
+{
+    pugi::xml_node r = doc.append_child("distDFeInt");
+    r.append_attribute("xmlns") = cNamespaceNFe;
+    r.append_attribute("versao") = cVersaoDist;
+    r.append_child("tpAmb").text() = TipoAmbiente_Texto(pAmbiente).c_str();
+    if (pCUFAutor > 0)
+        r.append_child("cUFAutor").text() = std::to_string(pCUFAutor).c_str();
+    r.append_child("CNPJ").text() = pCnpj.c_str();
+    return r;
+}
+
+// One exchange with the distribution service.
+TRetDistDFeInt Distribuicao_Trocar(TComponenteNFe& pNFe, const std::string& envio, std::string* pEnvio)
+{
+    if (pEnvio)
+        *pEnvio = envio;
+    const std::string resposta = ServicoNFe_Enviar(ServicoAN(pNFe, cServicoDistribuicaoDFeAN, cServicoDistribuicaoDFe), envio);
+    try {
+        return RetDistDFeInt_Ler(resposta);
+    } catch (const ERespostaInvalida& e) {
+        throw EServicoNFe(std::string("O serviço NFeDistribuicaoDFe não respondeu no leiaute: ") + e.what());
+    }
+}
+
 } // namespace
 
 std::string TDocZip::Chave() const
@@ -99,14 +130,25 @@ std::string DistDFeInt_ConsChNFe_Xml(TpcnTipoAmbiente pAmbiente, int pCUFAutor, 
                                      const std::string& pChave)
 {
     pugi::xml_document doc;
-    pugi::xml_node r = doc.append_child("distDFeInt");
-    r.append_attribute("xmlns") = cNamespaceNFe;
-    r.append_attribute("versao") = cVersaoDist;
-    r.append_child("tpAmb").text() = TipoAmbiente_Texto(pAmbiente).c_str();
-    if (pCUFAutor > 0)
-        r.append_child("cUFAutor").text() = std::to_string(pCUFAutor).c_str();
-    r.append_child("CNPJ").text() = pCnpj.c_str();
+    pugi::xml_node r = DistDFeInt_Cabecalho(doc, pAmbiente, pCUFAutor, pCnpj);
     r.append_child("consChNFe").append_child("chNFe").text() = pChave.c_str();
+    return Xml_Gravar(doc);
+}
+
+std::string NSU_Normalizar(const std::string& pUltNSU)
+{
+    if (pUltNSU.size() > 15 || pUltNSU.find_first_not_of("0123456789") != std::string::npos)
+        throw ENFe("O NSU \"" + pUltNSU + "\" não é um número de até 15 dígitos.");
+    return std::string(15 - pUltNSU.size(), '0') + pUltNSU;
+}
+
+std::string DistDFeInt_DistNSU_Xml(TpcnTipoAmbiente pAmbiente, int pCUFAutor, const std::string& pCnpj,
+                                   const std::string& pUltNSU)
+{
+    const std::string nsu = NSU_Normalizar(pUltNSU);
+    pugi::xml_document doc;
+    pugi::xml_node r = DistDFeInt_Cabecalho(doc, pAmbiente, pCUFAutor, pCnpj);
+    r.append_child("distNSU").append_child("ultNSU").text() = nsu.c_str();
     return Xml_Gravar(doc);
 }
 
@@ -174,14 +216,15 @@ TRetDistDFeInt DistribuicaoDFe_ConsultarChave(TComponenteNFe& pNFe, int pCUFAuto
 {
     const std::string envio =
         DistDFeInt_ConsChNFe_Xml(pNFe.Configuracoes.WebServices.Ambiente, pCUFAutor, pCnpj, pChave);
-    if (pEnvio)
-        *pEnvio = envio;
-    const std::string resposta = ServicoNFe_Enviar(ServicoAN(pNFe, cServicoDistribuicaoDFeAN, cServicoDistribuicaoDFe), envio);
-    try {
-        return RetDistDFeInt_Ler(resposta);
-    } catch (const ERespostaInvalida& e) {
-        throw EServicoNFe(std::string("O serviço NFeDistribuicaoDFe não respondeu no leiaute: ") + e.what());
-    }
+    return Distribuicao_Trocar(pNFe, envio, pEnvio);
+}
+
+TRetDistDFeInt DistribuicaoDFe_ConsultarNSU(TComponenteNFe& pNFe, int pCUFAutor, const std::string& pCnpj,
+                                            const std::string& pUltNSU, std::string* pEnvio)
+{
+    const std::string envio =
+        DistDFeInt_DistNSU_Xml(pNFe.Configuracoes.WebServices.Ambiente, pCUFAutor, pCnpj, pUltNSU);
+    return Distribuicao_Trocar(pNFe, envio, pEnvio);
 }
 
 bool Manifesto_Enviar(TComponenteNFe& pNFe, std::vector<TManifestoDestinatario>& pEventos, const std::string& pIdLote,
