@@ -2,8 +2,10 @@
 #include "plataforma/dfe/DistribuicaoDFe.h"
 #include "plataforma/dfe/Assinatura.h"
 #include "plataforma/dfe/EventosNFe.h"
+#include "plataforma/dfe/NFe.h"
 #include "plataforma/dfe/Xml.h"
 #include "plataforma/sistema/Base64.h"
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <pugixml.hpp>
@@ -124,6 +126,53 @@ std::string TDocZip::Situacao() const
         return "";
     const pugi::xml_node c = Xml_Procurar(doc, "cSitNFe");
     return c ? c.text().get() : "";
+}
+
+TResumoDFe TDocZip::Resumo() const
+{
+    TResumoDFe r;
+    pugi::xml_document doc;
+    if (!doc.load_buffer(Xml.data(), Xml.size()))
+        return r;
+    const pugi::xml_node raiz = doc.document_element();
+    const auto valor = [](std::string t) {
+        std::replace(t.begin(), t.end(), '.', ',');  // the layout's point is the money text's comma
+        try {
+            return Currency::Ler(t);
+        } catch (const std::exception&) {
+            throw ENFe("Valor inválido no XML: " + t);
+        }
+    };
+    if (std::strcmp(Xml_NomeLocal(raiz), "resNFe") == 0) {
+        r.chNFe = Xml_Texto(raiz, "chNFe");
+        r.CNPJCPF = Xml_Texto(raiz, "CNPJ");
+        if (r.CNPJCPF.empty())
+            r.CNPJCPF = Xml_Texto(raiz, "CPF");
+        r.xNome = Xml_Texto(raiz, "xNome");
+        r.IE = Xml_Texto(raiz, "IE");
+        r.vNF = valor(Xml_Texto(raiz, "vNF"));
+        r.dhRecbto = NFe_DataHoraDoTexto(Xml_Texto(raiz, "dhRecbto"));
+        r.cSitNFe = Xml_Texto(raiz, "cSitNFe");
+    } else if (std::strcmp(Xml_NomeLocal(raiz), "nfeProc") == 0) {
+        r.chNFe = Chave();
+        const pugi::xml_node emitente = Xml_Procurar(doc, "emit");
+        r.CNPJCPF = Xml_Texto(emitente, "CNPJ");
+        if (r.CNPJCPF.empty())
+            r.CNPJCPF = Xml_Texto(emitente, "CPF");
+        r.xNome = Xml_Texto(emitente, "xNome");
+        r.IE = Xml_Texto(emitente, "IE");
+        r.vNF = valor(Xml_Texto(Xml_Procurar(doc, "ICMSTot"), "vNF"));
+        const pugi::xml_node prot = Xml_Procurar(doc, "infProt");
+        r.dhRecbto = NFe_DataHoraDoTexto(Xml_Texto(prot, "dhRecbto"));
+        const std::string c = Xml_Texto(prot, "cStat");
+        if (c == "100" || c == "150")
+            r.cSitNFe = "1";
+        else if (c == "110" || c == "205" || c == "301" || c == "302" || c == "303")
+            r.cSitNFe = "2";
+        else if (c == "101" || c == "151" || c == "155")
+            r.cSitNFe = "3";
+    }
+    return r;
 }
 
 std::string DistDFeInt_ConsChNFe_Xml(TpcnTipoAmbiente pAmbiente, int pCUFAutor, const std::string& pCnpj,

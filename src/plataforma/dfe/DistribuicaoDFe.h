@@ -3,6 +3,8 @@
 // manifest (envEvento of the event 210200 "Confirmação da Operação" and its relatives, organ 91, signed).
 #pragma once
 #include "plataforma/dfe/ComponenteNFe.h"
+#include "plataforma/sistema/Currency.h"
+#include "plataforma/sistema/DataHora.h"
 #include <string>
 #include <vector>
 
@@ -19,6 +21,15 @@ inline constexpr int cEventoCienciaOperacao = 210210;
 // claim gigabytes.
 inline constexpr size_t cDocZipLimiteBytes = size_t(16) << 20;
 
+// What the store is told of a document: from its summary (resNFe) or from the full document (nfeProc: the
+// issuer, the total and the protocol).
+struct TResumoDFe {
+    std::string chNFe, CNPJCPF, xNome, IE;
+    Currency vNF;
+    TDateTime dhRecbto = 0;
+    std::string cSitNFe;  // "1" authorised, "2" denied, "3" cancelled; empty when not told
+};
+
 // One document of a distribution answer, decompressed.
 struct TDocZip {
     std::string NSU, schema;  // schema: "procNFe_v4.00.xsd", "resNFe_v1.01.xsd", "resEvento_v1.01.xsd" ...
@@ -29,6 +40,9 @@ struct TDocZip {
     std::string Chave() const;
     // cSitNFe of a summary (1 authorised, 2 denied, 3 cancelled); empty otherwise.
     std::string Situacao() const;
+    // The summary of a resNFe or an nfeProc (for an nfeProc its situation from the protocol's cStat); empty for
+    // any other record. Raises ENFe for a date or value that is none.
+    TResumoDFe Resumo() const;
 };
 
 struct TRetDistDFeInt : TRetornoNFe {

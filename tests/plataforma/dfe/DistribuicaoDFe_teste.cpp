@@ -95,6 +95,20 @@ TEST_F(DistribuicaoPorNSU, DocumentosEmOrdemAteOFimEEventoSemChaveDeDocumento)
     EXPECT_EQ(EsquemaNFe_Validar(PastaDeTeste(), "procNFe_v4.00.xsd", r1.docZip[1].Xml), "");
     EXPECT_TRUE(r1.docZip[1].NFeCompleta());
     EXPECT_EQ(r1.docZip[1].Chave(), nota.chave);
+    const TResumoDFe resumoDoResumo = r1.docZip[0].Resumo(), resumoDaNota = r1.docZip[1].Resumo();
+    EXPECT_EQ(resumoDoResumo.chNFe, nota.chave);
+    EXPECT_EQ(resumoDoResumo.CNPJCPF, "99888777000166");
+    EXPECT_EQ(resumoDoResumo.xNome, "FORNECEDOR AÇÃO");
+    EXPECT_EQ(resumoDoResumo.IE, "111222333444");
+    EXPECT_EQ(resumoDoResumo.vNF, Currency(10));
+    EXPECT_EQ(resumoDoResumo.dhRecbto, EncodeDate(2026, 12, 17) + EncodeTime(10, 0, 0));
+    EXPECT_EQ(resumoDoResumo.cSitNFe, "1");
+    EXPECT_EQ(resumoDaNota.chNFe, nota.chave);
+    EXPECT_EQ(resumoDaNota.CNPJCPF, "12345678000195");
+    EXPECT_EQ(resumoDaNota.xNome, "LOJA DE TESTE LTDA");
+    EXPECT_GT(resumoDaNota.vNF, Currency(0));
+    EXPECT_EQ(resumoDaNota.cSitNFe, "1");
+    EXPECT_TRUE(r1.docZip[0].NSU < r1.docZip[1].NSU);
 
     const TRetDistDFeInt r2 = DistribuicaoDFe_ConsultarNSU(nfe, 35, "12345678000195", r1.ultNSU);
     ASSERT_EQ(r2.docZip.size(), 1u);
