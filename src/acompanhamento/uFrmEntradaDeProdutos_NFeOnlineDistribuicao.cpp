@@ -36,10 +36,16 @@ std::string HoraTexto(TDateTime pMomento)
     return t;
 }
 
-// An answer's text cut to its column: an untrusted peer decides how long its names are.
+// An answer's text as its column holds it: in the database's code page ("?" for a character it lacks) and cut
+// to the column's characters, as an untrusted peer decides how long its names are.
 std::string Coluna(const std::string& pTexto, size_t pTamanho)
 {
-    return pTexto.size() <= pTamanho ? pTexto : pTexto.substr(0, pTamanho);
+    const std::string t = core::Sql_TextoDoBanco(pTexto);
+    size_t caracteres = 0;
+    for (size_t i = 0; i < t.size(); ++i)
+        if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80 && ++caracteres > pTamanho)
+            return t.substr(0, i);
+    return t;
 }
 
 // The document's XML into its file, whole or not at all, once it reads as XML (a DTD is neither read nor run).
@@ -132,7 +138,6 @@ TControleDFe TDistribuicaoDFeLoja::Controle_Tomar()
     const TDateTime agora = core::Data_AteOSegundo(Relogio::Atual().Agora());
     const TDateTime hoje = core::Data_SoData(agora);
     const std::string hora = HoraTexto(agora);
-    const core::TSqlParametros chave{{"PEDIDO", ControleChave()}};
     try {
         TFDTransaction tr(m_conexao);
         core::TTransacaoEscopo t(tr, core::Retendo);
@@ -153,7 +158,7 @@ TControleDFe TDistribuicaoDFeLoja::Controle_Tomar()
                                   true, false))
             return TControleDFe::Conflito;
         if (q.RowsAffected() == 0) {
-            if (core::SqlFD_Abrir(q, "select PEDIDO from PEDI01 where PEDIDO = :PEDIDO", chave))
+            if (core::SqlFD_Abrir(q, "select PEDIDO from PEDI01 where PEDIDO = :PEDIDO", {{"PEDIDO", ControleChave()}}))
                 return TControleDFe::Recente;
             if (!q.Active())
                 return TControleDFe::Conflito;
@@ -172,15 +177,9 @@ TControleDFe TDistribuicaoDFeLoja::Controle_Tomar()
         t.Confirmar();
         return TControleDFe::Tomado;
     } catch (const std::exception& e) {
+        // Refused by the other station's claim, or a commit whose answer was lost: either way this run does not
+        // download. The stamp alone cannot tell whose claim landed, and a skipped run costs only an hour.
         Log("Controle do download da NFe do fornecedor: " + std::string(e.what()));
-    }
-    // A commit whose answer was lost: the claim is ours only when the row carries this very stamp.
-    try {
-        TFDQuery q(m_conexao);
-        if (core::SqlFD_Abrir(q, "select DATA, CPF from PEDI01 where PEDIDO = :PEDIDO and TIPO = '.'", chave) &&
-            q.FieldByName("DATA").AsDateTime() == hoje && q.FieldByName("CPF").AsString() == hora)
-            return TControleDFe::Tomado;
-    } catch (const std::exception&) {
     }
     return TControleDFe::Conflito;
 }
@@ -350,16 +349,16 @@ bool TDistribuicaoDFeLoja::Documento_Registrar(TNotaCons& pLinha, const std::str
                 ":CPF, :NFE_CHAVE, :ENTR_CONTATO, :OBS, :OBSP1, :OBSP4, :VL_FATU) matching (PEDIDO)",
                 {{"PEDIDO", pedido},
                  {"LOJA", m_loja},
-                 {"BANCO", pLinha.Situacao},
+                 {"BANCO", Coluna(pLinha.Situacao, 4)},
                  {"NF", std::string(nf)},
-                 {"NUMNOTA", pLinha.Serie},
+                 {"NUMNOTA", Coluna(pLinha.Serie, 10)},
                  {"DATA", TValor::Data(data)},
                  {"CPF", HoraTexto(pLinha.dhRecbto)},
                  {"NFE_CHAVE", pLinha.Chave},
-                 {"ENTR_CONTATO", pLinha.NSU},
-                 {"OBS", pLinha.Nome},
-                 {"OBSP1", pLinha.CnpjCpf},
-                 {"OBSP4", pLinha.IE},
+                 {"ENTR_CONTATO", Coluna(pLinha.NSU, 60)},
+                 {"OBS", Coluna(pLinha.Nome, 100)},
+                 {"OBSP1", Coluna(pLinha.CnpjCpf, 80)},
+                 {"OBSP4", Coluna(pLinha.IE, 80)},
                  {"VL_FATU", pLinha.Valor}},
                 true, false) ||
             !core::SqlFD_Executar(q,
