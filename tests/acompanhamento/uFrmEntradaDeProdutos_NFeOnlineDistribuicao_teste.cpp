@@ -1,5 +1,6 @@
 // The store's download of its supplier documents on a real database and the national environment on loopback:
 // the hourly control row, the restart number, registration as '#' orders, files and acknowledgements.
+#include "acompanhamento/uFrmEntradaDeProdutos_NFeOnline.h"
 #include "acompanhamento/uFrmEntradaDeProdutos_NFeOnlineDistribuicao.h"
 #include "cadastros/CadastroEstadualDeTeste.h"
 #include "core/bibliotecaData.h"
@@ -460,6 +461,27 @@ TEST_F(DownloadDaLoja, FalhasTerminamARodada)
     gravador.Esquecer();
     EXPECT_FALSE(Loja("02").NFeDistribuicaoDFe(""));  // no certificate
     EXPECT_EQ(mestre->Ler("select count(*) from PEDI01 where PEDIDO = '0299999999'"), "0");
+}
+
+// The hidden form shows the run's list: the key's number without zeros, the order as "000", the money as
+// ",0.00", its source given back.
+TEST_F(DownloadDaLoja, FormaMostraALista)
+{
+    const TNFeDistribuida nota = NFeDistribuida_Criar(12345, cRecebido);
+    autoridade.DistribuicaoPublicar("resNFe_v1.01.xsd", A::ResumoNFe(nota.chave, "99888777000166", "FORNECEDOR",
+                                                                    "111222333444", "1234.5", 1, cRecebido));
+    std::unique_ptr<TFrmEntradaDeProdutos_NFeOnline> f(NovoForm<TFrmEntradaDeProdutos_NFeOnline>(nullptr));
+    ASSERT_TRUE(f->NFeDistribuicaoDFe("", &shell::DmMasterFireDAC->ConexaoPrincipal));
+    EXPECT_EQ(f->dsNotaCons.DataSet(), &f->cdsNotaCons);
+    ASSERT_EQ(f->cdsNotaCons.RecordCount(), 1);
+    EXPECT_EQ(f->cdsNotaCons.FieldByName("Ordem").DisplayText(), "001");
+    EXPECT_EQ(f->cdsNotaCons.FieldByName("Numero").AsInteger(), 12345);
+    EXPECT_EQ(f->cdsNotaCons.FieldByName("Valor").DisplayText(), "1.234,50");
+    EXPECT_EQ(f->cdsNotaCons.FieldByName("Chave").AsString(), nota.chave);
+    EXPECT_EQ(f->cdsNotaCons.FieldByName("XmlSalvo").AsString(),
+              "C:\\Mervan\\Arquivos\\NFe\\Xml\\Download\\2026\\03\\" + nota.chave + "-NFe.xml");
+    EXPECT_TRUE(f->cdsNotaCons.FieldByName("Download").AsString().empty());
+    EXPECT_EQ(mestre->Ler("select NF from PEDI01 where TIPO = '#'"), "012345");
 }
 
 } // namespace
