@@ -65,6 +65,15 @@ bool Preparar(nfe::TAcbr_NFe& h, const std::string& pLoja)
                                            pLoja, nfe::docNFe, true, true);
 }
 
+// The connection held open for a whole run: its transactions and queries would otherwise open and close it each.
+struct TConexaoEmUso {
+    TFDConnection& conexao;
+    explicit TConexaoEmUso(TFDConnection& c) : conexao(c) { core::SqlFD_ConexaoUsar(conexao); }
+    ~TConexaoEmUso() { core::SqlFD_ConexaoLiberar(conexao); }
+    TConexaoEmUso(const TConexaoEmUso&) = delete;
+    TConexaoEmUso& operator=(const TConexaoEmUso&) = delete;
+};
+
 } // namespace
 
 int ChaveDFe_Numero(const std::string& pChave)
@@ -452,6 +461,7 @@ bool TDistribuicaoDFeLoja::NFeDistribuicaoDFe(const std::string& pChave)
         nfe::TAcbr_NFe h(nullptr);
         if (!Preparar(h, m_loja))
             return false;
+        const TConexaoEmUso emUso(m_conexao);
         int cUF = 0;
         std::string cnpj;
         if (!Loja_Dados(cUF, cnpj)) {

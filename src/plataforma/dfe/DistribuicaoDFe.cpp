@@ -28,6 +28,7 @@ std::string Descompactar(const std::string& gz)
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(gz.data()));
     z.avail_in = uInt(gz.size());
     std::string r;
+    r.reserve(std::min(gz.size() * 4, cDocZipLimiteBytes));  // an XML inflates to about three or four times
     char buf[16384];
     int rc;
     do {
