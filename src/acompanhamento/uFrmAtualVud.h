@@ -21,7 +21,7 @@
 #include <functional>
 #include <string>
 
-class QSystemTrayIcon;
+class TIconeBandeja;
 
 namespace acompanhamento {
 
@@ -31,6 +31,9 @@ inline constexpr const char* cMsgSemConfiguracao =
     "Erro de inicialização do Banco de Dados. Execute o Mervan Config";
 inline constexpr const char* cDicaBandeja = "Brivalto NFe/NFCe";
 inline constexpr const char* cMsgTabelaEPharma = "Tabela de preços foi gerada para ePharma";
+inline constexpr const char* cMsgPastaInvalida =
+    "O campo Pasta dos arquivos tem caracteres que não podem ser gravados!";
+inline constexpr const char* cMsgConfigNaoGravada = "Não foi possível gravar o arquivo de configuração!";
 inline constexpr int cIntervaloEPharma = 1800000;
 inline constexpr int cIntervaloTimerEnviar = 1000;
 
@@ -114,12 +117,14 @@ public:
     void IconTrayCreate();
     void IconTrayDestroy();
 
+    // The start-up after the station configuration: data modules, timers, settings, store, hidden.
+    void Iniciar();
     // A session end (SIGTERM, SIGINT): the thread stopped, the form closed without the exit dialog.
     void EncerrarSessao();
 
 private:
     bool m_sessaoEncerrando = false;
-    QSystemTrayIcon* m_bandeja = nullptr;
+    TIconeBandeja* m_bandeja = nullptr;
 };
 
 extern TFrmAtualVud* FrmAtualVud;
