@@ -463,6 +463,25 @@ TEST_F(DownloadDaLoja, FalhasTerminamARodada)
     EXPECT_EQ(mestre->Ler("select count(*) from PEDI01 where PEDIDO = '0299999999'"), "0");
 }
 
+// With a key: that document only, registered once however often it is asked; no control row, no list of the
+// recent documents, no acknowledgement.
+TEST_F(DownloadDaLoja, PelaChaveSoODocumento)
+{
+    const TNFeDistribuida nota = NFeDistribuida_Criar(4242, cRecebido);
+    autoridade.DistribuicaoPublicar("procNFe_v4.00.xsd", nota.proc);
+    Registrado("3000", Chave("000000001"), "000000000000001", "1", false);
+    for (int vez = 0; vez < 2; ++vez) {
+        TDistribuicaoDFeLoja loja = Loja();
+        ASSERT_TRUE(loja.NFeDistribuicaoDFe(" " + nota.chave + " ")) << (log.empty() ? "" : log.back());
+        ASSERT_EQ(loja.cdsNotaCons().size(), 1u);
+    }
+    EXPECT_EQ(Caminhos(), (std::vector<std::string>{A::cDistribuicao, A::cDistribuicao}));
+    EXPECT_NE(autoridade.Pedidos()[0].corpo.find("<consChNFe><chNFe>" + nota.chave), std::string::npos);
+    EXPECT_EQ(mestre->Ler("select count(*) from PEDI01 where TIPO = '#' and NFE_CHAVE = '" + nota.chave + "'"), "1");
+    EXPECT_EQ(mestre->Ler("select count(*) from PEDI01 where TIPO = '.'"), "0");
+    EXPECT_EQ(Ler(ArquivoDe(nota.chave)), nota.proc);
+}
+
 // The hidden form shows the run's list: the key's number without zeros, the order as "000", the money as
 // ",0.00", its source given back.
 TEST_F(DownloadDaLoja, FormaMostraALista)
