@@ -66,7 +66,7 @@ protected:
     static void SetUpTestSuite()
     {
         ComOsMestres::SetUpTestSuite();
-        certificado = std::make_unique<CertificadoA1Falso>(PastaDeTeste(), "senha-a1-loja", "12345678000195",
+        certificado = std::make_unique<CertificadoA1Falso>(PastaDeTeste(), "segredo-teste-a1-loja", "12345678000195",
                                                            400L * 86400, true);
     }
     static void TearDownTestSuite()
@@ -91,7 +91,7 @@ protected:
         shell::vLoja01_COD_UF[1] = "35";
         shell::vLoja01_CNPJ[2] = "11.222.333/0001-81";
         shell::vLoja01_UF[2] = "RJ";
-        shell::vLojaPar_NFeCert_Senha[1] = "senha-a1-loja";
+        shell::vLojaPar_NFeCert_Senha[1] = "segredo-teste-a1-loja";
         shell::vCfg_NFeWebServ_TpAmb = 1;
         shell::vCfg_NFeGeral_PathSalvar = Temporaria() + "/xml";
         shell::vPastaNFeXmlDownload = "C:\\Mervan\\Arquivos\\NFe\\Xml\\Download";
