@@ -262,6 +262,7 @@ int main(int argc, char** argv)
         benchmark::RunSpecifiedBenchmarks(&relator);
         std::printf("\nRatio to the bare libraries (same program, same run, same work):\n");
         relator.Razao("Distribuicao_1000/RetDistDFeInt_Ler", "Distribuicao_1000/Direta", 1.5);
-        relator.Razao("Registro_1000/Documento_Registrar", "Registro_1000/Direta", 2, kComandos * kDocumentos);
+        relator.Razao("Registro_1000/Documento_Registrar/iterations:3", "Registro_1000/Direta/iterations:3", 2,
+                      kComandos * kDocumentos);
     });
 }
