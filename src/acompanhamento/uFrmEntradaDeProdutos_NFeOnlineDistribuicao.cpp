@@ -28,12 +28,10 @@ namespace {
 
 constexpr const char* cNSUZero = "000000000000000";
 
+// "hh:nn:ss", as the control row and the '#' rows keep a time.
 std::string HoraTexto(TDateTime pMomento)
 {
-    const THoraPartes h = DecodeTime(pMomento);
-    char t[16];
-    std::snprintf(t, sizeof t, "%02d:%02d:%02d", h.hora, h.minuto, h.segundo);
-    return t;
+    return core::Data_TextoComHora(pMomento).substr(11);
 }
 
 // An answer's text as its column holds it: in the database's code page ("?" for a character it lacks) and cut
