@@ -463,6 +463,26 @@ TEST_F(DownloadDaLoja, FalhasTerminamARodada)
     EXPECT_EQ(mestre->Ler("select count(*) from PEDI01 where PEDIDO = '0299999999'"), "0");
 }
 
+// A registration that fails stops the run: the later documents wait for the next run, which starts from the
+// registered numbers, and the control row keeps the number it had.
+TEST_F(DownloadDaLoja, RegistroQueFalhaParaARodada)
+{
+    const std::string recusada = Chave("000000061"), depois = Chave("000000062");
+    // Another store's downloaded document holds the key among the '#' rows.
+    mestre->Escrever("insert into PEDI01 (PEDIDO, LOJA, TIPO, NFE_CHAVE) values ('D3', '03', '#', '" + recusada + "')");
+    mestre->Escrever("insert into NOTA01 (PEDIDO, NUMERO, CHAVE) values ('D3', '000061', '" + recusada + "')");
+    autoridade.DistribuicaoPublicar("resNFe_v1.01.xsd", A::ResumoNFe(recusada, "99888777000166", "A", "1234", "1.00", 1,
+                                                                    cRecebido));
+    autoridade.DistribuicaoPublicar("resNFe_v1.01.xsd", A::ResumoNFe(depois, "99888777000166", "B", "1234", "2.00", 1,
+                                                                    cRecebido));
+    gravador.Esquecer();
+    EXPECT_FALSE(Loja().NFeDistribuicaoDFe(""));
+    EXPECT_EQ(mestre->Ler("select count(*) from PEDI01 where TIPO = '#' and LOJA = '01'"), "0");
+    EXPECT_EQ(mestre->Ler("select count(*) from NOTA01"), "1");
+    EXPECT_EQ(mestre->Ler("select ENTR_CONTATO from PEDI01 where PEDIDO = '0199999999'"), "");
+    EXPECT_TRUE(Lotes().empty());
+}
+
 // With a key: that document only, registered once however often it is asked; no control row, no list of the
 // recent documents, no acknowledgement.
 TEST_F(DownloadDaLoja, PelaChaveSoODocumento)
