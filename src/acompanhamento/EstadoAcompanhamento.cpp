@@ -2,11 +2,13 @@
 #include "plataforma/sistema/EstadoRegistrado.h"
 #include "acompanhamento/uDmEscritorio.h"
 #include "acompanhamento/uDmMaster.h"
+#include "acompanhamento/uFrmEntradaDeProdutos_NFeOnline.h"
 #include "acompanhamento/uFrmAtualVud.h"
 #include "acompanhamento/uFrmSenhaN.h"
 
 namespace acompanhamento {
 
 ESTADO_REGISTRAR("acompanhamento: residentes", DmEscritorio, DmMaster, FrmAtualVud, FrmMiniProgresso, FrmSenhaN);
+ESTADO_REGISTRAR("acompanhamento: download", FrmEntradaDeProdutos_NFeOnline);
 
 } // namespace acompanhamento

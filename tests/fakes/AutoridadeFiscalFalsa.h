@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -460,6 +461,113 @@ public:
         });
     }
 
+    // ---- the national environment: distribution of the store's documents after a number (distNSU), and the
+    // recipient's acknowledgement (ciência, 210210) that makes a document's full text come on a later number
+
+    struct DocumentoDistribuido {
+        std::string nsu, schema, xml;
+    };
+    // A document's summary (resNFe 1.01, valid by its schema); cSitNFe 1 authorised, 2 denied, 3 cancelled.
+    static std::string ResumoNFe(const std::string& chave, const std::string& cnpjEmitente, const std::string& nome,
+                                 const std::string& ie, const std::string& vNF, int cSitNFe = 1,
+                                 const std::string& dhRecbto = cDhRecbto)
+    {
+        return "<resNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.01\"><chNFe>" + chave + "</chNFe><CNPJ>" +
+               cnpjEmitente + "</CNPJ><xNome>" + nome + "</xNome><IE>" + ie + "</IE><dhEmi>" + dhRecbto +
+               "</dhEmi><tpNF>1</tpNF><vNF>" + vNF + "</vNF><digVal>AAAAAAAAAAAAAAAAAAAAAAAAAAA=</digVal><dhRecbto>" +
+               dhRecbto + "</dhRecbto><nProt>135260000000042</nProt><cSitNFe>" + std::to_string(cSitNFe) +
+               "</cSitNFe></resNFe>";
+    }
+    // An event record of a document (resEvento), which carries no document.
+    static std::string ResumoEvento(const std::string& chave)
+    {
+        return "<resEvento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.01\"><cOrgao>91</cOrgao><CNPJ>"
+               "99888777000166</CNPJ><chNFe>" + chave + "</chNFe><dhEvento>" + cDhRecbto + "</dhEvento><tpEvento>"
+               "210210</tpEvento><nSeqEvento>1</nSeqEvento><xEvento>Ciencia da Operacao</xEvento><dhRecbto>" +
+               cDhRecbto + "</dhRecbto><nProt>891260000000007</nProt></resEvento>";
+    }
+    // The next number of the store's distribution gets the document (schema "resNFe_v1.01.xsd",
+    // "procNFe_v4.00.xsd", "resEvento_v1.01.xsd"); its number is answered.
+    std::string DistribuicaoPublicar(const std::string& schema, const std::string& xml)
+    {
+        std::lock_guard<std::mutex> l(m_trava);
+        return PublicarTravado(schema, xml);
+    }
+    // The full document published once an acknowledgement of its key comes.
+    void DistribuicaoAposCiencia(const std::string& chave, const std::string& nfeProc)
+    {
+        std::lock_guard<std::mutex> l(m_trava);
+        m_aposCiencia[chave] = nfeProc;
+    }
+    std::vector<DocumentoDistribuido> Distribuidos() const
+    {
+        std::lock_guard<std::mutex> l(m_trava);
+        return m_distribuidos;
+    }
+    // The distribution answers, after the ultNSU asked, at most porResposta documents (138) or none (137), with
+    // the last number answered (the one asked when none) and the highest one; a consChNFe gets the documents of
+    // that key. The acknowledgement lot answers 128, its first event 135, and publishes the full documents of
+    // the keys acknowledged (210210).
+    void ResponderDistribuicaoNSU(size_t porResposta = 50)
+    {
+        Atender(cDistribuicao, [this, porResposta](const Pedido& p) {
+            const std::string pedido = Campo(p.corpo, "ultNSU"), chave = Campo(p.corpo, "chNFe");
+            std::string lote, ult = pedido.empty() ? std::string(15, '0') : pedido, max = ult;
+            size_t n = 0;
+            {
+                std::lock_guard<std::mutex> l(m_trava);
+                for (const DocumentoDistribuido& d : m_distribuidos) {
+                    max = std::max(max, d.nsu);
+                    const bool vale = chave.empty() ? d.nsu > pedido && n < porResposta
+                                                    : d.xml.find(chave) != std::string::npos;
+                    if (!vale)
+                        continue;
+                    ++n;
+                    if (chave.empty())
+                        ult = d.nsu;
+                    lote += "<docZip NSU=\"" + d.nsu + "\" schema=\"" + d.schema + "\">" + DocZip(d.xml) + "</docZip>";
+                }
+            }
+            std::string corpo = "<retDistDFeInt xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.01\"><tpAmb>2"
+                                "</tpAmb><verAplic>1.4.0</verAplic><cStat>" +
+                                std::string(n == 0 ? "137</cStat><xMotivo>Nenhum documento localizado"
+                                                   : "138</cStat><xMotivo>Documento localizado") +
+                                "</xMotivo><dhResp>" + cDhRecbto + "</dhResp><ultNSU>" + ult + "</ultNSU><maxNSU>" +
+                                max + "</maxNSU>" + (n == 0 ? "" : "<loteDistDFeInt>" + lote + "</loteDistDFeInt>");
+            return Resposta{200, Envelope("NFeDistribuicaoDFe", corpo + "</retDistDFeInt>")};
+        });
+        Atender(cManifesto, [this](const Pedido& p) {
+            for (size_t i = p.corpo.find("<chNFe>"); i != std::string::npos; i = p.corpo.find("<chNFe>", i + 1)) {
+                const std::string chave = p.corpo.substr(i + 7, 44);
+                const size_t tipo = p.corpo.find("<tpEvento>", i);
+                if (tipo == std::string::npos || p.corpo.compare(tipo + 10, 6, "210210") != 0)
+                    continue;
+                std::lock_guard<std::mutex> l(m_trava);
+                if (const auto a = m_aposCiencia.find(chave); a != m_aposCiencia.end()) {
+                    PublicarTravado("procNFe_v4.00.xsd", a->second);
+                    m_aposCiencia.erase(a);
+                }
+            }
+            return Resposta{200, Envelope("NFeRecepcaoEvento4",
+                                          "<retEnvEvento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\">"
+                                          "<idLote>" + Campo(p.corpo, "idLote") + "</idLote><tpAmb>2</tpAmb><verAplic>AN"
+                                          "</verAplic><cOrgao>91</cOrgao><cStat>128</cStat><xMotivo>Lote de Evento "
+                                          "Processado</xMotivo></retEnvEvento>")};
+        });
+    }
+
+private:
+    std::string PublicarTravado(const std::string& schema, const std::string& xml)
+    {
+        char nsu[16];
+        std::snprintf(nsu, sizeof nsu, "%015zu", m_distribuidos.size() + 1);
+        m_distribuidos.push_back({nsu, schema, xml});
+        return nsu;
+    }
+    std::vector<DocumentoDistribuido> m_distribuidos;
+    std::map<std::string, std::string> m_aposCiencia;
+
+public:
 private:
     void Servir()
     {

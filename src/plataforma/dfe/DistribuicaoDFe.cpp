@@ -2,8 +2,10 @@
 #include "plataforma/dfe/DistribuicaoDFe.h"
 #include "plataforma/dfe/Assinatura.h"
 #include "plataforma/dfe/EventosNFe.h"
+#include "plataforma/dfe/NFe.h"
 #include "plataforma/dfe/Xml.h"
 #include "plataforma/sistema/Base64.h"
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <pugixml.hpp>
@@ -26,6 +28,7 @@ std::string Descompactar(const std::string& gz)
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(gz.data()));
     z.avail_in = uInt(gz.size());
     std::string r;
+    r.reserve(std::min(gz.size() * 4, cDocZipLimiteBytes));  // an XML inflates to about three or four times
     char buf[16384];
     int rc;
     do {
@@ -37,6 +40,10 @@ std::string Descompactar(const std::string& gz)
             throw ERespostaInvalida("O documento recebido não está compactado em gzip.");
         }
         r.append(buf, sizeof buf - z.avail_out);
+        if (r.size() > cDocZipLimiteBytes) {
+            inflateEnd(&z);
+            throw ERespostaInvalida("O documento recebido passa do tamanho permitido.");
+        }
     } while (rc != Z_STREAM_END && (z.avail_in > 0 || z.avail_out == 0));
     inflateEnd(&z);
     if (rc != Z_STREAM_END)
@@ -70,6 +77,33 @@ int CodigoDistribuicao(const pugi::xml_node& pai)
     return c;
 }
 
+// The request's root with who asks; the kind of query follows.
+pugi::xml_node DistDFeInt_Cabecalho(pugi::xml_document& doc, TpcnTipoAmbiente pAmbiente, int pCUFAutor,
+                                    const std::string& pCnpj)
+{
+    pugi::xml_node r = doc.append_child("distDFeInt");
+    r.append_attribute("xmlns") = cNamespaceNFe;
+    r.append_attribute("versao") = cVersaoDist;
+    r.append_child("tpAmb").text() = TipoAmbiente_Texto(pAmbiente).c_str();
+    if (pCUFAutor > 0)
+        r.append_child("cUFAutor").text() = std::to_string(pCUFAutor).c_str();
+    r.append_child("CNPJ").text() = pCnpj.c_str();
+    return r;
+}
+
+// One exchange with the distribution service.
+TRetDistDFeInt Distribuicao_Trocar(TComponenteNFe& pNFe, const std::string& envio, std::string* pEnvio)
+{
+    if (pEnvio)
+        *pEnvio = envio;
+    const std::string resposta = ServicoNFe_Enviar(ServicoAN(pNFe, cServicoDistribuicaoDFeAN, cServicoDistribuicaoDFe), envio);
+    try {
+        return RetDistDFeInt_Ler(resposta);
+    } catch (const ERespostaInvalida& e) {
+        throw EServicoNFe(std::string("O serviço NFeDistribuicaoDFe não respondeu no leiaute: ") + e.what());
+    }
+}
+
 } // namespace
 
 std::string TDocZip::Chave() const
@@ -95,18 +129,76 @@ std::string TDocZip::Situacao() const
     return c ? c.text().get() : "";
 }
 
+TResumoDFe TDocZip::Resumo() const
+{
+    TResumoDFe r;
+    pugi::xml_document doc;
+    if (!doc.load_buffer(Xml.data(), Xml.size()))
+        return r;
+    const pugi::xml_node raiz = doc.document_element();
+    const auto valor = [](std::string t) {
+        std::replace(t.begin(), t.end(), '.', ',');  // the layout's point is the money text's comma
+        try {
+            return Currency::Ler(t);
+        } catch (const std::exception&) {
+            throw ENFe("Valor inválido no XML: " + t);
+        }
+    };
+    if (std::strcmp(Xml_NomeLocal(raiz), "resNFe") == 0) {
+        r.chNFe = Xml_Texto(raiz, "chNFe");
+        r.CNPJCPF = Xml_Texto(raiz, "CNPJ");
+        if (r.CNPJCPF.empty())
+            r.CNPJCPF = Xml_Texto(raiz, "CPF");
+        r.xNome = Xml_Texto(raiz, "xNome");
+        r.IE = Xml_Texto(raiz, "IE");
+        r.vNF = valor(Xml_Texto(raiz, "vNF"));
+        r.dhRecbto = NFe_DataHoraDoTexto(Xml_Texto(raiz, "dhRecbto"));
+        r.cSitNFe = Xml_Texto(raiz, "cSitNFe");
+    } else if (std::strcmp(Xml_NomeLocal(raiz), "nfeProc") == 0) {
+        r.chNFe = Chave();
+        const pugi::xml_node emitente = Xml_Procurar(doc, "emit");
+        r.CNPJCPF = Xml_Texto(emitente, "CNPJ");
+        if (r.CNPJCPF.empty())
+            r.CNPJCPF = Xml_Texto(emitente, "CPF");
+        r.xNome = Xml_Texto(emitente, "xNome");
+        r.IE = Xml_Texto(emitente, "IE");
+        r.vNF = valor(Xml_Texto(Xml_Procurar(doc, "ICMSTot"), "vNF"));
+        const pugi::xml_node prot = Xml_Procurar(doc, "infProt");
+        r.dhRecbto = NFe_DataHoraDoTexto(Xml_Texto(prot, "dhRecbto"));
+        const std::string c = Xml_Texto(prot, "cStat");
+        if (c == "100" || c == "150")
+            r.cSitNFe = "1";
+        else if (c == "110" || c == "205" || c == "301" || c == "302" || c == "303")
+            r.cSitNFe = "2";
+        else if (c == "101" || c == "151" || c == "155")
+            r.cSitNFe = "3";
+    }
+    return r;
+}
+
 std::string DistDFeInt_ConsChNFe_Xml(TpcnTipoAmbiente pAmbiente, int pCUFAutor, const std::string& pCnpj,
                                      const std::string& pChave)
 {
     pugi::xml_document doc;
-    pugi::xml_node r = doc.append_child("distDFeInt");
-    r.append_attribute("xmlns") = cNamespaceNFe;
-    r.append_attribute("versao") = cVersaoDist;
-    r.append_child("tpAmb").text() = TipoAmbiente_Texto(pAmbiente).c_str();
-    if (pCUFAutor > 0)
-        r.append_child("cUFAutor").text() = std::to_string(pCUFAutor).c_str();
-    r.append_child("CNPJ").text() = pCnpj.c_str();
+    pugi::xml_node r = DistDFeInt_Cabecalho(doc, pAmbiente, pCUFAutor, pCnpj);
     r.append_child("consChNFe").append_child("chNFe").text() = pChave.c_str();
+    return Xml_Gravar(doc);
+}
+
+std::string NSU_Normalizar(const std::string& pUltNSU)
+{
+    if (pUltNSU.size() > 15 || pUltNSU.find_first_not_of("0123456789") != std::string::npos)
+        throw ENFe("O NSU \"" + pUltNSU + "\" não é um número de até 15 dígitos.");
+    return std::string(15 - pUltNSU.size(), '0') + pUltNSU;
+}
+
+std::string DistDFeInt_DistNSU_Xml(TpcnTipoAmbiente pAmbiente, int pCUFAutor, const std::string& pCnpj,
+                                   const std::string& pUltNSU)
+{
+    const std::string nsu = NSU_Normalizar(pUltNSU);
+    pugi::xml_document doc;
+    pugi::xml_node r = DistDFeInt_Cabecalho(doc, pAmbiente, pCUFAutor, pCnpj);
+    r.append_child("distNSU").append_child("ultNSU").text() = nsu.c_str();
     return Xml_Gravar(doc);
 }
 
@@ -174,14 +266,15 @@ TRetDistDFeInt DistribuicaoDFe_ConsultarChave(TComponenteNFe& pNFe, int pCUFAuto
 {
     const std::string envio =
         DistDFeInt_ConsChNFe_Xml(pNFe.Configuracoes.WebServices.Ambiente, pCUFAutor, pCnpj, pChave);
-    if (pEnvio)
-        *pEnvio = envio;
-    const std::string resposta = ServicoNFe_Enviar(ServicoAN(pNFe, cServicoDistribuicaoDFeAN, cServicoDistribuicaoDFe), envio);
-    try {
-        return RetDistDFeInt_Ler(resposta);
-    } catch (const ERespostaInvalida& e) {
-        throw EServicoNFe(std::string("O serviço NFeDistribuicaoDFe não respondeu no leiaute: ") + e.what());
-    }
+    return Distribuicao_Trocar(pNFe, envio, pEnvio);
+}
+
+TRetDistDFeInt DistribuicaoDFe_ConsultarNSU(TComponenteNFe& pNFe, int pCUFAutor, const std::string& pCnpj,
+                                            const std::string& pUltNSU, std::string* pEnvio)
+{
+    const std::string envio =
+        DistDFeInt_DistNSU_Xml(pNFe.Configuracoes.WebServices.Ambiente, pCUFAutor, pCnpj, pUltNSU);
+    return Distribuicao_Trocar(pNFe, envio, pEnvio);
 }
 
 bool Manifesto_Enviar(TComponenteNFe& pNFe, std::vector<TManifestoDestinatario>& pEventos, const std::string& pIdLote,

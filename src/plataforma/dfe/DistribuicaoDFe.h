@@ -3,6 +3,8 @@
 // manifest (envEvento of the event 210200 "Confirmação da Operação" and its relatives, organ 91, signed).
 #pragma once
 #include "plataforma/dfe/ComponenteNFe.h"
+#include "plataforma/sistema/Currency.h"
+#include "plataforma/sistema/DataHora.h"
 #include <string>
 #include <vector>
 
@@ -14,6 +16,19 @@ inline constexpr const char* cServicoDistribuicaoDFeAN = "AN/NFeDistribuicaoDFe"
 inline constexpr const char* cServicoManifestoAN = "AN/NFeRecepcaoEvento4";
 inline constexpr int cOrgaoAmbienteNacional = 91;
 inline constexpr int cEventoConfirmacaoOperacao = 210200;
+inline constexpr int cEventoCienciaOperacao = 210210;
+// The most a document of an answer may hold once inflated: an answer is untrusted, and a few bytes of gzip can
+// claim gigabytes.
+inline constexpr size_t cDocZipLimiteBytes = size_t(16) << 20;
+
+// What the store is told of a document: from its summary (resNFe) or from the full document (nfeProc: the
+// issuer, the total and the protocol).
+struct TResumoDFe {
+    std::string chNFe, CNPJCPF, xNome, IE;
+    Currency vNF;
+    TDateTime dhRecbto = 0;
+    std::string cSitNFe;  // "1" authorised, "2" denied, "3" cancelled; empty when not told
+};
 
 // One document of a distribution answer, decompressed.
 struct TDocZip {
@@ -25,6 +40,9 @@ struct TDocZip {
     std::string Chave() const;
     // cSitNFe of a summary (1 authorised, 2 denied, 3 cancelled); empty otherwise.
     std::string Situacao() const;
+    // The summary of a resNFe or an nfeProc (for an nfeProc its situation from the protocol's cStat); empty for
+    // any other record. Raises ENFe for a date or value that is none.
+    TResumoDFe Resumo() const;
 };
 
 struct TRetDistDFeInt : TRetornoNFe {
@@ -36,6 +54,17 @@ struct TRetDistDFeInt : TRetornoNFe {
 std::string DistDFeInt_ConsChNFe_Xml(TpcnTipoAmbiente pAmbiente, int pCUFAutor, const std::string& pCnpj,
                                      const std::string& pChave);
 TRetDistDFeInt RetDistDFeInt_Ler(const std::string& pXml);
+
+// ---- the distribution of what came after a number: the documents of the store after pUltNSU (empty: from the
+// start), at most 50 an answer, with the service's own last number (ultNSU) to ask from next time.
+
+// pUltNSU padded to its 15 digits ("" and "0" are "000000000000000"); raises ENFe for anything but up to 15
+// digits, as it comes from rows that an answer filled.
+std::string NSU_Normalizar(const std::string& pUltNSU);
+std::string DistDFeInt_DistNSU_Xml(TpcnTipoAmbiente pAmbiente, int pCUFAutor, const std::string& pCnpj,
+                                   const std::string& pUltNSU);
+TRetDistDFeInt DistribuicaoDFe_ConsultarNSU(TComponenteNFe& pNFe, int pCUFAutor, const std::string& pCnpj,
+                                            const std::string& pUltNSU, std::string* pEnvio = nullptr);
 
 // A recipient's manifest event before and after it is sent.
 struct TManifestoDestinatario {

@@ -1107,6 +1107,11 @@ void TotalLer(const pugi::xml_node& n, TTotal& t)
 
 } // namespace
 
+TDateTime NFe_DataHoraDoTexto(const std::string& pTexto)
+{
+    return DataHoraLer(pTexto, nullptr);
+}
+
 int UF_Codigo(const std::string& uf)
 {
     for (const auto& u : cUFs)

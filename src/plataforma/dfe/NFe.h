@@ -476,6 +476,9 @@ std::string NFe_ElementoNFe(const std::string& xml);
 
 // The document with its protocol: nfeProc versao 4.00 around the signed NFe and the protNFe.
 std::string NFe_ProcXml(const std::string& nfeAssinada, const std::string& protNFe);
+// A date-time of the layout ("2026-12-17T10:00:00-03:00", or a date alone) as its wall clock, the zone dropped;
+// 0 for an empty text. Raises ENFe for any other text.
+TDateTime NFe_DataHoraDoTexto(const std::string& pTexto);
 
 // The NFC-e QR code, version 2: on line (tpEmis 1) "url?p=key|2|tpAmb|idCSC|hash"; off line (tpEmis 9) with the
 // emission day, vNF and digVal (hex of its text) before idCSC. hash: SHA-1 in upper hex of the parameters followed
