@@ -551,7 +551,7 @@ void TfrmCadastroDeFornecedores::edCnpjCpfKeyPress(TObject*, Char& Key)
                 this, "CNPJ/CPF não cadastrado, Informe a Dt. Nascimento e o Captcha para consultar!", core::cCaixaPadrao);
         } else if (shell::vPar_ParticConsultaCnpjCpfNaReceita) {
             // An unknown CNPJ is consulted at once in the company register.
-            FrameWebConsCnpjCpf1->setCnpjCpf(this, numero, true);
+            EntregarCnpj(numero);
             FrameWebConsCnpjCpf1btnConsultarClick(nullptr);
         } else {
             core::Msg_InformacaoForm(this, "CNPJ/CPF não cadastrado!", core::cCaixaPadrao);
@@ -570,7 +570,7 @@ void TfrmCadastroDeFornecedores::edCnpjCpfKeyPress(TObject*, Char& Key)
     if (codigo)
         edCnpjCpf->Text("");
     else if (FrameWebConsCnpjCpf1->Visible())
-        FrameWebConsCnpjCpf1->setCnpjCpf(this, numero, true);
+        EntregarCnpj(numero);
 }
 
 // ---------------------------------------------------------------- document, state and city
@@ -697,7 +697,7 @@ void TfrmCadastroDeFornecedores::TbGravarClick(TObject*)
     if (!Trim(dbPlanoConta->Text()).empty()) {
         const TFornRecusa plano = m_regras->PlanoContaDigitado(dbPlanoConta->Text());
         if (plano.Recusado) {
-            MostrarRecusa(plano);
+            PlanoContaRecusar(plano);
             return;
         }
     }
@@ -836,9 +836,20 @@ void TfrmCadastroDeFornecedores::btnPdfApagarClick(TObject*)
 void TfrmCadastroDeFornecedores::edCnpjCpfExit(TObject*)
 {
     const std::string texto = Trim(edCnpjCpf->Text());
-    if (texto.empty() || !shell::vPar_ParticConsultaCnpjCpfNaReceita)
+    if (!texto.empty() && shell::vPar_ParticConsultaCnpjCpfNaReceita)
+        EntregarCnpj(texto);
+}
+
+void TfrmCadastroDeFornecedores::EntregarCnpj(const std::string& pTexto)
+{
+    if (m_entregandoCnpj)
         return;
-    FrameWebConsCnpjCpf1->setCnpjCpf(this, texto, true);
+    m_entregandoCnpj = true;
+    struct Fim {
+        bool& b;
+        ~Fim() { b = false; }
+    } fim{m_entregandoCnpj};
+    FrameWebConsCnpjCpf1->setCnpjCpf(this, pTexto, true);
 }
 
 void TfrmCadastroDeFornecedores::FrameWebConsCnpjCpf1btnConsultarClick(TObject* Sender)
@@ -923,7 +934,11 @@ void TfrmCadastroDeFornecedores::PlanoContaPesquisar()
     int reduzida = 0;
     std::string descricao;
     core::Form_MostrarModalELiberar<financeiro::TFrmConsultaPlano>(
-        financeiro::FrmConsultaPlano, this, core::TModalComo::SobreChamadorSombra, {},
+        financeiro::FrmConsultaPlano, this, core::TModalComo::SobreChamadorSombra,
+        [this](financeiro::TFrmConsultaPlano& d) {
+            d.setChamadoPeloForm(this);
+            return true;
+        },
         [&](financeiro::TFrmConsultaPlano& d) {
             if (d.cdsPlanoContas.Active() && !d.cdsPlanoContas.IsEmpty()) {
                 reduzida = d.cdsPlanoContas.FieldByName("Reduzida").AsInteger();
@@ -956,9 +971,19 @@ void TfrmCadastroDeFornecedores::DBPLANOKeyPress(TObject*, Char& Key)
         dbRepres->SetFocus();
 }
 
+void TfrmCadastroDeFornecedores::PlanoContaRecusar(const TFornRecusa& pRecusa)
+{
+    m_planoAvisando = true;
+    struct Fim {
+        bool& b;
+        ~Fim() { b = false; }
+    } fim{m_planoAvisando};
+    MostrarRecusa(pRecusa);
+}
+
 void TfrmCadastroDeFornecedores::DBPLANOExit(TObject*)
 {
-    if (!m_regras->Editando())
+    if (!m_regras->Editando() || m_planoAvisando)
         return;
     if (Trim(dbPlanoConta->Text()).empty()) {
         PlanoContaPesquisar();
@@ -967,7 +992,7 @@ void TfrmCadastroDeFornecedores::DBPLANOExit(TObject*)
     const TFornRecusa r = m_regras->PlanoContaDigitado(dbPlanoConta->Text());
     if (r.Recusado) {
         // The typed code stays in the field until the user corrects or clears it.
-        MostrarRecusa(r);
+        PlanoContaRecusar(r);
         return;
     }
     dbPlanoContaDescricao->Text(m_regras->QryForn01.FieldByName("LKPLANOCONTA_DESCRICAO").AsString());

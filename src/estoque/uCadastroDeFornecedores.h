@@ -107,6 +107,12 @@ private:
     std::unique_ptr<TFornPdf> m_pdf;  // on the main data module; none without it
     // The chart-of-accounts search: the chosen entry into the row, or both fields cleared.
     void PlanoContaPesquisar();
+    void PlanoContaRecusar(const TFornRecusa& pRecusa);
+    // Set while a refusal of the chart-of-accounts code is shown: its box must not run the field's own check again.
+    bool m_planoAvisando = false;
+    // Set while the lookup text goes to the company-register frame, which takes the focus itself.
+    bool m_entregandoCnpj = false;
+    void EntregarCnpj(const std::string& pTexto);
     std::vector<std::string> m_ufs, m_cidades;
     std::vector<int> m_grupos;
     std::string m_ufAoEntrar;
