@@ -138,8 +138,8 @@ TfrmCadastroDeFornecedores::TfrmCadastroDeFornecedores(TComponent* AOwner)
     dbCep = caixa("dbCep", "Cep", 8, 156, 90, 8);
     dbCep->Width(66);
     btnCep = core::Controle_Nomeado<TSpeedButton>(p, "btnCep", 76, 174, 24, 24);
-    btnCep->Caption("...");
     btnCep->Hint("Consulta o CEP pela internet");
+    btnCep->ShowHint(true);
     core::Controle_Rotulo(p, "UF", 104, 156, 150);
     cbUF = core::Controle_Nomeado<TComboBox>(p, "cbUF", 104, 174, 170, 24);
     cbUF->Style(csDropDownList);
@@ -267,6 +267,7 @@ void TfrmCadastroDeFornecedores::FormCreate(TObject*)
         core::BibliotecaImagens->ImageDinamicoIconeTSpeedButton(TbNovo, core::TDovrNameImagem::NOVO);
         core::BibliotecaImagens->ImageDinamicoIconeTSpeedButton(TbPesquisar, core::TDovrNameImagem::PESQUISAR);
         core::BibliotecaImagens->ImageDinamicoIconeTSpeedButton(TbImprimir, core::TDovrNameImagem::IMPRIMIR);
+        core::BibliotecaImagens->ImageDinamicoIconeTSpeedButton(btnCep, core::TDovrNameImagem::PESQUISAR);
     }
     // A button with its icon is as wide as its caption needs; the lookup field follows the last one.
     int x = 2;
@@ -930,21 +931,27 @@ void TfrmCadastroDeFornecedores::dbCepExit(TObject*)
 
 void TfrmCadastroDeFornecedores::PlanoContaPesquisar()
 {
+    if (m_planoOcupado)
+        return;
+    m_planoOcupado = true;
+    struct Fim {
+        bool& b;
+        ~Fim() { b = false; }
+    } fim{m_planoOcupado};
     Ler();
     int reduzida = 0;
     std::string descricao;
-    core::Form_MostrarModalELiberar<financeiro::TFrmConsultaPlano>(
-        financeiro::FrmConsultaPlano, this, core::TModalComo::SobreChamadorSombra,
-        [this](financeiro::TFrmConsultaPlano& d) {
-            d.setChamadoPeloForm(this);
-            return true;
-        },
-        [&](financeiro::TFrmConsultaPlano& d) {
-            if (d.cdsPlanoContas.Active() && !d.cdsPlanoContas.IsEmpty()) {
-                reduzida = d.cdsPlanoContas.FieldByName("Reduzida").AsInteger();
-                descricao = d.cdsPlanoContas.FieldByName("Descricao").AsString();
-            }
-        });
+    // The search lives for this one opening: made here, freed here.
+    financeiro::TFrmConsultaPlano* p = nullptr;
+    core::Form_CriarSeNil(p, 3);
+    if (!p)
+        return;
+    std::unique_ptr<financeiro::TFrmConsultaPlano> dono(p);
+    p->setChamadoPeloForm(this);
+    if (core::MostraModal(this, p, true) == mrOk && p->cdsPlanoContas.Active() && !p->cdsPlanoContas.IsEmpty()) {
+        reduzida = p->cdsPlanoContas.FieldByName("Reduzida").AsInteger();
+        descricao = p->cdsPlanoContas.FieldByName("Descricao").AsString();
+    }
     m_regras->PlanoContaEscolher(reduzida, descricao);
     Mostrar();
 }
@@ -973,17 +980,17 @@ void TfrmCadastroDeFornecedores::DBPLANOKeyPress(TObject*, Char& Key)
 
 void TfrmCadastroDeFornecedores::PlanoContaRecusar(const TFornRecusa& pRecusa)
 {
-    m_planoAvisando = true;
+    m_planoOcupado = true;
     struct Fim {
         bool& b;
         ~Fim() { b = false; }
-    } fim{m_planoAvisando};
+    } fim{m_planoOcupado};
     MostrarRecusa(pRecusa);
 }
 
 void TfrmCadastroDeFornecedores::DBPLANOExit(TObject*)
 {
-    if (!m_regras->Editando() || m_planoAvisando)
+    if (!m_regras->Editando() || m_planoOcupado)
         return;
     if (Trim(dbPlanoConta->Text()).empty()) {
         PlanoContaPesquisar();

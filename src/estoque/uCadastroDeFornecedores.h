@@ -108,8 +108,9 @@ private:
     // The chart-of-accounts search: the chosen entry into the row, or both fields cleared.
     void PlanoContaPesquisar();
     void PlanoContaRecusar(const TFornRecusa& pRecusa);
-    // Set while a refusal of the chart-of-accounts code is shown: its box must not run the field's own check again.
-    bool m_planoAvisando = false;
+    // Set while the chart-of-accounts field shows its refusal or its search: the field's own leaving check must not
+    // run again meanwhile.
+    bool m_planoOcupado = false;
     // Set while the lookup text goes to the company-register frame, which takes the focus itself.
     bool m_entregandoCnpj = false;
     void EntregarCnpj(const std::string& pTexto);
