@@ -24,6 +24,7 @@
 #include "shell/uPastasSistema.h"
 #include "shell/uSessao.h"
 #include <algorithm>
+#include <functional>
 
 namespace estoque {
 
@@ -53,6 +54,18 @@ void Escolher(TComboBox* c, const std::vector<std::string>& codigos, const std::
             i = int(k);
     c->ItemIndex(i);
 }
+
+// Runs its action when the scope ends, also when a lookup ends the user's action with an exception.
+class AoSair {
+public:
+    explicit AoSair(std::function<void()> pAcao) : m_acao(std::move(pAcao)) {}
+    ~AoSair() { m_acao(); }
+    AoSair(const AoSair&) = delete;
+    AoSair& operator=(const AoSair&) = delete;
+
+private:
+    std::function<void()> m_acao;
+};
 
 } // namespace
 
@@ -777,17 +790,25 @@ void TfrmCadastroDeFornecedores::HabilitaControlesPdf(bool pHabilitar)
     btnPdfApagar->Enabled(temPdf);
 }
 
-void TfrmCadastroDeFornecedores::PdfUploadClick(TObject*)
+bool TfrmCadastroDeFornecedores::PdfConferir(bool pComPdf)
 {
     if (!m_pdf || !m_regras->Carregado()) {
         core::Msg_InformacaoForm(this, "Não existe nenhum fornecedor selecionado!", core::cCaixaPadrao);
-        return;
+        return false;
     }
+    if (pComPdf && !m_pdf->TemPdf()) {
+        core::Msg_InformacaoForm(this, "Esse fornecedor não possui PDF!", core::cCaixaPadrao);
+        return false;
+    }
+    return true;
+}
+
+void TfrmCadastroDeFornecedores::PdfUploadClick(TObject*)
+{
+    if (!PdfConferir(false))
+        return;
     // The buttons follow the browsing state again also when the file cannot be read.
-    struct Reabilitar {
-        TfrmCadastroDeFornecedores* f;
-        ~Reabilitar() { f->HabilitaControlesPdf(!f->Regras().Editando()); }
-    } reabilitar{this};
+    const AoSair reabilitar([this] { HabilitaControlesPdf(!m_regras->Editando()); });
     std::string arquivo;
     if (!core::Dlg_AbrirArquivo(this, arquivo, "PDF (*.pdf)|*.pdf") || Trim(arquivo).empty())
         return;
@@ -798,14 +819,8 @@ void TfrmCadastroDeFornecedores::PdfUploadClick(TObject*)
 
 void TfrmCadastroDeFornecedores::PdfDownloadClick(TObject*)
 {
-    if (!m_pdf || !m_regras->Carregado()) {
-        core::Msg_InformacaoForm(this, "Não existe nenhum fornecedor selecionado!", core::cCaixaPadrao);
+    if (!PdfConferir(true))
         return;
-    }
-    if (!m_pdf->TemPdf()) {
-        core::Msg_InformacaoForm(this, "Esse fornecedor não possui PDF!", core::cCaixaPadrao);
-        return;
-    }
     std::string arquivo = TFornPdf::ArquivoProposto(shell::vPastaArquivos, m_regras->CodForn());
     std::string pasta;
     core::Arquivo_Pasta(arquivo, pasta);
@@ -818,14 +833,8 @@ void TfrmCadastroDeFornecedores::PdfDownloadClick(TObject*)
 
 void TfrmCadastroDeFornecedores::btnPdfApagarClick(TObject*)
 {
-    if (!m_pdf || !m_regras->Carregado()) {
-        core::Msg_InformacaoForm(this, "Não existe nenhum fornecedor selecionado!", core::cCaixaPadrao);
+    if (!PdfConferir(true))
         return;
-    }
-    if (!m_pdf->TemPdf()) {
-        core::Msg_InformacaoForm(this, "Esse fornecedor não possui PDF!", core::cCaixaPadrao);
-        return;
-    }
     if (!core::Msg_Confirmacao(this, "Deseja excluir o registro ?", {400, 220}))
         return;
     m_pdf->Apagar();
@@ -846,10 +855,7 @@ void TfrmCadastroDeFornecedores::EntregarCnpj(const std::string& pTexto)
     if (m_entregandoCnpj)
         return;
     m_entregandoCnpj = true;
-    struct Fim {
-        bool& b;
-        ~Fim() { b = false; }
-    } fim{m_entregandoCnpj};
+    const AoSair fim([this] { m_entregandoCnpj = false; });
     FrameWebConsCnpjCpf1->setCnpjCpf(this, pTexto, true);
 }
 
@@ -899,14 +905,10 @@ void TfrmCadastroDeFornecedores::btnCepClick(TObject*)
         return;
     btnCep->Enabled(false);
     // In every case, also when the lookup ends the action after its message, the button comes back.
-    struct Habilitar {
-        TSpeedButton* b;
-        ~Habilitar()
-        {
-            Application->ProcessMessages();
-            b->Enabled(true);
-        }
-    } habilitar{btnCep};
+    const AoSair habilitar([this] {
+        Application->ProcessMessages();
+        btnCep->Enabled(true);
+    });
     cadastros::TConsultaCep consulta(this, "");
     Ler();
     const cadastros::TCep cep = consulta.Search(this, core::LimpaCep(dbCep->Text()), true);
@@ -934,10 +936,7 @@ void TfrmCadastroDeFornecedores::PlanoContaPesquisar()
     if (m_planoOcupado)
         return;
     m_planoOcupado = true;
-    struct Fim {
-        bool& b;
-        ~Fim() { b = false; }
-    } fim{m_planoOcupado};
+    const AoSair fim([this] { m_planoOcupado = false; });
     Ler();
     int reduzida = 0;
     std::string descricao;
@@ -981,10 +980,7 @@ void TfrmCadastroDeFornecedores::DBPLANOKeyPress(TObject*, Char& Key)
 void TfrmCadastroDeFornecedores::PlanoContaRecusar(const TFornRecusa& pRecusa)
 {
     m_planoOcupado = true;
-    struct Fim {
-        bool& b;
-        ~Fim() { b = false; }
-    } fim{m_planoOcupado};
+    const AoSair fim([this] { m_planoOcupado = false; });
     MostrarRecusa(pRecusa);
 }
 

@@ -107,6 +107,8 @@ private:
     std::unique_ptr<TFornPdf> m_pdf;  // on the main data module; none without it
     // The chart-of-accounts search: the chosen entry into the row, or both fields cleared.
     void PlanoContaPesquisar();
+    // "Não existe nenhum fornecedor selecionado!" / "Esse fornecedor não possui PDF!" (with pComPdf): false after it.
+    bool PdfConferir(bool pComPdf);
     void PlanoContaRecusar(const TFornRecusa& pRecusa);
     // Set while the chart-of-accounts field shows its refusal or its search: the field's own leaving check must not
     // run again meanwhile.
