@@ -271,7 +271,7 @@ void TfrmCadastroDeFornecedores::FormCreate(TObject*)
     vFormPesquisa = NovoForm<TfrmPesquisaDeFornecedores>(this);
     vTabelaPdf = TFornPdf::kTabela;
     if (shell::DMMaster)
-        m_pdf = std::make_unique<TFornPdf>(TFornPdf::DoModulo());
+        m_pdf = TFornPdf::DoModulo();
     for (TEdit* e : {dbCodForn, dbUltima, dbPlanoContaDescricao})
         core::EstadoCampo(e, false, 0);
     core::EstadoCampo(dbNome, true, 1);

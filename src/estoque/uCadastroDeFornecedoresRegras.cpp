@@ -703,14 +703,34 @@ void TCadastroDeFornecedoresRegras::PlanoContaEscolher(int pReduzida, const std:
 // ---------------------------------------------------------------- the supplier's PDF
 
 TFornPdf::TFornPdf(TIBCQuery& pConsulta, TIBCConnection& pConexao, std::function<void(TDataSet&)> pAntesDeGravar)
-    : m_consulta(pConsulta), m_conexao(pConexao), m_antesDeGravar(std::move(pAntesDeGravar))
+    : m_consulta(pConsulta), m_conexao(pConexao), m_antesDeGravar(std::move(pAntesDeGravar)), m_transacao(pConexao)
 {
 }
 
-TFornPdf TFornPdf::DoModulo()
+std::unique_ptr<TFornPdf> TFornPdf::DoModulo()
 {
     shell::TDMMaster& dm = *shell::DMMaster;
-    return TFornPdf(dm.Cad_FotoPdf, dm.IBServer, [&dm](TDataSet& d) { dm.Cad_FotoPdfBeforePost(d); });
+    return std::make_unique<TFornPdf>(dm.Cad_FotoPdf, dm.IBServer,
+                                      [&dm](TDataSet& d) { dm.Cad_FotoPdfBeforePost(d); });
+}
+
+bool TFornPdf::Mudar(const std::string& pSql, const core::TSqlParametros& pParametros,
+                     const std::function<bool()>& pFeito)
+{
+    bool feito = false;
+    try {
+        core::TTransacaoEscopo t(m_transacao, core::Retendo);
+        feito = t.Iniciada() && core::Sql_Executar(t.Query(), pSql, pParametros, true, false) && t.Confirmar();
+    } catch (const EDatabaseError& e) {
+        // The commit's answer was lost: the row read back by its own ID tells whether it landed.
+        if (!e.ResultadoIncerto() || !pFeito()) {
+            Abrir(m_codForn);
+            throw;
+        }
+        feito = true;
+    }
+    Abrir(m_codForn);
+    return feito;
 }
 
 bool TFornPdf::Abrir(const std::string& pCodForn)
@@ -757,26 +777,16 @@ bool TFornPdf::Enviar(const std::string& pArquivo)
                                     {"TABELA", TValor(linha.FieldByName("TABELA").AsString())},
                                     {"VALORCHAVE", TValor(m_codForn)},
                                     {"FOTO", TValor::Binario(bytes)}};
-    bool gravado = false;
-    {
-        core::TTransacaoEscopo t(m_conexao);
-        if (t.Iniciada() &&
-            core::Sql_Executar(t.Query(),
-                               substituir ? "update CAD_FOTO set TABELA = :TABELA, VALORCHAVE = :VALORCHAVE, "
-                                            "FOTO = :FOTO where ID = :ID"
-                                          : "INSERT INTO CAD_FOTO (ID, TABELA, VALORCHAVE, FOTO) "
-                                            "values (:ID, :TABELA, :VALORCHAVE, :FOTO)",
-                               p, true, false))
-            gravado = t.Confirmar();
-    }
-    if (!gravado) {
-        // A commit whose answer was lost may have landed: the row read by its own ID tells.
+    // After a lost answer: landed when the row of that ID holds these bytes.
+    const auto gravado = [&] {
         TIBCQuery q(m_conexao);
-        gravado = core::Sql_Abrir(q, "select FOTO from CAD_FOTO where ID = :ID", {{"ID", TValor(id)}}, true, true) &&
-                  !q.IsEmpty() && q.FieldByName("FOTO").AsBytes() == bytes;
-    }
-    Abrir(m_codForn);
-    return gravado;
+        return core::Sql_Abrir(q, "select FOTO from CAD_FOTO where ID = :ID", {{"ID", TValor(id)}}, true, true) &&
+               !q.IsEmpty() && q.FieldByName("FOTO").AsBytes() == bytes;
+    };
+    return Mudar(substituir ? "update CAD_FOTO set TABELA = :TABELA, VALORCHAVE = :VALORCHAVE, FOTO = :FOTO "
+                              "where ID = :ID"
+                            : "INSERT INTO CAD_FOTO (ID, TABELA, VALORCHAVE, FOTO) values (:ID, :TABELA, :VALORCHAVE, :FOTO)",
+                 p, gravado);
 }
 
 void TFornPdf::Baixar(const std::string& pArquivo)
@@ -793,21 +803,12 @@ bool TFornPdf::Apagar()
         return false;
     m_consulta.First();
     const int64_t id = m_consulta.FieldByName("ID").AsLargeInt();
-    bool apagado = false;
-    {
-        core::TTransacaoEscopo t(m_conexao);
-        apagado = t.Iniciada() &&
-                  core::Sql_Executar(t.Query(), "delete from CAD_FOTO where ID = :ID", {{"ID", TValor(id)}}, true,
-                                     false) &&
-                  t.Confirmar();
-    }
-    if (!apagado) {
+    const auto apagado = [&] {
         TIBCQuery q(m_conexao);
-        apagado = core::Sql_Abrir(q, "select ID from CAD_FOTO where ID = :ID", {{"ID", TValor(id)}}, true, true) &&
-                  q.IsEmpty();
-    }
-    Abrir(m_codForn);
-    return apagado;
+        return core::Sql_Abrir(q, "select ID from CAD_FOTO where ID = :ID", {{"ID", TValor(id)}}, true, true) &&
+               q.IsEmpty();
+    };
+    return Mudar("delete from CAD_FOTO where ID = :ID", {{"ID", TValor(id)}}, apagado);
 }
 
 std::string TFornPdf::ArquivoProposto(const std::string& pPastaArquivos, const std::string& pCodForn)

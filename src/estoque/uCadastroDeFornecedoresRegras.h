@@ -6,6 +6,7 @@
 #pragma once
 #include "cadastros/WebServCep.h"
 #include "cadastros/uFrameWebConsCnpjCpf.h"
+#include "core/bibliotecaDB.h"
 #include "core/bibliotecaMoldura.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/dados/fd.h"
@@ -152,14 +153,14 @@ private:
 bool PlanoConta_Codigo(const std::string& pTexto, int& pReduzida);
 
 // The supplier's PDF: the first CAD_FOTO row (lowest ID) of the owner kind "Forn01.Pdf" and the supplier code, read
-// into the main data module's attachment query, which stays open until the next supplier; each change is one
-// transaction of its own, and a lost commit answer is settled by reading the row back by its ID.
+// into the main data module's attachment query, which stays open until the next supplier; each change is one step of
+// the attachment's own transaction, and a lost commit answer is settled by reading the row back by its ID.
 class TFornPdf {
 public:
     // The attachment query, its connection and the data module's rule for a new row (ID and upper-case TABELA).
     TFornPdf(TIBCQuery& pConsulta, TIBCConnection& pConexao, std::function<void(TDataSet&)> pAntesDeGravar);
     // On the main data module (Cad_FotoPdf).
-    static TFornPdf DoModulo();
+    static std::unique_ptr<TFornPdf> DoModulo();
 
     static constexpr const char* kTabela = "Forn01.Pdf";
     // The supplier's rows; an empty code reads none.
@@ -167,19 +168,23 @@ public:
     const std::string& CodForn() const { return m_codForn; }
     bool TemPdf();
     // The file's bytes as the supplier's PDF: its row replaced when it has one, else a new row. A file that cannot
-    // be read raises before anything is written; false when the save failed (the stack has told it).
+    // be read raises before anything is written, and so does a failed save (the general handler shows it).
     bool Enviar(const std::string& pArquivo);
     // The PDF's bytes into the file (raises when it cannot be written).
     void Baixar(const std::string& pArquivo);
-    // The PDF row deleted; false when the delete failed.
+    // The PDF row deleted; false without one. A failed delete raises.
     bool Apagar();
     // pPastaArquivos followed by "\Forn01\Pdf\", the code and ".pdf".
     static std::string ArquivoProposto(const std::string& pPastaArquivos, const std::string& pCodForn);
 
 private:
+    // One change as a step of the attachment's transaction, the rows read again afterwards: false when the statement
+    // failed (the stack has told it). A lost commit answer is settled by pFeito; any other failed commit raises.
+    bool Mudar(const std::string& pSql, const core::TSqlParametros& pParametros, const std::function<bool()>& pFeito);
     TIBCQuery& m_consulta;
     TIBCConnection& m_conexao;
     std::function<void(TDataSet&)> m_antesDeGravar;
+    TIBCTransaction m_transacao;
     std::string m_codForn;
 };
 

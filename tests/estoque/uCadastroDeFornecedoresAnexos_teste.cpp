@@ -1,7 +1,11 @@
 // The supplier's PDF in CAD_FOTO, the postcode and company-register data into the row and the chart-of-accounts
 // field: the plain routines on a real database, then the register's buttons.
 #include "estoque/uCadastroDeFornecedores.h"
+#include "apoio/ProxyDeTeste.h"
+#include "apoio/ServidorDeTeste.h"
+#include "core/biblioteca.h"
 #include "estoque/bibliotecaDb.Pdf.h"
+#include "financeiro/NoServidorDeTeste.h"
 #include "core/bibliotecaDBFireDAC.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaTeclas.h"
@@ -119,50 +123,50 @@ TEST_F(AnexosFornecedores, PdfEnviadoSubstituidoBaixadoByteAByteEApagado)
     GravarBytes("C:\\Entrada\\contrato.pdf", primeiro);
     GravarBytes("C:\\Entrada\\contrato novo.pdf", segundo);
     // Another supplier's PDF, which nothing here may touch.
-    TFornPdf outro = TFornPdf::DoModulo();
-    ASSERT_TRUE(outro.Abrir("000002"));
-    ASSERT_TRUE(outro.Enviar("C:\\Entrada\\contrato novo.pdf"));
+    auto outro = TFornPdf::DoModulo();
+    ASSERT_TRUE(outro->Abrir("000002"));
+    ASSERT_TRUE(outro->Enviar("C:\\Entrada\\contrato novo.pdf"));
 
     std::filesystem::create_directories(CaminhoReal("C:\\Saida"));
-    TFornPdf pdf = TFornPdf::DoModulo();
-    ASSERT_TRUE(pdf.Abrir("000001"));
-    EXPECT_FALSE(pdf.TemPdf());
-    EXPECT_THROW(pdf.Baixar("C:\\Saida\\x.pdf"), Exception);
-    ASSERT_TRUE(pdf.Enviar("C:\\Entrada\\contrato.pdf"));
-    EXPECT_TRUE(pdf.TemPdf());
+    auto pdf = TFornPdf::DoModulo();
+    ASSERT_TRUE(pdf->Abrir("000001"));
+    EXPECT_FALSE(pdf->TemPdf());
+    EXPECT_THROW(pdf->Baixar("C:\\Saida\\x.pdf"), Exception);
+    ASSERT_TRUE(pdf->Enviar("C:\\Entrada\\contrato.pdf"));
+    EXPECT_TRUE(pdf->TemPdf());
     std::vector<std::string> linhas = Anexos();
     ASSERT_EQ(linhas.size(), 2u);
     const std::string id = linhas[1].substr(0, linhas[1].find('|'));
     EXPECT_EQ(linhas[1], id + "|FORN01.PDF|000001|150000");
 
-    pdf.Baixar("C:\\Saida\\baixado.pdf");
+    pdf->Baixar("C:\\Saida\\baixado.pdf");
     EXPECT_EQ(LerBytes("C:\\Saida\\baixado.pdf"), primeiro);
 
     // A second upload replaces the bytes of the same row.
-    ASSERT_TRUE(pdf.Enviar("C:\\Entrada\\contrato novo.pdf"));
+    ASSERT_TRUE(pdf->Enviar("C:\\Entrada\\contrato novo.pdf"));
     linhas = Anexos();
     ASSERT_EQ(linhas.size(), 2u);
     EXPECT_EQ(linhas[1], id + "|FORN01.PDF|000001|70001");
-    pdf.Baixar("C:\\Saida\\baixado.pdf");
+    pdf->Baixar("C:\\Saida\\baixado.pdf");
     EXPECT_EQ(LerBytes("C:\\Saida\\baixado.pdf"), segundo);
 
     // A file that cannot be read raises before anything is written.
-    EXPECT_THROW(pdf.Enviar("C:\\Entrada\\nao existe.pdf"), Exception);
+    EXPECT_THROW(pdf->Enviar("C:\\Entrada\\nao existe.pdf"), Exception);
     EXPECT_EQ(Anexos(), linhas);
 
     // A blank code reads nobody's rows, not every supplier's.
-    TFornPdf nenhum = TFornPdf::DoModulo();
-    ASSERT_TRUE(nenhum.Abrir(" "));
-    EXPECT_FALSE(nenhum.TemPdf());
-    EXPECT_FALSE(nenhum.Enviar("C:\\Entrada\\contrato.pdf"));
-    ASSERT_TRUE(pdf.Abrir("000001"));  // the data module's one query, as the register keeps it
+    auto nenhum = TFornPdf::DoModulo();
+    ASSERT_TRUE(nenhum->Abrir(" "));
+    EXPECT_FALSE(nenhum->TemPdf());
+    EXPECT_FALSE(nenhum->Enviar("C:\\Entrada\\contrato.pdf"));
+    ASSERT_TRUE(pdf->Abrir("000001"));  // the data module's one query, as the register keeps it
 
-    ASSERT_TRUE(pdf.Apagar());
-    EXPECT_FALSE(pdf.TemPdf());
+    ASSERT_TRUE(pdf->Apagar());
+    EXPECT_FALSE(pdf->TemPdf());
     linhas = Anexos();
     ASSERT_EQ(linhas.size(), 1u);
     EXPECT_EQ(linhas[0].substr(linhas[0].find('|')), "|FORN01.PDF|000002|70001");
-    EXPECT_FALSE(pdf.Apagar());
+    EXPECT_FALSE(pdf->Apagar());
 }
 
 TEST_F(AnexosFornecedores, ArquivoDoBlobInteiroOuNenhum)
@@ -518,6 +522,46 @@ TEST_F(TelaAnexos, CnpjNaoCadastradoConsultadoNaReceitaAbreUmNovo)
     EXPECT_EQ(mestre->Ler("select count(*), max(NOME) from FORN01 where CGC = '11222333000181'"),
               "1|LATICÍNIOS SERRA AZUL LTDA")
         << "nothing saved";
+}
+
+// ---------------------------------------------------------------- a lost commit answer
+
+using AnexoNoServidor = FinanceiroNoServidor;
+
+// The PDF's row landed but the answer never came: read back by its ID it is told as saved, and is there once.
+TEST_F(AnexoNoServidor, RespostaPerdidaLidaPeloId)
+{
+    struct Estado {
+        bool tabela = estado::sessao.vDbTemCad_Foto;
+        std::string sql = core::vSqlCadFoto;
+        ~Estado()
+        {
+            estado::sessao.vDbTemCad_Foto = tabela;
+            core::vSqlCadFoto = sql;
+        }
+    } antes;
+    estado::sessao.vDbTemCad_Foto = true;
+    core::vSqlCadFoto = "SELECT cf.*\r\nFROM Cad_Foto cf\r\nwhere (1=1)";
+    const std::string arquivo = testing::TempDir() + "anexo-perdido.pdf";
+    const std::string bytes = BytesDePdf('p', 90000);
+    std::ofstream(arquivo, std::ios::binary) << bytes;
+
+    ProxyDeTeste proxy(Ambiente("MERVAN_FB_SERVIDOR"));
+    TIBCConnection c;
+    banco->LigarPor(c, proxy.Servidor());
+    TIBCQuery consulta(c);
+    TFornPdf pdf(consulta, c, [&c](TDataSet& d) {
+        if (d.FieldByName("ID").IsNull())
+            d.FieldByName("ID").AsLargeInt(GeneratorValue(c, "GEN_CAD_FOTO_ID", 1));
+    });
+    ASSERT_TRUE(pdf.Abrir("000077"));
+    proxy.CortarQuandoSalvo([&] { return Ler("select count(*) from CAD_FOTO where VALORCHAVE = '000077'") == "1"; });
+    EXPECT_TRUE(pdf.Enviar(arquivo));
+    EXPECT_EQ(proxy.Cortes(), 1);
+    EXPECT_EQ(Ler("select count(*) from CAD_FOTO where VALORCHAVE = '000077'"), "1");
+    EXPECT_EQ(Ler("select octet_length(FOTO) from CAD_FOTO where VALORCHAVE = '000077'"), "90000");
+    EXPECT_TRUE(pdf.TemPdf());
+    EXPECT_FALSE(Application->Terminated());
 }
 
 } // namespace
