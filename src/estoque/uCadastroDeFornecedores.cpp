@@ -1,8 +1,11 @@
 // uCadastroDeFornecedores.cpp
 #include "estoque/uCadastroDeFornecedores.h"
+#include "core/bibliotecaArquivos.h"
+#include "core/bibliotecaContatos.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaDBFireDAC.h"
+#include "core/bibliotecaDisco.h"
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
@@ -11,14 +14,17 @@
 #include "core/bibliotecaTeclas.h"
 #include "core/bibliotecaTexto.h"
 #include "core/uBibliotecaImagens.h"
+#include "financeiro/uPesquisaPlano.h"
 #include "plataforma/sistema/DataHora.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uParametros.h"
+#include "shell/uPastasSistema.h"
 #include "shell/uSessao.h"
 #include <algorithm>
+#include <functional>
 
 namespace estoque {
 
@@ -48,6 +54,18 @@ void Escolher(TComboBox* c, const std::vector<std::string>& codigos, const std::
             i = int(k);
     c->ItemIndex(i);
 }
+
+// Runs its action when the scope ends, also when a lookup ends the user's action with an exception.
+class AoSair {
+public:
+    explicit AoSair(std::function<void()> pAcao) : m_acao(std::move(pAcao)) {}
+    ~AoSair() { m_acao(); }
+    AoSair(const AoSair&) = delete;
+    AoSair& operator=(const AoSair&) = delete;
+
+private:
+    std::function<void()> m_acao;
+};
 
 } // namespace
 
@@ -80,6 +98,12 @@ TfrmCadastroDeFornecedores::TfrmCadastroDeFornecedores(TComponent* AOwner)
     lblCnpjCpf = core::Controle_Rotulo(Pnl_Menu, "CNPJ/CPF/Código", x + 10, 2, 130);
     edCnpjCpf = core::Controle_Caixa<TEdit>(Pnl_Menu, "edCnpjCpf", x + 10, 20, 150, 24);
     edCnpjCpf->MaxLength(14);
+    lblConsultaCnpjCpf = core::Controle_RotuloNomeado(Pnl_Menu, "lblConsultaCnpjCpf", "Consulta Cnpj/Cpf Receita Federal",
+                                                      x + 170, 0, 240, 14);
+    FrameWebConsCnpjCpf1 = new cadastros::TFrameWebConsCnpjCpf(Pnl_Menu);
+    FrameWebConsCnpjCpf1->Parent(Pnl_Menu);
+    FrameWebConsCnpjCpf1->Name("FrameWebConsCnpjCpf1");
+    FrameWebConsCnpjCpf1->SetBounds(x + 170, 12, 470, 52);
 
     pnlDados = core::Controle_Nomeado<TPanel>(this, "pnlDados", 0, 46, 820, 554);
     pnlDados->Align(alClient);
@@ -125,6 +149,10 @@ TfrmCadastroDeFornecedores::TfrmCadastroDeFornecedores(TComponent* AOwner)
     dbCaixaP = caixa("dbCaixaP", "Caixa postal", 678, 112, 134, 6);
 
     dbCep = caixa("dbCep", "Cep", 8, 156, 90, 8);
+    dbCep->Width(66);
+    btnCep = core::Controle_Nomeado<TSpeedButton>(p, "btnCep", 76, 174, 24, 24);
+    btnCep->Hint("Consulta o CEP pela internet");
+    btnCep->ShowHint(true);
     core::Controle_Rotulo(p, "UF", 104, 156, 150);
     cbUF = core::Controle_Nomeado<TComboBox>(p, "cbUF", 104, 174, 170, 24);
     cbUF->Style(csDropDownList);
@@ -153,7 +181,14 @@ TfrmCadastroDeFornecedores::TfrmCadastroDeFornecedores(TComponent* AOwner)
     cbOcultarDre = core::Controle_Nomeado<TCheckBox>(p, "cbOcultarDre", 420, 292, 220, 20);
     cbOcultarDre->Caption("Ocultar \"despesa\" da DRE");
     dbPlanoConta = caixa("dbPlanoConta", "Plano de Contas", 8, 314, 90, 0);
-    dbPlanoContaDescricao = core::Controle_Caixa<TEdit>(p, "dbPlanoContaDescricao", 104, 332, 300, 24, true);
+    SpeedButton1 = core::Controle_Nomeado<TSpeedButton>(p, "SpeedButton1", 100, 332, 24, 24);
+    SpeedButton1->Caption("...");
+    dbPlanoContaDescricao = core::Controle_Caixa<TEdit>(p, "dbPlanoContaDescricao", 128, 332, 280, 24, true);
+    gbPdf = core::Controle_Nomeado<TGroupBox>(p, "gbPdf", 420, 314, 392, 48);
+    gbPdf->Caption("PDF");
+    PdfUpload = core::Controle_Botao(gbPdf, "PdfUpload", "Upload", 8, 16, 90);
+    PdfDownload = core::Controle_Botao(gbPdf, "PdfDownload", "Download", 104, 16, 90);
+    btnPdfApagar = core::Controle_Botao(gbPdf, "btnPdfApagar", "Apagar", 200, 16, 90);
 
     gbRepresentante = core::Controle_Nomeado<TGroupBox>(p, "gbRepresentante", 8, 364, 804, 150);
     gbRepresentante->Caption("Representante");
@@ -195,6 +230,17 @@ TfrmCadastroDeFornecedores::TfrmCadastroDeFornecedores(TComponent* AOwner)
     cbUF->OnEnter = [this](TObject* s) { cbUFEnter(s); };
     cbUF->OnExit = [this](TObject* s) { cbUFExit(s); };
     cbCidade->OnEnter = [this](TObject* s) { cbCidadeEnter(s); };
+    PdfUpload->OnClick = [this](TObject* s) { PdfUploadClick(s); };
+    PdfDownload->OnClick = [this](TObject* s) { PdfDownloadClick(s); };
+    btnPdfApagar->OnClick = [this](TObject* s) { btnPdfApagarClick(s); };
+    edCnpjCpf->OnExit = [this](TObject* s) { edCnpjCpfExit(s); };
+    FrameWebConsCnpjCpf1->btnConsultar->OnClick = [this](TObject* s) { FrameWebConsCnpjCpf1btnConsultarClick(s); };
+    FrameWebConsCnpjCpf1->edtUF->OnKeyPress = [this](TObject* s, Char& k) { FrameWebConsCnpjCpf1edtUFKeyPress(s, k); };
+    btnCep->OnClick = [this](TObject* s) { btnCepClick(s); };
+    dbCep->OnExit = [this](TObject* s) { dbCepExit(s); };
+    SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
+    dbPlanoConta->OnExit = [this](TObject* s) { DBPLANOExit(s); };
+    dbPlanoConta->OnKeyPress = [this](TObject* s, Char& k) { DBPLANOKeyPress(s, k); };
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnShow = [this](TObject* s) { FormShow(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
@@ -223,7 +269,9 @@ std::vector<std::pair<TEdit*, const char*>> TfrmCadastroDeFornecedores::Campos()
 void TfrmCadastroDeFornecedores::FormCreate(TObject*)
 {
     vFormPesquisa = NovoForm<TfrmPesquisaDeFornecedores>(this);
-    vTabelaPdf = "Forn01.Pdf";
+    vTabelaPdf = TFornPdf::kTabela;
+    if (shell::DMMaster)
+        m_pdf = TFornPdf::DoModulo();
     for (TEdit* e : {dbCodForn, dbUltima, dbPlanoContaDescricao})
         core::EstadoCampo(e, false, 0);
     core::EstadoCampo(dbNome, true, 1);
@@ -232,6 +280,7 @@ void TfrmCadastroDeFornecedores::FormCreate(TObject*)
         core::BibliotecaImagens->ImageDinamicoIconeTSpeedButton(TbNovo, core::TDovrNameImagem::NOVO);
         core::BibliotecaImagens->ImageDinamicoIconeTSpeedButton(TbPesquisar, core::TDovrNameImagem::PESQUISAR);
         core::BibliotecaImagens->ImageDinamicoIconeTSpeedButton(TbImprimir, core::TDovrNameImagem::IMPRIMIR);
+        core::BibliotecaImagens->ImageDinamicoIconeTSpeedButton(btnCep, core::TDovrNameImagem::PESQUISAR);
     }
     // A button with its icon is as wide as its caption needs; the lookup field follows the last one.
     int x = 2;
@@ -242,6 +291,10 @@ void TfrmCadastroDeFornecedores::FormCreate(TObject*)
     }
     lblCnpjCpf->Left(x + 10);
     edCnpjCpf->Left(x + 10);
+    lblConsultaCnpjCpf->Left(x + 170);
+    FrameWebConsCnpjCpf1->Left(x + 170);
+    FrameWebConsCnpjCpf1->setChamadoPeloForm(this);
+    ClientWidth(std::max(ClientWidth(), FrameWebConsCnpjCpf1->Left() + FrameWebConsCnpjCpf1->Width() + 4));
 }
 
 void TfrmCadastroDeFornecedores::FormShow(TObject*)
@@ -276,6 +329,7 @@ void TfrmCadastroDeFornecedores::FormShow(TObject*)
     lblMensagem->Caption("");
     lblMensagem->Font().Color(clBlue);
     LimparTela();
+    edCnpjCpfExit(nullptr);
     if (edCnpjCpf->CanFocus())
         edCnpjCpf->SetFocus();
 }
@@ -401,6 +455,14 @@ void TfrmCadastroDeFornecedores::HabilitarEdicao(bool pEditando)
     if (vTransportadora)
         for (TControl* c : std::initializer_list<TControl*>{rgTipo, rgDespesa, cbTransportadora})
             c->Enabled(false);
+    // The company-register frame only while browsing, and only where the consultation is in use.
+    const bool consulta = !pEditando && shell::vPar_ParticConsultaCnpjCpfNaReceita;
+    lblConsultaCnpjCpf->Visible(consulta);
+    FrameWebConsCnpjCpf1->Visible(consulta);
+    Pnl_Menu->Height(shell::vPar_ParticConsultaCnpjCpfNaReceita ? 65 : 46);
+    if (m_pdf && m_pdf->CodForn() != m_regras->CodForn() && !pEditando)
+        m_pdf->Abrir(m_regras->CodForn());
+    HabilitaControlesPdf(!pEditando);
 }
 
 void TfrmCadastroDeFornecedores::Navegar()
@@ -455,6 +517,8 @@ void TfrmCadastroDeFornecedores::CarregarFornecedor(TFornBusca pBusca, const std
 {
     TFornRecusa recusa;
     const bool achou = m_regras->Carregar(pBusca, pValor, recusa);
+    if (m_pdf)
+        m_pdf->Abrir(m_regras->CodForn());
     vDbCnpjCpfOld.clear();
     Navegar();
     if (achou && recusa.Recusado)
@@ -499,6 +563,10 @@ void TfrmCadastroDeFornecedores::edCnpjCpfKeyPress(TObject*, Char& Key)
         } else if (shell::vPar_ParticConsultaCnpjCpfNaReceita && numero.size() < 14) {
             core::Msg_InformacaoForm(
                 this, "CNPJ/CPF não cadastrado, Informe a Dt. Nascimento e o Captcha para consultar!", core::cCaixaPadrao);
+        } else if (shell::vPar_ParticConsultaCnpjCpfNaReceita) {
+            // An unknown CNPJ is consulted at once in the company register.
+            EntregarCnpj(numero);
+            FrameWebConsCnpjCpf1btnConsultarClick(nullptr);
         } else {
             core::Msg_InformacaoForm(this, "CNPJ/CPF não cadastrado!", core::cCaixaPadrao);
         }
@@ -515,6 +583,8 @@ void TfrmCadastroDeFornecedores::edCnpjCpfKeyPress(TObject*, Char& Key)
     }
     if (codigo)
         edCnpjCpf->Text("");
+    else if (FrameWebConsCnpjCpf1->Visible())
+        EntregarCnpj(numero);
 }
 
 // ---------------------------------------------------------------- document, state and city
@@ -637,6 +707,14 @@ void TfrmCadastroDeFornecedores::TbGravarClick(TObject*)
     // Pending typing in the document field reaches the row through its own leaving check.
     if (dbCnpjCpf->Focused() && !dbCnpjCpfSair())
         return;
+    // A chart-of-accounts code that is not a whole number of an entry never reaches the row.
+    if (!Trim(dbPlanoConta->Text()).empty()) {
+        const TFornRecusa plano = m_regras->PlanoContaDigitado(dbPlanoConta->Text());
+        if (plano.Recusado) {
+            PlanoContaRecusar(plano);
+            return;
+        }
+    }
     Ler();
     const TFornAmbiente ambiente = TFornAmbiente::DaEstacao();
     const TFornRecusa r = m_regras->VerificarAntesDeSalvar(ambiente);
@@ -699,6 +777,229 @@ void TfrmCadastroDeFornecedores::TbImprimirClick(TObject*)
         shell::DMMaster->QuickRepCabecalho_DadosFilial(shell::vCfg_LOJA, true, filial, true);
     rel.Cabecalho(Now(), filial, estado::sessao.vNomeUsr);
     core::QuickRep_VisualizarModal(*rel.QuickRep1);
+}
+
+// ---------------------------------------------------------------- PDF attachment
+
+void TfrmCadastroDeFornecedores::HabilitaControlesPdf(bool pHabilitar)
+{
+    const bool carregado = pHabilitar && m_pdf && m_regras->Carregado();
+    PdfUpload->Enabled(carregado);
+    const bool temPdf = carregado && m_pdf->TemPdf();
+    PdfDownload->Enabled(temPdf);
+    btnPdfApagar->Enabled(temPdf);
+}
+
+bool TfrmCadastroDeFornecedores::PdfConferir(bool pComPdf)
+{
+    if (!m_pdf || !m_regras->Carregado()) {
+        core::Msg_InformacaoForm(this, "Não existe nenhum fornecedor selecionado!", core::cCaixaPadrao);
+        return false;
+    }
+    if (pComPdf && !m_pdf->TemPdf()) {
+        core::Msg_InformacaoForm(this, "Esse fornecedor não possui PDF!", core::cCaixaPadrao);
+        return false;
+    }
+    return true;
+}
+
+void TfrmCadastroDeFornecedores::PdfUploadClick(TObject*)
+{
+    if (!PdfConferir(false))
+        return;
+    // The buttons follow the browsing state again also when the file cannot be read.
+    const AoSair reabilitar([this] { HabilitaControlesPdf(!m_regras->Editando()); });
+    std::string arquivo;
+    if (!core::Dlg_AbrirArquivo(this, arquivo, "PDF (*.pdf)|*.pdf") || Trim(arquivo).empty())
+        return;
+    if (m_pdf->CodForn() != m_regras->CodForn())
+        m_pdf->Abrir(m_regras->CodForn());
+    m_pdf->Enviar(arquivo);
+}
+
+void TfrmCadastroDeFornecedores::PdfDownloadClick(TObject*)
+{
+    if (!PdfConferir(true))
+        return;
+    std::string arquivo = TFornPdf::ArquivoProposto(shell::vPastaArquivos, m_regras->CodForn());
+    std::string pasta;
+    core::Arquivo_Pasta(arquivo, pasta);
+    core::Pasta_Criar(pasta, true, false, 3);
+    if (!core::Dlg_SalvarArquivo(this, arquivo, "PDF (*.pdf)|*.pdf") || Trim(arquivo).empty())
+        return;
+    m_pdf->Baixar(arquivo);
+    core::Msg_InformacaoForm(this, "Download do arquivo salvo:\r\n  " + arquivo, core::cCaixaPadrao);
+}
+
+void TfrmCadastroDeFornecedores::btnPdfApagarClick(TObject*)
+{
+    if (!PdfConferir(true))
+        return;
+    if (!core::Msg_Confirmacao(this, "Deseja excluir o registro ?", {400, 220}))
+        return;
+    m_pdf->Apagar();
+    HabilitaControlesPdf(!m_regras->Editando());
+}
+
+// ---------------------------------------------------------------- company register
+
+void TfrmCadastroDeFornecedores::edCnpjCpfExit(TObject*)
+{
+    const std::string texto = Trim(edCnpjCpf->Text());
+    if (!texto.empty() && shell::vPar_ParticConsultaCnpjCpfNaReceita)
+        EntregarCnpj(texto);
+}
+
+void TfrmCadastroDeFornecedores::EntregarCnpj(const std::string& pTexto)
+{
+    if (m_entregandoCnpj)
+        return;
+    m_entregandoCnpj = true;
+    const AoSair fim([this] { m_entregandoCnpj = false; });
+    FrameWebConsCnpjCpf1->setCnpjCpf(this, pTexto, true);
+}
+
+void TfrmCadastroDeFornecedores::FrameWebConsCnpjCpf1btnConsultarClick(TObject* Sender)
+{
+    cadastros::TFrameWebConsCnpjCpf& f = *FrameWebConsCnpjCpf1;
+    f.btnConsultarClick(Sender);
+    if (!f.getConsulta())
+        return;
+    cadastros::TWebConsCnpjCpf_Dados dados;
+    dados.Nome = f.getNome();
+    dados.Fantasia = f.getFantasia();
+    dados.Inscr = f.getInscr();
+    dados.EndPossui = f.getEndPossui();
+    dados.Cep = f.getCep();
+    dados.Cod_Uf = f.getCod_Uf();
+    dados.Cod_Cida = f.getCod_Cida();
+    dados.Bairro = f.getBairro();
+    dados.Endereco = f.getEndeCompleto();
+    dados.Email = f.getEmail();
+    dados.Telefone = f.getTelefone();
+    dados.Telefone2 = f.getTelefone2();
+    const TFornRecusa r = m_regras->WebAplicar(edCnpjCpf->Text(), dados, vTransportadora);
+    vDbCnpjCpfOld.clear();
+    Navegar();
+    if (r.Recusado) {
+        MostrarRecusa(r);
+        return;
+    }
+    if (dbNome->CanFocus())
+        dbNome->SetFocus();
+}
+
+void TfrmCadastroDeFornecedores::FrameWebConsCnpjCpf1edtUFKeyPress(TObject* Sender, Char& Key)
+{
+    if (Key != core::TECLA_ENTER)
+        return;
+    Key = core::TECLA_NULA;
+    FrameWebConsCnpjCpf1btnConsultarClick(Sender);
+}
+
+// ---------------------------------------------------------------- postcode
+
+void TfrmCadastroDeFornecedores::btnCepClick(TObject*)
+{
+    if (!m_regras->Editando())
+        return;
+    btnCep->Enabled(false);
+    // In every case, also when the lookup ends the action after its message, the button comes back.
+    const AoSair habilitar([this] {
+        Application->ProcessMessages();
+        btnCep->Enabled(true);
+    });
+    cadastros::TConsultaCep consulta(this, "");
+    Ler();
+    const cadastros::TCep cep = consulta.Search(this, core::LimpaCep(dbCep->Text()), true);
+    if (!m_regras->CepAplicar(cep))
+        return;
+    Mostrar();
+    if (dbEnde->CanFocus()) {
+        dbEnde->SetFocus();
+        dbEnde->SelStart(core::TextoTamanho(dbEnde->Text()));
+    }
+}
+
+void TfrmCadastroDeFornecedores::dbCepExit(TObject*)
+{
+    if (!m_regras->Editando())
+        return;
+    if (core::LimpaCep(dbCep->Text()).size() == 8 && Trim(dbBairro->Text()).empty() && Trim(dbEnde->Text()).empty())
+        btnCepClick(nullptr);
+}
+
+// ---------------------------------------------------------------- chart of accounts
+
+void TfrmCadastroDeFornecedores::PlanoContaPesquisar()
+{
+    if (m_planoOcupado)
+        return;
+    m_planoOcupado = true;
+    const AoSair fim([this] { m_planoOcupado = false; });
+    Ler();
+    int reduzida = 0;
+    std::string descricao;
+    // The search lives for this one opening: made here, freed here.
+    financeiro::TFrmConsultaPlano* p = nullptr;
+    core::Form_CriarSeNil(p, 3);
+    if (!p)
+        return;
+    std::unique_ptr<financeiro::TFrmConsultaPlano> dono(p);
+    p->setChamadoPeloForm(this);
+    if (core::MostraModal(this, p, true) == mrOk && p->cdsPlanoContas.Active() && !p->cdsPlanoContas.IsEmpty()) {
+        reduzida = p->cdsPlanoContas.FieldByName("Reduzida").AsInteger();
+        descricao = p->cdsPlanoContas.FieldByName("Descricao").AsString();
+    }
+    m_regras->PlanoContaEscolher(reduzida, descricao);
+    Mostrar();
+}
+
+void TfrmCadastroDeFornecedores::SpeedButton1Click(TObject*)
+{
+    if (!m_regras->Editando())
+        return;
+    PlanoContaPesquisar();
+    if (dbPlanoConta->CanFocus())
+        dbPlanoConta->SetFocus();
+}
+
+void TfrmCadastroDeFornecedores::DBPLANOKeyPress(TObject*, Char& Key)
+{
+    if (Key != core::TECLA_ENTER)
+        return;
+    Key = core::TECLA_NULA;
+    if (Trim(dbPlanoConta->Text()).empty()) {
+        SpeedButton1Click(nullptr);
+        return;
+    }
+    if (dbRepres->CanFocus())
+        dbRepres->SetFocus();
+}
+
+void TfrmCadastroDeFornecedores::PlanoContaRecusar(const TFornRecusa& pRecusa)
+{
+    m_planoOcupado = true;
+    const AoSair fim([this] { m_planoOcupado = false; });
+    MostrarRecusa(pRecusa);
+}
+
+void TfrmCadastroDeFornecedores::DBPLANOExit(TObject*)
+{
+    if (!m_regras->Editando() || m_planoOcupado)
+        return;
+    if (Trim(dbPlanoConta->Text()).empty()) {
+        PlanoContaPesquisar();
+        return;
+    }
+    const TFornRecusa r = m_regras->PlanoContaDigitado(dbPlanoConta->Text());
+    if (r.Recusado) {
+        // The typed code stays in the field until the user corrects or clears it.
+        PlanoContaRecusar(r);
+        return;
+    }
+    dbPlanoContaDescricao->Text(m_regras->QryForn01.FieldByName("LKPLANOCONTA_DESCRICAO").AsString());
+    dbPlanoConta->Text(m_regras->QryForn01.FieldByName("PLANOCONTA").AsString());
 }
 
 } // namespace estoque

@@ -47,6 +47,20 @@ public:
     void cbUFEnter(TObject* Sender);
     void cbUFExit(TObject* Sender);
     void cbCidadeEnter(TObject* Sender);
+    // The PDF attachment, the company-register and postcode lookups and the chart-of-accounts field.
+    void PdfUploadClick(TObject* Sender);
+    void PdfDownloadClick(TObject* Sender);
+    void btnPdfApagarClick(TObject* Sender);
+    void HabilitaControlesPdf(bool pHabilitar);
+    void edCnpjCpfExit(TObject* Sender);
+    void FrameWebConsCnpjCpf1btnConsultarClick(TObject* Sender);
+    void FrameWebConsCnpjCpf1edtUFKeyPress(TObject* Sender, Char& Key);
+    void btnCepClick(TObject* Sender);
+    void dbCepExit(TObject* Sender);
+    void SpeedButton1Click(TObject* Sender);
+    void DBPLANOExit(TObject* Sender);
+    void DBPLANOKeyPress(TObject* Sender, Char& Key);
+    TFornPdf* Pdf() { return m_pdf.get(); }
     // The supplier of the code or document (the code "-1" empties the screen).
     void CarregarFornecedor(TFornBusca pBusca, const std::string& pValor);
     void LimparTela();
@@ -69,6 +83,11 @@ public:
     // The telephones take the profile's mask.
     TMaskEdit *dbTele, *dbTele2, *dbFax, *dbFoneRep, *dbFaxRep;
     TComboBox* cbUfRep;
+    TLabel* lblConsultaCnpjCpf;  // "Consulta Cnpj/Cpf Receita Federal"
+    cadastros::TFrameWebConsCnpjCpf* FrameWebConsCnpjCpf1;
+    TSpeedButton *btnCep, *SpeedButton1;  // the postcode lookup, the chart-of-accounts search "..."
+    TGroupBox* gbPdf;
+    TButton *PdfUpload, *PdfDownload, *btnPdfApagar;
 
 private:
     // The row into the controls, and the controls into the row in edit.
@@ -85,6 +104,18 @@ private:
     std::vector<std::pair<TEdit*, const char*>> Campos() const;
 
     std::unique_ptr<TCadastroDeFornecedoresRegras> m_regras;
+    std::unique_ptr<TFornPdf> m_pdf;  // on the main data module; none without it
+    // The chart-of-accounts search: the chosen entry into the row, or both fields cleared.
+    void PlanoContaPesquisar();
+    // "Não existe nenhum fornecedor selecionado!" / "Esse fornecedor não possui PDF!" (with pComPdf): false after it.
+    bool PdfConferir(bool pComPdf);
+    void PlanoContaRecusar(const TFornRecusa& pRecusa);
+    // Set while the chart-of-accounts field shows its refusal or its search: the field's own leaving check must not
+    // run again meanwhile.
+    bool m_planoOcupado = false;
+    // Set while the lookup text goes to the company-register frame, which takes the focus itself.
+    bool m_entregandoCnpj = false;
+    void EntregarCnpj(const std::string& pTexto);
     std::vector<std::string> m_ufs, m_cidades;
     std::vector<int> m_grupos;
     std::string m_ufAoEntrar;

@@ -1,6 +1,7 @@
 // uCadastroDeFornecedoresRegras.cpp
 #include "estoque/uCadastroDeFornecedoresRegras.h"
 #include "cadastros/uDMMasterClie01.h"
+#include "core/bibliotecaDB.h"
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaDBFireDAC.h"
@@ -9,14 +10,17 @@
 #include "core/bibliotecaRelatorios.h"
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
+#include "estoque/bibliotecaDb.Pdf.h"
 #include "plataforma/sistema/DataHora.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uAcessoModulo.h"
 #include "shell/uConfiguracaoEstacao.h"
+#include "shell/uDMMaster.h"
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uSessao.h"
 #include <algorithm>
+#include <charconv>
 
 namespace estoque {
 
@@ -599,6 +603,217 @@ void TCadastroDeFornecedoresRegras::CopiarCliente(const TFornCliente& pCliente)
     d.FieldByName("BAIRRO").AsString(pCliente.Bairro);
     d.FieldByName("ENDE").AsString(pCliente.Ende);
     d.FieldByName("EMAIL").AsString(pCliente.Email);
+}
+
+// ---------------------------------------------------------------- postcode, company register, chart of accounts
+
+bool TCadastroDeFornecedoresRegras::CepAplicar(const cadastros::TCep& pCep)
+{
+    if (!Editando() || pCep.Erro)
+        return false;
+    // A city-wide postcode names no street and no district: the lookup ends there.
+    if (Trim(pCep.Logradouro).empty() && Trim(pCep.Bairro).empty())
+        return false;
+    TDataSet& d = QryForn01;
+    d.FieldByName("COD_UF").AsString(pCep.IbgeUf > 0 ? std::to_string(pCep.IbgeUf) : std::string());
+    d.FieldByName("COD_CIDA").AsString(pCep.IbgeCidade > 0 ? std::to_string(pCep.IbgeCidade) : std::string());
+    d.FieldByName("BAIRRO").AsString(core::TextoCopia(pCep.Bairro, 1, 20));
+    d.FieldByName("ENDE").AsString(core::TextoCopia(pCep.Logradouro, 1, 60));
+    return true;
+}
+
+TFornRecusa TCadastroDeFornecedoresRegras::WebAplicar(const std::string& pTexto,
+                                                      const cadastros::TWebConsCnpjCpf_Dados& pDados,
+                                                      bool pTransportadora)
+{
+    Cancelar();
+    const std::string texto = Trim(pTexto);
+    TFornRecusa recusa;
+    if (Carregar(TFornBusca::Documento, core::LimpaCnpjCpf(texto), recusa)) {
+        if (recusa.Recusado)
+            return recusa;
+        Alterar();
+    } else {
+        Novo(pTransportadora);
+        QryForn01.FieldByName("CGC").AsString(texto);
+    }
+    TDataSet& d = QryForn01;
+    const auto seNaoVazio = [&](const char* campo, const std::string& valor) {
+        if (!valor.empty())
+            d.FieldByName(campo).AsString(valor);
+    };
+    if (core::TextoTamanho(texto) == 14)
+        d.FieldByName("INSCR").AsString(pDados.Inscr);
+    d.FieldByName("NOME").AsString(pDados.Nome);
+    seNaoVazio("FANTASIA", pDados.Fantasia);
+    if (pDados.EndPossui) {
+        d.FieldByName("CEP").AsString(pDados.Cep);
+        seNaoVazio("COD_UF", pDados.Cod_Uf);
+        seNaoVazio("COD_CIDA", pDados.Cod_Cida);
+        d.FieldByName("BAIRRO").AsString(pDados.Bairro);
+        d.FieldByName("ENDE").AsString(pDados.Endereco);
+        d.FieldByName("EMAIL").AsString(pDados.Email);
+        seNaoVazio("TELE", pDados.Telefone);
+        seNaoVazio("TELE2", pDados.Telefone2);
+    }
+    return {};
+}
+
+bool PlanoConta_Codigo(const std::string& pTexto, int& pReduzida)
+{
+    const std::string t = Trim(pTexto);
+    if (t.empty() || !std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    int valor = 0;
+    const auto [fim, erro] = std::from_chars(t.data(), t.data() + t.size(), valor);
+    if (erro != std::errc() || fim != t.data() + t.size())
+        return false;
+    pReduzida = valor;
+    return true;
+}
+
+TFornRecusa TCadastroDeFornecedoresRegras::PlanoContaDigitado(const std::string& pTexto)
+{
+    // Safe form: the typed code reaches the statement only as a bound whole number.
+    int reduzida = 0;
+    if (!PlanoConta_Codigo(pTexto, reduzida))
+        return TFornRecusa::De("\"Plano de Contas\" inválido, informe somente números !", "PLANOCONTA");
+    Leitura q(m_conexao);
+    if (!q.Abrir("select REDUZIDA,DESCRICAO from PLANOCONTA where REDUZIDA = :REDUZIDA",
+                 {{"REDUZIDA", TValor(reduzida)}}))
+        return TFornRecusa::De("\"Plano de Contas\" não cadastrado !", "PLANOCONTA");
+    PlanoContaEscolher(q->FieldByName("REDUZIDA").AsInteger(), q->FieldByName("DESCRICAO").AsString());
+    return {};
+}
+
+void TCadastroDeFornecedoresRegras::PlanoContaEscolher(int pReduzida, const std::string& pDescricao)
+{
+    if (!Editando())
+        return;
+    TDataSet& d = QryForn01;
+    if (pReduzida == 0) {
+        d.FieldByName("PLANOCONTA").Clear();
+        d.FieldByName("LKPLANOCONTA_DESCRICAO").Clear();
+        return;
+    }
+    d.FieldByName("PLANOCONTA").AsInteger(pReduzida);
+    d.FieldByName("LKPLANOCONTA_DESCRICAO").AsString(pDescricao);
+}
+
+// ---------------------------------------------------------------- the supplier's PDF
+
+TFornPdf::TFornPdf(TIBCQuery& pConsulta, TIBCConnection& pConexao, std::function<void(TDataSet&)> pAntesDeGravar)
+    : m_consulta(pConsulta), m_conexao(pConexao), m_antesDeGravar(std::move(pAntesDeGravar)), m_transacao(pConexao)
+{
+}
+
+std::unique_ptr<TFornPdf> TFornPdf::DoModulo()
+{
+    shell::TDMMaster& dm = *shell::DMMaster;
+    return std::make_unique<TFornPdf>(dm.Cad_FotoPdf, dm.IBServer,
+                                      [&dm](TDataSet& d) { dm.Cad_FotoPdfBeforePost(d); });
+}
+
+bool TFornPdf::Mudar(const std::string& pSql, const core::TSqlParametros& pParametros,
+                     const std::function<bool()>& pFeito)
+{
+    bool feito = false;
+    try {
+        core::TTransacaoEscopo t(m_transacao, core::Retendo);
+        feito = t.Iniciada() && core::Sql_Executar(t.Query(), pSql, pParametros, true, false) && t.Confirmar();
+    } catch (const EDatabaseError& e) {
+        // The commit's answer was lost: the row read back by its own ID tells whether it landed.
+        if (!e.ResultadoIncerto() || !pFeito()) {
+            Abrir(m_codForn);
+            throw;
+        }
+        feito = true;
+    }
+    Abrir(m_codForn);
+    return feito;
+}
+
+bool TFornPdf::Abrir(const std::string& pCodForn)
+{
+    m_codForn = Trim(pCodForn);
+    m_consulta.Close();
+    // A blank key would read every supplier's rows.
+    if (m_codForn.empty())
+        return true;
+    return CadFoto_Abrir(m_consulta, kTabela, m_codForn);
+}
+
+bool TFornPdf::TemPdf()
+{
+    return !m_codForn.empty() && m_consulta.Active() && !m_consulta.IsEmpty();
+}
+
+bool TFornPdf::Enviar(const std::string& pArquivo)
+{
+    if (m_codForn.empty())
+        return false;
+    const bool substituir = TemPdf();
+    if (substituir)
+        m_consulta.First();
+    // The row as the data module posts it: a new one takes its ID from the generator, TABELA goes upper case.
+    TVirtualTable linha;
+    linha.AddField("ID", ftInteger);
+    linha.AddField("TABELA", ftString, 20);
+    linha.AddField("VALORCHAVE", ftString, 12);
+    linha.AddField("FOTO", ftBlob);
+    linha.Open();
+    linha.Append();
+    if (substituir)
+        linha.FieldByName("ID").AsLargeInt(m_consulta.FieldByName("ID").AsLargeInt());
+    linha.FieldByName("TABELA").AsString(kTabela);
+    linha.FieldByName("VALORCHAVE").AsString(m_codForn);
+    CadFoto_CarregarArquivo(linha.FieldByName("FOTO"), pArquivo);
+    if (m_antesDeGravar)
+        m_antesDeGravar(linha);
+    linha.Post();
+    const int64_t id = linha.FieldByName("ID").AsLargeInt();
+    const std::string bytes = linha.FieldByName("FOTO").AsBytes();
+    const core::TSqlParametros p = {{"ID", TValor(id)},
+                                    {"TABELA", TValor(linha.FieldByName("TABELA").AsString())},
+                                    {"VALORCHAVE", TValor(m_codForn)},
+                                    {"FOTO", TValor::Binario(bytes)}};
+    // After a lost answer: landed when the row of that ID holds these bytes.
+    const auto gravado = [&] {
+        TIBCQuery q(m_conexao);
+        return core::Sql_Abrir(q, "select FOTO from CAD_FOTO where ID = :ID", {{"ID", TValor(id)}}, true, true) &&
+               !q.IsEmpty() && q.FieldByName("FOTO").AsBytes() == bytes;
+    };
+    return Mudar(substituir ? "update CAD_FOTO set TABELA = :TABELA, VALORCHAVE = :VALORCHAVE, FOTO = :FOTO "
+                              "where ID = :ID"
+                            : "INSERT INTO CAD_FOTO (ID, TABELA, VALORCHAVE, FOTO) values (:ID, :TABELA, :VALORCHAVE, :FOTO)",
+                 p, gravado);
+}
+
+void TFornPdf::Baixar(const std::string& pArquivo)
+{
+    if (!TemPdf())
+        throw Exception("Esse fornecedor não possui PDF!");
+    m_consulta.First();
+    CadFoto_SalvarArquivo(m_consulta.FieldByName("FOTO"), pArquivo);
+}
+
+bool TFornPdf::Apagar()
+{
+    if (!TemPdf())
+        return false;
+    m_consulta.First();
+    const int64_t id = m_consulta.FieldByName("ID").AsLargeInt();
+    const auto apagado = [&] {
+        TIBCQuery q(m_conexao);
+        return core::Sql_Abrir(q, "select ID from CAD_FOTO where ID = :ID", {{"ID", TValor(id)}}, true, true) &&
+               q.IsEmpty();
+    };
+    return Mudar("delete from CAD_FOTO where ID = :ID", {{"ID", TValor(id)}}, apagado);
+}
+
+std::string TFornPdf::ArquivoProposto(const std::string& pPastaArquivos, const std::string& pCodForn)
+{
+    return pPastaArquivos + "\\Forn01\\Pdf\\" + pCodForn + ".pdf";
 }
 
 // ---------------------------------------------------------------- the printed sheet

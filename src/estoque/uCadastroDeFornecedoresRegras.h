@@ -4,11 +4,16 @@
 // logical delete, the customer whose data may be copied, and the printed sheet. No widget: the register reads its
 // controls, calls these and shows what they answer.
 #pragma once
+#include "cadastros/WebServCep.h"
+#include "cadastros/uFrameWebConsCnpjCpf.h"
+#include "core/bibliotecaDB.h"
 #include "core/bibliotecaMoldura.h"
+#include "plataforma/dados/ibc.h"
 #include "plataforma/dados/fd.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/relatorios/QRControles.h"
 #include "plataforma/relatorios/QuickRep.h"
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -123,10 +128,64 @@ public:
     // The customer's data into the row in edit.
     void CopiarCliente(const TFornCliente& pCliente);
 
+    // The postcode service's answer into the row in edit: state and city codes, the district cut to 20 and the
+    // street to 60 characters. False for a city-wide postcode (no street and no district), which changes nothing.
+    bool CepAplicar(const cadastros::TCep& pCep);
+    // After a company-register consultation of the lookup text: the edit in progress is dropped, the supplier of
+    // that document goes into edit, or a new one is started with it; then the consulted data fill the row. The
+    // registration only for a CNPJ typed whole (14 characters). A refusal of the document's rewrite at the load
+    // (see Carregar) stops before anything is filled.
+    TFornRecusa WebAplicar(const std::string& pTexto, const cadastros::TWebConsCnpjCpf_Dados& pDados,
+                           bool pTransportadora);
+    // The chart-of-accounts code typed: a whole number of an entry of PLANOCONTA fills PLANOCONTA and
+    // LKPLANOCONTA_DESCRICAO; any other text is refused with the field to keep the focus, the row untouched.
+    TFornRecusa PlanoContaDigitado(const std::string& pTexto);
+    // The entry chosen in the chart-of-accounts search into the row; Reduzida 0: both cleared.
+    void PlanoContaEscolher(int pReduzida, const std::string& pDescricao);
+
 private:
     bool Abrir(TFornBusca pBusca, const std::string& pValor);
     std::string NovoCodigo(TFDQuery& pQuery, const TFornAmbiente& pAmbiente);
     TFDConnection& m_conexao;
+};
+
+// The reduced code of a chart-of-accounts text: digits only (trimmed), within the column's range; false otherwise.
+bool PlanoConta_Codigo(const std::string& pTexto, int& pReduzida);
+
+// The supplier's PDF: the first CAD_FOTO row (lowest ID) of the owner kind "Forn01.Pdf" and the supplier code, read
+// into the main data module's attachment query, which stays open until the next supplier; each change is one step of
+// the attachment's own transaction, and a lost commit answer is settled by reading the row back by its ID.
+class TFornPdf {
+public:
+    // The attachment query, its connection and the data module's rule for a new row (ID and upper-case TABELA).
+    TFornPdf(TIBCQuery& pConsulta, TIBCConnection& pConexao, std::function<void(TDataSet&)> pAntesDeGravar);
+    // On the main data module (Cad_FotoPdf).
+    static std::unique_ptr<TFornPdf> DoModulo();
+
+    static constexpr const char* kTabela = "Forn01.Pdf";
+    // The supplier's rows; an empty code reads none.
+    bool Abrir(const std::string& pCodForn);
+    const std::string& CodForn() const { return m_codForn; }
+    bool TemPdf();
+    // The file's bytes as the supplier's PDF: its row replaced when it has one, else a new row. A file that cannot
+    // be read raises before anything is written, and so does a failed save (the general handler shows it).
+    bool Enviar(const std::string& pArquivo);
+    // The PDF's bytes into the file (raises when it cannot be written).
+    void Baixar(const std::string& pArquivo);
+    // The PDF row deleted; false without one. A failed delete raises.
+    bool Apagar();
+    // pPastaArquivos followed by "\Forn01\Pdf\", the code and ".pdf".
+    static std::string ArquivoProposto(const std::string& pPastaArquivos, const std::string& pCodForn);
+
+private:
+    // One change as a step of the attachment's transaction, the rows read again afterwards: false when the statement
+    // failed (the stack has told it). A lost commit answer is settled by pFeito; any other failed commit raises.
+    bool Mudar(const std::string& pSql, const core::TSqlParametros& pParametros, const std::function<bool()>& pFeito);
+    TIBCQuery& m_consulta;
+    TIBCConnection& m_conexao;
+    std::function<void(TDataSet&)> m_antesDeGravar;
+    TIBCTransaction m_transacao;
+    std::string m_codForn;
 };
 
 // The printed sheet of one supplier: the report over the register's row.

@@ -4,6 +4,7 @@
 #include "core/bibliotecaLayout.h"
 #include "core/bibliotecaMensagens.h"
 #include "esquema/Esquema.h"
+#include "estado/Sessao.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/sistema/SysUtils.h"
@@ -145,6 +146,8 @@ bool Db_TabelasObrigatorias(TIBCQuery& consulta)
     if (!Db_TabelasDoSistema(consulta, true))
         return false;
     vDbTemCad_Foto = Db_TabelaExiste(consulta, "Cad_Foto");
+    // The core's picture routines read the session's flag.
+    estado::sessao.vDbTemCad_Foto = vDbTemCad_Foto;
     // A database whose creation stopped part way lacks tables the program needs: it is never opened as whole.
     TIBCConnection* conexao = consulta.Connection();
     if (!conexao)

@@ -5,6 +5,7 @@
 #include "plataforma/windows/Pastas.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "programa/uFrmSplash.h"
+#include "estado/Sessao.h"
 #include <QDir>
 #include <algorithm>
 #include <functional>
@@ -210,6 +211,7 @@ TEST_F(Splash, TabelasDoBancoSemBrancosEEncontradasEmQualquerCaixa)
     EXPECT_FALSE(Db_TabelaExiste(q, "Cad_Foto"));
     EXPECT_TRUE(Db_TabelasObrigatorias(q));
     EXPECT_TRUE(vDbTemCad_Foto);
+    EXPECT_TRUE(estado::sessao.vDbTemCad_Foto) << "the pictures and attachments of CAD_FOTO are read";
     EXPECT_TRUE(Db_TabelaExiste(q, "Cad_Foto"));
     c.Disconnect();
 }
