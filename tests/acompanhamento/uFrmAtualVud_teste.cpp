@@ -4,6 +4,7 @@
 #include "acompanhamento/uFrmSenhaN.h"
 #include "core/biblioteca.h"
 #include "core/bibliotecaDB.h"
+#include "core/bibliotecaDBFireDAC.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaMoldura.h"
 #include "plataforma/sistema/Relogio.h"
@@ -13,6 +14,7 @@
 #include "plataforma/windows/Pastas.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include <QCoreApplication>
+#include <functional>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -122,6 +124,19 @@ TEST_F(FormPrincipal, ChamadasDeOutraThreadChegamEmOrdem)
 TEST_F(FormPrincipal, ModosDoProgramaLevamMensagensAoLog)
 {
     std::vector<std::string> arquivo;
+    // The modes are the program's for its whole run: put back as the tests found them, so that no later test
+    // writes into this test's vector.
+    const auto semDataAntes = core::vSemDataDeTrabalho;
+    const auto principalAntes = core::SqlFD_Principal;
+    struct Desfazer {
+        std::function<void()> f;
+        ~Desfazer() { f(); }
+    } desfazer{[&] {
+        core::Mensagens_DestinoLog(nullptr);
+        core::Sql_ErroNoPrograma = nullptr;
+        core::vSemDataDeTrabalho = semDataAntes;
+        core::SqlFD_Principal = principalAntes;
+    }};
     Acompanhamento_DefinirModos([&](const std::string& tipo, const std::string& texto) {
         arquivo.push_back(tipo + ":" + texto);
     });
