@@ -176,8 +176,9 @@ void TRelatPedidoDeTransferencia::Carregar(const TRelatPedidoDeTransferenciaCabe
     QRLblEmpresa->Caption(Empresa());
     QRLblPedido->Caption(c.Pedido);
     QRLblData->Caption(c.Data != 0 ? core::Data_Texto(c.Data) : "");
-    QRLblOrigem->Caption(cdsPedido.FieldByName("ORIGEM").AsString());
-    QRLblDestino->Caption(cdsPedido.FieldByName("DESTINO").AsString());
+    // The whole names: the row's columns keep only 20 characters.
+    QRLblOrigem->Caption(Trim(c.LojaOrigem + " " + c.NomeOrigem));
+    QRLblDestino->Caption(Trim(c.LojaDestino + " " + c.NomeDestino));
     QRLblObs->Caption(c.Obs);
     for (TQRPrintable* p : std::initializer_list<TQRPrintable*>{QRLblPrecoTitulo, QRDBPreco, QRLblTotalTitulo,
                                                                QRLblTotalLinha, QRLblSomaTotal})
