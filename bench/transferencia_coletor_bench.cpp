@@ -8,6 +8,7 @@
 #include "EstacaoDeBench.h"
 #include "ProgramaDeBench.h"
 #include "RelatorComRazoes.h"
+#include "TransferenciaDireta.h"
 #include "VendaDireta.h"
 #include "estoque/uFrmTransferenciaDeProdutosItens.h"
 #include "estoque/uFrmTransferenciaDeProdutosRegras.h"
@@ -83,30 +84,6 @@ std::string EscreverArquivo(const char* pasta)
     return caminho;
 }
 
-estoque::TTransfItemEntrada Item(const std::string& pCodProd, const std::string& pNumero)
-{
-    estoque::TTransfItemEntrada e;
-    e.Pedido = kPedido;
-    e.Tipo = "3";
-    e.LojaOrigem = "01";
-    e.LojaDestino = "02";
-    e.Data = EncodeDate(2026, 3, 14);
-    e.GravarTipo4 = true;
-    e.BancoCabecalho = "5";
-    e.CodUsr = 5;
-    e.CodProd = pCodProd;
-    e.Numero = pNumero;
-    e.Descricao = "PRODUTO";
-    e.Preco = Currency(10);
-    e.Impostos.Cst = "000";
-    e.Impostos.Cfop = "5152";
-    e.Impostos.UfDestino = "SP";
-    e.Impostos.Preco = e.Preco;
-    e.Impostos.AliqIcms = Currency(18);
-    e.Estoque = 100000;
-    return e;
-}
-
 void Camada(benchmark::State& st, const std::string* arquivo)
 {
     estoque::TTransferenciaDeProdutosRegras regras(shell::DMMaster->IBServer);
@@ -135,7 +112,7 @@ void Camada(benchmark::State& st, const std::string* arquivo)
             const int n = std::stoi(prod.substr(1));
             const std::string lote = PorLote(n) ? LoteOrigem(n) : "";
             try {
-                itens.Adicionar(Item(prod, grade), {{lote, lote.empty() ? "" : "L", 0, 0, lido.Quantidades[i], false}});
+                itens.Adicionar(TransferenciaDireta_Item(kPedido, prod, "PRODUTO", 100000), {{lote, lote.empty() ? "" : "L", 0, 0, lido.Quantidades[i], false}});
             } catch (const std::exception& x) {
                 st.SkipWithError(x.what());
                 return;
@@ -150,7 +127,7 @@ void Direto(benchmark::State& st, const std::string* arquivo)
     Bench_Direto(st, [&](ThrowStatusWrapper& status, IMaster* mestre) {
         IAttachment* anexo = Anexar(status, mestre, *arquivo);
         ITransaction* tr = anexo->startTransaction(&status, sizeof kTpbEscrita, kTpbEscrita);
-        auto v = [](int n) { return "cast(? as varchar(" + std::to_string(n) + "))"; };
+        const auto v = TransferenciaDireta_Texto;
         ComandoDireto barra(status, anexo, tr, "select first 1 CODPROD, NUMERO from QTDA01 where CODBARRA = " + v(20));
         ComandoDireto existe(status, anexo, tr,
                              "select first 1 1 from PROD01 p inner join QTDA01 q on (q.CODPROD = p.CODPROD) where "
@@ -162,19 +139,7 @@ void Direto(benchmark::State& st, const std::string* arquivo)
                                  "delete from MOVI01 where " + chave + " and (IDLOTE = cast(? as integer))");
         ComandoDireto estoque(status, anexo, tr,
                               "select LOJA2 from QTDA01 where (CODPROD = " + v(5) + ") and (NUMERO = " + v(3) + ")");
-        std::string valores;
-        for (int n : {10, 2, 1, 5, 3, 4, 5})
-            valores += (valores.empty() ? "" : ", ") + v(n);
-        valores += ", null, null, date '2026-03-14'";
-        for (int i = 0; i < 21; ++i)
-            valores += ", " + v(20);
-        valores += ", cast(? as integer)";
-        ComandoDireto inserir(status, anexo, tr,
-                              "insert into MOVI01 (Pedido, Loja, Tipo, CodProd, Numero, CST, Cfop, PedidoOrigem, "
-                              "CodUsr_EstAut, Dta_Ped, Qtdade, QtdadeSol, Preco, PCusto, Preco_Bruto, Desconto, Custo, "
-                              "VL_BC, VL_BC_ICMS_ST, VL_BC_PIS_COFINS, Aliq_Icms, Aliq_St, Aliq_Ipi, ALIQ_PIS, "
-                              "ALIQ_COFINS, VL_ICMS, VL_ICMS_ST, VL_IPI, VL_PIS, VL_COFINS, Aliq_Outros, IDLOTE) "
-                              "values (" + valores + ")");
+        ComandoDireto inserir(status, anexo, tr, TransferenciaDireta_SqlInserir(true));
         // The quantities of the file: the first half of the codes comes three times, the rest twice.
         for (auto _ : st) {
             for (int i = 0; i < kCodigos; ++i) {

@@ -7,6 +7,7 @@
 #include "EstacaoDeBench.h"
 #include "ProgramaDeBench.h"
 #include "RelatorComRazoes.h"
+#include "TransferenciaDireta.h"
 #include "VendaDireta.h"
 #include "estoque/uFrmTransferenciaDeProdutosItens.h"
 #include "estoque/uFrmTransferenciaDeProdutosRegras.h"
@@ -59,29 +60,7 @@ void Carregar(const std::string& arquivo)
     c.Disconnect();
 }
 
-estoque::TTransfItemEntrada Item()
-{
-    estoque::TTransfItemEntrada e;
-    e.Pedido = kPedido;
-    e.Tipo = "3";
-    e.LojaOrigem = "01";
-    e.LojaDestino = "02";
-    e.Data = EncodeDate(2026, 3, 14);
-    e.GravarTipo4 = true;
-    e.BancoCabecalho = "5";
-    e.CodUsr = 5;
-    e.CodProd = "A0250";
-    e.Numero = "001";
-    e.Descricao = "PRODUTO 250";
-    e.Preco = Currency(10);
-    e.Impostos.Cst = "000";
-    e.Impostos.Cfop = "5152";
-    e.Impostos.UfDestino = "SP";
-    e.Impostos.Preco = e.Preco;
-    e.Impostos.AliqIcms = Currency(18);
-    e.Estoque = 1000;
-    return e;
-}
+estoque::TTransfItemEntrada Item() { return TransferenciaDireta_Item(kPedido, "A0250", "PRODUTO 250", 1000); }
 
 void Camada(benchmark::State& st)
 {
@@ -116,17 +95,7 @@ void Direto(benchmark::State& st, const std::string* arquivo)
                                  ") and (CODPROD = " + v(5) + ") and (NUMERO = " + v(3) + ") and (IDLOTE is null)");
         ComandoDireto estoque(status, anexo, tr,
                               "select LOJA2 from QTDA01 where (CODPROD = " + v(5) + ") and (NUMERO = " + v(3) + ")");
-        std::string valores;
-        for (int n : {10, 2, 1, 5, 3, 4, 5})
-            valores += (valores.empty() ? "" : ", ") + v(n);
-        valores += ", null, null, date '2026-03-14'";
-        for (int i = 0; i < 21; ++i)
-            valores += ", " + v(20);
-        ComandoDireto inserir(status, anexo, tr,
-                              "insert into MOVI01 (Pedido, Loja, Tipo, CodProd, Numero, CST, Cfop, PedidoOrigem, CodUsr_EstAut, Dta_Ped, Qtdade, "
-                              "QtdadeSol, Preco, PCusto, Preco_Bruto, Desconto, Custo, VL_BC, VL_BC_ICMS_ST, "
-                              "VL_BC_PIS_COFINS, Aliq_Icms, Aliq_St, Aliq_Ipi, ALIQ_PIS, ALIQ_COFINS, VL_ICMS, "
-                              "VL_ICMS_ST, VL_IPI, VL_PIS, VL_COFINS, Aliq_Outros) values (" + valores + ")");
+        ComandoDireto inserir(status, anexo, tr, TransferenciaDireta_SqlInserir(false));
         double qt = 3;
         for (auto _ : st) {
             qt = qt == 3 ? 5 : 3;

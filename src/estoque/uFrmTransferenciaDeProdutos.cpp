@@ -2029,15 +2029,23 @@ void TfrmTransferenciaDeProdutos::Imprimetransferencia40col(TForm* pForm)
 void TfrmTransferenciaDeProdutos::tbItensDigArqColetorClick(TObject*)
 {
     std::string arquivo;
-    Enabled(false);
     bool escolhido = false;
-    try {
+    {
+        // The screen is off while the dialog is up; then on again with the focus where it was.
+        TFocoGuardado foco(this);
+        struct Desabilitada {
+            TForm* f;
+            ~Desabilitada()
+            {
+                f->Enabled(true);
+                // The dialog gone, the screen is the active window again.
+                if (f->Showing())
+                    f->BringToFront();
+            }
+        } desabilitada{this};
+        Enabled(false);
         escolhido = core::Dlg_AbrirArquivo(this, arquivo, "TXT|*.txt");
-    } catch (...) {
-        Enabled(true);
-        throw;
     }
-    Enabled(true);
     if (!escolhido)
         return;
     struct Aguarde {
@@ -2053,6 +2061,7 @@ void TfrmTransferenciaDeProdutos::tbItensDigArqColetorClick(TObject*)
     AlinharTotal(DBGrid2);
     if (concluido)
         core::Msg_InformacaoForm(this, "Concluído com sucesso!", core::cCaixaPadrao);
+    Focar(edCodProd);
 }
 
 bool TfrmTransferenciaDeProdutos::ImportarArquivoColetor(const std::string& pArquivo)
@@ -2089,6 +2098,13 @@ bool TfrmTransferenciaDeProdutos::ImportarArquivoColetor(const std::string& pArq
                     soma += l.FieldByName("Qtdade").AsFloat();
         return soma;
     };
+    const auto mostrarCriticas = [this, &criticas] {
+        core::Aguarde_Exibir(false);
+        core::Msg_InformacaoForm(this,
+                                 "Foi(ram) encontrado(s) erro(s)  ao gravar a transferência, \r\nVerifique!\r\n\r\n"
+                                 "Criticas:\r\n" + criticas.Texto,
+                                 core::TCaixa{500, 220});
+    };
     core::Aguarde_Mensagem("Adicionando item na transferência", 0, total - 1);
     for (int i = 0; i < total; ++i) {
         const std::string& codigo = lido.Codigos[size_t(i)];
@@ -2120,24 +2136,15 @@ bool TfrmTransferenciaDeProdutos::ImportarArquivoColetor(const std::string& pArq
                 (qt > 999 && Trim(edCodProd->Text()).empty() && listado(codProd, grade) == antes)) {
                 for (int j = i; j < total; ++j)
                     AnotarCritica(criticas, Coletor_Entrada(lido.Codigos[size_t(j)], lido.Quantidades[size_t(j)]));
-                core::Aguarde_Exibir(false);
-                core::Msg_InformacaoForm(this,
-                                         "Foi(ram) encontrado(s) erro(s)  ao gravar a transferência, \r\nVerifique!"
-                                         "\r\n\r\nCriticas:\r\n" + criticas.Texto,
-                                         core::TCaixa{500, 220});
+                mostrarCriticas();
                 return false;
             }
         }
         core::Aguarde_Mensagem("Adicionando item na transferência [" + codProd + grade + "]", i, total - 1);
     }
     LimparControles();
-    if (!criticas.Vazia()) {
-        core::Aguarde_Exibir(false);
-        core::Msg_InformacaoForm(this,
-                                 "Foi(ram) encontrado(s) erro(s)  ao gravar a transferência, \r\nVerifique!\r\n\r\n"
-                                 "Criticas:\r\n" + criticas.Texto,
-                                 core::TCaixa{500, 220});
-    }
+    if (!criticas.Vazia())
+        mostrarCriticas();
     return true;
 }
 
