@@ -203,6 +203,7 @@ int main(int argc, char** argv)
         RelatorComRazoes relator;
         benchmark::RunSpecifiedBenchmarks(&relator);
         std::printf("\nRatio to the bare client interface (same program, same run, same statements):\n");
-        relator.Razao("Coletor_5000Linhas/Importar", "Coletor_5000Linhas/Direta", 2, kComandos);
+        relator.Razao("Coletor_5000Linhas/Importar/iterations:3", "Coletor_5000Linhas/Direta/iterations:3", 2,
+                      kComandos * kCodigos);
     });
 }

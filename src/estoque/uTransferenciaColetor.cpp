@@ -10,6 +10,7 @@
 #include "shell/uEmpresaPerfil.h"
 #include <fstream>
 #include <iterator>
+#include <unordered_map>
 
 namespace estoque {
 
@@ -92,6 +93,9 @@ void LerArquivoColetor(const std::string& pArquivo, const TColetorEmpresa& pEmpr
         throw Exception("Não foi possível ler o arquivo '" + pArquivo + "'.");
     const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     const std::string texto = Cp1252ParaUtf8(bytes);
+    // Where each code already stands, by the code in capitals: a file of thousands of lines is read without
+    // searching the arrays line by line.
+    std::unordered_map<std::string, size_t> indice;
     const auto linha = [&](const std::string& l) {
         if (Trim(l).empty())
             return;
@@ -101,9 +105,9 @@ void LerArquivoColetor(const std::string& pArquivo, const TColetorEmpresa& pEmpr
             AnotarCritica(r.Criticas, Trim(l));
             return;
         }
-        int i = -1;
-        if (core::ArrayIndiceString(r.Codigos, codigo, i)) {
-            r.Quantidades[size_t(i)] += qt;
+        const auto [i, novo] = indice.try_emplace(UpperCase(codigo), r.Codigos.size());
+        if (!novo) {
+            r.Quantidades[i->second] += qt;
         } else {
             core::ArrayAdicionaString(r.Codigos, codigo);
             core::ArrayAdicionaFloat(r.Quantidades, qt);
@@ -122,7 +126,7 @@ void LerArquivoColetor(const std::string& pArquivo, const TColetorEmpresa& pEmpr
 }
 
 TColetorProdutos::TColetorProdutos(TIBCConnection& pBanco, const TColetorEmpresa& pEmpresa)
-    : m_banco(pBanco), m_empresa(pEmpresa)
+    : m_empresa(pEmpresa), m_barra(pBanco), m_relacionado(pBanco), m_existe(pBanco)
 {
 }
 
@@ -138,21 +142,23 @@ bool TColetorProdutos::CodigoDeBarrasParaCodigo(std::string& pCodigo)
         c = core::TextoCopia(c, 3, 12);
     else if (n == 12 && c.rfind("00", 0) != 0 && m_empresa.PerfilKWZ)
         c = "0" + core::TextoCopia(c, 1, 11);
-    TIBCQuery q(m_banco);
-    if (core::Sql_Abrir(q, "select first 1 CODPROD, NUMERO from QTDA01 where CODBARRA = :CODIGO",
-                        {{"CODIGO", TValor(c)}}) &&
-        !q.Eof()) {
+    TIBCQuery& q = m_barra;
+    const bool achou = core::Sql_Abrir(q, "select first 1 CODPROD, NUMERO from QTDA01 where CODBARRA = :CODIGO",
+                                       {{"CODIGO", TValor(c)}}) &&
+                       !q.Eof();
+    if (achou)
         pCodigo = Trim(q.FieldByName("CODPROD").AsString()) + Trim(q.FieldByName("NUMERO").AsString());
-        return true;
-    }
     q.Close();
-    if (core::Sql_Abrir(q, "select first 1 CODPROD, CODCLIE from DEVI01 where DEFEITO = :CODIGO",
-                        {{"CODIGO", TValor(c)}}) &&
-        !q.Eof()) {
-        pCodigo = Trim(q.FieldByName("CODPROD").AsString()) + Trim(q.FieldByName("CODCLIE").AsString());
+    if (achou)
         return true;
-    }
-    return false;
+    TIBCQuery& r = m_relacionado;
+    const bool relacionado = core::Sql_Abrir(r, "select first 1 CODPROD, CODCLIE from DEVI01 where DEFEITO = :CODIGO",
+                                             {{"CODIGO", TValor(c)}}) &&
+                             !r.Eof();
+    if (relacionado)
+        pCodigo = Trim(r.FieldByName("CODPROD").AsString()) + Trim(r.FieldByName("CODCLIE").AsString());
+    r.Close();
+    return relacionado;
 }
 
 bool TColetorProdutos::ObterItemColetor(const std::string& pCodigo, std::string& pCodProd, std::string& pGrade)
@@ -167,12 +173,15 @@ bool TColetorProdutos::ObterItemColetor(const std::string& pCodigo, std::string&
 
 bool TColetorProdutos::ProdutoGradeExiste(const std::string& pCodProd, const std::string& pGrade)
 {
-    TIBCQuery q(m_banco);
-    return core::Sql_Abrir(q,
-                           "select first 1 1 from PROD01 p inner join QTDA01 q on (q.CODPROD = p.CODPROD)\r\n"
-                           "where (p.CODPROD = :CODPROD) and (q.NUMERO = :NUMERO) and (p.DTECE in ('A', 'F'))",
-                           {{"CODPROD", TValor(pCodProd)}, {"NUMERO", TValor(pGrade)}}) &&
-           !q.Eof();
+    TIBCQuery& q = m_existe;
+    const bool existe =
+        core::Sql_Abrir(q,
+                        "select first 1 1 from PROD01 p inner join QTDA01 q on (q.CODPROD = p.CODPROD)\r\n"
+                        "where (p.CODPROD = :CODPROD) and (q.NUMERO = :NUMERO) and (p.DTECE in ('A', 'F'))",
+                        {{"CODPROD", TValor(pCodProd)}, {"NUMERO", TValor(pGrade)}}) &&
+        !q.Eof();
+    q.Close();
+    return existe;
 }
 
 } // namespace estoque

@@ -57,8 +57,9 @@ public:
     bool ProdutoGradeExiste(const std::string& pCodProd, const std::string& pGrade);
 
 private:
-    TIBCConnection& m_banco;
     TColetorEmpresa m_empresa;
+    // One query per statement: the same text again keeps its prepared statement for the next code.
+    TIBCQuery m_barra, m_relacionado, m_existe;
 };
 
 } // namespace estoque
