@@ -120,13 +120,15 @@ TEST_F(ColetorDaDemo, CodigoParaProdutoEGrade)
 // found listed after adding, then the success.
 TEST_F(ColetorDaDemo, ImportaPelaConsultaEAdicaoDaTela)
 {
-    gravador.EscolherArquivo(Arquivo("7891000000120;2\r\n00010001;1\r\n7891999999999;4\r\n00099001;1\r\nlinha ruim\r\n"));
+    // A negative quantity takes from the listed one, as typed.
+    gravador.EscolherArquivo(Arquivo("7891000000120;2\r\n00010001;1\r\n7891999999999;4\r\n00099001;1\r\nlinha ruim\r\n"
+                                     "7891000000113;-1\r\n"));
     gravador.Responder(core::tmbSim);
     NaTransferencia([this](TfrmTransferenciaDeProdutos& f) {
         ModalTeste::Clicar(*f.tbItens);
         ModalTeste::Clicar(*f.tbItensDigArqColetor);
         EXPECT_EQ(f.Regras().cdsMovi01.RecordCount(), 3);
-        EXPECT_EQ(f.edtSomaQtdade->Text(), "8,00");
+        EXPECT_EQ(f.edtSomaQtdade->Text(), "7,00");
         // The grids are on the list again.
         EXPECT_NE(f.DBGrid1->Modelo(), nullptr);
         EXPECT_NE(f.DBGrid2->Modelo(), nullptr);
@@ -139,8 +141,8 @@ TEST_F(ColetorDaDemo, ImportaPelaConsultaEAdicaoDaTela)
                       "Foi(ram) encontrado(s) erro(s)  ao gravar a transferência, \r\nVerifique!\r\n\r\nCriticas:\r\n"
                       "7891999999999 Qt.   4 | 00099001 Qt.   1",
                       "Concluído com sucesso!"}));
-    EXPECT_EQ(Itens(), (Linhas{"3|01|00010|001|3", "3|01|00010|002|3", "3|01|00010|003|2", "4|02|00010|001|3",
-                               "4|02|00010|002|3", "4|02|00010|003|2"}));
+    EXPECT_EQ(Itens(), (Linhas{"3|01|00010|001|3", "3|01|00010|002|2", "3|01|00010|003|2", "4|02|00010|001|3",
+                               "4|02|00010|002|2", "4|02|00010|003|2"}));
 }
 
 // No after the reading's list, or the dialog cancelled: nothing is added.
