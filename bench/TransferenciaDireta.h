@@ -3,8 +3,31 @@
 // insert with the columns the writer fills, with or without the lot id).
 #pragma once
 #include "estoque/uFrmTransferenciaDeProdutosItens.h"
+#include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/DataHora.h"
 #include <string>
+
+// The two stores of the transfers, both of SP.
+inline void TransferenciaDireta_Lojas(TIBCConnection& c)
+{
+    for (const char* sql : {
+             "insert into LOJA01 (CODLOJA, DESCLOJA, CNPJ, UF) values ('01', 'CENTRO', '11222333000181', 'SP')",
+             "insert into LOJA01 (CODLOJA, DESCLOJA, CNPJ, UF) values ('02', 'BAIRRO', '11222333000262', 'SP')",
+         })
+        c.ExecSQL(sql);
+}
+
+// A derived table "n" of the numbers i from 0 below pAte (at most 10,000), for inserts of generated rows.
+inline std::string TransferenciaDireta_Numeros(int pAte)
+{
+    std::string d = "(select 0 x from rdb$database";
+    for (int i = 1; i <= 9; ++i)
+        d += " union all select " + std::to_string(i) + " from rdb$database";
+    d += ")";
+    const std::string i = "a.x + 10 * b.x + 100 * e.x + 1000 * g.x";
+    return "(select " + i + " i from " + d + " a, " + d + " b, " + d + " e, " + d + " g where " + i + " < " +
+           std::to_string(pAte) + ") n";
+}
 
 // A bound text parameter of the bare statements.
 inline std::string TransferenciaDireta_Texto(int n) { return "cast(? as varchar(" + std::to_string(n) + "))"; }

@@ -48,18 +48,8 @@ void Carregar(const std::string& arquivo)
 {
     TIBCConnection c;
     esquema::Banco_Conectar(c, arquivo, {"SYSDBA", ""});
-    for (const char* sql : {
-             "insert into LOJA01 (CODLOJA, DESCLOJA, CNPJ, UF) values ('01', 'CENTRO', '11222333000181', 'SP')",
-             "insert into LOJA01 (CODLOJA, DESCLOJA, CNPJ, UF) values ('02', 'BAIRRO', '11222333000262', 'SP')",
-         })
-        c.ExecSQL(sql);
-    std::string d = "(select 0 x from rdb$database";
-    for (int i = 1; i <= 9; ++i)
-        d += " union all select " + std::to_string(i) + " from rdb$database";
-    d += ")";
-    const std::string n = "(select a.x + 10 * b.x + 100 * e.x + 1000 * g.x i from " + d + " a, " + d + " b, " + d +
-                          " e, " + d + " g where a.x + 10 * b.x + 100 * e.x + 1000 * g.x < " +
-                          std::to_string(kCodigos) + ") n";
+    TransferenciaDireta_Lojas(c);
+    const std::string n = TransferenciaDireta_Numeros(kCodigos);
     const std::string codigo = "'B' || lpad(i, 4, '0')";
     c.ExecSQL("insert into PROD01 (CODPROD, DESCR, DTECE, CONTROLARLOTE) select " + codigo +
               ", 'PRODUTO ' || i, 'A', iif(mod(i, 3) = 0, 'N', 'S') from " + n);

@@ -33,17 +33,8 @@ void Carregar(const std::string& arquivo)
 {
     TIBCConnection c;
     esquema::Banco_Conectar(c, arquivo, {"SYSDBA", ""});
-    for (const char* sql : {
-             "insert into LOJA01 (CODLOJA, DESCLOJA, CNPJ, UF) values ('01', 'CENTRO', '11222333000181', 'SP')",
-             "insert into LOJA01 (CODLOJA, DESCLOJA, CNPJ, UF) values ('02', 'BAIRRO', '11222333000262', 'SP')",
-         })
-        c.ExecSQL(sql);
-    std::string d = "(select 0 x from rdb$database";
-    for (int i = 1; i <= 9; ++i)
-        d += " union all select " + std::to_string(i) + " from rdb$database";
-    d += ")";
-    const std::string n = "(select a.x + 10 * b.x + 100 * e.x i from " + d + " a, " + d + " b, " + d +
-                          " e where a.x + 10 * b.x + 100 * e.x < " + std::to_string(kItens) + ") n";
+    TransferenciaDireta_Lojas(c);
+    const std::string n = TransferenciaDireta_Numeros(kItens);
     const std::string codigo = "'A' || lpad(i, 4, '0')";
     c.ExecSQL("insert into PROD01 (CODPROD, DESCR) select " + codigo + ", 'PRODUTO ' || i from " + n);
     c.ExecSQL("insert into QTDA01 (CODPROD, NUMERO, LOJA1, LOJA2) select " + codigo + ", '001', 1000, 10 from " + n);
