@@ -127,7 +127,10 @@ TRelatPedidoDeTransferencia::TRelatPedidoDeTransferencia(TComponent* pDono)
     QRLabel12->OnPrint = [this](TObject* s, std::string& v) { QRLabel12Print(s, v); };
 }
 
-void TRelatPedidoDeTransferencia::QRLabel18Print2(TObject*, std::string& Value) { Value = "Operador: " + shell::vNomeUsr; }
+void TRelatPedidoDeTransferencia::QRLabel18Print2(TObject*, std::string& Value)
+{
+    Value = "Operador: " + shell::vNomeUsr;
+}
 
 void TRelatPedidoDeTransferencia::QRLabel12Print(TObject*, std::string& Value) { Value = "Versão: " + shell::vVersao; }
 

@@ -74,17 +74,21 @@ std::string TTransferencia40col::MontarLinha(const std::string& pCodigo, const s
                                              const std::string& pReferencia, const std::string& pQtde,
                                              const std::string& pUnitario, const std::string& pTotal) const
 {
-    std::string l = core::CompletaEspacosDireita(pCodigo, wCodigo) + " " + core::CompletaEspacosDireita(pDescricao, wDescricao) +
+    // Left columns are padded and cut, right ones padded on the left and never cut.
+    std::string l = core::CompletaEspacosDireita(pCodigo, wCodigo) + " " +
+                    core::CompletaEspacosDireita(pDescricao, wDescricao) +
                     core::CompletaEspacosDireita(pReferencia, wReferencia) + core::CompletaEspacosEsquerda(pQtde, wQtde);
     if (Valores)
-        l += core::CompletaEspacosEsquerda(pUnitario, wUnitario) + " " + core::CompletaEspacosEsquerda(pTotal, wTotal) + " ";
+        l += core::CompletaEspacosEsquerda(pUnitario, wUnitario) + " " + core::CompletaEspacosEsquerda(pTotal, wTotal) +
+             " ";
     return l;
 }
 
 void TTransferencia40col::ImprimirTituloItens()
 {
     Linhas.push_back(Separador);
-    Linhas.push_back(fiscal::ImpTexto_Negrito(MontarLinha("CODIGO", "DESCRICAO", " REFERENCIA", "QT.", "UNIT.", "TOTAL")));
+    Linhas.push_back(
+        fiscal::ImpTexto_Negrito(MontarLinha("CODIGO", "DESCRICAO", " REFERENCIA", "QT.", "UNIT.", "TOTAL")));
     Linhas.push_back(Separador);
 }
 
@@ -119,7 +123,8 @@ void TTransferencia40col::ImprimirTotal()
 void TTransferencia40col::ImprimirAssinaturas()
 {
     Linhas.push_back("");
-    for (const char* legenda : {" Motorista/Transportador ", "        Recebedor        ", "         Gerente         "}) {
+    for (const char* legenda :
+         {" Motorista/Transportador ", "        Recebedor        ", "         Gerente         "}) {
         Linhas.push_back(core::CentralizaTexto(std::string(25, '_'), W));
         Linhas.push_back(core::CentralizaTexto(legenda, W));
         Linhas.push_back("");

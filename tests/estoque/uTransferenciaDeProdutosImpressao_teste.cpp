@@ -159,8 +159,8 @@ TEST_F(ImpressaoDaTransferencia, RelatorioA4ComAsQuantidadesComoListadas)
         const LeitorPdf pdf(arquivo);
         ASSERT_TRUE(pdf.Valido());
         const std::string texto = pdf.Texto();
-        for (const char* esperado : {"Pedido de transferência", "LOJAS DEMONSTRAÇÃO LTDA", "01T0000001", "14/03/2026",
-                                     "01 LOJA 01 - CENTRO", "02 LOJA 02 - CAMPINAS", "Reposição da vitrine",
+        for (const char* esperado : {"Pedido de transferência", "LOJAS DEMONSTRAÇÃO LTDA", "01T0000001",
+                                     "14/03/2026", "01 LOJA 01 - CENTRO", "02 LOJA 02 - CAMPINAS", "Reposição da vitrine",
                                      "Relação de produtos", "CAMISA POLO PIQUET", "7891000000113", "1,5", "3,5",
                                      "Recebedor", "Gerente", "Operador: GERENTE", "Versão: 1.2.3.0"})
             EXPECT_NE(texto.find(esperado), std::string::npos) << esperado << "\n" << texto;
