@@ -8,6 +8,7 @@
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/windows/Pastas.h"
 #include "shell/uEmpresaPerfil.h"
+#include <QString>
 #include <fstream>
 #include <iterator>
 #include <unordered_map>
@@ -93,8 +94,8 @@ void LerArquivoColetor(const std::string& pArquivo, const TColetorEmpresa& pEmpr
         throw Exception("Não foi possível ler o arquivo '" + pArquivo + "'.");
     const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     const std::string texto = Cp1252ParaUtf8(bytes);
-    // Where each code already stands, by the code in capitals: a file of thousands of lines is read without
-    // searching the arrays line by line.
+    // Where each code already stands, by the code case-folded (letter case does not count, accents included): a
+    // file of thousands of lines is read without searching the arrays line by line.
     std::unordered_map<std::string, size_t> indice;
     const auto linha = [&](const std::string& l) {
         if (Trim(l).empty())
@@ -105,7 +106,8 @@ void LerArquivoColetor(const std::string& pArquivo, const TColetorEmpresa& pEmpr
             AnotarCritica(r.Criticas, Trim(l));
             return;
         }
-        const auto [i, novo] = indice.try_emplace(UpperCase(codigo), r.Codigos.size());
+        const auto [i, novo] = indice.try_emplace(QString::fromStdString(codigo).toCaseFolded().toStdString(),
+                                                   r.Codigos.size());
         if (!novo) {
             r.Quantidades[i->second] += qt;
         } else {

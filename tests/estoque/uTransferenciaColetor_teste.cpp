@@ -76,10 +76,10 @@ TEST_F(ColetorDaDemo, ArquivoSomaOsCodigosRepetidosEListaAsLinhasRecusadas)
 {
     TColetorArquivo lido;
     LerArquivoColetor(Arquivo("7891000000106;2\r\nabc12345;1\r\n7891000000106;3\r\n\r\n7891000000106;\r\n"
-                              "ABC12345;4\nCaf\xe9;x\r\n"),
+                              "ABC12345;4\nCaf\xe9;x\r\n\xc7\xc3o01234;1\r\n\xe7\xe3O01234;2\r\n"),
                       TColetorEmpresa{}, lido);
-    EXPECT_EQ(lido.Codigos, (Linhas{"7891000000106", "abc12345"}));
-    EXPECT_EQ(lido.Quantidades, (std::vector<double>{5, 5}));
+    EXPECT_EQ(lido.Codigos, (Linhas{"7891000000106", "abc12345", "ÇÃo01234"}));
+    EXPECT_EQ(lido.Quantidades, (std::vector<double>{5, 5, 3}));
     EXPECT_EQ(lido.Criticas.Texto, "7891000000106; | Café;x");
 
     EXPECT_THROW(LerArquivoColetor(Temporaria() + "/nao-existe.txt", TColetorEmpresa{}, lido), Exception);
