@@ -127,6 +127,7 @@ void LerArquivoColetor(const std::string& pArquivo, const TColetorEmpresa& pEmpr
         linha(texto.substr(ini));
 }
 
+// The lookups run under the import's own wait window: no wait cursor of their own, code after code.
 TColetorProdutos::TColetorProdutos(TIBCConnection& pBanco, const TColetorEmpresa& pEmpresa)
     : m_empresa(pEmpresa), m_barra(pBanco), m_relacionado(pBanco), m_existe(pBanco)
 {
@@ -146,7 +147,7 @@ bool TColetorProdutos::CodigoDeBarrasParaCodigo(std::string& pCodigo)
         c = "0" + core::TextoCopia(c, 1, 11);
     TIBCQuery& q = m_barra;
     const bool achou = core::Sql_Abrir(q, "select first 1 CODPROD, NUMERO from QTDA01 where CODBARRA = :CODIGO",
-                                       {{"CODIGO", TValor(c)}}) &&
+                                       {{"CODIGO", TValor(c)}}, false, true) &&
                        !q.Eof();
     if (achou)
         pCodigo = Trim(q.FieldByName("CODPROD").AsString()) + Trim(q.FieldByName("NUMERO").AsString());
@@ -155,7 +156,7 @@ bool TColetorProdutos::CodigoDeBarrasParaCodigo(std::string& pCodigo)
         return true;
     TIBCQuery& r = m_relacionado;
     const bool relacionado = core::Sql_Abrir(r, "select first 1 CODPROD, CODCLIE from DEVI01 where DEFEITO = :CODIGO",
-                                             {{"CODIGO", TValor(c)}}) &&
+                                             {{"CODIGO", TValor(c)}}, false, true) &&
                              !r.Eof();
     if (relacionado)
         pCodigo = Trim(r.FieldByName("CODPROD").AsString()) + Trim(r.FieldByName("CODCLIE").AsString());
@@ -180,7 +181,7 @@ bool TColetorProdutos::ProdutoGradeExiste(const std::string& pCodProd, const std
         core::Sql_Abrir(q,
                         "select first 1 1 from PROD01 p inner join QTDA01 q on (q.CODPROD = p.CODPROD)\r\n"
                         "where (p.CODPROD = :CODPROD) and (q.NUMERO = :NUMERO) and (p.DTECE in ('A', 'F'))",
-                        {{"CODPROD", TValor(pCodProd)}, {"NUMERO", TValor(pGrade)}}) &&
+                        {{"CODPROD", TValor(pCodProd)}, {"NUMERO", TValor(pGrade)}}, false, true) &&
         !q.Eof();
     q.Close();
     return existe;
