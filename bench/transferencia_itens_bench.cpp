@@ -7,6 +7,7 @@
 #include "EstacaoDeBench.h"
 #include "ProgramaDeBench.h"
 #include "RelatorComRazoes.h"
+#include "TransferenciaDireta.h"
 #include "VendaDireta.h"
 #include "estoque/uFrmTransferenciaDeProdutosItens.h"
 #include "estoque/uFrmTransferenciaDeProdutosRegras.h"
@@ -32,17 +33,8 @@ void Carregar(const std::string& arquivo)
 {
     TIBCConnection c;
     esquema::Banco_Conectar(c, arquivo, {"SYSDBA", ""});
-    for (const char* sql : {
-             "insert into LOJA01 (CODLOJA, DESCLOJA, CNPJ, UF) values ('01', 'CENTRO', '11222333000181', 'SP')",
-             "insert into LOJA01 (CODLOJA, DESCLOJA, CNPJ, UF) values ('02', 'BAIRRO', '11222333000262', 'SP')",
-         })
-        c.ExecSQL(sql);
-    std::string d = "(select 0 x from rdb$database";
-    for (int i = 1; i <= 9; ++i)
-        d += " union all select " + std::to_string(i) + " from rdb$database";
-    d += ")";
-    const std::string n = "(select a.x + 10 * b.x + 100 * e.x i from " + d + " a, " + d + " b, " + d +
-                          " e where a.x + 10 * b.x + 100 * e.x < " + std::to_string(kItens) + ") n";
+    TransferenciaDireta_Lojas(c);
+    const std::string n = TransferenciaDireta_Numeros(kItens);
     const std::string codigo = "'A' || lpad(i, 4, '0')";
     c.ExecSQL("insert into PROD01 (CODPROD, DESCR) select " + codigo + ", 'PRODUTO ' || i from " + n);
     c.ExecSQL("insert into QTDA01 (CODPROD, NUMERO, LOJA1, LOJA2) select " + codigo + ", '001', 1000, 10 from " + n);
@@ -59,29 +51,7 @@ void Carregar(const std::string& arquivo)
     c.Disconnect();
 }
 
-estoque::TTransfItemEntrada Item()
-{
-    estoque::TTransfItemEntrada e;
-    e.Pedido = kPedido;
-    e.Tipo = "3";
-    e.LojaOrigem = "01";
-    e.LojaDestino = "02";
-    e.Data = EncodeDate(2026, 3, 14);
-    e.GravarTipo4 = true;
-    e.BancoCabecalho = "5";
-    e.CodUsr = 5;
-    e.CodProd = "A0250";
-    e.Numero = "001";
-    e.Descricao = "PRODUTO 250";
-    e.Preco = Currency(10);
-    e.Impostos.Cst = "000";
-    e.Impostos.Cfop = "5152";
-    e.Impostos.UfDestino = "SP";
-    e.Impostos.Preco = e.Preco;
-    e.Impostos.AliqIcms = Currency(18);
-    e.Estoque = 1000;
-    return e;
-}
+estoque::TTransfItemEntrada Item() { return TransferenciaDireta_Item(kPedido, "A0250", "PRODUTO 250", 1000); }
 
 void Camada(benchmark::State& st)
 {
@@ -116,17 +86,7 @@ void Direto(benchmark::State& st, const std::string* arquivo)
                                  ") and (CODPROD = " + v(5) + ") and (NUMERO = " + v(3) + ") and (IDLOTE is null)");
         ComandoDireto estoque(status, anexo, tr,
                               "select LOJA2 from QTDA01 where (CODPROD = " + v(5) + ") and (NUMERO = " + v(3) + ")");
-        std::string valores;
-        for (int n : {10, 2, 1, 5, 3, 4, 5})
-            valores += (valores.empty() ? "" : ", ") + v(n);
-        valores += ", null, null, date '2026-03-14'";
-        for (int i = 0; i < 21; ++i)
-            valores += ", " + v(20);
-        ComandoDireto inserir(status, anexo, tr,
-                              "insert into MOVI01 (Pedido, Loja, Tipo, CodProd, Numero, CST, Cfop, PedidoOrigem, CodUsr_EstAut, Dta_Ped, Qtdade, "
-                              "QtdadeSol, Preco, PCusto, Preco_Bruto, Desconto, Custo, VL_BC, VL_BC_ICMS_ST, "
-                              "VL_BC_PIS_COFINS, Aliq_Icms, Aliq_St, Aliq_Ipi, ALIQ_PIS, ALIQ_COFINS, VL_ICMS, "
-                              "VL_ICMS_ST, VL_IPI, VL_PIS, VL_COFINS, Aliq_Outros) values (" + valores + ")");
+        ComandoDireto inserir(status, anexo, tr, TransferenciaDireta_SqlInserir(false));
         double qt = 3;
         for (auto _ : st) {
             qt = qt == 3 ? 5 : 3;

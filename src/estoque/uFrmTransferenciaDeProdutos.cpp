@@ -20,6 +20,10 @@
 #include "estado/LojaParametros.h"
 #include "estoque/uFrmPedi01Conf.h"
 #include "estoque/uFrmPesquisaDePedi01_Tipo3ParaDevolver.h"
+#include "estoque/uRelatPedidoDeTransferencia.h"
+#include "estoque/uTransferenciaColetor.h"
+#include "estoque/uTransferenciaDeProdutosImpressao.h"
+#include "fiscal/bibliotecaImpressoraTexto.h"
 #include "cadastros/ufrmPesquisaDeLojas.h"
 #include "core/bibliotecaDocumentos.h"
 #include "shell/uDmMasterCadGerais.h"
@@ -338,6 +342,8 @@ void TfrmTransferenciaDeProdutos::MontarItens()
     Pnl_MenuItem->Caption("");
     btnSairItem = core::Controle_BotaoMenu(Pnl_MenuItem, "btnSairItem", "&Sair", 1, 2, 60, 42);
     tbItensDigAuto = core::Controle_BotaoMenu(Pnl_MenuItem, "tbItensDigAuto", "Imp.Itens de um Pedido", 70, 2, 150, 42);
+    tbItensDigArqColetor =
+        core::Controle_BotaoMenu(Pnl_MenuItem, "tbItensDigArqColetor", "Imp. arquivo de coletor", 230, 2, 160, 42);
 
     pnlIncluirProdutos = core::Controle_Nomeado<TPanel>(itens, "pnlIncluirProdutos", 0, 46, 900, 150);
     pnlIncluirProdutos->Align(alTop);
@@ -419,6 +425,7 @@ void TfrmTransferenciaDeProdutos::MontarItens()
     };
     btnSairItem->OnClick = [this](TObject* s) { btnSairItemClick(s); };
     tbItensDigAuto->OnClick = [this](TObject* s) { tbItensDigAutoClick(s); };
+    tbItensDigArqColetor->OnClick = [this](TObject* s) { tbItensDigArqColetorClick(s); };
     edCodProd->OnKeyPress = [this](TObject* s, Char& k) { edCodProdKeyPress(s, k); };
     spBuscaProd->OnClick = [this](TObject* s) { spBuscaProdClick(s); };
     edGrade->OnExit = [this](TObject* s) { edGradeExit(s); };
@@ -1963,7 +1970,182 @@ void TfrmTransferenciaDeProdutos::btnExcluirClick(TObject*)
 
 void TfrmTransferenciaDeProdutos::TbImprimirClick(TObject*)
 {
-    core::Msg_EmConstrucao();
+    const std::string pedido = m_regras->Texto("PEDIDO");
+    if (!m_regras->TemDocumento() || pedido.empty()) {
+        core::Msg_InformacaoForm(this, "Você deve primeiro selecionar um pedido !", core::cCaixaPadrao);
+        return;
+    }
+    if (CheckBox1->Checked()) {
+        Imprimetransferencia40col(this);
+        return;
+    }
+    TRelatPedidoDeTransferenciaCabecalho c;
+    c.Pedido = pedido;
+    TField& data = m_regras->QTransferenciaDeProdutos.FieldByName("DATA");
+    c.Data = data.IsNull() ? 0 : data.AsDateTime();
+    c.LojaOrigem = Trim(dbLojaOrigem->Text());
+    c.NomeOrigem = m_regras->Texto("LK_LOJA_ORIGEM");
+    c.LojaDestino = Trim(dbLojaDestino->Text());
+    c.NomeDestino = m_regras->Texto("LK_LOJA_DESTINO");
+    c.Obs = m_regras->Texto("OBS");
+    c.Pontual = dbPontual->Caption();
+    TComponent dono(nullptr);
+    TRelatPedidoDeTransferencia relatorio(&dono);
+    m_grade1->SemGrade([&](TDataSet&) {
+        m_grade2->SemGrade([&](TDataSet& itens) {
+            relatorio.Carregar(c, itens, !shell::Empresa_PerfilEntre({"XW ", "XW."}));
+        });
+    });
+    relatorio.Visualizar();
+}
+
+void TfrmTransferenciaDeProdutos::Imprimetransferencia40col(TForm* pForm)
+{
+    if (shell::vCfg_COPIAS_ORCAMENTO <= 0) {
+        core::Msg_InformacaoForm(this,
+                                 "É necessário configurar \"Nº de cópias do Orçamento\" maior que 0,\n\rConfigure o "
+                                 "Mervan.Config!",
+                                 core::cCaixaPadrao);
+        return;
+    }
+    if (shell::Empresa_Perfil("QOX") && !core::Msg_ConfirmacaoSistema("Deseja imprimir?", true))
+        return;
+    TTransferencia40colDocumento d;
+    d.Pedido = m_regras->Texto("PEDIDO");
+    d.Tipo = TfrmTransferenciaDeProdutos_ModuloToTipo(vModulo);
+    d.LojaOrigem = m_regras->Texto("LOJA");
+    d.NomeOrigem = m_regras->Texto("LK_LOJA_ORIGEM");
+    d.LojaDestino = m_regras->Texto("CONDICAO");
+    d.NomeDestino = m_regras->Texto("LK_LOJA_DESTINO");
+    d.Obs = m_regras->Texto("OBS");
+    d.Pontual = dbPontual->Caption();
+    TTransferencia40col impressao(ConexaoDaTela(), fiscal::NFCePrint_Colunas(pForm, 48),
+                                  !shell::Empresa_PerfilEntre({"XW ", "XW."}));
+    const std::vector<std::string> linhas = impressao.Montar(pForm, shell::vCfg_LOJA, d, shell::vDataHoje, Now());
+    if (Transferencia40col_TemImpressora())
+        fiscal::NFCePrint_ImprimirLista(pForm, shell::vCfg_LOJA, linhas, shell::vCfg_COPIAS_ORCAMENTO);
+}
+
+void TfrmTransferenciaDeProdutos::tbItensDigArqColetorClick(TObject*)
+{
+    std::string arquivo;
+    bool escolhido = false;
+    {
+        // The screen is off while the dialog is up; then on again with the focus where it was.
+        TFocoGuardado foco(this);
+        struct Desabilitada {
+            TForm* f;
+            ~Desabilitada()
+            {
+                f->Enabled(true);
+                // The dialog gone, the screen is the active window again.
+                if (f->Showing())
+                    f->BringToFront();
+            }
+        } desabilitada{this};
+        Enabled(false);
+        escolhido = core::Dlg_AbrirArquivo(this, arquivo, "TXT|*.txt");
+    }
+    if (!escolhido)
+        return;
+    struct Aguarde {
+        ~Aguarde() { core::Aguarde_Exibir(false); }
+    };
+    // The grids are off the list while the items go in, and shown once at the end.
+    const bool concluido = m_grade1->Preencher([&](TDataSet&) {
+        return m_grade2->Preencher([&](TDataSet&) {
+            Aguarde fecha;
+            return ImportarArquivoColetor(arquivo);
+        });
+    });
+    AlinharTotal(DBGrid2);
+    if (concluido)
+        core::Msg_InformacaoForm(this, "Concluído com sucesso!", core::cCaixaPadrao);
+    Focar(edCodProd);
+}
+
+bool TfrmTransferenciaDeProdutos::ImportarArquivoColetor(const std::string& pArquivo)
+{
+    const TColetorEmpresa empresa = Coletor_Empresa();
+    TColetorArquivo lido;
+    core::Aguarde_Mensagem("Lendo o arquivo '" + pArquivo + "' ...");
+    try {
+        LerArquivoColetor(pArquivo, empresa, lido);
+    } catch (const std::exception& e) {
+        core::Aguarde_Exibir(false);
+        core::Msg_ErroForm(this, e.what(), core::cCaixaPadrao);
+        return false;
+    }
+    if (!lido.Criticas.Vazia()) {
+        core::Aguarde_Exibir(false);
+        if (!core::Msg_Confirmacao(this,
+                                   "Foi(ram) encontrado(s) erro(s) durante a leitura do arquivo, \r\ndeseja continuar "
+                                   "assim mesmo?\r\n\r\nCriticas:\r\n" + lido.Criticas.Texto,
+                                   core::TCaixa{400, 220}))
+            return false;
+    }
+
+    TColetorProdutos produtos(ConexaoDaTela(), empresa);
+    TColetorCriticas criticas;
+    const int total = int(lido.Codigos.size());
+    const std::string loja = m_regras->Texto("LOJA");
+    const auto listado = [this](const std::string& pCodProd, const std::string& pGrade) {
+        double soma = 0;
+        TVirtualTable& l = m_regras->cdsMovi01;
+        if (l.Active())
+            for (l.First(); !l.Eof(); l.Next())
+                if (l.FieldByName("CODPROD").AsString() == pCodProd && l.FieldByName("NUMERO").AsString() == pGrade)
+                    soma += l.FieldByName("Qtdade").AsFloat();
+        return soma;
+    };
+    const auto mostrarCriticas = [this, &criticas] {
+        core::Aguarde_Exibir(false);
+        core::Msg_InformacaoForm(this,
+                                 "Foi(ram) encontrado(s) erro(s)  ao gravar a transferência, \r\nVerifique!\r\n\r\n"
+                                 "Criticas:\r\n" + criticas.Texto,
+                                 core::TCaixa{500, 220});
+    };
+    core::Aguarde_Mensagem("Adicionando item na transferência", 0, total - 1);
+    for (int i = 0; i < total; ++i) {
+        const std::string& codigo = lido.Codigos[size_t(i)];
+        const double qt = lido.Quantidades[size_t(i)];
+        std::string codProd, grade;
+        if (!produtos.ObterItemColetor(codigo, codProd, grade)) {
+            AnotarCritica(criticas, Coletor_Entrada(codigo, qt));
+            continue;
+        }
+        // The screen's own lookup, not a simulated Enter: under the barcode-reader box Enter adds the item
+        // itself with the quantity 1, and the file's quantity would then be added on top of it.
+        bool achou = produtos.ProdutoGradeExiste(codProd, grade);
+        if (achou) {
+            Focar(edCodProd);
+            edCodProd->Text(codProd + grade);
+            achou = LocalizarProduto(codProd + grade, loja);
+        }
+        if (!achou) {
+            AnotarCritica(criticas, Coletor_Entrada(codProd + grade, qt));
+        } else {
+            QtdeAcrescimo->Text(core::FormataFloatCasas(0, qt));
+            const std::string g = Trim(edGrade->Text());
+            const bool gradeRecusada = g.empty() || g == "000";
+            const double antes = qt > 999 ? listado(codProd, grade) : 0;
+            btnAdicionarClick(tbItensDigArqColetor);
+            // Refused by the size check or the quantity question: the import stops there, and the codes not
+            // added are listed instead of ending silently.
+            if (gradeRecusada ||
+                (qt > 999 && Trim(edCodProd->Text()).empty() && listado(codProd, grade) == antes)) {
+                for (int j = i; j < total; ++j)
+                    AnotarCritica(criticas, Coletor_Entrada(lido.Codigos[size_t(j)], lido.Quantidades[size_t(j)]));
+                mostrarCriticas();
+                return false;
+            }
+        }
+        core::Aguarde_Mensagem("Adicionando item na transferência [" + codProd + grade + "]", i, total - 1);
+    }
+    LimparControles();
+    if (!criticas.Vazia())
+        mostrarCriticas();
+    return true;
 }
 
 std::string TfrmTransferenciaDeProdutos_ModuloToTipo(shell::TFrmTransferenciaDeProdutos_Modulo pModulo)

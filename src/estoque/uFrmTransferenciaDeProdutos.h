@@ -83,6 +83,11 @@ public:
     void tbItensClick(TObject* Sender);
     void btnSairItemClick(TObject* Sender);
     void tbItensDigAutoClick(TObject* Sender);
+    // The collector file chosen and its items added as if typed; its lists of problems shown.
+    void tbItensDigArqColetorClick(TObject* Sender);
+    // The items of the file through the lookup and the add; false when the user stopped after the reading or an
+    // add was refused by the size check or the quantity question (the codes not added then listed).
+    bool ImportarArquivoColetor(const std::string& pArquivo);
     void edCodProdKeyPress(TObject* Sender, Char& Key);
     void spBuscaProdClick(TObject* Sender);
     void edGradeExit(TObject* Sender);
@@ -119,6 +124,8 @@ public:
     void BtnConferirClick(TObject* Sender);
     void btnImportarPreVendaClick(TObject* Sender);
     void TbImprimirClick(TObject* Sender);
+    // The loaded transfer's text print on the station's receipt printer (nothing without one).
+    void Imprimetransferencia40col(TForm* pForm);
     void TbNFeClick(TObject* Sender);
     void TbNFeImprimirDanfeClick(TObject* Sender);
     void TbNFeCancelaClick(TObject* Sender);
@@ -235,6 +242,7 @@ public:
     TPanel* Pnl_MenuItem;
     TSpeedButton* btnSairItem;
     TSpeedButton* tbItensDigAuto;  // "Imp.Itens de um Pedido"
+    TSpeedButton* tbItensDigArqColetor;  // "Imp. arquivo de coletor"
     TPanel* pnlIncluirProdutos;
     TEdit* edCodProd;
     TSpeedButton* spBuscaProd;

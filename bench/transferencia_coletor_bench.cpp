@@ -1,0 +1,199 @@
+// A collector file of 5,000 lines (2,000 distinct barcodes, each line a quantity of 1) imported into a transfer,
+// confirmation at the destination off: the file read as the import reads it, each code turned into its product and
+// size and checked, and added by the transfer screen's item writer, one transaction per add. A third of the
+// products are lot-free; the others go with their lot in store 01, the destination lot being its twin in store 02.
+// Beside it the same lookups and writes through the bare client interface, prepared once, in one transaction per
+// add. The ratio is printed at the end.
+#include "ComandoDireto.h"
+#include "EstacaoDeBench.h"
+#include "ProgramaDeBench.h"
+#include "RelatorComRazoes.h"
+#include "TransferenciaDireta.h"
+#include "VendaDireta.h"
+#include "estoque/uFrmTransferenciaDeProdutosItens.h"
+#include "estoque/uFrmTransferenciaDeProdutosRegras.h"
+#include "estoque/uTransferenciaColetor.h"
+#include "esquema/Esquema.h"
+#include "plataforma/dados/ibc.h"
+#include "shell/uDMMaster.h"
+#include <benchmark/benchmark.h>
+#include <firebird/Interface.h>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kCodigos = 2000;
+constexpr int kLinhas = 5000;
+// Each side adds to a transfer of its own, so that neither reads through the row versions the other leaves.
+const char* const kPedido = "0126073002";
+const char* const kPedidoDireto = "0126073003";
+// Per add: the barcode, the product check, two deletes, the origin row, the destination's stock, its row.
+constexpr int kComandos = 7;
+
+std::string Barra(int i) { return "789" + std::to_string(1000000000 + i); }
+std::string Codigo(int i)
+{
+    const std::string n = std::to_string(i);
+    return "B" + std::string(4 - n.size(), '0') + n;
+}
+// Every third product is lot-free; the others have lot 10000 + i in store 01 and 20000 + i in store 02.
+bool PorLote(int i) { return i % 3 != 0; }
+std::string LoteOrigem(int i) { return std::to_string(10000 + i); }
+std::string LoteDestino(int i) { return std::to_string(20000 + i); }
+
+void Carregar(const std::string& arquivo)
+{
+    TIBCConnection c;
+    esquema::Banco_Conectar(c, arquivo, {"SYSDBA", ""});
+    TransferenciaDireta_Lojas(c);
+    const std::string n = TransferenciaDireta_Numeros(kCodigos);
+    const std::string codigo = "'B' || lpad(i, 4, '0')";
+    c.ExecSQL("insert into PROD01 (CODPROD, DESCR, DTECE, CONTROLARLOTE) select " + codigo +
+              ", 'PRODUTO ' || i, 'A', iif(mod(i, 3) = 0, 'N', 'S') from " + n);
+    c.ExecSQL("insert into QTDA01 (CODPROD, NUMERO, CODBARRA, LOJA1, LOJA2) select " + codigo +
+              ", '001', '789' || (1000000000 + i), 100000, 10 from " + n);
+    for (const char* loja : {"01", "02"})
+        c.ExecSQL(std::string("insert into QTDA01LOTE (ID, CODPROD, NUMERO, LOJA, NLOTE, DVAL, ESTOQUE) select ") +
+                  (loja[1] == '1' ? "10000" : "20000") + " + i, " + codigo + ", '001', '" + loja +
+                  "', 'L' || i, date '2028-01-31', 100000 from " + n + " where mod(i, 3) <> 0");
+    for (const std::string pedido : {kPedido, kPedidoDireto})
+        c.ExecSQL("insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA, CONDICAO, OPERADOR, BANCO) values ('" + pedido +
+                  "', '3', '2026-03-14', '01', '02', '5', '5')");
+    c.Disconnect();
+}
+
+std::string EscreverArquivo(const char* pasta)
+{
+    const std::string caminho = std::string(pasta) + "/coletor.txt";
+    std::ofstream f(caminho, std::ios::binary);
+    for (int k = 0; k < kLinhas; ++k)
+        f << Barra(k % kCodigos) << ";1\r\n";
+    return caminho;
+}
+
+void Camada(benchmark::State& st, const std::string* arquivo)
+{
+    estoque::TTransferenciaDeProdutosRegras regras(shell::DMMaster->IBServer);
+    regras.CarregarItens(kPedido, "3");
+    estoque::TTransferenciaDeProdutosItens itens(shell::DMMaster->IBServer, regras.cdsMovi01);
+    // The lot screen's answer for the destination: the origin lot's twin.
+    itens.LoteTipo3ToTipo4 = [](const std::string& pId, const std::string&, std::string& pDestino) {
+        pDestino = std::to_string(std::stoi(pId) + 10000);
+        return true;
+    };
+    const estoque::TColetorEmpresa empresa;
+    estoque::TColetorProdutos produtos(shell::DMMaster->IBServer, empresa);
+    for (auto _ : st) {
+        estoque::TColetorArquivo lido;
+        estoque::LerArquivoColetor(*arquivo, empresa, lido);
+        if (int(lido.Codigos.size()) != kCodigos) {
+            st.SkipWithError("file not read");
+            return;
+        }
+        for (size_t i = 0; i < lido.Codigos.size(); ++i) {
+            std::string prod, grade;
+            if (!produtos.ObterItemColetor(lido.Codigos[i], prod, grade) || !produtos.ProdutoGradeExiste(prod, grade)) {
+                st.SkipWithError("code not found");
+                return;
+            }
+            const int n = std::stoi(prod.substr(1));
+            const std::string lote = PorLote(n) ? LoteOrigem(n) : "";
+            try {
+                itens.Adicionar(TransferenciaDireta_Item(kPedido, prod, "PRODUTO", 100000), {{lote, lote.empty() ? "" : "L", 0, 0, lido.Quantidades[i], false}});
+            } catch (const std::exception& x) {
+                st.SkipWithError(x.what());
+                return;
+            }
+        }
+    }
+}
+
+void Direto(benchmark::State& st, const std::string* arquivo)
+{
+    using namespace Firebird;
+    Bench_Direto(st, [&](ThrowStatusWrapper& status, IMaster* mestre) {
+        IAttachment* anexo = Anexar(status, mestre, *arquivo);
+        ITransaction* tr = anexo->startTransaction(&status, sizeof kTpbEscrita, kTpbEscrita);
+        const auto v = TransferenciaDireta_Texto;
+        ComandoDireto barra(status, anexo, tr, "select first 1 CODPROD, NUMERO from QTDA01 where CODBARRA = " + v(20));
+        ComandoDireto existe(status, anexo, tr,
+                             "select first 1 1 from PROD01 p inner join QTDA01 q on (q.CODPROD = p.CODPROD) where "
+                             "(p.CODPROD = " + v(5) + ") and (q.NUMERO = " + v(3) + ") and (p.DTECE in ('A', 'F'))");
+        const std::string chave = "(PEDIDO = " + v(10) + ") and (TIPO = " + v(1) + ") and (CODPROD = " + v(5) +
+                                  ") and (NUMERO = " + v(3) + ")";
+        ComandoDireto apagar(status, anexo, tr, "delete from MOVI01 where " + chave + " and (IDLOTE is null)");
+        ComandoDireto apagarLote(status, anexo, tr,
+                                 "delete from MOVI01 where " + chave + " and (IDLOTE = cast(? as integer))");
+        ComandoDireto estoque(status, anexo, tr,
+                              "select LOJA2 from QTDA01 where (CODPROD = " + v(5) + ") and (NUMERO = " + v(3) + ")");
+        ComandoDireto inserir(status, anexo, tr, TransferenciaDireta_SqlInserir(true));
+        // The quantities of the file: the first half of the codes comes three times, the rest twice.
+        for (auto _ : st) {
+            for (int i = 0; i < kCodigos; ++i) {
+                barra.Textos(status, {Barra(i)});
+                barra.Linhas(status, tr);
+                const std::string prod = Codigo(i), q = i < kLinhas - 2 * kCodigos ? "3" : "2";
+                const std::string bc = q == "3" ? "30" : "20";
+                existe.Textos(status, {prod, "001"});
+                existe.Linhas(status, tr);
+                const bool lote = PorLote(i);
+                const std::string lo = lote ? LoteOrigem(i) : "", ld = lote ? LoteDestino(i) : "";
+                if (lote) {
+                    Executar(status, apagarLote, tr, {kPedidoDireto, "3", prod, "001", lo});
+                    Executar(status, apagarLote, tr, {kPedidoDireto, "4", prod, "001", ld});
+                } else {
+                    Executar(status, apagar, tr, {kPedidoDireto, "3", prod, "001"});
+                    Executar(status, apagar, tr, {kPedidoDireto, "4", prod, "001"});
+                }
+                Executar(status, inserir, tr, {kPedidoDireto, "01", "3", prod, "001", "000", "5152", q, "0", "10", "0",
+                                               "0", "0", "100000", bc, "0", "0", "18", "17", "0", "0", "0", "0", "0",
+                                               "0", "0", "0", "0", lo});
+                estoque.Textos(status, {prod, "001"});
+                estoque.Linhas(status, tr);
+                Executar(status, inserir, tr, {kPedidoDireto, "02", "4", prod, "001", "000", "1152", q, "0", "10", "0",
+                                               "0", "0", "10", bc, "0", "0", "18", "17", "0", "0", "0", "0", "0", "0",
+                                               "0", "0", "0", ld});
+                tr->commit(&status);
+                tr = anexo->startTransaction(&status, sizeof kTpbEscrita, kTpbEscrita);
+            }
+        }
+        for (ComandoDireto* c : {&barra, &existe, &apagar, &apagarLote, &estoque, &inserir})
+            c->Liberar(status);
+        tr->commit(&status);
+        anexo->detach(&status);
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return Bench_Programa(argc, argv, "bench_transferencia_coletor", [](const char* pasta) {
+        static std::string banco, coletor;
+        banco = Bench_BancoCriar(pasta);
+        Carregar(banco);
+        Bench_SemEscritaForcada(banco);
+        coletor = EscreverArquivo(pasta);
+
+        shell::TConfigServer config;
+        Bench_EstacaoLigar(config, pasta);
+        Bench_Modulos modulos;
+
+        // The bare side first, as in the item writer's benchmark: the side that runs second reads through the row
+        // versions the first leaves, and the import takes that cost.
+        benchmark::RegisterBenchmark("Coletor_5000Linhas/Direta", Direto, &banco)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
+        benchmark::RegisterBenchmark("Coletor_5000Linhas/Importar", Camada, &coletor)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
+        RelatorComRazoes relator;
+        benchmark::RunSpecifiedBenchmarks(&relator);
+        std::printf("\nRatio to the bare client interface (same program, same run, same statements):\n");
+        relator.Razao("Coletor_5000Linhas/Importar/iterations:3", "Coletor_5000Linhas/Direta/iterations:3", 2,
+                      kComandos * kCodigos);
+    });
+}
