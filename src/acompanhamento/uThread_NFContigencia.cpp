@@ -416,6 +416,10 @@ void TThread_NFContigencia::Contingencia_Reenviar()
         if (!host.Xml_RecuperaCampos(*acbr))
             continue;
         if (host.vXmlDest.find("<cStat>100</cStat>") == std::string::npos) {
+            // The authority's answer joins the document's history before it is asked about the document again.
+            if (host.Xml_DbNota01Status_PodeAtualizar() &&
+                !Gravar([&](TIBCQuery& q) { return host.Xml_DbNota01Status_AtualizarQ(q, pedido); }))
+                return;
             // A refusal returns no document: the one sent is what the authority is asked about.
             const std::string origem = host.vXmlDest.empty() ? enviado : host.vXmlDest;
             core::TTransacaoEscopo t(*vConnection);
