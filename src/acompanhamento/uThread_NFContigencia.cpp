@@ -1,4 +1,5 @@
 #include "acompanhamento/uThread_NFContigencia.h"
+#include "acompanhamento/uFrmAtualVud.h"
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBComandos.h"
@@ -9,10 +10,7 @@
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
-#include <QCoreApplication>
-#include <QMetaObject>
 #include <cmath>
-#include <mutex>
 
 namespace acompanhamento {
 
@@ -26,13 +24,6 @@ constexpr const char* cTitulo = "NFe/NFCe contingência";
 std::atomic<TDateTime> vProximaExecucaoLimite{0};
 
 TDateTime Agora() { return Relogio::Atual().Agora(); }
-
-// Runs pChamada on the user-interface thread after what is queued there already; nothing without an application.
-void NaTela(std::function<void()> pChamada)
-{
-    if (QCoreApplication* app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, std::move(pChamada), Qt::QueuedConnection);
-}
 
 } // namespace
 
@@ -113,7 +104,7 @@ void TThread_NFContigencia::DistribuicaoChecar()
         return;
     // Shared with the queued call, which may run after the thread is gone.
     auto feito = std::make_shared<std::atomic<bool>>(false);
-    NaTela([checar, feito] {
+    NaTelaPrincipal([checar, feito] {
         try {
             checar();
         } catch (...) {
@@ -128,13 +119,13 @@ void TThread_NFContigencia::DistribuicaoChecar()
 void TThread_NFContigencia::Progresso(bool pHabilita, const std::string& pTitulo, int pProgresso, int pQtMaxRegistro)
 {
     if (const auto progresso = vNFContigencia_Programa.InicializarBarrasdePrograsso)
-        NaTela([=] { progresso(pHabilita, pTitulo, pProgresso, pQtMaxRegistro); });
+        NaTelaPrincipal([=] { progresso(pHabilita, pTitulo, pProgresso, pQtMaxRegistro); });
 }
 
 void TThread_NFContigencia::Log(const std::string& pTexto)
 {
     if (const auto log = vNFContigencia_Programa.AddLog)
-        NaTela([=] { log(pTexto, false); });
+        NaTelaPrincipal([=] { log(pTexto, false); });
 }
 
 bool TThread_NFContigencia::Gravar(const std::function<bool(TIBCQuery&)>& pEscrita)
@@ -148,7 +139,7 @@ bool TThread_NFContigencia::Gravar(const std::function<bool(TIBCQuery&)>& pEscri
 void TThread_NFContigencia::Recursos_Criar()
 {
     vTmpNFe = std::make_unique<nfe::TAcbr_NFe>(nullptr);
-    if (TIBCConnection* escritorio = vNFContigencia_Programa.Conexao) {
+    if (MotorConexao* escritorio = vNFContigencia_Programa.Conexao) {
         if (core::Sql_ConexaoClonar(*escritorio, vConnection) && vConnection) {
             core::Sql_QueryCriar(*vConnection, vTmpQryCons);
             core::Sql_QueryCriar(*vConnection, vTmpQryUpdate);

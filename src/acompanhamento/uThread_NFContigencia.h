@@ -23,7 +23,7 @@ enum TThreadExecult { tPlay, tPause, tExit, tDestroy };
 // What the thread reaches of the program, filled by the main form at its creation. The gate runs on the thread (its
 // arrays are the thread's alone); the other three run on the user-interface thread, queued.
 struct TNFContigenciaPrograma {
-    TIBCConnection* Conexao = nullptr; // the office connection the thread clones
+    MotorConexao* Conexao = nullptr; // the office connection (either stack) the thread clones
     std::function<bool(const std::string& pPedido)> EnvNotaEnvia;
     std::function<void()> NFeDistribuicaoDFe_Checar;
     std::function<void(bool pHabilita, const std::string& pTitulo, int pProgresso, int pQtMaxRegistro)>

@@ -1,4 +1,7 @@
 #include "acompanhamento/uThread_NFContigencia_Util.h"
+#include "acompanhamento/uDmEscritorio.h"
+#include "acompanhamento/uDmMaster.h"
+#include "acompanhamento/uFrmAtualVud.h"
 #include "nfe/uNFeServico.h"
 #include "plataforma/sistema/Relogio.h"
 #include "shell/uConfiguracaoEstacao.h"
@@ -21,10 +24,27 @@ void ProcessandoMarcar(bool pProcessando)
 
 } // namespace
 
-void NFContigencia_Iniciar(TForm*)
+TNFContigenciaPrograma NFContigencia_DoFormulario(TFrmAtualVud& pForm)
+{
+    TNFContigenciaPrograma p;
+    p.Conexao = DmEscritorio ? &DmEscritorio->ConexaoPrincipal : nullptr;
+    p.EnvNotaEnvia = [](const std::string& pPedido) { return !DmMaster || DmMaster->EnvNotaEnvia(pPedido); };
+    TFrmAtualVud* form = &pForm;
+    p.NFeDistribuicaoDFe_Checar = [form] { form->NFeDistribuicaoDFe_Checar(nullptr); };
+    p.InicializarBarrasdePrograsso = [form](bool pHabilita, const std::string& pTitulo, int pProgresso,
+                                            int pQtMaxRegistro) {
+        form->InicializarBarrasdePrograsso(pHabilita, pTitulo, pProgresso, pQtMaxRegistro);
+    };
+    p.AddLog = [form](const std::string& pTextLog, bool pPularLinha) { form->AddLog(pTextLog, pPularLinha); };
+    return p;
+}
+
+void NFContigencia_Iniciar(TForm* pForm)
 {
     if (vThread_NFContigencia || (!shell::vCfg_NFCe && !shell::vLojaMod_UtilizarNFe_Acbr))
         return;
+    if (auto* form = dynamic_cast<TFrmAtualVud*>(pForm))
+        vNFContigencia_Programa = NFContigencia_DoFormulario(*form);
     vThread_NFContigencia = new TThread_NFContigencia();
     ProcessandoMarcar(true);
     vThread_NFContigencia->Resume();

@@ -9,7 +9,13 @@ namespace acompanhamento {
 // The one thread, or null.
 extern TThread_NFContigencia* vThread_NFContigencia;
 
-// When the station issues NFC-e or the store sends NF-e here: the thread made, kept and started.
+class TFrmAtualVud;
+
+// What the thread reaches of the main form, its data modules and the office connection.
+TNFContigenciaPrograma NFContigencia_DoFormulario(TFrmAtualVud& pForm);
+
+// When the station issues NFC-e or the store sends NF-e here: the thread made, kept and started; called with the
+// main form, the thread reaches it (NFContigencia_DoFormulario), else what vNFContigencia_Programa holds.
 void NFContigencia_Iniciar(TForm* pForm);
 // Nothing with an expired or unknown certificate or a thread at work (tPlay); another thread is finished first;
 // then NFContigencia_Iniciar.

@@ -1,5 +1,6 @@
 #include "acompanhamento/uThread_NFContigencia.h"
 #include "acompanhamento/uThread_NFContigencia_Util.h"
+#include "acompanhamento/uDmMaster.h"
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaDBComandos.h"
 #include "fakes/AutoridadeFiscalFalsa.h"
@@ -264,6 +265,37 @@ TEST_F(ReenvioNaThreadDoTeste, EnvioQueFalhaOuRecusadoFicaPendente)
         EXPECT_EQ(Ler("select iif(XMLDEST is null, 0, 1), iif(XML is null, 0, 1) from NOTA01"), "0|1");
         EXPECT_EQ(thread->Thread_NFContigencia_Form->vNF_ContigenciaQtNFCe, 1);
     }
+}
+
+// The main data module's gate: a document the authority keeps refusing goes once per cycle at most, and again only
+// when its wait is over (30 minutes after the first send of the day, then an hour).
+TEST_F(ReenvioNaThreadDoTeste, RecusadaSoVoltaDepoisDaEspera)
+{
+    TDmMaster dm(nullptr);
+    vNFContigencia_Programa.EnvNotaEnvia = [&dm](const std::string& p) { return dm.EnvNotaEnvia(p); };
+    Pendente();
+    autoridade.ResponderConsulta(217);
+    autoridade.ResponderAutorizacao(539);
+    auto envios = [&] {
+        size_t n = 0;
+        for (const auto& p : autoridade.Pedidos())
+            n += p.caminho == AutoridadeFiscalFalsa::cAutorizacao;
+        return n;
+    };
+    const struct { TDateTime depois; size_t envios; } ciclos[] = {
+        {EncodeTime(0, 0, 0, 0), 1},   // the first cycle sends it; its second pass does not
+        {EncodeTime(0, 27, 0, 0), 1},  // under 30 minutes after that send (each cycle waits 90 s too)
+        {EncodeTime(0, 2, 0, 0), 2},
+        {EncodeTime(0, 50, 0, 0), 2},  // the second wait is an hour
+        {EncodeTime(0, 12, 0, 0), 3},
+    };
+    for (const auto& c : ciclos) {
+        SCOPED_TRACE(core::Data_TextoComHora(relogio.Agora() + c.depois));
+        relogio.Avancar(c.depois);
+        thread->Ciclo();
+        EXPECT_EQ(envios(), c.envios);
+    }
+    EXPECT_EQ(Ler("select iif(XMLDEST is null, 0, 1) from NOTA01"), "0");
 }
 
 TEST_F(ReenvioNaThreadDoTeste, CertificadoVencidoPausaSemEnviar)
