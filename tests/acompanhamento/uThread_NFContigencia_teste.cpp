@@ -10,6 +10,7 @@
 #include "plataforma/dfe/NotasDeTeste.h"
 #include "plataforma/sistema/Relogio.h"
 #include "shell/MestreDeTeste.h"
+#include "shell/uDmMasterFireDAC.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uLojaParametros.h"
@@ -371,6 +372,9 @@ protected:
         Reenvio::SetUp();
         relogioThread = std::make_unique<RelogioComTeto>(relogio.Agora());
         Relogio::Definir(relogioThread.get());
+        // The office connection is of the second stack, as the program's office data module holds it.
+        shell::DmMasterFireDAC->ConexaoPrincipal.Connect();
+        vNFContigencia_Programa.Conexao = &shell::DmMasterFireDAC->ConexaoPrincipal;
         vNFContigencia_Programa.NFeDistribuicaoDFe_Checar = [this] { ++checagens; };
         vNFContigencia_Programa.AddLog = [this](const std::string& texto, bool) { log.push_back(texto); };
     }
@@ -485,6 +489,29 @@ TEST_F(ReenvioComThread, ComecoPelaHoraDoDia)
         NFContigencia_Finalizar(nullptr);
         Relogio::Definir(relogioThread.get());
     }
+}
+
+// On its own thread and clone: the pending NFC-e resent and authorised, its progress shown on this thread in order.
+TEST_F(ReenvioComThread, ReenviaNaSuaThreadEMostraOProgressoNaTela)
+{
+    Pendente();
+    autoridade.ResponderConsulta(217);
+    autoridade.ResponderAutorizacao(100);
+    std::vector<std::string> progresso;
+    const std::thread::id tela = std::this_thread::get_id();
+    vNFContigencia_Programa.InicializarBarrasdePrograsso = [&](bool h, const std::string& t, int p, int m) {
+        progresso.push_back((std::this_thread::get_id() == tela ? "" : "fora da tela: ") + std::to_string(h) + " " +
+                            t + " " + std::to_string(p) + "/" + std::to_string(m));
+    };
+    relogioThread->Teto(Agora() + EncodeTime(1, 0, 0, 0));
+    NFContigencia_Iniciar(nullptr);
+    ASSERT_TRUE(Aguardar([&] { return progresso.size() >= 2; }));
+    NFContigencia_Finalizar(nullptr);
+    EXPECT_EQ(Ler("select XMLSTATUS, iif(XMLDEST is null, 0, 1) from NOTA01"), "100 - Autorizado o uso da NF-e|1");
+    ASSERT_GE(progresso.size(), 2u);
+    EXPECT_EQ(progresso[0], "1 NFe/NFCe contingência 1/1");
+    EXPECT_EQ(progresso[1], "0 NFe/NFCe contingência 100/100");
+    EXPECT_EQ(checagens, 1);
 }
 
 // The thread waits for the download gate it queued; the stop serves it and the thread ends.
