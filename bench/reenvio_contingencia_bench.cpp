@@ -16,7 +16,9 @@
 #include "RelatorComRazoes.h"
 #include "acompanhamento/uThread_NFContigencia.h"
 #include "core/bibliotecaDB.h"
+#include "core/bibliotecaDBComandos.h"
 #include "fakes/AutoridadeFiscalFalsa.h"
+#include "nfe/uFBibliotecaACBrNFe.h"
 #include "nfe/uNFeServico.h"
 #include "plataforma/dfe/NotasDeTeste.h"
 #include "plataforma/sistema/Relogio.h"
@@ -191,33 +193,7 @@ std::string ConsultarDireto(const EnvioDireto& e, const std::string& chave)
         "soap-envelope\"><soap12:Body><nfeDadosMsg xmlns=\"" + ns + "\"><consSitNFe xmlns=\"http://"
         "www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><tpAmb>2</tpAmb><xServ>CONSULTAR</xServ><chNFe>" + chave +
         "</chNFe></consSitNFe></nfeDadosMsg></soap12:Body></soap12:Envelope>";
-    std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
-    CURL* h = curl.get();
-    std::string resposta;
-    curl_blob blob{const_cast<char*>(e.pfx.data()), e.pfx.size(), CURL_BLOB_COPY};
-    curl_slist* cabecalhos = curl_slist_append(
-        nullptr, ("Content-Type: application/soap+xml; charset=utf-8; action=\"" + ns + "/nfeConsultaNF\"").c_str());
-    cabecalhos = curl_slist_append(cabecalhos, "Expect:");
-    curl_easy_setopt(h, CURLOPT_URL, e.url.c_str());
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, 30000L);
-    curl_easy_setopt(h, CURLOPT_CAINFO, e.ca.c_str());
-    curl_easy_setopt(h, CURLOPT_SSLCERTTYPE, "P12");
-    curl_easy_setopt(h, CURLOPT_SSLCERT_BLOB, &blob);
-    curl_easy_setopt(h, CURLOPT_KEYPASSWD, e.senha.c_str());
-    curl_easy_setopt(h, CURLOPT_POST, 1L);
-    curl_easy_setopt(h, CURLOPT_POSTFIELDS, corpo.data());
-    curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(corpo.size()));
-    curl_easy_setopt(h, CURLOPT_HTTPHEADER, cabecalhos);
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, EnvioDireto_Receber);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &resposta);
-    const CURLcode rc = curl_easy_perform(h);
-    curl_slist_free_all(cabecalhos);
-    long status = 0;
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
-    if (rc != CURLE_OK || status != 200)
-        throw std::runtime_error(std::string("the bare query failed: ") + curl_easy_strerror(rc));
-    return resposta;
+    return PostarDireto(e, ns + "/nfeConsultaNF", corpo);
 }
 
 std::string Entre(const std::string& texto, const std::string& abre, const std::string& fecha)
