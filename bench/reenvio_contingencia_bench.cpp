@@ -405,7 +405,8 @@ int main(int argc, char** argv)
         RelatorComRazoes relator;
         benchmark::RunSpecifiedBenchmarks(&relator);
         std::printf("\nRatio to the bare client interface, signature library and HTTP client (same program, same run):\n");
-        relator.Razao("ReenvioContingencia1000/Passagem", "ReenvioContingencia1000/Direta", 1.5,
+        relator.Razao("ReenvioContingencia1000/Passagem/iterations:1/repeats:2",
+                      "ReenvioContingencia1000/Direta/iterations:1/repeats:2", 1.5,
                       kNotas * kComandosPorNota + 1);
         xmlSecKeyDestroy(c.chave);
         Relogio::Definir(nullptr);

@@ -164,7 +164,11 @@ void TThread_NFContigencia::Recursos_Liberar()
     vTmpQryCons.reset();
     vTmpQryUpdate.reset();
     if (vConnection) {
-        core::Sql_ConexaoFechar(*vConnection);
+        try {
+            core::Sql_ConexaoFechar(*vConnection);
+        } catch (const std::exception&) {
+            // a link already gone has nothing left to close
+        }
         vConnection.reset();
     }
     vThreadExecult = tDestroy;
@@ -172,7 +176,12 @@ void TThread_NFContigencia::Recursos_Liberar()
 
 void TThread_NFContigencia::Execute()
 {
-    Recursos_Criar();
+    // Without its clone (the database out of reach) the thread still cycles and ends when asked; nothing resends.
+    try {
+        Recursos_Criar();
+    } catch (const std::exception& e) {
+        Log(cTitulo + std::string(": ") + e.what());
+    }
     // A next start from before midnight is not waited for after it.
     const TDateTime inicio = Agora();
     if (vProximaExecucao.load() >= EncodeTime(23, 30, 0, 0) && core::Data_SoHora(inicio) <= EncodeTime(1, 0, 0, 0))
@@ -255,6 +264,8 @@ bool TThread_NFContigencia::Nota01_GravarAutorizada(const std::string& pPedido, 
 
 void TThread_NFContigencia::Contingencia_Reenviar()
 {
+    if (!vConnection || !vTmpQryCons || !vTmpQryUpdate)
+        return;
     nfe::TNFeServico& host = *Thread_NFContigencia_Form;
     TIBCQuery& lista = *vTmpQryCons;
     nfe::TACBrNFe*& acbr = vTmpNFe->fACBrNFe;

@@ -514,6 +514,22 @@ TEST_F(ReenvioComThread, ReenviaNaSuaThreadEMostraOProgressoNaTela)
     EXPECT_EQ(checagens, 1);
 }
 
+// A database out of reach: the clone's failure goes to the log, the thread keeps cycling and ends when asked.
+TEST_F(ReenvioComThread, SemBancoRegistraEContinua)
+{
+    TIBCConnection fora;
+    fora.Database(Temporaria() + "/nao-existe/MERVAN.GDB");
+    fora.Username("SYSDBA");
+    vNFContigencia_Programa.Conexao = &fora;
+    relogioThread->Teto(Agora() + EncodeTime(0, 1, 0, 0));
+    NFContigencia_Iniciar(nullptr);
+    ASSERT_TRUE(Aguardar([&] { return !log.empty() && checagens == 1; }));
+    EXPECT_EQ(log[0].rfind("NFe/NFCe contingência: ", 0), 0u) << log[0];
+    NFContigencia_Parar(nullptr);
+    EXPECT_EQ(vThread_NFContigencia, nullptr);
+    EXPECT_TRUE(autoridade.Pedidos().empty());
+}
+
 // The thread waits for the download gate it queued; the stop serves it and the thread ends.
 TEST_F(ReenvioComThread, FinalizarAtendeAChamadaQueAThreadEspera)
 {
