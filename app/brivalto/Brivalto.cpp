@@ -1,20 +1,25 @@
 // Brivalto - document follow-up program in the notification area.
+#include "acompanhamento/bibliotecaSimples.h"
+#include "acompanhamento/uDmEscritorio.h"
+#include "acompanhamento/uFrmAtualVud.h"
+#include "acompanhamento/uFrmSenhaN.h"
 #include "core/bibliotecaArquivoTexto.h"
 #include "core/bibliotecaAtualizarPrograma.h"
+#include "core/bibliotecaDisco.h"
 #include "core/bibliotecaMensagens.h"
+#include "farmacia/uDmEPharmaWeb.h"
 #include "fechamento/uFecharVendaDocumentoDevido.h"
 #include "nfe/uFBibliotecaACBrNFe.h"
 #include "nfe/uNFContigencia.h"
 #include "nfe/uNFContigenciaVigia.h"
 #include "plataforma/dados/sinais.h"
+#include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/Sinais.h"
 #include "plataforma/vcl/vcl.h"
 #include "plataforma/windows/InstanciaUnica.h"
 #include "plataforma/windows/Pastas.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
-#include "shell/uLojaParametros.h"
-#include "shell/uParametros.h"
 #include "vendas/uFrmVendasCancelamento.h"
 #include <QApplication>
 #include <QTimer>
@@ -24,8 +29,10 @@
 
 namespace {
 
-// No message dialog here: every box of the shared units becomes a line of the program's log.
-void EscreverNoLog(const std::string& tipo, const std::string& texto)
+using namespace acompanhamento;
+
+// The program's message file, beside its log memo: what the memo shows is also kept on disk.
+void EscreverNoArquivo(const std::string& tipo, const std::string& texto)
 {
     const std::string log = "C:\\Mervan\\Log\\BrivaltoMensagens.txt";
     try {
@@ -49,62 +56,68 @@ int main(int argc, char** argv)
     Application->Initialize();
     // One copy per work root: the sales program's hooks read this lock to know it runs.
     TInstanciaUnica instancia(nfe::cAcompanhamentoPrograma);
-    if (!instancia.Adquirir())
+    if (!instancia.Adquirir()) {
+        if (instancia.Recusa() == TInstanciaUnica::TRecusa::OutraCopia)
+            Msg_InformacaoSimples(cMsgOutraCopia);
         return 0;
-    core::Mensagens_DestinoLog(EscreverNoLog);
+    }
+    // No message dialog here: every box of the shared units becomes a line of the log memo and of the file.
+    const TEscritorDoLog noLog = Acompanhamento_DefinirModos(EscreverNoArquivo);
     // The NF-e layer writes its messages to the same log and runs as this program's.
     nfe::vNFe_Brivalto = true;
-    nfe::NFeMensagens_Definir(nfe::NFeMensagens_Log(EscreverNoLog));
+    nfe::NFeMensagens_Definir(nfe::NFeMensagens_Log(noLog));
     // A document its resend finds cancelled at the authority cancels its sale here too, as in the sales program.
     nfe::vNFeCancelamentoCompletar = &vendas::Cancelamento_CompletarDaAutoridade;
     core::Atualizacao_DefinirPrograma(core::TProgramaAtualizacao::Brivalto);
-    Application->Title("Brivalto");
-    TForm* principal = nullptr;
-    Application->CreateForm(principal);
-    principal->Caption("Brivalto");
-    // Its own NF-e service host, kept to the end.
-    Application->CreateForm(nfe::FBibliotecaACBrNFe);
-    // The station's database and its store: what the resend works on.
-    if (!shell::LerConfiguracaoEstacaoAcompanhamento())
-        return 1;
-    Application->CreateForm(shell::DMMaster);
+    Application->Title(cTituloPrograma);
+    Application->CreateForm(farmacia::DmEPharmaWeb);
     try {
-        shell::DMMaster->IBServer.Connect();
-    } catch (const std::exception& e) {
-        EscreverNoLog("Erro", e.what());
+        Application->CreateForm(FrmAtualVud);
+    } catch (const EAbort&) {
+        // the station configuration is missing: said, and the program ends
         return 1;
     }
-    shell::Loja01_ParametrosCarregar(nullptr, shell::DMMaster->IBServer, shell::vCfg_LOJA);
-    shell::Param01Modulo_Carregar(shell::DMMaster->IBServer, false);
-    // Documents left pending (issued off line, or sent without an answer) are resent 10 s after the start and
-    // then every ten minutes, each pass on the event loop.
-    QTimer reenvio;
-    QObject::connect(&reenvio, &QTimer::timeout, [&reenvio] {
-        reenvio.setInterval(600000);
-        // Sales saved without their document (a till stopped on its road ten minutes ago or more) get it first;
-        // those that cannot reach the authority then wait with the others.
-        fechamento::DocumentoDevido_EmitirTodos(nullptr, shell::vCfg_LOJA, shell::vCfg_Caixa_Num, 10);
-        nfe::Thread_Nf_ContigenciaEnviar(shell::vCfg_LOJA);
-    });
-    reenvio.start(10000);
-    // Between the cycle's passes, every 30 s: a document that went pending, or all of them once the authority
-    // answers again, is resent at once rather than up to ten minutes later.
-    nfe::TNFContigenciaVigia vigia;
-    QTimer vigiar;
-    QObject::connect(&vigiar, &QTimer::timeout, [&vigia] {
-        nfe::TFBibliotecaACBrNFe* host = nfe::FBibliotecaACBrNFe;
-        if (!host || host->vNF_Processando || host->vThread_NF_Processando)
-            return;
-        TIBCQuery lista(shell::DMMaster->IBServer);
-        const std::set<std::string> pendentes = nfe::NFContigencia_Pendentes(*host, lista);
-        if (vigia.PassarAgora(pendentes,
-                              [host] { return nfe::NFContigencia_AutoridadeResponde(*host, shell::vCfg_LOJA); }))
+    // Hidden at the start; the creation shows it itself when the start-up stopped at the connection.
+    Application->ShowMainForm(false);
+    Application->CreateForm(nfe::FBibliotecaACBrNFe);
+    Application->CreateForm(FrmSenhaN);
+    Application->CreateForm(core::frmBibliotecaDisco);
+    if (FrmAtualVud->vIniciado) {
+        // Documents left pending (issued off line, or sent without an answer) are resent 10 s after the start
+        // and then every ten minutes, each pass on the event loop.
+        auto* reenvio = new QTimer(&qt);
+        QObject::connect(reenvio, &QTimer::timeout, [reenvio] {
+            reenvio->setInterval(600000);
+            // Sales saved without their document (a till stopped on its road ten minutes ago or more) get it
+            // first; those that cannot reach the authority then wait with the others.
+            fechamento::DocumentoDevido_EmitirTodos(nullptr, shell::vCfg_LOJA, shell::vCfg_Caixa_Num, 10);
             nfe::Thread_Nf_ContigenciaEnviar(shell::vCfg_LOJA);
-    });
-    vigiar.start(30000);
-    // SIGTERM and SIGINT close the program as its own exit does.
+        });
+        reenvio->start(10000);
+        // Between the cycle's passes, every 30 s: a document that went pending, or all of them once the
+        // authority answers again, is resent at once rather than up to ten minutes later.
+        auto* vigia = new nfe::TNFContigenciaVigia();
+        auto* vigiar = new QTimer(&qt);
+        QObject::connect(vigiar, &QTimer::timeout, [vigia] {
+            nfe::TFBibliotecaACBrNFe* host = nfe::FBibliotecaACBrNFe;
+            if (!host || host->vNF_Processando || host->vThread_NF_Processando || !shell::DMMaster)
+                return;
+            TIBCQuery lista(shell::DMMaster->IBServer);
+            const std::set<std::string> pendentes = nfe::NFContigencia_Pendentes(*host, lista);
+            if (vigia->PassarAgora(pendentes,
+                                   [host] { return nfe::NFContigencia_AutoridadeResponde(*host, shell::vCfg_LOJA); }))
+                nfe::Thread_Nf_ContigenciaEnviar(shell::vCfg_LOJA);
+        });
+        vigiar->start(30000);
+    }
+    // SIGTERM and SIGINT end the session: the work stopped, no exit password asked.
     Motor_SinaisAoPrograma();
-    Sinais_FimPedido([principal](int) { principal->Close(); });
+    Sinais_FimPedido([](int) {
+        if (FrmAtualVud)
+            FrmAtualVud->EncerrarSessao();
+        else
+            Application->Terminate();
+    });
     Application->Run();
     core::Atualizacao_AguardarSegundoPlano();
     return 0;

@@ -1,5 +1,6 @@
 // bibliotecaSimples.cpp
 #include "acompanhamento/bibliotecaSimples.h"
+#include "core/biblioteca.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Dialogs.h"
@@ -27,7 +28,7 @@ auto NoForm(TForm* pForm, F&& f) -> decltype(f())
             if (!form)
                 return;
             form->Enabled(true);
-            if (form->Visible())
+            if (form->CanFocus())
                 form->SetFocus();
         }
     } volta{pForm};
@@ -116,13 +117,9 @@ TDateTime Data_SemHora(TDateTime pDataHora)
     return EncodeDate(p.ano, p.mes, p.dia);
 }
 
-std::string Pedido_ChaveAnoHoje() { return std::to_string(DecodeDate(Data_Hoje()).ano % 10); }
+std::string Pedido_ChaveAnoHoje() { return core::Pedido_ChaveAnoDe(Data_Hoje()); }
 
-std::string Pedido_ChaveDiaDoAnoHoje()
-{
-    const TDataPartes p = DecodeDate(Data_Hoje());
-    return std::to_string(int(EncodeDate(p.ano, p.mes, p.dia) - EncodeDate(p.ano, 1, 1)) + 1);
-}
+std::string Pedido_ChaveDiaDoAnoHoje() { return core::Pedido_ChaveDiaDoAnoDe(Data_Hoje()); }
 
 std::string Texto_ZerosEsquerda(const std::string& pTexto, int pTamanho)
 {

@@ -24,6 +24,9 @@ struct TConfigReceberArquivos {
     bool Gravar(const std::string& pArquivo = cArquivoConfiguracao) const;
 };
 
+// Whether the text goes into the file and comes back the same: one line, every character in the file's code
+// page (Windows-1252).
+bool Config_TextoGravavel(const std::string& pTexto);
 // The interval as "hh:mm:ss".
 std::string Intervalo_Texto(TDateTime pIntervalo);
 

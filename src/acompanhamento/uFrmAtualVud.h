@@ -21,7 +21,7 @@
 #include <functional>
 #include <string>
 
-class QSystemTrayIcon;
+class TIconeBandeja;
 
 namespace acompanhamento {
 
@@ -31,8 +31,18 @@ inline constexpr const char* cMsgSemConfiguracao =
     "Erro de inicialização do Banco de Dados. Execute o Mervan Config";
 inline constexpr const char* cDicaBandeja = "Brivalto NFe/NFCe";
 inline constexpr const char* cMsgTabelaEPharma = "Tabela de preços foi gerada para ePharma";
+inline constexpr const char* cMsgPastaInvalida =
+    "O campo Pasta dos arquivos tem caracteres que não podem ser gravados!";
+inline constexpr const char* cMsgConfigNaoGravada = "Não foi possível gravar o arquivo de configuração!";
 inline constexpr int cIntervaloEPharma = 1800000;
 inline constexpr int cIntervaloTimerEnviar = 1000;
+
+// The shared units as this program runs them, set once at its start: their boxes become lines of the log memo
+// (and of pArquivo, the program's message file), failing statements go to Memo2, the day is the computer's and
+// the second stack's main connection is the office connection. Answers the log writer it set, for the units that
+// take one of their own.
+using TEscritorDoLog = std::function<void(const std::string& tipo, const std::string& texto)>;
+TEscritorDoLog Acompanhamento_DefinirModos(TEscritorDoLog pArquivo);
 
 // Runs the call on the user-interface thread: at once when already there, else queued in order and returned
 // from at once. Calls queued after the main loop ended are dropped.
@@ -114,12 +124,14 @@ public:
     void IconTrayCreate();
     void IconTrayDestroy();
 
+    // The start-up after the station configuration: data modules, timers, settings, store, hidden.
+    void Iniciar();
     // A session end (SIGTERM, SIGINT): the thread stopped, the form closed without the exit dialog.
     void EncerrarSessao();
 
 private:
     bool m_sessaoEncerrando = false;
-    QSystemTrayIcon* m_bandeja = nullptr;
+    TIconeBandeja* m_bandeja = nullptr;
 };
 
 extern TFrmAtualVud* FrmAtualVud;

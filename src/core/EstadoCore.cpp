@@ -32,6 +32,7 @@ ESTADO_REGISTRAR("core: SQL", Sql_UltimoErro, Sql_ErroAutoRestaurar, Sql_ErroMen
 
 ESTADO_REGISTRAR("core: comandos", Sql_Campos, Sql_Valores, Sql_CamposValores, Sql_Condicoes);
 
+ESTADO_REGISTRAR("core: modos do acompanhamento", vSemDataDeTrabalho, Sql_ErroNoPrograma);
 ESTADO_REGISTRAR("core: ganchos", Db_ConexaoPrincipal, SqlFD_Principal, Pedido_SpGeraPedido, Acesso_Param01ModuloTabela,
     Cad_Foto_Consulta, ErroTraduz_TelefoneSuporte, Relatorio_ControladorDaPrevia, ImpTexto_Porta, ImpTexto_Pagina,
     GanchoMensagens);

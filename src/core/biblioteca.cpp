@@ -65,11 +65,18 @@ int DiaDoAno(TDateTime dia)
 
 // ---- order number
 
-std::string Pedido_ChaveAno() { return DigitoDoAno(estado::sessao.vDataHoje); }
+bool vSemDataDeTrabalho = false;
+
+TDateTime Data_DeTrabalho() { return vSemDataDeTrabalho ? Date() : estado::sessao.vDataHoje; }
+
+std::string Pedido_ChaveAnoDe(TDateTime dia) { return DigitoDoAno(dia); }
+std::string Pedido_ChaveDiaDoAnoDe(TDateTime dia) { return std::to_string(DiaDoAno(dia)); }
+
+std::string Pedido_ChaveAno() { return DigitoDoAno(Data_DeTrabalho()); }
 
 std::string Pedido_ChaveDiaDoAno()
 {
-    return std::to_string(DiaDoAno(estado::sessao.vDataHoje));
+    return std::to_string(DiaDoAno(Data_DeTrabalho()));
 }
 
 std::string Pedido_ChaveDoDia(const std::string& loja, TDateTime dia)
@@ -79,7 +86,7 @@ std::string Pedido_ChaveDoDia(const std::string& loja, TDateTime dia)
 
 std::string Pedido_ChaveDoDia()
 {
-    return Pedido_ChaveDoDia(estado::estacao.vCfg_LOJA, estado::sessao.vDataHoje);
+    return Pedido_ChaveDoDia(estado::estacao.vCfg_LOJA, Data_DeTrabalho());
 }
 
 namespace {

@@ -37,6 +37,14 @@ extern std::string vSqlCadFoto;
 std::string Pedido_ChaveAno();
 // Day of the year of vDataHoje, 1 January = 1, without leading zeros.
 std::string Pedido_ChaveDiaDoAno();
+// The same two keys of a given day.
+std::string Pedido_ChaveAnoDe(TDateTime dia);
+std::string Pedido_ChaveDiaDoAnoDe(TDateTime dia);
+// A program without login has no working date (the follow-up program sets this at its start): the day's
+// order keys and reads then take the computer's date.
+extern bool vSemDataDeTrabalho;
+// The working date vDataHoje, or the computer's date under vSemDataDeTrabalho.
+TDateTime Data_DeTrabalho();
 // Store code + year digit + day of the year in three digits ("16036": store 1, 5 February 2026).
 std::string Pedido_ChaveDoDia();
 // The same for a given store and day.

@@ -992,7 +992,11 @@ void Sql_LogErroPilha(const std::string& pilha, const std::string& erro, const s
         }
     }
     ArquivoTexto_Salvar(arquivo, texto, true);
+    if (Sql_ErroNoPrograma)
+        Sql_ErroNoPrograma(texto);
 }
+
+std::function<void(const std::string& texto)> Sql_ErroNoPrograma;
 
 void Sql_LogErro(const std::string& erro, const std::string& sql, std::string& arquivo)
 {

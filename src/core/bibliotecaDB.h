@@ -81,6 +81,9 @@ void Sql_ErroModoSilencioso();
 // Writes one SQL error log file "C:\Mervan\Log\YYYY-MM\YYYY-MM-DD_HHMMSS_SQL.LOG" (a second one in the same
 // second gets "_2" after the time, and so on) and gives its name. Secret values never reach the file.
 void Sql_LogErro(const std::string& erro, const std::string& sql, std::string& arquivo);
+// Where a program also shows the failing statements (the follow-up program's second memo): each text written to
+// the SQL error log, secrets hidden as there; unset, only the log.
+extern std::function<void(const std::string& texto)> Sql_ErroNoPrograma;
 // The same for any database stack ("IbDac", "FireDAC"), with the statement's parameter values and texts
 // that must not appear (the connection password).
 void Sql_LogErroPilha(const std::string& pilha, const std::string& erro, const std::string& sql,

@@ -1,5 +1,6 @@
 // uDmEPharmaWeb.cpp
 #include "farmacia/uDmEPharmaWeb.h"
+#include "core/biblioteca.h"
 #include "core/bibliotecaArquivos.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaData.h"
@@ -393,14 +394,16 @@ bool TDmEPharmaWeb::TabelaDePrecos_Gerar(TForm* pChamadoPeloForm, bool pGravarTa
                                  core::cCaixaPadrao);
         return false;
     }
-    if (!shell::DmMasterFireDAC)
+    // The second stack's main connection: the sales program's, or the follow-up program's office connection.
+    TFDConnection* conexao = core::SqlFD_Principal ? core::SqlFD_Principal() : nullptr;
+    if (!conexao)
         return false;
     std::string texto, falha;
     {
-        core::TSqlFDQueryLocal q(shell::DmMasterFireDAC->ConexaoPrincipal);
+        core::TSqlFDQueryLocal q(*conexao);
         TPinturaSuspensa pintura(pChamadoPeloForm);
         if (!core::SqlFD_Abrir(*q, EPharma_TabelaSql(),
-                               {{"Dia", TValor::Data(core::Data_SoData(shell::vDataHoje))}}, true))
+                               {{"Dia", TValor::Data(core::Data_SoData(core::Data_DeTrabalho()))}}, true))
             return false;
         EPharma_TabelaMontar(*q, texto);
         q->Close();

@@ -50,8 +50,8 @@ dia_fim_autoridade_parar() {
 
 # ---- Brivalto, the follow-up program, started by the walk beside the till
 dia_fim_brivalto_iniciar() {
-  # the screen probe is the till's: Brivalto writes none
-  env -u MERVAN_SONDA_TELA "$build/app/brivalto/Brivalto" >"$pasta/brivalto.log" 2>&1 &
+  # the till's screen probe stays the till's: Brivalto writes one of its own
+  env MERVAN_SONDA_TELA="$pasta/sonda-brivalto" "$build/app/brivalto/Brivalto" >"$pasta/brivalto.log" 2>&1 &
   dia_brivalto_pid=$!
   dia_fim_pids+=("$dia_brivalto_pid")
 }
@@ -551,5 +551,171 @@ if declare -F dia_banco >/dev/null && ! declare -F dia_banco_sem_estoque >/dev/n
     # Brivalto beside the till for the whole day, started before it as make run does: it takes the off-line
     # document of sale 3 up by itself.
     [ "${DIA_NFCE:-true}" = true ] && dia_fim_brivalto_iniciar
+  }
+fi
+
+# ---- Brivalto's own screens, once the day is checked: its window found minimised beside the till, its settings
+# page typed into and left with "&Cancelar", then "&Sair": the exit password shown as "#" and cut at 20, a wrong
+# one refused, "Cancelar" keeps it running, the right one ends it with 0.
+# (the probe of the copy being driven: bri_arquivo)
+bri_arquivo=""
+bri_sonda() { grep -m1 "^$1=" "${bri_arquivo:-$pasta/sonda-brivalto}" 2>/dev/null | cut -d= -f2-; }
+bri_sonda_todas() { grep "^$1=" "${bri_arquivo:-$pasta/sonda-brivalto}" 2>/dev/null | cut -d= -f2-; }
+bri_sonda_nova() {
+  local antes vez f=${bri_arquivo:-$pasta/sonda-brivalto}
+  for vez in 1 2; do
+    antes=$(stat -c %i "$f" 2>/dev/null || true)
+    for _ in $(seq 30); do
+      sleep 0.05
+      [ "$(stat -c %i "$f" 2>/dev/null || true)" != "$antes" ] && break
+    done
+  done
+}
+# The end of a process of this shell within the seconds; its exit code in bri_rc (empty when it still runs).
+bri_esperar_fim() { # pid seconds
+  local fim=$((SECONDS + $2))
+  bri_rc=""
+  while [ $SECONDS -lt $fim ]; do
+    if ! kill -0 "$1" 2>/dev/null || [ "$(ps -o stat= -p "$1" 2>/dev/null | cut -c1)" = Z ]; then
+      wait "$1"
+      bri_rc=$?
+      return 0
+    fi
+    sleep 0.2
+  done
+  return 1
+}
+bri_esperar() { # key value seconds
+  local fim=$((SECONDS + $3))
+  while [ $SECONDS -lt $fim ]; do
+    [ "$(bri_sonda "$1")" = "$2" ] && return 0
+    sleep 0.2
+  done
+  falhar "Brivalto shows $1=\"$(bri_sonda "$1")\", not \"$2\""
+}
+# A button of Brivalto's window in front, by its caption, clicked as a user does.
+bri_clicar() { # caption
+  local linha x y l a
+  bri_sonda_nova
+  linha=$(bri_sonda_todas botao | awk -F, -v t="$1" '$5 == t { print; exit }')
+  [ -n "$linha" ] || falhar "no button \"$1\" on Brivalto's \"$(bri_sonda janela)\": $(bri_sonda_todas botao | tr '\n' ';')"
+  IFS=, read -r x y l a _ <<<"$linha"
+  xdotool mousemove $((x + l / 2)) $((y + a / 2)) click 1
+}
+bri_janela() {
+  xdotool search --all --pid "$dia_brivalto_pid" --name "Atualizador de Dados" 2>/dev/null | head -1
+}
+dia_brivalto() {
+  [ -n "${dia_brivalto_pid:-}" ] || return 0
+  passo "dia: Brivalto: minimizado"
+  kill -0 "$dia_brivalto_pid" 2>/dev/null || falhar "Brivalto ended: $(tail -3 "$pasta/brivalto.log")"
+  local w estado
+  w=$(bri_janela)
+  [ -n "$w" ] || falhar "Brivalto has no window \"Atualizador de Dados\""
+  estado=$(xprop -id "$w" WM_STATE 2>/dev/null | sed -n 's/.*window state: *//p')
+  [ "$estado" = Iconic ] || falhar "Brivalto's window is \"$estado\", not minimised (Iconic)"
+  # no window manager: the window is mapped again as a user restores it
+  xdotool windowmap "$w" 2>/dev/null
+  xdotool windowraise "$w" 2>/dev/null
+  tentar_focar "$w" || falhar "the keyboard does not stay on Brivalto's window"
+  bri_esperar janela "Atualizador de Dados" 10
+  foto "$passo_atual"
+
+  passo "dia: Brivalto: segunda cópia"
+  bri_arquivo="$pasta/sonda-brivalto2"
+  env MERVAN_SONDA_TELA="$bri_arquivo" "$build/app/brivalto/Brivalto" >"$pasta/brivalto2.log" 2>&1 &
+  local pid2=$! w2=""
+  for _ in $(seq 50); do
+    w2=$(xdotool search --all --onlyvisible --pid "$pid2" --name '.*' 2>/dev/null | head -1)
+    [ -n "$w2" ] && break
+    sleep 0.2
+  done
+  [ -n "$w2" ] || { kill "$pid2" 2>/dev/null; falhar "a second copy of Brivalto shows no box: $(tail -3 "$pasta/brivalto2.log")"; }
+  tentar_focar "$w2" || falhar "the keyboard does not reach the second copy's box"
+  bri_esperar modal Mervan 10
+  bri_sonda_todas rotulo | grep -q "Você não pode executar outra cópia do aplicativo" ||
+    falhar "the second copy says \"$(bri_sonda_todas rotulo | tr '\n' ' ')\""
+  foto "$passo_atual"
+  teclas Return
+  bri_esperar_fim "$pid2" 15 || { kill "$pid2" 2>/dev/null; falhar "the second copy of Brivalto does not end after its box"; }
+  [ "$bri_rc" = 0 ] || falhar "the second copy of Brivalto ended with $bri_rc"
+  bri_arquivo=""
+  kill -0 "$dia_brivalto_pid" 2>/dev/null || falhar "a second copy ended the first Brivalto"
+  tentar_focar "$w" || falhar "the keyboard does not come back to Brivalto's window"
+
+  passo "dia: Brivalto: configuração"
+  bri_clicar "Configuração"
+  local pasta_digitada="D:\\Notas Fiscais\\Importação@loja"
+  local campo x y l a
+  for _ in $(seq 25); do
+    bri_sonda_nova
+    campo=$(bri_sonda_todas campo | awk -F, '$1 == "edtConfigReceberArquivos_Path" { print; exit }')
+    [ -n "$campo" ] && break
+  done
+  [ -n "$campo" ] || falhar "the settings page shows no \"Pasta dos arquivos\" field"
+  IFS=, read -r _ x y l a <<<"$campo"
+  xdotool mousemove $((x + 10)) $((y + a / 2)) click 1
+  bri_esperar controle edtConfigReceberArquivos_Path 10
+  teclas ctrl+a BackSpace
+  xdotool type --delay 60 "$pasta_digitada"
+  local fim=$((SECONDS + 10))
+  until [ "$(bri_sonda texto)" = "$pasta_digitada" ] || [ $SECONDS -ge $fim ]; do sleep 0.2; done
+  [ "$(bri_sonda texto)" = "$pasta_digitada" ] ||
+    falhar "typed \"$pasta_digitada\" into \"Pasta dos arquivos\", it holds \"$(bri_sonda texto)\""
+  foto "$passo_atual"
+  bri_clicar "&Cancelar"
+  local linha
+  for _ in $(seq 25); do
+    bri_sonda_nova
+    linha=$(bri_sonda_todas botao | awk -F, '$5 == "&Sair"')
+    [ -n "$linha" ] && break
+  done
+  [ -n "$linha" ] || falhar "\"&Cancelar\" did not bring the log page back"
+  [ ! -f "$pasta/raiz/Brivalto.cfg" ] || ! grep -q "Importa" "$pasta/raiz/Brivalto.cfg" ||
+    falhar "\"&Cancelar\" wrote the typed folder into Brivalto.cfg"
+
+  passo "dia: Brivalto: sair com senha errada"
+  bri_clicar "&Sair"
+  bri_esperar janela "Digite a senha" 10
+  bri_esperar controle edSenha 10
+  xdotool type --delay 40 "abcdefghijklmnopqrstuvwxy"
+  fim=$((SECONDS + 10))
+  until [ "$(bri_sonda texto)" = "####################" ] || [ $SECONDS -ge $fim ]; do sleep 0.2; done
+  [ "$(bri_sonda texto)" = "####################" ] ||
+    falhar "25 letters typed in the exit password show \"$(bri_sonda texto)\", not 20 \"#\""
+  [ "$(bri_sonda mascarado)" = 1 ] || falhar "the exit password field is not masked"
+  foto "$passo_atual"
+  teclas Return
+  bri_esperar modal Mervan 10
+  bri_sonda_todas rotulo | grep -q "Senha digitada não dá direito a encerrar o aplicativo!" ||
+    falhar "a wrong exit password says \"$(bri_sonda_todas rotulo | tr '\n' ' ')\""
+  foto "$passo_atual - recusada"
+  teclas Return
+  bri_esperar janela "Digite a senha" 10
+  bri_esperar controle edSenha 10
+  [ -z "$(bri_sonda texto)" ] || falhar "the refused exit password stays in the field"
+  bri_clicar "Cancelar"
+  sleep 1
+  kill -0 "$dia_brivalto_pid" 2>/dev/null || falhar "\"Cancelar\" of the exit password ended Brivalto"
+
+  passo "dia: Brivalto: sair com a senha"
+  w=$(bri_janela)
+  tentar_focar "$w" || falhar "the keyboard does not come back to Brivalto's window"
+  bri_clicar "&Sair"
+  bri_esperar janela "Digite a senha" 10
+  bri_esperar controle edSenha 10
+  xdotool type --delay 40 "${DIA_SENHA_SAIDA:-admz517}"
+  teclas Return
+  bri_esperar_fim "$dia_brivalto_pid" 20 || falhar "Brivalto did not end with its exit password"
+  dia_brivalto_pid=""
+  [ "$bri_rc" = 0 ] || falhar "Brivalto ended with exit code $bri_rc after its exit password"
+  log "Brivalto ended with 0 after its exit password"
+}
+# The day's check, then Brivalto's screens.
+if declare -F dia_conferir >/dev/null && ! declare -F dia_conferir_sem_brivalto >/dev/null; then
+  eval "$(declare -f dia_conferir | sed '1s/^dia_conferir /dia_conferir_sem_brivalto /')"
+  dia_conferir() {
+    dia_conferir_sem_brivalto
+    dia_brivalto
   }
 fi

@@ -384,6 +384,15 @@ void TDateTimePicker::DateTime(TDateTime d)
 
 TDateTime TDateTimePicker::Date() const { return std::floor(DateTime()); }
 void TDateTimePicker::Date(TDateTime d) { DateTime(std::floor(d) + (DateTime() - Date())); }
+void TDateTimePicker::Time(TDateTime t) { DateTime(Date() + (t - std::floor(t))); }
+
+void TDateTimePicker::Kind(TDateTimeKind k)
+{
+    m_tipo = k;
+    auto* e = static_cast<QDateTimeEdit*>(Widget());
+    e->setCalendarPopup(k == dtkDate);
+    e->setDisplayFormat(k == dtkTime ? "HH:mm:ss" : "dd/MM/yyyy");
+}
 
 namespace {
 

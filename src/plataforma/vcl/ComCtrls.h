@@ -189,7 +189,9 @@ private:
     bool m_dispondo = false;
 };
 
-// A date and time chosen with a calendar drop-down.
+enum TDateTimeKind { dtkDate, dtkTime };
+
+// A date and time chosen with a calendar drop-down; of kind dtkTime, a time of day typed as "HH:mm:ss".
 class TDateTimePicker : public TWinControl {
 public:
     explicit TDateTimePicker(TComponent* AOwner);
@@ -197,7 +199,15 @@ public:
     void DateTime(TDateTime d);
     TDateTime Date() const;
     void Date(TDateTime d);
+    // The time of day alone.
+    TDateTime Time() const { return DateTime() - Date(); }
+    void Time(TDateTime t);
+    TDateTimeKind Kind() const { return m_tipo; }
+    void Kind(TDateTimeKind k);
     TNotifyEvent OnChange;
+
+private:
+    TDateTimeKind m_tipo = dtkDate;
 };
 
 class TListView;

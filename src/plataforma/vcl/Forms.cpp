@@ -762,7 +762,8 @@ void TApplication::Run()
     Preparar();
     if (!m_principal)
         return;
-    m_principal->Show();
+    if (m_mostrarPrincipal)
+        m_principal->Show();
     QEventLoop laco;
     m_laco = &laco;
     while (!m_terminado)

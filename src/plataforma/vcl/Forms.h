@@ -231,8 +231,10 @@ public:
             if (!m_principal)
                 m_principal = ref;
     }
-    // Shows the main form and runs the event loop until Terminate.
+    // Shows the main form (unless told not to) and runs the event loop until Terminate.
     void Run();
+    bool ShowMainForm() const { return m_mostrarPrincipal; }
+    void ShowMainForm(bool v) { m_mostrarPrincipal = v; }
     void ProcessMessages();
     void Terminate();
     bool Terminated() const { return m_terminado; }
@@ -279,6 +281,7 @@ private:
     bool m_terminado = false;
     bool m_fimPedido = false;
     bool m_preparado = false;
+    bool m_mostrarPrincipal = true;
     QEventLoop* m_laco = nullptr;
     QObject* m_bloqueio = nullptr;
     QObject* m_dicas = nullptr;

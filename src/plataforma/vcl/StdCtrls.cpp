@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -553,6 +554,12 @@ void TMemo::ScrollBars(TScrollStyle s)
 }
 
 void TMemo::SelectAll() { static_cast<QPlainTextEdit*>(Widget())->selectAll(); }
+
+void TMemo::RolarLinhas(int pLinhas)
+{
+    QScrollBar* barra = static_cast<QPlainTextEdit*>(Widget())->verticalScrollBar();
+    barra->setValue(barra->value() + pLinhas);
+}
 void TMemo::AplicarCorVcl() { PintarBase(Widget(), Color()); }
 
 // ---------------------------------------------------------------- TComboBox

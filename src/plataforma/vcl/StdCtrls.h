@@ -121,6 +121,8 @@ public:
     void ScrollBars(TScrollStyle s);
     void Clear() { Text(""); }
     void SelectAll();
+    // Scrolls the view by the lines (down for a positive count), as the line-scroll message does.
+    void RolarLinhas(int pLinhas);
     TNotifyEvent OnChange;
 
 protected:

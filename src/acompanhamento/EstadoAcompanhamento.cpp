@@ -1,0 +1,12 @@
+// The follow-up program subsystem's state: its data modules and forms.
+#include "plataforma/sistema/EstadoRegistrado.h"
+#include "acompanhamento/uDmEscritorio.h"
+#include "acompanhamento/uDmMaster.h"
+#include "acompanhamento/uFrmAtualVud.h"
+#include "acompanhamento/uFrmSenhaN.h"
+
+namespace acompanhamento {
+
+ESTADO_REGISTRAR("acompanhamento: residentes", DmEscritorio, DmMaster, FrmAtualVud, FrmMiniProgresso, FrmSenhaN);
+
+} // namespace acompanhamento
