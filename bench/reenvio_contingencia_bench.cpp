@@ -388,8 +388,9 @@ int main(int argc, char** argv)
                 c.notas.push_back(std::move(n));
             }
         }
-        acompanhamento::vNFContigencia_Programa = {};
-        acompanhamento::vNFContigencia_Programa.Conexao = &modulos->dm->IBServer;
+        acompanhamento::TNFContigenciaPrograma programa;
+        programa.Conexao = &modulos->dm->IBServer;
+        acompanhamento::NFContigencia_ProgramaDefinir(programa);
         c.chave = Bench_ChaveDireta(certificado.Bytes(), kSenha);
 
         benchmark::RegisterBenchmark("ReenvioContingencia1000/Passagem", Camada, &c)
@@ -410,7 +411,7 @@ int main(int argc, char** argv)
                       kNotas * kComandosPorNota + 1);
         xmlSecKeyDestroy(c.chave);
         Relogio::Definir(nullptr);
-        acompanhamento::vNFContigencia_Programa = {};
+        acompanhamento::NFContigencia_ProgramaDefinir({});
         nfe::NFeMensagens_Definir(nullptr);
         modulos.reset();
     });

@@ -4,9 +4,12 @@
 #include "acompanhamento/uDmMaster.h"
 #include "acompanhamento/uFrmAtualVud.h"
 #include "acompanhamento/uFrmSenhaN.h"
+#include "acompanhamento/uThread_NFContigencia_Util.h"
 
 namespace acompanhamento {
 
 ESTADO_REGISTRAR("acompanhamento: residentes", DmEscritorio, DmMaster, FrmAtualVud, FrmMiniProgresso, FrmSenhaN);
+// The resend thread of the run (none between tests).
+ESTADO_REGISTRAR("acompanhamento: reenvio", vThread_NFContigencia);
 
 } // namespace acompanhamento

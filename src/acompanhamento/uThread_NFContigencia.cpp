@@ -11,13 +11,15 @@
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include <cmath>
+#include <mutex>
 
 namespace acompanhamento {
 
+namespace {
+
+std::mutex vProgramaTrava;
 TNFContigenciaPrograma vNFContigencia_Programa;
 std::atomic<TDateTime> vProximaExecucao{0};
-
-namespace {
 
 constexpr const char* cTitulo = "NFe/NFCe contingência";
 
@@ -43,6 +45,20 @@ void ProximaExecucao_Calcular(TDateTime pAgora)
 }
 
 TDateTime ProximaExecucao_Limite() { return vProximaExecucaoLimite.load(); }
+
+TDateTime ProximaExecucao() { return vProximaExecucao.load(); }
+
+void NFContigencia_ProgramaDefinir(TNFContigenciaPrograma pPrograma)
+{
+    std::lock_guard<std::mutex> l(vProgramaTrava);
+    vNFContigencia_Programa = std::move(pPrograma);
+}
+
+TNFContigenciaPrograma NFContigencia_Programa()
+{
+    std::lock_guard<std::mutex> l(vProgramaTrava);
+    return vNFContigencia_Programa;
+}
 
 void ProximaExecucao_Definir(TDateTime pAgora)
 {
@@ -99,7 +115,7 @@ bool TThread_NFContigencia::Esperar(int pPassos)
 
 void TThread_NFContigencia::DistribuicaoChecar()
 {
-    const auto checar = vNFContigencia_Programa.NFeDistribuicaoDFe_Checar;
+    const auto checar = NFContigencia_Programa().NFeDistribuicaoDFe_Checar;
     if (!checar)
         return;
     // Shared with the queued call, which may run after the thread is gone.
@@ -118,13 +134,13 @@ void TThread_NFContigencia::DistribuicaoChecar()
 
 void TThread_NFContigencia::Progresso(bool pHabilita, const std::string& pTitulo, int pProgresso, int pQtMaxRegistro)
 {
-    if (const auto progresso = vNFContigencia_Programa.InicializarBarrasdePrograsso)
+    if (const auto progresso = NFContigencia_Programa().InicializarBarrasdePrograsso)
         NaTelaPrincipal([=] { progresso(pHabilita, pTitulo, pProgresso, pQtMaxRegistro); });
 }
 
 void TThread_NFContigencia::Log(const std::string& pTexto)
 {
-    if (const auto log = vNFContigencia_Programa.AddLog)
+    if (const auto log = NFContigencia_Programa().AddLog)
         NaTelaPrincipal([=] { log(pTexto, false); });
 }
 
@@ -139,7 +155,7 @@ bool TThread_NFContigencia::Gravar(const std::function<bool(TIBCQuery&)>& pEscri
 void TThread_NFContigencia::Recursos_Criar()
 {
     vTmpNFe = std::make_unique<nfe::TAcbr_NFe>(nullptr);
-    if (MotorConexao* escritorio = vNFContigencia_Programa.Conexao) {
+    if (MotorConexao* escritorio = NFContigencia_Programa().Conexao) {
         if (core::Sql_ConexaoClonar(*escritorio, vConnection) && vConnection) {
             core::Sql_QueryCriar(*vConnection, vTmpQryCons);
             core::Sql_QueryCriar(*vConnection, vTmpQryUpdate);
@@ -313,7 +329,7 @@ void TThread_NFContigencia::Contingencia_Reenviar()
         const std::string numero = lista.FieldByName("numero").AsString();
         const std::string modelo = Trim(lista.FieldByName("pedidoimp").AsString());
         const std::string xml = lista.FieldByName("xml").AsBytes();
-        const auto EnvNotaEnvia = vNFContigencia_Programa.EnvNotaEnvia;
+        const auto EnvNotaEnvia = NFContigencia_Programa().EnvNotaEnvia;
         if (EnvNotaEnvia && !EnvNotaEnvia(pedido))
             continue;
         const bool nfce = modelo == "65";

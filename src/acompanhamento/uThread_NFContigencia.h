@@ -30,12 +30,15 @@ struct TNFContigenciaPrograma {
         InicializarBarrasdePrograsso;
     std::function<void(const std::string& pTextLog, bool pPularLinha)> AddLog;
 };
-extern TNFContigenciaPrograma vNFContigencia_Programa;
+// Set before a thread starts (by NFContigencia_Iniciar from the main form, or by a test) and read by the thread,
+// each a copy under a lock.
+void NFContigencia_ProgramaDefinir(TNFContigenciaPrograma pPrograma);
+TNFContigenciaPrograma NFContigencia_Programa();
 
-// The time of day a starting thread waits for (now at the program's start, moved on by the thread). A value
-// computed just before midnight may lie past 24:00; the wait for it never outlasts the interval it was computed
-// with.
-extern std::atomic<TDateTime> vProximaExecucao;
+// vProximaExecucao: the time of day a starting thread waits for (now at the program's start, moved on by the
+// thread). A value computed just before midnight may lie past 24:00; the wait for it never outlasts the interval it
+// was computed with.
+TDateTime ProximaExecucao();
 
 // The next start by the time of day of pAgora: 00:00:00 after 23:58, 5 minutes on after 23:30, else 20 minutes.
 void ProximaExecucao_Calcular(TDateTime pAgora);

@@ -44,7 +44,7 @@ void NFContigencia_Iniciar(TForm* pForm)
     if (vThread_NFContigencia || (!shell::vCfg_NFCe && !shell::vLojaMod_UtilizarNFe_Acbr))
         return;
     if (auto* form = dynamic_cast<TFrmAtualVud*>(pForm))
-        vNFContigencia_Programa = NFContigencia_DoFormulario(*form);
+        NFContigencia_ProgramaDefinir(NFContigencia_DoFormulario(*form));
     vThread_NFContigencia = new TThread_NFContigencia();
     ProcessandoMarcar(true);
     vThread_NFContigencia->Resume();

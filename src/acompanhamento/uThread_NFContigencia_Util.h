@@ -15,7 +15,7 @@ class TFrmAtualVud;
 TNFContigenciaPrograma NFContigencia_DoFormulario(TFrmAtualVud& pForm);
 
 // When the station issues NFC-e or the store sends NF-e here: the thread made, kept and started; called with the
-// main form, the thread reaches it (NFContigencia_DoFormulario), else what vNFContigencia_Programa holds.
+// main form, the thread reaches it (NFContigencia_DoFormulario), else what NFContigencia_Programa holds.
 void NFContigencia_Iniciar(TForm* pForm);
 // Nothing with an expired or unknown certificate or a thread at work (tPlay); another thread is finished first;
 // then NFContigencia_Iniciar.

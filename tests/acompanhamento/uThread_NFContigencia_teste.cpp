@@ -64,19 +64,20 @@ protected:
         }));
         host.reset(NovoForm<nfe::TFBibliotecaACBrNFe>(nullptr));
         nfe::FBibliotecaACBrNFe = host.get();
-        vNFContigencia_Programa = {};
-        vNFContigencia_Programa.Conexao = &shell::DMMaster->IBServer;
-        vNFContigencia_Programa.EnvNotaEnvia = [this](const std::string& pedido) {
+        TNFContigenciaPrograma p;
+        p.Conexao = &shell::DMMaster->IBServer;
+        p.EnvNotaEnvia = [this](const std::string& pedido) {
             std::lock_guard<std::mutex> l(trava);
             perguntados.push_back(pedido);
             return !portao || portao(pedido);
         };
+        NFContigencia_ProgramaDefinir(p);
         ProximaExecucao_Definir(relogio.Agora());
     }
     void TearDown() override
     {
         NFContigencia_Finalizar(nullptr);
-        vNFContigencia_Programa = {};
+        NFContigencia_ProgramaDefinir({});
         nfe::vNFe_Brivalto = false;
         nfe::NFeMensagens_Definir(nullptr);
         nfe::FBibliotecaACBrNFe = nullptr;
@@ -127,6 +128,13 @@ protected:
     }
 
     std::string Ler(const std::string& sql) { return mestre->Ler(sql); }
+    // What the thread reaches of the program, changed by f.
+    void Programa(const std::function<void(TNFContigenciaPrograma&)>& f)
+    {
+        TNFContigenciaPrograma p = NFContigencia_Programa();
+        f(p);
+        NFContigencia_ProgramaDefinir(p);
+    }
     std::vector<std::string> Caminhos()
     {
         std::vector<std::string> r;
@@ -273,7 +281,9 @@ TEST_F(ReenvioNaThreadDoTeste, EnvioQueFalhaOuRecusadoFicaPendente)
 TEST_F(ReenvioNaThreadDoTeste, RecusadaSoVoltaDepoisDaEspera)
 {
     TDmMaster dm(nullptr);
-    vNFContigencia_Programa.EnvNotaEnvia = [&dm](const std::string& p) { return dm.EnvNotaEnvia(p); };
+    Programa([&](TNFContigenciaPrograma& p) {
+        p.EnvNotaEnvia = [&dm](const std::string& pedido) { return dm.EnvNotaEnvia(pedido); };
+    });
     Pendente();
     autoridade.ResponderConsulta(217);
     autoridade.ResponderAutorizacao(539);
@@ -323,7 +333,7 @@ TEST(ProximaExecucao_Calcular, PorHoraDoDia)
     for (const auto& c : casos) {
         SCOPED_TRACE(core::Data_TextoComHora(c.agora));
         ProximaExecucao_Calcular(c.agora);
-        EXPECT_NEAR(vProximaExecucao.load(), c.proxima, 1e-9);
+        EXPECT_NEAR(ProximaExecucao(), c.proxima, 1e-9);
         EXPECT_NEAR(ProximaExecucao_Limite(), c.limite, 1e-9);
     }
 }
@@ -374,9 +384,11 @@ protected:
         Relogio::Definir(relogioThread.get());
         // The office connection is of the second stack, as the program's office data module holds it.
         shell::DmMasterFireDAC->ConexaoPrincipal.Connect();
-        vNFContigencia_Programa.Conexao = &shell::DmMasterFireDAC->ConexaoPrincipal;
-        vNFContigencia_Programa.NFeDistribuicaoDFe_Checar = [this] { ++checagens; };
-        vNFContigencia_Programa.AddLog = [this](const std::string& texto, bool) { log.push_back(texto); };
+        Programa([this](TNFContigenciaPrograma& p) {
+            p.Conexao = &shell::DmMasterFireDAC->ConexaoPrincipal;
+            p.NFeDistribuicaoDFe_Checar = [this] { ++checagens; };
+            p.AddLog = [this](const std::string& texto, bool) { log.push_back(texto); };
+        });
     }
     void TearDown() override
     {
@@ -442,7 +454,7 @@ TEST_F(ReenvioComThread, ReinicioEsperaAProximaExecucao)
     ASSERT_TRUE(Aguardar([&] { return ProximaExecucao_Limite() > primeiro + EncodeTime(0, 20, 0, 0); }));
     EXPECT_EQ(checagens, 1);
     EXPECT_GE(ProximaExecucao_Limite(), primeiro + EncodeTime(0, 20, 10, 0) - 1e-9);
-    EXPECT_NEAR(vProximaExecucao.load(), core::Data_SoHora(ProximaExecucao_Limite()), 1e-9);
+    EXPECT_NEAR(ProximaExecucao(), core::Data_SoHora(ProximaExecucao_Limite()), 1e-9);
     // At work: a restart leaves it alone.
     TThread_NFContigencia* atual = vThread_NFContigencia;
     NFContigencia_Reiniciar(nullptr);
@@ -499,10 +511,12 @@ TEST_F(ReenvioComThread, ReenviaNaSuaThreadEMostraOProgressoNaTela)
     autoridade.ResponderAutorizacao(100);
     std::vector<std::string> progresso;
     const std::thread::id tela = std::this_thread::get_id();
-    vNFContigencia_Programa.InicializarBarrasdePrograsso = [&](bool h, const std::string& t, int p, int m) {
-        progresso.push_back((std::this_thread::get_id() == tela ? "" : "fora da tela: ") + std::to_string(h) + " " +
-                            t + " " + std::to_string(p) + "/" + std::to_string(m));
-    };
+    Programa([&](TNFContigenciaPrograma& programa) {
+        programa.InicializarBarrasdePrograsso = [&](bool h, const std::string& t, int p, int m) {
+            progresso.push_back((std::this_thread::get_id() == tela ? "" : "fora da tela: ") + std::to_string(h) +
+                                " " + t + " " + std::to_string(p) + "/" + std::to_string(m));
+        };
+    });
     relogioThread->Teto(Agora() + EncodeTime(1, 0, 0, 0));
     NFContigencia_Iniciar(nullptr);
     ASSERT_TRUE(Aguardar([&] { return progresso.size() >= 2; }));
@@ -520,7 +534,7 @@ TEST_F(ReenvioComThread, SemBancoRegistraEContinua)
     TIBCConnection fora;
     fora.Database(Temporaria() + "/nao-existe/MERVAN.GDB");
     fora.Username("SYSDBA");
-    vNFContigencia_Programa.Conexao = &fora;
+    Programa([&](TNFContigenciaPrograma& p) { p.Conexao = &fora; });
     relogioThread->Teto(Agora() + EncodeTime(0, 1, 0, 0));
     NFContigencia_Iniciar(nullptr);
     ASSERT_TRUE(Aguardar([&] { return !log.empty() && checagens == 1; }));
