@@ -13,14 +13,6 @@ namespace acompanhamento {
 
 namespace {
 
-std::string Maiusculas(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-    return s;
-}
-
 // The keys of the section (names in capitals, values trimmed); the first of a repeated key counts, as Windows
 // reads them.
 std::map<std::string, std::string> Secao(const std::vector<std::string>& pLinhas, const std::string& pSecao)
@@ -32,13 +24,13 @@ std::map<std::string, std::string> Secao(const std::vector<std::string>& pLinhas
         if (linha.empty() || linha[0] == ';')
             continue;
         if (linha.front() == '[' && linha.back() == ']') {
-            dentro = Maiusculas(Trim(linha.substr(1, linha.size() - 2))) == Maiusculas(pSecao);
+            dentro = UpperCase(Trim(linha.substr(1, linha.size() - 2))) == UpperCase(pSecao);
             continue;
         }
         const size_t igual = linha.find('=');
         if (!dentro || igual == std::string::npos)
             continue;
-        chaves.emplace(Maiusculas(Trim(linha.substr(0, igual))), Trim(linha.substr(igual + 1)));
+        chaves.emplace(UpperCase(Trim(linha.substr(0, igual))), Trim(linha.substr(igual + 1)));
     }
     return chaves;
 }
@@ -84,7 +76,7 @@ void TConfigReceberArquivos::Ler(const std::string& pArquivo)
         return;
     }
     auto valor = [&](const char* chave) -> const std::string* {
-        const auto it = chaves.find(Maiusculas(chave));
+        const auto it = chaves.find(UpperCase(chave));
         return it == chaves.end() ? nullptr : &it->second;
     };
     if (const std::string* v = valor("Ativado"))
@@ -101,7 +93,7 @@ bool TConfigReceberArquivos::Gravar(const std::string& pArquivo) const
 {
     const std::string texto = std::string("[") + cSecaoReceberArquivos + "]\r\nAtivado=" + (Ativado ? "1" : "0") +
                               "\r\nIniPrg=" + (IniPrg ? "1" : "0") + "\r\nPath=" + Path +
-                              "\r\nIntervalo=" + Intervalo_Texto(Intervalo) + "\r\n";
+                              "\r\nIntervalo=" + Hora_Texto(Intervalo) + "\r\n";
     try {
         std::filesystem::create_directories(std::filesystem::path(CaminhoReal(pArquivo)).parent_path());
         // Whole or not at all: the old file stays when the write fails.
@@ -119,9 +111,9 @@ bool Config_TextoGravavel(const std::string& pTexto)
     return Cp1252ParaUtf8(Utf8ParaCp1252(pTexto)) == pTexto;
 }
 
-std::string Intervalo_Texto(TDateTime pIntervalo)
+std::string Hora_Texto(TDateTime pHora)
 {
-    const THoraPartes h = DecodeTime(pIntervalo);
+    const THoraPartes h = DecodeTime(pHora);
     char t[16];
     std::snprintf(t, sizeof t, "%02d:%02d:%02d", h.hora, h.minuto, h.segundo);
     return t;

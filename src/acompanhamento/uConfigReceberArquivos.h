@@ -27,7 +27,7 @@ struct TConfigReceberArquivos {
 // Whether the text goes into the file and comes back the same: one line, every character in the file's code
 // page (Windows-1252).
 bool Config_TextoGravavel(const std::string& pTexto);
-// The interval as "hh:mm:ss".
-std::string Intervalo_Texto(TDateTime pIntervalo);
+// A time of day as "hh:mm:ss" (the interval as the file and the page write it).
+std::string Hora_Texto(TDateTime pHora);
 
 } // namespace acompanhamento

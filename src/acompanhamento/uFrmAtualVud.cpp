@@ -41,14 +41,6 @@ std::string Numero7(int n)
     return t;
 }
 
-std::string Hora(TDateTime t)
-{
-    const THoraPartes h = DecodeTime(t);
-    char s[16];
-    std::snprintf(s, sizeof s, "%02d:%02d:%02d", h.hora, h.minuto, h.segundo);
-    return s;
-}
-
 } // namespace
 
 TEscritorDoLog Acompanhamento_DefinirModos(TEscritorDoLog pArquivo)
@@ -126,7 +118,7 @@ std::string Log_Linha(TDateTime pMomento, const std::string& pTexto)
     const TDataPartes d = DecodeDate(pMomento);
     char dia[16];
     std::snprintf(dia, sizeof dia, "%02d.%02d.%04d", d.dia, d.mes, d.ano);
-    return std::string("[") + dia + "-" + Hora(pMomento) + "] - " + pTexto;
+    return std::string("[") + dia + "-" + Hora_Texto(pMomento) + "] - " + pTexto;
 }
 
 // ---------------------------------------------------------------- the main form
@@ -504,7 +496,7 @@ void TFrmAtualVud::ConfigReceberArquivos_Gravar()
 
 bool TFrmAtualVud::Intervalo_Validar()
 {
-    const std::string t = Intervalo_Texto(edtConfigReceberArquivos_Intervalo->Time());
+    const std::string t = Hora_Texto(edtConfigReceberArquivos_Intervalo->Time());
     if (t != "00:00:00")
         return true;
     Msg_InformacaoFormSimples(this, "O campo Intervalo não pode ser '" + t + "'!");
@@ -522,7 +514,7 @@ void TFrmAtualVud::TimerCadastroProd01Zerar()
 void TFrmAtualVud::TimerCadastroProd01Incrementar()
 {
     vTimerReceber_Prod01 += EncodeTime(0, 0, 1);
-    LblTimerProd01Import->Caption("Produtos ......: " + Hora(vTimerReceber_Prod01));
+    LblTimerProd01Import->Caption("Produtos ......: " + Hora_Texto(vTimerReceber_Prod01));
 }
 
 void TFrmAtualVud::IconTrayCreate() { m_bandeja->Adicionar(cDicaBandeja); }

@@ -13,10 +13,7 @@ TFrmSenhaN* FrmSenhaN = nullptr;
 bool SenhaSaida_Confere(const std::string& pDigitado)
 {
     // The edit turns typing into capitals; a text put in otherwise is compared the same way.
-    std::string maiusculas = pDigitado;
-    for (char& c : maiusculas)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
+    std::string maiusculas = UpperCase(pDigitado);
     const bool confere = nfeadm::CodigoAutorizacao_Confere(nfeadm::CodigoAutorizacaoAdm(), maiusculas);
     core::Senha_Apagar(maiusculas);
     return confere;

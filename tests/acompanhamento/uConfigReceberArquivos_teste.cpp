@@ -34,7 +34,7 @@ TEST_F(ConfigReceberArquivos, SemArquivoOsPadroesEGravarCriaAsQuatroChaves)
     EXPECT_TRUE(c.Ativado);
     EXPECT_FALSE(c.IniPrg);
     EXPECT_EQ(c.Path, "");
-    EXPECT_EQ(Intervalo_Texto(c.Intervalo), "01:00:00");
+    EXPECT_EQ(Hora_Texto(c.Intervalo), "01:00:00");
     ASSERT_TRUE(c.Gravar());
     EXPECT_EQ(Ler(), "[ReceberArquivos]\r\nAtivado=1\r\nIniPrg=0\r\nPath=\r\nIntervalo=01:00:00\r\n");
 }
@@ -48,7 +48,7 @@ TEST_F(ConfigReceberArquivos, ChaveAusenteOuIlegivelMantemOValor)
     EXPECT_TRUE(c.Ativado);
     EXPECT_FALSE(c.IniPrg);
     EXPECT_EQ(c.Path, "");
-    EXPECT_EQ(Intervalo_Texto(c.Intervalo), "00:00:00");
+    EXPECT_EQ(Hora_Texto(c.Intervalo), "00:00:00");
 
     TConfigReceberArquivos h{true, true, "antes", EncodeTime(0, 45, 0)};
     Escrever("[Outra]\nPath=errado\n[receberarquivos]\nativado = 0\nIniPrg=sim\nIntervalo=25:00:00\nPath=  D:\\x  \n");
@@ -56,10 +56,10 @@ TEST_F(ConfigReceberArquivos, ChaveAusenteOuIlegivelMantemOValor)
     EXPECT_FALSE(h.Ativado);
     EXPECT_TRUE(h.IniPrg);
     EXPECT_EQ(h.Path, "D:\\x");
-    EXPECT_EQ(Intervalo_Texto(h.Intervalo), "00:45:00");
+    EXPECT_EQ(Hora_Texto(h.Intervalo), "00:45:00");
     Escrever("[ReceberArquivos]\nIntervalo=2:05\n");
     h.Ler();
-    EXPECT_EQ(Intervalo_Texto(h.Intervalo), "02:05:00");
+    EXPECT_EQ(Hora_Texto(h.Intervalo), "02:05:00");
 }
 
 // A folder with the code page's accents goes to the file in it and comes back the same; a text that cannot is
@@ -76,7 +76,7 @@ TEST_F(ConfigReceberArquivos, PastaComAcentosIdaEVolta)
     EXPECT_FALSE(lido.Ativado);
     EXPECT_TRUE(lido.IniPrg);
     EXPECT_EQ(lido.Path, pasta);
-    EXPECT_EQ(Intervalo_Texto(lido.Intervalo), "00:10:30");
+    EXPECT_EQ(Hora_Texto(lido.Intervalo), "00:10:30");
     EXPECT_FALSE(Config_TextoGravavel("C:\\日本"));
     EXPECT_FALSE(Config_TextoGravavel("C:\\a\r\nAtivado=0"));
 }

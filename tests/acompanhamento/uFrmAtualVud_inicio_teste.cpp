@@ -58,7 +58,7 @@ TEST_F(InicioDoAcompanhamento, IniciaMinimizadoComOsValoresEOEnvioAgendado)
     EXPECT_TRUE(f.cbConfigReceberArquivos_Ativado->Checked());
     EXPECT_FALSE(f.cbConfigReceberArquivos_IniPrg->Checked());
     EXPECT_EQ(f.edtConfigReceberArquivos_Path->Text(), "");
-    EXPECT_EQ(Intervalo_Texto(f.edtConfigReceberArquivos_Intervalo->Time()), "01:00:00");
+    EXPECT_EQ(Hora_Texto(f.edtConfigReceberArquivos_Intervalo->Time()), "01:00:00");
     EXPECT_TRUE(DirectoryExists("C:\\Mervan\\Arquivos\\NFe\\Xml\\Download"));
     // The first download check of the run may download at once.
     EXPECT_LE(f.vPortao.vFrmEntradaDeProdutos_NFeOnline_TimeRest, relogio.Agora());

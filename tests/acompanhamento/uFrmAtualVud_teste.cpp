@@ -2,6 +2,10 @@
 // with the price list, the log lines, the progress display, the settings page and the exit.
 #include "acompanhamento/uFrmAtualVud.h"
 #include "acompanhamento/uFrmSenhaN.h"
+#include "core/biblioteca.h"
+#include "core/bibliotecaDB.h"
+#include "core/bibliotecaMensagens.h"
+#include "core/bibliotecaMoldura.h"
 #include "plataforma/sistema/Relogio.h"
 #include "plataforma/vcl/Dialogs.h"
 #include "plataforma/vcl/ModalTeste.h"
@@ -113,6 +117,25 @@ TEST_F(FormPrincipal, ChamadasDeOutraThreadChegamEmOrdem)
     delete FrmMiniProgresso;
 }
 
+// As this program runs the shared units: their boxes are lines of the log (and of the program's file), their
+// failing statements go to the second memo, secrets hidden as in the SQL log.
+TEST_F(FormPrincipal, ModosDoProgramaLevamMensagensAoLog)
+{
+    std::vector<std::string> arquivo;
+    Acompanhamento_DefinirModos([&](const std::string& tipo, const std::string& texto) {
+        arquivo.push_back(tipo + ":" + texto);
+    });
+    core::Msg_Informacao("Certificado vencerá hoje", core::cCaixaPadrao);
+    EXPECT_NE(form->Memo1->Text().find("] - Certificado vencerá hoje"), std::string::npos);
+    ASSERT_EQ(arquivo.size(), 1u);
+    EXPECT_NE(arquivo[0].find("Certificado vencerá hoje"), std::string::npos);
+    std::string log;
+    core::Sql_LogErro("conexão perdida", "select 1 from RDB$DATABASE", log);
+    EXPECT_NE(form->Memo2->Text().find("conexão perdida"), std::string::npos);
+    EXPECT_NE(form->Memo2->Text().find("select 1 from RDB$DATABASE"), std::string::npos);
+    EXPECT_TRUE(core::vSemDataDeTrabalho);
+}
+
 TEST_F(FormPrincipal, LegendaDoProgresso)
 {
     EXPECT_EQ(Progresso_Legenda("Notas", 1234, 56789), "Notas [   1.234/ 56.789 ]");
@@ -163,7 +186,7 @@ TEST_F(FormPrincipal, SalvarRecusaIntervaloZero)
     TConfigReceberArquivos lido;
     lido.Ler();
     EXPECT_EQ(lido.Path, "C:\\Notas ção@");
-    EXPECT_EQ(Intervalo_Texto(lido.Intervalo), "00:20:00");
+    EXPECT_EQ(Hora_Texto(lido.Intervalo), "00:20:00");
 
     // A folder the file cannot keep is refused, the held values and the file as they were.
     form->SpeedButton10Click(form);

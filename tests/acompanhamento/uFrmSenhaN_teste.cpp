@@ -4,6 +4,7 @@
 #include "plataforma/vcl/Dialogs.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "shell/uConfiguracaoEstacao.h"
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 namespace acompanhamento {
@@ -35,6 +36,9 @@ TEST_F(SenhaSaida, OEditMostraCerquilhaEGuardaVinteMaiusculas)
     EXPECT_EQ(dialogo->edSenha->PasswordChar(), '#');
     EXPECT_EQ(dialogo->edSenha->MaxLength(), 20);
     EXPECT_EQ(dialogo->edSenha->CharCase(), ecUpperCase);
+    dialogo->edSenha->Text("ABC");
+    EXPECT_EQ(static_cast<QLineEdit*>(dialogo->edSenha->Widget())->displayText().toStdString(), "###");
+    dialogo->edSenha->Text("");
     // A code typed in small letters is the code.
     EXPECT_TRUE(SenhaSaida_Confere("sair2026"));
     EXPECT_TRUE(SenhaSaida_Confere("SAIR2026"));

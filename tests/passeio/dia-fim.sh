@@ -605,20 +605,25 @@ bri_clicar() { # caption
 bri_janela() {
   xdotool search --all --pid "$dia_brivalto_pid" --name "Atualizador de Dados" 2>/dev/null | head -1
 }
+# Brivalto's window over the till's with the keyboard, as a user brings it up (there is no window manager).
+bri_na_frente() { # window
+  xdotool windowraise "$1" 2>/dev/null
+  tentar_focar "$1" || falhar "the keyboard does not stay on Brivalto's window"
+  bri_esperar janela "Atualizador de Dados" 10
+}
 dia_brivalto() {
   [ -n "${dia_brivalto_pid:-}" ] || return 0
   passo "dia: Brivalto: minimizado"
   kill -0 "$dia_brivalto_pid" 2>/dev/null || falhar "Brivalto ended: $(tail -3 "$pasta/brivalto.log")"
-  local w estado
+  local w estado caixa
+  # the till's window, which gets the keyboard back at the end
+  caixa=$(xdotool getwindowfocus 2>/dev/null)
   w=$(bri_janela)
   [ -n "$w" ] || falhar "Brivalto has no window \"Atualizador de Dados\""
-  estado=$(xprop -id "$w" WM_STATE 2>/dev/null | sed -n 's/.*window state: *//p')
-  [ "$estado" = Iconic ] || falhar "Brivalto's window is \"$estado\", not minimised (Iconic)"
-  # no window manager: the window is mapped again as a user restores it
-  xdotool windowmap "$w" 2>/dev/null
-  xdotool windowraise "$w" 2>/dev/null
-  tentar_focar "$w" || falhar "the keyboard does not stay on Brivalto's window"
-  bri_esperar janela "Atualizador de Dados" 10
+  # minimised as the program asks for it (no window manager here acts on it: the window stays on the screen)
+  estado=$(xprop -id "$w" _NET_WM_STATE 2>/dev/null)
+  [[ "$estado" == *_NET_WM_STATE_HIDDEN* ]] || falhar "Brivalto's window is not minimised: $estado"
+  bri_na_frente "$w"
   foto "$passo_atual"
 
   passo "dia: Brivalto: segunda cópia"
@@ -641,7 +646,7 @@ dia_brivalto() {
   [ "$bri_rc" = 0 ] || falhar "the second copy of Brivalto ended with $bri_rc"
   bri_arquivo=""
   kill -0 "$dia_brivalto_pid" 2>/dev/null || falhar "a second copy ended the first Brivalto"
-  tentar_focar "$w" || falhar "the keyboard does not come back to Brivalto's window"
+  bri_na_frente "$w"
 
   passo "dia: Brivalto: configuração"
   bri_clicar "Configuração"
@@ -699,8 +704,7 @@ dia_brivalto() {
   kill -0 "$dia_brivalto_pid" 2>/dev/null || falhar "\"Cancelar\" of the exit password ended Brivalto"
 
   passo "dia: Brivalto: sair com a senha"
-  w=$(bri_janela)
-  tentar_focar "$w" || falhar "the keyboard does not come back to Brivalto's window"
+  bri_na_frente "$(bri_janela)"
   bri_clicar "&Sair"
   bri_esperar janela "Digite a senha" 10
   bri_esperar controle edSenha 10
@@ -710,6 +714,8 @@ dia_brivalto() {
   dia_brivalto_pid=""
   [ "$bri_rc" = 0 ] || falhar "Brivalto ended with exit code $bri_rc after its exit password"
   log "Brivalto ended with 0 after its exit password"
+  [ -n "$caixa" ] && tentar_focar "$caixa"
+  return 0
 }
 # The day's check, then Brivalto's screens.
 if declare -F dia_conferir >/dev/null && ! declare -F dia_conferir_sem_brivalto >/dev/null; then

@@ -235,6 +235,7 @@ const std::map<std::string, std::string> cNaoSaoGanchos = {
     {"GanchoMensagens().Dialogo", "the message dialog waits for the user unless the test recorder answers"},
     {"GanchoMensagens().CaixaDoSistema", "the system box unless the test recorder answers"},
     {"GanchoMensagens().Arquivo", "the file dialog unless the test recorder answers"},
+    {"Sql_ErroNoPrograma", "set by the follow-up program only: this program keeps the SQL error log alone"},
 };
 
 // "pagamentos::TefGanchos().FecharVendaAberto" -> "TefGanchos().FecharVendaAberto": as the headers name it.

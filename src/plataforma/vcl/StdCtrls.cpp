@@ -77,6 +77,17 @@ public:
         p->drawPixmap(o->rect.topLeft(), *achado);
     }
 
+    // The mask of a password edit whose own character is not "*" (the style's own mark stands for that one).
+    int styleHint(StyleHint h, const QStyleOption* o, const QWidget* w, QStyleHintReturn* r) const override
+    {
+        if (h == SH_LineEdit_PasswordCharacter && w) {
+            const QVariant c = w->property("caractereDaSenha");
+            if (c.isValid() && c.toInt() > 0 && c.toInt() != '*')
+                return c.toInt();
+        }
+        return QProxyStyle::styleHint(h, o, w, r);
+    }
+
 private:
     EstiloDoCampo() = default;
     // What a panel's pixels depend on.
@@ -451,7 +462,12 @@ void TEdit::ReadOnly(bool v) { static_cast<QLineEdit*>(Widget())->setReadOnly(v)
 void TEdit::PasswordChar(Char c)
 {
     m_senha = c;
-    static_cast<QLineEdit*>(Widget())->setEchoMode(c ? QLineEdit::Password : QLineEdit::Normal);
+    auto* e = static_cast<QLineEdit*>(Widget());
+    e->setProperty("caractereDaSenha", int(static_cast<unsigned char>(c)));
+    // The edit reads its mask from the style when the style changes.
+    QEvent mudou(QEvent::StyleChange);
+    QCoreApplication::sendEvent(e, &mudou);
+    e->setEchoMode(c ? QLineEdit::Password : QLineEdit::Normal);
 }
 
 void TEdit::CharCase(TEditCharCase c)
