@@ -27,16 +27,6 @@ using namespace acompanhamento;
 
 constexpr const char* cSenha = "senha-do-certificado-a1";
 
-std::string Hex(const std::string& bytes)
-{
-    std::string hex;
-    for (unsigned char c : bytes) {
-        hex += "0123456789ABCDEF"[c >> 4];
-        hex += "0123456789ABCDEF"[c & 15];
-    }
-    return hex;
-}
-
 // Store 01 of the station (cash desk 2) with its A1 certificate, the NF-e settings pointed at a tax authority on
 // loopback, the layer run as the follow-up program's (60 days back, messages to a list); the resend reaches the
 // test's connection and a gate that answers as the test says and records what it was asked.
@@ -46,14 +36,9 @@ protected:
     {
         ComOsMestres::SetUp();
         certificado = std::make_unique<CertificadoA1Falso>(Temporaria(), cSenha, "12345678000195", 90L * 86400, true);
-        mestre->Escrever("insert into LOJA01 (CODLOJA, CNPJ, UF, NFECERT_ARQUIVO) values ('01', '12345678000195', "
-                         "'SP', x'" + Hex(certificado->Bytes()) + "')");
-        shell::vCfg_LOJA = "01";
+        ServicoNFe_LojaComCertificado(certificado->Bytes(), cSenha);
         shell::vCfg_Caixa_Num = 2;
         shell::vCfg_NFCe = true;
-        shell::vLoja01_CNPJ[1] = "12345678000195";
-        shell::vLoja01_UF[1] = "SP";
-        shell::vLojaPar_NFeCert_Senha[1] = cSenha;
         shell::vLojaPar_NFCeIdToken[1] = "000001";
         shell::vLojaPar_NFCeToken[1] = "CSC-SEGREDO-0123456789";
         ServicoNFe_Configurar(autoridade, Temporaria() + "/xml");
