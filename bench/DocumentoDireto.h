@@ -27,25 +27,16 @@ inline size_t EnvioDireto_Receber(char* dados, size_t tamanho, size_t n, void* d
     return tamanho * n;
 }
 
-// The signed document in a synchronous lot of its own, posted in the SOAP 1.2 envelope; the answer's body.
-inline std::string EnviarLoteDireto(const EnvioDireto& e, const std::string& lote, const std::string& assinado)
+// The SOAP 1.2 body posted to e.url for the action (its service namespace and method), with the store's PKCS#12 on
+// a new handle, as the component's client posts; the answer's body.
+inline std::string PostarDireto(const EnvioDireto& e, const std::string& acao, const std::string& corpo)
 {
-    const std::string ns = "http://www.portalfiscal.inf.br/nfe/wsdl/NFeAutorizacao4";
-    size_t inicio = assinado.find("<NFe");
-    if (inicio == std::string::npos)
-        throw std::runtime_error("no NFe element");
-    const std::string corpo =
-        "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap12:Envelope xmlns:xsi=\"http://www.w3.org/2001/"
-        "XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:soap12=\"http://www.w3.org/"
-        "2003/05/soap-envelope\"><soap12:Body><nfeDadosMsg xmlns=\"" + ns + "\"><enviNFe xmlns=\"http://"
-        "www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><idLote>" + lote + "</idLote><indSinc>1</indSinc>" +
-        assinado.substr(inicio) + "</enviNFe></nfeDadosMsg></soap12:Body></soap12:Envelope>";
     std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
     CURL* h = curl.get();
     std::string resposta;
     curl_blob blob{const_cast<char*>(e.pfx.data()), e.pfx.size(), CURL_BLOB_COPY};
     curl_slist* cabecalhos = curl_slist_append(
-        nullptr, ("Content-Type: application/soap+xml; charset=utf-8; action=\"" + ns + "/nfeAutorizacaoLote\"").c_str());
+        nullptr, ("Content-Type: application/soap+xml; charset=utf-8; action=\"" + acao + "\"").c_str());
     cabecalhos = curl_slist_append(cabecalhos, "Expect:");
     curl_easy_setopt(h, CURLOPT_URL, e.url.c_str());
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
@@ -67,6 +58,22 @@ inline std::string EnviarLoteDireto(const EnvioDireto& e, const std::string& lot
     if (rc != CURLE_OK || status != 200)
         throw std::runtime_error(std::string("the bare send failed: ") + curl_easy_strerror(rc));
     return resposta;
+}
+
+// The signed document in a synchronous lot of its own, posted in the SOAP 1.2 envelope; the answer's body.
+inline std::string EnviarLoteDireto(const EnvioDireto& e, const std::string& lote, const std::string& assinado)
+{
+    const std::string ns = "http://www.portalfiscal.inf.br/nfe/wsdl/NFeAutorizacao4";
+    size_t inicio = assinado.find("<NFe");
+    if (inicio == std::string::npos)
+        throw std::runtime_error("no NFe element");
+    const std::string corpo =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap12:Envelope xmlns:xsi=\"http://www.w3.org/2001/"
+        "XMLSchema-instance\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:soap12=\"http://www.w3.org/"
+        "2003/05/soap-envelope\"><soap12:Body><nfeDadosMsg xmlns=\"" + ns + "\"><enviNFe xmlns=\"http://"
+        "www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><idLote>" + lote + "</idLote><indSinc>1</indSinc>" +
+        assinado.substr(inicio) + "</enviNFe></nfeDadosMsg></soap12:Body></soap12:Envelope>";
+    return PostarDireto(e, ns + "/nfeAutorizacaoLote", corpo);
 }
 
 // The answer's protNFe joined to the document in its nfeProc; the answer's cStat and xMotivo in motivo.

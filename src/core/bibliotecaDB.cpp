@@ -298,7 +298,7 @@ bool Sql_TransacaoCriar(TIBCConnection& conexao, std::unique_ptr<TIBCTransaction
     return true;
 }
 
-bool Sql_ConexaoClonar(TIBCConnection& conexao, std::unique_ptr<TIBCConnection>& clone)
+bool Sql_ConexaoClonar(MotorConexao& conexao, std::unique_ptr<TIBCConnection>& clone)
 {
     auto c = std::make_unique<TIBCConnection>();
     c->AutoCommit(conexao.AutoCommit());

@@ -40,8 +40,8 @@ bool Sql_IbcSqlCriar(TIBCConnection& conexao, std::unique_ptr<TIBCSQL>& comando,
 // Default close action: roll back with retention.
 bool Sql_TransacaoCriar(TIBCConnection& conexao, std::unique_ptr<TIBCTransaction>& transacao);
 // A second connection to the same database with the same account, connected (work that must not share
-// the main connection: background jobs).
-bool Sql_ConexaoClonar(TIBCConnection& conexao, std::unique_ptr<TIBCConnection>& clone);
+// the main connection: background jobs). The original may be of either stack.
+bool Sql_ConexaoClonar(MotorConexao& conexao, std::unique_ptr<TIBCConnection>& clone);
 
 // Connects unless connected; on failure the translated error is shown when asked, no log, no retry.
 bool Sql_ConexaoAbrir(TIBCConnection& conexao, bool mostrarErro);

@@ -123,9 +123,24 @@ bool TipoDoModelo(const std::string& pModelo, TTpDOCe& pTipo)
     return true;
 }
 
-TIBCConnection* ConexaoPrincipal() { return shell::DMMaster ? &shell::DMMaster->IBServer : nullptr; }
+// A background thread's own connection, in place of the main one for the layer's work on that thread.
+thread_local TIBCConnection* tConexaoDaThread = nullptr;
+
+TIBCConnection* ConexaoPrincipal()
+{
+    if (tConexaoDaThread)
+        return tConexaoDaThread;
+    return shell::DMMaster ? &shell::DMMaster->IBServer : nullptr;
+}
 
 } // namespace
+
+TNFeConexaoDaThread::TNFeConexaoDaThread(TIBCConnection& pConexao) : m_antes(tConexaoDaThread)
+{
+    tConexaoDaThread = &pConexao;
+}
+
+TNFeConexaoDaThread::~TNFeConexaoDaThread() { tConexaoDaThread = m_antes; }
 
 // ---------------------------------------------------------------- components
 

@@ -443,6 +443,19 @@ private:
 // The program's one service: the host made at start (null before it and after it).
 TNFeServico* NFeServico();
 
+// While it lives, the layer's own reads and writes on this thread (the store's certificate, the registers of a
+// correction, a status write) go to pConexao instead of the main connection: a background thread's clone.
+class TNFeConexaoDaThread {
+public:
+    explicit TNFeConexaoDaThread(TIBCConnection& pConexao);
+    ~TNFeConexaoDaThread();
+    TNFeConexaoDaThread(const TNFeConexaoDaThread&) = delete;
+    TNFeConexaoDaThread& operator=(const TNFeConexaoDaThread&) = delete;
+
+private:
+    TIBCConnection* m_antes;
+};
+
 // Contingency detection on model 55 only while it lives; back to both models on every way out.
 struct TNFeResolver55 {
     TNFeResolver55()
