@@ -3,6 +3,7 @@
 #include "acompanhamento/uDmEscritorio.h"
 #include "acompanhamento/uFrmAtualVud.h"
 #include "acompanhamento/uFrmSenhaN.h"
+#include "acompanhamento/uThread_NFContigencia_Util.h"
 #include "core/bibliotecaArquivoTexto.h"
 #include "core/bibliotecaAtualizarPrograma.h"
 #include "core/bibliotecaDisco.h"
@@ -83,30 +84,28 @@ int main(int argc, char** argv)
     Application->CreateForm(FrmSenhaN);
     Application->CreateForm(core::frmBibliotecaDisco);
     if (FrmAtualVud->vIniciado) {
-        // Documents left pending (issued off line, or sent without an answer) are resent 10 s after the start
-        // and then every ten minutes, each pass on the event loop.
-        auto* reenvio = new QTimer(&qt);
-        QObject::connect(reenvio, &QTimer::timeout, [reenvio] {
-            reenvio->setInterval(600000);
-            // Sales saved without their document (a till stopped on its road ten minutes ago or more) get it
-            // first; those that cannot reach the authority then wait with the others.
+        // Sales saved without their document (a till stopped on its road ten minutes ago or more) get it 10 s
+        // after the start and then every ten minutes; those that cannot reach the authority are then pending and
+        // the resend thread takes them.
+        auto* devidos = new QTimer(&qt);
+        QObject::connect(devidos, &QTimer::timeout, [devidos] {
+            devidos->setInterval(600000);
             fechamento::DocumentoDevido_EmitirTodos(nullptr, shell::vCfg_LOJA, shell::vCfg_Caixa_Num, 10);
-            nfe::Thread_Nf_ContigenciaEnviar(shell::vCfg_LOJA);
         });
-        reenvio->start(10000);
-        // Between the cycle's passes, every 30 s: a document that went pending, or all of them once the
-        // authority answers again, is resent at once rather than up to ten minutes later.
+        devidos->start(10000);
+        // Between the thread's cycles, every 30 s: a document that went pending, or all of them once the authority
+        // answers again, wakes the thread, so it is resent at once rather than up to ten minutes later.
         auto* vigia = new nfe::TNFContigenciaVigia();
         auto* vigiar = new QTimer(&qt);
         QObject::connect(vigiar, &QTimer::timeout, [vigia] {
             nfe::TFBibliotecaACBrNFe* host = nfe::FBibliotecaACBrNFe;
-            if (!host || host->vNF_Processando || host->vThread_NF_Processando || !shell::DMMaster)
+            if (!host || host->vNF_Processando || !shell::DMMaster || !vThread_NFContigencia)
                 return;
             TIBCQuery lista(shell::DMMaster->IBServer);
             const std::set<std::string> pendentes = nfe::NFContigencia_Pendentes(*host, lista);
             if (vigia->PassarAgora(pendentes,
                                    [host] { return nfe::NFContigencia_AutoridadeResponde(*host, shell::vCfg_LOJA); }))
-                nfe::Thread_Nf_ContigenciaEnviar(shell::vCfg_LOJA);
+                NFContigencia_Acordar();
         });
         vigiar->start(30000);
     }

@@ -2,7 +2,9 @@
 #include "acompanhamento/uFrmAtualVud.h"
 #include "acompanhamento/bibliotecaSimples.h"
 #include "acompanhamento/uDmEscritorio.h"
+#include "acompanhamento/uFrmEntradaDeProdutos_NFeOnline.h"
 #include "acompanhamento/uFrmSenhaN.h"
+#include "acompanhamento/uThread_NFContigencia_Util.h"
 #include "core/biblioteca.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDB.h"
@@ -236,6 +238,7 @@ TFrmAtualVud::~TFrmAtualVud()
 void TFrmAtualVud::FormCreate(TObject*)
 {
     FrmAtualVud = this;
+    Form_CriarUmaVez(FrmEntradaDeProdutos_NFeOnline);
     // The download may start at the first check.
     vPortao.vFrmEntradaDeProdutos_NFeOnline_TimeRest = Relogio::Atual().Agora();
     vPortao.vFrmEntradaDeProdutos_NFeOnline_Processando = false;
@@ -298,11 +301,13 @@ void TFrmAtualVud::Iniciar()
         shell::Param01Modulo_Carregar(shell::DMMaster->IBServer, false);
     BtnMinimizarParaBandeijaClick(this);
     vIniciado = true;
+    ProximaExecucao_Definir(Relogio::Atual().Agora());
     TimerEnviar->Enabled(true);
 }
 
 void TFrmAtualVud::FormClose(TObject*, TCloseAction& Action)
 {
+    NFContigencia_Parar(this);
     // A session end closes without the password: nobody is there to give it.
     if (m_sessaoEncerrando || (Application && Application->FimPedido())) {
         IconTrayDestroy();
@@ -311,14 +316,20 @@ void TFrmAtualVud::FormClose(TObject*, TCloseAction& Action)
     if (!FrmSenhaN)
         Form_CriarUmaVez(FrmSenhaN);
     if (FrmSenhaN->ShowModal() == mrOk) {
+        NFContigencia_Finalizar(this);
         IconTrayDestroy();
         return;
     }
+    NFContigencia_Reiniciar(this);
     Action = caNone;
 }
 
 void TFrmAtualVud::FormDestroy(TObject*)
 {
+    // Nothing is left running on a form that goes.
+    NFContigencia_Finalizar(this);
+    delete FrmEntradaDeProdutos_NFeOnline;
+    FrmEntradaDeProdutos_NFeOnline = nullptr;
     IconTrayDestroy();
     delete FrmMiniProgresso;
     FrmMiniProgresso = nullptr;
@@ -332,7 +343,11 @@ void TFrmAtualVud::EncerrarSessao()
     Close();
 }
 
-void TFrmAtualVud::TimerEnviarTimer(TObject*) { TimerEnviar->Enabled(false); }
+void TFrmAtualVud::TimerEnviarTimer(TObject*)
+{
+    TimerEnviar->Enabled(false);
+    NFContigencia_Iniciar(this);
+}
 
 void TFrmAtualVud::Timer_ePharmaTimer(TObject*)
 {
@@ -349,7 +364,10 @@ void TFrmAtualVud::NFeDistribuicaoDFe_Checar(TObject* Sender)
 {
     if (core::Interface_ForaDaThread())
         return NaTelaPrincipal([this, Sender] { NFeDistribuicaoDFe_Checar(Sender); });
-    vPortao.Checar([] {});
+    vPortao.Checar([] {
+        if (FrmEntradaDeProdutos_NFeOnline)
+            FrmEntradaDeProdutos_NFeOnline->NFeDistribuicaoDFe("");
+    });
 }
 
 void TFrmAtualVud::AddLog(const std::string& pTextLog, bool pPularLinha)
@@ -430,6 +448,7 @@ void TFrmAtualVud::SpeedButton5Click(TObject*) { Close(); }
 
 void TFrmAtualVud::SpeedButton10Click(TObject*)
 {
+    NFContigencia_Parar(this);
     ConfigReceberArquivos_Mostrar();
     Notebook1->PageIndex(1);
 }
@@ -439,11 +458,14 @@ void TFrmAtualVud::SpeedButton8Click(TObject*)
     if (!Intervalo_Validar())
         return;
     ConfigReceberArquivos_Gravar();
+    if (Notebook1->PageIndex() == 0)
+        NFContigencia_Reiniciar(this);
 }
 
 void TFrmAtualVud::SpeedButton9Click(TObject*)
 {
     ConfigReceberArquivos_Mostrar();
+    NFContigencia_Reiniciar(this);
     Notebook1->PageIndex(0);
     HabilitarTimerS(true);
 }

@@ -218,8 +218,13 @@ void TThread_NFContigencia::Execute()
         } catch (...) {
             Log(cTitulo + std::string(": erro desconhecido"));
         }
-        if (!Esperar(60000))
-            break;
+        // The pause between cycles, shortened by a wake-up.
+        m_acordar = false;
+        int passo = 0;
+        while (passo < 60000 && !m_acordar && !Sair()) {
+            Relogio::Atual().Dormir(10);
+            ++passo;
+        }
     }
     Recursos_Liberar();
 }

@@ -63,6 +63,9 @@ public:
     void Terminate();
     // Waits until the thread function has returned.
     void WaitFor();
+    // Ends the pause between two cycles now: the next cycle starts at once (a document went pending, or the
+    // authority answers again).
+    void Acordar() { m_acordar = true; }
 
     TThreadExecult Estado() const { return vThreadExecult.load(); }
 
@@ -92,6 +95,7 @@ private:
     bool Sair() const { return vThreadExecult.load() == tExit; }
     // pPassos steps of 10 ms; false when an exit was asked for (at once).
     bool Esperar(int pPassos);
+    std::atomic<bool> m_acordar{false};
     // The main form's download gate on the user-interface thread; the thread waits for it, an exit ending the wait.
     void DistribuicaoChecar();
     void Progresso(bool pHabilita, const std::string& pTitulo, int pProgresso, int pQtMaxRegistro);

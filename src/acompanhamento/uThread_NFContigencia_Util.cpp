@@ -93,4 +93,10 @@ void NFContigencia_Finalizar(TForm*)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+void NFContigencia_Acordar()
+{
+    if (vThread_NFContigencia && vThread_NFContigencia->Estado() == tPlay)
+        vThread_NFContigencia->Acordar();
+}
+
 } // namespace acompanhamento

@@ -24,5 +24,7 @@ void NFContigencia_Reiniciar(TForm* pForm);
 void NFContigencia_Parar(TForm* pForm);
 // The thread asked to end, waited for (the calls it queued to this thread served meanwhile), destroyed and cleared.
 void NFContigencia_Finalizar(TForm* pForm);
+// A thread at work (tPlay) starts its next cycle now instead of after its pause.
+void NFContigencia_Acordar();
 
 } // namespace acompanhamento

@@ -105,9 +105,10 @@ dia_venda3() {
   kill -0 "$dia_brivalto_pid" 2>/dev/null || falhar "Brivalto ended: $(tail -3 "$pasta/brivalto.log")"
   dia_fim_autoridade_iniciar
   dia_inicio_reenvio=$SECONDS
-  # within a minute of the authority's return, while the till goes on
+  # within two minutes of the authority's return, while the till goes on (the wake-up comes within 30 s; a lone
+  # pending document waits 40 s more before its send)
   dia_esperar_banco "select 'V=' || iif(XMLDEST is null, 0, 1) || '/' || substring(XMLSTATUS from 1 for 3) from NOTA01
-      where PEDIDO = '$dia_pedido3' and MODELO = '65'" "1/100" 60
+      where PEDIDO = '$dia_pedido3' and MODELO = '65'" "1/100" 120
   log "sale 3's NFC-e authorised by the resend $((SECONDS - dia_inicio_reenvio)) s after the authority came back"
   foto "$passo_atual"
 }
