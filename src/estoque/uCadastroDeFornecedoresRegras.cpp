@@ -765,7 +765,8 @@ bool TFornPdf::Enviar(const std::string& pArquivo)
     linha.Append();
     if (substituir)
         linha.FieldByName("ID").AsLargeInt(m_consulta.FieldByName("ID").AsLargeInt());
-    linha.FieldByName("TABELA").AsString(kTabela);
+    // Upper case whatever the module's hook does: the attachment is read back by the upper-cased name.
+    linha.FieldByName("TABELA").AsString(UpperCase(kTabela));
     linha.FieldByName("VALORCHAVE").AsString(m_codForn);
     CadFoto_CarregarArquivo(linha.FieldByName("FOTO"), pArquivo);
     if (m_antesDeGravar)

@@ -13,26 +13,28 @@ bool Preenchido(const std::string& texto)
     return !Trim(texto).empty();
 }
 
-// The statement of the global builder. (PEDIDO, NUMERO) is the table's key: matching the model too would
-// make a row of another or no model a second row of the same key, which the key refuses.
+// The statement, on a builder of its own: the follow-up program's resend thread writes here while the
+// user-interface thread may be building another statement on the global one. (PEDIDO, NUMERO) is the table's
+// key: matching the model too would make a row of another or no model a second row of the same key, which the
+// key refuses.
 std::string Nota01_Sql(const std::string& pPedido, const std::string& pNumero, const std::string& pStatus,
                        const std::string& pXmlDest, const std::string& pXml, TDateTime pHora, TDateTime pData,
                        const std::string& pModelo)
 {
-    core::Sql_CamposLimpar();
-    core::Sql_CampoAdd("Pedido", core::Sql_Texto(pPedido));
-    core::Sql_CampoAdd("Numero", core::Sql_Texto(pNumero));
-    core::Sql_CampoAdd("Modelo", core::Sql_Texto(pModelo));
-    core::Sql_CampoAdd("Data", core::Sql_Data(pData));
-    core::Sql_CampoAdd("Hora", core::Sql_Texto(core::Sql_DataHoraTexto(pHora).substr(11)));
+    core::TSqlComando c;
+    c.CampoSql("Pedido", core::Sql_Texto(pPedido));
+    c.CampoSql("Numero", core::Sql_Texto(pNumero));
+    c.CampoSql("Modelo", core::Sql_Texto(pModelo));
+    c.CampoSql("Data", core::Sql_Data(pData));
+    c.CampoSql("Hora", core::Sql_Texto(core::Sql_DataHoraTexto(pHora).substr(11)));
     if (Preenchido(pXml))
-        core::Sql_CampoAdd("Xml", ":Xml");
+        c.CampoSql("Xml", ":Xml");
     if (Preenchido(pXmlDest))
-        core::Sql_CampoAdd("XmlDest", ":XmlDest");
+        c.CampoSql("XmlDest", ":XmlDest");
     // The column's width: a longer answer would fail the statement and lose the XML with it.
     if (Preenchido(pStatus))
-        core::Sql_CampoAdd("XmlStatus", core::Sql_Texto(core::TextoCopia(pStatus, 1, 120)));
-    return " update or insert into Nota01 (" + core::Sql_Campos + ") \r\n values (" + core::Sql_Valores +
+        c.CampoSql("XmlStatus", core::Sql_Texto(core::TextoCopia(pStatus, 1, 120)));
+    return " update or insert into Nota01 (" + c.Campos() + ") \r\n values (" + c.Valores() +
            " )\r\n Matching (Pedido, Numero)";
 }
 
