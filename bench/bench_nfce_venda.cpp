@@ -17,6 +17,7 @@
 #include "EstacaoDeBench.h"
 #include "ProgramaDeBench.h"
 #include "RelatorComRazoes.h"
+#include "ServicosNFeDeBench.h"
 #include "VendaDireta.h"
 #include "core/biblioteca.h"
 #include "core/uFrmMensagens.h"
@@ -103,36 +104,6 @@ void Carregar(const std::string& arquivo, const std::string& pfx)
              "'1132323232', x'" + Hex(pfx) + "')"})
         c.ExecSQL(sql);
     c.Disconnect();
-}
-
-void Configurar(const std::string& nome, const std::string& valor)
-{
-    TRegistry reg;
-    if (!reg.OpenKey(kRegistro_ChaveEstacao, true))
-        throw std::runtime_error("the station's settings cannot be written");
-    reg.WriteString(nome, valor);
-    reg.CloseKey();
-}
-
-// The station's NFC-e services at the loopback authority.
-void Servicos(AutoridadeFiscalFalsa& autoridade, const std::string& pasta)
-{
-    shell::vCfg_NFeGeral_FormaEmis = 0;
-    shell::vCfg_NFeWebServ_TpAmb = 1;
-    shell::vCfg_NFeWebServ_Aguardar = 0;
-    shell::vCfg_NFeWebServ_Tentativas = 0;
-    shell::vCfg_NFeWebServ_Intervalo = 0;
-    shell::vCfg_NFeGeral_PathSalvar = pasta + "/xml";
-    Configurar("Web_CertificadosCA", autoridade.Certificado());
-    Configurar("NFeGeral_PathSchemas", std::string(MERVAN_FONTES) + "/tests/fakes/esquemas/nfe-4.00");
-    for (const auto& [servico, caminho] :
-         {std::pair{dfe::cServicoStatus, AutoridadeFiscalFalsa::cStatus},
-          std::pair{dfe::cServicoAutorizacao, AutoridadeFiscalFalsa::cAutorizacao},
-          std::pair{dfe::cServicoRetAutorizacao, AutoridadeFiscalFalsa::cRetAutorizacao},
-          std::pair{dfe::cServicoConsultaProtocolo, AutoridadeFiscalFalsa::cConsulta}})
-        Configurar(std::string("NFeWebServ_") + servico, autoridade.Url(caminho));
-    Configurar("NFeWebServ_65_QRCode", "https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode");
-    Configurar("NFeWebServ_65_URLChave", "https://www.homologacao.nfce.fazenda.sp.gov.br/consulta");
 }
 
 // The rows written so far (inserted, updated, deleted) per table by every other attachment still open on the
@@ -426,7 +397,7 @@ int main(int argc, char** argv)
         std::filesystem::create_directories(shell::vPastaNFePdf);
         AutoridadeFiscalFalsa autoridade;
         autoridade.ResponderAutorizacao(100);
-        Servicos(autoridade, pasta);
+        Bench_ServicosNFe(autoridade, pasta);
 
         auto modulos = std::make_unique<Bench_Modulos>();
         std::unique_ptr<nfe::TFBibliotecaACBrNFe> host(NovoForm<nfe::TFBibliotecaACBrNFe>(nullptr));

@@ -14,6 +14,7 @@
 #include "NFCeDeBench.h"
 #include "ProgramaDeBench.h"
 #include "RelatorComRazoes.h"
+#include "ServicosNFeDeBench.h"
 #include "acompanhamento/uThread_NFContigencia.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBComandos.h"
@@ -52,15 +53,6 @@ private:
     Relogio& m_sistema;
     double m_dormido = 0;
 };
-
-void Configurar(const std::string& nome, const std::string& valor)
-{
-    TRegistry reg;
-    if (!reg.OpenKey(kRegistro_ChaveEstacao, true))
-        throw std::runtime_error("the station's settings cannot be written");
-    reg.WriteString(nome, valor);
-    reg.CloseKey();
-}
 
 struct Nota {
     std::string pedido, numero, assinado, rascunho;
@@ -335,22 +327,7 @@ int main(int argc, char** argv)
         AutoridadeFiscalFalsa autoridade;
         autoridade.ResponderConsulta(217);
         autoridade.ResponderAutorizacao(100);
-        shell::vCfg_NFeGeral_FormaEmis = 0;
-        shell::vCfg_NFeWebServ_TpAmb = 1;
-        shell::vCfg_NFeWebServ_Aguardar = 0;
-        shell::vCfg_NFeWebServ_Tentativas = 0;
-        shell::vCfg_NFeWebServ_Intervalo = 0;
-        shell::vCfg_NFeGeral_PathSalvar = std::string(pasta) + "/xml";
-        Configurar("Web_CertificadosCA", autoridade.Certificado());
-        Configurar("NFeGeral_PathSchemas", std::string(MERVAN_FONTES) + "/tests/fakes/esquemas/nfe-4.00");
-        for (const auto& [servico, caminho] :
-             {std::pair{dfe::cServicoStatus, AutoridadeFiscalFalsa::cStatus},
-              std::pair{dfe::cServicoAutorizacao, AutoridadeFiscalFalsa::cAutorizacao},
-              std::pair{dfe::cServicoRetAutorizacao, AutoridadeFiscalFalsa::cRetAutorizacao},
-              std::pair{dfe::cServicoConsultaProtocolo, AutoridadeFiscalFalsa::cConsulta}})
-            Configurar(std::string("NFeWebServ_") + servico, autoridade.Url(caminho));
-        Configurar("NFeWebServ_65_QRCode", "https://www.homologacao.nfce.fazenda.sp.gov.br/qrcode");
-        Configurar("NFeWebServ_65_URLChave", "https://www.homologacao.nfce.fazenda.sp.gov.br/consulta");
+        Bench_ServicosNFe(autoridade, pasta);
         c.consulta = {autoridade.Url(AutoridadeFiscalFalsa::cConsulta), certificado.Bytes(), kSenha,
                       autoridade.Certificado()};
         c.envio = {autoridade.Url(AutoridadeFiscalFalsa::cAutorizacao), certificado.Bytes(), kSenha,

@@ -1,3 +1,4 @@
+#include "estoque/NFeDaLoja01DeTeste.h"
 #include "estoque/RegistroEstoque.h"
 #include "estoque/uDevolucaoDeProdutosNFe.h"
 #include "estoque/uFrmDevolucaoDeProdutos.h"
@@ -99,43 +100,21 @@ TEST(DevolucaoNFe_EscolheImpressao, SemImpressoraDeCupomSoConfirmaEmA4ComElaTres
 
 // ---------------------------------------------------------------- the return's NF-e on its screen
 
-constexpr const char* cSenha = "senha-do-certificado-a1";
 constexpr const char* cVenda = "0100000501";
 constexpr const char* cDevolucao = "0100000502";
 
 // Store 01 (São Paulo, Simples Nacional, its A1 certificate) sold 2 pens and a notebook to João (CPF, São Paulo)
 // with an authorised NF-e; return 0100000502 brings them all back (30.00, CFOP 1202) with store credit. The
 // authority on loopback, DANFEs as PDF files of the test, the station at store 01.
-class NFeDaDevolucao : public nfe_teste::ItensNFe {
+class NFeDaDevolucao : public estoque_teste::NFeDaLoja01 {
 protected:
     void SetUp() override
     {
         ItensNFe::SetUp();
-        shell::vLoja01_CNPJ[1] = "12.345.678/0001-95";
-        shell::vLoja01_UF[1] = "SP";
-        shell::vLoja01_UF[2] = "BA";
-        dm.emplace();
-        shell::vLojaPar_NFeCert_Senha[1] = cSenha;
-        shell::vLojaMod_UtilizarNFe = true;
         shell::vLojaPar_ReducaoDeBaseDeCalculo[1] = false;
         driveAntes = shell::vCfg_NFePrint_Drive;
         shell::vCfg_NFePrint_Drive = 0;
-        shell::vDataServidor = shell::vDataHoje;
-        shell::vNomeUsr = "ANA";
-        estado::sessao.V_OPERADOR = 5;
-        Ganchos_Definir();
-        certificado = std::make_unique<CertificadoA1Falso>(Temporaria(), cSenha, "12345678000195", 90L * 86400, true);
-        {
-            TIBCQuery q(banco);
-            q.SQL("update LOJA01 set NFECERT_ARQUIVO = :PFX where CODLOJA = '01'");
-            q.ParamByName("PFX").Value(TValor::Binario(certificado->Bytes()));
-            q.ExecSQL();
-        }
-        ServicoNFe_Configurar(autoridade, Temporaria() + "/xml");
-        host.reset(NovoForm<nfe::TFBibliotecaACBrNFe>(nullptr));
-        hostAntes = nfe::FBibliotecaACBrNFe;
-        nfe::FBibliotecaACBrNFe = host.get();
-        QR_ImpressaoDesviar(Temporaria() + "/impressoes");
+        Loja01_Preparar();
         for (const std::string& sql : {
                  std::string("insert into USUARIO (CODIGO, NOME, STATUS) values (5, 'ANA', 'A')"),
                  std::string("insert into MODULO (USUARIO, MODULO, ENTRAR, INCLUIR, ALTERAR, EXCLUIR, PESQUISAR) "
@@ -165,11 +144,7 @@ protected:
             delete frmDevolucaoDeProdutos;
             frmDevolucaoDeProdutos = nullptr;
         }
-        QR_ImpressaoDesviar("");
-        nfe::FBibliotecaACBrNFe = hostAntes;
-        host.reset();
-        certificado.reset();
-        dm.reset();
+        Loja01_Desfazer();
         shell::vCfg_NFePrint_Drive = driveAntes;
         ItensNFe::TearDown();
     }
@@ -201,12 +176,6 @@ protected:
 
     const std::string chaveVenda = nfe_teste::Chave("3526031234567800019555001000000401");
     int driveAntes = 0;
-    ModalTeste::Escopo modal;
-    AutoridadeFiscalFalsa autoridade;
-    std::unique_ptr<CertificadoA1Falso> certificado;
-    std::unique_ptr<nfe::TFBibliotecaACBrNFe> host;
-    nfe::TFBibliotecaACBrNFe* hostAntes = nullptr;
-    std::optional<nfe_teste::DmPedidoDeTeste> dm;
 };
 
 TEST_F(NFeDaDevolucao, CstDoItem)

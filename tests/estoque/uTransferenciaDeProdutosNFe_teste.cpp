@@ -1,3 +1,4 @@
+#include "estoque/NFeDaLoja01DeTeste.h"
 #include "estoque/RegistroEstoque.h"
 #include "estoque/uFrmPedi01Cpl_SalvarValor.h"
 #include "estoque/uFrmTransferenciaDeProdutos.h"
@@ -56,41 +57,19 @@ TEST(Pedi01CplSalvarValor_DaConferencia, MarcadoOValorSenaoOCustoMaisCincoPorCen
     EXPECT_EQ(Pedi01CplSalvarValor_DaConferencia(false, Currency(1000), Currency()), Currency());
 }
 
-constexpr const char* cSenha = "senha-do-certificado-a1";
 constexpr const char* cPedido = "0126073001";
 
 // The transfer 0126073001 of store 01 (São Paulo, its A1 certificate) to store 02 (Bahia): two items of 500.00,
 // the tax authority on loopback, DANFEs as PDF files of the test, the station at store 01.
-class NFeDaTransferencia : public nfe_teste::ItensNFe {
+class NFeDaTransferencia : public estoque_teste::NFeDaLoja01 {
 protected:
     void SetUp() override
     {
         ItensNFe::SetUp();
-        shell::vLoja01_CNPJ[1] = "12.345.678/0001-95";
-        shell::vLoja01_UF[1] = "SP";
-        shell::vLoja01_UF[2] = "BA";
-        dm.emplace();
-        shell::vLojaPar_NFeCert_Senha[1] = cSenha;
-        shell::vLojaMod_UtilizarNFe = true;
         shell::vPar_Venda_NFeComDescontoSimulado = false;
         shell::vPar_CONF_TRANSF = false;
         shell::vPar_PreTransferencia = false;
-        shell::vDataServidor = shell::vDataHoje;
-        shell::vNomeUsr = "ANA";
-        estado::sessao.V_OPERADOR = 5;
-        Ganchos_Definir();
-        certificado = std::make_unique<CertificadoA1Falso>(Temporaria(), cSenha, "12345678000195", 90L * 86400, true);
-        {
-            TIBCQuery q(banco);
-            q.SQL("update LOJA01 set NFECERT_ARQUIVO = :PFX where CODLOJA = '01'");
-            q.ParamByName("PFX").Value(TValor::Binario(certificado->Bytes()));
-            q.ExecSQL();
-        }
-        ServicoNFe_Configurar(autoridade, Temporaria() + "/xml");
-        host.reset(NovoForm<nfe::TFBibliotecaACBrNFe>(nullptr));
-        hostAntes = nfe::FBibliotecaACBrNFe;
-        nfe::FBibliotecaACBrNFe = host.get();
-        QR_ImpressaoDesviar(Temporaria() + "/impressoes");
+        Loja01_Preparar();
         for (const char* sql : {
                  "insert into USUARIO (CODIGO, NOME, STATUS) values (5, 'ANA', 'A')",
                  "insert into MODULO (USUARIO, MODULO, ENTRAR, INCLUIR, ALTERAR, EXCLUIR, PESQUISAR) values "
@@ -106,11 +85,7 @@ protected:
     }
     void TearDown() override
     {
-        QR_ImpressaoDesviar("");
-        nfe::FBibliotecaACBrNFe = hostAntes;
-        host.reset();
-        certificado.reset();
-        dm.reset();
+        Loja01_Desfazer();
         ItensNFe::TearDown();
     }
     void Item(int nro, const char* prod, const char* qtdade, const char* preco)
@@ -140,12 +115,6 @@ protected:
         return n;
     }
 
-    ModalTeste::Escopo modal;
-    AutoridadeFiscalFalsa autoridade;
-    std::unique_ptr<CertificadoA1Falso> certificado;
-    std::unique_ptr<nfe::TFBibliotecaACBrNFe> host;
-    nfe::TFBibliotecaACBrNFe* hostAntes = nullptr;
-    std::optional<nfe_teste::DmPedidoDeTeste> dm;
 };
 
 TEST_F(NFeDaTransferencia, EmitidaComNumeroDaLojaDeOrigemValidaEAssinada)
