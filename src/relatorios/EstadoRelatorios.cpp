@@ -18,3 +18,11 @@ ESTADO_REGISTRAR("relatorios: residentes", FrmBuscaFornecedores, frmFechaCaixa, 
     frmSellVendaPeriodoNormal, RelatFechaCaixa, frmBuscaClientes);
 
 } // namespace relatorios
+
+#include "relatorios/uRelatVendasCanceladas.h"
+
+namespace relatorios {
+
+ESTADO_REGISTRAR("relatorios: vendas canceladas", RelatVendasCanceladas);
+
+} // namespace relatorios
