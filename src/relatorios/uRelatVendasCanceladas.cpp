@@ -494,9 +494,10 @@ void TRelatVendasCanceladas::CriarLista()
     const struct {
         int x, y;
         const char* t;
-    } colunas[] = {{0, 36, "Pedido"},          {70, 36, "Data/Hora"},      {150, 36, "Valor"},
-                   {230, 36, "Resp. p/ Exclusão"}, {330, 36, "Vendedor"},  {480, 26, "Data/Hora"},
-                   {480, 40, "Exclusão"},      {570, 36, "Tipo doc."},     {650, 36, "Operação"}};
+    } colunas[] = {{0, 36, "Pedido"},           {62, 36, "Data/Hora"},     {205, 36, "Valor"},
+                   {248, 36, "Resp. p/ Exclusão"}, {362, 36, "Vendedor"},
+                   {480, 22, "Data/Hora"},      {480, 36, "Exclusão"},     {584, 36, "Tipo doc."},
+                   {656, 36, "Operação"}};
     for (const auto& c : colunas)
         Rotulo(this, titulo, c.x, c.y, c.t, true);
 
@@ -523,18 +524,18 @@ void TRelatVendasCanceladas::CriarLista()
         m_corLinha = clWhite;
     };
 
-    TQRBand* detalhe = Banda(r, rbDetail, 32);
+    TQRBand* detalhe = Banda(r, rbDetail, 36);
     detalhe->Name("DetailBand1");
-    Campo(this, detalhe, d, 0, 68, "PEDIDO");
-    Calculado(this, detalhe, 70, 2, 80, [this] { return LkPedi01_DataHora(); });
-    Campo(this, detalhe, d, 150, 75, "VALOR", taRightJustify);
-    Calculado(this, detalhe, 230, 2, 98, [d] { return core::TextoCopia(d->FieldByName("NOME").AsString(), 1, 15); });
-    Campo(this, detalhe, d, 330, 148, "VENDEDOR");
-    Calculado(this, detalhe, 480, 2, 88, [this] { return lkExclusao_DataFora(); });
-    Campo(this, detalhe, d, 570, 78, "LKTIPODOC_NOME");
-    Campo(this, detalhe, d, 650, 68, "TIPODESCR");
-    Rotulo(this, detalhe, 70, 16, "Motivo", true);
-    Campo(this, detalhe, d, 120, 598, "MOTIVO")->Top(16);
+    Campo(this, detalhe, d, 0, 60, "PEDIDO");
+    Calculado(this, detalhe, 62, 2, 105, [this] { return LkPedi01_DataHora(); });
+    Campo(this, detalhe, d, 168, 75, "VALOR", taRightJustify);
+    Calculado(this, detalhe, 248, 2, 95, [d] { return core::TextoCopia(d->FieldByName("NOME").AsString(), 1, 15); });
+    Campo(this, detalhe, d, 362, 116, "VENDEDOR");
+    Calculado(this, detalhe, 480, 2, 108, [this] { return lkExclusao_DataFora(); });
+    Campo(this, detalhe, d, 584, 70, "LKTIPODOC_NOME");
+    Campo(this, detalhe, d, 656, 62, "TIPODESCR");
+    Rotulo(this, detalhe, 62, 18, "Motivo", true);
+    Campo(this, detalhe, d, 110, 608, "MOTIVO")->Top(18);
     detalhe->BeforePrint = [this, d](TQRCustomBand* b, bool&) {
         m_corLinha = m_corLinha == clWhite ? cCinzaLinha : clWhite;
         b->Color(m_corLinha);
@@ -589,7 +590,7 @@ void TRelatVendasCanceladas::CriarLista()
 
     const auto rodape = [this](TQRCustomBand* b, int nivel, const char* titulo) {
         Rotulo(this, b, 60, 3, titulo, true);
-        Calculado(this, b, 130, 3, 95, [this, nivel] { return Valor2(m_soma[nivel]); }, taRightJustify, true);
+        Calculado(this, b, 148, 3, 95, [this, nivel] { return Valor2(m_soma[nivel]); }, taRightJustify, true);
         Calculado(this, b, 240, 3, 40, [this, nivel] { return IntToStr(m_qt[nivel]); }, taRightJustify, true);
         Rotulo(this, b, 290, 3, "Vendas Canceladas", true);
     };
@@ -680,35 +681,36 @@ void TRelatVendasCanceladas::CriarTotalizado()
 
     // x of the columns: store, previous year, previous period, sales, growth year, growth period, targets,
     // reached, projection, to reach.
-    const int x[] = {0, 230, 330, 430, 530, 600, 670, 770, 840, 940};
+    const int x[] = {0, 215, 325, 435, 540, 610, 680, 785, 865, 970};
+    const int w[] = {0, 105, 105, 100, 65, 65, 100, 75, 100, 70};
     TQRBand* colunas = Banda(r, rbColumnHeader, 32);
     Rotulo(this, colunas, x[0], 8, "Loja", true);
-    QRLblValorAnterior = Rotulo(this, colunas, x[1], 8, "ValorAnterior", true, 95, taRightJustify);
+    QRLblValorAnterior = Rotulo(this, colunas, x[1], 8, "ValorAnterior", true, w[1], taRightJustify);
     QRLblValorAnterior->Name("QRLblValorAnterior");
-    Rotulo(this, colunas, x[2], 8, "Período anterior", true, 95, taRightJustify);
-    Rotulo(this, colunas, x[3], 8, "Vendas", true, 95, taRightJustify);
+    Rotulo(this, colunas, x[2], 8, "Período anterior", true, w[2], taRightJustify);
+    Rotulo(this, colunas, x[3], 8, "Vendas", true, w[3], taRightJustify);
     Rotulo(this, colunas, x[4], 0, "% crescimento", true, 135, taCenter);
-    Rotulo(this, colunas, x[4], 16, "Ano", true, 65, taRightJustify);
-    Rotulo(this, colunas, x[5], 16, "Período", true, 65, taRightJustify);
-    Rotulo(this, colunas, x[6], 8, "Metas", true, 95, taRightJustify);
-    Rotulo(this, colunas, x[7], 8, "% Atingido", true, 65, taRightJustify);
-    TQRLabel* tituloProjecao = Rotulo(this, colunas, x[8], 0, "Projeção de", true, 95, taRightJustify);
-    TQRLabel* tituloProjecao2 = Rotulo(this, colunas, x[8], 16, "crescimento", true, 95, taRightJustify);
-    TQRLabel* tituloAtingir = Rotulo(this, colunas, x[9], 8, "% Atingir", true, 65, taRightJustify);
+    Rotulo(this, colunas, x[4], 16, "Ano", true, w[4], taRightJustify);
+    Rotulo(this, colunas, x[5], 16, "Período", true, w[5], taRightJustify);
+    Rotulo(this, colunas, x[6], 8, "Metas", true, w[6], taRightJustify);
+    Rotulo(this, colunas, x[7], 8, "% Atingido", true, w[7], taRightJustify);
+    TQRLabel* tituloProjecao = Rotulo(this, colunas, x[8], 0, "Projeção de", true, w[8], taRightJustify);
+    TQRLabel* tituloProjecao2 = Rotulo(this, colunas, x[8], 16, "crescimento", true, w[8], taRightJustify);
+    TQRLabel* tituloAtingir = Rotulo(this, colunas, x[9], 8, "% Atingir", true, w[9], taRightJustify);
     colunas->BeforePrint = [this](TQRCustomBand*, bool&) { m_corLinha = clWhite; };
 
     TQRBand* detalhe = Banda(r, rbDetail, 18);
     Campo(this, detalhe, d, x[0], 25, "LOJA");
     Campo(this, detalhe, d, x[0] + 25, 200, "LKLOJA01_DESCLOJA");
-    Campo(this, detalhe, d, x[1], 95, "ValorAnterior", taRightJustify);
-    Campo(this, detalhe, d, x[2], 95, "ValorMesAnterior", taRightJustify);
-    Campo(this, detalhe, d, x[3], 95, "VALOR", taRightJustify);
-    Campo(this, detalhe, d, x[4], 65, "lkValorCrescPer", taRightJustify);
-    Campo(this, detalhe, d, x[5], 65, "lkValorMesCrescPer", taRightJustify);
-    Campo(this, detalhe, d, x[6], 95, "LKCOTASMETALOJA", taRightJustify);
-    Campo(this, detalhe, d, x[7], 65, "lkMetaAtingidaPerc", taRightJustify);
-    TQRDBText* projecao = Campo(this, detalhe, d, x[8], 95, "lkProjCresc", taRightJustify);
-    TQRDBText* atingir = Campo(this, detalhe, d, x[9], 65, "lkMetaAtingirPerc", taRightJustify);
+    Campo(this, detalhe, d, x[1], w[1], "ValorAnterior", taRightJustify);
+    Campo(this, detalhe, d, x[2], w[2], "ValorMesAnterior", taRightJustify);
+    Campo(this, detalhe, d, x[3], w[3], "VALOR", taRightJustify);
+    Campo(this, detalhe, d, x[4], w[4], "lkValorCrescPer", taRightJustify);
+    Campo(this, detalhe, d, x[5], w[5], "lkValorMesCrescPer", taRightJustify);
+    Campo(this, detalhe, d, x[6], w[6], "LKCOTASMETALOJA", taRightJustify);
+    Campo(this, detalhe, d, x[7], w[7], "lkMetaAtingidaPerc", taRightJustify);
+    TQRDBText* projecao = Campo(this, detalhe, d, x[8], w[8], "lkProjCresc", taRightJustify);
+    TQRDBText* atingir = Campo(this, detalhe, d, x[9], w[9], "lkMetaAtingirPerc", taRightJustify);
     detalhe->BeforePrint = [this](TQRCustomBand* b, bool&) {
         m_corLinha = m_corLinha == clWhite ? cCinzaLinha : clWhite;
         b->Color(m_corLinha);
@@ -718,18 +720,18 @@ void TRelatVendasCanceladas::CriarTotalizado()
     Rotulo(this, resumo, x[0], 3, "Total", true);
     const auto soma = [&](int coluna, const char* campo) {
         const std::string c = campo;
-        return Calculado(this, resumo, x[coluna], 3, 95, [this, c] { return Valor2(SomaTotalizado(c.c_str())); },
+        return Calculado(this, resumo, x[coluna], 3, w[coluna], [this, c] { return Valor2(SomaTotalizado(c.c_str())); },
                          taRightJustify, true);
     };
     soma(1, "ValorAnterior");
     soma(2, "ValorMesAnterior");
     soma(3, "VALOR");
-    Calculado(this, resumo, x[4], 3, 65, [this] { return RotuloCrescimentoAno(); }, taRightJustify, true);
-    Calculado(this, resumo, x[5], 3, 65, [this] { return RotuloCrescimentoPeriodo(); }, taRightJustify, true);
-    Calculado(this, resumo, x[6], 3, 95, [this] { return Perc2(SomaMetas()); }, taRightJustify, true);
-    Calculado(this, resumo, x[7], 3, 65, [this] { return RotuloAtingido(); }, taRightJustify, true);
+    Calculado(this, resumo, x[4], 3, w[4], [this] { return RotuloCrescimentoAno(); }, taRightJustify, true);
+    Calculado(this, resumo, x[5], 3, w[5], [this] { return RotuloCrescimentoPeriodo(); }, taRightJustify, true);
+    Calculado(this, resumo, x[6], 3, w[6], [this] { return Perc2(SomaMetas()); }, taRightJustify, true);
+    Calculado(this, resumo, x[7], 3, w[7], [this] { return RotuloAtingido(); }, taRightJustify, true);
     TQRLabel* somaProjecao = soma(8, "lkProjCresc");
-    TQRLabel* somaAtingir = Calculado(this, resumo, x[9], 3, 65, [this] { return RotuloAtingir(); }, taRightJustify, true);
+    TQRLabel* somaAtingir = Calculado(this, resumo, x[9], 3, w[9], [this] { return RotuloAtingir(); }, taRightJustify, true);
 
     // The projection does not print for the KWX profile.
     r->BeforePrint = [=, this](TQuickRep*, bool&) {
