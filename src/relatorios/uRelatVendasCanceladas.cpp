@@ -501,6 +501,9 @@ void TRelatVendasCanceladas::CriarLista()
     for (const auto& c : colunas)
         Rotulo(this, titulo, c.x, c.y, c.t, true);
 
+    // Rows alternate again from the top of every page.
+    Banda(r, rbPageHeader, 0)->BeforePrint = [this](TQRCustomBand*, bool&) { m_corLinha = clWhite; };
+
     auto* grupoTipo = new TQRGroup(r);
     grupoTipo->Name("QRGroupVendaCancelada");
     grupoTipo->Expression("VendaCancelada");
