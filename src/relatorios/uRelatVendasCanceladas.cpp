@@ -343,7 +343,8 @@ void TRelatVendasCanceladas::PostarTotalizado()
     const double meta = t.FieldByName("LKCOTASMETALOJA").AsFloat();
     const Currency projecao = TotalizadoLoja_Projecao(valor, vDataI, vDataF);
     t.FieldByName("lkProjCresc").AsCurrency(projecao);
-    t.FieldByName("lkValorCrescPer").AsFloat(TotalizadoLoja_Crescimento(valor, t.FieldByName("ValorAnterior").AsCurrency()));
+    t.FieldByName("lkValorCrescPer")
+        .AsFloat(TotalizadoLoja_Crescimento(valor, t.FieldByName("ValorAnterior").AsCurrency()));
     t.FieldByName("lkValorMesCrescPer")
         .AsFloat(TotalizadoLoja_Crescimento(valor, t.FieldByName("ValorMesAnterior").AsCurrency()));
     t.FieldByName("lkMetaAtingidaPerc").AsFloat(TotalizadoLoja_PercMeta(valor.ToDouble(), meta));
@@ -734,7 +735,8 @@ void TRelatVendasCanceladas::CriarTotalizado()
     Calculado(this, resumo, x[6], 3, w[6], [this] { return Perc2(SomaMetas()); }, taRightJustify, true);
     Calculado(this, resumo, x[7], 3, w[7], [this] { return RotuloAtingido(); }, taRightJustify, true);
     TQRLabel* somaProjecao = soma(8, "lkProjCresc");
-    TQRLabel* somaAtingir = Calculado(this, resumo, x[9], 3, w[9], [this] { return RotuloAtingir(); }, taRightJustify, true);
+    TQRLabel* somaAtingir =
+        Calculado(this, resumo, x[9], 3, w[9], [this] { return RotuloAtingir(); }, taRightJustify, true);
 
     // The projection does not print for the KWX profile.
     r->BeforePrint = [=, this](TQuickRep*, bool&) {
