@@ -306,6 +306,19 @@ TEST_F(TotalizadoLoja, StoresAgainstThePreviousPeriodTheYearBeforeAndTheirTarget
     EXPECT_EQ(relat->cdsTotalizadoLoja.RecordCount(), 0) << "emptied on every call";
 }
 
+TEST_F(TotalizadoLoja, AStatementTheServerRefusesIsReportedAndTheNextOnesStillRun)
+{
+    ASSERT_TRUE(relat->AbrirCdsTotalizadoLoja(EncodeDate(2026, 3, 10), EncodeDate(2026, 3, 20), {}));
+    // A store code wider than the column: the server refuses each of the three statements.
+    GravadorMensagens mensagens;
+    EXPECT_FALSE(relat->AbrirCdsTotalizadoLoja(EncodeDate(2026, 3, 10), EncodeDate(2026, 3, 20),
+                                               {{"01') or (1=1"}, {}, "", {}}));
+    EXPECT_EQ(relat->cdsTotalizadoLoja.RecordCount(), 0);
+    EXPECT_EQ(mensagens.Caixas().size(), 3u);
+    EXPECT_FALSE(relat->AbrirQvendasCanceladas(d01, d31, {{"01') or (1=1"}, {}, "", {}}));
+    EXPECT_FALSE(relat->QvendasCanceladas.Active());
+}
+
 TEST_F(TotalizadoLoja, TheSummaryBandsGrowthLabels)
 {
     ASSERT_TRUE(relat->AbrirCdsTotalizadoLoja(EncodeDate(2026, 3, 10), EncodeDate(2026, 3, 20), {}));
