@@ -105,6 +105,135 @@ int RelatVendasPorTipoDeDoc_ColunaDaCondicao(std::string (&pRotulos)[7], int pPa
     return -1;
 }
 
+namespace {
+
+// The movement: the month distance of each due date from its sale's month; a due date before that month is in
+// the total only.
+std::string SqlMovimento(const std::string& pCondicoes)
+{
+    std::string sql = "select t.TIPODOC, t.DESCRICAO, t.TP_DOC";
+    const std::string d = "((t.VENCMES + t.DIFANOEMMES) - t.DATAMES)";
+    for (int m = 0; m <= 5; ++m)
+        sql += ",\r\n sum(case when " + d + " = " + IntToStr(m) + " then t.VL_DEVI else 0 end) as TOTAL_MES0" +
+               IntToStr(m);
+    sql += ",\r\n sum(case when " + d + " >= 6 then t.VL_DEVI else 0 end) as TOTAL_MES06";
+    sql += ",\r\n sum(t.VL_DEVI) as TOTAL\r\n"
+           "from (select p.DATA, r.DTA_VENCI, r.TIPODOC, td.DESCRICAO, td.TP_DOC, sum(r.VL_DEVI) as VL_DEVI,\r\n"
+           " extract(month from p.DATA) as DATAMES, extract(month from r.DTA_VENCI) as VENCMES,\r\n"
+           " (extract(year from r.DTA_VENCI) - extract(year from p.DATA)) * 12 as DIFANOEMMES\r\n";
+    sql += kJuncoes;
+    sql += "where" + pCondicoes + "\r\n"
+           "group by p.DATA, r.DTA_VENCI, r.TIPODOC, td.DESCRICAO, td.TP_DOC) t\r\n"
+           "group by t.TIPODOC, t.DESCRICAO, t.TP_DOC\r\n"
+           "order by t.TIPODOC, t.DESCRICAO";
+    return sql;
+}
+
+// The card and link sales by brand: the document's, else the TEF's upper-cased, else "NÃO PREENCHIDO".
+std::string SqlBandeira(const std::string& pCondicoes)
+{
+    std::string sql = "select b.LKTIPODOC_BANDEIRA, sum(b.VALORPOS) as VALORPOS, sum(b.VALORTEF) as VALORTEF,\r\n"
+                      " sum(b.VALORLINK) as VALORLINK\r\n"
+                      "from (select case when coalesce(td.BANDEIRA, '') <> '' then td.BANDEIRA\r\n"
+                      "   when coalesce(r.TEFNOMEBANDEIRACARTAO, '') <> '' then upper(r.TEFNOMEBANDEIRACARTAO)\r\n"
+                      "   else 'NÃO PREENCHIDO' end as LKTIPODOC_BANDEIRA,\r\n"
+                      " case when td.TP_DOC = 3 then r.VL_DEVI else 0 end as VALORPOS,\r\n"
+                      " case when td.TP_DOC = 4 then r.VL_DEVI else 0 end as VALORTEF,\r\n"
+                      " case when td.TP_DOC in (101, 102, 103) then r.VL_DEVI else 0 end as VALORLINK\r\n";
+    sql += kJuncoes;
+    sql += "where" + pCondicoes + "\r\n  and (td.tp_doc in (3, 4, 101, 102, 103))) b\r\n"
+           " GROUP BY b.LKTIPODOC_BANDEIRA\r\n ORDER BY b.LKTIPODOC_BANDEIRA";
+    return sql;
+}
+
+// The rate registry: each acquirer's rate sets with the brands they cover in each of its stores.
+std::string SqlTaxas(const std::vector<std::string>& pLojas, core::TSqlParametros& pParametros)
+{
+    return "select ca.ID, ca.NOME as ADQUIRENTE, upper(catb.BANDEIRA) as BANDEIRA, cal.LOJA, cal.ANTECIPACAO,\r\n"
+           " cat.IDTAXA, cat.DEBITO, cat.ROTATIVO, cat.PARC2A6, cat.PARC7A12, cat.PARCACIMA12, cat.ADICPARC\r\n"
+           "from CAD_ADQUIRENTE ca\r\n"
+           "inner join CAD_ADQUIRENTELOJA cal on (cal.IDADQUIRENTE = ca.ID)\r\n"
+           "inner join CAD_ADQUIRENTETAXA cat on (cat.IDADQUIRENTE = ca.ID)\r\n"
+           "inner join CAD_ADQUIRENTETAXABAND catb on (catb.IDTAXA = cat.IDTAXA) and (catb.LOJA = cal.LOJA)\r\n"
+           "where (1 = 1)" + Filtro_E("cal.LOJA", "LOJA", pLojas, pParametros) + "\r\n"
+           "order by cal.Loja, ca.Id, ca.Nome, catb.Bandeira, cat.IdTaxa";
+}
+
+// One row per card transaction (the acquirer of the TEF, else the store's first), then per store, acquirer and
+// brand by term.
+std::string SqlAdquirente(const std::string& pCondicoes)
+{
+    std::string sql =
+        "select x.LOJA, x.ADQUIRENTE, x.BANDEIRA, -1 as TP_DOC,\r\n"
+        " sum(case when x.TIPOTRANSACAO = 'D' then x.VL_DEVI else 0 end) as DEBITO,\r\n"
+        " sum(case when x.TIPOTRANSACAO <> 'D' and x.QTPARCELAS = 1 then x.VL_DEVI else 0 end) as ROTATIVO,\r\n"
+        " sum(case when x.TIPOTRANSACAO <> 'D' and x.QTPARCELAS between 2 and 6 then x.VL_DEVI else 0 end)"
+        " as PARC2A6,\r\n"
+        " sum(case when x.TIPOTRANSACAO <> 'D' and x.QTPARCELAS between 7 and 12 then x.VL_DEVI else 0 end)"
+        " as PARC7A12,\r\n"
+        " sum(case when x.TIPOTRANSACAO <> 'D' and x.QTPARCELAS > 12 then x.VL_DEVI else 0 end) as PARCACIMA12,\r\n"
+        " sum(x.VL_DEVI) as TOTAL\r\n"
+        "from (select t.LOJA, t.PEDIDO, t.DOCUMENTO, t.RETORNO30, t.ADQUIRENTE, t.BANDEIRA, t.TIPOTRANSACAO,\r\n"
+        "  t.TP_DOC, count(*) as QTPARCELAS, sum(t.VL_DEVI) as VL_DEVI\r\n"
+        " from (select p.LOJA, p.PEDIDO, r.DOCUMENTO, r.RETORNO30, td.TP_DOC, r.VL_DEVI,\r\n"
+        "   coalesce(nullif(trim(r.TEFNOMEADQUIRENTE), ''),\r\n"
+        "     (select first 1 a.NOME from CAD_ADQUIRENTELOJA al\r\n"
+        "      inner join CAD_ADQUIRENTE a on (a.ID = al.IDADQUIRENTE)\r\n"
+        "      where (al.LOJA = p.LOJA) order by al.ID)) as ADQUIRENTE,\r\n"
+        "   coalesce(nullif(trim(td.BANDEIRA), ''), nullif(upper(r.TEFNOMEBANDEIRACARTAO), ''), '') as BANDEIRA,\r\n"
+        "   case when (coalesce(r.DOCUMENTO, '') = '' or coalesce(r.RETORNO30, '') = '')\r\n"
+        "     and coalesce(r.TEFTIPODATRANSACAO, '') = '' then 'CV' else r.TEFTIPODATRANSACAO end"
+        " as TIPOTRANSACAO\r\n";
+    sql += kJuncoes;
+    sql += "  where" + pCondicoes + "\r\n    and (td.TP_DOC in (3, 4))) t\r\n"
+           " group by t.LOJA, t.PEDIDO, t.DOCUMENTO, t.RETORNO30, t.ADQUIRENTE, t.BANDEIRA, t.TIPOTRANSACAO,"
+           " t.TP_DOC) x\r\n"
+           "group by x.LOJA, x.ADQUIRENTE, x.BANDEIRA\r\n"
+           "order by x.LOJA, x.ADQUIRENTE, x.BANDEIRA";
+    return sql;
+}
+
+// The card sales by the order's payment condition and its sixteen intervals.
+std::string SqlCondicao(const std::string& pCondicoes)
+{
+    std::string intervalos, agrupados;
+    for (int i = 1; i <= 16; ++i) {
+        const std::string coluna = "int" + IntToStr(i);
+        intervalos += std::string(i > 1 ? "," : "") + "coalesce(c." + coluna + " , 0) as " + coluna;
+        agrupados += ", coalesce(c." + coluna + " ,0) ";
+    }
+    std::string sql = "SELECT r.tipodoc,td.descricao,Sum(vl_devi) as vl_devi,c.pagto," + intervalos + "\r\n";
+    sql += kJuncoes;
+    sql += "inner join COND01 c on (c.CODAREA = p.CODAREA) and (c.CONDICAO = p.CONDICAO)\r\n";
+    sql += "where" + pCondicoes + " and (td.tp_doc in (3, 4)) \r\n";
+    sql += "group by r.tipodoc, td.descricao, c.pagto" + agrupados + "\r\n";
+    sql += "order by c.pagto" + agrupados + ", r.tipodoc, td.descricao";
+    return sql;
+}
+
+} // namespace
+
+TRelatVendasPorTipoDeDocSql RelatVendasPorTipoDeDoc_Comandos(TDateTime pDataI, TDateTime pDataF,
+                                                             const std::vector<int>& pGrupoLojas,
+                                                             const std::vector<std::string>& pLojas,
+                                                             const std::string& pOperador,
+                                                             const std::vector<std::string>& pFiltroTipo_Doc)
+{
+    TRelatVendasPorTipoDeDocSql c;
+    const TFiltrosDaVenda vendas =
+        FiltrosDaVenda(false, pDataI, pDataF, pGrupoLojas, pLojas, pOperador, pFiltroTipo_Doc);
+    const TFiltrosDaVenda finalizadas =
+        FiltrosDaVenda(true, pDataI, pDataF, pGrupoLojas, pLojas, pOperador, pFiltroTipo_Doc);
+    c.ParametrosVendas = vendas.parametros;
+    c.ParametrosFinalizadas = finalizadas.parametros;
+    c.Movimento = SqlMovimento(vendas.texto);
+    c.Bandeira = SqlBandeira(vendas.texto);
+    c.Taxas = SqlTaxas(pLojas, c.ParametrosTaxas);
+    c.Adquirente = SqlAdquirente(finalizadas.texto);
+    c.Condicao = SqlCondicao(vendas.texto);
+    return c;
+}
+
 TRelatVendasPorTipoDeDoc::TRelatVendasPorTipoDeDoc(TComponent* AOwner) : TForm(AOwner)
 {
     Name("RelatVendasPorTipoDeDoc");
@@ -347,43 +476,24 @@ bool TRelatVendasPorTipoDeDoc::AbrirQryResumo_Novo(TDateTime pDataI, TDateTime p
     }
     vGetTotalVendas = vGetTotalVndDnh = vGetTotalVndCart = vGetTotalVndPos = Currency();
 
-    const TFiltrosDaVenda vendas =
-        FiltrosDaVenda(false, pDataI, pDataF, pGrupoLojas, pLojas, pOperador, pFiltroTipo_Doc);
-    AbrirMovimento(vendas.texto, vendas.parametros);
-    AbrirBandeira(*trabalho, vendas.texto, vendas.parametros);
-    const TFiltrosDaVenda finalizadas =
-        FiltrosDaVenda(true, pDataI, pDataF, pGrupoLojas, pLojas, pOperador, pFiltroTipo_Doc);
-    AbrirAdquirente(*trabalho, pLojas, finalizadas.texto, finalizadas.parametros);
+    const TRelatVendasPorTipoDeDocSql c =
+        RelatVendasPorTipoDeDoc_Comandos(pDataI, pDataF, pGrupoLojas, pLojas, pOperador, pFiltroTipo_Doc);
+    AbrirMovimento(c.Movimento, c.ParametrosVendas);
+    AbrirBandeira(*trabalho, c.Bandeira, c.ParametrosVendas);
+    AbrirAdquirente(*trabalho, c.Taxas, c.ParametrosTaxas, c.Adquirente, c.ParametrosFinalizadas);
     if (estado::Empresa_PerfilEntre({"ZUV", "QUV"}))
-        AbrirCondicao(vendas.texto, vendas.parametros);
+        AbrirCondicao(c.Condicao, c.ParametrosVendas);
     return true;
 }
 
-void TRelatVendasPorTipoDeDoc::AbrirMovimento(const std::string& pCondicoes, const core::TSqlParametros& pParametros)
+void TRelatVendasPorTipoDeDoc::AbrirMovimento(const std::string& pSql, const core::TSqlParametros& pParametros)
 {
     const char* legendas[] = {"PARC.0", "1ª PARC.", "2ª PARC.", "3ª PARC.", "4ª PARC.", "5ª PARC.", "MAIS PARC",
                               "Total"};
     for (int i = 0; i < 8; ++i)
         QRLabelMes[i]->Caption(legendas[i]);
 
-    // The month distance of each due date from its sale's month; a due date before that month is in the total
-    // only.
-    std::string sql = "select t.TIPODOC, t.DESCRICAO, t.TP_DOC";
-    const std::string d = "((t.VENCMES + t.DIFANOEMMES) - t.DATAMES)";
-    for (int m = 0; m <= 5; ++m)
-        sql += ",\r\n sum(case when " + d + " = " + IntToStr(m) + " then t.VL_DEVI else 0 end) as TOTAL_MES0" +
-               IntToStr(m);
-    sql += ",\r\n sum(case when " + d + " >= 6 then t.VL_DEVI else 0 end) as TOTAL_MES06";
-    sql += ",\r\n sum(t.VL_DEVI) as TOTAL\r\n"
-           "from (select p.DATA, r.DTA_VENCI, r.TIPODOC, td.DESCRICAO, td.TP_DOC, sum(r.VL_DEVI) as VL_DEVI,\r\n"
-           " extract(month from p.DATA) as DATAMES, extract(month from r.DTA_VENCI) as VENCMES,\r\n"
-           " (extract(year from r.DTA_VENCI) - extract(year from p.DATA)) * 12 as DIFANOEMMES\r\n";
-    sql += kJuncoes;
-    sql += "where" + pCondicoes + "\r\n"
-           "group by p.DATA, r.DTA_VENCI, r.TIPODOC, td.DESCRICAO, td.TP_DOC) t\r\n"
-           "group by t.TIPODOC, t.DESCRICAO, t.TP_DOC\r\n"
-           "order by t.TIPODOC, t.DESCRICAO";
-    if (!core::Sql_Abrir(QVendasPorTipoDeDoc, sql, pParametros, true) || QVendasPorTipoDeDoc.IsEmpty())
+    if (!core::Sql_Abrir(QVendasPorTipoDeDoc, pSql, pParametros, true) || QVendasPorTipoDeDoc.IsEmpty())
         return;
     vGetTotalVendas = Currency();
     const bool qwk = estado::Empresa_Perfil("QWK");
@@ -401,21 +511,10 @@ void TRelatVendasPorTipoDeDoc::AbrirMovimento(const std::string& pCondicoes, con
     QVendasPorTipoDeDoc.First();
 }
 
-void TRelatVendasPorTipoDeDoc::AbrirBandeira(TIBCQuery& pTrabalho, const std::string& pCondicoes,
+void TRelatVendasPorTipoDeDoc::AbrirBandeira(TIBCQuery& pTrabalho, const std::string& pSql,
                                              const core::TSqlParametros& pParametros)
 {
-    std::string sql = "select b.LKTIPODOC_BANDEIRA, sum(b.VALORPOS) as VALORPOS, sum(b.VALORTEF) as VALORTEF,\r\n"
-                      " sum(b.VALORLINK) as VALORLINK\r\n"
-                      "from (select case when coalesce(td.BANDEIRA, '') <> '' then td.BANDEIRA\r\n"
-                      "   when coalesce(r.TEFNOMEBANDEIRACARTAO, '') <> '' then upper(r.TEFNOMEBANDEIRACARTAO)\r\n"
-                      "   else 'NÃO PREENCHIDO' end as LKTIPODOC_BANDEIRA,\r\n"
-                      " case when td.TP_DOC = 3 then r.VL_DEVI else 0 end as VALORPOS,\r\n"
-                      " case when td.TP_DOC = 4 then r.VL_DEVI else 0 end as VALORTEF,\r\n"
-                      " case when td.TP_DOC in (101, 102, 103) then r.VL_DEVI else 0 end as VALORLINK\r\n";
-    sql += kJuncoes;
-    sql += "where" + pCondicoes + "\r\n  and (td.tp_doc in (3, 4, 101, 102, 103))) b\r\n"
-           " GROUP BY b.LKTIPODOC_BANDEIRA\r\n ORDER BY b.LKTIPODOC_BANDEIRA";
-    if (!core::Sql_Abrir(pTrabalho, sql, pParametros, true))
+    if (!core::Sql_Abrir(pTrabalho, pSql, pParametros, true))
         return;
     for (pTrabalho.First(); !pTrabalho.Eof(); pTrabalho.Next()) {
         cdsVendaPorBandeiraCartao.Append();
@@ -427,23 +526,14 @@ void TRelatVendasPorTipoDeDoc::AbrirBandeira(TIBCQuery& pTrabalho, const std::st
     cdsVendaPorBandeiraCartao.First();
 }
 
-void TRelatVendasPorTipoDeDoc::AbrirAdquirente(TIBCQuery& pTrabalho, const std::vector<std::string>& pLojas,
-                                               const std::string& pCondicoes, const core::TSqlParametros& pParametros)
+void TRelatVendasPorTipoDeDoc::AbrirAdquirente(TIBCQuery& pTrabalho, const std::string& pSqlTaxas,
+                                               const core::TSqlParametros& pParametrosTaxas, const std::string& pSql,
+                                               const core::TSqlParametros& pParametros)
 {
     // The rate registry: each acquirer's rate sets with the brands they cover in each of its stores.
     cdsCadAdquirenteTaxas.Open();
     cdsCadAdquirenteTaxas.EmptyDataSet();
-    core::TSqlParametros pt;
-    const std::string taxas =
-        "select ca.ID, ca.NOME as ADQUIRENTE, upper(catb.BANDEIRA) as BANDEIRA, cal.LOJA, cal.ANTECIPACAO,\r\n"
-        " cat.IDTAXA, cat.DEBITO, cat.ROTATIVO, cat.PARC2A6, cat.PARC7A12, cat.PARCACIMA12, cat.ADICPARC\r\n"
-        "from CAD_ADQUIRENTE ca\r\n"
-        "inner join CAD_ADQUIRENTELOJA cal on (cal.IDADQUIRENTE = ca.ID)\r\n"
-        "inner join CAD_ADQUIRENTETAXA cat on (cat.IDADQUIRENTE = ca.ID)\r\n"
-        "inner join CAD_ADQUIRENTETAXABAND catb on (catb.IDTAXA = cat.IDTAXA) and (catb.LOJA = cal.LOJA)\r\n"
-        "where (1 = 1)" + Filtro_E("cal.LOJA", "LOJA", pLojas, pt) + "\r\n"
-        "order by cal.Loja, ca.Id, ca.Nome, catb.Bandeira, cat.IdTaxa";
-    if (core::Sql_Abrir(pTrabalho, taxas, pt, true)) {
+    if (core::Sql_Abrir(pTrabalho, pSqlTaxas, pParametrosTaxas, true)) {
         for (pTrabalho.First(); !pTrabalho.Eof(); pTrabalho.Next()) {
             cdsCadAdquirenteTaxas.Append();
             for (int i = 0; i < cdsCadAdquirenteTaxas.FieldCount(); ++i) {
@@ -455,30 +545,7 @@ void TRelatVendasPorTipoDeDoc::AbrirAdquirente(TIBCQuery& pTrabalho, const std::
         pTrabalho.Close();
     }
 
-    // One row per card transaction, then per store, acquirer and brand by term.
-    std::string sql =
-        "select x.LOJA, x.ADQUIRENTE, x.BANDEIRA, -1 as TP_DOC,\r\n"
-        " sum(case when x.TIPOTRANSACAO = 'D' then x.VL_DEVI else 0 end) as DEBITO,\r\n"
-        " sum(case when x.TIPOTRANSACAO <> 'D' and x.QTPARCELAS = 1 then x.VL_DEVI else 0 end) as ROTATIVO,\r\n"
-        " sum(case when x.TIPOTRANSACAO <> 'D' and x.QTPARCELAS between 2 and 6 then x.VL_DEVI else 0 end) as PARC2A6,\r\n"
-        " sum(case when x.TIPOTRANSACAO <> 'D' and x.QTPARCELAS between 7 and 12 then x.VL_DEVI else 0 end) as PARC7A12,\r\n"
-        " sum(case when x.TIPOTRANSACAO <> 'D' and x.QTPARCELAS > 12 then x.VL_DEVI else 0 end) as PARCACIMA12,\r\n"
-        " sum(x.VL_DEVI) as TOTAL\r\n"
-        "from (select t.LOJA, t.PEDIDO, t.DOCUMENTO, t.RETORNO30, t.ADQUIRENTE, t.BANDEIRA, t.TIPOTRANSACAO, t.TP_DOC,\r\n"
-        "  count(*) as QTPARCELAS, sum(t.VL_DEVI) as VL_DEVI\r\n"
-        " from (select p.LOJA, p.PEDIDO, r.DOCUMENTO, r.RETORNO30, td.TP_DOC, r.VL_DEVI,\r\n"
-        "   coalesce(nullif(trim(r.TEFNOMEADQUIRENTE), ''),\r\n"
-        "     (select first 1 a.NOME from CAD_ADQUIRENTELOJA al inner join CAD_ADQUIRENTE a on (a.ID = al.IDADQUIRENTE)\r\n"
-        "      where (al.LOJA = p.LOJA) order by al.ID)) as ADQUIRENTE,\r\n"
-        "   coalesce(nullif(trim(td.BANDEIRA), ''), nullif(upper(r.TEFNOMEBANDEIRACARTAO), ''), '') as BANDEIRA,\r\n"
-        "   case when (coalesce(r.DOCUMENTO, '') = '' or coalesce(r.RETORNO30, '') = '')\r\n"
-        "     and coalesce(r.TEFTIPODATRANSACAO, '') = '' then 'CV' else r.TEFTIPODATRANSACAO end as TIPOTRANSACAO\r\n";
-    sql += kJuncoes;
-    sql += "  where" + pCondicoes + "\r\n    and (td.TP_DOC in (3, 4))) t\r\n"
-           " group by t.LOJA, t.PEDIDO, t.DOCUMENTO, t.RETORNO30, t.ADQUIRENTE, t.BANDEIRA, t.TIPOTRANSACAO, t.TP_DOC) x\r\n"
-           "group by x.LOJA, x.ADQUIRENTE, x.BANDEIRA\r\n"
-           "order by x.LOJA, x.ADQUIRENTE, x.BANDEIRA";
-    if (!core::Sql_Abrir(pTrabalho, sql, pParametros, true))
+    if (!core::Sql_Abrir(pTrabalho, pSql, pParametros, true))
         return;
     const struct {
         const char* coluna;
@@ -525,24 +592,11 @@ void TRelatVendasPorTipoDeDoc::AbrirAdquirente(TIBCQuery& pTrabalho, const std::
     a.First();
 }
 
-void TRelatVendasPorTipoDeDoc::AbrirCondicao(const std::string& pCondicoes, const core::TSqlParametros& pParametros)
+void TRelatVendasPorTipoDeDoc::AbrirCondicao(const std::string& pSql, const core::TSqlParametros& pParametros)
 {
-    std::string intervalos, agrupados;
-    for (int i = 1; i <= 16; ++i) {
-        const std::string c = "int" + IntToStr(i);
-        intervalos += std::string(i > 1 ? "," : "") + "coalesce(c." + c + " , 0) as " + c;
-        agrupados += ", coalesce(c." + c + " ,0) ";
-    }
-    std::string sql = "SELECT r.tipodoc,td.descricao,Sum(vl_devi) as vl_devi,c.pagto," + intervalos + "\r\n";
-    sql += kJuncoes;
-    sql += "inner join COND01 c on (c.CODAREA = p.CODAREA) and (c.CONDICAO = p.CONDICAO)\r\n";
-    sql += "where" + pCondicoes + " and (td.tp_doc in (3, 4)) \r\n";
-    sql += "group by r.tipodoc, td.descricao, c.pagto" + agrupados + "\r\n";
-    sql += "order by c.pagto" + agrupados + ", r.tipodoc, td.descricao";
-
     std::string rotulos[7];
     TClientDataSet& t = CdsVendasPorTipoDeDoc_CartPorCond;
-    if (core::Sql_Abrir(QVendasPorTipoDeDoc_CartPorCond, sql, pParametros, true)) {
+    if (core::Sql_Abrir(QVendasPorTipoDeDoc_CartPorCond, pSql, pParametros, true)) {
         TIBCQuery& q = QVendasPorTipoDeDoc_CartPorCond;
         for (q.First(); !q.Eof(); q.Next()) {
             const int coluna = RelatVendasPorTipoDeDoc_ColunaDaCondicao(rotulos, q.FieldByName("PAGTO").AsInteger(),

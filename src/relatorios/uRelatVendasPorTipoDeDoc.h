@@ -24,6 +24,18 @@ int RelatVendasPorTipoDeDoc_ColunaDaCondicao(std::string (&pRotulos)[7], int pPa
 // and ":".
 std::string RelatVendasPorTipoDeDoc_Pontilhado(const std::string& pTexto);
 
+// The statements of the sales pages and their bound values: the movement, brand and payment-condition pages over
+// the day reports' sales, the acquirer page over finished sales, and the rate registry of the ticked stores.
+struct TRelatVendasPorTipoDeDocSql {
+    std::string Movimento, Bandeira, Taxas, Adquirente, Condicao;
+    core::TSqlParametros ParametrosVendas, ParametrosFinalizadas, ParametrosTaxas;
+};
+TRelatVendasPorTipoDeDocSql RelatVendasPorTipoDeDoc_Comandos(TDateTime pDataI, TDateTime pDataF,
+                                                             const std::vector<int>& pGrupoLojas,
+                                                             const std::vector<std::string>& pLojas,
+                                                             const std::string& pOperador,
+                                                             const std::vector<std::string>& pFiltroTipo_Doc);
+
 class TRelatVendasPorTipoDeDoc : public TForm {
 public:
     explicit TRelatVendasPorTipoDeDoc(TComponent* AOwner);
@@ -84,13 +96,13 @@ private:
     void MontarBandeira();
     void MontarAdquirente();
     void MontarCondicao();
-    // Each page from the period's conditions: the sales of the common kinds (or only finished sales) with the
-    // filters, written in pCondicoes on the aliases p (order), l (store), r (installment) and td (document).
-    void AbrirMovimento(const std::string& pCondicoes, const core::TSqlParametros& pParametros);
-    void AbrirBandeira(TIBCQuery& pTrabalho, const std::string& pCondicoes, const core::TSqlParametros& pParametros);
-    void AbrirAdquirente(TIBCQuery& pTrabalho, const std::vector<std::string>& pLojas, const std::string& pCondicoes,
+    // Each page from its statement and values (RelatVendasPorTipoDeDoc_Comandos).
+    void AbrirMovimento(const std::string& pSql, const core::TSqlParametros& pParametros);
+    void AbrirBandeira(TIBCQuery& pTrabalho, const std::string& pSql, const core::TSqlParametros& pParametros);
+    void AbrirAdquirente(TIBCQuery& pTrabalho, const std::string& pSqlTaxas,
+                         const core::TSqlParametros& pParametrosTaxas, const std::string& pSql,
                          const core::TSqlParametros& pParametros);
-    void AbrirCondicao(const std::string& pCondicoes, const core::TSqlParametros& pParametros);
+    void AbrirCondicao(const std::string& pSql, const core::TSqlParametros& pParametros);
 };
 
 } // namespace relatorios
