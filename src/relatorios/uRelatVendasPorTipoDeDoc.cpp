@@ -13,14 +13,15 @@ namespace relatorios {
 
 namespace {
 
-// The periods, stores, operator and documents of a run, on the aliases of the sales statements.
+// The conditions of the sales statements and their values.
 struct TFiltrosDaVenda {
     std::string texto;
     core::TSqlParametros parametros;
 };
 
 // The sales of the day reports (sales, returns, released pre-sales) or only finished sales, within the period,
-// with the filters; pComGrupo: the store groups apply when no store is ticked (through the store alias l).
+// with the filters: the ticked stores, else the store groups (through the store alias l, on every page, so that a
+// group's report holds only its stores' cards too), the operator and the payment documents, all bound.
 TFiltrosDaVenda FiltrosDaVenda(bool pSoVendas, TDateTime pDataI, TDateTime pDataF, const std::vector<int>& pGrupoLojas,
                                const std::vector<std::string>& pLojas, const std::string& pOperador,
                                const std::vector<std::string>& pFiltroTipo_Doc)
