@@ -6,8 +6,8 @@ namespace relatorios {
 
 namespace {
 
-// A code kept as text, compared as a number: one that is not a number matches nothing instead of failing the
-// whole statement.
+// A code kept as text, as a number ("1" is "01"); one that is not a number is null instead of failing the whole
+// statement.
 std::string ComoNumero(const std::string& pColuna)
 {
     return "(case when trim(" + pColuna + ") similar to '[0-9]+' then cast(trim(" + pColuna +
@@ -15,7 +15,7 @@ std::string ComoNumero(const std::string& pColuna)
 }
 
 constexpr const char* cTipoNome =
-    "(case when p.TIPO in ('1', '5') then 'VENDA' when p.TIPO = 'B' then 'ENCOMENDA' else 'VERIFICAR TIPO' end)";
+    "trim(case when p.TIPO in ('1', '5') then 'VENDA' when p.TIPO = 'B' then 'ENCOMENDA' else 'VERIFICAR TIPO' end)";
 
 } // namespace
 
@@ -40,7 +40,8 @@ std::string FechaCaixa_Sql(const TFechaCaixaEscolha& e, core::TSqlParametros& p)
               "from PEDI01 p\r\n"
               "  left join CLIE01 c on (c.CODCLIE = p.CODFORN)\r\n";
     sql += "  inner join RECE01 r on (r.PEDIDO = p.PEDIDO)\r\n"
-           "  inner join TIPO_DOC t on (" + ComoNumero("t.CODIGO") + " = " + ComoNumero("r.TIPODOC") + ")\r\n"
+           "  inner join TIPO_DOC t on ((" + ComoNumero("t.CODIGO") + " = " + ComoNumero("r.TIPODOC") +
+           ") or (trim(t.CODIGO) = trim(r.TIPODOC)))\r\n"
            "where (p.DATA between " + Filtro_Dia("DATAINI", e.DataIni, p) + " and " +
            Filtro_Dia("DATAFIN", e.DataFin, p) + ")\r\n";
     if (e.SelecionarOperador) {
