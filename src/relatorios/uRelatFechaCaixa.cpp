@@ -112,13 +112,15 @@ void TRelatFechaCaixa::CriarDetalhado()
         int x, largura;
         const char *titulo, *campo;
         TAlignment alinhamento;
-    } cols[] = {{0, 218, "Cliente", "NOME", taLeftJustify},         {220, 82, "Pedido", "PEDIDO", taLeftJustify},
-                {304, 36, "Parc.", "PARCELA", taLeftJustify},       {342, 110, "Tipo", "DESCRICAO", taLeftJustify},
-                {454, 60, "Doc.", "DOCUMENTO", taLeftJustify},      {516, 66, "Data", "DATA", taLeftJustify},
-                {584, 66, "Vencto", "DTA_VENCI", taLeftJustify},    {652, 66, "valor", "VL_DEVI", taRightJustify}};
+    } cols[] = {{0, 180, "Cliente", "NOME", taLeftJustify},       {182, 88, "Pedido", "PEDIDO", taLeftJustify},
+                {272, 34, "Parc.", "PARCELA", taLeftJustify},     {308, 104, "Tipo", "DESCRICAO", taLeftJustify},
+                {414, 52, "Doc.", "DOCUMENTO", taLeftJustify},    {468, 80, "Data", "DATA", taLeftJustify},
+                {550, 80, "Vencto", "DTA_VENCI", taLeftJustify},  {632, 86, "valor", "VL_DEVI", taRightJustify}};
     for (const auto& c : cols) {
         core::QuickRep_Rotulo(r, colunas, c.x, 2, c.titulo, c.largura, c.alinhamento);
         TQRDBText* t = core::QuickRep_Campo(r, detalhe, &QFechaCaixa, c.x, c.largura, c.campo, c.alinhamento);
+        // A long name is cut at its column.
+        t->AutoSize(false);
         if (std::string(c.campo) == "VL_DEVI")
             t->OnPrint = [this](TObject*, std::string& v) {
                 v = core::FormataCurrCasas(2, QFechaCaixa.FieldByName("VL_DEVI").AsCurrency(), true);
@@ -180,6 +182,7 @@ void TRelatFechaCaixa::CriarResumido()
         core::QuickRep_Rotulo(r, colunas, c.x, 2, c.titulo, c.largura, c.alinhamento);
         TQRDBText* t =
             core::QuickRep_Campo(r, detalhe, &QFechaCaixa_resumido, c.x, c.largura, c.campo, c.alinhamento);
+        t->AutoSize(false);
         if (std::string(c.campo) == "VL_DEVI")
             t->OnPrint = [this](TObject*, std::string& v) {
                 v = core::FormataCurrCasas(2, QFechaCaixa_resumido.FieldByName("VL_DEVI").AsCurrency(), true);
