@@ -90,133 +90,107 @@ TQRLabel* TRelatFechaCaixa::Cabecalho(TQuickRep* r, TQRCustomBand* b)
     return titulo;
 }
 
-void TRelatFechaCaixa::CriarDetalhado()
+TRelatFechaCaixa::TLayout TRelatFechaCaixa::Montar(TIBCQuery& q, bool pResumido, const char* pGrupoInterno,
+                                                   const std::vector<TColuna>& pColunas)
 {
-    QRFechaCaixa = new TQuickRep(this);
-    QRFechaCaixa->Name("QRFechaCaixa");
-    QRFechaCaixa->ReportTitle("Caixa do período");
-    QRFechaCaixa->DataSet(&QFechaCaixa);
-    TQuickRep* r = QRFechaCaixa;
-    TQRCustomBand* cabecalho = Banda(r, rbPageHeader, 56);
+    TLayout l;
+    TQuickRep* r = l.Relatorio = new TQuickRep(this);
+    r->Name(pResumido ? "QRFechaCaixa_resumido" : "QRFechaCaixa");
+    r->ReportTitle(pResumido ? "Caixa do período (Resumido)" : "Caixa do período");
+    r->DataSet(&q);
+    l.Cabecalho = Banda(r, rbPageHeader, 56);
     TQRCustomBand* colunas = Banda(r, rbColumnHeader, 22);
-    TQRGroup* tipo = Grupo(r, "TIPO_NOME", 24);
-    TQRGroup* cliente = Grupo(r, "CODCLIE", 2);
-    TQRCustomBand* detalhe = Banda(r, rbDetail, 18);
-    TQRCustomBand* rodapeCliente = Banda(r, rbGroupFooter, 22);
-    cliente->FooterBand(rodapeCliente);
+    l.Tipo = Grupo(r, "TIPO_NOME", 24);
+    l.Interno = Grupo(r, pGrupoInterno, 22);
+    l.Detalhe = Banda(r, rbDetail, 18);
     TQRCustomBand* resumo = Banda(r, rbSummary, 48);
 
-    TQRLabel* titulo = Cabecalho(r, cabecalho);
-    titulo->OnPrint = [this](TObject*, std::string& v) { v = FechaCaixa_Titulo(vDataIni, vDataFin, false); };
-    const struct {
-        int x, largura;
-        const char *titulo, *campo;
-        TAlignment alinhamento;
-    } cols[] = {{0, 180, "Cliente", "NOME", taLeftJustify},       {182, 88, "Pedido", "PEDIDO", taLeftJustify},
-                {272, 34, "Parc.", "PARCELA", taLeftJustify},     {308, 104, "Tipo", "DESCRICAO", taLeftJustify},
-                {414, 52, "Doc.", "DOCUMENTO", taLeftJustify},    {468, 80, "Data", "DATA", taLeftJustify},
-                {550, 80, "Vencto", "DTA_VENCI", taLeftJustify},  {632, 86, "valor", "VL_DEVI", taRightJustify}};
-    for (const auto& c : cols) {
+    TQRLabel* titulo = Cabecalho(r, l.Cabecalho);
+    titulo->OnPrint = [this, pResumido](TObject*, std::string& v) {
+        v = FechaCaixa_Titulo(vDataIni, vDataFin, pResumido);
+    };
+    for (const TColuna& c : pColunas) {
         core::QuickRep_Rotulo(r, colunas, c.x, 2, c.titulo, c.largura, c.alinhamento);
-        TQRDBText* t = core::QuickRep_Campo(r, detalhe, &QFechaCaixa, c.x, c.largura, c.campo, c.alinhamento);
+        TQRDBText* t = core::QuickRep_Campo(r, l.Detalhe, &q, c.x, c.largura, c.campo, c.alinhamento);
         // A long name is cut at its column.
         t->AutoSize(false);
         if (std::string(c.campo) == "VL_DEVI")
-            t->OnPrint = [this](TObject*, std::string& v) {
-                v = core::FormataCurrCasas(2, QFechaCaixa.FieldByName("VL_DEVI").AsCurrency(), true);
+            t->OnPrint = [&q](TObject*, std::string& v) {
+                v = core::FormataCurrCasas(2, q.FieldByName("VL_DEVI").AsCurrency(), true);
             };
     }
-    auto* nomeTipo = core::QuickRep_Rotulo(r, tipo, 0, 4, "Tipo de operação:", 500);
+    auto* nomeTipo = core::QuickRep_Rotulo(r, l.Tipo, 0, 4, "Tipo de operação:", 500);
     nomeTipo->Font().Style(fsBold);
-    nomeTipo->OnPrint = [this](TObject*, std::string& v) {
-        v = "Tipo de operação: " + Campo(QFechaCaixa, "TIPO_NOME");
-    };
-    cliente->BeforePrint = [this](TQRCustomBand*, bool&) { vSubTotalCliente = Currency(); };
-    detalhe->BeforePrint = [this](TQRCustomBand*, bool&) {
-        const Currency v = QFechaCaixa.FieldByName("VL_DEVI").AsCurrency();
+    nomeTipo->OnPrint = [&q](TObject*, std::string& v) { v = "Tipo de operação: " + Campo(q, "TIPO_NOME"); };
+    l.Detalhe->BeforePrint = [this, &q](TQRCustomBand*, bool&) {
+        const Currency v = q.FieldByName("VL_DEVI").AsCurrency();
         vSubTotalCliente += v;
+        vSubTotalOperador += v;
+        vSubTotalTipo += v;
         vTotalGeral += v;
     };
-    core::QuickRep_Rotulo(r, rodapeCliente, 500, 2, "Sub-Total:", 100);
-    auto* subTotal = core::QuickRep_Rotulo(r, rodapeCliente, 600, 2, "", 118, taRightJustify);
-    subTotal->OnPrint = [this](TObject*, std::string& v) { v = Valor(vSubTotalCliente); };
     core::QuickRep_Rotulo(r, resumo, 500, 6, "Total geral:", 100);
     auto* total = core::QuickRep_Rotulo(r, resumo, 600, 6, "", 118, taRightJustify);
     total->OnPrint = [this](TObject*, std::string& v) { v = Valor(vTotalGeral); };
     auto* operador = core::QuickRep_Rotulo(r, resumo, 0, 28, "Operador: ", 400);
     operador->OnPrint = [](TObject*, std::string& v) { v = "Operador: " + shell::vNomeUsr; };
-    LinhasAlternadas(detalhe, {cabecalho, tipo, cliente});
-    r->BeforePrint = [this](TQuickRep*, bool&) { vTotalGeral = vSubTotalCliente = Currency(); };
+    r->BeforePrint = [this](TQuickRep*, bool&) {
+        vTotalGeral = vSubTotalCliente = vSubTotalTipo = vSubTotalOperador = Currency();
+    };
+    return l;
+}
+
+void TRelatFechaCaixa::SubTotal(TQRGroup* pGrupo, Currency& pSoma)
+{
+    TQuickRep* r = pGrupo->Parent();
+    TQRCustomBand* rodape = Banda(r, rbGroupFooter, 22);
+    pGrupo->FooterBand(rodape);
+    auto antes = pGrupo->BeforePrint;
+    pGrupo->BeforePrint = [&pSoma, antes](TQRCustomBand* b, bool& imprimir) {
+        pSoma = Currency();
+        if (antes)
+            antes(b, imprimir);
+    };
+    core::QuickRep_Rotulo(r, rodape, 500, 2, "Sub-Total:", 100);
+    auto* l = core::QuickRep_Rotulo(r, rodape, 600, 2, "", 118, taRightJustify);
+    l->OnPrint = [&pSoma](TObject*, std::string& v) { v = Valor(pSoma); };
+}
+
+void TRelatFechaCaixa::CriarDetalhado()
+{
+    const TLayout l = Montar(QFechaCaixa, false, "CODCLIE",
+                             {{0, 180, "Cliente", "NOME", taLeftJustify},
+                              {182, 88, "Pedido", "PEDIDO", taLeftJustify},
+                              {272, 34, "Parc.", "PARCELA", taLeftJustify},
+                              {308, 104, "Tipo", "DESCRICAO", taLeftJustify},
+                              {414, 52, "Doc.", "DOCUMENTO", taLeftJustify},
+                              {468, 80, "Data", "DATA", taLeftJustify},
+                              {550, 80, "Vencto", "DTA_VENCI", taLeftJustify},
+                              {632, 86, "valor", "VL_DEVI", taRightJustify}});
+    QRFechaCaixa = l.Relatorio;
+    // The customer's group has no header of its own: only its footer prints.
+    l.Interno->Height(2);
+    SubTotal(l.Interno, vSubTotalCliente);
+    LinhasAlternadas(l.Detalhe, {l.Cabecalho, l.Tipo, l.Interno});
 }
 
 void TRelatFechaCaixa::CriarResumido()
 {
-    QRFechaCaixa_resumido = new TQuickRep(this);
-    QRFechaCaixa_resumido->Name("QRFechaCaixa_resumido");
-    QRFechaCaixa_resumido->ReportTitle("Caixa do período (Resumido)");
-    QRFechaCaixa_resumido->DataSet(&QFechaCaixa_resumido);
-    TQuickRep* r = QRFechaCaixa_resumido;
-    TQRCustomBand* cabecalho = Banda(r, rbPageHeader, 56);
-    TQRCustomBand* colunas = Banda(r, rbColumnHeader, 22);
-    TQRGroup* tipo = Grupo(r, "TIPO_NOME", 24);
-    TQRGroup* operador = Grupo(r, "NOME_OPERADOR", 22);
-    TQRCustomBand* detalhe = Banda(r, rbDetail, 18);
-    TQRCustomBand* rodapeOperador = Banda(r, rbGroupFooter, 22);
-    TQRCustomBand* rodapeTipo = Banda(r, rbGroupFooter, 22);
-    operador->FooterBand(rodapeOperador);
-    tipo->FooterBand(rodapeTipo);
-    TQRCustomBand* resumo = Banda(r, rbSummary, 48);
-
-    TQRLabel* titulo = Cabecalho(r, cabecalho);
-    titulo->OnPrint = [this](TObject*, std::string& v) { v = FechaCaixa_Titulo(vDataIni, vDataFin, true); };
-    const struct {
-        int x, largura;
-        const char *titulo, *campo;
-        TAlignment alinhamento;
-    } cols[] = {{0, 100, "Pedido", "PEDIDO", taLeftJustify},
-                {104, 70, "Qt. Parc.", "QT_PARC", taRightJustify},
-                {190, 80, "Data", "DATA", taLeftJustify},
-                {276, 200, "Tipo de documento", "DESCRICAO", taLeftJustify},
-                {600, 118, "valor", "VL_DEVI", taRightJustify}};
-    for (const auto& c : cols) {
-        core::QuickRep_Rotulo(r, colunas, c.x, 2, c.titulo, c.largura, c.alinhamento);
-        TQRDBText* t =
-            core::QuickRep_Campo(r, detalhe, &QFechaCaixa_resumido, c.x, c.largura, c.campo, c.alinhamento);
-        t->AutoSize(false);
-        if (std::string(c.campo) == "VL_DEVI")
-            t->OnPrint = [this](TObject*, std::string& v) {
-                v = core::FormataCurrCasas(2, QFechaCaixa_resumido.FieldByName("VL_DEVI").AsCurrency(), true);
-            };
-    }
-    auto* nomeTipo = core::QuickRep_Rotulo(r, tipo, 0, 4, "Tipo de operação:", 500);
-    nomeTipo->Font().Style(fsBold);
-    nomeTipo->OnPrint = [this](TObject*, std::string& v) {
-        v = "Tipo de operação: " + Campo(QFechaCaixa_resumido, "TIPO_NOME");
-    };
-    auto* nomeOperador = core::QuickRep_Rotulo(r, operador, 20, 2, "Operador:", 500);
+    const TLayout l = Montar(QFechaCaixa_resumido, true, "NOME_OPERADOR",
+                             {{0, 100, "Pedido", "PEDIDO", taLeftJustify},
+                              {104, 70, "Qt. Parc.", "QT_PARC", taRightJustify},
+                              {190, 80, "Data", "DATA", taLeftJustify},
+                              {276, 200, "Tipo de documento", "DESCRICAO", taLeftJustify},
+                              {600, 118, "valor", "VL_DEVI", taRightJustify}});
+    QRFechaCaixa_resumido = l.Relatorio;
+    auto* nomeOperador = core::QuickRep_Rotulo(l.Relatorio, l.Interno, 20, 2, "Operador:", 500);
     nomeOperador->OnPrint = [this](TObject*, std::string& v) {
         v = "Operador: " + Campo(QFechaCaixa_resumido, "NOME_OPERADOR");
     };
-    tipo->BeforePrint = [this](TQRCustomBand*, bool&) { vSubTotalTipo = Currency(); };
-    operador->BeforePrint = [this](TQRCustomBand*, bool&) { vSubTotalOperador = Currency(); };
-    detalhe->BeforePrint = [this](TQRCustomBand*, bool&) {
-        const Currency v = QFechaCaixa_resumido.FieldByName("VL_DEVI").AsCurrency();
-        vSubTotalOperador += v;
-        vSubTotalTipo += v;
-        vTotalGeral += v;
-    };
-    for (auto [banda, soma] : {std::pair{rodapeOperador, &vSubTotalOperador}, std::pair{rodapeTipo, &vSubTotalTipo}}) {
-        core::QuickRep_Rotulo(r, banda, 500, 2, "Sub-Total:", 100);
-        auto* l = core::QuickRep_Rotulo(r, banda, 600, 2, "", 118, taRightJustify);
-        l->OnPrint = [soma](TObject*, std::string& v) { v = Valor(*soma); };
-    }
-    core::QuickRep_Rotulo(r, resumo, 500, 6, "Total geral:", 100);
-    auto* total = core::QuickRep_Rotulo(r, resumo, 600, 6, "", 118, taRightJustify);
-    total->OnPrint = [this](TObject*, std::string& v) { v = Valor(vTotalGeral); };
-    auto* usuario = core::QuickRep_Rotulo(r, resumo, 0, 28, "Operador: ", 400);
-    usuario->OnPrint = [](TObject*, std::string& v) { v = "Operador: " + shell::vNomeUsr; };
-    LinhasAlternadas(detalhe, {cabecalho, tipo, operador});
-    r->BeforePrint = [this](TQuickRep*, bool&) { vTotalGeral = vSubTotalTipo = vSubTotalOperador = Currency(); };
+    // The operator's footer prints before the kind's.
+    SubTotal(l.Interno, vSubTotalOperador);
+    SubTotal(l.Tipo, vSubTotalTipo);
+    LinhasAlternadas(l.Detalhe, {l.Cabecalho, l.Tipo, l.Interno});
 }
 
 bool TRelatFechaCaixa::Abrir(TIBCConnection& pConexao, const TFechaCaixaEscolha& pEscolha)

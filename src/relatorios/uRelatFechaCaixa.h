@@ -8,6 +8,7 @@
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/vcl/Forms.h"
 #include "relatorios/FechaCaixaSql.h"
+#include <vector>
 
 namespace relatorios {
 
@@ -29,8 +30,23 @@ public:
     TQuickRep* QRFechaCaixa_resumido;
 
 private:
+    struct TColuna {
+        int x, largura;
+        const char *titulo, *campo;
+        TAlignment alinhamento;
+    };
+    // What both layouts share: the page header with the title, the column heading and the detail of the columns,
+    // the group on the kind of operation and an inner group, the grand total and the user's name.
+    struct TLayout {
+        TQuickRep* Relatorio;
+        TQRCustomBand *Cabecalho, *Detalhe;
+        TQRGroup *Tipo, *Interno;
+    };
+    TLayout Montar(TIBCQuery& q, bool pResumido, const char* pGrupoInterno, const std::vector<TColuna>& pColunas);
+    // The group's footer "Sub-Total:" with the sum of its rows.
+    static void SubTotal(TQRGroup* pGrupo, Currency& pSoma);
     // The page header both layouts share; the title label it makes.
-    TQRLabel* Cabecalho(TQuickRep* pRelatorio, TQRCustomBand* pBanda);
+    static TQRLabel* Cabecalho(TQuickRep* pRelatorio, TQRCustomBand* pBanda);
     void CriarDetalhado();
     void CriarResumido();
     static std::string Valor(Currency pValor);
