@@ -309,6 +309,26 @@ TEST_F(FechaCaixaTela, BadDatesKeepTheFocusAndAnEmptyPeriodSaysSo)
     });
 }
 
+// A statement that fails (here the summary's sum overflows the money column) is shown, then reported as an empty
+// period, and nothing is left behind.
+TEST_F(FechaCaixaTela, AFailingStatementEndsAsAnEmptyPeriod)
+{
+    Escrever({
+        "insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA, CODFORN, OPERADOR) values ('V6', '1', '14.03.2026', '01', '000001', '5')",
+        "insert into RECE01 (PEDIDO, PARCELA, LOJA, TIPODOC, CODCLIE, DATA, DTA_VENCI, VL_DEVI) values ('V6', '001', '01', '01', '000001', '14.03.2026', '14.03.2026', 900000000000000)",
+        "insert into RECE01 (PEDIDO, PARCELA, LOJA, TIPODOC, CODCLIE, DATA, DTA_VENCI, VL_DEVI) values ('V6', '002', '01', '01', '000001', '14.03.2026', '14.03.2026', 900000000000000)",
+    });
+    Tela([this](TfrmFechaCaixa& d) {
+        d.Chk_RelResumido->Checked(true);
+        ModalTeste::Clicar(*d.btnOK);
+        ASSERT_EQ(gravador.Caixas().size(), 2u);
+        EXPECT_EQ(gravador.Caixas()[0].tipo, core::cmtError);
+        EXPECT_EQ(gravador.Ultima().texto, kFechaCaixaVazio);
+        EXPECT_EQ(RelatFechaCaixa, nullptr);
+        EXPECT_TRUE(d.btnOK->Enabled() && d.Enabled());
+    });
+}
+
 TEST_F(FechaCaixaTela, OkPreviewsTheTickedStoresAndStaysOpenForAnotherRun)
 {
     const std::string arquivo = Temporaria() + "/tela.pdf";
