@@ -159,7 +159,7 @@ void TRelatFechaCaixa::SubTotal(TQRGroup* pGrupo, Currency& pSoma)
 void TRelatFechaCaixa::CriarDetalhado()
 {
     const TLayout l = Montar(QFechaCaixa, false, "CODCLIE",
-                             {{0, 180, "Cliente", "NOME", taLeftJustify},
+                             {{0, 176, "Cliente", "NOME", taLeftJustify},
                               {182, 88, "Pedido", "PEDIDO", taLeftJustify},
                               {272, 34, "Parc.", "PARCELA", taLeftJustify},
                               {308, 104, "Tipo", "DESCRICAO", taLeftJustify},
