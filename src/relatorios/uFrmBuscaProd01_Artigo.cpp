@@ -105,7 +105,7 @@ TFrmBuscaProd01_Artigo::TFrmBuscaProd01_Artigo(TComponent* AOwner)
                          .Pesquisar = "&Pesquisar",
                          .Colunas = {{"lk_Checar", "  ", 16},
                                      {"COD_ARTIGO", "Código", 50},
-                                     {"DESCR", "Nome", 220},
+                                     {"DESCR", "Nome", 260},
                                      {"DESCR_ABREV", "Abrev.", 50}},
                          .Multiselecao = true,
                          .Faixa = true,

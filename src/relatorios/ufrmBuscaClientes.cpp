@@ -105,9 +105,11 @@ TfrmBuscaClientes::TfrmBuscaClientes(TComponent* AOwner)
                               {"NOME", ftString, 80},
                               {"FANTASIA", ftString, 40}});
     cdsClie01.BeforePost = [](TDataSet& ds) { core::Multiselecao_Marca(ds); };
-    LblRegistros = core::Controle_NaTela<TLabel>(pnlPesquisa, 470, 24, 120, 16);
+    LblRegistros = core::Controle_NaTela<TLabel>(pnlPesquisa, 540, 20, 74, 16);
     LblRegistros->Name("LblRegistros");
     LblRegistros->Caption("");
+    if (cbMarcarTodas)
+        cbMarcarTodas->Visible(false);  // customers are ticked one by one
 
     OnShow = [this](TObject* s) { FormShow(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
