@@ -3,6 +3,7 @@
 #include "cadastros/uFrameTipoDocumento.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDBComandos.h"
+#include "core/bibliotecaTexto.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "relatorios/BuscaMarcavel.h"
 #include "shell/uDMMaster.h"
