@@ -10,12 +10,17 @@
 #include "relatorios/uFrmSellVendaPeriodoNormal.h"
 #include "relatorios/uRelatFechaCaixa.h"
 #include "relatorios/ufrmBuscaClientes.h"
+// The filter pickers made on demand.
+#include "relatorios/uFrmBuscaGrupos.h"
+#include "relatorios/uFrmBuscaProd01_Artigo.h"
+#include "relatorios/uFrmBuscaProduto.h"
 
 namespace relatorios {
 
 ESTADO_REGISTRAR("relatorios: residentes", FrmBuscaFornecedores, frmFechaCaixa, frmMapaDeVendas,
     FrmSelProdutosMaisVendidos, FrmSelVend01LimiteSaldo, frmSelecaoDeData, frmSelecionaDataELoja,
     frmSellVendaPeriodoNormal, RelatFechaCaixa, frmBuscaClientes);
+ESTADO_REGISTRAR("relatorios: filtros", FrmBuscaGrupos, FrmBuscaProduto, FrmBuscaProd01_Artigo);
 
 } // namespace relatorios
 

@@ -100,6 +100,28 @@ TEST(Ean_RemoveZerosEsquerda, SoTiraZerosQuandoNaoEInteiro)
         EXPECT_EQ(cadastros::Ean_RemoveZerosEsquerda(c.codigo), c.resultado) << c.codigo;
 }
 
+TEST(Etiqueta_UsaTelaNova, PerfisENomesQueFicamNaTelaAntiga)
+{
+    for (const char* perfil :
+         {"QZX", "QEZ", "KWQ", "XW ", "XW.", "VQZ", "ZGQ", "-JX", "GKQ", "ZWJ", "QUV", "QGX", "XHQ"}) {
+        Perfil(perfil);
+        EXPECT_FALSE(cadastros::Etiqueta_UsaTelaNova()) << perfil;
+    }
+    const struct { const char* perfil; const char* empresa; bool nova; } casos[] = {
+        {"ZKX", "CALCADOS ZOFRE LTDA", false},
+        {"ZKX", "CALCADOS ZOFRA LTDA", true},   // the mark counts only in its own profile
+        {"LOJ", "CALCADOS ZOFRE LTDA", true},
+        {"LOJ", "ZIVRA MODAS", false},          // a name beginning so, in any profile
+        {"LOJ", "MODAS ZIVRA", true},
+        {"XWA", "LOJA TESTE", true},
+        {"xw ", "LOJA TESTE", true},            // profiles are compared exactly
+    };
+    for (const auto& c : casos) {
+        Perfil(c.perfil, c.empresa);
+        EXPECT_EQ(cadastros::Etiqueta_UsaTelaNova(), c.nova) << c.perfil << " / " << c.empresa;
+    }
+}
+
 // The caller's list: CODBARRA, CodProd, Numero.
 class CdsCodBarraLocate : public testing::Test {
 protected:
