@@ -1,11 +1,8 @@
 // FiltroRelatorio.cpp
 #include "relatorios/FiltroRelatorio.h"
 #include "cadastros/Prod01Pesquisa.h"
-#include "core/bibliotecaNumeros.h"
-#include "core/bibliotecaRelatorios.h"
 #include "shell/uSessao.h"
 #include <cmath>
-#include <memory>
 
 namespace relatorios {
 
@@ -49,96 +46,6 @@ std::string Filtro_SoComNota(const std::string& pAlias)
     if (shell::vUsrGerente == "S")
         return {};
     return " and (exists(select n.Pedido from nota01 n where (n.Pedido=" + pAlias + ".Pedido) ) )";
-}
-
-void Relatorio_LinhasAlternadas(TQuickRep& pRelatorio, TQRCustomBand& pDetalhe,
-                                std::initializer_list<TQRCustomBand*> pRecomeco)
-{
-    struct TAlternancia {
-        int pagina = -1;
-        bool cinza = false;
-    };
-    auto e = std::make_shared<TAlternancia>();
-    const auto recomecar = [e] {
-        e->pagina = -1;
-        e->cinza = false;
-    };
-    const auto antesDoRelatorio = pRelatorio.BeforePrint;
-    pRelatorio.BeforePrint = [recomecar, antesDoRelatorio](TQuickRep* r, bool& imprimir) {
-        recomecar();
-        if (antesDoRelatorio)
-            antesDoRelatorio(r, imprimir);
-    };
-    for (TQRCustomBand* b : pRecomeco) {
-        const auto antes = b->BeforePrint;
-        b->BeforePrint = [recomecar, antes](TQRCustomBand* s, bool& imprimir) {
-            if (antes)
-                antes(s, imprimir);
-            recomecar();
-        };
-    }
-    const auto antes = pDetalhe.BeforePrint;
-    pDetalhe.BeforePrint = [e, antes](TQRCustomBand* s, bool& imprimir) {
-        if (antes)
-            antes(s, imprimir);
-        if (!imprimir)
-            return;
-        const int pagina = s->Parent() ? s->Parent()->PageCount() : 0;
-        if (pagina != e->pagina && e->pagina != -1)
-            e->cinza = false;
-        e->pagina = pagina;
-        s->Color(e->cinza ? RGB(0xF3, 0xF3, 0xF3) : clWhite);
-        e->cinza = !e->cinza;
-    };
-}
-
-TQRBand* Relatorio_Banda(TQuickRep* pRelatorio, TQRBandType pTipo, int pAltura)
-{
-    auto* b = new TQRBand(pRelatorio, pTipo);
-    b->Parent(pRelatorio);
-    b->Height(pAltura);
-    return b;
-}
-
-TQRLabel* Relatorio_Rotulo(TComponent* pDono, TQRCustomBand* pBanda, int pX, int pY, const std::string& pTexto,
-                           int pLargura, TAlignment pAlinhamento, int pFonte, bool pNegrito)
-{
-    TQRLabel* l = core::QuickRep_Rotulo(pDono, pBanda, pX, pY, pTexto, pLargura, pAlinhamento);
-    l->Font().Size(pFonte);
-    if (pNegrito)
-        l->Font().Style(fsBold);
-    return l;
-}
-
-TQRDBText* Relatorio_CampoValor(TComponent* pDono, TQRCustomBand* pBanda, TDataSet* pDados, int pX, int pLargura,
-                                const char* pCampo, int pFonte)
-{
-    TQRDBText* t = core::QuickRep_Campo(pDono, pBanda, pDados, pX, pLargura, pCampo, taRightJustify);
-    t->Font().Size(pFonte);
-    const std::string nome = pCampo;
-    t->OnPrint = [pDados, nome](TObject*, std::string& v) {
-        if (pDados->Active() && !(pDados->Eof() && pDados->Bof()))
-            v = core::FormataCurrCasas(2, pDados->FieldByName(nome).AsCurrency(), true);
-    };
-    return t;
-}
-
-TQRExpr* Relatorio_Soma(TComponent* pDono, TQRCustomBand* pBanda, TDataSet* pDados, int pX, int pLargura,
-                        const char* pCampo, int pFonte)
-{
-    auto* e = new TQRExpr(pDono);
-    e->Parent(pBanda);
-    e->Expression(std::string("SUM(") + pCampo + ")");
-    e->AutoSize(false);
-    e->SetBounds(pX, 4, pLargura, 14);
-    e->Alignment(taRightJustify);
-    e->Font().Size(pFonte);
-    e->Font().Style(fsBold);
-    const std::string nome = pCampo;
-    e->OnPrint = [pDados, nome](TObject*, std::string& v) {
-        v = core::FormataCurrCasas(2, pDados->Active() ? pDados->Agregado("SUM", nome).AsCurrency() : Currency(), true);
-    };
-    return e;
 }
 
 } // namespace relatorios

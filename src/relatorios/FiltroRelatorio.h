@@ -3,9 +3,7 @@
 // spliced into a statement. Nothing ticked means every row.
 #pragma once
 #include "core/bibliotecaDB.h"
-#include "plataforma/relatorios/QuickRep.h"
 #include "plataforma/sistema/DataHora.h"
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -38,21 +36,5 @@ std::string Filtro_Dia(const std::string& pNome, TDateTime pDia, core::TSqlParam
 // What a user whose GERENTE flag is not "S" may see of the orders of pAlias: only those with a fiscal document
 // (" and (exists(select n.Pedido from nota01 n where (n.Pedido=<pAlias>.Pedido) ) )"); empty for a manager.
 std::string Filtro_SoComNota(const std::string& pAlias);
-
-// The detail rows of the report alternate white and light grey ($F3F3F3), starting white on every page, after
-// every band of pRecomeco (group headers) and at every preparation.
-void Relatorio_LinhasAlternadas(TQuickRep& pRelatorio, TQRCustomBand& pDetalhe,
-                                std::initializer_list<TQRCustomBand*> pRecomeco = {});
-// A band of the report.
-TQRBand* Relatorio_Banda(TQuickRep* pRelatorio, TQRBandType pTipo, int pAltura);
-// A label in the font size given, bold when asked.
-TQRLabel* Relatorio_Rotulo(TComponent* pDono, TQRCustomBand* pBanda, int pX, int pY, const std::string& pTexto,
-                           int pLargura, TAlignment pAlinhamento, int pFonte, bool pNegrito);
-// A money field of the dataset, right-aligned and masked ",0.00".
-TQRDBText* Relatorio_CampoValor(TComponent* pDono, TQRCustomBand* pBanda, TDataSet* pDados, int pX, int pLargura,
-                                const char* pCampo, int pFonte);
-// The sum of a money field over the dataset, bold, masked ",0.00".
-TQRExpr* Relatorio_Soma(TComponent* pDono, TQRCustomBand* pBanda, TDataSet* pDados, int pX, int pLargura,
-                        const char* pCampo, int pFonte);
 
 } // namespace relatorios

@@ -5,6 +5,7 @@
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaRelatorios.h"
 #include "plataforma/sistema/SysUtils.h"
+#include "relatorios/LayoutRelatorio.h"
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uSessao.h"
 
@@ -13,43 +14,6 @@ namespace relatorios {
 TRelatFechaCaixa* RelatFechaCaixa = nullptr;
 
 namespace {
-
-constexpr TColor cCorLinhaAlternada = TColor(0xF3F3F3);
-
-TQRCustomBand* Banda(TQuickRep* r, TQRBandType tipo, int altura)
-{
-    auto* b = new TQRBand(r, tipo);
-    b->Height(altura);
-    return b;
-}
-
-TQRGroup* Grupo(TQuickRep* r, const char* expressao, int altura)
-{
-    auto* g = new TQRGroup(r);
-    g->Expression(expressao);
-    g->Height(altura);
-    return g;
-}
-
-// Detail rows alternate grey and white, from grey again after every page and group header.
-void LinhasAlternadas(TQRCustomBand* pDetalhe, const std::vector<TQRCustomBand*>& pReinicios)
-{
-    pDetalhe->Color(clWhite);
-    for (TQRCustomBand* b : pReinicios) {
-        auto antes = b->BeforePrint;
-        b->BeforePrint = [pDetalhe, antes](TQRCustomBand* s, bool& imprimir) {
-            pDetalhe->Color(clWhite);
-            if (antes)
-                antes(s, imprimir);
-        };
-    }
-    auto antes = pDetalhe->BeforePrint;
-    pDetalhe->BeforePrint = [antes](TQRCustomBand* s, bool& imprimir) {
-        s->Color(s->Color() == clWhite ? cCorLinhaAlternada : clWhite);
-        if (antes)
-            antes(s, imprimir);
-    };
-}
 
 std::string Campo(TDataSet& d, const char* campo) { return Trim(d.FieldByName(campo).AsString()); }
 
@@ -98,12 +62,12 @@ TRelatFechaCaixa::TLayout TRelatFechaCaixa::Montar(TIBCQuery& q, bool pResumido,
     r->Name(pResumido ? "QRFechaCaixa_resumido" : "QRFechaCaixa");
     r->ReportTitle(pResumido ? "Caixa do período (Resumido)" : "Caixa do período");
     r->DataSet(&q);
-    l.Cabecalho = Banda(r, rbPageHeader, 56);
-    TQRCustomBand* colunas = Banda(r, rbColumnHeader, 22);
-    l.Tipo = Grupo(r, "TIPO_NOME", 24);
-    l.Interno = Grupo(r, pGrupoInterno, 22);
-    l.Detalhe = Banda(r, rbDetail, 18);
-    TQRCustomBand* resumo = Banda(r, rbSummary, 48);
+    l.Cabecalho = Relatorio_Banda(r, rbPageHeader, 56);
+    TQRCustomBand* colunas = Relatorio_Banda(r, rbColumnHeader, 22);
+    l.Tipo = Relatorio_Grupo(r, "TIPO_NOME", 24);
+    l.Interno = Relatorio_Grupo(r, pGrupoInterno, 22);
+    l.Detalhe = Relatorio_Banda(r, rbDetail, 18);
+    TQRCustomBand* resumo = Relatorio_Banda(r, rbSummary, 48);
 
     TQRLabel* titulo = Cabecalho(r, l.Cabecalho);
     titulo->OnPrint = [this, pResumido](TObject*, std::string& v) {
@@ -143,7 +107,7 @@ TRelatFechaCaixa::TLayout TRelatFechaCaixa::Montar(TIBCQuery& q, bool pResumido,
 void TRelatFechaCaixa::SubTotal(TQRGroup* pGrupo, Currency& pSoma)
 {
     TQuickRep* r = pGrupo->Parent();
-    TQRCustomBand* rodape = Banda(r, rbGroupFooter, 22);
+    TQRCustomBand* rodape = Relatorio_Banda(r, rbGroupFooter, 22);
     pGrupo->FooterBand(rodape);
     auto antes = pGrupo->BeforePrint;
     pGrupo->BeforePrint = [&pSoma, antes](TQRCustomBand* b, bool& imprimir) {
@@ -171,7 +135,7 @@ void TRelatFechaCaixa::CriarDetalhado()
     // The customer's group has no header of its own: only its footer prints.
     l.Interno->Height(2);
     SubTotal(l.Interno, vSubTotalCliente);
-    LinhasAlternadas(l.Detalhe, {l.Cabecalho, l.Tipo, l.Interno});
+    Relatorio_LinhasAlternadas(*l.Relatorio, *l.Detalhe, {l.Cabecalho, l.Tipo, l.Interno});
 }
 
 void TRelatFechaCaixa::CriarResumido()
@@ -190,7 +154,7 @@ void TRelatFechaCaixa::CriarResumido()
     // The operator's footer prints before the kind's.
     SubTotal(l.Interno, vSubTotalOperador);
     SubTotal(l.Tipo, vSubTotalTipo);
-    LinhasAlternadas(l.Detalhe, {l.Cabecalho, l.Tipo, l.Interno});
+    Relatorio_LinhasAlternadas(*l.Relatorio, *l.Detalhe, {l.Cabecalho, l.Tipo, l.Interno});
 }
 
 bool TRelatFechaCaixa::Abrir(TIBCConnection& pConexao, const TFechaCaixaEscolha& pEscolha)

@@ -7,6 +7,7 @@
 #include "estado/EmpresaPerfil.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "relatorios/FiltroRelatorio.h"
+#include "relatorios/LayoutRelatorio.h"
 #include "shell/uDMMaster.h"
 
 namespace relatorios {

@@ -7,6 +7,7 @@
 #include "core/bibliotecaTexto.h"
 #include "estado/EmpresaPerfil.h"
 #include "plataforma/sistema/SysUtils.h"
+#include "relatorios/LayoutRelatorio.h"
 #include "shell/uDMMaster.h"
 #include <cmath>
 #include <cstdio>
@@ -86,8 +87,6 @@ const char* const cSqlTotalResumido =
     "group by h.Tipo, h.Loja, h.Data_Exclusao\n"
     "order by h.Tipo, h.Data_Exclusao, h.Loja";
 
-constexpr TColor cCinzaLinha = RGB(0xF3, 0xF3, 0xF3);
-
 std::string Valor2(Currency v)
 {
     return core::FormataCurrCasas(2, v, true);
@@ -98,38 +97,25 @@ std::string Perc2(double v)
     return core::FormataFloatCasas(2, v, true);
 }
 
-TQRLabel* Rotulo(TComponent* dono, TQRCustomBand* b, int x, int y, const std::string& t, bool negrito = false,
+TQRLabel* RotuloCanc(TComponent* dono, TQRCustomBand* b, int x, int y, const std::string& t, bool negrito = false,
                  int largura = 0, TAlignment a = taLeftJustify)
 {
-    TQRLabel* l = core::QuickRep_Rotulo(dono, b, x, y, t, largura, a);
-    l->Font().Size(8);
-    if (negrito)
-        l->Font().Style(fsBold);
-    return l;
+    return Relatorio_Rotulo(dono, b, x, y, t, largura, a, 8, negrito);
 }
 
-TQRDBText* Campo(TComponent* dono, TQRCustomBand* b, TDataSet* d, int x, int largura, const char* campo,
+TQRDBText* CampoCanc(TComponent* dono, TQRCustomBand* b, TDataSet* d, int x, int largura, const char* campo,
                  TAlignment a = taLeftJustify)
 {
-    TQRDBText* t = core::QuickRep_Campo(dono, b, d, x, largura, campo, a);
-    t->Font().Size(8);
-    return t;
+    return Relatorio_Campo(dono, b, d, x, largura, campo, 8, a);
 }
 
 // A label whose text is computed when it prints.
 TQRLabel* Calculado(TComponent* dono, TQRCustomBand* b, int x, int y, int largura, std::function<std::string()> f,
                     TAlignment a = taLeftJustify, bool negrito = false)
 {
-    TQRLabel* l = Rotulo(dono, b, x, y, "", negrito, largura, a);
+    TQRLabel* l = RotuloCanc(dono, b, x, y, "", negrito, largura, a);
     l->OnPrint = [f](TObject*, std::string& v) { v = f(); };
     return l;
-}
-
-TQRBand* Banda(TQuickRep* r, TQRBandType tipo, int altura)
-{
-    auto* b = new TQRBand(r, tipo);
-    b->Height(altura);
-    return b;
 }
 
 } // namespace
@@ -490,8 +476,8 @@ void TRelatVendasCanceladas::CriarLista()
     r->ReportTitle("Vendas Canceladas");
     r->DataSet(d);
 
-    TQRBand* titulo = Banda(r, rbTitle, 58);
-    Rotulo(this, titulo, 0, 4, "Vendas Canceladas", true, r->LarguraUtil(), taCenter)->Font().Size(12);
+    TQRBand* titulo = Relatorio_Banda(r, rbTitle, 58);
+    RotuloCanc(this, titulo, 0, 4, "Vendas Canceladas", true, r->LarguraUtil(), taCenter)->Font().Size(12);
     const struct {
         int x, y;
         const char* t;
@@ -500,10 +486,7 @@ void TRelatVendasCanceladas::CriarLista()
                    {480, 22, "Data/Hora"},      {480, 36, "Exclusão"},     {584, 36, "Tipo doc."},
                    {656, 36, "Operação"}};
     for (const auto& c : colunas)
-        Rotulo(this, titulo, c.x, c.y, c.t, true);
-
-    // Rows alternate again from the top of every page.
-    Banda(r, rbPageHeader, 0)->BeforePrint = [this](TQRCustomBand*, bool&) { m_corLinha = clWhite; };
+        RotuloCanc(this, titulo, c.x, c.y, c.t, true);
 
     auto* grupoTipo = new TQRGroup(r);
     grupoTipo->Name("QRGroupVendaCancelada");
@@ -520,29 +503,26 @@ void TRelatVendasCanceladas::CriarLista()
     grupoLoja->Name("QRGroupLoja");
     grupoLoja->Expression("LOJA");
     grupoLoja->Height(18);
-    Rotulo(this, grupoLoja, 10, 2, "Loja :", true);
-    Campo(this, grupoLoja, d, 50, 40, "LOJA")->Font().Style(fsBold);
+    RotuloCanc(this, grupoLoja, 10, 2, "Loja :", true);
+    CampoCanc(this, grupoLoja, d, 50, 40, "LOJA")->Font().Style(fsBold);
     grupoLoja->BeforePrint = [this](TQRCustomBand*, bool&) {
         m_soma[2] = Currency();
         m_qt[2] = 0;
-        m_corLinha = clWhite;
     };
 
-    TQRBand* detalhe = Banda(r, rbDetail, 36);
+    TQRBand* detalhe = Relatorio_Banda(r, rbDetail, 36);
     detalhe->Name("DetailBand1");
-    Campo(this, detalhe, d, 0, 60, "PEDIDO");
+    CampoCanc(this, detalhe, d, 0, 60, "PEDIDO");
     Calculado(this, detalhe, 62, 2, 105, [this] { return LkPedi01_DataHora(); });
-    Campo(this, detalhe, d, 168, 75, "VALOR", taRightJustify);
+    CampoCanc(this, detalhe, d, 168, 75, "VALOR", taRightJustify);
     Calculado(this, detalhe, 248, 2, 95, [d] { return core::TextoCopia(d->FieldByName("NOME").AsString(), 1, 15); });
-    Campo(this, detalhe, d, 362, 116, "VENDEDOR");
+    CampoCanc(this, detalhe, d, 362, 116, "VENDEDOR");
     Calculado(this, detalhe, 480, 2, 108, [this] { return lkExclusao_DataFora(); });
-    Campo(this, detalhe, d, 584, 70, "LKTIPODOC_NOME");
-    Campo(this, detalhe, d, 656, 62, "TIPODESCR");
-    Rotulo(this, detalhe, 62, 18, "Motivo", true);
-    Campo(this, detalhe, d, 110, 608, "MOTIVO")->Top(18);
-    detalhe->BeforePrint = [this, d](TQRCustomBand* b, bool&) {
-        m_corLinha = m_corLinha == clWhite ? cCinzaLinha : clWhite;
-        b->Color(m_corLinha);
+    CampoCanc(this, detalhe, d, 584, 70, "LKTIPODOC_NOME");
+    CampoCanc(this, detalhe, d, 656, 62, "TIPODESCR");
+    RotuloCanc(this, detalhe, 62, 18, "Motivo", true);
+    CampoCanc(this, detalhe, d, 110, 608, "MOTIVO")->Top(18);
+    detalhe->BeforePrint = [this, d](TQRCustomBand*, bool&) {
         const Currency v = d->FieldByName("VALOR").AsCurrency();
         for (int i = 0; i < 3; ++i) {
             m_soma[i] += v;
@@ -551,7 +531,7 @@ void TRelatVendasCanceladas::CriarLista()
     };
 
     // The cancelled items of the order, below it, with their heading.
-    TQRBand* itens = Banda(r, rbDetail, 34);
+    TQRBand* itens = Relatorio_Banda(r, rbDetail, 34);
     itens->Name("QRSubDetail1");
     const struct {
         int x, largura;
@@ -563,7 +543,7 @@ void TRelatVendasCanceladas::CriarLista()
                         {600, 90, "Total", taRightJustify}};
     std::vector<TQRMemo*> memos;
     for (const auto& c : colunasItens) {
-        Rotulo(this, itens, c.x, 2, c.titulo, true, c.largura, c.a);
+        RotuloCanc(this, itens, c.x, 2, c.titulo, true, c.largura, c.a);
         auto* m = new TQRMemo(this);
         m->Parent(itens);
         m->SetBounds(c.x, 18, c.largura, 14);
@@ -593,20 +573,20 @@ void TRelatVendasCanceladas::CriarLista()
     };
 
     const auto rodape = [this](TQRCustomBand* b, int nivel, const char* titulo) {
-        Rotulo(this, b, 60, 3, titulo, true);
+        RotuloCanc(this, b, 60, 3, titulo, true);
         Calculado(this, b, 148, 3, 95, [this, nivel] { return Valor2(m_soma[nivel]); }, taRightJustify, true);
         Calculado(this, b, 240, 3, 40, [this, nivel] { return IntToStr(m_qt[nivel]); }, taRightJustify, true);
-        Rotulo(this, b, 290, 3, "Vendas Canceladas", true);
+        RotuloCanc(this, b, 290, 3, "Vendas Canceladas", true);
     };
-    TQRBand* rodapeLoja = Banda(r, rbGroupFooter, 22);
+    TQRBand* rodapeLoja = Relatorio_Banda(r, rbGroupFooter, 22);
     rodapeLoja->Name("QRBandRodapeLoja");
     grupoLoja->FooterBand(rodapeLoja);
     rodape(rodapeLoja, 2, "Total:");
-    TQRBand* rodapeTipo = Banda(r, rbGroupFooter, 22);
+    TQRBand* rodapeTipo = Relatorio_Banda(r, rbGroupFooter, 22);
     rodapeTipo->Name("QRBandRodapeTipo");
     grupoTipo->FooterBand(rodapeTipo);
     rodape(rodapeTipo, 1, "Total:");
-    TQRBand* resumo = Banda(r, rbSummary, 24);
+    TQRBand* resumo = Relatorio_Banda(r, rbSummary, 24);
     rodape(resumo, 0, "Total Geral:");
 
     r->BeforePrint = [this, itens](TQuickRep*, bool&) {
@@ -614,11 +594,11 @@ void TRelatVendasCanceladas::CriarLista()
             m_soma[i] = Currency();
             m_qt[i] = 0;
         }
-        m_corLinha = clWhite;
         itens->Enabled(pDetalhePedigo);
         if (pDetalhePedigo)
             tbDetalhes.Close();
     };
+    Relatorio_LinhasAlternadas(*r, *detalhe, {grupoTipo, grupoLoja});
 }
 
 void TRelatVendasCanceladas::CriarResumo()
@@ -629,33 +609,29 @@ void TRelatVendasCanceladas::CriarResumo()
     r->ReportTitle("Vendas canceladas");
     r->DataSet(d);
 
-    TQRBand* titulo = Banda(r, rbTitle, 26);
-    Rotulo(this, titulo, 0, 4, "Vendas canceladas", true, r->LarguraUtil(), taCenter)->Font().Size(12);
-    TQRBand* colunas = Banda(r, rbColumnHeader, 18);
-    Rotulo(this, colunas, 330, 2, "Loja", true);
-    Rotulo(this, colunas, 380, 2, "Data Canc.", true);
-    Rotulo(this, colunas, 470, 2, "Qtde", true, 50, taRightJustify);
-    Rotulo(this, colunas, 530, 2, "Valor", true, 100, taRightJustify);
-    colunas->BeforePrint = [this](TQRCustomBand*, bool&) { m_corLinha = clWhite; };
+    TQRBand* titulo = Relatorio_Banda(r, rbTitle, 26);
+    RotuloCanc(this, titulo, 0, 4, "Vendas canceladas", true, r->LarguraUtil(), taCenter)->Font().Size(12);
+    TQRBand* colunas = Relatorio_Banda(r, rbColumnHeader, 18);
+    RotuloCanc(this, colunas, 330, 2, "Loja", true);
+    RotuloCanc(this, colunas, 380, 2, "Data Canc.", true);
+    RotuloCanc(this, colunas, 470, 2, "Qtde", true, 50, taRightJustify);
+    RotuloCanc(this, colunas, 530, 2, "Valor", true, 100, taRightJustify);
 
-    TQRBand* detalhe = Banda(r, rbDetail, 18);
+    TQRBand* detalhe = Relatorio_Banda(r, rbDetail, 18);
     Calculado(this, detalhe, 0, 2, 320, [d] { return VendasCanceladas_TipoResumo(d->FieldByName("TIPO").AsString()); });
-    Campo(this, detalhe, d, 330, 40, "LOJA");
-    Campo(this, detalhe, d, 380, 80, "DATA_EXCLUSAO");
-    Campo(this, detalhe, d, 470, 50, "QT", taRightJustify);
-    Campo(this, detalhe, d, 530, 100, "VLLIQUIDO", taRightJustify);
-    detalhe->BeforePrint = [this](TQRCustomBand* b, bool&) {
-        m_corLinha = m_corLinha == clWhite ? cCinzaLinha : clWhite;
-        b->Color(m_corLinha);
-    };
+    CampoCanc(this, detalhe, d, 330, 40, "LOJA");
+    CampoCanc(this, detalhe, d, 380, 80, "DATA_EXCLUSAO");
+    CampoCanc(this, detalhe, d, 470, 50, "QT", taRightJustify);
+    CampoCanc(this, detalhe, d, 530, 100, "VLLIQUIDO", taRightJustify);
 
-    TQRBand* resumo = Banda(r, rbSummary, 22);
-    Rotulo(this, resumo, 330, 3, "Total", true);
+    TQRBand* resumo = Relatorio_Banda(r, rbSummary, 22);
+    RotuloCanc(this, resumo, 330, 3, "Total", true);
     Calculado(this, resumo, 470, 3, 50,
               [d] { return core::FormataFloatCasas(0, d->Agregado("SUM", "QT").AsFloat(), true); }, taRightJustify,
               true);
     Calculado(this, resumo, 530, 3, 100, [d] { return Valor2(d->Agregado("SUM", "VLLIQUIDO").AsCurrency()); },
               taRightJustify, true);
+    Relatorio_LinhasAlternadas(*r, *detalhe);
 }
 
 void TRelatVendasCanceladas::CriarTotalizado()
@@ -668,7 +644,7 @@ void TRelatVendasCanceladas::CriarTotalizado()
     r->DataSet(d);
     const int largura = r->LarguraUtil();
 
-    TQRBand* titulo = Banda(r, rbTitle, 70);
+    TQRBand* titulo = Relatorio_Banda(r, rbTitle, 70);
     Calculado(this, titulo, 0, 2, 600, [] { return estado::empresa.vEmpresa; }, taLeftJustify, true);
     Calculado(this, titulo, largura - 160, 2, 160, [this] { return "Folha: " + IntToStr(m_pagina); },
               taRightJustify);
@@ -676,10 +652,10 @@ void TRelatVendasCanceladas::CriarTotalizado()
               taRightJustify);
     Calculado(this, titulo, largura - 160, 30, 160,
               [] { return "Hora: " + core::Data_TextoComHora(Now()).substr(11); }, taRightJustify);
-    QRLblTitulo = Rotulo(this, titulo, 0, 24, "Resumo Diário - Totalizadores por Loja", true, largura, taCenter);
+    QRLblTitulo = RotuloCanc(this, titulo, 0, 24, "Resumo Diário - Totalizadores por Loja", true, largura, taCenter);
     QRLblTitulo->Name("QRLblTitulo");
     QRLblTitulo->Font().Size(11);
-    QRLblFiltro = Rotulo(this, titulo, 0, 48, "", false, largura, taCenter);
+    QRLblFiltro = RotuloCanc(this, titulo, 0, 48, "", false, largura, taCenter);
     QRLblFiltro->Name("QRLblFiltro");
     titulo->BeforePrint = [this](TQRCustomBand*, bool&) { ++m_pagina; };
 
@@ -687,41 +663,36 @@ void TRelatVendasCanceladas::CriarTotalizado()
     // reached, projection, to reach.
     const int x[] = {0, 215, 325, 435, 540, 610, 680, 785, 865, 970};
     const int w[] = {0, 105, 105, 100, 65, 65, 100, 75, 100, 70};
-    TQRBand* colunas = Banda(r, rbColumnHeader, 32);
-    Rotulo(this, colunas, x[0], 8, "Loja", true);
-    QRLblValorAnterior = Rotulo(this, colunas, x[1], 8, "ValorAnterior", true, w[1], taRightJustify);
+    TQRBand* colunas = Relatorio_Banda(r, rbColumnHeader, 32);
+    RotuloCanc(this, colunas, x[0], 8, "Loja", true);
+    QRLblValorAnterior = RotuloCanc(this, colunas, x[1], 8, "ValorAnterior", true, w[1], taRightJustify);
     QRLblValorAnterior->Name("QRLblValorAnterior");
-    Rotulo(this, colunas, x[2], 8, "Período anterior", true, w[2], taRightJustify);
-    Rotulo(this, colunas, x[3], 8, "Vendas", true, w[3], taRightJustify);
-    Rotulo(this, colunas, x[4], 0, "% crescimento", true, 135, taCenter);
-    Rotulo(this, colunas, x[4], 16, "Ano", true, w[4], taRightJustify);
-    Rotulo(this, colunas, x[5], 16, "Período", true, w[5], taRightJustify);
-    Rotulo(this, colunas, x[6], 8, "Metas", true, w[6], taRightJustify);
-    Rotulo(this, colunas, x[7], 8, "% Atingido", true, w[7], taRightJustify);
-    TQRLabel* tituloProjecao = Rotulo(this, colunas, x[8], 0, "Projeção de", true, w[8], taRightJustify);
-    TQRLabel* tituloProjecao2 = Rotulo(this, colunas, x[8], 16, "crescimento", true, w[8], taRightJustify);
-    TQRLabel* tituloAtingir = Rotulo(this, colunas, x[9], 8, "% Atingir", true, w[9], taRightJustify);
-    colunas->BeforePrint = [this](TQRCustomBand*, bool&) { m_corLinha = clWhite; };
+    RotuloCanc(this, colunas, x[2], 8, "Período anterior", true, w[2], taRightJustify);
+    RotuloCanc(this, colunas, x[3], 8, "Vendas", true, w[3], taRightJustify);
+    RotuloCanc(this, colunas, x[4], 0, "% crescimento", true, 135, taCenter);
+    RotuloCanc(this, colunas, x[4], 16, "Ano", true, w[4], taRightJustify);
+    RotuloCanc(this, colunas, x[5], 16, "Período", true, w[5], taRightJustify);
+    RotuloCanc(this, colunas, x[6], 8, "Metas", true, w[6], taRightJustify);
+    RotuloCanc(this, colunas, x[7], 8, "% Atingido", true, w[7], taRightJustify);
+    TQRLabel* tituloProjecao = RotuloCanc(this, colunas, x[8], 0, "Projeção de", true, w[8], taRightJustify);
+    TQRLabel* tituloProjecao2 = RotuloCanc(this, colunas, x[8], 16, "crescimento", true, w[8], taRightJustify);
+    TQRLabel* tituloAtingir = RotuloCanc(this, colunas, x[9], 8, "% Atingir", true, w[9], taRightJustify);
 
-    TQRBand* detalhe = Banda(r, rbDetail, 18);
-    Campo(this, detalhe, d, x[0], 25, "LOJA");
-    Campo(this, detalhe, d, x[0] + 25, 200, "LKLOJA01_DESCLOJA");
-    Campo(this, detalhe, d, x[1], w[1], "ValorAnterior", taRightJustify);
-    Campo(this, detalhe, d, x[2], w[2], "ValorMesAnterior", taRightJustify);
-    Campo(this, detalhe, d, x[3], w[3], "VALOR", taRightJustify);
-    Campo(this, detalhe, d, x[4], w[4], "lkValorCrescPer", taRightJustify);
-    Campo(this, detalhe, d, x[5], w[5], "lkValorMesCrescPer", taRightJustify);
-    Campo(this, detalhe, d, x[6], w[6], "LKCOTASMETALOJA", taRightJustify);
-    Campo(this, detalhe, d, x[7], w[7], "lkMetaAtingidaPerc", taRightJustify);
-    TQRDBText* projecao = Campo(this, detalhe, d, x[8], w[8], "lkProjCresc", taRightJustify);
-    TQRDBText* atingir = Campo(this, detalhe, d, x[9], w[9], "lkMetaAtingirPerc", taRightJustify);
-    detalhe->BeforePrint = [this](TQRCustomBand* b, bool&) {
-        m_corLinha = m_corLinha == clWhite ? cCinzaLinha : clWhite;
-        b->Color(m_corLinha);
-    };
+    TQRBand* detalhe = Relatorio_Banda(r, rbDetail, 18);
+    CampoCanc(this, detalhe, d, x[0], 25, "LOJA");
+    CampoCanc(this, detalhe, d, x[0] + 25, 200, "LKLOJA01_DESCLOJA");
+    CampoCanc(this, detalhe, d, x[1], w[1], "ValorAnterior", taRightJustify);
+    CampoCanc(this, detalhe, d, x[2], w[2], "ValorMesAnterior", taRightJustify);
+    CampoCanc(this, detalhe, d, x[3], w[3], "VALOR", taRightJustify);
+    CampoCanc(this, detalhe, d, x[4], w[4], "lkValorCrescPer", taRightJustify);
+    CampoCanc(this, detalhe, d, x[5], w[5], "lkValorMesCrescPer", taRightJustify);
+    CampoCanc(this, detalhe, d, x[6], w[6], "LKCOTASMETALOJA", taRightJustify);
+    CampoCanc(this, detalhe, d, x[7], w[7], "lkMetaAtingidaPerc", taRightJustify);
+    TQRDBText* projecao = CampoCanc(this, detalhe, d, x[8], w[8], "lkProjCresc", taRightJustify);
+    TQRDBText* atingir = CampoCanc(this, detalhe, d, x[9], w[9], "lkMetaAtingirPerc", taRightJustify);
 
-    TQRBand* resumo = Banda(r, rbSummary, 22);
-    Rotulo(this, resumo, x[0], 3, "Total", true);
+    TQRBand* resumo = Relatorio_Banda(r, rbSummary, 22);
+    RotuloCanc(this, resumo, x[0], 3, "Total", true);
     const auto soma = [&](int coluna, const char* campo) {
         const std::string c = campo;
         return Calculado(this, resumo, x[coluna], 3, w[coluna], [this, c] { return Valor2(SomaTotalizado(c.c_str())); },
@@ -741,12 +712,12 @@ void TRelatVendasCanceladas::CriarTotalizado()
     // The projection does not print for the KWX profile.
     r->BeforePrint = [=, this](TQuickRep*, bool&) {
         m_pagina = 0;
-        m_corLinha = clWhite;
         const bool mostrar = estado::empresa.vEmpresaIni != "KWX";
         for (TQRPrintable* c : std::initializer_list<TQRPrintable*>{tituloProjecao, tituloProjecao2, tituloAtingir,
                                                                     projecao, atingir, somaProjecao, somaAtingir})
             c->Enabled(mostrar);
     };
+    Relatorio_LinhasAlternadas(*r, *detalhe);
 }
 
 } // namespace relatorios

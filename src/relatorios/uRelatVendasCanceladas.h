@@ -93,7 +93,6 @@ private:
     // Running totals of the list: [0] the whole list, [1] the kind of cancellation, [2] the store.
     Currency m_soma[3];
     int m_qt[3] = {0, 0, 0};
-    TColor m_corLinha = clWhite;
     int m_pagina = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "estado/EmpresaPerfil.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "relatorios/FiltroRelatorio.h"
+#include "relatorios/LayoutRelatorio.h"
 #include "shell/uDMMaster.h"
 #include <memory>
 
@@ -50,25 +51,23 @@ constexpr const char* kJuncoes = "from PEDI01 p\r\n"
 
 constexpr int kFonteVendas = 7;
 
-TQRLabel* Rotulo(TComponent* dono, TQRCustomBand* b, int x, int y, const std::string& texto, int largura = 0,
+TQRLabel* RotuloDoc(TComponent* dono, TQRCustomBand* b, int x, int y, const std::string& texto, int largura = 0,
                  TAlignment alinhamento = taLeftJustify, int fonte = kFonteVendas, bool negrito = false)
 {
     return Relatorio_Rotulo(dono, b, x, y, texto, largura, alinhamento, fonte, negrito);
 }
 
-TQRDBText* Campo(TComponent* dono, TQRCustomBand* b, TDataSet* ds, int x, int largura, const char* campo)
+TQRDBText* CampoDoc(TComponent* dono, TQRCustomBand* b, TDataSet* ds, int x, int largura, const char* campo)
 {
-    TQRDBText* t = core::QuickRep_Campo(dono, b, ds, x, largura, campo);
-    t->Font().Size(kFonteVendas);
-    return t;
+    return Relatorio_Campo(dono, b, ds, x, largura, campo, kFonteVendas);
 }
 
-TQRDBText* CampoValor(TComponent* dono, TQRCustomBand* b, TDataSet* ds, int x, int largura, const char* campo)
+TQRDBText* CampoValorDoc(TComponent* dono, TQRCustomBand* b, TDataSet* ds, int x, int largura, const char* campo)
 {
     return Relatorio_CampoValor(dono, b, ds, x, largura, campo, kFonteVendas);
 }
 
-TQRExpr* Soma(TComponent* dono, TQRCustomBand* b, TDataSet* ds, int x, int largura, const char* campo)
+TQRExpr* SomaDoc(TComponent* dono, TQRCustomBand* b, TDataSet* ds, int x, int largura, const char* campo)
 {
     return Relatorio_Soma(dono, b, ds, x, largura, campo, kFonteVendas);
 }
@@ -332,21 +331,21 @@ void TRelatVendasPorTipoDeDoc::MontarMovimento()
     TDataSet* ds = &QVendasPorTipoDeDoc;
     QuickRep1 = Relatorio(this, "QuickRep1", "RESUMO DO MOVIMENTO", ds);
     TQRBand* titulo = Relatorio_Banda(QuickRep1, rbTitle, 24);
-    QRLabelTituloMovimento = Rotulo(this, titulo, 0, 4, "RESUMO DO MOVIMENTO", 0, taLeftJustify, 9, true);
+    QRLabelTituloMovimento = RotuloDoc(this, titulo, 0, 4, "RESUMO DO MOVIMENTO", 0, taLeftJustify, 9, true);
     TQRBand* colunas = Relatorio_Banda(QuickRep1, rbColumnHeader, 18);
     const char* campos[] = {"TOTAL_MES00", "TOTAL_MES01", "TOTAL_MES02", "TOTAL_MES03",
                             "TOTAL_MES04", "TOTAL_MES05", "TOTAL_MES06", "TOTAL"};
     for (int i = 0; i < 8; ++i)
-        QRLabelMes[i] = Rotulo(this, colunas, 130 + 72 * i, 2, "", 70, taRightJustify, kFonteVendas, true);
+        QRLabelMes[i] = RotuloDoc(this, colunas, 130 + 72 * i, 2, "", 70, taRightJustify, kFonteVendas, true);
     TQRBand* detalhe = Relatorio_Banda(QuickRep1, rbDetail, 15);
-    QRDBTextMovimento[0] = Campo(this, detalhe, ds, 0, 128, "DESCRICAO");
+    QRDBTextMovimento[0] = CampoDoc(this, detalhe, ds, 0, 128, "DESCRICAO");
     QRDBTextMovimento[0]->OnPrint = [](TObject*, std::string& v) { v = RelatVendasPorTipoDeDoc_Pontilhado(v); };
     for (int i = 0; i < 8; ++i)
-        QRDBTextMovimento[i + 1] = CampoValor(this, detalhe, ds, 130 + 72 * i, 70, campos[i]);
+        QRDBTextMovimento[i + 1] = CampoValorDoc(this, detalhe, ds, 130 + 72 * i, 70, campos[i]);
     TQRBand* resumo = Relatorio_Banda(QuickRep1, rbSummary, 22);
-    QRLabelTotalGeral = Rotulo(this, resumo, 0, 4, "Total GERAL", 0, taLeftJustify, kFonteVendas, true);
+    QRLabelTotalGeral = RotuloDoc(this, resumo, 0, 4, "Total GERAL", 0, taLeftJustify, kFonteVendas, true);
     for (int i = 0; i < 8; ++i)
-        QRExprMovimento[i] = Soma(this, resumo, ds, 130 + 72 * i, 70, campos[i]);
+        QRExprMovimento[i] = SomaDoc(this, resumo, ds, 130 + 72 * i, 70, campos[i]);
     Relatorio_LinhasAlternadas(*QuickRep1, *detalhe, {colunas});
 }
 
@@ -355,23 +354,23 @@ void TRelatVendasPorTipoDeDoc::MontarBandeira()
     TDataSet* ds = &cdsVendaPorBandeiraCartao;
     qrVendaPorBandeira = Relatorio(this, "qrVendaPorBandeira", "RESUMO DE CARTÃO POR BANDEIRA", ds);
     TQRBand* titulo = Relatorio_Banda(qrVendaPorBandeira, rbTitle, 24);
-    Rotulo(this, titulo, 0, 4, "RESUMO DE CARTÃO POR BANDEIRA", 0, taLeftJustify, 9, true);
+    RotuloDoc(this, titulo, 0, 4, "RESUMO DE CARTÃO POR BANDEIRA", 0, taLeftJustify, 9, true);
     TQRBand* colunas = Relatorio_Banda(qrVendaPorBandeira, rbColumnHeader, 18);
-    Rotulo(this, colunas, 0, 2, "Bandeira", 0, taLeftJustify, kFonteVendas, true);
+    RotuloDoc(this, colunas, 0, 2, "Bandeira", 0, taLeftJustify, kFonteVendas, true);
     const char* cabecas[] = {"POS", "TEF", "Link", "Total"};
     const char* campos[] = {"ValorPos", "ValorTef", "ValorLink", "ValorTotal"};
     for (int i = 0; i < 4; ++i)
-        Rotulo(this, colunas, 130 + 82 * i, 2, cabecas[i], 80, taRightJustify, kFonteVendas, true);
+        RotuloDoc(this, colunas, 130 + 82 * i, 2, cabecas[i], 80, taRightJustify, kFonteVendas, true);
     TQRBand* detalhe = Relatorio_Banda(qrVendaPorBandeira, rbDetail, 15);
-    Campo(this, detalhe, ds, 0, 128, "lkTipoDoc_Bandeira")->OnPrint = [](TObject*, std::string& v) {
+    CampoDoc(this, detalhe, ds, 0, 128, "lkTipoDoc_Bandeira")->OnPrint = [](TObject*, std::string& v) {
         v = RelatVendasPorTipoDeDoc_Pontilhado(v);
     };
     for (int i = 0; i < 4; ++i)
-        CampoValor(this, detalhe, ds, 130 + 82 * i, 80, campos[i]);
+        CampoValorDoc(this, detalhe, ds, 130 + 82 * i, 80, campos[i]);
     TQRBand* resumo = Relatorio_Banda(qrVendaPorBandeira, rbSummary, 22);
-    Rotulo(this, resumo, 0, 4, "Total GERAL", 0, taLeftJustify, kFonteVendas, true);
+    RotuloDoc(this, resumo, 0, 4, "Total GERAL", 0, taLeftJustify, kFonteVendas, true);
     for (int i = 0; i < 4; ++i)
-        Soma(this, resumo, ds, 130 + 82 * i, 80, campos[i]);
+        SomaDoc(this, resumo, ds, 130 + 82 * i, 80, campos[i]);
     Relatorio_LinhasAlternadas(*qrVendaPorBandeira, *detalhe, {colunas});
 }
 
@@ -380,7 +379,7 @@ void TRelatVendasPorTipoDeDoc::MontarAdquirente()
     TDataSet* ds = &cdsVendaDeCartaoPorAdquirente;
     QuickRep2 = Relatorio(this, "QuickRep2", "RESUMO DE CARTÃO POR ADQUIRENTE", ds);
     TQRBand* titulo = Relatorio_Banda(QuickRep2, rbTitle, 24);
-    Rotulo(this, titulo, 0, 4, "RESUMO DE CARTÃO POR ADQUIRENTE", 0, taLeftJustify, 9, true);
+    RotuloDoc(this, titulo, 0, 4, "RESUMO DE CARTÃO POR ADQUIRENTE", 0, taLeftJustify, 9, true);
     TQRBand* colunas = Relatorio_Banda(QuickRep2, rbColumnHeader, 18);
     TQRBand* detalhe = Relatorio_Banda(QuickRep2, rbDetail, 15);
     const struct {
@@ -398,17 +397,17 @@ void TRelatVendasPorTipoDeDoc::MontarAdquirente()
                       {"Vl. Taxa", "TaxaValor", 524, 64, true},
                       {"V.Liquido", "VlLiquido", 590, 70, true}};
     for (const auto& c : colunasDef) {
-        Rotulo(this, colunas, c.x, 2, c.cabeca, c.largura, c.valor ? taRightJustify : taLeftJustify, kFonteVendas, true);
+        RotuloDoc(this, colunas, c.x, 2, c.cabeca, c.largura, c.valor ? taRightJustify : taLeftJustify, kFonteVendas, true);
         if (c.valor)
-            CampoValor(this, detalhe, ds, c.x, c.largura, c.campo);
+            CampoValorDoc(this, detalhe, ds, c.x, c.largura, c.campo);
         else
-            Campo(this, detalhe, ds, c.x, c.largura, c.campo);
+            CampoDoc(this, detalhe, ds, c.x, c.largura, c.campo);
     }
     TQRBand* resumo = Relatorio_Banda(QuickRep2, rbSummary, 22);
-    Rotulo(this, resumo, 0, 4, "Total GERAL", 0, taLeftJustify, kFonteVendas, true);
-    Soma(this, resumo, ds, 348, 70, "VlBruto");
-    Soma(this, resumo, ds, 524, 64, "TaxaValor");
-    Soma(this, resumo, ds, 590, 70, "VlLiquido");
+    RotuloDoc(this, resumo, 0, 4, "Total GERAL", 0, taLeftJustify, kFonteVendas, true);
+    SomaDoc(this, resumo, ds, 348, 70, "VlBruto");
+    SomaDoc(this, resumo, ds, 524, 64, "TaxaValor");
+    SomaDoc(this, resumo, ds, 590, 70, "VlLiquido");
     Relatorio_LinhasAlternadas(*QuickRep2, *detalhe, {colunas});
 }
 
@@ -418,21 +417,21 @@ void TRelatVendasPorTipoDeDoc::MontarCondicao()
     QuickRep4 = Relatorio(this, "QuickRep4", "RESUMO DO MOVIMENTO POR CONDIÇÃO DE PAGAMENTO", ds);
     TQRBand* titulo = Relatorio_Banda(QuickRep4, rbTitle, 24);
     QRLabelTituloCond =
-        Rotulo(this, titulo, 0, 4, "RESUMO DO MOVIMENTO POR CONDIÇÃO DE PAGAMENTO", 0, taLeftJustify, 9, true);
+        RotuloDoc(this, titulo, 0, 4, "RESUMO DO MOVIMENTO POR CONDIÇÃO DE PAGAMENTO", 0, taLeftJustify, 9, true);
     TQRBand* colunas = Relatorio_Banda(QuickRep4, rbColumnHeader, 18);
     TQRBand* detalhe = Relatorio_Banda(QuickRep4, rbDetail, 15);
     TQRBand* resumo = Relatorio_Banda(QuickRep4, rbSummary, 22);
-    Campo(this, detalhe, ds, 0, 128, "TipoDocDescricao");
-    Rotulo(this, resumo, 0, 4, "Total GERAL", 0, taLeftJustify, kFonteVendas, true);
+    CampoDoc(this, detalhe, ds, 0, 128, "TipoDocDescricao");
+    RotuloDoc(this, resumo, 0, 4, "Total GERAL", 0, taLeftJustify, kFonteVendas, true);
     for (int i = 0; i < 7; ++i) {
         const std::string campo = "Cond0" + IntToStr(i) + "_Vl_Devi";
-        QRLabelCond[i] = Rotulo(this, colunas, 130 + 72 * i, 2, "", 70, taRightJustify, kFonteVendas, true);
-        QRDBTextCond[i] = CampoValor(this, detalhe, ds, 130 + 72 * i, 70, campo.c_str());
-        QRExprCond[i] = Soma(this, resumo, ds, 130 + 72 * i, 70, campo.c_str());
+        QRLabelCond[i] = RotuloDoc(this, colunas, 130 + 72 * i, 2, "", 70, taRightJustify, kFonteVendas, true);
+        QRDBTextCond[i] = CampoValorDoc(this, detalhe, ds, 130 + 72 * i, 70, campo.c_str());
+        QRExprCond[i] = SomaDoc(this, resumo, ds, 130 + 72 * i, 70, campo.c_str());
     }
-    Rotulo(this, colunas, 130 + 72 * 7, 2, "Total", 70, taRightJustify, kFonteVendas, true);
-    CampoValor(this, detalhe, ds, 130 + 72 * 7, 70, "Total_Vl_Devi");
-    Soma(this, resumo, ds, 130 + 72 * 7, 70, "Total_Vl_Devi");
+    RotuloDoc(this, colunas, 130 + 72 * 7, 2, "Total", 70, taRightJustify, kFonteVendas, true);
+    CampoValorDoc(this, detalhe, ds, 130 + 72 * 7, 70, "Total_Vl_Devi");
+    SomaDoc(this, resumo, ds, 130 + 72 * 7, 70, "Total_Vl_Devi");
     Relatorio_LinhasAlternadas(*QuickRep4, *detalhe, {colunas});
 }
 

@@ -190,7 +190,7 @@ TEST_F(FechaCaixa, BothLayoutsPrintTheirTitleGroupsAndTotals)
 }
 
 // Rows alternate grey and white, from grey again after each group header.
-TEST_F(FechaCaixa, DetailRowsAlternateFromGreyInEveryGroup)
+TEST_F(FechaCaixa, DetailRowsAlternateFromWhiteInEveryGroup)
 {
     std::unique_ptr<TRelatFechaCaixa> r = Relatorio();
     TFechaCaixaEscolha e = Periodo();
@@ -211,7 +211,7 @@ TEST_F(FechaCaixa, DetailRowsAlternateFromGreyInEveryGroup)
     q.Prepare();
     const TColor cinza = TColor(0xF3F3F3);
     // VENDA/GERENTE: V1 01, V1 03, V4; VENDA/ANA: V2; ENCOMENDA/GERENTE: E1.
-    EXPECT_EQ(cores, (std::vector<TColor>{cinza, clWhite, cinza, cinza, cinza}));
+    EXPECT_EQ(cores, (std::vector<TColor>{clWhite, cinza, clWhite, clWhite, clWhite}));
 }
 
 class FechaCaixaTela : public FechaCaixa {
