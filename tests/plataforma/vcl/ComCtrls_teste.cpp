@@ -261,6 +261,43 @@ TEST(ListView, BarraDeRolagemPintadaComoOEstiloAPinta)
     TelaComoPintadaDeNovo(f->Widget(), "back to the top");
 }
 
+// A short list's slider is most of the bar and crosses several of its bands: drawn band by band it still shows, as
+// rows are added one by one and the bar's slider shrinks and moves, what the style paints for the bar whole.
+TEST(ListView, CursorLongoDaBarraPintadoComoOEstiloOPinta)
+{
+    std::unique_ptr<TForm> f(new TForm(nullptr));
+    f->SetBounds(0, 0, 300, 420);
+    auto* l = new TListView(f.get());
+    l->Align(alClient);
+    TListColumn* c = l->Columns().Add();
+    c->Caption("Descrição");
+    c->Width(200);
+    f->Show();
+    QApplication::processEvents();
+    auto* t = static_cast<QTreeView*>(l->Widget());
+    QScrollBar* barra = t->verticalScrollBar();
+    QScrollBar doEstilo(Qt::Vertical, t);
+    int conferidas = 0;
+    for (int i = 0; i < 40; ++i) {
+        l->LinhaDefinir(i, {"PRODUTO " + std::to_string(i)});
+        l->RolarAte(i);
+        QApplication::processEvents();
+        if (!barra->isVisible())
+            continue;
+        SCOPED_TRACE("row " + std::to_string(i));
+        doEstilo.setRange(barra->minimum(), barra->maximum());
+        doEstilo.setPageStep(barra->pageStep());
+        doEstilo.setSingleStep(barra->singleStep());
+        doEstilo.setValue(barra->value());
+        doEstilo.resize(barra->size());
+        EXPECT_EQ(barra->grab().toImage(), doEstilo.grab().toImage());
+        ++conferidas;
+    }
+    ASSERT_GT(conferidas, 0);
+    ASSERT_GT(barra->height(), 3 * 64);
+    TelaComoPintadaDeNovo(f->Widget(), "rows added to a short list");
+}
+
 // With columns wider than the list both bars show, and the view's layout at every row added has both painted again:
 // what they show is kept from one paint to the next, and must still be what the style paints for their size and
 // position, as rows are added, the list is scrolled sideways and it is narrowed.
