@@ -117,7 +117,7 @@ void Ler(vendas::TfrmVendas* tela, const std::string& pCodigo)
 }
 
 // A new sale holding the first pLinhas of the codes, scanned and painted.
-void Encher(vendas::TfrmVendas* tela, const std::vector<std::string>& pCodigos, int pLinhas)
+[[gnu::noinline]] void Encher(vendas::TfrmVendas* tela, const std::vector<std::string>& pCodigos, int pLinhas)
 {
     tela->Inicializar(tela, false, false);
     QApplication::processEvents();

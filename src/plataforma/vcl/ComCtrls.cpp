@@ -636,8 +636,30 @@ protected:
             }
             m_imagem = m_sulco.copy();
             m_imagem.setDevicePixelRatio(dpr);
-            Desenhar(m_imagem, QStyle::SC_ScrollBarAddLine | QStyle::SC_ScrollBarSubLine | QStyle::SC_ScrollBarSlider |
-                                   QStyle::SC_ScrollBarFirst | QStyle::SC_ScrollBarLast);
+            // The slider and the arrows drawn band by band, on each band of the copy they touch (a line more on every
+            // side for the slider's frame): the slider of a short list is most of the bar, and drawn in one piece its
+            // fill too goes to the worker threads.
+            const QMargins borda(2, 2, 2, 2);
+            const QRegion partes = QRegion(Parte(QStyle::SC_ScrollBarSlider) + borda) +
+                                   (Parte(QStyle::SC_ScrollBarAddLine) + borda) +
+                                   (Parte(QStyle::SC_ScrollBarSubLine) + borda);
+            const int linhas = m_imagem.height(), faixa = std::max(1, int(kFaixa * dpr));
+            for (int d = 0; d < linhas; d += faixa) {
+                const int altura = std::min(faixa, linhas - d);
+                const QRect r(0, int(std::floor(d / dpr)), width(), int(std::ceil(altura / dpr)) + 1);
+                if (!partes.intersects(r))
+                    continue;
+                // The band's rows of the copy itself, drawn through a painter moved up to them.
+                QImage pedaco(m_imagem.scanLine(d), m_imagem.width(), altura, int(m_imagem.bytesPerLine()),
+                              m_imagem.format());
+                pedaco.setDevicePixelRatio(dpr);
+                QStyleOptionSlider o = opcao;
+                o.subControls = QStyle::SC_ScrollBarAddLine | QStyle::SC_ScrollBarSubLine |
+                                QStyle::SC_ScrollBarSlider | QStyle::SC_ScrollBarFirst | QStyle::SC_ScrollBarLast;
+                QPainter q(&pedaco);
+                q.translate(0, -d / dpr);
+                style()->drawComplexControl(QStyle::CC_ScrollBar, &o, &q, this);
+            }
         }
         QPainter p(this);
         const QRect area = e->rect();

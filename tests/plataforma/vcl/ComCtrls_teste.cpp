@@ -206,8 +206,9 @@ TEST(ListView, CelulasPintadasComoOEstiloAsPinta)
     }
 }
 
-// The list's scroll bar, painted in bands, shows what the style paints for a bar of the same size and position: at
-// the top, in the middle and at the end of a long list.
+// The list's scroll bar, painted in bands, shows what the style paints for a bar of the same size and position: on
+// a short list growing row by row, whose slider is most of the bar and crosses several bands, and at the top, in the
+// middle and at the end of a long list.
 TEST(ListView, BarraDeRolagemPintadaComoOEstiloAPinta)
 {
     std::unique_ptr<TForm> f(new TForm(nullptr));
@@ -217,27 +218,45 @@ TEST(ListView, BarraDeRolagemPintadaComoOEstiloAPinta)
     TListColumn* c = l->Columns().Add();
     c->Caption("Descrição");
     c->Width(200);
-    std::vector<std::vector<std::string>> linhas;
-    for (int i = 0; i < 300; ++i)
-        linhas.push_back({"PRODUTO " + std::to_string(i)});
-    l->Linhas(linhas);
     f->Show();
     QApplication::processEvents();
     auto* t = static_cast<QTreeView*>(l->Widget());
     QScrollBar* barra = t->verticalScrollBar();
-    ASSERT_TRUE(barra->isVisible());
-    ASSERT_GT(barra->height(), 2 * 64);
     QScrollBar doEstilo(Qt::Vertical, t);
-    for (const int linha : {0, 150, 299}) {
-        SCOPED_TRACE("row " + std::to_string(linha));
-        l->RolarAte(linha);
-        QApplication::processEvents();
+    const auto conferir = [&] {
         doEstilo.setRange(barra->minimum(), barra->maximum());
         doEstilo.setPageStep(barra->pageStep());
         doEstilo.setSingleStep(barra->singleStep());
         doEstilo.setValue(barra->value());
         doEstilo.resize(barra->size());
         EXPECT_EQ(barra->grab().toImage(), doEstilo.grab().toImage());
+    };
+    int curtas = 0;
+    for (int i = 0; i < 40; ++i) {
+        l->LinhaDefinir(i, {"PRODUTO " + std::to_string(i)});
+        l->RolarAte(i);
+        QApplication::processEvents();
+        if (!barra->isVisible())
+            continue;
+        SCOPED_TRACE("short list, row " + std::to_string(i));
+        conferir();
+        ++curtas;
+    }
+    ASSERT_GT(curtas, 0);
+    TelaComoPintadaDeNovo(f->Widget(), "rows added to a short list");
+
+    std::vector<std::vector<std::string>> linhas;
+    for (int i = 0; i < 300; ++i)
+        linhas.push_back({"PRODUTO " + std::to_string(i)});
+    l->Linhas(linhas);
+    QApplication::processEvents();
+    ASSERT_TRUE(barra->isVisible());
+    ASSERT_GT(barra->height(), 2 * 64);
+    for (const int linha : {0, 150, 299}) {
+        SCOPED_TRACE("row " + std::to_string(linha));
+        l->RolarAte(linha);
+        QApplication::processEvents();
+        conferir();
     }
     // Rows added at the end paint the slider's old and new place, not the middle of the bar nor the arrows of a bar
     // that stays at its end, and the screen keeps showing the bar the style paints. The first row after the jumps
