@@ -3,8 +3,9 @@
 // size and checked, and added by the transfer screen's item writer, one transaction per add. A third of the
 // products are lot-free; the others go with their lot in store 01, the destination lot being its twin in store 02.
 // Beside it the same lookups and writes through the bare client interface, prepared once, in one transaction per
-// add, on a copy of the same database made before either side ran: each side starts from the same rows and reads
-// through no row versions the other left. The ratio is printed at the end.
+// add, on a copy of the same database made before either side ran: each side starts from the same rows, reads
+// through no row versions the other left and keeps its own behind an open sale transaction, as the station does.
+// The ratio is printed at the end.
 #include "ComandoDireto.h"
 #include "EstacaoDeBench.h"
 #include "ProgramaDeBench.h"
@@ -117,6 +118,9 @@ void Direto(benchmark::State& st, const std::string* arquivo)
     using namespace Firebird;
     Bench_Direto(st, [&](ThrowStatusWrapper& status, IMaster* mestre) {
         IAttachment* anexo = Anexar(status, mestre, *arquivo);
+        // The main data module keeps the station's sale transaction open on the layer's file for the whole run,
+        // which keeps every row version the import leaves; one like it here keeps the bare side's alike.
+        ITransaction* venda = anexo->startTransaction(&status, sizeof kTpbVenda, kTpbVenda);
         ITransaction* tr = anexo->startTransaction(&status, sizeof kTpbEscrita, kTpbEscrita);
         const auto v = TransferenciaDireta_Texto;
         ComandoDireto barra(status, anexo, tr, "select first 1 CODPROD, NUMERO from QTDA01 where CODBARRA = " + v(20));
@@ -178,6 +182,7 @@ void Direto(benchmark::State& st, const std::string* arquivo)
         for (ComandoDireto* c : {&barra, &existe, &apagar, &apagarLote, &estoque, &inserir, &inserirLote, &sngpc})
             c->Liberar(status);
         tr->commit(&status);
+        venda->commit(&status);
         anexo->detach(&status);
     });
 }
