@@ -1,11 +1,17 @@
 // TransferenciaDireta.h - what the transfer benchmarks share: the item entry the item writer takes for a product
 // of size 001 moved from store 01 to store 02 at 10.00, and the bare statements of its write (the MOVI01 row
-// insert with the columns the writer fills, with or without the lot id).
+// insert with the columns the writer fills, with or without the lot id, and the prescription row of a lot).
 #pragma once
+#include "ComandoDireto.h"
 #include "estoque/uFrmTransferenciaDeProdutosItens.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/sistema/DataHora.h"
+#include <firebird/Interface.h>
+#include <ibase.h>
+#include <cstdint>
+#include <cstring>
 #include <string>
+#include <vector>
 
 // The two stores of the transfers, both of SP.
 inline void TransferenciaDireta_Lojas(TIBCConnection& c)
@@ -31,6 +37,37 @@ inline std::string TransferenciaDireta_Numeros(int pAte)
 
 // A bound text parameter of the bare statements.
 inline std::string TransferenciaDireta_Texto(int n) { return "cast(? as varchar(" + std::to_string(n) + "))"; }
+
+// Runs the statement with the values in its parameters, in order: an INTEGER parameter takes the number of its text
+// (an empty text is null), as the layer binds the lot id; any other takes the text. Written as text, a number would
+// land in the integer's four bytes as a length and characters, a lot id that matches no lot.
+inline void TransferenciaDireta_Executar(Firebird::ThrowStatusWrapper& status, ComandoDireto& c,
+                                         Firebird::ITransaction* tr, const std::vector<std::string>& valores)
+{
+    std::vector<std::string> textos;
+    for (unsigned i = 0; i < valores.size(); ++i)
+        textos.push_back((c.entrada->getType(&status, i) & ~1u) == SQL_LONG ? std::string() : valores[i]);
+    c.Textos(status, textos);
+    for (unsigned i = 0; i < valores.size(); ++i) {
+        if ((c.entrada->getType(&status, i) & ~1u) != SQL_LONG)
+            continue;
+        const int16_t nulo = valores[i].empty() ? -1 : 0;
+        std::memcpy(c.msgEntrada.data() + c.entrada->getNullOffset(&status, i), &nulo, sizeof nulo);
+        const int32_t n = valores[i].empty() ? 0 : std::stoi(valores[i]);
+        std::memcpy(c.msgEntrada.data() + c.entrada->getOffset(&status, i), &n, sizeof n);
+    }
+    c.cmd->execute(&status, tr, c.entrada, c.msgEntrada.data(), c.saida, c.msgSaida.data());
+}
+
+// The prescription row the item writer keeps for each MOVI01 row with a lot: order, product, size, lot id, then the
+// user; the day is the date of 14.03.2026.
+inline std::string TransferenciaDireta_SqlSngpc()
+{
+    const auto v = TransferenciaDireta_Texto;
+    return "update or insert into REM_SNGPCITEM (PEDIDO, CODPROD, NUMERO, IDLOTE, DATA, COD_USR) values (" + v(10) +
+           ", " + v(5) + ", " + v(3) + ", cast(? as integer), date '2026-03-14', cast(? as integer)) matching "
+           "(PEDIDO, CODPROD, NUMERO, IDLOTE)";
+}
 
 // The insert of one MOVI01 row: order, store, kind, product, size, CST, CFOP, the date of 14.03.2026, then 21 values
 // and, with pLote, the lot id.

@@ -3,7 +3,9 @@
 // size and checked, and added by the transfer screen's item writer, one transaction per add. A third of the
 // products are lot-free; the others go with their lot in store 01, the destination lot being its twin in store 02.
 // Beside it the same lookups and writes through the bare client interface, prepared once, in one transaction per
-// add. The ratio is printed at the end.
+// add, on a copy of the same database made before either side ran: each side starts from the same rows, reads
+// through no row versions the other left and keeps its own behind an open sale transaction, as the station does.
+// The ratio is printed at the end.
 #include "ComandoDireto.h"
 #include "EstacaoDeBench.h"
 #include "ProgramaDeBench.h"
@@ -19,6 +21,7 @@
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -27,11 +30,11 @@ namespace {
 
 constexpr int kCodigos = 2000;
 constexpr int kLinhas = 5000;
-// Each side adds to a transfer of its own, so that neither reads through the row versions the other leaves.
 const char* const kPedido = "0126073002";
-const char* const kPedidoDireto = "0126073003";
-// Per add: the barcode, the product check, two deletes, the origin row, the destination's stock, its row.
+// Per add: the barcode, the product check, two deletes, the origin row, the destination's stock, its row; with a
+// lot each of the two rows also keeps its prescription row.
 constexpr int kComandos = 7;
+constexpr int kComandosLote = 2;
 
 std::string Barra(int i) { return "789" + std::to_string(1000000000 + i); }
 std::string Codigo(int i)
@@ -59,9 +62,8 @@ void Carregar(const std::string& arquivo)
         c.ExecSQL(std::string("insert into QTDA01LOTE (ID, CODPROD, NUMERO, LOJA, NLOTE, DVAL, ESTOQUE) select ") +
                   (loja[1] == '1' ? "10000" : "20000") + " + i, " + codigo + ", '001', '" + loja +
                   "', 'L' || i, date '2028-01-31', 100000 from " + n + " where mod(i, 3) <> 0");
-    for (const std::string pedido : {kPedido, kPedidoDireto})
-        c.ExecSQL("insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA, CONDICAO, OPERADOR, BANCO) values ('" + pedido +
-                  "', '3', '2026-03-14', '01', '02', '5', '5')");
+    c.ExecSQL(std::string("insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA, CONDICAO, OPERADOR, BANCO) values ('") +
+              kPedido + "', '3', '2026-03-14', '01', '02', '5', '5')");
     c.Disconnect();
 }
 
@@ -116,6 +118,9 @@ void Direto(benchmark::State& st, const std::string* arquivo)
     using namespace Firebird;
     Bench_Direto(st, [&](ThrowStatusWrapper& status, IMaster* mestre) {
         IAttachment* anexo = Anexar(status, mestre, *arquivo);
+        // The main data module keeps the station's sale transaction open on the layer's file for the whole run,
+        // which keeps every row version the import leaves; one like it here keeps the bare side's alike.
+        ITransaction* venda = anexo->startTransaction(&status, sizeof kTpbVenda, kTpbVenda);
         ITransaction* tr = anexo->startTransaction(&status, sizeof kTpbEscrita, kTpbEscrita);
         const auto v = TransferenciaDireta_Texto;
         ComandoDireto barra(status, anexo, tr, "select first 1 CODPROD, NUMERO from QTDA01 where CODBARRA = " + v(20));
@@ -129,7 +134,11 @@ void Direto(benchmark::State& st, const std::string* arquivo)
                                  "delete from MOVI01 where " + chave + " and (IDLOTE = cast(? as integer))");
         ComandoDireto estoque(status, anexo, tr,
                               "select LOJA2 from QTDA01 where (CODPROD = " + v(5) + ") and (NUMERO = " + v(3) + ")");
-        ComandoDireto inserir(status, anexo, tr, TransferenciaDireta_SqlInserir(true));
+        // The writer names the lot id only for a row that has one.
+        ComandoDireto inserir(status, anexo, tr, TransferenciaDireta_SqlInserir(false));
+        ComandoDireto inserirLote(status, anexo, tr, TransferenciaDireta_SqlInserir(true));
+        ComandoDireto sngpc(status, anexo, tr, TransferenciaDireta_SqlSngpc());
+        const auto x = TransferenciaDireta_Executar;
         // The quantities of the file: the first half of the codes comes three times, the rest twice.
         for (auto _ : st) {
             for (int i = 0; i < kCodigos; ++i) {
@@ -142,27 +151,38 @@ void Direto(benchmark::State& st, const std::string* arquivo)
                 const bool lote = PorLote(i);
                 const std::string lo = lote ? LoteOrigem(i) : "", ld = lote ? LoteDestino(i) : "";
                 if (lote) {
-                    Executar(status, apagarLote, tr, {kPedidoDireto, "3", prod, "001", lo});
-                    Executar(status, apagarLote, tr, {kPedidoDireto, "4", prod, "001", ld});
+                    x(status, apagarLote, tr, {kPedido, "3", prod, "001", lo});
+                    x(status, apagarLote, tr, {kPedido, "4", prod, "001", ld});
                 } else {
-                    Executar(status, apagar, tr, {kPedidoDireto, "3", prod, "001"});
-                    Executar(status, apagar, tr, {kPedidoDireto, "4", prod, "001"});
+                    x(status, apagar, tr, {kPedido, "3", prod, "001"});
+                    x(status, apagar, tr, {kPedido, "4", prod, "001"});
                 }
-                Executar(status, inserir, tr, {kPedidoDireto, "01", "3", prod, "001", "000", "5152", q, "0", "10", "0",
-                                               "0", "0", "100000", bc, "0", "0", "18", "17", "0", "0", "0", "0", "0",
-                                               "0", "0", "0", "0", lo});
+                // One MOVI01 row of the add: store, kind, CFOP, cost, lot.
+                const auto linha = [&](const char* loja, const char* tipo, const char* cfop, const char* custo,
+                                       const std::string& id) {
+                    std::vector<std::string> valores = {kPedido, loja, tipo, prod, "001", "000", cfop, q, "0", "10",
+                                                        "0", "0", "0", custo, bc, "0", "0", "18", "17", "0", "0",
+                                                        "0", "0", "0", "0", "0", "0", "0"};
+                    if (!lote) {
+                        x(status, inserir, tr, valores);
+                        return;
+                    }
+                    valores.push_back(id);
+                    x(status, inserirLote, tr, valores);
+                    x(status, sngpc, tr, {kPedido, prod, "001", id, "5"});
+                };
+                linha("01", "3", "5152", "100000", lo);
                 estoque.Textos(status, {prod, "001"});
                 estoque.Linhas(status, tr);
-                Executar(status, inserir, tr, {kPedidoDireto, "02", "4", prod, "001", "000", "1152", q, "0", "10", "0",
-                                               "0", "0", "10", bc, "0", "0", "18", "17", "0", "0", "0", "0", "0", "0",
-                                               "0", "0", "0", ld});
+                linha("02", "4", "1152", "10", ld);
                 tr->commit(&status);
                 tr = anexo->startTransaction(&status, sizeof kTpbEscrita, kTpbEscrita);
             }
         }
-        for (ComandoDireto* c : {&barra, &existe, &apagar, &apagarLote, &estoque, &inserir})
+        for (ComandoDireto* c : {&barra, &existe, &apagar, &apagarLote, &estoque, &inserir, &inserirLote, &sngpc})
             c->Liberar(status);
         tr->commit(&status);
+        venda->commit(&status);
         anexo->detach(&status);
     });
 }
@@ -173,17 +193,18 @@ int main(int argc, char** argv)
 {
     return Bench_Programa(argc, argv, "bench_transferencia_coletor", [](const char* pasta) {
         static std::string banco, coletor;
-        banco = Bench_BancoCriar(pasta);
-        Carregar(banco);
-        Bench_SemEscritaForcada(banco);
+        const std::string arquivo = Bench_BancoCriar(pasta);
+        Carregar(arquivo);
+        Bench_SemEscritaForcada(arquivo);
+        // The bare side's copy, made before either side writes.
+        banco = std::string(pasta) + "/direta.fdb";
+        std::filesystem::copy_file(arquivo, banco);
         coletor = EscreverArquivo(pasta);
 
         shell::TConfigServer config;
         Bench_EstacaoLigar(config, pasta);
         Bench_Modulos modulos;
 
-        // The bare side first, as in the item writer's benchmark: the side that runs second reads through the row
-        // versions the first leaves, and the import takes that cost.
         benchmark::RegisterBenchmark("Coletor_5000Linhas/Direta", Direto, &banco)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3);
@@ -194,6 +215,6 @@ int main(int argc, char** argv)
         benchmark::RunSpecifiedBenchmarks(&relator);
         std::printf("\nRatio to the bare client interface (same program, same run, same statements):\n");
         relator.Razao("Coletor_5000Linhas/Importar/iterations:3", "Coletor_5000Linhas/Direta/iterations:3", 2,
-                      kComandos * kCodigos);
+                      kComandos * kCodigos + kComandosLote * (kCodigos - (kCodigos + 2) / 3));
     });
 }

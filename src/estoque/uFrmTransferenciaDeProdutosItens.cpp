@@ -266,8 +266,16 @@ bool LocalizarNaLista(TVirtualTable& pLista, const std::string& pCodProd, const 
 {
     if (!pLista.Active() || pLista.IsEmpty())
         return false;
+    // The product and size are texts, found through the list's index at once; with the lot id, a number, the
+    // search would read the whole list at every add. The first row of the product is the lot's own as a rule (the
+    // row the search by all three finds first); the whole list is read only when it holds another lot.
+    if (!pLista.Locate("CODPROD;NUMERO", TValores{TValor(pCodProd), TValor(pNumero)}))
+        return false;
     if (pIdLote.empty())
-        return pLista.Locate("CODPROD;NUMERO", TValores{TValor(pCodProd), TValor(pNumero)});
+        return true;
+    const TField& lote = pLista.FieldByName("IDLOTE");
+    if (!lote.IsNull() && lote.AsInteger() == StrToInt(pIdLote))
+        return true;
     return pLista.Locate("CODPROD;NUMERO;IDLOTE", TValores{TValor(pCodProd), TValor(pNumero), LoteValor(pIdLote)});
 }
 
@@ -288,7 +296,9 @@ void TTransferenciaDeProdutosItens::Adicionar(const TTransfItemEntrada& e, const
     if (linhas.empty())
         return;
 
-    Currency total = SomaPedigo();
+    // The document's new value goes only into the accounts of the profile that keeps them: the sum of the list is
+    // read for them alone.
+    Currency total = e.ContasQEZ ? SomaPedigo() : Currency();
     {
         core::TTransacaoEscopo t(m_banco);
         if (!t.Iniciada())

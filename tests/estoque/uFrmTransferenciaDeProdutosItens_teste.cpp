@@ -175,6 +175,15 @@ TEST_F(ItensDaTransferencia, DoisLotesCadaUmComSeuIdEOsLotesDoDestino)
     EXPECT_EQ(mestre->Ler("select ESTOQUE from QTDA01LOTE where ID = 101"), "0");
     ASSERT_TRUE(regras->cdsMovi01.Locate("IDLOTE", TValor(101)));
     EXPECT_EQ(regras->cdsMovi01.FieldByName("Qtdade").AsFloat(), 5);
+    // The second lot, behind the product's first row in the list: its own row takes the new quantity.
+    itens->Adicionar(Item(), {{"102", "L2", 0, 0, 2, true}});
+    EXPECT_EQ(Linhas("TIPO, QTDADE, IDLOTE"),
+              (std::vector<std::string>{"3|5|101", "3|8|102", "4|5|" + d1, "4|8|" + d2}));
+    ASSERT_EQ(regras->cdsMovi01.RecordCount(), 2);
+    ASSERT_TRUE(regras->cdsMovi01.Locate("IDLOTE", TValor(101)));
+    EXPECT_EQ(regras->cdsMovi01.FieldByName("Qtdade").AsFloat(), 5);
+    ASSERT_TRUE(regras->cdsMovi01.Locate("IDLOTE", TValor(102)));
+    EXPECT_EQ(regras->cdsMovi01.FieldByName("Qtdade").AsFloat(), 8);
 }
 
 TEST_F(ItensDaTransferencia, ContasDoPerfilQEZNaLoja11)
