@@ -1,6 +1,8 @@
 // TransferenciaDireta.h - what the transfer benchmarks share: the item entry the item writer takes for a product
-// of size 001 moved from store 01 to store 02 at 10.00, and the bare statements of its write (the MOVI01 row
-// insert with the columns the writer fills, with or without the lot id, and the prescription row of a lot).
+// of size 001 moved from store 01 to store 02 at 10.00, the bare statements of its write (the item's deletes, the
+// destination's stock read, the MOVI01 row insert with the columns the writer fills, with or without the lot id,
+// and the prescription row of a lot), the bare side's copy of the loaded database and the end state both sides
+// leave.
 #pragma once
 #include "ComandoDireto.h"
 #include "estoque/uFrmTransferenciaDeProdutosItens.h"
@@ -10,6 +12,7 @@
 #include <ibase.h>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -57,6 +60,87 @@ inline void TransferenciaDireta_Executar(Firebird::ThrowStatusWrapper& status, C
         std::memcpy(c.msgEntrada.data() + c.entrada->getOffset(&status, i), &n, sizeof n);
     }
     c.cmd->execute(&status, tr, c.entrada, c.msgEntrada.data(), c.saida, c.msgSaida.data());
+}
+
+// The delete of an item's stored rows of one kind: order, kind, product, size and, with pLote, the lot id.
+inline std::string TransferenciaDireta_SqlApagar(bool pLote)
+{
+    const auto v = TransferenciaDireta_Texto;
+    return "delete from MOVI01 where (PEDIDO = " + v(10) + ") and (TIPO = " + v(1) + ") and (CODPROD = " + v(5) +
+           ") and (NUMERO = " + v(3) + ") and " + (pLote ? "(IDLOTE = cast(? as integer))" : "(IDLOTE is null)");
+}
+
+// The destination's (store 02) stock of a product and size, read before its row is written.
+inline std::string TransferenciaDireta_SqlEstoque()
+{
+    const auto v = TransferenciaDireta_Texto;
+    return "select LOJA2 from QTDA01 where (CODPROD = " + v(5) + ") and (NUMERO = " + v(3) + ")";
+}
+
+// The values of one MOVI01 row as the writer fills them, in the order of TransferenciaDireta_SqlInserir: store,
+// kind, product, CFOP, quantity, cost (the origin's entry stock or the destination's stock read) and the ICMS base.
+inline std::vector<std::string> TransferenciaDireta_Valores(const std::string& pPedido, const char* pLoja,
+                                                            const char* pTipo, const std::string& pCodProd,
+                                                            const char* pCfop, const std::string& pQtdade,
+                                                            const char* pCusto, const std::string& pBase)
+{
+    return {pPedido, pLoja, pTipo, pCodProd, "001", "000", pCfop, pQtdade, "0", "10", "0", "0", "0", pCusto,
+            pBase,   "0",   "0",   "18",     "17",  "0",   "0",   "0",     "0", "0",  "0", "0", "0", "0"};
+}
+
+// The bare side's copy of the loaded database, made before either side writes, so that each side starts from the
+// same rows and reads through no row versions the other left.
+inline std::string TransferenciaDireta_Copia(const char* pPasta, const std::string& pArquivo)
+{
+    const std::string copia = std::string(pPasta) + "/direta.fdb";
+    std::filesystem::copy_file(pArquivo, copia);
+    return copia;
+}
+
+// The rows a run leaves, one line per query: MOVI01 by kind (rows, quantities, costs, bases, lot rows), the stock of
+// both stores, lot stock, prescription rows and the audit rows. Two sides that did the same work leave the same text.
+inline std::string TransferenciaDireta_Estado(const std::string& pArquivo)
+{
+    using namespace Firebird;
+    IMaster* mestre = fb_get_master_interface();
+    ThrowStatusWrapper status(mestre->getStatus());
+    std::string estado;
+    try {
+        IAttachment* anexo = Anexar(status, mestre, pArquivo);
+        ITransaction* tr = anexo->startTransaction(&status, sizeof kTpbLeitura, kTpbLeitura);
+        for (const char* sql : {
+                 "select TIPO || ' ' || count(*) || ' ' || sum(QTDADE) || ' ' || sum(QTDADESOL) || ' ' || sum(CUSTO) "
+                 "|| ' ' || sum(VL_BC) || ' ' || sum(VL_ICMS) || ' ' || count(IDLOTE) from MOVI01 group by TIPO",
+                 "select 'QTDA01 ' || count(*) || ' ' || sum(LOJA1) || ' ' || sum(LOJA2) from QTDA01",
+                 "select 'QTDA01LOTE ' || count(*) || ' ' || coalesce(sum(ESTOQUE), 0) from QTDA01LOTE",
+                 "select 'REM_SNGPCITEM ' || count(*) from REM_SNGPCITEM",
+                 "select 'AD_MOVI01_TEXTO ' || count(*) from AD_MOVI01_TEXTO",
+                 "select 'AD_MOVI01_NUMERICO ' || count(*) from AD_MOVI01_NUMERICO",
+                 "select 'AD_QTDA01_NUMERICO ' || count(*) from AD_QTDA01_NUMERICO",
+                 "select 'AD_QTDA01_DATA ' || count(*) from AD_QTDA01_DATA",
+             }) {
+            const std::string texto = std::string("select cast(x as varchar(400)) from (") + sql + ") t (x)";
+            IStatement* cmd = anexo->prepare(&status, tr, 0, texto.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+            IMessageMetadata* saida = cmd->getOutputMetadata(&status);
+            std::vector<unsigned char> msg(saida->getMessageLength(&status));
+            IResultSet* rs = cmd->openCursor(&status, tr, nullptr, nullptr, saida, 0);
+            while (rs->fetchNext(&status, msg.data()) == IStatus::RESULT_OK) {
+                uint16_t n = 0;
+                const unsigned char* p = msg.data() + saida->getOffset(&status, 0);
+                std::memcpy(&n, p, sizeof n);
+                estado += std::string(reinterpret_cast<const char*>(p + sizeof n), n) + "\n";
+            }
+            rs->close(&status);
+            saida->release();
+            cmd->free(&status);
+        }
+        tr->commit(&status);
+        anexo->detach(&status);
+    } catch (const FbException& e) {
+        estado = TextoDoErroFb(mestre, e);
+    }
+    status.dispose();
+    return estado;
 }
 
 // The prescription row the item writer keeps for each MOVI01 row with a lot: order, product, size, lot id, then the

@@ -21,7 +21,6 @@
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -127,13 +126,9 @@ void Direto(benchmark::State& st, const std::string* arquivo)
         ComandoDireto existe(status, anexo, tr,
                              "select first 1 1 from PROD01 p inner join QTDA01 q on (q.CODPROD = p.CODPROD) where "
                              "(p.CODPROD = " + v(5) + ") and (q.NUMERO = " + v(3) + ") and (p.DTECE in ('A', 'F'))");
-        const std::string chave = "(PEDIDO = " + v(10) + ") and (TIPO = " + v(1) + ") and (CODPROD = " + v(5) +
-                                  ") and (NUMERO = " + v(3) + ")";
-        ComandoDireto apagar(status, anexo, tr, "delete from MOVI01 where " + chave + " and (IDLOTE is null)");
-        ComandoDireto apagarLote(status, anexo, tr,
-                                 "delete from MOVI01 where " + chave + " and (IDLOTE = cast(? as integer))");
-        ComandoDireto estoque(status, anexo, tr,
-                              "select LOJA2 from QTDA01 where (CODPROD = " + v(5) + ") and (NUMERO = " + v(3) + ")");
+        ComandoDireto apagar(status, anexo, tr, TransferenciaDireta_SqlApagar(false));
+        ComandoDireto apagarLote(status, anexo, tr, TransferenciaDireta_SqlApagar(true));
+        ComandoDireto estoque(status, anexo, tr, TransferenciaDireta_SqlEstoque());
         // The writer names the lot id only for a row that has one.
         ComandoDireto inserir(status, anexo, tr, TransferenciaDireta_SqlInserir(false));
         ComandoDireto inserirLote(status, anexo, tr, TransferenciaDireta_SqlInserir(true));
@@ -160,9 +155,8 @@ void Direto(benchmark::State& st, const std::string* arquivo)
                 // One MOVI01 row of the add: store, kind, CFOP, cost, lot.
                 const auto linha = [&](const char* loja, const char* tipo, const char* cfop, const char* custo,
                                        const std::string& id) {
-                    std::vector<std::string> valores = {kPedido, loja, tipo, prod, "001", "000", cfop, q, "0", "10",
-                                                        "0", "0", "0", custo, bc, "0", "0", "18", "17", "0", "0",
-                                                        "0", "0", "0", "0", "0", "0", "0"};
+                    std::vector<std::string> valores =
+                        TransferenciaDireta_Valores(kPedido, loja, tipo, prod, cfop, q, custo, bc);
                     if (!lote) {
                         x(status, inserir, tr, valores);
                         return;
@@ -197,8 +191,7 @@ int main(int argc, char** argv)
         Carregar(arquivo);
         Bench_SemEscritaForcada(arquivo);
         // The bare side's copy, made before either side writes.
-        banco = std::string(pasta) + "/direta.fdb";
-        std::filesystem::copy_file(arquivo, banco);
+        banco = TransferenciaDireta_Copia(pasta, arquivo);
         coletor = EscreverArquivo(pasta);
 
         shell::TConfigServer config;

@@ -1,8 +1,11 @@
 // An item added to a transfer that already holds 500 items, confirmation at the destination off, by the transfer
 // screen's item writer: the item's stored rows deleted, its row out of the origin and its row into the destination
 // (the destination's stock read just before) written in one transaction, the stock kept by the database's rules.
-// Beside it the same statements through the bare client interface, prepared once, in one transaction per add.
-// The ratio is printed at the end.
+// Beside it the same statements through the bare client interface, prepared once, in one transaction per add, on a
+// copy of the same database made before either side ran: each side starts from the same rows, reads through no row
+// versions the other left and keeps its own behind an open sale transaction, as the station does. Both run the same
+// number of adds, so that each reads through as many of its own versions. The ratio and whether both files ended
+// alike are printed at the end.
 #include "ComandoDireto.h"
 #include "EstacaoDeBench.h"
 #include "ProgramaDeBench.h"
@@ -23,9 +26,8 @@
 namespace {
 
 constexpr int kItens = 500;
-// Each side adds to a transfer of its own, so that neither reads through the row versions the other leaves.
+constexpr int kAdicoes = 1000;
 const char* const kPedido = "0126073002";
-const char* const kPedidoDireto = "0126073003";
 // Two deletes, the origin row, the destination's stock read, the destination row.
 constexpr int kComandos = 5;
 
@@ -38,8 +40,8 @@ void Carregar(const std::string& arquivo)
     const std::string codigo = "'A' || lpad(i, 4, '0')";
     c.ExecSQL("insert into PROD01 (CODPROD, DESCR) select " + codigo + ", 'PRODUTO ' || i from " + n);
     c.ExecSQL("insert into QTDA01 (CODPROD, NUMERO, LOJA1, LOJA2) select " + codigo + ", '001', 1000, 10 from " + n);
-    for (const std::string pedido : {kPedido, kPedidoDireto})
-        for (const std::string& sql : {
+    const std::string pedido = kPedido;
+    for (const std::string& sql : {
              "insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA, CONDICAO, OPERADOR, BANCO) values ('" + pedido +
                  "', '3', '2026-03-14', '01', '02', '5', '5')",
              "insert into MOVI01 (PEDIDO, LOJA, TIPO, CODPROD, NUMERO, DTA_PED, QTDADE, PRECO, CST, CFOP, CUSTO) "
@@ -79,34 +81,32 @@ void Direto(benchmark::State& st, const std::string* arquivo)
     using namespace Firebird;
     Bench_Direto(st, [&](ThrowStatusWrapper& status, IMaster* mestre) {
         IAttachment* anexo = Anexar(status, mestre, *arquivo);
+        // The main data module keeps the station's sale transaction open on the layer's file for the whole run,
+        // which keeps every row version the adds leave; one like it here keeps the bare side's alike.
+        ITransaction* venda = anexo->startTransaction(&status, sizeof kTpbVenda, kTpbVenda);
         ITransaction* tr = anexo->startTransaction(&status, sizeof kTpbEscrita, kTpbEscrita);
-        auto v = [](int n) { return "cast(? as varchar(" + std::to_string(n) + "))"; };
-        ComandoDireto apagar(status, anexo, tr,
-                             "delete from MOVI01 where (PEDIDO = " + v(10) + ") and (TIPO = " + v(1) +
-                                 ") and (CODPROD = " + v(5) + ") and (NUMERO = " + v(3) + ") and (IDLOTE is null)");
-        ComandoDireto estoque(status, anexo, tr,
-                              "select LOJA2 from QTDA01 where (CODPROD = " + v(5) + ") and (NUMERO = " + v(3) + ")");
+        ComandoDireto apagar(status, anexo, tr, TransferenciaDireta_SqlApagar(false));
+        ComandoDireto estoque(status, anexo, tr, TransferenciaDireta_SqlEstoque());
         ComandoDireto inserir(status, anexo, tr, TransferenciaDireta_SqlInserir(false));
+        const auto x = TransferenciaDireta_Executar;
+        const std::string prod = "A0250";
         double qt = 3;
         for (auto _ : st) {
             qt = qt == 3 ? 5 : 3;
             const std::string q = std::to_string(int(qt)), bc = std::to_string(int(qt) * 10);
-            Executar(status, apagar, tr, {kPedidoDireto, "3", "A0251", "001"});
-            Executar(status, apagar, tr, {kPedidoDireto, "4", "A0251", "001"});
-            Executar(status, inserir, tr, {kPedidoDireto, "01", "3", "A0251", "001", "000", "5152", q, "0", "10", "0", "0",
-                                           "0", "1000", bc, "0", "0", "18", "17", "0", "0", "0", "0", "0", "0",
-                                           "0", "0", "0"});
-            estoque.Textos(status, {"A0251", "001"});
+            x(status, apagar, tr, {kPedido, "3", prod, "001"});
+            x(status, apagar, tr, {kPedido, "4", prod, "001"});
+            x(status, inserir, tr, TransferenciaDireta_Valores(kPedido, "01", "3", prod, "5152", q, "1000", bc));
+            estoque.Textos(status, {prod, "001"});
             estoque.Linhas(status, tr);
-            Executar(status, inserir, tr, {kPedidoDireto, "02", "4", "A0251", "001", "000", "1152", q, "0", "10", "0", "0",
-                                           "0", "10", bc, "0", "0", "18", "17", "0", "0", "0", "0", "0", "0",
-                                           "0", "0", "0"});
+            x(status, inserir, tr, TransferenciaDireta_Valores(kPedido, "02", "4", prod, "1152", q, "10", bc));
             tr->commit(&status);
             tr = anexo->startTransaction(&status, sizeof kTpbEscrita, kTpbEscrita);
         }
         for (ComandoDireto* c : {&apagar, &estoque, &inserir})
             c->Liberar(status);
         tr->commit(&status);
+        venda->commit(&status);
         anexo->detach(&status);
     });
 }
@@ -116,22 +116,33 @@ void Direto(benchmark::State& st, const std::string* arquivo)
 int main(int argc, char** argv)
 {
     return Bench_Programa(argc, argv, "bench_transferencia_itens", [](const char* pasta) {
-        static std::string arquivo;
+        static std::string arquivo, banco;
         arquivo = Bench_BancoCriar(pasta);
         Carregar(arquivo);
         Bench_SemEscritaForcada(arquivo);
+        banco = TransferenciaDireta_Copia(pasta, arquivo);
 
         shell::TConfigServer config;
         Bench_EstacaoLigar(config, pasta);
         Bench_Modulos modulos;
 
-        // The bare side first: each side leaves row versions the station's open transaction keeps from being
-        // collected, and the side that runs second reads through them; the item writer takes that cost.
-        benchmark::RegisterBenchmark("Transferencia_500Itens/Direta", Direto, &arquivo)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark("Transferencia_500Itens/Adicionar", Camada)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("Transferencia_500Itens/Direta", Direto, &banco)
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(kAdicoes);
+        benchmark::RegisterBenchmark("Transferencia_500Itens/Adicionar", Camada)
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(kAdicoes);
         RelatorComRazoes relator;
         benchmark::RunSpecifiedBenchmarks(&relator);
         std::printf("\nRatio to the bare client interface (same program, same run, same statements):\n");
-        relator.Razao("Transferencia_500Itens/Adicionar", "Transferencia_500Itens/Direta", 2, kComandos);
+        const std::string voltas = "/iterations:" + std::to_string(kAdicoes);
+        relator.Razao("Transferencia_500Itens/Adicionar" + voltas, "Transferencia_500Itens/Direta" + voltas, 2,
+                      kComandos);
+        const std::string camada = TransferenciaDireta_Estado(arquivo), direta = TransferenciaDireta_Estado(banco);
+        std::printf("\nEnd state of the layer's file:\n%s", camada.c_str());
+        if (camada == direta)
+            std::printf("The bare side's file ended the same.\n");
+        else
+            std::printf("The bare side's file ended otherwise:\n%s", direta.c_str());
     });
 }
