@@ -21,6 +21,7 @@
 #include <firebird/Interface.h>
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -140,9 +141,11 @@ int main(int argc, char** argv)
                       kComandos);
         const std::string camada = TransferenciaDireta_Estado(arquivo), direta = TransferenciaDireta_Estado(banco);
         std::printf("\nEnd state of the layer's file:\n%s", camada.c_str());
-        if (camada == direta)
-            std::printf("The bare side's file ended the same.\n");
-        else
+        // A bare side that did other work than the writer measures nothing: its figure is not to be read.
+        if (camada != direta) {
             std::printf("The bare side's file ended otherwise:\n%s", direta.c_str());
+            throw std::runtime_error("the bare side did not do the item writer's work");
+        }
+        std::printf("The bare side's file ended the same.\n");
     });
 }
