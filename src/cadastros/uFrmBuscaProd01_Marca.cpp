@@ -44,28 +44,32 @@ void CriarTabela(TClientDataSet& pTabela, bool pComMarca)
 
 } // namespace
 
-TProd01MarcaSelecao BuscaProd01Marca_Resultado(TDataSet& pSelecao)
+TProd01MarcaSelecao BuscaCodigos_Resultado(TDataSet& pSelecao, const char* pCampo, int pZeros)
 {
     TProd01MarcaSelecao r;
-    std::string nomes, primeiroNome;
+    std::string primeiroNome;
     for (pSelecao.First(); !pSelecao.Eof(); pSelecao.Next()) {
         if (!pSelecao.FieldByName("Checar").AsBoolean())
             continue;
-        const int codigo = pSelecao.FieldByName("COD_MARCA").AsInteger();
+        const int codigo = pSelecao.FieldByName(pCampo).AsInteger();
         const std::string nome = pSelecao.FieldByName("DESCR").AsString();
         if (r.Codigos.empty())
             primeiroNome = nome;
         r.TipoCodList += (r.Codigos.empty() ? "" : ", ") + std::to_string(codigo);
-        r.TipoDetalhe += (r.Codigos.empty() ? "" : ", ") +
-                         core::Multiselecao_NomeDetalhe(nome);
+        r.TipoDetalhe += (r.Codigos.empty() ? "" : ", ") + core::Multiselecao_NomeDetalhe(nome);
         r.Codigos.push_back(codigo);
     }
     pSelecao.First();
     if (r.Codigos.empty())
         return r;
-    r.Selecao = std::string("COD_MARCA ") + (r.Codigos.size() == 1 ? "=" : "in") + " (" + r.TipoCodList + ")";
-    r.Tipo = r.Codigos.size() == 1 ? core::IntParaStrZeros(r.Codigos[0], 5) + " " + primeiroNome : "VÁRIOS";
+    r.Selecao = std::string(pCampo) + " " + (r.Codigos.size() == 1 ? "=" : "in") + " (" + r.TipoCodList + ")";
+    r.Tipo = r.Codigos.size() == 1 ? core::IntParaStrZeros(r.Codigos[0], pZeros) + " " + primeiroNome : "VÁRIOS";
     return r;
+}
+
+TProd01MarcaSelecao BuscaProd01Marca_Resultado(TDataSet& pSelecao)
+{
+    return BuscaCodigos_Resultado(pSelecao, "COD_MARCA", 5);
 }
 
 std::string BuscaProd01Marca_Sql(const std::string& pQryInicial, bool pPorCodigo, int pCodigo,

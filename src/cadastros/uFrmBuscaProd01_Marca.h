@@ -21,6 +21,9 @@ struct TProd01MarcaSelecao {
 
 // The results of the rows of pSelecao (fields Checar, COD_MARCA, DESCR) that are ticked, in their order.
 TProd01MarcaSelecao BuscaProd01Marca_Resultado(TDataSet& pSelecao);
+// The same over any integer code column pCampo of a ticked list (Checar, pCampo, DESCR): the condition on pCampo,
+// the one row's code padded to pZeros digits with its name, or "VÁRIOS".
+TProd01MarcaSelecao BuscaCodigos_Resultado(TDataSet& pSelecao, const char* pCampo, int pZeros);
 
 // The brand search over pQryInicial (a select of PROD01_MARCA rows, program text): by code (pPorCodigo, the
 // code bound) or by name (a prefix, or the name itself when it fills the 50 characters of DESCR), ordered by

@@ -44,26 +44,7 @@ void CriarTabela(TClientDataSet& pTabela, bool pComMarca)
 
 TProd01ArtigoSelecao BuscaProd01Artigo_Resultado(TDataSet& pSelecao)
 {
-    TProd01ArtigoSelecao r;
-    for (pSelecao.First(); !pSelecao.Eof(); pSelecao.Next()) {
-        if (!pSelecao.FieldByName("Checar").AsBoolean())
-            continue;
-        const int codigo = pSelecao.FieldByName("COD_ARTIGO").AsInteger();
-        const std::string nome = pSelecao.FieldByName("DESCR").AsString();
-        const std::string separador = r.Codigos.empty() ? "" : ", ";
-        if (r.Codigos.empty())
-            r.Tipo = core::IntParaStrZeros(codigo, 3) + " " + nome;
-        r.TipoCodList += separador + std::to_string(codigo);
-        r.TipoDetalhe += separador + core::Multiselecao_NomeDetalhe(nome);
-        r.Codigos.push_back(codigo);
-    }
-    pSelecao.First();
-    if (r.Codigos.empty())
-        return r;
-    r.Selecao = std::string("COD_ARTIGO ") + (r.Codigos.size() == 1 ? "=" : "in") + " (" + r.TipoCodList + ")";
-    if (r.Codigos.size() > 1)
-        r.Tipo = "VÁRIOS";
-    return r;
+    return cadastros::BuscaCodigos_Resultado(pSelecao, "COD_ARTIGO", 3);
 }
 
 std::string BuscaProd01Artigo_Condicao(const std::string& pCampo, const std::vector<int>& pCodigos,

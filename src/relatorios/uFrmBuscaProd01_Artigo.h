@@ -1,6 +1,7 @@
 // uFrmBuscaProd01_Artigo.h - "Selecão de vários artigos de produtos": searches articles of PROD01_ARTIGO by code
 // or name and ticks some of them; the ticks outlive every search, in the order of ticking.
 #pragma once
+#include "cadastros/uFrmBuscaProd01_Marca.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaPesquisa.h"
 #include "plataforma/dados/ibc.h"
@@ -10,14 +11,9 @@
 
 namespace relatorios {
 
-// What the ticked articles give, in the order they were ticked.
-struct TProd01ArtigoSelecao {
-    std::string Selecao;      // "COD_ARTIGO = (7)", "COD_ARTIGO in (7, 12)"
-    std::string Tipo;         // "007 CALCADOS" for one article, "VÁRIOS" for more
-    std::string TipoDetalhe;  // the names, commas made blanks, trimmed, at most 30 characters, joined by ", "
-    std::string TipoCodList;  // "7, 12"
-    std::vector<int> Codigos;
-};
+// What the ticked articles give, in the order they were ticked: "COD_ARTIGO = (7)" / "COD_ARTIGO in (7, 12)",
+// "007 CALCADOS" for one article or "VÁRIOS", the names and the codes.
+using TProd01ArtigoSelecao = cadastros::TProd01MarcaSelecao;
 
 // The ticked rows of pSelecao (Checar, COD_ARTIGO, DESCR), in its order.
 TProd01ArtigoSelecao BuscaProd01Artigo_Resultado(TDataSet& pSelecao);
