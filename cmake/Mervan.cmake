@@ -148,7 +148,7 @@ set(MERVAN_SEMENTES_EXTRAS "" CACHE STRING "Seeds of extra shuffled runs of ever
 # so that a run on few cores does not end on one long test alone, nor on the queue of the server's lock. A test left
 # out costs nothing; CTest keeps its own figures after a run.
 # The two walks of their own (the day, the kills) were left out and so started last, after everything else.
-set(MERVAN_CUSTOS passeio_tela=374 passeio_tela_caixa=374 passeio_tela_queda=173 passeio_tela_dia=164 core=133
+set(MERVAN_CUSTOS passeio_tela=374 passeio_tela_caixa=374 passeio_tela_relatorios=200 passeio_tela_queda=173 passeio_tela_dia=164 core=133
   vendas=95 mervan_db=94 programa=68 nfe=59 cadastros=55 financeiro=38 caixas=33 falhas_de_inicio=33 shell=32 fiscal=24
   pagamentos=18 plataforma_dados=15 fidelidade=12 fechamento=9 esquema=8 plataforma_dfe=7)
 
