@@ -405,6 +405,7 @@ void TRelatVendasPorVendedor::MontarVendas()
         const std::string pedido = d->FieldByName("PEDIDO").AsString();
         const bool repetido = pedido == m_ultimoPedido;
         m_ultimoPedido = pedido;
+        m_linhaRepetida = repetido;
         for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 10, 11})
             textos[size_t(i)]->Enabled(!repetido);
         if (repetido) {
@@ -469,7 +470,9 @@ void TRelatVendasPorVendedor::MontarVendas()
 bool TRelatVendasPorVendedor::FiltrarItens()
 {
     TIBCQuery& t = tbDetalhes;
-    if (!vDetalheDasVendas || !t.Active() || !QVendasPorVendedor.Active() || QVendasPorVendedor.Eof())
+    // A further payment row of a sale: its items printed under its first row.
+    if (!vDetalheDasVendas || m_linhaRepetida || !t.Active() || !QVendasPorVendedor.Active() ||
+        QVendasPorVendedor.Eof())
         return false;
     const std::string pedido = QVendasPorVendedor.FieldByName("PEDIDO").AsString();
     const std::string loja = QVendasPorVendedor.FieldByName("LOJA").AsString();
@@ -573,8 +576,8 @@ void TRelatVendasPorVendedor::MontarTotais()
         int x, largura;
         TAlignment a;
     };
-    const TColunaTot colunas[] = {{"Vendedor", "VENDEDOR", 0, 40, taLeftJustify},
-                                  {"", "NOMEVEND", 42, 200, taLeftJustify},
+    const TColunaTot colunas[] = {{"Vendedor", "VENDEDOR", 0, 50, taLeftJustify},
+                                  {"", "NOMEVEND", 52, 190, taLeftJustify},
                                   {"Valor", "TOTAL", 244, 75, taRightJustify},
                                   {"Pedidos", "QTPEDIDOS", 321, 50, taRightJustify},
                                   {"Ticket Médio", "VENDASMEDIA", 373, 75, taRightJustify},
@@ -619,7 +622,7 @@ void TRelatVendasPorVendedor::MontarTotais()
     Relatorio_LinhasAlternadas(*r, *detalhe, {cabecas});
 
     TQRBand* resumo = Relatorio_Banda(r, rbSummary, 22);
-    RotuloVend(this, resumo, 42, 4, "Total", 0, taLeftJustify, true);
+    RotuloVend(this, resumo, 52, 4, "Total", 0, taLeftJustify, true);
     const auto soma = [d](const char* campo) {
         return d->Active() ? d->Agregado("SUM", campo).AsFloat() : 0.0;
     };

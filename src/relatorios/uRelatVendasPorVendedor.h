@@ -100,6 +100,7 @@ private:
     // footer being printed shows.
     TContadores m_vendedor, m_geral, m_vendedorImpresso, m_geralImpresso;
     std::string m_ultimoPedido;
+    bool m_linhaRepetida = false;  // the row being printed repeats the order of the one before
     int m_pagina = 0;
     int m_cabecasTotais = 0;
     // Controls the layout moves or switches.

@@ -286,7 +286,8 @@ TEST_F(VendasPorVendedor, InDetailModeEachSalePrintsItsOwnItems)
     for (const char* t : {"Produto cancelado", "Devolucao", "* 00002", "( CAMISA )", "01 CENTRO", "Descrição",
                           "P.Bruto"})
         EXPECT_NE(texto.find(t), std::string::npos) << t << "\n" << texto;
-    // Each item under its own sale: P2's one item once, not under the other sales.
+    // Each item under its own sale, once: not again under P1's second payment row, nor under the other sales.
+    EXPECT_EQ(Ocorrencias(texto, "( CAMISA )"), 1u) << texto;
     EXPECT_EQ(Ocorrencias(texto, "66,67"), 2u) << texto;  // price and gross price
     // With the items the fiscal document column stays off.
     EXPECT_EQ(texto.find("NDoc"), std::string::npos);
