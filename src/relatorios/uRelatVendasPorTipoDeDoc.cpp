@@ -870,24 +870,30 @@ void TRelatVendasPorTipoDeDoc::MontarFundoDeCaixa()
                                        {"VL_FATU", "BRUTO", "RETIRADAS"});
     QrFundoDeCaixa = p.relatorio;
     // The previous closing's and today's columns: their heads, fields and sums.
-    std::vector<TQRPrintable*> anterior{p.cabecas[3], p.campos[3]}, hoje{p.cabecas[4], p.campos[4], p.campos[5]};
+    m_fundoAnterior = {p.cabecas[3], p.campos[3]};
+    m_fundoHoje = {p.cabecas[4], p.campos[4], p.campos[5]};
     for (int i = 0; i < p.resumo->ControlCount(); ++i)
         if (auto* e = dynamic_cast<TQRExpr*>(p.resumo->Controls(i))) {
             if (e->Left() == p.cabecas[3]->Left())
-                anterior.push_back(e);
+                m_fundoAnterior.push_back(e);
             else if (e->Left() == p.cabecas[4]->Left())
-                hoje.push_back(e);
+                m_fundoHoje.push_back(e);
         }
-    QrFundoDeCaixa->BeforePrint = [this, anterior, hoje](TQuickRep*, bool&) {
-        const bool reserva = estado::Empresa_Perfil("KZQ") || shell::vPar_ReservarFundoDeCaixaParaDiaSeguinte;
+    QrFundoDeCaixa->BeforePrint = [this](TQuickRep* r, bool& imprimir) { QrFundoDeCaixaBeforePrint(r, imprimir); };
+}
+
+void TRelatVendasPorTipoDeDoc::QrFundoDeCaixaBeforePrint(TQuickRep*, bool&)
+{
+    const bool reserva = estado::Empresa_Perfil("KZQ") || shell::vPar_ReservarFundoDeCaixaParaDiaSeguinte;
+    bool comOrigem = false;
+    if (QFundoDeCaixa.Active() && !QFundoDeCaixa.IsEmpty()) {
         QFundoDeCaixa.First();
-        const bool comOrigem = QFundoDeCaixa.Active() && !QFundoDeCaixa.Eof() &&
-                               !Trim(QFundoDeCaixa.FieldByName("PEDIDOORIGEM").AsString()).empty();
-        for (TQRPrintable* c : anterior)
-            c->Enabled(reserva);
-        for (TQRPrintable* c : hoje)
-            c->Enabled(reserva && comOrigem);
-    };
+        comOrigem = !Trim(QFundoDeCaixa.FieldByName("PEDIDOORIGEM").AsString()).empty();
+    }
+    for (TQRPrintable* c : m_fundoAnterior)
+        c->Enabled(reserva);
+    for (TQRPrintable* c : m_fundoHoje)
+        c->Enabled(reserva && comOrigem);
 }
 
 void TRelatVendasPorTipoDeDoc::MontarSangria()
@@ -900,6 +906,7 @@ void TRelatVendasPorTipoDeDoc::MontarSangria()
                                         {"Observação", "OBS", 410, 300, false}},
                                        {"LKVALOR"});
     QrSangria = p.relatorio;
+    QrSangria->BeforePrint = [this](TQuickRep* r, bool& imprimir) { QrFundoDeCaixaBeforePrint(r, imprimir); };
 }
 
 void TRelatVendasPorTipoDeDoc::MontarVales()
@@ -955,6 +962,8 @@ void TRelatVendasPorTipoDeDoc::MontarDevolucao()
                                         {"Pedido", "Pedido", 644, 80, false}},
                                        {"VlDevolucao"});
     QuickRep6 = p.relatorio;
+    p.detalhe->Name("QRBand17");
+    p.detalhe->BeforePrint = [this](TQRCustomBand* b, bool& imprimir) { QRBand17BeforePrint(b, imprimir); };
     p.campos[5]->OnPrint = [ds](TObject*, std::string& v) {
         v = VendasCanceladas_DataHora(ds->FieldByName("Data").Value(), TValor(), "");
     };
@@ -1005,18 +1014,22 @@ void TRelatVendasPorTipoDeDoc::MontarDevolucao()
     };
 }
 
-void TRelatVendasPorTipoDeDoc::QRSubDetail1BeforePrint(TQRCustomBand*, bool& PrintBand)
+void TRelatVendasPorTipoDeDoc::QRBand17BeforePrint(TQRCustomBand*, bool&)
 {
-    // The items of the current return only; none without vMovi01Mostrar.
+    // The items of the current return only.
     TClientDataSet& t = CdsMovi01_Tipo5;
-    PrintBand = false;
-    if (!vMovi01Mostrar || !CdsPedi01_Tipo5.Active() || CdsPedi01_Tipo5.Eof() || !t.Active())
+    if (!vMovi01Mostrar || !t.Active() || !CdsPedi01_Tipo5.Active() || CdsPedi01_Tipo5.Eof())
         return;
     const std::string pedido = CdsPedi01_Tipo5.FieldByName("Pedido").AsString();
     t.OnFilterRecord = [pedido](TDataSet& d) { return d.FieldByName("Pedido").AsString() == pedido; };
     t.Filtered(false);
     t.Filtered(true);
-    PrintBand = !t.IsEmpty();
+}
+
+void TRelatVendasPorTipoDeDoc::QRSubDetail1BeforePrint(TQRCustomBand*, bool& PrintBand)
+{
+    PrintBand = vMovi01Mostrar && CdsMovi01_Tipo5.Active() && CdsMovi01_Tipo5.Filtered() &&
+                !CdsMovi01_Tipo5.IsEmpty();
 }
 
 void TRelatVendasPorTipoDeDoc::MontarSaldo()

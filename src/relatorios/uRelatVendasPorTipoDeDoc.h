@@ -7,6 +7,7 @@
 #include "core/bibliotecaDB.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/dados/memoria.h"
+#include "plataforma/relatorios/QRControles.h"
 #include "plataforma/relatorios/QuickRep.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/vcl/Forms.h"
@@ -151,7 +152,10 @@ public:
     TSaldoCaixaEntrada SaldoCaixaEntrada() const;
     // The cash balance's summary band: fills its two columns.
     void QRBand6BeforePrint(TQRCustomBand* Sender, bool& PrintBand);
-    // The returned items under a customer return: only its own, only with vMovi01Mostrar.
+    // The cash float and withdrawal pages: the previous and today's closing columns only where they apply.
+    void QrFundoDeCaixaBeforePrint(TQuickRep* Sender, bool& PrintReport);
+    // Before each customer return: its own returned items; and whether they print (vMovi01Mostrar, any items).
+    void QRBand17BeforePrint(TQRCustomBand* Sender, bool& PrintBand);
     void QRSubDetail1BeforePrint(TQRCustomBand* Sender, bool& PrintBand);
 
 private:
@@ -166,6 +170,7 @@ private:
     void MontarDeposito();
     void MontarDevolucao();
     void MontarSaldo();
+    std::vector<TQRPrintable*> m_fundoAnterior, m_fundoHoje;  // the float page's closing columns
     // Each page from its statement and values (RelatVendasPorTipoDeDoc_Comandos).
     void AbrirMovimento(const std::string& pSql, const core::TSqlParametros& pParametros);
     void AbrirBandeira(TIBCQuery& pTrabalho, const std::string& pSql, const core::TSqlParametros& pParametros);

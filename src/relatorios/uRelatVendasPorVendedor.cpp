@@ -10,7 +10,6 @@
 #include "shell/uAcessoModulo.h"
 #include "shell/uDMMaster.h"
 #include "shell/uParametros.h"
-#include <cstdio>
 
 namespace relatorios {
 
@@ -41,13 +40,6 @@ std::string ValorVend(Currency v) { return core::FormataCurrCasas(2, v, true); }
 // "%n": thousands grouped, two decimals.
 std::string NumeroVend(double v) { return core::FormataFloatCasas(2, v, true); }
 
-std::string DiaVend(TDateTime pDia)
-{
-    const TDataPartes p = DecodeDate(pDia);
-    char s[16];
-    std::snprintf(s, sizeof s, "%02d/%02d/%04d", p.dia, p.mes, p.ano);
-    return s;
-}
 
 } // namespace
 
@@ -258,7 +250,7 @@ void TRelatVendasPorVendedor::MontarVendas()
     CalculadoVend(this, cabecalho, largura - 160, 26, 160,
                   [] { return "Hora: " + core::Data_TextoComHora(Now()).substr(11); }, taRightJustify);
     CalculadoVend(this, cabecalho, 0, 26, 400, [] { return estado::empresa.vEmpresa; }, taLeftJustify, true);
-    CalculadoVend(this, cabecalho, 0, 38, 400, [this] { return "Resumo do dia " + DiaVend(vDataResumo); },
+    CalculadoVend(this, cabecalho, 0, 38, 400, [this] { return "Resumo do dia " + core::Data_Texto(vDataResumo); },
                   taLeftJustify, true)
         ->Font()
         .Size(9);
@@ -585,7 +577,7 @@ void TRelatVendasPorVendedor::MontarTotais()
                                   {"PA", "PA", 512, 55, taRightJustify},
                                   {"PM", "PM", 569, 70, taRightJustify}};
     TQRBand* titulo = Relatorio_Banda(r, rbTitle, 76);
-    CalculadoVend(this, titulo, 0, 2, largura, [this] { return "Resumo do dia " + DiaVend(vDataResumo); },
+    CalculadoVend(this, titulo, 0, 2, largura, [this] { return "Resumo do dia " + core::Data_Texto(vDataResumo); },
                   taCenter, true)
         ->Font()
         .Size(10);
