@@ -11,6 +11,7 @@
 #include "relatorios/uRelatVendasCanceladas.h"
 #include "shell/uParametros.h"
 #include "shell/uDMMaster.h"
+#include <functional>
 #include <memory>
 
 namespace relatorios {
@@ -739,17 +740,22 @@ std::string CaixaUsuarioDoOperador(const std::string& pColuna)
     return "(case when trim(" + pColuna + ") similar to '[0-9]+' then cast(trim(" + pColuna + ") as integer) end)";
 }
 
-// Copies the current row of the query into a new row of the table, field by field by name (the table's fields
-// the query does not have stay null).
-void CaixaCopiarLinha(TDataSet& pOrigem, TClientDataSet& pDestino)
+// Copies every row of the open query into the table, field by field by name, the names matched once (the
+// table's fields the query does not have stay null); pAoCopiar runs on each row, the new row still in edit.
+void CaixaCopiar(TDataSet& pOrigem, TClientDataSet& pDestino, const std::function<void()>& pAoCopiar = {})
 {
-    pDestino.Append();
-    for (int i = 0; i < pDestino.FieldCount(); ++i) {
-        TField& f = pDestino.Fields(i);
-        if (TField* o = pOrigem.FindField(f.FieldName()))
-            f.Value(o->Value());
+    std::vector<std::pair<TField*, TField*>> campos;
+    for (int i = 0; i < pDestino.FieldCount(); ++i)
+        if (TField* o = pOrigem.FindField(pDestino.Fields(i).FieldName()))
+            campos.emplace_back(&pDestino.Fields(i), o);
+    for (pOrigem.First(); !pOrigem.Eof(); pOrigem.Next()) {
+        pDestino.Append();
+        for (const auto& [destino, origem] : campos)
+            destino->Value(origem->Value());
+        if (pAoCopiar)
+            pAoCopiar();
+        pDestino.Post();
     }
-    pDestino.Post();
 }
 
 void CaixaEsvaziar(TClientDataSet& pTabela)
@@ -1193,10 +1199,8 @@ bool TRelatVendasPorTipoDeDoc::AbrirRece01_Recebido(TIBCQuery& pQuery, TDateTime
         "\r\norder by R.Dta_Pagto, R.data, R.Pedido, R.Parcela, R.Loja";
     if (!core::Sql_Abrir(pQuery, sql, par, true))
         return false;
-    for (pQuery.First(); !pQuery.Eof(); pQuery.Next()) {
-        CaixaCopiarLinha(pQuery, CdsRece01_Recebido);
-        vGetTotalRece01_Recebido += pQuery.FieldByName("VL_PAGO").AsCurrency();
-    }
+    TField& pago = pQuery.FieldByName("VL_PAGO");
+    CaixaCopiar(pQuery, CdsRece01_Recebido, [&] { vGetTotalRece01_Recebido += pago.AsCurrency(); });
     pQuery.Close();
     CdsRece01_Recebido.First();
     return !CdsRece01_Recebido.IsEmpty();
@@ -1226,18 +1230,19 @@ bool TRelatVendasPorTipoDeDoc::AbrirDeposito(TIBCQuery& pQuery, TDateTime pDataI
     if (!core::Sql_Abrir(pQuery, sql, par, true))
         return false;
     int seq = 0;
-    for (pQuery.First(); !pQuery.Eof(); pQuery.Next()) {
-        CaixaCopiarLinha(pQuery, CdsDeposito);
-        CdsDeposito.Edit();
-        CdsDeposito.FieldByName("Seq").AsInteger(++seq);
-        CdsDeposito.Post();
-        const Currency valor = pQuery.FieldByName("VALOR").AsCurrency();
-        if (!pQuery.FieldByName("LKTIPODOC_TPDOC").IsNull() && pQuery.FieldByName("LKTIPODOC_TPDOC").AsInteger() == 1)
+    TField& valorDoc = pQuery.FieldByName("VALOR");
+    TField& tpDoc = pQuery.FieldByName("LKTIPODOC_TPDOC");
+    TField& seqDoc = CdsDeposito.FieldByName("Seq");
+    CaixaCopiar(pQuery, CdsDeposito, [&] {
+        seqDoc.AsInteger(++seq);
+        const Currency valor = valorDoc.AsCurrency();
+        // Cash deposits apart: every other document (cheques, and a document no longer registered) as cheques.
+        if (!tpDoc.IsNull() && tpDoc.AsInteger() == 1)
             vGetTotalDepositoDnh += valor;
         else
             vGetTotalDepositoChq += valor;
         vGetTotalDeposito += valor;
-    }
+    });
     pQuery.Close();
     CdsDeposito.First();
     return !CdsDeposito.IsEmpty();
@@ -1269,8 +1274,7 @@ bool TRelatVendasPorTipoDeDoc::AbrirDevolucaoCliente(TIBCQuery& pQuery, TDateTim
         devolucoes + "\r\norder by p.Data, p.Loja, p.Pedido ";
     if (!core::Sql_Abrir(pQuery, sql, par, true))
         return false;
-    for (pQuery.First(); !pQuery.Eof(); pQuery.Next())
-        CaixaCopiarLinha(pQuery, CdsPedi01_Tipo5);
+    CaixaCopiar(pQuery, CdsPedi01_Tipo5);
     pQuery.Close();
     CdsPedi01_Tipo5.First();
     if (CdsPedi01_Tipo5.IsEmpty())
@@ -1286,8 +1290,7 @@ bool TRelatVendasPorTipoDeDoc::AbrirDevolucaoCliente(TIBCQuery& pQuery, TDateTim
             "where (m.TIPO = '5') and m.PEDIDO in (select p.PEDIDO " + devolucoes + ")\r\n"
             "order by m.PEDIDO, m.CODPROD, m.NUMERO";
         if (core::Sql_Abrir(pQuery, itens, par, true)) {
-            for (pQuery.First(); !pQuery.Eof(); pQuery.Next())
-                CaixaCopiarLinha(pQuery, CdsMovi01_Tipo5);
+            CaixaCopiar(pQuery, CdsMovi01_Tipo5);
             pQuery.Close();
         }
         CdsMovi01_Tipo5.First();

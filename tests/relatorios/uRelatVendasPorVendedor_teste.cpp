@@ -270,9 +270,12 @@ TEST_F(VendasPorVendedor, ASalePaidWithTwoDocumentsCountsOnceAndBothPaymentsAreR
     EXPECT_EQ(g.Desconto, Currency::Ler("12"));
     EXPECT_NE(texto.find("Total geral de peças vendidas: 5,00 peça(s)."), std::string::npos) << texto;
     EXPECT_NE(texto.find("Índice de vendas : 1,25"), std::string::npos) << texto;
-    // A second print starts from zero.
-    Pdf(rel->QuickRep1, "vendas2");
+    // A second print starts from zero; four profiles print the boleto number instead of the fiscal document.
+    estado::empresa.vEmpresaIni = "QJX";
+    const std::string boleto = Pdf(rel->QuickRep1, "vendas2");
     EXPECT_DOUBLE_EQ(rel->ContadoresGerais().Recebido, 341);
+    EXPECT_NE(boleto.find("Boleto"), std::string::npos);
+    EXPECT_EQ(boleto.find("NDoc"), std::string::npos);
 }
 
 TEST_F(VendasPorVendedor, InDetailModeEachSalePrintsItsOwnItems)
