@@ -1,6 +1,7 @@
 #include "relatorios/uRelatVendasPorVendedor.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaNumeros.h"
+#include "estado/Sessao.h"
 #include "plataforma/relatorios/LeitorPdf.h"
 #include "relatorios/FiltroRelatorio.h"
 #include "relatorios/RelatoriosDeTeste.h"
@@ -59,6 +60,7 @@ protected:
     void TearDown() override
     {
         shell::vPar_VendaParcelaMinimaCartao = Currency();
+        estado::sessao.V_OPERADOR = 0;
         rel.reset();
         ComRelatorios::TearDown();
     }
@@ -306,6 +308,20 @@ TEST_F(VendasPorVendedor, TheTotalsPagePrintsItsTitleAndSums)
         EXPECT_NE(texto.find(t), std::string::npos) << t << "\n" << texto;
     // 336 over 5 orders, 4 pieces: 67,20 per order, 0,80 pieces per order, 84,00 per piece.
     EXPECT_NE(texto.find("0,80"), std::string::npos) << texto;
+}
+
+TEST_F(VendasPorVendedor, TheLoyaltyLegendFollowsTheUsersRight)
+{
+    EXPECT_FALSE(rel->vTmp_frmCadastroDeClientesFidelidade);
+    ASSERT_TRUE(AbrirVendas());
+    EXPECT_EQ(Pdf(rel->QuickRep1, "sem").find("Fidelidade resgatada"), std::string::npos);
+
+    Escrever({"insert into MODULO (USUARIO, MODULO, ENTRAR) values (5, 'frmCadastroDeClientesFidelidade', 'S')"});
+    estado::sessao.V_OPERADOR = 5;
+    rel.reset(NovoForm<TRelatVendasPorVendedor>(nullptr));
+    EXPECT_TRUE(rel->vTmp_frmCadastroDeClientesFidelidade);
+    ASSERT_TRUE(AbrirVendas());
+    EXPECT_NE(Pdf(rel->QuickRep1, "com").find("Fidelidade resgatada"), std::string::npos);
 }
 
 TEST_F(VendasPorVendedor, AFailedStatementAnswersFalse)
