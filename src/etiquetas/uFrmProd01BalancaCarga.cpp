@@ -19,7 +19,7 @@
 namespace etiquetas {
 
 TFrmProd01BalancaCarga* FrmProd01BalancaCarga = nullptr;
-std::function<bool(TForm*, cadastros::TProd01MarcaSelecao&)> BalancaCarga_ArtigosEscolher;
+TBalancaCargaArtigosEscolher BalancaCarga_ArtigosEscolher;
 
 namespace {
 

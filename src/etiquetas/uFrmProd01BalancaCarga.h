@@ -25,7 +25,8 @@ namespace etiquetas {
 
 // The article picker, which stands in the reports beside this subsystem: shows it over pDono with the shade;
 // true with the ticked articles in pSelecao when it ended with OK. Set at the registration above both.
-extern std::function<bool(TForm* pDono, cadastros::TProd01MarcaSelecao& pSelecao)> BalancaCarga_ArtigosEscolher;
+using TBalancaCargaArtigosEscolher = std::function<bool(TForm* pDono, cadastros::TProd01MarcaSelecao& pSelecao)>;
+extern TBalancaCargaArtigosEscolher BalancaCarga_ArtigosEscolher;
 
 // The fields of the product list: TemPromocao, CodProd, Descr, Refe, Un, lkUn, Venda, Promocao, IniProm,
 // FimProm, DTec9.
