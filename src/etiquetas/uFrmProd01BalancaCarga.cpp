@@ -8,6 +8,7 @@
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaPath.h"
+#include "core/uFrmMensagens.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Dialogs.h"
 #include "shell/uConfiguracaoEstacao.h"
@@ -389,7 +390,7 @@ void TFrmProd01BalancaCarga::btnGerarArquivoClick()
     if (erro.empty())
         core::Msg_InformacaoForm(this, "Arquivo gerado com sucesso!", core::cCaixaEstreita);
     else
-        ShowMessage("Ocorreu o seguinte erro:\r\n" + erro);
+        core::CaixaDoSistema("Ocorreu o seguinte erro:\r\n" + erro, Application->Title(), MB_OK);
 }
 
 void TFrmProd01BalancaCarga::btnSairClick() { Close(); }
