@@ -202,6 +202,13 @@ TFrmProd01BalancaCarga::TFrmProd01BalancaCarga(TComponent* AOwner) : TForm(AOwne
     KeyPreview(true);
     OnShow = [this](TObject*) { FormShow(); };
     OnClose = [this](TObject*, TCloseAction&) { FormClose(); };
+    // Esc leaves the screen as "&Sair" does.
+    OnKeyDown = [this](TObject*, Word& k, TShiftState) {
+        if (k == VK_ESCAPE) {
+            k = 0;
+            btnSairClick();
+        }
+    };
 
     BalancaCarga_ListaCriar(cdsProdList);
 
@@ -390,7 +397,7 @@ void TFrmProd01BalancaCarga::btnGerarArquivoClick()
     if (erro.empty())
         core::Msg_InformacaoForm(this, "Arquivo gerado com sucesso!", core::cCaixaEstreita);
     else
-        core::CaixaDoSistema("Ocorreu o seguinte erro:\r\n" + erro, Application->Title(), MB_OK);
+        core::CaixaDoSistema("Ocorreu o seguinte erro:\r\n" + erro, "Erro", MB_OK | MB_ICONERROR);
 }
 
 void TFrmProd01BalancaCarga::btnSairClick() { Close(); }

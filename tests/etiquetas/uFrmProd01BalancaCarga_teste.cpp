@@ -1,4 +1,5 @@
 #include "apoio/FonteDeTeste.h"
+#include "apoio/LogsSqlDeTeste.h"
 #include "core/bibliotecaPath.h"
 #include "etiquetas/RegistroEtiquetas.h"
 #include "etiquetas/uFrmProd01BalancaCarga.h"
@@ -7,22 +8,12 @@
 #include "shell/MestreDeTeste.h"
 #include "shell/uRegistro.h"
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace {
 
 using namespace etiquetas;
 namespace fs = std::filesystem;
-
-std::string BalancaCargaLer(const fs::path& p)
-{
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 // Store 01 on 10.03.2026: products of articles 7, 8 and 9 with and without stock, store prices and promotions.
 class BalancaCargaBanco : public ComOsMestres {
@@ -149,8 +140,8 @@ TEST_F(BalancaCargaBanco, GerarRecusaOModeloPadraoEGravaOMgv7)
     EXPECT_EQ(bal.Produtos.Count(), 3) << "the component keeps what was added";
 
     EXPECT_EQ(BalancaCarga_Gerar(lista, modToledoMGV7, pasta, bal), "");
-    EXPECT_EQ(BalancaCargaLer(fs::path(pasta) / "ITENSMGV.TXT"),
-              BalancaCargaLer(fs::path(Teste_PastaDoFonte()) / "tests/etiquetas/dados/balanca/ITENSMGV.TXT"));
+    EXPECT_EQ(LerArquivoDeTeste(fs::path(pasta) / "ITENSMGV.TXT"),
+              LerArquivoDeTeste(fs::path(Teste_PastaDoFonte()) / "tests/etiquetas/dados/balanca/ITENSMGV.TXT"));
 }
 
 TEST(BalancaCargaDescricao, TiraPorcentoEBarra)

@@ -1,24 +1,16 @@
 #include "apoio/FonteDeTeste.h"
+#include "apoio/LogsSqlDeTeste.h"
 #include "plataforma/dispositivos/ACBrCargaBal.h"
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string CargaBalLer(const fs::path& p)
-{
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 std::vector<std::string> CargaBalArquivos(const fs::path& pasta)
 {
@@ -88,8 +80,8 @@ TEST_F(CargaBalPasta, Mgv7GravaOArquivoDeItensComoOLeiaute)
         progresso.push_back(m + " " + std::to_string(pos) + "/" + std::to_string(total));
     };
     bal.GerarArquivos(pasta.string());
-    EXPECT_EQ(CargaBalLer(pasta / "ITENSMGV.TXT"),
-              CargaBalLer(fs::path(Teste_PastaDoFonte()) / "tests/plataforma/dispositivos/dados/ITENSMGV.TXT"));
+    EXPECT_EQ(LerArquivoDeTeste(pasta / "ITENSMGV.TXT"),
+              LerArquivoDeTeste(fs::path(Teste_PastaDoFonte()) / "tests/plataforma/dispositivos/dados/ITENSMGV.TXT"));
     EXPECT_EQ(CargaBalArquivos(pasta), std::vector<std::string>{"ITENSMGV.TXT"}) << "no temporary file is left behind";
     EXPECT_EQ(progresso, (std::vector<std::string>{"ITENSMGV.TXT - produto 12 1/2", "ITENSMGV.TXT - produto 345 2/2",
                                                    "ITENSMGV.TXT 1/1"}));
@@ -126,7 +118,7 @@ TEST_F(CargaBalPasta, FalhaDeGravacaoOuItemQueNaoCabeDeixaOArquivoAnterior)
 {
     bal.Modelo = modToledoMGV7;
     bal.GerarArquivos(pasta.string());
-    const std::string anterior = CargaBalLer(pasta / "ITENSMGV.TXT");
+    const std::string anterior = LerArquivoDeTeste(pasta / "ITENSMGV.TXT");
     ASSERT_FALSE(anterior.empty());
 
     struct Caso {
@@ -149,7 +141,7 @@ TEST_F(CargaBalPasta, FalhaDeGravacaoOuItemQueNaoCabeDeixaOArquivoAnterior)
         c.mudar(outra.Produtos.New() = bal.Produtos[1]);
         const std::string erro = CargaBalErroDe([&] { outra.GerarArquivos(pasta.string()); });
         EXPECT_NE(erro.find(c.erro), std::string::npos) << erro;
-        EXPECT_EQ(CargaBalLer(pasta / "ITENSMGV.TXT"), anterior);
+        EXPECT_EQ(LerArquivoDeTeste(pasta / "ITENSMGV.TXT"), anterior);
     }
 
     // The temporary file cannot be made: the last load's file stays whole.
@@ -157,7 +149,7 @@ TEST_F(CargaBalPasta, FalhaDeGravacaoOuItemQueNaoCabeDeixaOArquivoAnterior)
     bal.Produtos.New().Codigo = 99;
     const std::string erro = CargaBalErroDe([&] { bal.GerarArquivos(pasta.string()); });
     EXPECT_NE(erro.find("Não foi possível gravar o arquivo \"ITENSMGV.TXT\""), std::string::npos) << erro;
-    EXPECT_EQ(CargaBalLer(pasta / "ITENSMGV.TXT"), anterior);
+    EXPECT_EQ(LerArquivoDeTeste(pasta / "ITENSMGV.TXT"), anterior);
 
     // A folder that cannot be made.
     std::ofstream(pasta.parent_path() / "arquivo") << "x";
