@@ -288,6 +288,10 @@ TFrmProd01BalancaCarga::TFrmProd01BalancaCarga(TComponent* AOwner) : TForm(AOwne
     m_modelo = std::make_unique<TDataSetModel>(&cdsProdList);
     DBGrid1->Modelo(m_modelo.get());
     DBGrid1->OnTitleClick = [this](TColumn* c) { core::DBGrid_OrdenaPelaColuna(DBGrid1, c); };
+    DBGrid1->OnDrawColumnCell = [this](TObject*, const TRect& r, int col, TColumn* c, TGridDrawState st) {
+        if (!cdsProdList.IsEmpty())
+            core::DBGrid_PintaCelula(DBGrid1, r, col, c, st, true, clWhite, clBlack);
+    };
     DBGrid1->OnKeyDown = [this](TObject*, Word& k, TShiftState s) {
         vMsgScreenDialogs->Close();
         if (k == VK_DELETE && s.Contains(ssCtrl))
