@@ -8,6 +8,7 @@
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaPath.h"
+#include "core/bibliotecaTexto.h"
 #include "core/uFrmMensagens.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Dialogs.h"
@@ -36,11 +37,8 @@ std::string BalancaCargaUnAbrev(const std::string& pUn)
 // The code as a whole number: digits only (no sign, no blank), at most nine of them.
 bool BalancaCargaCodigoInteiro(const std::string& pCodigo, int& pValor)
 {
-    if (pCodigo.empty() || pCodigo.size() > 9)
+    if (pCodigo.size() > 9 || !core::SomenteNumeros(pCodigo))
         return false;
-    for (char c : pCodigo)
-        if (c < '0' || c > '9')
-            return false;
     pValor = std::stoi(pCodigo);
     return true;
 }
