@@ -9,6 +9,7 @@
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaPath.h"
 #include "core/bibliotecaTexto.h"
+#include "core/uBibliotecaImagens.h"
 #include "core/uFrmMensagens.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Dialogs.h"
@@ -216,7 +217,7 @@ TFrmProd01BalancaCarga::TFrmProd01BalancaCarga(TComponent* AOwner) : TForm(AOwne
     btnClose->Name("btnClose");
     btnClose->Caption("X");
     btnClose->OnClick = [this](TObject*) { btnSairClick(); };
-    btnSair = Controle_NaTela<TButton>(pnlBotoes, 0, 4, 80, 28);
+    btnSair = Controle_NaTela<TBitBtn>(pnlBotoes, 0, 4, 80, 28);
     btnSair->Name("btnSair");
     btnSair->Caption("&Sair");
     btnSair->OnClick = [this](TObject*) { btnSairClick(); };
@@ -260,7 +261,13 @@ TFrmProd01BalancaCarga::TFrmProd01BalancaCarga(TComponent* AOwner) : TForm(AOwne
     edtDiretorio = Controle_NaTela<TEdit>(pnlFiltro, 312, 38, 400, 24);
     edtDiretorio->Name("edtDiretorio");
     btnDiretorio = botao(pnlFiltro, "btnDiretorio", "...", 714, 38, 28);
-    btnGerarArquivo = botao(pnlFiltro, "btnGerarArquivo", "&Gerar arquivo", 750, 38, 120);
+    btnGerarArquivo = Controle_NaTela<TBitBtn>(pnlFiltro, 750, 38, 120, 24);
+    btnGerarArquivo->Name("btnGerarArquivo");
+    btnGerarArquivo->Caption("&Gerar arquivo");
+    if (core::BibliotecaImagens) {
+        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnGerarArquivo, core::TDovrNameImagem::ArquivoGravar);
+        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnSair, core::TDovrNameImagem::SAIR);
+    }
     std::string pasta;
     core::PastaDoSistema(3, "", pasta);
     edtDiretorio->Text(pasta);

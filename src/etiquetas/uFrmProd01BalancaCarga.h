@@ -75,7 +75,8 @@ public:
     TButton *btnProd01_Artigo = nullptr, *btnLimpaFiltro = nullptr, *btnPesquisar = nullptr;
     TComboBox* cbxModelo = nullptr;
     TEdit* edtDiretorio = nullptr;
-    TButton *btnDiretorio = nullptr, *btnGerarArquivo = nullptr, *btnSair = nullptr;
+    TButton* btnDiretorio = nullptr;
+    TBitBtn *btnGerarArquivo = nullptr, *btnSair = nullptr;
     TDBGrid* DBGrid1 = nullptr;
 
     TClientDataSet cdsProdList;
