@@ -9,5 +9,6 @@ namespace etiquetas {
 
 ESTADO_REGISTRAR("etiquetas: residentes", frmEtiquetaDeCodigoDeBarras, FrmEtiquetaDeCodigoDeBarras_Novo,
     frmEtiquetaDeGondolas, FrmProd01BalancaCarga);
+ESTADO_REGISTRAR("etiquetas: carga de balança", BalancaCarga_ArtigosEscolher);
 
 } // namespace etiquetas

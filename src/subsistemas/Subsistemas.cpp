@@ -5,6 +5,7 @@
 #include "encomendas/RegistroEncomendas.h"
 #include "estoque/RegistroEstoque.h"
 #include "etiquetas/RegistroEtiquetas.h"
+#include "etiquetas/uFrmProd01BalancaCarga.h"
 #include "farmacia/RegistroFarmacia.h"
 #include "farmacia/uDmEPharmaWeb.h"
 #include "financeiro/GanchosFinanceiro.h"
@@ -17,6 +18,7 @@
 #include "nfeadm/RegistroNfeadm.h"
 #include "pagamentos/RegistroPagamentos.h"
 #include "relatorios/RegistroRelatorios.h"
+#include "relatorios/uFrmBuscaProd01_Artigo.h"
 #include "vendas/GanchosVendas.h"
 #include "vendas/RegistroVendas.h"
 #include "encomendas/uFrmEncomendasJux.h"
@@ -91,6 +93,15 @@ void Subsistemas_Registrar()
     estoque::Registrar();
     relatorios::Registrar();
     etiquetas::Registrar();
+    // The scale-load screen picks its articles with the reports' article picker, which stands beside it.
+    etiquetas::BalancaCarga_ArtigosEscolher = [](TForm* pDono, cadastros::TProd01MarcaSelecao& pSelecao) {
+        return core::Form_MostrarModalELiberar<relatorios::TFrmBuscaProd01_Artigo>(
+                   relatorios::FrmBuscaProd01_Artigo, pDono, core::TModalComo::SobreChamadorSombra, {},
+                   [&pSelecao](relatorios::TFrmBuscaProd01_Artigo& f) {
+                       pSelecao = {f.getEscreveSelecao(), f.getTipo(), f.getTipoDetalhe(), f.getTipoCodList(),
+                                   f.getCodigos()};
+                   }) == mrOk;
+    };
 }
 
 } // namespace caldrivo
