@@ -1,7 +1,9 @@
 // MapaDeVendasFiltro.cpp
 #include "relatorios/MapaDeVendasFiltro.h"
 #include "core/bibliotecaExcel.h"
+#include "core/bibliotecaFormsDialogs.h"
 #include "estado/EmpresaPerfil.h"
+#include "plataforma/sistema/SysUtils.h"
 #include "relatorios/FiltroRelatorio.h"
 
 namespace relatorios {
@@ -41,12 +43,41 @@ bool MapaDeVendas_ExportarExcel(const std::string& pTitulo, const TMapaDeVendasF
                                 TVirtualTable& pTabela, const std::vector<std::string>& pOcultos,
                                 bool pTotaisPecasPorVenda)
 {
-    (void)pTitulo;
-    (void)pFiltro;
-    (void)pTabela;
-    (void)pOcultos;
-    (void)pTotaisPecasPorVenda;
-    return false;
+    // The hidden fields come back and the wait panel goes on every way out.
+    struct Restaurar {
+        std::vector<TField*> campos;
+        ~Restaurar()
+        {
+            for (TField* c : campos)
+                c->Visible(true);
+            core::Aguarde_Exibir(false);
+        }
+    } restaurar;
+    for (const std::string& nome : pOcultos)
+        if (TField* c = pTabela.FindField(nome); c && c->Visible()) {
+            c->Visible(false);
+            restaurar.campos.push_back(c);
+        }
+    core::Aguarde_Exibir(true, "Gerando arquivo Excel");
+    if (!core::Excel_Abre())
+        return false;
+    int linha = 1;
+    if (!core::Excel_EscreveCelula(linha, 1, pTitulo, 0))
+        return false;
+    ++linha;
+    if (!core::Excel_EscrevePeriodo(linha, 1, "Periodo: ", pFiltro.DataIni, pFiltro.DataFim))
+        return false;
+    MapaDeVendas_EscreverRotuloExcel(pFiltro, linha);
+    linha += 2;
+    if (!core::Excel_ExportaVirtualTable(linha, 1, pTabela, pTotaisPecasPorVenda, pTotaisPecasPorVenda))
+        return false;
+    if (pTotaisPecasPorVenda) {
+        // Pieces per sale of the totals, not the sum of the sellers' ratios.
+        const std::string r = IntToStr(linha + pTabela.RecordCount() + 2);
+        if (!core::Excel_EscreveFormula(linha + pTabela.RecordCount() + 2, 4, "=(B" + r + "/C" + r + ")", 2))
+            return false;
+    }
+    return core::Excel_Mostra(true);
 }
 
 std::vector<std::string> MapaDeVendas_CamposOcultosCotas(bool pVisivelCota, bool pVisivelComissao)

@@ -38,12 +38,20 @@ std::string MapaDeVendas_TiposComissao();
 // One item of an order: pTotal = qtdade*preco, pRateadoDesc its share of the order's discount, pPerComissao the
 // item's commission percent (IPI column); its commission (pTotal − pRateadoDesc) × pPerComissao / 100 in four
 // decimals, half to even.
-Currency MapaDeVendas_ComissaoDoItem(Currency pTotal, Currency pRateadoDesc, double pPerComissao);
+Currency MapaDeVendas_ComissaoDoItem(Currency pTotal, Currency pRateadoDesc, Currency pPerComissao);
 
-// The commission-by-product map's data, read in one read-only transaction.
+// The statements of the commission-by-product map: the period's orders (values in ParametrosPedidos) and one
+// order's items (its number bound as :PEDIDO).
+struct TMapaDeVendasPorProdutoSql {
+    std::string Pedidos, Comissao;
+    core::TSqlParametros ParametrosPedidos;
+};
+TMapaDeVendasPorProdutoSql MapaDeVendasPorProduto_Comandos(const TMapaDeVendasFiltro& pFiltro);
+
+// The commission-by-product map's data. Its statements run in the connection's read-only transaction.
 class TMapaDeVendasPorProduto {
 public:
-    explicit TMapaDeVendasPorProduto(TIBCConnection& pConexao);
+    explicit TMapaDeVendasPorProduto(TIBCConnection* pConexao);
     ~TMapaDeVendasPorProduto();
 
     // CdsMapaDetalPedido_PorProd: Pedido, Data, Vendedor, NomeVend, QtVendas, VlrVenda, VlrComissao, QtdadeProd.
@@ -52,7 +60,8 @@ public:
     // VlrVenda, VlrComissao.
     TVirtualTable CdsMapaResum_PorProd;
 
-    // The period's orders with their commission; true when at least one order row was produced.
+    // The period's orders with their commission; true when at least one order row was produced. A failing
+    // statement has been shown and answers false.
     bool GerarCdsMapaDetalPedido_PorProd(const TMapaDeVendasFiltro& pFiltro);
     // One row per seller from the order table; true when at least one seller row was produced.
     bool GerarCdsMapaResum_PorProd(const TMapaDeVendasFiltro& pFiltro);
@@ -62,9 +71,7 @@ public:
     TIBCQuery QryConsulta, QryComissao;
 
 private:
-    TIBCConnection& vConexao;
-    std::unique_ptr<TIBCTransaction> vTransacao;
-    std::string vTiposComissao;
+    std::string vSqlComissao;
 };
 
 class TfrmMapaDeVendas : public TForm {
@@ -93,7 +100,7 @@ public:
     std::vector<int> vGruposLoja;
     std::vector<std::string> vLojas, vVendedores;
 
-    // The commission-by-product map of the last OK (made on its first use).
+    // The commission-by-product map of the last OK.
     std::unique_ptr<TMapaDeVendasPorProduto> vMapaPorProduto;
     // The screen's report over CdsMapaResum_PorProd.
     TQuickRep* QuickRep2 = nullptr;
