@@ -31,3 +31,11 @@ namespace relatorios {
 ESTADO_REGISTRAR("relatorios: vendas canceladas", RelatVendasCanceladas);
 
 } // namespace relatorios
+
+#include "relatorios/uRelatMapaDeVendas.h"
+
+namespace relatorios {
+
+ESTADO_REGISTRAR("relatorios: mapa de vendas", RelatMapaDeVendas);
+
+} // namespace relatorios

@@ -107,6 +107,20 @@ TEST_F(MapaPorProduto, OrdersOfThePeriodWithTheirCommissionItemByItem)
                                             "P8 0004 1 1.000,00 0,0000 0"}));
 }
 
+// A share of 100.00 over an item of 5000.00: the exact scales of the written expression would overflow.
+TEST_F(MapaPorProduto, ALargeOrderSharesItsDiscountWithoutOverflow)
+{
+    Escrever({
+        "insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA, VENDEDOR, BRUTO, DESCONTO) values ('P11', '1', '23.02.2026', '01', '0004', 5000, 100)",
+        "insert into MOVI01 (PEDIDO, LOJA, TIPO, NROITEM, CODPROD, NUMERO, QTDADE, PRECO, IPI) values ('P11', '01', '1', 1, '00001', '001', 10, 500, 10)",
+        "insert into RECE01 (PEDIDO, PARCELA, LOJA, TIPODOC, DATA, VL_DEVI) values ('P11', '001', '01', '01', '23.02.2026', 4900)",
+    });
+    TMapaDeVendasFiltro f = Fevereiro();
+    f.Vendedores = {"0004"};
+    EXPECT_EQ(Pedidos(f), (Linhas{"P8 0004 1 1.000,00 0,0000 0", "P11 0004 1 4.900,00 490,0000 10"}));
+    EXPECT_TRUE(gravador.Caixas().empty());
+}
+
 TEST_F(MapaPorProduto, ProfilesChangeTheItemTypesAndTheInstallments)
 {
     // QOX: only items of type "1" earn commission.
