@@ -467,7 +467,13 @@ void TfrmMapaDeVendas::btn_FiltroVend01Click(TObject*)
 {
     struct Restaurar {
         TfrmMapaDeVendas* f;
-        ~Restaurar() { f->btn_FiltroVend01->Visible(true); }
+        ~Restaurar()
+        {
+            // The keyboard comes back to the button the picker was opened from.
+            f->btn_FiltroVend01->Visible(true);
+            if (f->btn_FiltroVend01->CanFocus())
+                f->btn_FiltroVend01->SetFocus();
+        }
     } restaurar{this};
     btn_FiltroVend01->Visible(false);
     btn_FiltroVend01ApagarClick(this);

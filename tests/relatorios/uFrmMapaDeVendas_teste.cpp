@@ -180,6 +180,8 @@ protected:
     void SetUp() override
     {
         ComMapaDeVendas::SetUp();
+        // A standing answer another suite left for the preview must not answer ours.
+        ModalTeste::Limpar();
         estado::sessao.V_OPERADOR = 5;
         shell::vPar_Venda_TipoComissao = 1;
         MapaDeVendas_GerarCotas = nullptr;
@@ -187,6 +189,7 @@ protected:
     void TearDown() override
     {
         MapaDeVendas_GerarCotas = nullptr;
+        ModalTeste::Limpar();
         ComMapaDeVendas::TearDown();
     }
     void Tela(std::function<void(TfrmMapaDeVendas&)> acao)
