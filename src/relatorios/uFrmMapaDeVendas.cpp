@@ -382,7 +382,7 @@ void TfrmMapaDeVendas::FormShow(TObject*)
     RestringirLojaDoUsuario();
     pnlLojaGrupo->Visible(true);
     cbExcel->Visible(true);
-    gbPedi01Tipo->Visible(shell::vPar_Venda_AguardarConfirmacaoPrecoMenorQueCadastro);
+    gbPedi01Tipo->Visible(shell::vPar_Venda_AguardarConfirmacaoPrecoMenor);
     const bool porProduto = shell::vPar_Venda_TipoComissao == 1;
     cbDetalhado->Visible(!porProduto && estado::Empresa_PerfilEntre({"WZK", "WXK", "QZV", "QW ", "KXZ", "KQX"}));
     cbVend01_MostrarInativos->Visible(!porProduto);
