@@ -42,14 +42,6 @@ std::string MapaVendas_DataTexto(TDateTime d)
     return core::Data_Texto(d);
 }
 
-std::string MapaVendas_Hora()
-{
-    const THoraPartes h = DecodeTime(Now());
-    char texto[16];
-    std::snprintf(texto, sizeof texto, "%02d:%02d:%02d", h.hora, h.minuto, h.segundo);
-    return texto;
-}
-
 } // namespace
 
 TMapaDeVendasTipo MapaDeVendas_Tipo(int pVenda_TipoComissao)
@@ -674,24 +666,8 @@ void TfrmMapaDeVendas::CriarQuickRep2()
                                TAlignment a = taLeftJustify, bool negrito = true) {
         return Relatorio_Rotulo(this, b, x, y, t, w, a, kMapaVendasFonte, negrito);
     };
-    TQRBand* cab = Relatorio_Banda(QuickRep2, rbPageHeader, 76);
-    rotulo(cab, 0, 2, "", 460, taLeftJustify, false)->OnPrint = [this](TObject* s, std::string& v) {
-        QRLblDadosFiliais_2Print(s, v);
-    };
-    rotulo(cab, 560, 2, "", 150, taRightJustify, false)->OnPrint = [this](TObject*, std::string& v) {
-        v = "Folha: " + IntToStr(QuickRep2->PageCount());
-    };
-    rotulo(cab, 560, 16, "", 150, taRightJustify, false)->OnPrint = [](TObject*, std::string& v) {
-        v = "Data: " + core::Data_Texto(Date());
-    };
-    rotulo(cab, 560, 30, "", 150, taRightJustify, false)->OnPrint = [](TObject*, std::string& v) {
-        v = "Hora: " + MapaVendas_Hora();
-    };
-    TQRLabel* titulo = rotulo(cab, 0, 32, kMapaDeVendasTitulo);
-    titulo->Font().Size(12);
-    rotulo(cab, 0, 54, "", 560, taLeftJustify, false)->OnPrint = [this](TObject* s, std::string& v) {
-        QRLabel20Print(s, v);
-    };
+    MapaDeVendas_CabecalhoPagina(this, QuickRep2, 710, kMapaDeVendasTitulo,
+                                 [this](std::string& v) { QRLabel20Print(this, v); });
     const struct {
         const char *cabeca, *campo;
         int x, largura;
