@@ -671,9 +671,9 @@ void TfrmMapaDeVendas::CriarQuickRep2()
     const struct {
         const char *cabeca, *campo;
         int x, largura;
-    } colunas[] = {{"Vendedor", "NomeVend", 0, 240},           {"Num. Peças", "QtdadeProd", 244, 80},
-                   {"Num. Vendas", "QtVendas", 328, 80},        {"Peças/ Vendas", "pecas_vendas", 412, 80},
-                   {"Valor Vendas", "VlrVenda", 496, 100},      {"Valor Comissão", "VlrComissao", 600, 110}};
+    } colunas[] = {{"Vendedor", "NomeVend", 0, 200},         {"Num. Peças", "QtdadeProd", 204, 85},
+                   {"Num. Vendas", "QtVendas", 293, 85},        {"Peças/ Vendas", "pecas_vendas", 382, 100},
+                   {"Valor Vendas", "VlrVenda", 486, 105},      {"Valor Comissão", "VlrComissao", 595, 115}};
     TQRBand* cabCol = Relatorio_Banda(QuickRep2, rbColumnHeader, 16);
     TQRBand* detalhe = Relatorio_Banda(QuickRep2, rbDetail, 15);
     TQRBand* resumo = Relatorio_Banda(QuickRep2, rbSummary, 20);
