@@ -363,7 +363,6 @@ void TfrmMapaDeVendas::RestringirLojaDoUsuario()
     LblLoja->Caption("Loja " + loja);
     lbllojas->Caption("LOJA = " + core::Sql_Texto(loja));
     lblestoque->Caption("q.loja" + IntToStr(core::StrParaInteiroPadrao(loja, 0)));
-    LblLojaCodList->Caption(loja);
     for (TBitBtn* b : {btn_FiltroLojaGrupo, btn_FiltroLojaGrupoApagar, btn_FiltroLoja, btn_FiltroLojaApagar})
         b->Enabled(false);
 }
