@@ -40,3 +40,12 @@ namespace relatorios {
 ESTADO_REGISTRAR("relatorios: resumo do dia", RelatVendasPorTipoDeDoc, RelatVendasPorVendedor);
 
 } // namespace relatorios
+
+#include "relatorios/MapaDeVendasFiltro.h"
+#include "relatorios/uRelatMapaDeVendas.h"
+
+namespace relatorios {
+
+ESTADO_REGISTRAR("relatorios: mapa de vendas", RelatMapaDeVendas, MapaDeVendas_GerarCotas);
+
+} // namespace relatorios
