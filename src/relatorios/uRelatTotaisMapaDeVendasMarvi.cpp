@@ -725,10 +725,14 @@ void CotasTitulos(TRelatTotaisMapaDeVendasMarvi* f, TQRCustomBand* b, const Cota
         const CotasColuna& c = g.colunas[i];
         const TAlignment a = c.formato == cfTexto || c.formato == cfData ? taLeftJustify : taRightJustify;
         const std::string vis = CotasNomeVisibilidade(c.campo);
-        TQRLabel* l1 = CotasRotulo(f, b, g.x[i], y, c.titulo, c.largura, a, true);
+        // A heading over two columns ("Comissão" over "%" and "Valor") spans both, centred.
+        const bool sobreDuas = c.titulo2 && i + 1 < g.colunas.size() && !*g.colunas[i + 1].titulo;
+        TQRLabel* l1 = sobreDuas ? CotasRotulo(f, b, g.x[i], y, c.titulo, c.largura + 2 + g.colunas[i + 1].largura,
+                                               taCenter, true)
+                                 : CotasRotulo(f, b, g.x[i], y, c.titulo, c.largura, a, true);
         l1->WordWrap(true);
         l1->AutoSize(false);
-        l1->Height(20);
+        l1->AutoStretch(true);
         if (!vis.empty())
             l1->Name(vis + "Titulo" + IntToStr(++n));
         if (c.titulo2) {
@@ -956,8 +960,8 @@ void TRelatTotaisMapaDeVendasMarvi::CriarLayout3()
     CotasCabecalho(this, r, [this] { return QRLabel55Texto(); }, m_pagina);
 
     const CotasGrade g = CotasMontarGrade(
-        {{"Data", nullptr, "Data", 50, cfData, false},
-         {"Lj", nullptr, "LOJA", 14, cfTexto, false},
+        {{"Data", nullptr, "Data", 56, cfData, false},
+         {"Lj", nullptr, "LOJA", 12, cfTexto, false},
          {"Num. Peças", nullptr, "Qtdade", 42, cfValor, true},
          {"Nr. Vendas", nullptr, "vendas", 34, cfContagem, true},
          {"Peças/ Vendas", nullptr, "pecas_vendas", 38, cfPecasVenda, true},
@@ -982,8 +986,8 @@ void TRelatTotaisMapaDeVendasMarvi::CriarLayout3()
     grupo->Name("QRGroup4");
     grupo->ForceNewPage(true);
     CotasRotulo(this, grupo, 0, 2, "Vendedor:", 0, taLeftJustify, true, 8);
-    Relatorio_Campo(this, grupo, d, 56, 40, "Vendedor", 8)->Font().Style(fsBold);
-    Relatorio_Campo(this, grupo, d, 100, 220, "Nome", 8)->Font().Style(fsBold);
+    Relatorio_Campo(this, grupo, d, 66, 40, "Vendedor", 8)->Font().Style(fsBold);
+    Relatorio_Campo(this, grupo, d, 110, 220, "Nome", 8)->Font().Style(fsBold);
     QRLblSituacao3 = CotasCalculado(this, grupo, 330, 2, 80,
                                     [d] { return TextoSituacao(d->FieldByName("Situacao").AsString()); },
                                     taLeftJustify, true);
@@ -991,7 +995,7 @@ void TRelatTotaisMapaDeVendasMarvi::CriarLayout3()
     CotasCalculado(this, grupo, 420, 2, 400, [this, d] { return NotaCota(d->FieldByName("LOJA").AsString()); },
                    taLeftJustify, true);
     CotasRotulo(this, grupo, 0, 18, "Loja....:", 0, taLeftJustify, true, 8);
-    Relatorio_Campo(this, grupo, d, 56, 30, "LojaVend", 8);
+    Relatorio_Campo(this, grupo, d, 66, 30, "LojaVend", 8)->Top(18);
     CotasTitulos(this, grupo, g, 36);
     grupo->BeforePrint = [this](TQRCustomBand*, bool&) { ZerarSomas(1); };
 
