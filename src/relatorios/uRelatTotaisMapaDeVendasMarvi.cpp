@@ -266,7 +266,7 @@ bool TRelatTotaisMapaDeVendasMarvi::AbrirQryCotas()
     QryCotas.Close();
     if (!QryCotas.Connection())
         return false;
-    const TDataPartes d = DecodeDate(vOpcoes.data2);
+    const TDataPartes d = DecodeDate(vOpcoes.DataFim);
     return core::Sql_Abrir(QryCotas, "Select * from cotas c where c.ano = :ANO and c.mes = :MES",
                            {{"ANO", TValor(CotasDoisDigitos(d.ano))}, {"MES", TValor(CotasDoisDigitos(d.mes))}},
                            true);
@@ -305,11 +305,13 @@ std::string TRelatTotaisMapaDeVendasMarvi::ColunaLoja() const
 // the sellers, the stores or groups and the sellers' status, shared by the day rows and the previous month.
 std::string TRelatTotaisMapaDeVendasMarvi::SqlFiltros(core::TSqlParametros& p, const std::string& pGrupo) const
 {
-    const bool grupos = vOpcoes.Filtro.Lojas.empty() && !vOpcoes.Filtro.GruposLoja.empty();
+    const bool grupos = vOpcoes.Lojas.empty() && !vOpcoes.GruposLoja.empty();
     std::string sql = grupos ? "  inner join Loja01 l1 on l1.codloja = " + ColunaLoja() + "\n" : "";
     sql += pGrupo;
-    sql += Filtro_E("v.Vendedor", "VEND", vOpcoes.Vendedores, p);
-    sql += Filtro_Lojas(vOpcoes.Filtro, ColunaLoja(), grupos ? "l1.Cod_GrupoLoja" : "", p);
+    sql += MapaDeVendas_CondicaoVendedor(vOpcoes, "v.Vendedor", p);
+    sql += MapaDeVendas_CondicaoLoja(vOpcoes, ColunaLoja(), p);
+    if (grupos)
+        sql += Filtro_E("l1.Cod_GrupoLoja", "GRUPO", vOpcoes.GruposLoja, p);
     if (!vOpcoes.MostrarInativos)
         sql += " AND (v.Situacao='A')";
     return sql;
@@ -322,8 +324,7 @@ std::string TRelatTotaisMapaDeVendasMarvi::MontarSqlMapa(core::TSqlParametros& p
         tipos = "'1', '5'";
     if (vOpcoes.PreVenda)
         tipos += std::string(tipos.empty() ? "" : ", ") + "'B'";
-    const std::string periodo =
-        " and p0.data between " + Filtro_Dia("DATAI", vOpcoes.data1, p) + " and " + Filtro_Dia("DATAF", vOpcoes.data2, p);
+    const std::string periodo = MapaDeVendas_CondicaoPeriodo(vOpcoes, "p0.data", "DATA", p);
     // The type list stays as built: with neither type ticked it is empty and the statement is refused.
     const std::string condicoes = "  where p0.Tipo in (" + tipos +
                                   ") and (exists(select 1 from Rece01 r where r.Pedido = p0.Pedido)" +
@@ -379,9 +380,10 @@ std::string TRelatTotaisMapaDeVendasMarvi::MontarSqlMapa(core::TSqlParametros& p
 
 std::string TRelatTotaisMapaDeVendasMarvi::MontarSqlMesAnterior(core::TSqlParametros& p) const
 {
-    const std::string periodo = " and p0.data between " +
-                                Filtro_Dia("DATAI", core::Data_SubtrairMeses(1, vOpcoes.data1), p) + " and " +
-                                Filtro_Dia("DATAF", core::Data_SubtrairMeses(1, vOpcoes.data2), p);
+    TMapaDeVendasFiltro anterior = vOpcoes;
+    anterior.DataIni = core::Data_SubtrairMeses(1, vOpcoes.DataIni);
+    anterior.DataFim = core::Data_SubtrairMeses(1, vOpcoes.DataFim);
+    const std::string periodo = MapaDeVendas_CondicaoPeriodo(anterior, "p0.data", "DATA", p);
     return "select p0.loja, p0.vendedor, v.NomeVend, v.Situacao, v.lojavend,\n"
            "       cast(case when p0.Tipo = '1' then coalesce(p0.Bruto, 0) - coalesce(p0.Desconto, 0)\n"
            "            else -(coalesce(p0.Bruto, 0) - coalesce(p0.Desconto, 0)) end as double precision)\n"
@@ -528,7 +530,7 @@ void TRelatTotaisMapaDeVendasMarvi::CopiarPercentuaisParaDetalhe()
 
 void TRelatTotaisMapaDeVendasMarvi::cdsMapaDeVendasBeforePost(TDataSet& pDados)
 {
-    MapaCotas_FormulasVendedor(pDados, vOpcoes.data1, vOpcoes.data2);
+    MapaCotas_FormulasVendedor(pDados, vOpcoes.DataIni, vOpcoes.DataFim);
 }
 
 void TRelatTotaisMapaDeVendasMarvi::cdsMapaDeVendasDetalheBeforePost(TDataSet& pDados)
@@ -541,7 +543,7 @@ void TRelatTotaisMapaDeVendasMarvi::cdsMapaDeVendasDetalheBeforePost(TDataSet& p
     MapaCotas_FormulasDia(pDados, minimo);
 }
 
-bool TRelatTotaisMapaDeVendasMarvi::Gerar(const TMapaCotasOpcoes& pOpcoes)
+bool TRelatTotaisMapaDeVendasMarvi::Gerar(const TMapaDeVendasFiltro& pOpcoes)
 {
     vOpcoes = pOpcoes;
     for (TVirtualTable* t : {&cdsMapaDeVendas, &cdsMapaDeVendasDetalhe}) {
@@ -579,18 +581,18 @@ bool TRelatTotaisMapaDeVendasMarvi::Gerar(const TMapaCotasOpcoes& pOpcoes)
 
 std::string TRelatTotaisMapaDeVendasMarvi::QRLabel2Texto() const
 {
-    return "Mapa de Vendas de: " + core::Data_Texto(vOpcoes.data1) + " Até: " + core::Data_Texto(vOpcoes.data2);
+    return "Mapa de Vendas de: " + core::Data_Texto(vOpcoes.DataIni) + " Até: " + core::Data_Texto(vOpcoes.DataFim);
 }
 
 std::string TRelatTotaisMapaDeVendasMarvi::QRLabel55Texto() const
 {
-    return "Mapa de Vendas [Detalhado] de: " + core::Data_Texto(vOpcoes.data1) + " Até: " +
-           core::Data_Texto(vOpcoes.data2);
+    return "Mapa de Vendas [Detalhado] de: " + core::Data_Texto(vOpcoes.DataIni) + " Até: " +
+           core::Data_Texto(vOpcoes.DataFim);
 }
 
 std::string TRelatTotaisMapaDeVendasMarvi::QRLabel10Texto() const
 {
-    std::string s = vOpcoes.LblLoja.empty() ? "TODAS AS LOJAS" : "LOJA : " + vOpcoes.LblLoja;
+    std::string s = vOpcoes.TituloLoja.empty() ? "TODAS AS LOJAS" : "LOJA : " + vOpcoes.TituloLoja;
     std::string tipos;
     if (vOpcoes.Venda)
         tipos = "Venda";
@@ -659,9 +661,9 @@ TQuickRep* TRelatTotaisMapaDeVendasMarvi::PrepararLayout()
             for (int c = 0; c < r->Bands(b)->ControlCount(); ++c) {
                 TQRPrintable* p = r->Bands(b)->Controls(c);
                 if (p->Name().rfind("Cota", 0) == 0)
-                    p->Enabled(vOpcoes.VisibleCota);
+                    p->Enabled(vOpcoes.VisivelCota);
                 else if (p->Name().rfind("Comissao", 0) == 0)
-                    p->Enabled(vOpcoes.VisibleComissao);
+                    p->Enabled(vOpcoes.VisivelComissao);
             }
     return QuickRep1;
 }
@@ -1029,8 +1031,7 @@ void TRelatTotaisMapaDeVendasMarvi::CriarLayout3()
 
 // ---------------------------------------------------------------- entry point
 
-bool MapaCotas_Gerar(const TMapaCotasOpcoes& pOpcoes, TForm* pDono, bool pExcel,
-                     const std::function<void(TVirtualTable&)>& pExportar)
+bool MapaCotas_Gerar(const TMapaDeVendasFiltro& pFiltro, TForm* pDono)
 {
     core::Form_CriarSeNil(RelatTotaisMapaDeVendasMarvi, 3);
     TRelatTotaisMapaDeVendasMarvi* r = RelatTotaisMapaDeVendasMarvi;
@@ -1042,18 +1043,18 @@ bool MapaCotas_Gerar(const TMapaCotasOpcoes& pOpcoes, TForm* pDono, bool pExcel,
             ~Fechar() { core::Aguarde_Exibir(false); }
         } fechar;
         core::Aguarde_Exibir(true, "Aguarde...");
-        linhas = r->Gerar(pOpcoes);
+        linhas = r->Gerar(pFiltro);
     }
     if (!linhas) {
         core::Msg_ErroForm(pDono, kCotasSemDados, core::cCaixaPadrao);
         return false;
     }
-    if (pExcel) {
-        if (pExportar)
-            pExportar(r->cdsMapaDeVendas);
-    } else if (TQuickRep* layout = r->PrepararLayout()) {
+    if (pFiltro.ExportarExcel)
+        MapaDeVendas_ExportarExcel(pDono ? pDono->Caption() : "Mapa de vendas", pFiltro, r->cdsMapaDeVendas,
+                                   MapaDeVendas_CamposOcultosCotas(pFiltro.VisivelCota, pFiltro.VisivelComissao),
+                                   false);
+    else if (TQuickRep* layout = r->PrepararLayout())
         core::QuickRep_VisualizarModal(*layout);
-    }
     return true;
 }
 

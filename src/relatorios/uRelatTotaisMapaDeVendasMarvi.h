@@ -10,7 +10,7 @@
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/sistema/DataHora.h"
 #include "plataforma/vcl/Forms.h"
-#include "relatorios/FiltroRelatorio.h"
+#include "relatorios/MapaDeVendasFiltro.h"
 #include "relatorios/MapaCotasCalculo.h"
 #include <functional>
 #include <map>
@@ -18,21 +18,6 @@
 #include <vector>
 
 namespace relatorios {
-
-// What the sales map screen hands the quota map: its period, its pickers' codes, their display texts and its
-// boxes.
-struct TMapaCotasOpcoes {
-    TDateTime data1 = 0, data2 = 0;
-    TFiltroRelatorio Filtro;              // ticked stores, else ticked store groups
-    std::vector<std::string> Vendedores;  // VEND01.VENDEDOR; none: every seller
-    std::string LblLoja;                  // the stores' display text
-    bool Venda = true;                    // "Venda"
-    bool PreVenda = false;                // "Pré-venda"
-    bool Detalhado = false;               // "Detalhado"
-    bool MostrarInativos = true;          // "Mostar inativos"
-    bool LojaVend = false;                // "Filtrar pela loja origem": the seller's store instead of the order's
-    bool VisibleCota = true, VisibleComissao = true;
-};
 
 class TRelatTotaisMapaDeVendasMarvi : public TForm {
 public:
@@ -57,7 +42,7 @@ public:
     TQRDBText* QRDBTextData3 = nullptr;  // the date of QuickRep3's day line
 
     // The options of the last run.
-    TMapaCotasOpcoes vOpcoes;
+    TMapaDeVendasFiltro vOpcoes;
     // The current quota values, set by QryCotasLocaliza.
     TCotaLoja vCota;
 
@@ -86,7 +71,7 @@ public:
 
     // The data steps of a run, without showing anything: false when there is no day row (or a statement
     // failed, its error already shown).
-    bool Gerar(const TMapaCotasOpcoes& pOpcoes);
+    bool Gerar(const TMapaDeVendasFiltro& pOpcoes);
     // The layout the company profile and the options ask for, prepared to print (bands on or off, the
     // store group's field).
     TQuickRep* PrepararLayout();
@@ -118,9 +103,9 @@ private:
 extern TRelatTotaisMapaDeVendasMarvi* RelatTotaisMapaDeVendasMarvi;
 
 // The quota map of the sales map screen: builds the data (the report form is created at the first run and kept),
-// says "Não existem informações para esse filtro!" (owner pDono) when there is none, and previews the chosen
-// layout; with pExcel the screen's export gets the seller table instead (pExportar). True when the map had rows.
-bool MapaCotas_Gerar(const TMapaCotasOpcoes& pOpcoes, TForm* pDono, bool pExcel = false,
-                     const std::function<void(TVirtualTable&)>& pExportar = {});
+// says "Não existem informações para esse filtro!" (owner pDono) when there is none, and either exports the seller
+// table through the sales map's workbook ("Exportar Excel ") or previews the chosen layout. True when the map had
+// rows.
+bool MapaCotas_Gerar(const TMapaDeVendasFiltro& pFiltro, TForm* pDono);
 
 } // namespace relatorios

@@ -31,6 +31,7 @@
 #include "pagamentos/BibliotecaACBrTEFD.h"
 #include "pagamentos/bibliotecaTEF.h"
 #include "pagamentos/uFrmVendas_PIX.h"
+#include "relatorios/MapaDeVendasFiltro.h"
 #include "shell/GanchosShell.h"
 #include "programa/uFrmPrincipal.h"
 #include "shell/uConfiguracaoEstacao.h"
@@ -218,6 +219,7 @@ std::vector<TGancho> Ganchos()
         GANCHO(nfe::vNFeIntegGanchos.SoftwareHouse_Email),
         GANCHO(nfe::vNFeIntegGanchos.PafEcf_Md5),
         GANCHO(vendas::ExcluirItemDoCupom_TelaDeEncomendas()),
+        GANCHO(relatorios::MapaDeVendas_GerarCotas),
     };
 }
 

@@ -1,7 +1,9 @@
 #include "relatorios/uRelatTotaisMapaDeVendasMarvi.h"
 #include "core/bibliotecaData.h"
+#include "core/bibliotecaExcel.h"
 #include "plataforma/relatorios/LeitorPdf.h"
 #include "plataforma/relatorios/QRPagina.h"
+#include "plataforma/escritorio/Planilha.h"
 #include "plataforma/relatorios/QRPreview.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "relatorios/MapaCotasCalculo.h"
@@ -247,8 +249,8 @@ protected:
         Pedido("A2", "5", "09.02.2026", "01", "001", 100, 0, 0, 0, -1, 1);
         Pedido("A3", "1", "10.02.2026", "02", "002", 50, 0, 0, 0, 50, 1);     // previous month, inactive
         relat.reset(new TRelatTotaisMapaDeVendasMarvi(nullptr));
-        opcoes.data1 = EncodeDate(2026, 3, 1);
-        opcoes.data2 = EncodeDate(2026, 3, 10);
+        opcoes.DataIni = EncodeDate(2026, 3, 1);
+        opcoes.DataFim = EncodeDate(2026, 3, 10);
     }
 
     // The entry point's form is kept for the program's life; a test's database is not.
@@ -307,7 +309,7 @@ protected:
     }
 
     std::unique_ptr<TRelatTotaisMapaDeVendasMarvi> relat;
-    TMapaCotasOpcoes opcoes;
+    TMapaDeVendasFiltro opcoes;
 };
 
 TEST_F(MapaCotas, SundaysAndCityHolidaysGoToTheirOwnColumns)
@@ -401,12 +403,12 @@ TEST_F(MapaCotas, FiltersOnTheChosenStoreColumnAndTypes)
     };
     for (const auto& k : casos) {
         estado::empresa.vEmpresaIni = k.perfil;
-        TMapaCotasOpcoes o = opcoes;
+        TMapaDeVendasFiltro o = opcoes;
         o.LojaVend = k.lojaVend;
         o.PreVenda = k.preVenda;
         o.MostrarInativos = k.inativos;
-        o.Filtro.Lojas = k.lojas;
-        o.Filtro.GruposLoja = k.grupos;
+        o.Lojas = k.lojas;
+        o.GruposLoja = k.grupos;
         o.Vendedores = k.vendedores;
         EXPECT_EQ(relat->Gerar(o), *k.esperado != 0) << k.esperado;
         EXPECT_EQ(Vendedores(), k.esperado);
@@ -429,8 +431,8 @@ TEST_F(MapaCotas, NeitherTypeTickedEndsWithTheNoDataMessage)
     // An empty period: only the no-data message.
     GravadorMensagens g2;
     opcoes.Venda = true;
-    opcoes.data1 = EncodeDate(2026, 4, 1);
-    opcoes.data2 = EncodeDate(2026, 4, 30);
+    opcoes.DataIni = EncodeDate(2026, 4, 1);
+    opcoes.DataFim = EncodeDate(2026, 4, 30);
     EXPECT_FALSE(MapaCotas_Gerar(opcoes, nullptr));
     ASSERT_EQ(g2.Caixas().size(), 1u);
     EXPECT_EQ(g2.Caixas()[0].texto, "Não existem informações para esse filtro!");
@@ -449,12 +451,45 @@ TEST_F(MapaCotas, TheEntryPointPreviewsTheLayoutOrHandsTheTableToTheExport)
     EXPECT_TRUE(MapaCotas_Gerar(opcoes, nullptr));
     EXPECT_EQ(previas, 1);
     EXPECT_NE(titulo.find("Adicional"), std::string::npos) << titulo;
-    // The form stays for the next run, which exports instead of previewing.
+    // The form stays for the next run, which exports the seller table instead of previewing.
     TRelatTotaisMapaDeVendasMarvi* mesmo = RelatTotaisMapaDeVendasMarvi;
-    int linhas = -1;
-    EXPECT_TRUE(MapaCotas_Gerar(opcoes, nullptr, true, [&](TVirtualTable& t) { linhas = t.RecordCount(); }));
+    std::vector<std::string> abertos;
+    TAplicacaoPlanilha::AbrirArquivo = [&](const std::string& a) { return abertos.push_back(a), true; };
+    opcoes.ExportarExcel = true;
+    opcoes.TituloLoja = "VÁRIOS";
+    EXPECT_TRUE(MapaCotas_Gerar(opcoes, nullptr));
+    TAplicacaoPlanilha::AbrirArquivo = nullptr;
     EXPECT_EQ(RelatTotaisMapaDeVendasMarvi, mesmo);
-    EXPECT_EQ(linhas, 4);
+    EXPECT_EQ(abertos.size(), 1u);
+    ASSERT_NE(core::Excel_Aplicacao(), nullptr);
+    TFolhaPlanilha& f = core::Excel_Aplicacao()->ActiveSheet();
+    EXPECT_EQ(f.Cells(1, 1).Text(), "Mapa de vendas");
+    EXPECT_EQ(f.Cells(3, 1).Text(), "Loja(s): ");
+    // Two rows below the filter rows: the table's heads, "Tipo" hidden, then JOAO's row.
+    std::string cabecalho, joao;
+    for (int c = 1; c <= 60; ++c) {
+        cabecalho += f.Cells(5, c).Text() + "|";
+        joao += f.Cells(6, c).Text() + "|";
+    }
+    EXPECT_NE(cabecalho.find("|BrutoDomingoFeriado|"), std::string::npos) << cabecalho;
+    EXPECT_NE(cabecalho.find("|Comissão Valor|"), std::string::npos) << cabecalho;
+    EXPECT_EQ(cabecalho.find("Tipo|"), std::string::npos) << cabecalho;
+    EXPECT_NE(joao.find("|JOAO|"), std::string::npos) << joao;
+    EXPECT_TRUE(mesmo->cdsMapaDeVendas.FieldByName("Tipo").Visible()) << "made visible again";
+
+    // Other profiles export without the day-detail fields, and without the commission when it is hidden.
+    estado::empresa.vEmpresaIni = "LOJ";
+    opcoes.VisivelComissao = false;
+    TAplicacaoPlanilha::AbrirArquivo = [&](const std::string& a) { return abertos.push_back(a), true; };
+    EXPECT_TRUE(MapaCotas_Gerar(opcoes, nullptr));
+    TAplicacaoPlanilha::AbrirArquivo = nullptr;
+    TFolhaPlanilha& f2 = core::Excel_Aplicacao()->ActiveSheet();
+    cabecalho.clear();
+    for (int c = 1; c <= 60; ++c)
+        cabecalho += f2.Cells(5, c).Text() + "|";
+    EXPECT_EQ(cabecalho, "Tipo de movimentação|Lj|Vendedor|Num. Peças|Num. Vendas|Peças/ Vendas|TotalBruto|"
+                         "TotalBruto_Troca|TotalFrete|TotalBrutoLiguido|Ticket Médio|Mês Anterior|Previsão Vendas|"
+                         "Cota|" + std::string(46, '|'));
     EXPECT_EQ(previas, 1);
 }
 
@@ -477,7 +512,7 @@ TEST_F(MapaCotas, LayoutTextsAndChoiceByProfile)
     EXPECT_EQ(relat->QRLabel2Texto(), "Mapa de Vendas de: 01/03/2026 Até: 10/03/2026");
     EXPECT_EQ(relat->QRLabel55Texto(), "Mapa de Vendas [Detalhado] de: 01/03/2026 Até: 10/03/2026");
     opcoes.PreVenda = false;
-    opcoes.LblLoja = "01 CENTRO";
+    opcoes.TituloLoja = "01 CENTRO";
     ASSERT_TRUE(relat->Gerar(opcoes));
     EXPECT_EQ(relat->QRLabel10Texto(), "LOJA : 01 CENTRO - Venda");
     EXPECT_EQ(TRelatTotaisMapaDeVendasMarvi::TextoSituacao("A"), "Ativo");
@@ -521,7 +556,7 @@ TEST_F(MapaCotas, EachLayoutPrintsItsTitleAndTotals)
 {
     estado::empresa.vEmpresaIni = "LOJ";
     opcoes.MostrarInativos = false;
-    opcoes.VisibleComissao = false;
+    opcoes.VisivelComissao = false;
     ASSERT_TRUE(relat->Gerar(opcoes));
     TQuickRep* r1 = relat->PrepararLayout();
     ASSERT_EQ(r1, relat->QuickRep1);
@@ -543,7 +578,7 @@ TEST_F(MapaCotas, EachLayoutPrintsItsTitleAndTotals)
 
     // With the inactive sellers: the status groups and their totals.
     opcoes.MostrarInativos = true;
-    opcoes.VisibleComissao = true;
+    opcoes.VisivelComissao = true;
     ASSERT_TRUE(relat->Gerar(opcoes));
     relat->PrepararLayout()->ExportToPDF(arquivo);
     texto = LeitorPdf(arquivo).Texto();
