@@ -440,6 +440,7 @@ TEST_F(MapaCotas, NeitherTypeTickedEndsWithTheNoDataMessage)
 
 TEST_F(MapaCotas, TheEntryPointPreviewsTheLayoutOrHandsTheTableToTheExport)
 {
+    ModalTeste::Escopo modal;
     estado::empresa.vEmpresaIni = "WZK";
     std::string titulo;
     int previas = 0;
