@@ -150,8 +150,8 @@ TRelatTotaisMapaDeVendasMarvi::TRelatTotaisMapaDeVendasMarvi(TComponent* AOwner)
         for (TIBCQuery* q : {&QryCotas, &QMapaDeVendas})
             q->Connection(&shell::DMMaster->IBServer);
     CriarTabelas();
-    CriarLayout1();
-    CriarLayout2();
+    CriarLayoutPorVendedor(1);
+    CriarLayoutPorVendedor(2);
     CriarLayout3();
 }
 
@@ -769,7 +769,7 @@ void CotasTotais(TRelatTotaisMapaDeVendasMarvi* f, TQRCustomBand* b, const Cotas
                  const std::string& rotulo, int xRotulo)
 {
     CotasRotulo(f, b, xRotulo, 3, rotulo, 0, taLeftJustify, true);
-    static int n = 0;
+    int n = 0;
     for (size_t i = 0; i < g.colunas.size(); ++i) {
         const CotasColuna c = g.colunas[i];
         if (!c.soma)
@@ -815,133 +815,93 @@ void CotasPagina(TQuickRep* r, bool letter, double lateral)
 
 } // namespace
 
-void TRelatTotaisMapaDeVendasMarvi::CriarLayout1()
+// QuickRep1 (pNumero 1: every day together) and QuickRep2 (2: ordinary days and Sundays/holidays side by side):
+// one line per seller, grouped by store and, inside it, by status.
+void TRelatTotaisMapaDeVendasMarvi::CriarLayoutPorVendedor(int pNumero)
 {
+    const bool um = pNumero == 1;
+    const std::string n = IntToStr(pNumero);
     TVirtualTable* d = &cdsMapaDeVendas;
-    auto* r = QuickRep1 = new TQuickRep(this);
-    r->Name("QuickRep1");
+    auto* r = new TQuickRep(this);
+    (um ? QuickRep1 : QuickRep2) = r;
+    r->Name("QuickRep" + n);
     r->ReportTitle("Mapa de Vendas");
     r->DataSet(d);
-    CotasPagina(r, true, 10);
+    CotasPagina(r, um, um ? 10 : 5);
     CotasCabecalho(this, r, [this] { return QRLabel2Texto(); }, m_pagina);
 
-    const CotasGrade g = CotasMontarGrade(
-        {{"Lj", nullptr, "LOJA", 16, cfTexto, false},
-         {"Vendedor", nullptr, "Nome", 150, cfTexto, false},
-         {"Num. Peças", nullptr, "Qtdade", 52, cfValor, true},
-         {"Num. Vendas", nullptr, "vendas", 46, cfContagem, true},
-         {"Peças/ Vendas", nullptr, "pecas_vendas", 46, cfPecasVenda, true},
-         {"Valor Vendas", nullptr, "TotalBruto", 66, cfValor, true},
-         {"Valor Devolução", nullptr, "TotalBruto_Troca", 62, cfValor, true},
-         {"Valor Frete", nullptr, "TotalFrete", 54, cfValor, true},
-         {"Valor   Líquido", nullptr, "TotalBrutoLiguido", 66, cfValor, true},
-         {"Ticket Médio", nullptr, "TicketMedio", 54, cfValor, true},
-         {"Mês Anterior", nullptr, "VlVendaAnterior", 62, cfValor, false},
-         {"Previsão Vendas", nullptr, "lkPrevisaoVrVendas", 66, cfValor, true},
-         {"Cota", nullptr, "lkCotas_Cota", 60, cfValor, false},
-         {"Comissão", "%", "TotalPerComissao", 44, cfPercentual, false},
-         {"", "Valor", "TotalComissao", 60, cfValor, true}},
-        0);
+    const CotasGrade g =
+        um ? CotasMontarGrade({{"Lj", nullptr, "LOJA", 16, cfTexto, false},
+                               {"Vendedor", nullptr, "Nome", 150, cfTexto, false},
+                               {"Num. Peças", nullptr, "Qtdade", 52, cfValor, true},
+                               {"Num. Vendas", nullptr, "vendas", 46, cfContagem, true},
+                               {"Peças/ Vendas", nullptr, "pecas_vendas", 46, cfPecasVenda, true},
+                               {"Valor Vendas", nullptr, "TotalBruto", 66, cfValor, true},
+                               {"Valor Devolução", nullptr, "TotalBruto_Troca", 62, cfValor, true},
+                               {"Valor Frete", nullptr, "TotalFrete", 54, cfValor, true},
+                               {"Valor   Líquido", nullptr, "TotalBrutoLiguido", 66, cfValor, true},
+                               {"Ticket Médio", nullptr, "TicketMedio", 54, cfValor, true},
+                               {"Mês Anterior", nullptr, "VlVendaAnterior", 62, cfValor, false},
+                               {"Previsão Vendas", nullptr, "lkPrevisaoVrVendas", 66, cfValor, true},
+                               {"Cota", nullptr, "lkCotas_Cota", 60, cfValor, false},
+                               {"Comissão", "%", "TotalPerComissao", 44, cfPercentual, false},
+                               {"", "Valor", "TotalComissao", 60, cfValor, true}},
+                              0)
+           : CotasMontarGrade({{"Lj", nullptr, "LOJA", 14, cfTexto, false},
+                               {"Vendedor", nullptr, "Nome", 110, cfTexto, false},
+                               {"Num. Peças", nullptr, "Qtdade", 44, cfValor, true},
+                               {"Nr. Vendas", nullptr, "vendas", 36, cfContagem, true},
+                               {"Peças/ Vendas", nullptr, "pecas_vendas", 40, cfPecasVenda, true},
+                               {"Valor Vendas", nullptr, "Bruto", 56, cfValor, true},
+                               {"Valor Frete", nullptr, "Frete", 44, cfValor, true},
+                               {"Valor Devolução", nullptr, "BRUTO_TROCA", 52, cfValor, true},
+                               {"Valor   Líquido", nullptr, "Bruto_Liguido", 56, cfValor, true},
+                               {"Comissão", "%", "PerComissao", 38, cfPercentual, false},
+                               {"", "Valor", "Comissao", 50, cfValor, true},
+                               {"Dom. Fer.", nullptr, "QtDiaTrabalhadoDomingoFeriado", 30, cfContagem, true},
+                               {"Adicional Total", nullptr, "BrutoDomingoFeriado", 54, cfValor, true},
+                               {"Valor Frete", nullptr, "FreteDomingoFeriado", 44, cfValor, true},
+                               {"Adicional   Líquido", nullptr, "Bruto_LiguidoDomingoFeriado", 54, cfValor, true},
+                               {"Comissão Adicional", nullptr, "ComissaoDomingoFeriado", 52, cfValor, true},
+                               {"Total Liquido", nullptr, "TotalBrutoLiguido", 58, cfValor, true},
+                               {"Total Comissão", nullptr, "TotalComissao", 54, cfValor, true}},
+                              0);
     TQRBand* colunas = Relatorio_Banda(r, rbColumnHeader, 40);
     CotasTitulos(this, colunas, g, 0);
 
-    auto* grupoLoja = QRGroup1 = Relatorio_Grupo(r, "LOJA", 18);
-    grupoLoja->Name("QRGroup1");
+    auto* grupoLoja = Relatorio_Grupo(r, "LOJA", 18);
+    (um ? QRGroup1 : QRGroup2) = grupoLoja;
+    grupoLoja->Name("QRGroup" + n);
     CotasRotulo(this, grupoLoja, 0, 2, "Loja:", 0, taLeftJustify, true, 8);
-    Relatorio_Campo(this, grupoLoja, d, 36, 30, "LOJA", 8)->Font().Style(fsBold);
+    TQRDBText* loja = Relatorio_Campo(this, grupoLoja, d, 36, 30, "LOJA", 8);
+    loja->Font().Style(fsBold);
+    if (!um)
+        QRDBTextLoja2 = loja;
     CotasCalculado(this, grupoLoja, 80, 2, 400, [this, d] { return NotaCota(d->FieldByName("LOJA").AsString()); },
                    taLeftJustify, true);
     grupoLoja->BeforePrint = [this](TQRCustomBand*, bool&) { ZerarSomas(1); };
-    auto* grupoSit = QRGroupSituacao1 = Relatorio_Grupo(r, "Situacao", 16);
-    grupoSit->Name("QRGroupSituacao1");
+    auto* grupoSit = Relatorio_Grupo(r, "Situacao", 16);
+    (um ? QRGroupSituacao1 : QRGroupSituacao2) = grupoSit;
+    grupoSit->Name("QRGroupSituacao" + n);
     CotasCalculado(this, grupoSit, 10, 2, 200, [d] { return TextoSituacao(d->FieldByName("Situacao").AsString()); },
                    taLeftJustify, true)
-        ->Name("QRLblSituacao1");
+        ->Name("QRLblSituacao" + n);
     grupoSit->BeforePrint = [this](TQRCustomBand*, bool&) { ZerarSomas(2); };
 
     TQRBand* detalhe = Relatorio_Banda(r, rbDetail, 15);
-    detalhe->Name("DetailBand1");
+    detalhe->Name("DetailBand" + n);
     CotasLinha(this, detalhe, d, g);
     detalhe->BeforePrint = [this, d](TQRCustomBand*, bool&) { SomarLinha(*d); };
 
+    const int xRotulo = um ? 20 : 14;
     TQRBand* rodapeSit = Relatorio_Banda(r, rbGroupFooter, 18);
     grupoSit->FooterBand(rodapeSit);
-    CotasTotais(this, rodapeSit, g, 2, "Total status:", 20);
+    CotasTotais(this, rodapeSit, g, 2, "Total status:", xRotulo);
     TQRBand* rodapeLoja = Relatorio_Banda(r, rbGroupFooter, 18);
     grupoLoja->FooterBand(rodapeLoja);
-    CotasTotais(this, rodapeLoja, g, 1, "Total Loja:", 20);
+    CotasTotais(this, rodapeLoja, g, 1, "Total Loja:", xRotulo);
     TQRBand* resumo = Relatorio_Banda(r, rbSummary, 60);
-    CotasTotais(this, resumo, g, 0, "Total:", 20);
-    CotasAssinatura(this, resumo, 36);
-
-    r->BeforePrint = [this](TQuickRep*, bool&) {
-        m_pagina = 0;
-        ZerarSomas(0);
-    };
-    Relatorio_LinhasAlternadas(*r, *detalhe, {grupoLoja, grupoSit});
-}
-
-void TRelatTotaisMapaDeVendasMarvi::CriarLayout2()
-{
-    TVirtualTable* d = &cdsMapaDeVendas;
-    auto* r = QuickRep2 = new TQuickRep(this);
-    r->Name("QuickRep2");
-    r->ReportTitle("Mapa de Vendas");
-    r->DataSet(d);
-    CotasPagina(r, false, 5);
-    CotasCabecalho(this, r, [this] { return QRLabel2Texto(); }, m_pagina);
-
-    const CotasGrade g = CotasMontarGrade(
-        {{"Lj", nullptr, "LOJA", 14, cfTexto, false},
-         {"Vendedor", nullptr, "Nome", 110, cfTexto, false},
-         {"Num. Peças", nullptr, "Qtdade", 44, cfValor, true},
-         {"Nr. Vendas", nullptr, "vendas", 36, cfContagem, true},
-         {"Peças/ Vendas", nullptr, "pecas_vendas", 40, cfPecasVenda, true},
-         {"Valor Vendas", nullptr, "Bruto", 56, cfValor, true},
-         {"Valor Frete", nullptr, "Frete", 44, cfValor, true},
-         {"Valor Devolução", nullptr, "BRUTO_TROCA", 52, cfValor, true},
-         {"Valor   Líquido", nullptr, "Bruto_Liguido", 56, cfValor, true},
-         {"Comissão", "%", "PerComissao", 38, cfPercentual, false},
-         {"", "Valor", "Comissao", 50, cfValor, true},
-         {"Dom. Fer.", nullptr, "QtDiaTrabalhadoDomingoFeriado", 30, cfContagem, true},
-         {"Adicional Total", nullptr, "BrutoDomingoFeriado", 54, cfValor, true},
-         {"Valor Frete", nullptr, "FreteDomingoFeriado", 44, cfValor, true},
-         {"Adicional   Líquido", nullptr, "Bruto_LiguidoDomingoFeriado", 54, cfValor, true},
-         {"Comissão Adicional", nullptr, "ComissaoDomingoFeriado", 52, cfValor, true},
-         {"Total Liquido", nullptr, "TotalBrutoLiguido", 58, cfValor, true},
-         {"Total Comissão", nullptr, "TotalComissao", 54, cfValor, true}},
-        0);
-    TQRBand* colunas = Relatorio_Banda(r, rbColumnHeader, 40);
-    CotasTitulos(this, colunas, g, 0);
-
-    auto* grupoLoja = QRGroup2 = Relatorio_Grupo(r, "LOJA", 18);
-    grupoLoja->Name("QRGroup2");
-    CotasRotulo(this, grupoLoja, 0, 2, "Loja:", 0, taLeftJustify, true, 8);
-    QRDBTextLoja2 = Relatorio_Campo(this, grupoLoja, d, 36, 30, "LOJA", 8);
-    QRDBTextLoja2->Font().Style(fsBold);
-    CotasCalculado(this, grupoLoja, 80, 2, 400, [this, d] { return NotaCota(d->FieldByName("LOJA").AsString()); },
-                   taLeftJustify, true);
-    grupoLoja->BeforePrint = [this](TQRCustomBand*, bool&) { ZerarSomas(1); };
-    auto* grupoSit = QRGroupSituacao2 = Relatorio_Grupo(r, "Situacao", 16);
-    grupoSit->Name("QRGroupSituacao2");
-    CotasCalculado(this, grupoSit, 10, 2, 200, [d] { return TextoSituacao(d->FieldByName("Situacao").AsString()); },
-                   taLeftJustify, true)
-        ->Name("QRLblSituacao2");
-    grupoSit->BeforePrint = [this](TQRCustomBand*, bool&) { ZerarSomas(2); };
-
-    TQRBand* detalhe = Relatorio_Banda(r, rbDetail, 15);
-    detalhe->Name("DetailBand2");
-    CotasLinha(this, detalhe, d, g);
-    detalhe->BeforePrint = [this, d](TQRCustomBand*, bool&) { SomarLinha(*d); };
-
-    TQRBand* rodapeSit = Relatorio_Banda(r, rbGroupFooter, 18);
-    grupoSit->FooterBand(rodapeSit);
-    CotasTotais(this, rodapeSit, g, 2, "Total status:", 14);
-    TQRBand* rodapeLoja = Relatorio_Banda(r, rbGroupFooter, 18);
-    grupoLoja->FooterBand(rodapeLoja);
-    CotasTotais(this, rodapeLoja, g, 1, "Total Loja:", 14);
-    TQRBand* resumo = Relatorio_Banda(r, rbSummary, 60);
-    CotasTotais(this, resumo, g, 0, "Total:", 14);
+    CotasTotais(this, resumo, g, 0, "Total:", xRotulo);
     CotasAssinatura(this, resumo, 36);
 
     r->BeforePrint = [this](TQuickRep*, bool&) {
@@ -1005,8 +965,7 @@ void TRelatTotaisMapaDeVendasMarvi::CriarLayout3()
     detalhe->Name("QRBand8");
     std::vector<TQRLabel*> linha;
     CotasLinha(this, detalhe, d, g, &linha);
-    QRDBTextData3 = nullptr;
-    TQRLabel* data = linha.front();
+    TQRLabel* data = QRLblData3 = linha.front();
     data->Name("QRLblData3");
     // A Sunday or holiday on which the guaranteed minimum was applied prints its date in red.
     detalhe->BeforePrint = [this, d, data](TQRCustomBand*, bool&) {

@@ -39,7 +39,7 @@ public:
     TQRGroup* QRGroup4 = nullptr;    // seller group of QuickRep3
     TQRLabel* QRLblSituacao3 = nullptr;
     TQRDBText* QRDBTextLoja2 = nullptr;  // the store code of QuickRep2's store header
-    TQRDBText* QRDBTextData3 = nullptr;  // the date of QuickRep3's day line
+    TQRLabel* QRLblData3 = nullptr;      // the date of QuickRep3's day line
 
     // The options of the last run.
     TMapaDeVendasFiltro vOpcoes;
@@ -89,8 +89,7 @@ public:
 
 private:
     void CriarTabelas();
-    void CriarLayout1();
-    void CriarLayout2();
+    void CriarLayoutPorVendedor(int pNumero);
     void CriarLayout3();
     void SomarLinha(TDataSet& pDados);
     void ZerarSomas(int pNivel);
