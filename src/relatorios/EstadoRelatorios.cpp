@@ -31,3 +31,12 @@ namespace relatorios {
 ESTADO_REGISTRAR("relatorios: vendas canceladas", RelatVendasCanceladas);
 
 } // namespace relatorios
+
+#include "relatorios/MapaDeVendasFiltro.h"
+#include "relatorios/uRelatMapaDeVendas.h"
+
+namespace relatorios {
+
+ESTADO_REGISTRAR("relatorios: mapa de vendas", RelatMapaDeVendas, MapaDeVendas_GerarCotas);
+
+} // namespace relatorios

@@ -42,14 +42,6 @@ std::string MapaVendas_DataTexto(TDateTime d)
     return core::Data_Texto(d);
 }
 
-std::string MapaVendas_Hora()
-{
-    const THoraPartes h = DecodeTime(Now());
-    char texto[16];
-    std::snprintf(texto, sizeof texto, "%02d:%02d:%02d", h.hora, h.minuto, h.segundo);
-    return texto;
-}
-
 } // namespace
 
 TMapaDeVendasTipo MapaDeVendas_Tipo(int pVenda_TipoComissao)
@@ -382,7 +374,7 @@ void TfrmMapaDeVendas::FormShow(TObject*)
     RestringirLojaDoUsuario();
     pnlLojaGrupo->Visible(true);
     cbExcel->Visible(true);
-    gbPedi01Tipo->Visible(shell::vPar_Venda_AguardarConfirmacaoPrecoMenorQueCadastro);
+    gbPedi01Tipo->Visible(shell::vPar_Venda_AguardarConfirmacaoPrecoMenor);
     const bool porProduto = shell::vPar_Venda_TipoComissao == 1;
     cbDetalhado->Visible(!porProduto && estado::Empresa_PerfilEntre({"WZK", "WXK", "QZV", "QW ", "KXZ", "KQX"}));
     cbVend01_MostrarInativos->Visible(!porProduto);
@@ -467,7 +459,13 @@ void TfrmMapaDeVendas::btn_FiltroVend01Click(TObject*)
 {
     struct Restaurar {
         TfrmMapaDeVendas* f;
-        ~Restaurar() { f->btn_FiltroVend01->Visible(true); }
+        ~Restaurar()
+        {
+            // The keyboard comes back to the button the picker was opened from.
+            f->btn_FiltroVend01->Visible(true);
+            if (f->btn_FiltroVend01->CanFocus())
+                f->btn_FiltroVend01->SetFocus();
+        }
     } restaurar{this};
     btn_FiltroVend01->Visible(false);
     btn_FiltroVend01ApagarClick(this);
@@ -668,30 +666,14 @@ void TfrmMapaDeVendas::CriarQuickRep2()
                                TAlignment a = taLeftJustify, bool negrito = true) {
         return Relatorio_Rotulo(this, b, x, y, t, w, a, kMapaVendasFonte, negrito);
     };
-    TQRBand* cab = Relatorio_Banda(QuickRep2, rbPageHeader, 76);
-    rotulo(cab, 0, 2, "", 460, taLeftJustify, false)->OnPrint = [this](TObject* s, std::string& v) {
-        QRLblDadosFiliais_2Print(s, v);
-    };
-    rotulo(cab, 560, 2, "", 150, taRightJustify, false)->OnPrint = [this](TObject*, std::string& v) {
-        v = "Folha: " + IntToStr(QuickRep2->PageCount());
-    };
-    rotulo(cab, 560, 16, "", 150, taRightJustify, false)->OnPrint = [](TObject*, std::string& v) {
-        v = "Data: " + core::Data_Texto(Date());
-    };
-    rotulo(cab, 560, 30, "", 150, taRightJustify, false)->OnPrint = [](TObject*, std::string& v) {
-        v = "Hora: " + MapaVendas_Hora();
-    };
-    TQRLabel* titulo = rotulo(cab, 0, 32, kMapaDeVendasTitulo);
-    titulo->Font().Size(12);
-    rotulo(cab, 0, 54, "", 560, taLeftJustify, false)->OnPrint = [this](TObject* s, std::string& v) {
-        QRLabel20Print(s, v);
-    };
+    MapaDeVendas_CabecalhoPagina(this, QuickRep2, 710, kMapaDeVendasTitulo,
+                                 [this](std::string& v) { QRLabel20Print(this, v); });
     const struct {
         const char *cabeca, *campo;
         int x, largura;
-    } colunas[] = {{"Vendedor", "NomeVend", 0, 240},           {"Num. Peças", "QtdadeProd", 244, 80},
-                   {"Num. Vendas", "QtVendas", 328, 80},        {"Peças/ Vendas", "pecas_vendas", 412, 80},
-                   {"Valor Vendas", "VlrVenda", 496, 100},      {"Valor Comissão", "VlrComissao", 600, 110}};
+    } colunas[] = {{"Vendedor", "NomeVend", 0, 200},         {"Num. Peças", "QtdadeProd", 204, 85},
+                   {"Num. Vendas", "QtVendas", 293, 85},        {"Peças/ Vendas", "pecas_vendas", 382, 100},
+                   {"Valor Vendas", "VlrVenda", 486, 105},      {"Valor Comissão", "VlrComissao", 595, 115}};
     TQRBand* cabCol = Relatorio_Banda(QuickRep2, rbColumnHeader, 16);
     TQRBand* detalhe = Relatorio_Banda(QuickRep2, rbDetail, 15);
     TQRBand* resumo = Relatorio_Banda(QuickRep2, rbSummary, 20);

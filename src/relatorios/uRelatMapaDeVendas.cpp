@@ -50,14 +50,6 @@ TMapaResumidoTotais MapaResumido_Totais(TVirtualTable& t)
     return s;
 }
 
-std::string MapaResumido_Hora()
-{
-    const THoraPartes h = DecodeTime(Now());
-    char texto[16];
-    std::snprintf(texto, sizeof texto, "%02d:%02d:%02d", h.hora, h.minuto, h.segundo);
-    return texto;
-}
-
 } // namespace
 
 std::string MapaResumido_Sql(const TMapaResumidoFiltro& pFiltro, core::TSqlParametros& pParametros)
@@ -93,6 +85,37 @@ std::string MapaResumido_Sql(const TMapaResumidoFiltro& pFiltro, core::TSqlParam
            "from MapaDeVendas\r\n"
            "group by VENDEDOR, LKVEND01_NOME, LKVEND01_LOJA, LKVEND01_COMISSAO";
     return sql;
+}
+
+TQRBand* MapaDeVendas_CabecalhoPagina(TComponent* pDono, TQuickRep* pRelatorio, int pDireita, const std::string& pTitulo,
+                                      std::function<void(std::string&)> pSubtitulo)
+{
+    const auto rotulo = [pDono](TQRCustomBand* b, int x, int y, int w, TAlignment a, bool negrito) {
+        return Relatorio_Rotulo(pDono, b, x, y, "", w, a, kMapaResumidoFonte, negrito);
+    };
+    TQRBand* cab = Relatorio_Banda(pRelatorio, rbPageHeader, 76);
+    rotulo(cab, 0, 2, pDireita - 160, taLeftJustify, false)->OnPrint = [](TObject*, std::string& v) {
+        if (shell::DMMaster)
+            shell::DMMaster->QuickRepCabecalho_DadosFilial(shell::vCfg_LOJA, true, v, false);
+    };
+    rotulo(cab, pDireita - 150, 2, 150, taRightJustify, false)->OnPrint = [pRelatorio](TObject*, std::string& v) {
+        v = "Folha: " + IntToStr(pRelatorio->PageCount());
+    };
+    rotulo(cab, pDireita - 150, 16, 150, taRightJustify, false)->OnPrint = [](TObject*, std::string& v) {
+        v = "Data: " + core::Data_Texto(Date());
+    };
+    rotulo(cab, pDireita - 150, 30, 150, taRightJustify, false)->OnPrint = [](TObject*, std::string& v) {
+        const THoraPartes h = DecodeTime(Now());
+        char texto[16];
+        std::snprintf(texto, sizeof texto, "%02d:%02d:%02d", h.hora, h.minuto, h.segundo);
+        v = std::string("Hora: ") + texto;
+    };
+    TQRLabel* titulo = rotulo(cab, 0, 32, 0, taLeftJustify, true);
+    titulo->Caption(pTitulo);
+    titulo->Font().Size(12);
+    rotulo(cab, 0, 54, pDireita - 160, taLeftJustify, false)->OnPrint =
+        [pSubtitulo](TObject*, std::string& v) { pSubtitulo(v); };
+    return cab;
 }
 
 double MapaResumido_PecasPorVenda(double pQtProd, int pQtVendas)
@@ -260,23 +283,8 @@ void TRelatMapaDeVendas::CriarQuickRep1()
                                TAlignment a = taLeftJustify, bool negrito = true) {
         return Relatorio_Rotulo(this, b, x, y, t, w, a, kMapaResumidoFonte, negrito);
     };
-    TQRBand* cab = Relatorio_Banda(QuickRep1, rbPageHeader, 76);
-    rotulo(cab, 0, 2, "", 700, taLeftJustify, false)->OnPrint = [this](TObject* s, std::string& v) {
-        QRLblDadosFiliais_2Print(s, v);
-    };
-    rotulo(cab, 850, 2, "", 150, taRightJustify, false)->OnPrint = [this](TObject*, std::string& v) {
-        v = "Folha: " + IntToStr(QuickRep1->PageCount());
-    };
-    rotulo(cab, 850, 16, "", 150, taRightJustify, false)->OnPrint = [](TObject*, std::string& v) {
-        v = "Data: " + core::Data_Texto(Date());
-    };
-    rotulo(cab, 850, 30, "", 150, taRightJustify, false)->OnPrint = [](TObject*, std::string& v) {
-        v = "Hora: " + MapaResumido_Hora();
-    };
-    rotulo(cab, 0, 32, kMapaResumidoTitulo)->Font().Size(12);
-    rotulo(cab, 0, 54, "", 840, taLeftJustify, false)->OnPrint = [this](TObject* s, std::string& v) {
-        QRLabel12Print(s, v);
-    };
+    MapaDeVendas_CabecalhoPagina(this, QuickRep1, 1000, kMapaResumidoTitulo,
+                                 [this](std::string& v) { QRLabel12Print(this, v); });
     const struct {
         const char *cabeca, *campo;
         int x, largura;

@@ -8,6 +8,7 @@
 #include "plataforma/relatorios/QuickRep.h"
 #include "plataforma/sistema/DataHora.h"
 #include "plataforma/vcl/Forms.h"
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,12 @@ std::string MapaResumido_Sql(const TMapaResumidoFiltro& pFiltro, core::TSqlParam
 
 // A seller line's derived figures: pieces per sale (the pieces themselves without a sale) and net value.
 double MapaResumido_PecasPorVenda(double pQtProd, int pQtVendas);
+
+// The page header both sales map layouts print on Letter paper: the station store's company header with its CNPJ,
+// "Folha: ", "Data: " and "Hora: " at the right edge pDireita, the title and the subtitle pSubtitulo writes.
+// Made in pRelatorio (owned by pDono), which it returns as its page header band.
+TQRBand* MapaDeVendas_CabecalhoPagina(TComponent* pDono, TQuickRep* pRelatorio, int pDireita, const std::string& pTitulo,
+                                      std::function<void(std::string&)> pSubtitulo);
 
 class TRelatMapaDeVendas : public TForm {
 public:

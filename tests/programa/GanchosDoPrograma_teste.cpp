@@ -34,6 +34,7 @@
 #include "relatorios/MapaDeVendasFiltro.h"
 #include "shell/GanchosShell.h"
 #include "programa/uFrmPrincipal.h"
+#include "relatorios/MapaDeVendasFiltro.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uDmMasterFireDAC.h"
@@ -110,6 +111,7 @@ std::vector<TGancho> Ganchos()
         GANCHO(fechamento::FecharVenda_TelaDeVendas().UltimaVenda),
         GANCHO(fechamento::FecharVenda_TelaDeVendas().UltimaVendaMostrar),
         GANCHO(fechamento::FecharVenda_TelaDeVendas().PromoCartao),
+        GANCHO(relatorios::MapaDeVendas_GerarCotas),
         GANCHO(core::Pedido_SpGeraPedido),
         GANCHO(core::Acesso_Param01ModuloTabela),
         GANCHO(core::Cad_Foto_Consulta),
@@ -227,6 +229,7 @@ std::vector<TGancho> Ganchos()
 // shrinks.
 const std::map<std::string, std::string> cAindaSemTela = {
     {"VendasFechamento().Operador", "the closing screen's operator"},
+    {"MapaDeVendas_GerarCotas", "the quota sales map, which sets it at its registration"},
 };
 
 // Seams of the libraries for tests and for the other programs, each with its own answer while unset.
