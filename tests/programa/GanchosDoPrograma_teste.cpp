@@ -34,7 +34,6 @@
 #include "relatorios/MapaDeVendasFiltro.h"
 #include "shell/GanchosShell.h"
 #include "programa/uFrmPrincipal.h"
-#include "relatorios/MapaDeVendasFiltro.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uDmMasterFireDAC.h"
@@ -221,7 +220,6 @@ std::vector<TGancho> Ganchos()
         GANCHO(nfe::vNFeIntegGanchos.SoftwareHouse_Email),
         GANCHO(nfe::vNFeIntegGanchos.PafEcf_Md5),
         GANCHO(vendas::ExcluirItemDoCupom_TelaDeEncomendas()),
-        GANCHO(relatorios::MapaDeVendas_GerarCotas),
     };
 }
 
@@ -229,7 +227,6 @@ std::vector<TGancho> Ganchos()
 // shrinks.
 const std::map<std::string, std::string> cAindaSemTela = {
     {"VendasFechamento().Operador", "the closing screen's operator"},
-    {"MapaDeVendas_GerarCotas", "the quota sales map, which sets it at its registration"},
 };
 
 // Seams of the libraries for tests and for the other programs, each with its own answer while unset.
