@@ -10,6 +10,7 @@
 #include "core/bibliotecaRelatorios.h"
 #include "estado/EmpresaPerfil.h"
 #include "plataforma/sistema/SysUtils.h"
+#include "relatorios/FiltroRelatorio.h"
 #include "relatorios/LayoutRelatorio.h"
 #include "shell/uDMMaster.h"
 #include "shell/uSessao.h"

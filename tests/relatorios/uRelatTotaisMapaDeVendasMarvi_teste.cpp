@@ -8,8 +8,10 @@
 #include "plataforma/vcl/ModalTeste.h"
 #include "relatorios/MapaCotasCalculo.h"
 #include "relatorios/RelatoriosDeTeste.h"
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace relatorios;
 
