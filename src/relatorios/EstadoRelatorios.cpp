@@ -49,3 +49,11 @@ namespace relatorios {
 ESTADO_REGISTRAR("relatorios: mapa de vendas", RelatMapaDeVendas, MapaDeVendas_GerarCotas);
 
 } // namespace relatorios
+
+#include "relatorios/uRelatTotaisMapaDeVendasMarvi.h"
+
+namespace relatorios {
+
+ESTADO_REGISTRAR("relatorios: mapa de vendas por cotas", RelatTotaisMapaDeVendasMarvi);
+
+} // namespace relatorios

@@ -11,6 +11,7 @@
 #include "relatorios/uFrmSelecionaDataELoja.h"
 #include "relatorios/uFrmSellVendaPeriodoNormal.h"
 #include "relatorios/uRelatFechaCaixa.h"
+#include "relatorios/uRelatTotaisMapaDeVendasMarvi.h"
 #include "relatorios/ufrmBuscaClientes.h"
 #include "shell/uAcessoModulo.h"
 #include "shell/uRegistro.h"
@@ -44,6 +45,8 @@ void Registrar()
             frmFechaCaixa, dono, TModalComo::Proprio,
             [](TfrmFechaCaixa&) { return shell::Acesso_ModuloMsg("frmFechaCaixa"); });
     });
+    // The sales map screen's quota kind.
+    MapaDeVendas_GerarCotas = MapaCotas_Gerar;
     r.Acao("MapadeVendasStotais1",
            [](TForm* dono) { core::Form_MostrarModalELiberar(frmMapaDeVendas, dono, TModalComo::Proprio); });
     r.Acao("Menu_LimitesSaldosDeVendedores", [](TForm* dono) {

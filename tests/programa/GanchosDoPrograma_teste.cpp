@@ -32,9 +32,9 @@
 #include "pagamentos/BibliotecaACBrTEFD.h"
 #include "pagamentos/bibliotecaTEF.h"
 #include "pagamentos/uFrmVendas_PIX.h"
+#include "relatorios/MapaDeVendasFiltro.h"
 #include "shell/GanchosShell.h"
 #include "programa/uFrmPrincipal.h"
-#include "relatorios/MapaDeVendasFiltro.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uDmMasterFireDAC.h"
@@ -229,7 +229,6 @@ std::vector<TGancho> Ganchos()
 // shrinks.
 const std::map<std::string, std::string> cAindaSemTela = {
     {"VendasFechamento().Operador", "the closing screen's operator"},
-    {"MapaDeVendas_GerarCotas", "the quota sales map, which sets it at its registration"},
 };
 
 // Seams of the libraries for tests and for the other programs, each with its own answer while unset.
