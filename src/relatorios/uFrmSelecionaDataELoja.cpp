@@ -16,6 +16,7 @@
 #include "relatorios/uRelatVendasCanceladas.h"
 #include "relatorios/uRelatVendasPorCondPagto.h"
 #include "relatorios/uRelatVendasPorTipoDeDoc.h"
+#include "relatorios/uRelatVendasPorVendedor.h"
 #include "shell/uAcessoModulo.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
@@ -125,14 +126,20 @@ TfrmSelecionaDataELoja::~TfrmSelecionaDataELoja()
 
 void TfrmSelecionaDataELoja::FormCreate(TObject*)
 {
-    if (RelatVendasPorTipoDeDoc)
+    if (RelatResumoDiarioDespesas)
         return;
-    RelatVendasPorTipoDeDoc = new TRelatVendasPorTipoDeDoc(this);
-    RelatVendasPorTipoDeDoc->FormCreate();
-    RelatVendasCanceladas = new TRelatVendasCanceladas(this);
+    core::Form_CriarSeNil(RelatVendasPorTipoDeDoc, 3);
+    core::Form_CriarSeNil(RelatVendasPorVendedor, 3);
+    core::Form_CriarSeNil(RelatVendasCanceladas, 3);
+    core::Form_CriarSeNil(RelatVendasPorCondPagto, 3);
     RelatResumoDiarioDespesas = new TRelatResumoDiarioDespesas(this);
-    RelatVendasPorCondPagto = new TRelatVendasPorCondPagto(this);
-    RelatVendasPorTipoDeDoc->QuickRep1_FontGrande();
+    if (RelatVendasPorTipoDeDoc) {
+        RelatVendasPorTipoDeDoc->FormCreate();
+        RelatVendasPorTipoDeDoc->vRelatDespesas = RelatResumoDiarioDespesas;
+        RelatVendasPorTipoDeDoc->QuickRep1_FontGrande();
+    }
+    if (RelatVendasPorVendedor)
+        RelatVendasPorVendedor->FormCreate();
     QrCompReportFechaCaixa = new TQRCompositeReport(this);
     QrCompReportFechaCaixa->Name("QrCompReportFechaCaixa");
     QrCompReportFechaCaixa->OnAddReports = [this](TObject* s) { QrCompReportFechaCaixaAddReports(s); };
@@ -143,11 +150,20 @@ void TfrmSelecionaDataELoja::FormCreate(TObject*)
 
 void TfrmSelecionaDataELoja::FormDestroy(TObject*)
 {
-    // The report forms are this screen's children and go with it; the pointers must not outlive them.
-    RelatVendasPorTipoDeDoc = nullptr;
-    RelatVendasCanceladas = nullptr;
+    const auto liberar = [](auto*& pForm) {
+        if (pForm) {
+            pForm->Release();
+            pForm = nullptr;
+        }
+    };
+    if (RelatVendasPorTipoDeDoc)
+        RelatVendasPorTipoDeDoc->vRelatDespesas = nullptr;
+    liberar(RelatVendasPorTipoDeDoc);
+    liberar(RelatVendasPorVendedor);
+    liberar(RelatVendasCanceladas);
+    liberar(RelatVendasPorCondPagto);
+    // A child of this screen: it goes with it.
     RelatResumoDiarioDespesas = nullptr;
-    RelatVendasPorCondPagto = nullptr;
 }
 
 void TfrmSelecionaDataELoja::FormShow(TObject*)
@@ -369,11 +385,17 @@ void TfrmSelecionaDataELoja::Imprimir80Colunas()
 TResumoDoDiaComLinhas TfrmSelecionaDataELoja::ComLinhas() const
 {
     TResumoDoDiaComLinhas c;
-    if (RelatVendasPorTipoDeDoc) {
-        c.Movimento = SelDataLojaComLinhas(RelatVendasPorTipoDeDoc->QVendasPorTipoDeDoc);
-        c.Bandeira = SelDataLojaComLinhas(RelatVendasPorTipoDeDoc->cdsVendaPorBandeiraCartao);
-        c.Adquirente = SelDataLojaComLinhas(RelatVendasPorTipoDeDoc->cdsVendaDeCartaoPorAdquirente);
-        c.CartaoPorCond = SelDataLojaComLinhas(RelatVendasPorTipoDeDoc->CdsVendasPorTipoDeDoc_CartPorCond);
+    if (TRelatVendasPorTipoDeDoc* d = RelatVendasPorTipoDeDoc) {
+        c.Movimento = SelDataLojaComLinhas(d->QVendasPorTipoDeDoc);
+        c.Bandeira = SelDataLojaComLinhas(d->cdsVendaPorBandeiraCartao);
+        c.Adquirente = SelDataLojaComLinhas(d->cdsVendaDeCartaoPorAdquirente);
+        c.CartaoPorCond = SelDataLojaComLinhas(d->CdsVendasPorTipoDeDoc_CartPorCond);
+        c.FundoDeCaixa = SelDataLojaComLinhas(d->QFundoDeCaixa);
+        c.Sangria = SelDataLojaComLinhas(d->QSangria);
+        c.Vales = SelDataLojaComLinhas(d->QVales);
+        c.Recebidos = SelDataLojaComLinhas(d->CdsRece01_Recebido);
+        c.Depositos = SelDataLojaComLinhas(d->CdsDeposito);
+        c.Devolucoes = SelDataLojaComLinhas(d->CdsPedi01_Tipo5);
     }
     if (RelatResumoDiarioDespesas)
         c.Despesas = SelDataLojaComLinhas(RelatResumoDiarioDespesas->QryResumoDiarioDespesa);
@@ -390,25 +412,36 @@ void TfrmSelecionaDataELoja::AdicionarPaginas(TQRCompositeReport& pComposto, boo
 {
     vPaginas = ResumoDoDia_Paginas(pSoMovimento, ComLinhas(), estado::Empresa_Perfil("ZUV"),
                                    shell::vPar_ResumoDoDiaMostraCtaPagas, CbDetalharContasRecebidas->Checked());
+    if (!RelatVendasPorTipoDeDoc || !RelatVendasPorVendedor || !RelatVendasCanceladas || !RelatVendasPorCondPagto)
+        return;
+    TRelatVendasPorTipoDeDoc& d = *RelatVendasPorTipoDeDoc;
     using P = TResumoDoDiaPagina;
     for (P p : vPaginas) {
         TQuickRep* r = nullptr;
         switch (p) {
-        case P::Movimento: r = RelatVendasPorTipoDeDoc->QuickRep1; break;
-        case P::Bandeira: r = RelatVendasPorTipoDeDoc->qrVendaPorBandeira; break;
-        case P::Adquirente: r = RelatVendasPorTipoDeDoc->QuickRep2; break;
-        case P::CartaoPorCond: r = RelatVendasPorTipoDeDoc->QuickRep4; break;
+        case P::VendedorDetalhe: r = RelatVendasPorVendedor->QuickRep1; break;
+        case P::VendedorTotais: r = RelatVendasPorVendedor->QuickRep_VendTotais; break;
+        case P::Movimento: r = d.QuickRep1; break;
+        case P::Bandeira: r = d.qrVendaPorBandeira; break;
+        case P::Adquirente: r = d.QuickRep2; break;
         case P::Despesas:
             RelatResumoDiarioDespesas->PageHeaderBand1->Enabled(false);
             r = RelatResumoDiarioDespesas->QuickRep1;
             break;
+        case P::FundoDeCaixa: r = d.QrFundoDeCaixa; break;
+        case P::Sangria: r = d.QrSangria; break;
+        case P::Vales: r = d.QuickRepVales; break;
+        case P::Recebidos: r = d.QuickRepRece01_Recebido; break;
+        case P::Depositos: r = d.QuickRep5; break;
+        case P::Devolucoes: r = d.QuickRep6; break;
+        case P::Saldo: r = d.QuickRepVlLiguido; break;
         case P::CondPagto: r = RelatVendasPorCondPagto->QuickRep1; break;
         case P::Canceladas:
             RelatVendasCanceladas->pDetalhePedigo = cbDetalheDasVendas->Checked();
             r = RelatVendasCanceladas->QuickRep1;
             break;
         case P::CanceladasResumo: r = RelatVendasCanceladas->QuickRep2; break;
-        default: break;
+        case P::CartaoPorCond: r = d.QuickRep4; break;
         }
         if (r)
             pComposto.Reports().Add(r);
@@ -429,6 +462,10 @@ void TfrmSelecionaDataELoja::FecharConsultas()
 {
     if (RelatVendasPorTipoDeDoc)
         RelatVendasPorTipoDeDoc->QVendasPorTipoDeDoc.Close();
+    if (RelatVendasPorVendedor) {
+        RelatVendasPorVendedor->QVendasPorVendedor_Totais.Close();
+        RelatVendasPorVendedor->QVendasPorVendedor.Close();
+    }
     if (RelatVendasPorCondPagto)
         for (TIBCQuery* q : {&RelatVendasPorCondPagto->QVendasPorCondPagto, &RelatVendasPorCondPagto->QTotalDeSaida,
                              &RelatVendasPorCondPagto->QTotalDeEntradaPorTroca})
@@ -442,6 +479,9 @@ void TfrmSelecionaDataELoja::GerarRelatorio()
     if (!TemFormas())
         return;
     FormCreate(this);
+    if (!RelatVendasPorTipoDeDoc || !RelatVendasPorVendedor || !RelatVendasCanceladas || !RelatVendasPorCondPagto ||
+        !shell::DMMaster)
+        return;
     struct Cursor {
         Cursor() { Screen->Cursor(crHourGlass); }
         ~Cursor() { Screen->Cursor(crDefault); }
@@ -457,20 +497,38 @@ void TfrmSelecionaDataELoja::GerarRelatorio()
     filtro.Operador = e.Operador;
     filtro.TiposDoc = e.TiposDoc;
     const bool soMovimento = cb_ImpResumoMovimento->Checked();
+    TRelatVendasPorTipoDeDoc& d = *RelatVendasPorTipoDeDoc;
+    TRelatVendasPorVendedor& v = *RelatVendasPorVendedor;
+    TIBCQuery& trabalho = shell::DMMaster->Qry_Consulta;
 
-    RelatVendasPorTipoDeDoc->vMovi01Mostrar = cbDetalheDasVendas->Checked();
-    RelatVendasPorTipoDeDoc->AbrirQryResumo_Old(e.Dia, e.Dia, lojas, e.Operador, e.TiposDoc);
+    d.vMovi01Mostrar = cbDetalheDasVendas->Checked();
+    d.AbrirQryResumo_Old(e.Dia, e.Dia, lojas, e.Operador, e.TiposDoc);
+    d.AbrirQryFundoDeCaixa(e.Dia, e.Dia, {}, lojas, e.Operador);
+    d.AbrirQrySangriaSuprimento(e.Dia, e.Dia, {}, lojas, e.Operador);
+    d.AbrirQryVales(e.Dia, e.Dia, {}, lojas, e.Operador);
+    d.AbrirRece01_Recebido(trabalho, e.Dia, e.Dia, {}, lojas, e.Operador);
+    d.AbrirDeposito(trabalho, e.Dia, e.Dia, {}, lojas, e.Operador);
+    d.AbrirDevolucaoCliente(trabalho, e.Dia, e.Dia, {}, lojas, e.Operador);
+    v.vDataResumo = e.Dia;
+    v.vDetalheDasVendas = e.Detalhe;
     if (soMovimento) {
+        v.AbrirQVendasPorVendedor_Totais(e.Dia, e.Dia, {}, lojas, e.Operador, e.TiposDoc);
         RelatResumoDiarioDespesas->AbrirQry(e.Dia, e.Dia, {}, lojas, e.Operador);
         RelatVendasCanceladas->AbrirQTotalResumidoCanceladas(e.Dia, e.Dia, filtro);
-        FiltroDescricao();
-        core::QuickRep_VisualizarComposto(*QRComposite_ResumoMovimento, *RelatVendasPorTipoDeDoc->QuickRep1);
+        if (v.QRLblFiltro)
+            v.QRLblFiltro->Caption(FiltroDescricao());
+        core::QuickRep_VisualizarComposto(*QRComposite_ResumoMovimento, *d.QuickRep1);
         BringToFront();
         MemoSql->Clear();
     } else {
+        v.tbDetalhes.Close();
         core::TSqlParametros par;
-        MemoSql->Lines().Text(SqlVendasPorVendedor(lojas, e.Operador, e.TiposDoc, e.Dia, e.Dia, e.Detalhe,
-                                                   e.SomenteComDesconto, par));
+        const std::string sql = SqlVendasPorVendedor(lojas, e.Operador, e.TiposDoc, e.Dia, e.Dia, e.Detalhe,
+                                                     e.SomenteComDesconto, par);
+        MemoSql->Lines().Text(sql);
+        v.AbrirQVendasPorVendedor(sql, par);
+        if (e.Detalhe)
+            v.AbrirTbDetalhes();
         const TRelatVendasPorCondPagtoSql c = RelatVendasPorCondPagto_Comandos(e.Dia, lojas, e.Operador);
         core::Sql_Abrir(RelatVendasPorCondPagto->QTotalDeSaida, c.TotalDeSaida, c.ParametrosTotais, true);
         core::Sql_Abrir(RelatVendasPorCondPagto->QTotalDeEntradaPorTroca, c.TotalDeEntradaPorTroca,
@@ -479,8 +537,9 @@ void TfrmSelecionaDataELoja::GerarRelatorio()
                         true);
         RelatVendasCanceladas->AbrirQvendasCanceladas(e.Dia, e.Dia, filtro, TRelatVendasCanceladas::ppDataDaVenda);
         RelatResumoDiarioDespesas->AbrirQry(e.Dia, e.Dia, {}, lojas, e.Operador);
-        FiltroDescricao();
-        core::QuickRep_VisualizarComposto(*QrCompReportFechaCaixa, *RelatVendasPorTipoDeDoc->QuickRep1);
+        if (v.QRLblFiltro1)
+            v.QRLblFiltro1->Caption(FiltroDescricao());
+        core::QuickRep_VisualizarComposto(*QrCompReportFechaCaixa, *d.QuickRep1);
     }
     FecharConsultas();
 }

@@ -18,10 +18,7 @@
 
 namespace relatorios {
 
-class TRelatVendasPorTipoDeDoc;
-class TRelatVendasCanceladas;
 class TRelatResumoDiarioDespesas;
-class TRelatVendasPorCondPagto;
 
 class TfrmSelecionaDataELoja : public TForm {
 public:
@@ -46,10 +43,9 @@ public:
     TMemo* MemoSql;  // hidden: the statement of the sales by seller
     TClientDataSet QryUsuario;  // the active users (CODIGO, NOME as "code - name")
 
-    TRelatVendasPorTipoDeDoc* RelatVendasPorTipoDeDoc = nullptr;
-    TRelatVendasCanceladas* RelatVendasCanceladas = nullptr;
+    // The screen makes the payment-document, seller, cancelled-sales and payment-condition reports into their
+    // unit variables and frees them with itself; the daily expenses report is its own.
     TRelatResumoDiarioDespesas* RelatResumoDiarioDespesas = nullptr;
-    TRelatVendasPorCondPagto* RelatVendasPorCondPagto = nullptr;
     TQRCompositeReport* QrCompReportFechaCaixa = nullptr;
     TQRCompositeReport* QRComposite_ResumoMovimento = nullptr;
     // The pages the last composite collected, in order.
