@@ -10,6 +10,8 @@
 #include "relatorios/uRelatVendasPorCondPagto.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
+#include "shell/uPastasSistema.h"
+#include "plataforma/windows/Pastas.h"
 #include "shell/uEmpresaPerfil.h"
 #include <QFile>
 #include <algorithm>
@@ -293,10 +295,11 @@ TEST_F(ResumoDoDiaDados, TheReceiptSummaryGoesToTheLocalPortWithItsEndingLines)
     EXPECT_EQ(porta.find("CHEQUE"), std::string::npos);
     EXPECT_LT(porta.find("BEATRIZ"), porta.find("CARLOS"));
 
-    // Another kind of station: the lines only.
+    // Another kind of station, its port named "LPT1": the lines only, in the ports folder of the work root.
     shell::vCfg_POSSUI_IF = "X";
+    shell::vCfg_Porta_ImpressoraLocal = "LPT1";
     ASSERT_TRUE(ResumoDoDia_Imprimir80Colunas(nullptr, Dia(), "6 - ANA"));
-    const std::string outra = Ler(shell::vCfg_Porta_ImpressoraLocal);
+    const std::string outra = Ler(CaminhoReal(shell::vPastaRaiz + "\\Portas\\LPT1"));
     EXPECT_EQ(outra.find('\x1B'), std::string::npos);
     EXPECT_NE(outra.find("Operador: 6 - ANA"), std::string::npos);
 }
@@ -355,6 +358,8 @@ protected:
         });
         f->ShowModal();
     }
+    // Every preview hook of this program's other tests gone: each test here says what its previews do.
+    ModalTeste::Escopo modais;
 };
 
 TEST_F(ResumoDoDiaTela, OpensOnTheWorkingDayWithTheStoreFreeOrKeptToTheStation)
