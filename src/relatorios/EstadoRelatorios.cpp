@@ -40,3 +40,11 @@ namespace relatorios {
 ESTADO_REGISTRAR("relatorios: resumo do dia", RelatVendasPorTipoDeDoc, RelatVendasPorVendedor);
 
 } // namespace relatorios
+
+#include "relatorios/uRelatVendasPorCondPagto.h"
+
+namespace relatorios {
+
+ESTADO_REGISTRAR("relatorios: vendas por condição de pagamento", RelatVendasPorCondPagto);
+
+} // namespace relatorios
