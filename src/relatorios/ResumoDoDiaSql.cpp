@@ -64,21 +64,22 @@ std::string SqlVendasPorVendedor(const std::vector<std::string>& pLojas, const s
     const std::string dataF = Filtro_Dia("DATAF", pDataF, pParametros);
     std::string sql =
         "select p.PEDIDO, p.LOJA, v.VENDEDOR || ' - ' || v.NOMEVEND as VENDEDOR, p.OPERADOR, p.DESCPF,\r\n"
-        " c.NOME as CLIENTE, co.DESCR as CONDICAO, (p.BRUTO + m.PRODDESCONTO) as BRUTO,\r\n"
-        " (p.DESCONTO + m.PRODDESCONTO) as DESCONTO, (p.BRUTO - p.DESCONTO) as LIQUIDO,\r\n"
+        " c.NOME as CLIENTE, co.DESCR as CONDICAO, (p.BRUTO + coalesce(m.PRODDESCONTO, 0)) as BRUTO,\r\n"
+        " (p.DESCONTO + coalesce(m.PRODDESCONTO, 0)) as DESCONTO, (p.BRUTO - p.DESCONTO) as LIQUIDO,\r\n"
         " coalesce(p.FIDELIDADEVLBONUS, 0) as FIDELIDADEVLBONUS, p.TIPO, p.NUMNOTA, p.OBSP1, td.DESCRICAO,\r\n"
         " td.TP_DOC as LKTIPODOC_TPDOC,\r\n"
         " (select coalesce(sum(mq.QTDADE), 0) from MOVI01 mq where (mq.PEDIDO = p.PEDIDO) and (mq.TIPO = '1'))"
         " as QTDEVENDIDA,\r\n"
         " rc.DOCUMENTO, rc.TEFNOMEBANDEIRACARTAO, coalesce(rc.VL_DEVI, 0) as VR_RECEBIDO,\r\n"
         " (select avg(rp.DTA_VENCI - current_date) from RECE01 rp where (rp.PEDIDO = p.PEDIDO)) as PRAZO\r\n"
+        // A sale without seller, customer, condition or items is still a sale of the day.
         "from PEDI01 p\r\n"
-        " inner join VEND01 v on (v.VENDEDOR = p.VENDEDOR)\r\n"
-        " inner join CLIE01 c on (c.CODCLIE = p.CODFORN)\r\n"
-        " inner join COND01 co on (co.CONDICAO = p.CONDICAO) and (co.CODAREA = p.CODAREA)\r\n";
+        " left join VEND01 v on (v.VENDEDOR = p.VENDEDOR)\r\n"
+        " left join CLIE01 c on (c.CODCLIE = p.CODFORN)\r\n"
+        " left join COND01 co on (co.CONDICAO = p.CONDICAO) and (co.CODAREA = p.CODAREA)\r\n";
     if (pDetalhe) {
         // One row per sale: its installments summed over the same day, stores, operator and documents.
-        sql += " inner join TIPO_DOC td on (td.CODIGO = p.TPG)\r\n"
+        sql += " left join TIPO_DOC td on (td.CODIGO = p.TPG)\r\n"
                " inner join (select r.PEDIDO, cast('' as varchar(20)) as DOCUMENTO,\r\n"
                "   cast('' as varchar(60)) as TEFNOMEBANDEIRACARTAO, sum(r.VL_DEVI) as VL_DEVI\r\n"
                "   from PEDI01 p inner join RECE01 r on (r.PEDIDO = p.PEDIDO)\r\n"
@@ -98,7 +99,7 @@ std::string SqlVendasPorVendedor(const std::vector<std::string>& pLojas, const s
         "(case when (mi.PRECO_BRUTO > mi.PRECO) and"
         " (coalesce(nullif(substring(mi.DESCONTOTIPO from 1 for 1), ''), 'P') in ('P', 'C', 'A'))"
         " then 0 else 1 end)";
-    sql += " inner join (select pm.PEDIDO,\r\n"
+    sql += " left join (select pm.PEDIDO,\r\n"
            "   sum(case when mi.TIPO = '1' then " + itemConta +
            " * mi.QTDADE * (case when coalesce(mi.PRECO_BRUTO, 0) = 0 then mi.PRECO else mi.PRECO_BRUTO end)"
            " else 0 end) as PRODBRUTO,\r\n"
@@ -116,7 +117,7 @@ std::string SqlVendasPorVendedor(const std::vector<std::string>& pLojas, const s
         sql += Filtro_E("rc.TIPODOC", "TIPODOC", pFiltroTipo_Doc, pParametros);
     sql += Filtro_SoComNota("p");
     if (pDetalhe && pSomenteComDesconto)
-        sql += "\r\n and ((p.DESCONTO <> 0) or (m.PRODDESCONTO > 0))";
+        sql += "\r\n and ((p.DESCONTO <> 0) or (coalesce(m.PRODDESCONTO, 0) > 0))";
     sql += pDetalhe ? "\r\norder by v.VENDEDOR, p.PEDIDO " : "\r\norder by v.VENDEDOR, p.PEDIDO, rc.VL_DEVI";
     return sql;
 }

@@ -7,6 +7,7 @@
 #include "core/bibliotecaLayout.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaMoldura.h"
+#include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaRelatorios.h"
 #include "core/uBibliotecaImagens.h"
 #include "estado/EmpresaPerfil.h"

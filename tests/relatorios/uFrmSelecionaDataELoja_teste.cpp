@@ -129,7 +129,7 @@ TEST(ResumoDoDia, TwoColumnLinesAreCentredInFortyAndFortyEightColumns)
 }
 
 // The day 14.03.2026: sale V1 of store 01 by GERENTE (seller CARLOS, with its fiscal document, two installments
-// of documents 01 and 03), sale V2 of store 02 by ANA (seller BEATRIZ, no fiscal document, an item sold below its
+// of documents 01 and 03), sale V5 without seller, customer, condition or items, sale V2 of store 02 by ANA (seller BEATRIZ, no fiscal document, an item sold below its
 // list price), return V3 and pre-sale E1 released at the desk, both of store 01; sale V9 of the day before.
 class ResumoDoDiaDados : public ComRelatorios {
 protected:
@@ -150,6 +150,9 @@ protected:
             "insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA, CODFORN, VENDEDOR, OPERADOR, CONDICAO, CODAREA, TPG, BRUTO, DESCONTO) values ('V3', '5', '14.03.2026', '01', '000001', '001', '5', '01', '001', '01', 20, 0)",
             "insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA, CODFORN, VENDEDOR, OPERADOR, CONDICAO, CODAREA, TPG, BRUTO, DESCONTO, CODACES) values ('E1', 'B', '14.03.2026', '01', '000001', '002', '5', '01', '001', '01', 30, 0, 'L')",
             "insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA, CODFORN, VENDEDOR, OPERADOR, CONDICAO, CODAREA, TPG, BRUTO, DESCONTO) values ('V9', '1', '13.03.2026', '01', '000001', '001', '5', '01', '001', '01', 999, 0)",
+            // A sale without seller, customer, condition or items.
+            "insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA, OPERADOR, BRUTO, DESCONTO) values ('V5', '1', '14.03.2026', '01', '5', 12, 0)",
+            "insert into RECE01 (PEDIDO, PARCELA, LOJA, TIPODOC, DATA, DTA_VENCI, VL_DEVI) values ('V5', '001', '01', '04', '14.03.2026', '14.03.2026', 12)",
             "insert into NOTA01 (PEDIDO, NUMERO, MODELO) values ('V1', 1, '65')",
             "insert into RECE01 (PEDIDO, PARCELA, LOJA, TIPODOC, CODCLIE, DATA, DTA_VENCI, VL_DEVI) values ('V1', '001', '01', '01', '000001', '14.03.2026', '14.03.2026', 60)",
             "insert into RECE01 (PEDIDO, PARCELA, LOJA, TIPODOC, CODCLIE, DATA, DTA_VENCI, VL_DEVI) values ('V1', '002', '01', '03', '000001', '14.03.2026', '14.04.2026', 30)",
@@ -222,7 +225,7 @@ TEST_F(ResumoDoDiaDados, SalesBySellerPerInstallmentOrPerSaleWithTheirFilters)
         // One row per installment, ordered by seller, order and amount; the item discount of V2 (5,00) enters
         // its gross value and its discount, the price-kind one does not.
         {"parcelas", Dia(), {}, true,
-         {"V1 001 - CARLOS 100,00 10,00 30,00", "V1 001 - CARLOS 100,00 10,00 60,00",
+         {"V5  12,00 0,00 12,00", "V1 001 - CARLOS 100,00 10,00 30,00", "V1 001 - CARLOS 100,00 10,00 60,00",
           "V3 001 - CARLOS 20,00 0,00 20,00", "E1 002 - BEATRIZ 30,00 0,00 30,00",
           "V2 002 - BEATRIZ 55,00 5,00 50,00"}},
         {"documento 03", com([](auto& e) { e.TiposDoc = {"03"}; }), {}, true, {"V1 001 - CARLOS 100,00 10,00 30,00"}},
@@ -232,7 +235,7 @@ TEST_F(ResumoDoDiaDados, SalesBySellerPerInstallmentOrPerSaleWithTheirFilters)
         {"não gerente", Dia(), {}, false, {"V1 001 - CARLOS 100,00 10,00 30,00", "V1 001 - CARLOS 100,00 10,00 60,00"}},
         // With the detail one row per sale, its installments of the chosen documents summed.
         {"detalhe", com([](auto& e) { e.Detalhe = true; }), {}, true,
-         {"V1 001 - CARLOS 100,00 10,00 90,00", "V3 001 - CARLOS 20,00 0,00 20,00", "E1 002 - BEATRIZ 30,00 0,00 30,00",
+         {"V5  12,00 0,00 12,00", "V1 001 - CARLOS 100,00 10,00 90,00", "V3 001 - CARLOS 20,00 0,00 20,00", "E1 002 - BEATRIZ 30,00 0,00 30,00",
           "V2 002 - BEATRIZ 55,00 5,00 50,00"}},
         {"detalhe, documento 01", com([](auto& e) { e.Detalhe = true; e.TiposDoc = {"01"}; }), {}, true,
          {"V1 001 - CARLOS 100,00 10,00 60,00", "V3 001 - CARLOS 20,00 0,00 20,00", "V2 002 - BEATRIZ 55,00 5,00 50,00"}},
@@ -288,9 +291,11 @@ TEST_F(ResumoDoDiaDados, TheReceiptSummaryGoesToTheLocalPortWithItsEndingLines)
         return std::string("<ce>") + core::CompletaEspacosDireita(a, 29) + " " + core::CompletaEspacosEsquerda(b, 11) +
                "</ce>";
     };
-    // Sellers by name: BEATRIZ 50 + 30 (the pre-sale), CARLOS 90 + 20; the documents: 01 130, 03 30, no 02.
-    for (const std::string& t : Linhas{linha("002 BEATRIZ", "80,00"), linha("001 CARLOS", "110,00"), linha("Total", "190,00"),
-                                 linha("DINHEIRO", "130,00"), linha("CARTAO POS", "30,00"), linha("Total", "160,00")})
+    // Sellers by name: none (V5) 12, BEATRIZ 50 + 30 (the pre-sale), CARLOS 90 + 20; the documents: 01 130,
+    // 03 30, 04 12, no 02.
+    for (const std::string& t : Linhas{linha(" ", "12,00"), linha("002 BEATRIZ", "80,00"), linha("001 CARLOS", "110,00"),
+                                       linha("Total", "202,00"), linha("DINHEIRO", "130,00"), linha("CARTAO POS", "30,00"),
+                                       linha("CARTAO TEF", "12,00"), linha("Total", "172,00")})
         EXPECT_NE(porta.find(t + "\r\n"), std::string::npos) << t << "\n" << porta;
     EXPECT_EQ(porta.find("CHEQUE"), std::string::npos);
     EXPECT_LT(porta.find("BEATRIZ"), porta.find("CARLOS"));
