@@ -1,5 +1,5 @@
 // The full day summary's datasets for a busy day of one store (5,000 orders with 15,000 installments on the real
-// schema: sales, returns and released pre-sales, the day's cash float, withdrawals and supplies, vouchers,
+// schema: sales, returns and released pre-sales, the operator's cash float of the day, withdrawals and supplies, vouchers,
 // receivables paid, deposits and returns paid back in cash): the seven openers of the payment-document report and
 // the sales by seller without the detail, beside the same statements with the same values through the bare client
 // interface (prepared once, one read-only read-committed transaction, every row fetched). The ratio is printed at
@@ -68,7 +68,7 @@ void CarregarDia(const std::string& arquivo)
         "  while (i < 50) do begin\n"
         "    o = 'C' || lpad(:i, 9, '0');\n"
         "    insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA, OPERADOR, VL_FATU, OBS)\n"
-        "      values (:o, decode(mod(:i, 3), 0, 'G', 1, '-', '+'), :d, '01', '5', 20 + :i, 'caixa');\n"
+        "      values (:o, iif(:i = 0, 'G', iif(mod(:i, 2) = 0, '-', '+')), :d, '01', '5', 20 + :i, 'caixa');\n"
         "    insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA, OPERADOR, VENDEDOR, CODFORN, BRUTO, DESCONTO)\n"
         "      values ('D' || lpad(:i, 9, '0'), '5', :d, '01', '5', '001', '000001', 15, 0);\n"
         "    insert into VALES (COD_VALE, LOJA, OPERADOR, VENDEDOR, DATA, VALOR, OBS)\n"
@@ -99,12 +99,16 @@ void CarregarDia(const std::string& arquivo)
                           "05', 'LINK', 101", "06', 'A RECEBER', 2"})
         comandos.push_back(std::string("insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('") + d +
                            ", 'A')");
-    for (const std::string& sql : comandos)
-        anexo->execute(&status, tr, 0, sql.c_str(), 3, nullptr, nullptr, nullptr, nullptr);
+    try {
+        for (const std::string& sql : comandos)
+            anexo->execute(&status, tr, 0, sql.c_str(), 3, nullptr, nullptr, nullptr, nullptr);
+    } catch (const FbException& e) {
+        throw std::runtime_error("loading the day: " + TextoDoErroFb(mestre, e));
+    }
     tr->commit(&status);
     tr = anexo->startTransaction(&status, 0, nullptr);
     for (const char* indice : {"PK_PEDI01", "IX_PEDI01_1", "IX_PEDI01_2", "PK_RECE01", "IX_RECE01_5", "PK_TIPO_DOC",
-                               "PK_LOJA01", "PK_MOVI01"})
+                               "PK_LOJA01", "IX_RECE01_3"})
         anexo->execute(&status, tr, 0, (std::string("set statistics index ") + indice).c_str(), 3, nullptr, nullptr,
                        nullptr, nullptr);
     tr->commit(&status);
@@ -165,7 +169,8 @@ struct TResumoNaCamada {
                 return 0;
             linhas += n;
         }
-        return linhas;
+        // The card pages (no card brand on this day's installments): counted, empty or not.
+        return linhas + doc->cdsVendaPorBandeiraCartao.RecordCount() + doc->cdsVendaDeCartaoPorAdquirente.RecordCount();
     }
 };
 
@@ -267,9 +272,9 @@ int main(int argc, char** argv)
         const double camada = mediana("ResumoDoDia_Completo/Camada"), direta = mediana("ResumoDoDia_Completo/Direta");
         if (camada <= 0 || direta <= 0)
             throw std::runtime_error("a run failed");
-        // The layer's datasets hold the movement and the returns summed or copied: the bare side's rows are those
-        // of the same statements, so both counts are printed side by side rather than compared.
-        std::printf("\nRows read: layer %d (datasets), bare %d (statements' rows)\n", linhasCamada, linhasDireta);
+        std::printf("\nRows read: layer %d (its datasets), bare %d (the statements' rows)\n", linhasCamada, linhasDireta);
+        if (linhasCamada != linhasDireta)
+            throw std::runtime_error("the two sides read unlike rows: the figures would compare unlike work");
         std::printf("\nRatio to the bare client interface (same program, same run, same %zu statements, medians of 3 "
                     "runs):\n%-40s %9.1f ms / %-36s %9.1f ms = %5.2f x (goal <= 2 x)\n",
                     comandos.size(), "ResumoDoDia_Completo/Camada", camada / 1000, "ResumoDoDia_Completo/Direta",
