@@ -1,6 +1,7 @@
 // ComandoDireto.h - one statement of the bare client interface, prepared once: its text with "?" for every named
 // parameter, its messages, texts bound in order and the rows of a run counted.
 #pragma once
+#include "plataforma/sistema/DataHora.h"
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 #include <cstdint>
@@ -132,6 +133,37 @@ struct ComandoDireto {
             std::memcpy(p, &n, sizeof n);
             std::memcpy(p + sizeof n, valores[i].data(), n);
             std::memset(msgEntrada.data() + entrada->getNullOffset(&status, i), 0, sizeof(int16_t));
+        }
+    }
+    // The named values of the statement text bound in the order its parameters appear: dates as dates, the rest as
+    // texts (a name without a value stays null).
+    template <class Valores>
+    void ValoresPorNome(Firebird::ThrowStatusWrapper& status, Firebird::IMaster* mestre, const std::string& sql,
+                        const Valores& valores)
+    {
+        const std::regex nome(":([A-Za-z_][A-Za-z_0-9]*)");
+        unsigned i = 0;
+        for (auto m = std::sregex_iterator(sql.begin(), sql.end(), nome); m != std::sregex_iterator(); ++m, ++i) {
+            bool achou = false;
+            for (const auto& [n, valor] : valores) {
+                if (n != (*m)[1].str())
+                    continue;
+                achou = true;
+                unsigned char* p = msgEntrada.data() + entrada->getOffset(&status, i);
+                if ((entrada->getType(&status, i) & ~1u) == SQL_TYPE_DATE) {
+                    const auto d = DecodeDate(valor.AsDateTime());
+                    const ISC_DATE data = mestre->getUtilInterface()->encodeDate(unsigned(d.ano), unsigned(d.mes),
+                                                                                 unsigned(d.dia));
+                    std::memcpy(p, &data, sizeof data);
+                } else {
+                    const std::string t = valor.AsString();
+                    const uint16_t n = uint16_t(t.size());
+                    std::memcpy(p, &n, sizeof n);
+                    std::memcpy(p + sizeof n, t.data(), n);
+                }
+            }
+            const int16_t nulo = achou ? 0 : -1;
+            std::memcpy(msgEntrada.data() + entrada->getNullOffset(&status, i), &nulo, sizeof nulo);
         }
     }
     // The rows fetched, at most limite of them.

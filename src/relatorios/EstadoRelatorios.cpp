@@ -57,3 +57,11 @@ namespace relatorios {
 ESTADO_REGISTRAR("relatorios: mapa de vendas por cotas", RelatTotaisMapaDeVendasMarvi);
 
 } // namespace relatorios
+
+#include "relatorios/uRelatVendasPorCondPagto.h"
+
+namespace relatorios {
+
+ESTADO_REGISTRAR("relatorios: vendas por condição de pagamento", RelatVendasPorCondPagto);
+
+} // namespace relatorios

@@ -28,8 +28,13 @@ void Registrar()
 
     r.Acao("mnuVendasCanceladas", [](TForm* dono) { SelecaoDeData_Abrir(dono, rsRelCanceladas); });
     r.Acao("otaisporloja1", [](TForm* dono) { SelecaoDeData_Abrir(dono, rsTotalizadoCaixa); });
-    r.Acao("Resumododiaporoperador1", [](TForm* dono) {
-        core::Form_MostrarModalELiberar(frmSelecionaDataELoja, dono, TModalComo::SobreChamadorSombra);
+    // The menu entry is the day summary's; a caller may name another kind.
+    r.Acao("Resumododiaporoperador1", [](TForm* dono, const std::string& tipo) {
+        core::Form_MostrarModalELiberar<TfrmSelecionaDataELoja>(
+            frmSelecionaDataELoja, dono, TModalComo::SobreChamadorSombra, [&tipo](TfrmSelecionaDataELoja& t) {
+                t.vRelatorioCaixaTipo = tipo.empty() ? kResumoDoDiaTipo : tipo;
+                return true;
+            });
     });
     r.Acao("MensalNormal1", [](TForm* dono) {
         core::Form_MostrarModalELiberar<TfrmSellVendaPeriodoNormal>(frmSellVendaPeriodoNormal, dono,
