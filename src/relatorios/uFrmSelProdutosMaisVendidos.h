@@ -49,6 +49,9 @@ public:
     TQRLabel* QRLblFiltros = nullptr;
 
     TProdutosMaisVendidos Dados;
+    // The ticked codes behind each condition label, as the pickers gave them.
+    std::vector<std::string> m_lojas, m_fornecedores, m_grupos, m_produtos, m_clientes, m_vendedores;
+    std::vector<int> m_artigos, m_marcas;
 
     void FormCreate(TObject* Sender);
     void FormShow(TObject* Sender);
@@ -89,9 +92,6 @@ private:
     void LimparDesde(int pElo);
     std::string RestricaoDoProduto(const std::string& pAlias) const;
 
-    // The ticked codes behind each condition label.
-    std::vector<std::string> m_lojas, m_fornecedores, m_grupos, m_produtos, m_clientes, m_vendedores;
-    std::vector<int> m_artigos, m_marcas;
     TMaisVendidosFiltro m_ultimo;
     // The sums of the store's footer in the product detail.
     double m_somaQt = 0, m_somaEst = 0, m_somaPerc = 0;
