@@ -69,12 +69,12 @@ std::string MaisVendidosEnvolver(const std::string& pBase, const char* pAlias)
     return " select * from( \r\n" + pBase + "\r\n ) " + pAlias + " where (1 = 1) \r\n";
 }
 
-TLabel* MaisVendidosFiltro(TWinControl* pai, const char* titulo, const char* visivel, const char* condicao,
-                           int topo, TLabel*& pCondicao)
+// One filter's row: its select button captioned with the filter's name, the visible label beside it and the
+// hidden condition label.
+TLabel* MaisVendidosFiltro(TWinControl* pai, const char* visivel, const char* condicao, int topo, TLabel*& pCondicao)
 {
-    core::Controle_Rotulo(pai, titulo, 10, topo + 4, 130);
-    TLabel* l = core::Controle_RotuloNomeado(pai, visivel, "", 145, topo + 4, 330);
-    pCondicao = core::Controle_RotuloNomeado(pai, condicao, "", 145, topo + 4, 10);
+    TLabel* l = core::Controle_RotuloNomeado(pai, visivel, "", 160, topo + 4, 345);
+    pCondicao = core::Controle_RotuloNomeado(pai, condicao, "", 160, topo + 4, 10);
     pCondicao->Visible(false);
     return l;
 }
@@ -120,8 +120,9 @@ TFrmSelProdutosMaisVendidos::TFrmSelProdutosMaisVendidos(TComponent* AOwner) : T
     };
     int topo = 40;
     for (const Linha& l : linhas) {
-        *l.lbl = MaisVendidosFiltro(pnlFiltros, l.titulo, l.visivel, l.condicao, topo, *l.cond);
-        *l.btn = core::Controle_BotaoMenu(pnlFiltros, l.botao, "...", 480, topo, 30, 24);
+        *l.lbl = MaisVendidosFiltro(pnlFiltros, l.visivel, l.condicao, topo, *l.cond);
+        *l.btn = core::Controle_BotaoMenu(pnlFiltros, l.botao, l.titulo, 10, topo, 145, 24);
+        (*l.btn)->Flat(false);
         *l.btnApagar = core::Controle_BotaoMenu(pnlFiltros, l.apagar, "X", 515, topo, 30, 24);
         (*l.btnApagar)->Hint("Limpa Filtro");
         topo += 28;
@@ -555,7 +556,7 @@ TQuickRep* TFrmSelProdutosMaisVendidos::CriarLayout(const char* pNome, TDataSet*
 {
     auto* r = new TQuickRep(this);
     r->Name(pNome);
-    r->ReportTitle("Produtos mais vendidos");
+    r->ReportTitle(pLoja ? "Produtos mais vendidos - Sintético" : "Produtos mais vendidos - Analítico");
     r->DataSet(pDados);
     TQRCustomBand* cab = pCabecalho = Relatorio_Banda(r, rbPageHeader, 74);
     auto* titulo = Relatorio_Rotulo(r, cab, 0, 0, "", 540, taLeftJustify, 10, true);
