@@ -9,6 +9,7 @@
 #include "core/bibliotecaDBComandos.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaFormsDialogs.h"
+#include "core/bibliotecaLayout.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaMoldura.h"
 #include "core/bibliotecaNumeros.h"

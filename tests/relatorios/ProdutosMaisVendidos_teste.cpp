@@ -3,8 +3,13 @@
 #include "plataforma/escritorio/LeitorXlsx.h"
 #include "plataforma/escritorio/Planilha.h"
 #include "plataforma/relatorios/LeitorPdf.h"
+#include "plataforma/vcl/ModalTeste.h"
+#include "plataforma/vcl/Teclas.h"
+#include "relatorios/uFrmBuscaGrupos.h"
+#include "relatorios/uFrmBuscaProduto.h"
 #include "relatorios/RelatoriosDeTeste.h"
 #include "relatorios/uFrmSelProdutosMaisVendidos.h"
+#include "core/bibliotecaDB.h"
 #include "shell/uDMMaster.h"
 #include <map>
 #include <memory>
@@ -276,6 +281,66 @@ TEST_F(MaisVendidos, ANewSupplierEmptiesTheLaterLinksOfTheChain)
     EXPECT_TRUE(tela->m_grupos.empty());
     EXPECT_EQ(tela->lblCliente->Caption(), "000012 MARIA");  // stands alone
     EXPECT_EQ(tela->m_clientes.size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+std::vector<std::string> MaisVendidosCodigos(TDataSet& ds, const char* campo)
+{
+    std::vector<std::string> r;
+    for (ds.First(); !ds.Eof(); ds.Next())
+        r.push_back(ds.FieldByName(campo).AsString());
+    return r;
+}
+
+// The pickers after the supplier offer only what the chosen links allow, and hand their ticks back to the chain.
+TEST_F(MaisVendidos, ThePickersOfTheChainOfferOnlyWhatTheEarlierLinksAllow)
+{
+    ModalTeste::Escopo escopo;
+    Escrever({"insert into GRUP01 (GRUPO, TITULO) values ('001', 'CAMISAS')",
+              "insert into GRUP01 (GRUPO, TITULO) values ('002', 'CALÇAS')",
+              "insert into VEND01 (VENDEDOR, NOMEVEND, SITUACAO, LOJAVEND) values ('0001', 'ANA', 'A', '01')",
+              "insert into VEND01 (VENDEDOR, NOMEVEND, SITUACAO, LOJAVEND) values ('0002', 'BRUNO', 'I', '01')"});
+    std::unique_ptr<TFrmSelProdutosMaisVendidos> tela(NovoForm<TFrmSelProdutosMaisVendidos>(nullptr));
+    tela->FormShow(tela.get());
+    tela->m_fornecedores = {"000002"};
+    tela->LblFornecedor->Caption("000002  BETA");
+    std::vector<std::string> grupos, produtos;
+    ModalTeste::Registrar<TFrmBuscaGrupos>([&](TFrmBuscaGrupos& g) {
+        grupos = MaisVendidosCodigos(g.cdsLista, "CODIGO");
+        g.cdsLista.First();
+        g.rxList->OnDblClick(g.rxList);
+        ModalTeste::Clicar(*g.btnOk);
+    });
+    tela->btn_FiltroProd01GrupoClick(nullptr);
+    EXPECT_EQ(grupos, (std::vector<std::string>{"002"}));
+    EXPECT_EQ(tela->m_grupos, (std::vector<std::string>{"002"}));
+    EXPECT_EQ(tela->LblGrupo->Caption(), "002  CALÇAS");
+    EXPECT_EQ(tela->LblFornecedor->Caption(), "000002  BETA");  // an earlier link stays
+
+    ModalTeste::Registrar<TFrmBuscaProduto>([&](TFrmBuscaProduto& p) {
+        p.edPesquisa->Text("");
+        p.edPesquisa->PressionarTecla(VK_RETURN, {}, '\r');
+        produtos = MaisVendidosCodigos(p.cdsProduto, "CODPROD");
+        ModalTeste::Clicar(*p.btnOk);
+    });
+    tela->btn_FiltroProd01Click(nullptr);
+    EXPECT_EQ(produtos, (std::vector<std::string>{"00002"}));
+
+    // The sellers offered: the active one, and the inactive one only with a sale in the period.
+    TIBCQuery q(shell::DMMaster->IBServer);
+    const auto vendedores = [&] {
+        EXPECT_TRUE(core::Sql_Abrir(q, MaisVendidos_SqlVendedores(tela->Filtro()), true));
+        return MaisVendidosCodigos(q, "VENDEDOR");
+    };
+    EXPECT_EQ(vendedores(), (std::vector<std::string>{"0001"}));
+    Escrever({"update PEDI01 set VENDEDOR = '0002' where PEDIDO = 'P1'"});
+    tela->Data1->Date(f.Data1);
+    tela->Data2->Date(f.Data2);
+    tela->m_lojas = {"01"};
+    EXPECT_EQ(vendedores(), (std::vector<std::string>{"0001", "0002"}));
 }
 
 } // namespace
