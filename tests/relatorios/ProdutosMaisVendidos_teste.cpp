@@ -1,4 +1,5 @@
 #include "relatorios/ProdutosMaisVendidos.h"
+#include "cadastros/uBuscaEmpresa.h"
 #include "core/bibliotecaExcel.h"
 #include "plataforma/escritorio/LeitorXlsx.h"
 #include "plataforma/escritorio/Planilha.h"
@@ -258,10 +259,19 @@ TEST_F(MaisVendidos, OkRefusesWithoutStoresReportKindOrSaleKind)
     EXPECT_FALSE(tela->Validar());
     tela->cbPedi01TipoB->Checked(true);
     EXPECT_TRUE(tela->Validar());
+    // Cancelling the store picker leaves no store chosen, and OK refuses again.
+    {
+        ModalTeste::Escopo escopo;
+        ModalTeste::Registrar<cadastros::TFrmBuscaEmpresas>(
+            [](cadastros::TFrmBuscaEmpresas& e) { ModalTeste::Clicar(*e.btnCancelar); });
+        tela->btn_FiltroLojaClick(nullptr);
+    }
+    EXPECT_EQ(tela->LblLoja->Caption(), "");
+    EXPECT_FALSE(tela->Validar());
     const std::vector<std::string> esperado{
         "É necessário informar uma ou mais lojas!",
         "É necessário informar se o relatório é \"Sintético\" e/ou \"Analítico\"!",
-        "É necesdsario selecionar 'Venda' e/ou 'Pré-venda'!"};
+        "É necesdsario selecionar 'Venda' e/ou 'Pré-venda'!", "É necessário informar uma ou mais lojas!"};
     EXPECT_EQ(msgs.Textos(), esperado);
 }
 
