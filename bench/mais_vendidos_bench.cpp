@@ -185,6 +185,10 @@ void Direto(benchmark::State& st, const std::string* arquivo)
         ITransaction* tr = anexo->startTransaction(&status, sizeof kTpbLeitura, kTpbLeitura);
         MaisVendidosComando cLojas(status, mestre, anexo, tr, sqlLojas, pLojas);
         MaisVendidosComando cRelatorio(status, mestre, anexo, tr, sqlRelatorio, pRelatorio);
+        // The layer's connection lives through every run with its page cache warm; this attachment is new, so
+        // one pass outside the timing warms its cache alike.
+        cLojas.cmd->Linhas(status, tr);
+        cRelatorio.cmd->Linhas(status, tr);
         for (auto _ : st) {
             const int nLojas = cLojas.cmd->Linhas(status, tr);
             g_linhasDireta = cRelatorio.cmd->Linhas(status, tr);
