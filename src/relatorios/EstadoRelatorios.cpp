@@ -31,3 +31,11 @@ namespace relatorios {
 ESTADO_REGISTRAR("relatorios: vendas canceladas", RelatVendasCanceladas);
 
 } // namespace relatorios
+
+#include "relatorios/uRelatTotalDeVendasPorArea.h"
+
+namespace relatorios {
+
+ESTADO_REGISTRAR("relatorios: total por area", RelatTotalDeVendasPorArea);
+
+} // namespace relatorios
