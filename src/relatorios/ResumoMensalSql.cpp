@@ -76,8 +76,12 @@ TResumoNormalSql ResumoNormal_Comandos(const TResumoMensalFiltro& pFiltro)
     const std::string pedidos = ResumoSqlPeriodo(c) + tipo + nf;
 
     // The document columns come from sales and returns of the period under the store choice only.
+    Filtro_Dia("DATA1", pFiltro.Data1, s.ParametrosColunas);
+    Filtro_Dia("DATA2", pFiltro.Data2, s.ParametrosColunas);
+    s.ParametrosCustoDevolucao = s.ParametrosColunas;
+    const std::string lojasColunas = Filtro_E("p.LOJA", "LOJA", pFiltro.Lojas, s.ParametrosColunas);
     s.Colunas = std::string("select r.TIPODOC, td.DESCRICAO\r\nfrom PEDI01 p\r\n") + kResumoSqlParcelas +
-                "where (p.TIPO in ('1', '5')) and (p.DATA between :DATA1 and :DATA2)" + c.Lojas + "\r\n"
+                "where (p.TIPO in ('1', '5')) and (p.DATA between :DATA1 and :DATA2)" + lojasColunas + "\r\n"
                 "group by r.TIPODOC, td.DESCRICAO\r\n"
                 "order by r.TIPODOC, td.DESCRICAO";
     s.Vendas = std::string("select p.DATA, r.TIPODOC, td.DESCRICAO, sum(r.VL_DEVI) as TOTAL\r\nfrom PEDI01 p\r\n") +
@@ -113,12 +117,11 @@ TResumoNormalSql ResumoNormal_Comandos(const TResumoMensalFiltro& pFiltro)
                  "group by p.DATA\r\n"
                  "order by p.DATA";
     // The returned goods' cost takes the store choice on the item's own store.
-    core::TSqlParametros semUso;
     s.CustoDevolucao = "select m.DTA_PED as DATA, sum(coalesce(m.PCUSTO, 0) * coalesce(m.QTDADE, 0)) as VLCUSTO\r\n"
                        "from MOVI01 m\r\n"
                        "inner join PEDI01 p on (p.PEDIDO = m.PEDIDO) and (p.LOJA = m.LOJA)\r\n"
                        "where (m.TIPO = '5') and (m.DTA_PED between :DATA1 and :DATA2)" +
-                       Filtro_E("m.LOJA", "LOJA", pFiltro.Lojas, semUso) + nf +
+                       Filtro_E("m.LOJA", "LOJA", pFiltro.Lojas, s.ParametrosCustoDevolucao) + nf +
                        " and (p.TIPO in ('1', '5'))\r\n"
                        "group by m.DTA_PED\r\n"
                        "order by m.DTA_PED";

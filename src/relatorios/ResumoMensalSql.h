@@ -40,7 +40,8 @@ std::string SqlDevolucoesSemParcelas(const TResumoMensalFiltro& pFiltro, const T
 // The statements of the normal summary's steps.
 struct TResumoNormalSql {
     std::string Colunas, Vendas, Devolucoes, Custos, Itens, QtVendas, CustoDevolucao;
-    core::TSqlParametros Parametros;  // one set for every statement
+    core::TSqlParametros Parametros;  // of the sales, returns, costs and counts
+    core::TSqlParametros ParametrosColunas, ParametrosCustoDevolucao;  // period and stores only
 };
 TResumoNormalSql ResumoNormal_Comandos(const TResumoMensalFiltro& pFiltro);
 

@@ -141,7 +141,7 @@ bool TResumoNormal::Gerar(TIBCConnection& pConexao, const TResumoMensalFiltro& p
     Passo("Nome de colunas");
     for (int i = 0; i < 10; ++i)
         Doc_Codigo[i] = Doc_Nome[i] = "";
-    if (core::Sql_Abrir(*q, sql.Colunas, sql.Parametros, true)) {
+    if (core::Sql_Abrir(*q, sql.Colunas, sql.ParametrosColunas, true)) {
         int i = 0;
         for (q->First(); !q->Eof() && i < 9; q->Next(), ++i) {
             Doc_Codigo[i] = q->FieldByName("TIPODOC").AsString();
@@ -169,9 +169,10 @@ bool TResumoNormal::Gerar(TIBCConnection& pConexao, const TResumoMensalFiltro& p
 
     // Each later step adds what its query found; one that failed adds nothing.
     const auto porDia = [&](const std::string& pNome, const std::string& pSql,
-                            const std::function<void(TIBCQuery&)>& pLinha) {
+                            const std::function<void(TIBCQuery&)>& pLinha,
+                            const core::TSqlParametros* pParametros = nullptr) {
         Passo(pNome);
-        if (!core::Sql_Abrir(*q, pSql, sql.Parametros, true))
+        if (!core::Sql_Abrir(*q, pSql, pParametros ? *pParametros : sql.Parametros, true))
             return;
         for (q->First(); !q->Eof(); q->Next()) {
             Passo(pNome + " " + core::Data_Texto(q->FieldByName("DATA").AsDateTime()));
@@ -208,7 +209,7 @@ bool TResumoNormal::Gerar(TIBCConnection& pConexao, const TResumoMensalFiltro& p
             cdsCustoDevolucao.FieldByName("Data").AsDateTime(l.FieldByName("DATA").AsDateTime());
             cdsCustoDevolucao.FieldByName("VlCusto").AsCurrency(l.FieldByName("VLCUSTO").AsCurrency());
             cdsCustoDevolucao.Post();
-        });
+        }, &sql.ParametrosCustoDevolucao);
     cdsResumo.First();
     cdsCustoDevolucao.First();
 
