@@ -236,7 +236,7 @@ void TResumoNormal::MontarQuickRep1()
     TDataSet* ds = &cdsResumo;
     QuickRep1 = new TQuickRep(this);
     QuickRep1->Name("QuickRep1");
-    QuickRep1->ReportTitle("Resumo mensal - Normal");
+    QuickRep1->ReportTitle("Resumo de vendas");
     QuickRep1->DataSet(ds);
     QuickRep1->Page().Orientation = poLandscape;
 

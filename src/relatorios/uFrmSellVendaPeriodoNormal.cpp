@@ -448,7 +448,8 @@ bool TfrmSellVendaPeriodoNormal::ValidarPeriodoDoMes()
 
 void TfrmSellVendaPeriodoNormal::btnOKClick(TObject*)
 {
-    if (!PeriodoValido())
+    // Checked before the panel is disabled, so that the refused date can take the focus.
+    if (!PeriodoValido() || !ValidarPeriodoDoMes())
         return;
     bool emitiu = false;
     {
@@ -469,8 +470,6 @@ void TfrmSellVendaPeriodoNormal::btnOKClick(TObject*)
         btnOK->Enabled(false);
         btnCancelar->Enabled(false);
         pnlFiltro->Enabled(false);
-        if (!ValidarPeriodoDoMes())
-            return;
         core::Form_CriarSeNil(RelatTotalDeVendasPorArea, 3);
         ResumoNormalDados->cdsCustoDevolucao.Open();
         ResumoNormalDados->cdsCustoDevolucao.EmptyDataSet();
