@@ -15,9 +15,9 @@ namespace relatorios {
 namespace {
 
 constexpr int kResumoNormalFonte = 6;
-constexpr int kResumoNormalX0 = 44;     // the first amount column, after the date
-constexpr int kResumoNormalPasso = 52;  // width of each amount column
-constexpr int kResumoNormalLargura = 50;
+constexpr int kResumoNormalX0 = 40;     // the first amount column, after the date
+constexpr int kResumoNormalPasso = 56;  // from one amount column to the next
+constexpr int kResumoNormalLargura = 55;
 
 std::string ResumoNormalDoc(int i)  // "01" .. "10"
 {
@@ -252,7 +252,7 @@ void TResumoNormal::MontarQuickRep1()
     const char* finais[] = {"Devol", "Total", "Custo", "Líquido", "Mrg. Lucro", "Lucro Bruto", "Qt. Vend",
                             "Qt. Itens"};
     TQRBand* colunas = Relatorio_Banda(QuickRep1, rbColumnHeader, 16);
-    Relatorio_Rotulo(this, colunas, 0, 2, "Data", 42, taLeftJustify, kResumoNormalFonte, true);
+    Relatorio_Rotulo(this, colunas, 0, 2, "Data", 38, taLeftJustify, kResumoNormalFonte, true);
     for (int i = 0; i < 10; ++i)
         QRLbl_Doc[i] =
             Relatorio_Rotulo(this, colunas, ResumoNormalX(i), 2, "", kResumoNormalLargura, taRightJustify,
@@ -263,16 +263,24 @@ void TResumoNormal::MontarQuickRep1()
 
     TQRGroup* grupo = Relatorio_Grupo(QuickRep1, "Data", 1);
     TQRBand* detalhe = Relatorio_Banda(QuickRep1, rbDetail, 14);
-    Relatorio_Campo(this, detalhe, ds, 0, 42, "Data", kResumoNormalFonte)->OnPrint = [ds](TObject*, std::string& v) {
+    Relatorio_Campo(this, detalhe, ds, 0, 38, "Data", kResumoNormalFonte)->OnPrint = [ds](TObject*, std::string& v) {
         if (ds->Active() && !ds->IsEmpty()) {
             const std::string d = core::Data_Texto(ds->FieldByName("Data").AsDateTime());
             v = d.substr(0, 6) + d.substr(8, 2);
         }
     };
-    std::vector<TQRCustomLabel*> docs;
-    for (int i = 0; i < 10; ++i)
-        docs.push_back(Relatorio_CampoValor(this, detalhe, ds, ResumoNormalX(i), kResumoNormalLargura,
-                                            ("Doc_" + ResumoNormalDoc(i)).c_str(), kResumoNormalFonte));
+    // A document column without a name prints nothing.
+    for (int i = 0; i < 10; ++i) {
+        TQRDBText* t = Relatorio_CampoValor(this, detalhe, ds, ResumoNormalX(i), kResumoNormalLargura,
+                                            ("Doc_" + ResumoNormalDoc(i)).c_str(), kResumoNormalFonte);
+        const auto valor = t->OnPrint;
+        t->OnPrint = [this, i, valor](TObject* o, std::string& v) {
+            if (Doc_Nome[i].empty())
+                v.clear();
+            else
+                valor(o, v);
+        };
+    }
     const char* valores[] = {"Devolucao", "Total", "Custo", "Liquido"};
     for (int i = 0; i < 4; ++i)
         Relatorio_CampoValor(this, detalhe, ds, ResumoNormalX(10 + i), kResumoNormalLargura, valores[i],
@@ -323,9 +331,9 @@ void TResumoNormal::MontarQuickRep1()
     const auto imprimirAcumulado = [this](TQRCustomBand*, bool& imprimir) { imprimir = vAcumulado; };
     grupo->BeforePrint = imprimirAcumulado;
     rodape->BeforePrint = imprimirAcumulado;
-    Relatorio_Rotulo(this, rodape, 0, 1, "Acumulado", 42, taLeftJustify, kResumoNormalFonte, true);
+    Relatorio_Rotulo(this, rodape, 0, 1, "Acumulado", 38, taLeftJustify, kResumoNormalFonte, true);
     TQRBand* resumo = Relatorio_Banda(QuickRep1, rbSummary, 18);
-    Relatorio_Rotulo(this, resumo, 0, 3, "TOTAL", 42, taLeftJustify, kResumoNormalFonte, true);
+    Relatorio_Rotulo(this, resumo, 0, 3, "TOTAL", 38, taLeftJustify, kResumoNormalFonte, true);
 
     // The footer's running values and the summary's sums, column by column; a document column without a name
     // prints nothing.

@@ -266,6 +266,8 @@ TEST_F(ResumoMensal, TheLayoutsPrintTheirTitlesAndTotals)
     for (const char* trecho : {"Resumo de vendas", "Totais:", "180,00", "12/03/2026"})
         EXPECT_NE(c.find(trecho), std::string::npos) << trecho << "\n" << c;
 
+    EXPECT_EQ(n.find("0,00\n0,00\n0,00\n0,00\n0,00\n0,00"), std::string::npos)
+        << "the columns without a document print nothing\n" << n;
     // Without "Acumulado" the running line is gone.
     resumo->vAcumulado = false;
     resumo->QuickRep1->ExportToPDF(normal);
