@@ -83,9 +83,9 @@ TfrmSellVendaPeriodoNormal::TfrmSellVendaPeriodoNormal(TComponent* AOwner) : TFo
     Caption("Resumo por periodo - Normal");
     Position(poScreenCenter);
     ClientWidth(640);
-    ClientHeight(330);
+    ClientHeight(298);
 
-    pnlFiltro = core::Controle_Nomeado<TPanel>(this, "pnlFiltro", 0, 0, 330, 290);
+    pnlFiltro = core::Controle_Nomeado<TPanel>(this, "pnlFiltro", 0, 0, 330, 258);
     pnlFiltro->Caption("");
     imgBarra = core::Controle_NaTela<TImage>(pnlFiltro, 0, 0, 330, 4);
     lblPeriodo = core::Controle_Rotulo(pnlFiltro, "Período de", 10, 10, 120);
@@ -93,32 +93,30 @@ TfrmSellVendaPeriodoNormal::TfrmSellVendaPeriodoNormal(TComponent* AOwner) : TFo
     lblAte = core::Controle_Rotulo(pnlFiltro, "até", 116, 33, 24);
     Data2 = core::Controle_Caixa<TDateEdit>(pnlFiltro, "Data2", 144, 30, 100, 24);
 
-    pnlFiltroLoja_Novo = core::Controle_Nomeado<TPanel>(pnlFiltro, "pnlFiltroLoja_Novo", 4, 58, 322, 30);
-    pnlFiltroLoja_Novo->Caption("");
-    lblLojaTitulo = core::Controle_Rotulo(pnlFiltroLoja_Novo, "LOJA", 6, 6, 40);
-    LblLoja = core::Controle_RotuloNomeado(pnlFiltroLoja_Novo, "LblLoja", "", 48, 6, 170);
-    btn_FiltroLoja = core::Controle_Botao(pnlFiltroLoja_Novo, "btn_FiltroLoja", "", 224, 1, 44);
-    btn_FiltroLoja->Hint("Selecionar vários Grupos");
-    btn_FiltroLojaApagar = core::Controle_Botao(pnlFiltroLoja_Novo, "btn_FiltroLojaApagar", "", 272, 1, 44);
-    btn_FiltroLojaApagar->Hint("Limpa Filtro");
-
-    pnlFiltroClie01 = core::Controle_Nomeado<TPanel>(pnlFiltro, "pnlFiltroClie01", 4, 90, 322, 30);
-    pnlFiltroClie01->Caption("");
-    lblClienteTitulo = core::Controle_Rotulo(pnlFiltroClie01, "Cliente:", 6, 6, 48);
-    lblCliente = core::Controle_RotuloNomeado(pnlFiltroClie01, "lblCliente", "", 56, 6, 162);
-    btn_FiltroLojaCliente = core::Controle_Botao(pnlFiltroClie01, "btn_FiltroLojaCliente", "", 224, 1, 44);
-    btn_FiltroLojaCliente->Hint("Selecionar vários fornecedores");
-    btn_FiltroLojaClienteApagar = core::Controle_Botao(pnlFiltroClie01, "btn_FiltroLojaClienteApagar", "", 272, 1, 44);
-    btn_FiltroLojaClienteApagar->Hint("Limpa Filtro");
-
-    pnlVendedor = core::Controle_Nomeado<TPanel>(pnlFiltro, "pnlVendedor", 4, 122, 322, 30);
-    pnlVendedor->Caption("");
-    lblVendedorTitulo = core::Controle_Rotulo(pnlVendedor, "Vendedores", 6, 6, 64);
-    lblVendedor = core::Controle_RotuloNomeado(pnlVendedor, "lblVendedor", "Todos", 72, 6, 146);
-    btn_FiltroVend01 = core::Controle_Botao(pnlVendedor, "btn_FiltroVend01", "", 224, 1, 44);
-    btn_FiltroVend01->Hint("Selecionar vários Vendedores");
-    btn_FiltroVend01Apagar = core::Controle_Botao(pnlVendedor, "btn_FiltroVend01Apagar", "", 272, 1, 44);
-    btn_FiltroVend01Apagar->Hint("Limpa Filtro\r\ne Seleciona Todos");
+    // A filter's strip: its title, what is chosen, the select and clear buttons with their hints. The customer
+    // and seller strips share a place: no kind shows both.
+    const auto faixa = [this](const char* nome, int y, const char* titulo, int larguraTitulo, const char* rotulo,
+                              const char* texto, const char* botao, const char* dica, const char* apagar,
+                              const char* dicaApagar, TPanel*& painel, TLabel*& lblTitulo, TLabel*& lbl,
+                              TBitBtn*& btn, TBitBtn*& btnApagar) {
+        painel = core::Controle_Nomeado<TPanel>(pnlFiltro, nome, 4, y, 322, 30);
+        painel->Caption("");
+        lblTitulo = core::Controle_Rotulo(painel, titulo, 6, 6, larguraTitulo);
+        lbl = core::Controle_RotuloNomeado(painel, rotulo, texto, larguraTitulo + 8, 6, 216 - larguraTitulo);
+        btn = core::Controle_Botao(painel, botao, "", 224, 1, 44);
+        btn->Hint(dica);
+        btnApagar = core::Controle_Botao(painel, apagar, "", 272, 1, 44);
+        btnApagar->Hint(dicaApagar);
+    };
+    faixa("pnlFiltroLoja_Novo", 58, "LOJA", 40, "LblLoja", "", "btn_FiltroLoja", "Selecionar vários Grupos",
+          "btn_FiltroLojaApagar", "Limpa Filtro", pnlFiltroLoja_Novo, lblLojaTitulo, LblLoja, btn_FiltroLoja,
+          btn_FiltroLojaApagar);
+    faixa("pnlFiltroClie01", 90, "Cliente:", 48, "lblCliente", "", "btn_FiltroLojaCliente",
+          "Selecionar vários fornecedores", "btn_FiltroLojaClienteApagar", "Limpa Filtro", pnlFiltroClie01,
+          lblClienteTitulo, lblCliente, btn_FiltroLojaCliente, btn_FiltroLojaClienteApagar);
+    faixa("pnlVendedor", 90, "Vendedores", 64, "lblVendedor", "Todos", "btn_FiltroVend01",
+          "Selecionar vários Vendedores", "btn_FiltroVend01Apagar", "Limpa Filtro\r\ne Seleciona Todos",
+          pnlVendedor, lblVendedorTitulo, lblVendedor, btn_FiltroVend01, btn_FiltroVend01Apagar);
 
     // The hidden labels that keep the filters' texts.
     lbllojas = core::Controle_RotuloNomeado(pnlFiltro, "lbllojas", "", 0, 0, 1);
@@ -137,29 +135,29 @@ TfrmSellVendaPeriodoNormal::TfrmSellVendaPeriodoNormal(TComponent* AOwner) : TFo
         c->Caption(legenda);
         return c;
     };
-    cbTotalPorArea = caixa(pnlFiltro, "cbTotalPorArea", "Acrescentar total por area", 10, 156, 200);
-    cbAcumulado = caixa(pnlFiltro, "cbAcumulado", "Acumulado", 210, 156, 110);
-    cbsExcelKewar = caixa(pnlFiltro, "cbsExcelKewar", "Excel resumido", 10, 178, 150);
-    cbResumido = caixa(pnlFiltro, "cbResumido", "Resumido", 160, 178, 80);
-    cbsExcel = caixa(pnlFiltro, "cbsExcel", "Exportar p/ Excel ", 240, 178, 86);
-    cbAgruparPorVendedor = caixa(pnlFiltro, "cbAgruparPorVendedor", "Agrupar por Vendedor", 10, 200, 200);
-    gbPedi01Tipo = core::Controle_Nomeado<TGroupBox>(pnlFiltro, "gbPedi01Tipo", 10, 222, 150, 60);
+    cbTotalPorArea = caixa(pnlFiltro, "cbTotalPorArea", "Acrescentar total por area", 10, 124, 200);
+    cbAcumulado = caixa(pnlFiltro, "cbAcumulado", "Acumulado", 210, 124, 110);
+    cbsExcelKewar = caixa(pnlFiltro, "cbsExcelKewar", "Excel resumido", 10, 146, 150);
+    cbResumido = caixa(pnlFiltro, "cbResumido", "Resumido", 160, 146, 80);
+    cbsExcel = caixa(pnlFiltro, "cbsExcel", "Exportar p/ Excel ", 240, 146, 86);
+    cbAgruparPorVendedor = caixa(pnlFiltro, "cbAgruparPorVendedor", "Agrupar por Vendedor", 10, 168, 200);
+    gbPedi01Tipo = core::Controle_Nomeado<TGroupBox>(pnlFiltro, "gbPedi01Tipo", 10, 190, 150, 60);
     gbPedi01Tipo->Caption("");
     cbPedi01Tipo1 = caixa(gbPedi01Tipo, "cbPedi01Tipo1", "Venda", 8, 14, 130);
     cbPedi01TipoB = caixa(gbPedi01Tipo, "cbPedi01TipoB", "Pré-venda", 8, 36, 130);
-    gbPedi01NF = core::Controle_Nomeado<TGroupBox>(pnlFiltro, "gbPedi01NF", 170, 222, 150, 60);
+    gbPedi01NF = core::Controle_Nomeado<TGroupBox>(pnlFiltro, "gbPedi01NF", 170, 190, 150, 60);
     gbPedi01NF->Caption("");
     cbPedi01NF_Sim = caixa(gbPedi01NF, "cbPedi01NF_Sim", "Pedido", 8, 14, 130);
     cbPedi01NF_Nao = caixa(gbPedi01NF, "cbPedi01NF_Nao", "Orçamento", 8, 36, 130);
-    gbConsignadoStatus = core::Controle_Nomeado<TGroupBox>(pnlFiltro, "gbConsignadoStatus", 170, 200, 150, 60);
+    gbConsignadoStatus = core::Controle_Nomeado<TGroupBox>(pnlFiltro, "gbConsignadoStatus", 170, 190, 150, 60);
     gbConsignadoStatus->Caption("Status");
     cbConsStatusDevolvido = caixa(gbConsignadoStatus, "cbConsStatusDevolvido", "Devolvido", 8, 14, 130);
     cbConsStatusPendente = caixa(gbConsignadoStatus, "cbConsStatusPendente", "Pendente", 8, 36, 130);
 
-    FrameArea1 = core::Controle_NaTela<TFrameArea>(this, 334, 4, 150, 286);
-    FrameTipoDocumento1 = core::Controle_NaTela<cadastros::TFrameTipoDocumento>(this, 488, 4, 150, 286);
+    FrameArea1 = core::Controle_NaTela<TFrameArea>(this, 334, 4, 150, 254);
+    FrameTipoDocumento1 = core::Controle_NaTela<cadastros::TFrameTipoDocumento>(this, 488, 4, 150, 254);
 
-    pnlBotoes = core::Controle_Nomeado<TPanel>(this, "pnlBotoes", 0, 290, 640, 40);
+    pnlBotoes = core::Controle_Nomeado<TPanel>(this, "pnlBotoes", 0, 258, 640, 40);
     pnlBotoes->Caption("");
     pnlBotoes->Align(alBottom);
     btnOK = core::Controle_Botao(pnlBotoes, "btnOK", "&OK", 430, 6, 96);
@@ -208,7 +206,7 @@ void TfrmSellVendaPeriodoNormal::Abrir(TForm* pChamadoPeloForm, TRelResumoMensal
 void TfrmSellVendaPeriodoNormal::FormCreate(TObject*)
 {
     vWidth_Max = Screen->Width() - 25;
-    vHeight_Max = 330;
+    vHeight_Max = 298;
     vWidth_Min = pnlFiltro->Width() + 8;
     vHeight_Min = pnlFiltro->Height() + pnlBotoes->Height() + 27;
     cbPedi01Tipo1->Checked(true);
