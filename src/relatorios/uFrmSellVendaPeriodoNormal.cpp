@@ -119,16 +119,18 @@ TfrmSellVendaPeriodoNormal::TfrmSellVendaPeriodoNormal(TComponent* AOwner) : TFo
           pnlVendedor, lblVendedorTitulo, lblVendedor, btn_FiltroVend01, btn_FiltroVend01Apagar);
 
     // The hidden labels that keep the filters' texts.
-    lbllojas = core::Controle_RotuloNomeado(pnlFiltro, "lbllojas", "", 0, 0, 1);
-    LblLojaCodList = core::Controle_RotuloNomeado(pnlFiltro, "LblLojaCodList", "", 0, 0, 1);
-    LblLojaDetalhe = core::Controle_RotuloNomeado(pnlFiltro, "LblLojaDetalhe", "", 0, 0, 1);
-    lblestoque = core::Controle_RotuloNomeado(pnlFiltro, "lblestoque", "", 0, 0, 1);
-    lblClientes = core::Controle_RotuloNomeado(pnlFiltro, "lblClientes", "", 0, 0, 1);
-    lblVendedores = core::Controle_RotuloNomeado(pnlFiltro, "lblVendedores", "", 0, 0, 1);
-    lblVendedorDetalhe = core::Controle_RotuloNomeado(pnlFiltro, "lblVendedorDetalhe", "", 0, 0, 1);
-    for (TLabel* l : {lbllojas, LblLojaCodList, LblLojaDetalhe, lblestoque, lblClientes, lblVendedores,
-                      lblVendedorDetalhe})
+    const auto oculto = [this](const char* nome) {
+        TLabel* l = core::Controle_RotuloNomeado(pnlFiltro, nome, "", 0, 0, 1);
         l->Visible(false);
+        return l;
+    };
+    lbllojas = oculto("lbllojas");
+    LblLojaCodList = oculto("LblLojaCodList");
+    LblLojaDetalhe = oculto("LblLojaDetalhe");
+    lblestoque = oculto("lblestoque");
+    lblClientes = oculto("lblClientes");
+    lblVendedores = oculto("lblVendedores");
+    lblVendedorDetalhe = oculto("lblVendedorDetalhe");
 
     const auto caixa = [](TWinControl* pai, const char* nome, const char* legenda, int x, int y, int w) {
         auto* c = core::Controle_Nomeado<TCheckBox>(pai, nome, x, y, w, 20);
