@@ -65,3 +65,11 @@ namespace relatorios {
 ESTADO_REGISTRAR("relatorios: vendas por condição de pagamento", RelatVendasPorCondPagto);
 
 } // namespace relatorios
+
+#include "relatorios/uRelatTotalDeVendasPorArea.h"
+
+namespace relatorios {
+
+ESTADO_REGISTRAR("relatorios: total por area", RelatTotalDeVendasPorArea);
+
+} // namespace relatorios

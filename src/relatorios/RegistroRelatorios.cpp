@@ -40,7 +40,7 @@ void Registrar()
         core::Form_MostrarModalELiberar<TfrmSellVendaPeriodoNormal>(frmSellVendaPeriodoNormal, dono,
                                                                     TModalComo::Proprio,
                                                                     [](TfrmSellVendaPeriodoNormal& t) {
-                                                                        t.vNomeRelatorio = false;
+                                                                        t.vNomeRelatorio = rmNormal;
                                                                         return true;
                                                                     });
     });

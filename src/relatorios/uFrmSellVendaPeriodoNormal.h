@@ -1,17 +1,114 @@
-// uFrmSellVendaPeriodoNormal.h - the period summary "Resumo por periodo - Normal";
-// its content comes with the reports work.
+// uFrmSellVendaPeriodoNormal.h - the monthly summary screen: a period and a few filters, and one of the monthly
+// summaries by the kind it is opened with (the caption, the filters shown and what OK does). The normal summary
+// and its totals by area are built here; the other kinds' operations answer that they produced nothing.
 #pragma once
+#include "cadastros/uFrameTipoDocumento.h"
+#include "plataforma/vcl/Buttons.h"
+#include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Forms.h"
+#include "plataforma/vcl/Mask.h"
+#include "plataforma/vcl/StdCtrls.h"
+#include "plataforma/sistema/DataHora.h"
+#include "relatorios/ResumoMensalSql.h"
+#include "relatorios/uFrameArea.h"
+#include <string>
+#include <vector>
 
 namespace relatorios {
+
+class TResumoNormal;
+
+enum TRelResumoMensal { rmNormal, rmPorVendedor, rmConsignado, rmFaltaDeBoleto, rmAnaliseDeContas, rmPDV,
+                        rmTicketMedioPorDocumento, Rel_NDA };
+
+inline constexpr const char* kResumoMensalSemInformacao = "Não existe informações para esse filtro!";
+
+// The window caption of a kind ("" for Rel_NDA).
+std::string ResumoMensal_Caption(TRelResumoMensal pKind);
+// The month before the business date's: its first and last day.
+void ResumoMensal_PeriodoPadrao(TDateTime pHoje, TDateTime& pData1, TDateTime& pData2);
+// The month rule of the per-seller kind for a user with the right: each date within the business date's month.
+// 0 when both are, else 1 (start) or 2 (end) with the message in pMensagem.
+int ResumoMensal_ForaDoMes(TDateTime pHoje, TDateTime pData1, TDateTime pData2, std::string& pMensagem);
+// The store of the layouts' company block: the first two characters of the store display as a two-digit
+// number ("00" when they are none), the station's store when the display is blank.
+std::string ResumoMensal_LojaDoCabecalho(const std::string& pLblLoja, const std::string& pLojaEstacao);
 
 class TfrmSellVendaPeriodoNormal : public TForm {
 public:
     explicit TfrmSellVendaPeriodoNormal(TComponent* AOwner);
     ~TfrmSellVendaPeriodoNormal() override;
 
-    // Set by the caller (the main menu leaves it off).
-    bool vNomeRelatorio = false;
+    // Creates the screen into its global, sets the kind, shows it over the calling form with the shade and
+    // destroys it.
+    static void Abrir(TForm* pChamadoPeloForm, TRelResumoMensal pNomeRelatorio);
+
+    TRelResumoMensal vNomeRelatorio = rmNormal;  // set before the screen is shown
+    int vWidth_Max = 0, vHeight_Max = 0, vWidth_Min = 0, vHeight_Min = 0;
+    bool vRmPDV_Bolinto = false;
+
+    TPanel *pnlFiltro, *pnlBotoes, *pnlFiltroLoja_Novo, *pnlFiltroClie01, *pnlVendedor;
+    TImage* imgBarra;
+    TLabel *lblPeriodo, *lblAte;
+    TDateEdit *Data1, *Data2;
+    // The filters' labels: lbllojas, LblLojaCodList, LblLojaDetalhe, lblestoque, lblClientes, lblVendedores and
+    // lblVendedorDetalhe are hidden and only shown text; the choices themselves are the code lists below.
+    TLabel *lblLojaTitulo, *LblLoja, *lbllojas, *LblLojaCodList, *LblLojaDetalhe, *lblestoque;
+    TLabel *lblClienteTitulo, *lblCliente, *lblClientes;
+    TLabel *lblVendedorTitulo, *lblVendedor, *lblVendedores, *lblVendedorDetalhe;
+    TBitBtn *btn_FiltroLoja, *btn_FiltroLojaApagar, *btn_FiltroLojaCliente, *btn_FiltroLojaClienteApagar,
+        *btn_FiltroVend01, *btn_FiltroVend01Apagar;
+    TFrameArea* FrameArea1;
+    cadastros::TFrameTipoDocumento* FrameTipoDocumento1;
+    TCheckBox *cbTotalPorArea, *cbAcumulado, *cbsExcelKewar, *cbResumido, *cbsExcel, *cbAgruparPorVendedor;
+    TGroupBox *gbPedi01Tipo, *gbPedi01NF, *gbConsignadoStatus;
+    TCheckBox *cbPedi01Tipo1, *cbPedi01TipoB, *cbPedi01NF_Sim, *cbPedi01NF_Nao, *cbConsStatusDevolvido,
+        *cbConsStatusPendente;
+    TBitBtn *btnOK, *btnCancelar;
+
+    // The ticked codes behind the labels.
+    std::vector<std::string> vLojas, vClientes, vVendedoresCodigos;
+
+    // The normal summary's tables and layouts (ResumoNormal.h).
+    TResumoNormal* ResumoNormalDados = nullptr;
+
+    void FormCreate(TObject* Sender);
+    void FormShow(TObject* Sender);
+    void btnOKClick(TObject* Sender);
+    void btnCancelarClick(TObject* Sender);
+    void btn_FiltroLojaClick(TObject* Sender);
+    void btn_FiltroLojaApagarClick(TObject* Sender);
+    void btn_FiltroLojaClienteClick(TObject* Sender);
+    void btn_FiltroLojaClienteApagarClick(TObject* Sender);
+    void btn_FiltroVend01Click(TObject* Sender);
+    void btn_FiltroVend01ApagarClick(TObject* Sender);
+
+    // The order kinds and documents the screen's boxes admit on the orders of pAlias (hidden boxes: defaults).
+    std::string FiltroPedi01Tipo(const std::string& pAlias) const;
+    std::string FiltroPedi01NF(const std::string& pAlias) const;
+    // The per-seller kind, for a user with the right, refuses dates outside the business date's month (the
+    // message shown, the focus on the date).
+    bool ValidarPeriodoDoMes();
+    void AjustarTamanhoDaTela();
+    // What the controls say, for the summaries.
+    TResumoMensalFiltro Filtro() const;
+
+    // One operation per kind: true when it produced its report.
+    bool ResumoMensal_Emitir(const TResumoMensalFiltro& pFiltro);
+    bool ResumoNormal(const TResumoMensalFiltro& pFiltro);
+    bool ResumoNormal_Gerar(const TResumoMensalFiltro& pFiltro);
+    bool TotalPorArea_Gerar(const TResumoMensalFiltro& pFiltro);
+    bool ResumoKewar_GerarExcel(const TResumoMensalFiltro& pFiltro);
+    bool ResumoPorVendedor(const TResumoMensalFiltro& pFiltro);
+    bool ResumoPDV_Emitir(const TResumoMensalFiltro& pFiltro);
+    bool ResumoConsignado_Emitir(const TResumoMensalFiltro& pFiltro);
+    bool FaltaDeBoleto_Emitir(const TResumoMensalFiltro& pFiltro);
+    bool AnaliseDeContas_Emitir(const TResumoMensalFiltro& pFiltro);
+    bool TicketMedioPorDocumento_Emitir(const TResumoMensalFiltro& pFiltro);
+
+private:
+    void LimparFiltroLoja();
+    bool PeriodoValido();
 };
 
 extern TfrmSellVendaPeriodoNormal* frmSellVendaPeriodoNormal;

@@ -257,7 +257,10 @@ TEST_F(MenuAcoes, CadaEntradaAbreSuaTelaComOsCamposEDepoisLibera)
         Linha<relatorios::TfrmSellVendaPeriodoNormal>("mensal normal", ITEM(MensalNormal1),
                                                       relatorios::frmSellVendaPeriodoNormal,
                                                       "relatorios::TfrmSellVendaPeriodoNormal",
-                                                      "Resumo por periodo - Normal"),
+                                                      "Resumo mensal - Normal",
+                                                      [](relatorios::TfrmSellVendaPeriodoNormal& f, TfrmPrincipal&) {
+                                                          EXPECT_EQ(f.vNomeRelatorio, relatorios::rmNormal);
+                                                      }),
         Linha<relatorios::TfrmFechaCaixa>("relatório de caixa", ITEM(itemMenuRelatorioDoCaixa),
                                           relatorios::frmFechaCaixa, "relatorios::TfrmFechaCaixa", "Fecha caixa",
                                           [](relatorios::TfrmFechaCaixa&, TfrmPrincipal&) {
