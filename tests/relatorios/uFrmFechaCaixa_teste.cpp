@@ -331,6 +331,8 @@ TEST_F(FechaCaixaTela, AFailingStatementEndsAsAnEmptyPeriod)
 
 TEST_F(FechaCaixaTela, OkPreviewsTheTickedStoresAndStaysOpenForAnotherRun)
 {
+    // The standing preview answer captures this test's locals: it must not outlive the test.
+    ModalTeste::Escopo modais;
     const std::string arquivo = Temporaria() + "/tela.pdf";
     int previas = 0;
     ModalTeste::RegistrarSempre<TQRStandardPreview>([&](TQRStandardPreview& p) {
