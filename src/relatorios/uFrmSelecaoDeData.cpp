@@ -78,7 +78,10 @@ void SelecaoDeData_FecharTotalizado(TRelatVendasCanceladas& pCanceladas, TRelatV
 {
     pTipoDoc.QVendasPorTipoDeDoc.Close();
     pCanceladas.QTotalResumidoCanceladas.Close();
-    pCanceladas.cdsTotalizadoLoja.Close();
+    // Emptied rather than closed: reopening the table would make its fields again without their display formats,
+    // and the next store totals would print bare numbers.
+    if (pCanceladas.cdsTotalizadoLoja.Active())
+        pCanceladas.cdsTotalizadoLoja.EmptyTable();
 }
 
 void SelecaoDeData_AbrirTotalizado(const TSelecaoDeDataEscolha& pEscolha, TRelatVendasCanceladas& pCanceladas,

@@ -46,7 +46,7 @@ bool SelecaoDeData_AbrirCanceladas(const TSelecaoDeDataEscolha& pEscolha, TRelat
 // the sales pages, the cash float when asked (else its total 0), the vouchers and the expenses of the cash balance.
 void SelecaoDeData_AbrirTotalizado(const TSelecaoDeDataEscolha& pEscolha, TRelatVendasCanceladas& pCanceladas,
                                    TRelatVendasPorTipoDeDoc& pTipoDoc, TRelatResumoDiarioDespesas& pDespesas);
-// Every dataset of the monthly totals closed.
+// Every dataset of the monthly totals closed; the store totals emptied.
 void SelecaoDeData_FecharTotalizado(TRelatVendasCanceladas& pCanceladas, TRelatVendasPorTipoDeDoc& pTipoDoc);
 // The reports of the monthly totals' composite, in print order: the store totals (its title and period set), the
 // movement page and the cash balance, and last the cancellation summary when it has rows.
