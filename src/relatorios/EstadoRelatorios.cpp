@@ -31,3 +31,12 @@ namespace relatorios {
 ESTADO_REGISTRAR("relatorios: vendas canceladas", RelatVendasCanceladas);
 
 } // namespace relatorios
+
+#include "relatorios/uRelatVendasPorTipoDeDoc.h"
+#include "relatorios/uRelatVendasPorVendedor.h"
+
+namespace relatorios {
+
+ESTADO_REGISTRAR("relatorios: resumo do dia", RelatVendasPorTipoDeDoc, RelatVendasPorVendedor);
+
+} // namespace relatorios

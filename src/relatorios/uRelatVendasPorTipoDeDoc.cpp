@@ -316,7 +316,11 @@ TRelatVendasPorTipoDeDoc::TRelatVendasPorTipoDeDoc(TComponent* AOwner) : TForm(A
     FormCreate();
 }
 
-TRelatVendasPorTipoDeDoc::~TRelatVendasPorTipoDeDoc() = default;
+TRelatVendasPorTipoDeDoc::~TRelatVendasPorTipoDeDoc()
+{
+    if (RelatVendasPorTipoDeDoc == this)
+        RelatVendasPorTipoDeDoc = nullptr;
+}
 
 void TRelatVendasPorTipoDeDoc::FormCreate()
 {
@@ -626,5 +630,57 @@ void TRelatVendasPorTipoDeDoc::AbrirCondicao(const std::string& pSql, const core
         QRExprCond[i]->Enabled(!rotulos[i].empty());
     }
 }
+
+} // namespace relatorios
+
+// ---------------------------------------------------------------- cash pages
+
+namespace relatorios {
+
+TRelatVendasPorTipoDeDoc* RelatVendasPorTipoDeDoc = nullptr;
+
+std::string RelatVendasPorTipoDeDoc_LinhaSaldo(const std::string&, Currency) { return {}; }
+TSaldoCaixa RelatVendasPorTipoDeDoc_SaldoCaixa(const TSaldoCaixaEntrada&) { return {}; }
+
+bool TRelatVendasPorTipoDeDoc::AbrirQryFundoDeCaixa(TDateTime, TDateTime, const std::vector<int>&,
+                                                    const std::vector<std::string>&, const std::string&)
+{
+    return false;
+}
+bool TRelatVendasPorTipoDeDoc::AbrirQrySangriaSuprimento(TDateTime, TDateTime, const std::vector<int>&,
+                                                         const std::vector<std::string>&, const std::string&)
+{
+    return false;
+}
+bool TRelatVendasPorTipoDeDoc::AbrirQryVales(TDateTime, TDateTime, const std::vector<int>&,
+                                             const std::vector<std::string>&, const std::string&)
+{
+    return false;
+}
+bool TRelatVendasPorTipoDeDoc::AbrirRece01_Recebido(TIBCQuery&, TDateTime, TDateTime, const std::vector<int>&,
+                                                    const std::vector<std::string>&, const std::string&)
+{
+    return false;
+}
+bool TRelatVendasPorTipoDeDoc::AbrirDeposito(TIBCQuery&, TDateTime, TDateTime, const std::vector<int>&,
+                                             const std::vector<std::string>&, const std::string&)
+{
+    return false;
+}
+bool TRelatVendasPorTipoDeDoc::AbrirDevolucaoCliente(TIBCQuery&, TDateTime, TDateTime, const std::vector<int>&,
+                                                     const std::vector<std::string>&, const std::string&)
+{
+    return false;
+}
+TSaldoCaixaEntrada TRelatVendasPorTipoDeDoc::SaldoCaixaEntrada() const { return {}; }
+void TRelatVendasPorTipoDeDoc::QRBand6BeforePrint(TQRCustomBand*, bool&) {}
+void TRelatVendasPorTipoDeDoc::QRSubDetail1BeforePrint(TQRCustomBand*, bool&) {}
+void TRelatVendasPorTipoDeDoc::MontarFundoDeCaixa() {}
+void TRelatVendasPorTipoDeDoc::MontarSangria() {}
+void TRelatVendasPorTipoDeDoc::MontarVales() {}
+void TRelatVendasPorTipoDeDoc::MontarRece01_Recebido() {}
+void TRelatVendasPorTipoDeDoc::MontarDeposito() {}
+void TRelatVendasPorTipoDeDoc::MontarDevolucao() {}
+void TRelatVendasPorTipoDeDoc::MontarSaldo() {}
 
 } // namespace relatorios

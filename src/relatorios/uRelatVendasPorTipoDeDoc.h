@@ -1,8 +1,8 @@
 // uRelatVendasPorTipoDeDoc.h - the report form of a period's sales by payment document: the movement spread over
 // the months of the installments, the card sales by brand, by acquirer with its rates and, for two company
-// profiles, by payment condition. Never shown: the day summary and the period selection fill it through its
-// openers and print its QuickReports in their composite reports. Its cash pages are declared here and filled
-// elsewhere.
+// profiles, by payment condition; and the cash pages: the float, withdrawals and supplies, vouchers, receivables
+// received, deposits, customer returns and the cash balance. Never shown: the day summary and the period selection
+// fill it through its openers and print its QuickReports in their composite reports.
 #pragma once
 #include "core/bibliotecaDB.h"
 #include "plataforma/dados/ibc.h"
@@ -36,6 +36,28 @@ TRelatVendasPorTipoDeDocSql RelatVendasPorTipoDeDoc_Comandos(TDateTime pDataI, T
                                                              const std::string& pOperador,
                                                              const std::vector<std::string>& pFiltroTipo_Doc);
 
+// What the cash balance is computed from: the totals of the openers (and of the daily expenses report) and the
+// switches that decide which of them count.
+struct TSaldoCaixaEntrada {
+    Currency Despesas, Vales, FundoCaixa, FundoCaixaTransp, Suprimento, Sangria, DepositoDnh, DepositoChq;
+    Currency VndDnh, VndCart, VndPos, Vendas, Rece01_Recebido;
+    bool MostrarFundoDeCaixa = true;          // the report's vMostrarFundoDeCaixa
+    bool SomarRece01Pago = false;             // RelFechamentoSomarRece01Pago
+    bool ReservarFundoDiaSeguinte = false;    // ReservarFundoDeCaixaParaDiaSeguinte
+    bool EmpresaDeduzFundo = false;           // the company profile is ZUV or QUV
+};
+// The cash balance and the two columns of lines its summary band prints.
+struct TSaldoCaixa {
+    Currency Dinheiro, DinheiroSemFundo, Outros, TotalEmCaixa;
+    std::string Coluna1, Coluna2;
+};
+TSaldoCaixa RelatVendasPorTipoDeDoc_SaldoCaixa(const TSaldoCaixaEntrada& pEntrada);
+// A line of the cash balance: the text padded with dots to 30 characters (cut when longer), ":" and the amount
+// (",0.00") padded on the left to 10.
+std::string RelatVendasPorTipoDeDoc_LinhaSaldo(const std::string& pTexto, Currency pValor);
+
+class TRelatResumoDiarioDespesas;
+
 class TRelatVendasPorTipoDeDoc : public TForm {
 public:
     explicit TRelatVendasPorTipoDeDoc(TComponent* AOwner);
@@ -59,11 +81,27 @@ public:
     TIBCQuery QVendasPorTipoDeDoc_CartPorCond;
     TClientDataSet CdsVendasPorTipoDeDoc_CartPorCond;
     TIBCQuery QVales;
+    TIBCQuery QFundoDeCaixa, QSangria;
+    TClientDataSet CdsRece01_Recebido, CdsDeposito, CdsPedi01_Tipo5, CdsMovi01_Tipo5;
+
+    // The daily expenses report whose total the cash balance deducts; set by the screen that owns both (none:
+    // no expenses).
+    TRelatResumoDiarioDespesas* vRelatDespesas = nullptr;
 
     TQuickRep* QuickRep1 = nullptr;           // movement
     TQuickRep* qrVendaPorBandeira = nullptr;  // card by brand
     TQuickRep* QuickRep2 = nullptr;           // card by acquirer
     TQuickRep* QuickRep4 = nullptr;           // card by payment condition
+    TQuickRep* QrFundoDeCaixa = nullptr;      // cash float
+    TQuickRep* QrSangria = nullptr;           // withdrawals and supplies
+    TQuickRep* QuickRepVales = nullptr;       // vouchers
+    TQuickRep* QuickRepRece01_Recebido = nullptr;  // receivables received
+    TQuickRep* QuickRep5 = nullptr;           // deposits
+    TQuickRep* QuickRep6 = nullptr;           // customer returns
+    TQuickRep* QuickRepVlLiguido = nullptr;   // cash balance
+    TQRBand* QRBand6 = nullptr;               // the cash balance's summary band
+    TQRLabel* QRLblSaldoColuna1 = nullptr;
+    TQRLabel* QRLblSaldoColuna2 = nullptr;
 
     // The movement page's labels and expressions the openers and the large font touch.
     TQRLabel* QRLabelTituloMovimento = nullptr;
@@ -91,11 +129,43 @@ public:
     // The movement page in its larger print.
     void QuickRep1_FontGrande();
 
+    // The cash pages of the period (days, without their times), of the stores ticked (else the store groups) and
+    // of the operator (empty: every one); each sets its totals (zero first) and answers whether it found rows.
+    // The last three read through the caller's work query pQuery.
+    bool AbrirQryFundoDeCaixa(TDateTime pDataI, TDateTime pDataF, const std::vector<int>& pGrupoLojas,
+                              const std::vector<std::string>& pLojas, const std::string& pOperador);
+    bool AbrirQrySangriaSuprimento(TDateTime pDataI, TDateTime pDataF, const std::vector<int>& pGrupoLojas,
+                                   const std::vector<std::string>& pLojas, const std::string& pOperador);
+    bool AbrirQryVales(TDateTime pDataI, TDateTime pDataF, const std::vector<int>& pGrupoLojas,
+                       const std::vector<std::string>& pLojas, const std::string& pOperador);
+    bool AbrirRece01_Recebido(TIBCQuery& pQuery, TDateTime pDataI, TDateTime pDataF,
+                              const std::vector<int>& pGrupoLojas, const std::vector<std::string>& pLojas,
+                              const std::string& pOperador);
+    bool AbrirDeposito(TIBCQuery& pQuery, TDateTime pDataI, TDateTime pDataF, const std::vector<int>& pGrupoLojas,
+                       const std::vector<std::string>& pLojas, const std::string& pOperador);
+    bool AbrirDevolucaoCliente(TIBCQuery& pQuery, TDateTime pDataI, TDateTime pDataF,
+                               const std::vector<int>& pGrupoLojas, const std::vector<std::string>& pLojas,
+                               const std::string& pOperador);
+
+    // The cash balance's input as the report holds it now (totals, parameters, company profile).
+    TSaldoCaixaEntrada SaldoCaixaEntrada() const;
+    // The cash balance's summary band: fills its two columns.
+    void QRBand6BeforePrint(TQRCustomBand* Sender, bool& PrintBand);
+    // The returned items under a customer return: only its own, only with vMovi01Mostrar.
+    void QRSubDetail1BeforePrint(TQRCustomBand* Sender, bool& PrintBand);
+
 private:
     void MontarMovimento();
     void MontarBandeira();
     void MontarAdquirente();
     void MontarCondicao();
+    void MontarFundoDeCaixa();
+    void MontarSangria();
+    void MontarVales();
+    void MontarRece01_Recebido();
+    void MontarDeposito();
+    void MontarDevolucao();
+    void MontarSaldo();
     // Each page from its statement and values (RelatVendasPorTipoDeDoc_Comandos).
     void AbrirMovimento(const std::string& pSql, const core::TSqlParametros& pParametros);
     void AbrirBandeira(TIBCQuery& pTrabalho, const std::string& pSql, const core::TSqlParametros& pParametros);
@@ -104,5 +174,8 @@ private:
                          const core::TSqlParametros& pParametros);
     void AbrirCondicao(const std::string& pSql, const core::TSqlParametros& pParametros);
 };
+
+// The report the day summary creates and frees (none while it is closed).
+extern TRelatVendasPorTipoDeDoc* RelatVendasPorTipoDeDoc;
 
 } // namespace relatorios
