@@ -97,9 +97,14 @@ void SelecaoDeData_AbrirTotalizado(const TSelecaoDeDataEscolha& pEscolha, TRelat
     if (pEscolha.MostrarCancelamentos)
         pCanceladas.AbrirQTotalResumidoCanceladas(ini, fim, filtro);
     pTipoDoc.AbrirQryResumo_Novo(ini, fim, filtro.GruposLoja, filtro.Lojas, "", {});
+    if (pEscolha.MostrarFundoDeCaixa)
+        pTipoDoc.AbrirQryFundoDeCaixa(ini, fim, filtro.GruposLoja, filtro.Lojas, "");
+    else
+        pTipoDoc.vGetTotalFundoCaixa = Currency();
     pTipoDoc.vMostrarFundoDeCaixa = pEscolha.MostrarFundoDeCaixa;
-    pTipoDoc.vGetTotalFundoCaixa = Currency();
+    pTipoDoc.AbrirQryVales(ini, fim, filtro.GruposLoja, filtro.Lojas, "");
     pDespesas.AbrirQry(ini, fim, filtro.GruposLoja, filtro.Lojas, "");
+    pTipoDoc.vRelatDespesas = &pDespesas;
 }
 
 std::vector<TQuickRep*> SelecaoDeData_Relatorios(const TSelecaoDeDataEscolha& pEscolha,
@@ -109,7 +114,7 @@ std::vector<TQuickRep*> SelecaoDeData_Relatorios(const TSelecaoDeDataEscolha& pE
     pCanceladas.QRLblTitulo->Caption("Resumo mensal [Totais por loja]");
     pCanceladas.QRLblFiltro->Caption("período: " + core::Data_Texto(pEscolha.DataIni) + " à " +
                                      core::Data_Texto(pEscolha.DataFim));
-    std::vector<TQuickRep*> r{pCanceladas.QuickRep3, pTipoDoc.QuickRep1};
+    std::vector<TQuickRep*> r{pCanceladas.QuickRep3, pTipoDoc.QuickRep1, pTipoDoc.QuickRepVlLiguido};
     TIBCQuery& resumo = pCanceladas.QTotalResumidoCanceladas;
     if (resumo.Active() && !resumo.IsEmpty())
         r.push_back(pCanceladas.QuickRep2);
@@ -209,15 +214,17 @@ TfrmSelecaoDeData::~TfrmSelecaoDeData()
 
 void TfrmSelecaoDeData::LiberarRelatorios()
 {
+    // The cancelled-sales list makes and frees its own report form for each run.
+    if (vRelatorio != rsTotalizadoCaixa)
+        return;
+    if (RelatVendasPorTipoDeDoc)
+        RelatVendasPorTipoDeDoc->vRelatDespesas = nullptr;
     delete RelatVendasPorTipoDeDoc;
     RelatVendasPorTipoDeDoc = nullptr;
     delete RelatResumoDiarioDespesas;
     RelatResumoDiarioDespesas = nullptr;
-    // The cancelled-sales list makes and frees its own report form for each run.
-    if (vRelatorio == rsTotalizadoCaixa && RelatVendasCanceladas) {
-        delete RelatVendasCanceladas;
-        RelatVendasCanceladas = nullptr;
-    }
+    delete RelatVendasCanceladas;
+    RelatVendasCanceladas = nullptr;
 }
 
 void TfrmSelecaoDeData::FormShow(TObject*)
@@ -425,14 +432,13 @@ void TfrmSelecaoDeData::RelatorioTotalizado(const TSelecaoDeDataEscolha& pEscolh
     if (!RelatVendasCanceladas || !RelatVendasPorTipoDeDoc || !RelatResumoDiarioDespesas)
         return;
     struct Fechar {
-        TfrmSelecaoDeData* f;
         ~Fechar()
         {
             core::Aguarde_Exibir(false);
-            if (RelatVendasCanceladas && f->RelatVendasPorTipoDeDoc)
-                SelecaoDeData_FecharTotalizado(*RelatVendasCanceladas, *f->RelatVendasPorTipoDeDoc);
+            if (RelatVendasCanceladas && RelatVendasPorTipoDeDoc)
+                SelecaoDeData_FecharTotalizado(*RelatVendasCanceladas, *RelatVendasPorTipoDeDoc);
         }
-    } fechar{this};
+    } fechar;
     core::Aguarde_Exibir(true, "Gerando relatório...");
     SelecaoDeData_AbrirTotalizado(pEscolha, *RelatVendasCanceladas, *RelatVendasPorTipoDeDoc,
                                   *RelatResumoDiarioDespesas);

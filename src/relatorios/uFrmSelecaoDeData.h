@@ -43,7 +43,8 @@ std::string SelecaoDeData_CondicaoGrupos(const std::vector<int>& pGrupos);
 // apply), dated by the cancellation; true with rows.
 bool SelecaoDeData_AbrirCanceladas(const TSelecaoDeDataEscolha& pEscolha, TRelatVendasCanceladas& pCanceladas);
 // The datasets of the monthly totals: the store totals, the cancellation summary when asked (else left closed),
-// the sales pages, the cash float when asked (else its total 0), the vouchers and the expenses of the cash balance.
+// the sales pages, the cash float when asked (else its total 0), the vouchers and the expenses, which the cash
+// balance then deducts.
 void SelecaoDeData_AbrirTotalizado(const TSelecaoDeDataEscolha& pEscolha, TRelatVendasCanceladas& pCanceladas,
                                    TRelatVendasPorTipoDeDoc& pTipoDoc, TRelatResumoDiarioDespesas& pDespesas);
 // Every dataset of the monthly totals closed; the store totals emptied.
@@ -81,8 +82,8 @@ public:
     TBitBtn *btnOK, *btnCancelar;
     TQRCompositeReport* QRCompositeReport1;
 
-    // The report forms of the monthly totals, from the first showing to the closing.
-    TRelatVendasPorTipoDeDoc* RelatVendasPorTipoDeDoc = nullptr;
+    // The expenses report of the monthly totals (with the global report forms of the cancelled sales and of the
+    // sales by payment document), from the first showing to the closing.
     TRelatResumoDiarioDespesas* RelatResumoDiarioDespesas = nullptr;
 
     // The codes behind the labels: what reaches the statements.

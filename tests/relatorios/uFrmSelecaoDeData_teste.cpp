@@ -181,7 +181,7 @@ protected:
 
 TEST_F(SelecaoDeDataTotais, TheCompositeHoldsThreeReportsAndTheCancellationSummaryOnlyWhenAskedAndFound)
 {
-    const std::vector<TQuickRep*> tres{canceladas->QuickRep3, tipoDoc->QuickRep1};
+    const std::vector<TQuickRep*> tres{canceladas->QuickRep3, tipoDoc->QuickRep1, tipoDoc->QuickRepVlLiguido};
     std::vector<TQuickRep*> quatro = tres;
     quatro.push_back(canceladas->QuickRep2);
 
@@ -197,6 +197,17 @@ TEST_F(SelecaoDeDataTotais, TheCompositeHoldsThreeReportsAndTheCancellationSumma
     // The earlier run's summary does not linger into a run that does not ask for it.
     EXPECT_EQ(Relatorios(Fevereiro({}, true)), quatro);
     EXPECT_EQ(Relatorios(Fevereiro()), tres);
+
+    // The cash float only when asked; the cash balance deducts the expenses of this run.
+    TSelecaoDeDataEscolha fundo = Fevereiro();
+    fundo.MostrarFundoDeCaixa = true;
+    Relatorios(fundo);
+    EXPECT_TRUE(tipoDoc->vMostrarFundoDeCaixa);
+    tipoDoc->vGetTotalFundoCaixa = Currency(50);
+    Relatorios(Fevereiro());
+    EXPECT_FALSE(tipoDoc->vMostrarFundoDeCaixa);
+    EXPECT_EQ(tipoDoc->vGetTotalFundoCaixa, Currency());
+    EXPECT_EQ(tipoDoc->vRelatDespesas, despesas.get());
 
     EXPECT_EQ(canceladas->QRLblTitulo->Caption(), "Resumo mensal [Totais por loja]");
     EXPECT_EQ(canceladas->QRLblFiltro->Caption(), "período: 01/02/2026 à 28/02/2026");
@@ -278,7 +289,7 @@ TEST_F(SelecaoDeDataTela, EachReportShowsItsOwnControlsOnThePreviousMonth)
         EXPECT_LT(d.pnlGrupo->Top(), d.pnlLoja->Top());
         EXPECT_LT(d.pnlLoja->Top(), d.cbMostrarFundoDeCaixa->Top());
         EXPECT_NE(RelatVendasCanceladas, nullptr);
-        EXPECT_NE(d.RelatVendasPorTipoDeDoc, nullptr);
+        EXPECT_NE(RelatVendasPorTipoDeDoc, nullptr);
         EXPECT_NE(d.RelatResumoDiarioDespesas, nullptr);
         EXPECT_TRUE(d.btnFiltroLoja->Enabled() && d.btnFiltroGrupo->Enabled());
     });
@@ -430,7 +441,7 @@ TEST_F(SelecaoDeDataTela, OkPreviewsTheMonthlyTotalsCompositeAndClosesItsDataset
         ASSERT_NE(RelatVendasCanceladas, nullptr);
         EXPECT_FALSE(RelatVendasCanceladas->QTotalResumidoCanceladas.Active());
         EXPECT_EQ(RelatVendasCanceladas->cdsTotalizadoLoja.RecordCount(), 0);
-        EXPECT_FALSE(d.RelatVendasPorTipoDeDoc->QVendasPorTipoDeDoc.Active());
+        EXPECT_FALSE(RelatVendasPorTipoDeDoc->QVendasPorTipoDeDoc.Active());
         EXPECT_TRUE(d.btnOK->Enabled());
     });
 }
