@@ -7,6 +7,9 @@
 #include "plataforma/sistema/SysUtils.h"
 #include "relatorios/FiltroRelatorio.h"
 #include "relatorios/LayoutRelatorio.h"
+#include "relatorios/uRelatResumoDiarioDespesas.h"
+#include "relatorios/uRelatVendasCanceladas.h"
+#include "shell/uParametros.h"
 #include "shell/uDMMaster.h"
 #include <memory>
 
@@ -244,8 +247,10 @@ TRelatVendasPorTipoDeDoc::TRelatVendasPorTipoDeDoc(TComponent* AOwner) : TForm(A
                "c.OBS\r\n"
                "from VALES c\r\n"
                "left join VEND01 v on (v.VENDEDOR = c.VENDEDOR)\r\n");
+    QFundoDeCaixa.Name("QFundoDeCaixa");
+    QSangria.Name("QSangria");
     if (shell::DMMaster)
-        for (TIBCQuery* q : {&QVendasPorTipoDeDoc, &QVendasPorTipoDeDoc_CartPorCond, &QVales})
+        for (TIBCQuery* q : {&QVendasPorTipoDeDoc, &QVendasPorTipoDeDoc_CartPorCond, &QVales, &QFundoDeCaixa, &QSangria})
             q->Connection(&shell::DMMaster->IBServer);
 
     cdsVendaPorBandeiraCartao.Name("cdsVendaPorBandeiraCartao");
@@ -309,10 +314,71 @@ TRelatVendasPorTipoDeDoc::TRelatVendasPorTipoDeDoc(TComponent* AOwner) : TForm(A
         d.FieldByName("Total_Vl_Devi").AsCurrency(t);
     };
 
+    CdsRece01_Recebido.Name("CdsRece01_Recebido");
+    CdsRece01_Recebido.CriarComCampos({{"Pedido", ftString, 10},
+                                       {"Parcela", ftString, 3},
+                                       {"Loja", ftString, 2},
+                                       {"Data", ftDate},
+                                       {"Dta_Venci", ftDate},
+                                       {"Dta_Pagto", ftDate},
+                                       {"CodClie", ftString, 6},
+                                       {"LkClie01_Nome", ftString, 80},
+                                       {"Vl_Devi_Lig", ftCurrency},
+                                       {"Vl_Pago", ftCurrency},
+                                       {"Usuario_Bx", ftInteger},
+                                       {"LkUsuario_Bx_Nome", ftString, 40}});
+    CdsDeposito.Name("CdsDeposito");
+    CdsDeposito.CriarComCampos({{"Pedido", ftString, 10},
+                                {"Seq", ftInteger},
+                                {"Conta", ftInteger},
+                                {"Loja", ftString, 2},
+                                {"Data", ftDate},
+                                {"Tipo", ftString, 1},
+                                {"TipoDoc", ftString, 2},
+                                {"lkTipoDoc_Descricao", ftString, 40},
+                                {"lkTipoDoc_TpDoc", ftInteger},
+                                {"Valor", ftCurrency},
+                                {"Historico", ftString, 70},
+                                {"Cod_Usr", ftInteger},
+                                {"lkUsuario_Nome", ftString, 40}});
+    CdsPedi01_Tipo5.Name("CdsPedi01_Tipo5");
+    CdsPedi01_Tipo5.CriarComCampos({{"Pedido", ftString, 10},
+                                    {"PedidoOrigem", ftString, 10},
+                                    {"Loja", ftString, 2},
+                                    {"Data", ftDate},
+                                    {"Tipo", ftString, 1},
+                                    {"VlDevolucao", ftCurrency},
+                                    {"Obs", ftString, 150},
+                                    {"Vendedor", ftString, 4},
+                                    {"CodForn", ftString, 6},
+                                    {"Operador", ftString, 3},
+                                    {"lkVend01_NomeVend", ftString, 50},
+                                    {"lkClie01_Nome", ftString, 60},
+                                    {"lkUsuario_Nome", ftString, 50}});
+    CdsMovi01_Tipo5.Name("CdsMovi01_Tipo5");
+    CdsMovi01_Tipo5.CriarComCampos({{"Pedido", ftString, 10},
+                                    {"Loja", ftString, 2},
+                                    {"Data", ftDate},
+                                    {"Tipo", ftString, 1},
+                                    {"CodProd", ftString, 5},
+                                    {"Numero", ftString, 3},
+                                    {"lkProd01_Refe", ftString, 30},
+                                    {"lkProd01_Descr", ftString, 80},
+                                    {"Preco", ftCurrency},
+                                    {"Qtdade", ftFloat},
+                                    {"Total", ftCurrency}});
+
     MontarMovimento();
     MontarBandeira();
     MontarAdquirente();
     MontarCondicao();
+    MontarFundoDeCaixa();
+    MontarSangria();
+    MontarVales();
+    MontarRece01_Recebido();
+    MontarDeposito();
+    MontarDevolucao();
+    MontarSaldo();
     FormCreate();
 }
 
@@ -639,48 +705,581 @@ namespace relatorios {
 
 TRelatVendasPorTipoDeDoc* RelatVendasPorTipoDeDoc = nullptr;
 
-std::string RelatVendasPorTipoDeDoc_LinhaSaldo(const std::string&, Currency) { return {}; }
-TSaldoCaixa RelatVendasPorTipoDeDoc_SaldoCaixa(const TSaldoCaixaEntrada&) { return {}; }
+namespace {
 
-bool TRelatVendasPorTipoDeDoc::AbrirQryFundoDeCaixa(TDateTime, TDateTime, const std::vector<int>&,
-                                                    const std::vector<std::string>&, const std::string&)
+// The conditions every cash page shares: the period on its date column, the ticked stores on its store column,
+// else the store groups on l.COD_GRUPOLOJA (every statement joins LOJA01 l), and the operator on its own column
+// (pOperadorNumero: an integer column, where a code that is no number is nobody's).
+std::string CaixaFiltros(const std::string& pColunaData, const std::string& pColunaLoja,
+                         const std::string& pColunaOperador, bool pOperadorNumero, TDateTime pDataI,
+                         TDateTime pDataF, const std::vector<int>& pGrupoLojas,
+                         const std::vector<std::string>& pLojas, const std::string& pOperador,
+                         core::TSqlParametros& pParametros)
 {
-    return false;
+    TFiltroRelatorio filtro;
+    filtro.Lojas = pLojas;
+    filtro.GruposLoja = pGrupoLojas;
+    std::string sql = " (" + pColunaData + " between " + Filtro_Dia("DATAI", pDataI, pParametros) + " and " +
+                      Filtro_Dia("DATAF", pDataF, pParametros) + ")";
+    sql += Filtro_Lojas(filtro, pColunaLoja, "l.COD_GRUPOLOJA", pParametros);
+    if (!pOperador.empty()) {
+        if (pOperadorNumero)
+            sql += Filtro_E(pColunaOperador, "OPERADOR", std::vector<int>{core::StrParaInteiroPadrao(pOperador, -1)},
+                            pParametros);
+        else
+            sql += Filtro_E(pColunaOperador, "OPERADOR", std::vector<std::string>{pOperador}, pParametros);
+    }
+    return sql;
 }
-bool TRelatVendasPorTipoDeDoc::AbrirQrySangriaSuprimento(TDateTime, TDateTime, const std::vector<int>&,
-                                                         const std::vector<std::string>&, const std::string&)
+
+// The user of an operator code kept as text (PEDI01.OPERADOR): a code that is no number matches no user instead
+// of failing the statement.
+std::string CaixaUsuarioDoOperador(const std::string& pColuna)
 {
-    return false;
+    return "(case when trim(" + pColuna + ") similar to '[0-9]+' then cast(trim(" + pColuna + ") as integer) end)";
 }
-bool TRelatVendasPorTipoDeDoc::AbrirQryVales(TDateTime, TDateTime, const std::vector<int>&,
-                                             const std::vector<std::string>&, const std::string&)
+
+// Copies the current row of the query into a new row of the table, field by field by name (the table's fields
+// the query does not have stay null).
+void CaixaCopiarLinha(TDataSet& pOrigem, TClientDataSet& pDestino)
 {
-    return false;
+    pDestino.Append();
+    for (int i = 0; i < pDestino.FieldCount(); ++i) {
+        TField& f = pDestino.Fields(i);
+        if (TField* o = pOrigem.FindField(f.FieldName()))
+            f.Value(o->Value());
+    }
+    pDestino.Post();
 }
-bool TRelatVendasPorTipoDeDoc::AbrirRece01_Recebido(TIBCQuery&, TDateTime, TDateTime, const std::vector<int>&,
-                                                    const std::vector<std::string>&, const std::string&)
+
+void CaixaEsvaziar(TClientDataSet& pTabela)
 {
-    return false;
+    pTabela.Filtered(false);
+    pTabela.Open();
+    pTabela.EmptyDataSet();
 }
-bool TRelatVendasPorTipoDeDoc::AbrirDeposito(TIBCQuery&, TDateTime, TDateTime, const std::vector<int>&,
-                                             const std::vector<std::string>&, const std::string&)
+
+// A column of a cash page: its head, the field it prints (empty: none) and whether it is money.
+struct TCaixaColuna {
+    const char* cabeca;
+    const char* campo;
+    int x, largura;
+    bool valor;
+};
+
+// A cash page: the title on the first page, the column heads, one detail line per row and "Total GERAL" with the
+// sums of the fields asked for.
+struct TCaixaPagina {
+    TQuickRep* relatorio;
+    TQRBand *colunas, *detalhe, *resumo;
+    std::vector<TQRLabel*> cabecas;
+    std::vector<TQRDBText*> campos;
+};
+
+TCaixaPagina CaixaPagina(TComponent* dono, const char* nome, const std::string& titulo, TDataSet* ds,
+                         std::initializer_list<TCaixaColuna> pColunas, std::initializer_list<const char*> pSomas)
 {
-    return false;
+    TCaixaPagina p{Relatorio(dono, nome, titulo, ds), nullptr, nullptr, nullptr, {}, {}};
+    TQRBand* banda = Relatorio_Banda(p.relatorio, rbTitle, 24);
+    RotuloDoc(dono, banda, 0, 4, titulo, 0, taLeftJustify, 9, true);
+    p.colunas = Relatorio_Banda(p.relatorio, rbColumnHeader, 18);
+    p.detalhe = Relatorio_Banda(p.relatorio, rbDetail, 15);
+    p.resumo = Relatorio_Banda(p.relatorio, rbSummary, 22);
+    RotuloDoc(dono, p.resumo, 0, 4, "Total GERAL", 0, taLeftJustify, kFonteVendas, true);
+    for (const TCaixaColuna& c : pColunas) {
+        p.cabecas.push_back(RotuloDoc(dono, p.colunas, c.x, 2, c.cabeca, c.largura,
+                                      c.valor ? taRightJustify : taLeftJustify, kFonteVendas, true));
+        TQRDBText* t = nullptr;
+        if (*c.campo)
+            t = c.valor ? CampoValorDoc(dono, p.detalhe, ds, c.x, c.largura, c.campo)
+                        : CampoDoc(dono, p.detalhe, ds, c.x, c.largura, c.campo);
+        p.campos.push_back(t);
+        for (const char* soma : pSomas)
+            if (std::string(soma) == c.campo)
+                SomaDoc(dono, p.resumo, ds, c.x, c.largura, c.campo);
+    }
+    Relatorio_LinhasAlternadas(*p.relatorio, *p.detalhe, {p.colunas});
+    return p;
 }
-bool TRelatVendasPorTipoDeDoc::AbrirDevolucaoCliente(TIBCQuery&, TDateTime, TDateTime, const std::vector<int>&,
-                                                     const std::vector<std::string>&, const std::string&)
+
+} // namespace
+
+std::string RelatVendasPorTipoDeDoc_LinhaSaldo(const std::string& pTexto, Currency pValor)
 {
-    return false;
+    return core::CompletaCaractere(pTexto, "D", ".", 30) + ":" +
+           core::CompletaEspacosEsquerda(core::FormataCurrCasas(2, pValor, true), 10);
 }
-TSaldoCaixaEntrada TRelatVendasPorTipoDeDoc::SaldoCaixaEntrada() const { return {}; }
-void TRelatVendasPorTipoDeDoc::QRBand6BeforePrint(TQRCustomBand*, bool&) {}
-void TRelatVendasPorTipoDeDoc::QRSubDetail1BeforePrint(TQRCustomBand*, bool&) {}
-void TRelatVendasPorTipoDeDoc::MontarFundoDeCaixa() {}
-void TRelatVendasPorTipoDeDoc::MontarSangria() {}
-void TRelatVendasPorTipoDeDoc::MontarVales() {}
-void TRelatVendasPorTipoDeDoc::MontarRece01_Recebido() {}
-void TRelatVendasPorTipoDeDoc::MontarDeposito() {}
-void TRelatVendasPorTipoDeDoc::MontarDevolucao() {}
-void TRelatVendasPorTipoDeDoc::MontarSaldo() {}
+
+TSaldoCaixa RelatVendasPorTipoDeDoc_SaldoCaixa(const TSaldoCaixaEntrada& e)
+{
+    const Currency R = e.SomarRece01Pago ? e.Rece01_Recebido : Currency();
+    const bool reserva = e.ReservarFundoDiaSeguinte && e.MostrarFundoDeCaixa;
+    const Currency H = reserva ? e.FundoCaixaTransp : Currency();
+    const bool K = e.EmpresaDeduzFundo && !e.ReservarFundoDiaSeguinte;
+    TSaldoCaixa s;
+    s.Dinheiro = e.VndDnh + e.FundoCaixa + e.Suprimento - (e.Sangria + e.DepositoDnh + H + e.Despesas + e.Vales);
+    s.DinheiroSemFundo = K ? s.Dinheiro - e.FundoCaixa : s.Dinheiro;
+    s.Outros = e.Vendas - (e.DepositoChq + e.VndDnh + e.VndCart + e.VndPos);
+    s.TotalEmCaixa = s.DinheiroSemFundo + s.Outros + R + (e.VndCart + e.VndPos);
+
+    // A line shows when asked always, or else when its amount is not zero.
+    const auto linha = [](std::string& coluna, const char* texto, Currency valor, bool sempre, bool vazia = false) {
+        if (!sempre && valor == Currency())
+            return;
+        if (!coluna.empty())
+            coluna += "\n";
+        coluna += RelatVendasPorTipoDeDoc_LinhaSaldo(texto, valor);
+        if (vazia)
+            coluna += "\n";
+    };
+    std::string& c1 = s.Coluna1;
+    linha(c1, "(-) Despesas", e.Despesas, true);
+    linha(c1, "(-) Vales", e.Vales, true);
+    if (e.MostrarFundoDeCaixa)
+        linha(c1, "(+) Fundo de Caixa", e.FundoCaixa, true);
+    linha(c1, "(+) Suprimento", e.Suprimento, false);
+    linha(c1, "(-) Sangria", e.Sangria, false);
+    linha(c1, "(+) Vendas em dinheiro", e.VndDnh, true);
+    if (reserva)
+        linha(c1, "(-) Fundo de Caixa (Fech.hoje)", H, true);
+    linha(c1, "(-) Depositos em dinheiro", e.DepositoDnh, true);
+    linha(c1, "(=) Dinheiro em caixa", s.Dinheiro, true);
+    if (K && e.MostrarFundoDeCaixa)
+        linha(c1, "(=) Dinheiro-(Fundo de caixa)", s.DinheiroSemFundo, true);
+    std::string& c2 = s.Coluna2;
+    linha(c2, "(-) Depositos em cheque", e.DepositoChq, true);
+    linha(c2, "(+) Vendas outro documentos", s.Outros, true, true);
+    linha(c2, "(+) Vendas com cartão(TEF+POS)", e.VndCart + e.VndPos, true, true);
+    if (e.SomarRece01Pago)
+        linha(c2, "(+) Contas Recebidas", R, true, true);
+    linha(c2, "(=) Total em caixa", s.TotalEmCaixa, true);
+    return s;
+}
+
+// ---------------------------------------------------------------- cash layouts
+
+void TRelatVendasPorTipoDeDoc::MontarFundoDeCaixa()
+{
+    const TCaixaPagina p = CaixaPagina(this, "QrFundoDeCaixa", "FUNDO DE CAIXA", &QFundoDeCaixa,
+                                       {{"Loja", "LOJA", 0, 30, false},
+                                        {"Operador", "LKOPERADORCOMCODIGO", 32, 220, false},
+                                        {"Valor", "VL_FATU", 254, 80, true},
+                                        {"Fech.Anterior", "BRUTO", 336, 80, true},
+                                        {"Fech.hoje", "RETIRADAS", 418, 80, true},
+                                        {"", "PEDIDOORIGEM", 500, 80, false}},
+                                       {"VL_FATU", "BRUTO", "RETIRADAS"});
+    QrFundoDeCaixa = p.relatorio;
+    // The previous closing's and today's columns: their heads, fields and sums.
+    std::vector<TQRPrintable*> anterior{p.cabecas[3], p.campos[3]}, hoje{p.cabecas[4], p.campos[4], p.campos[5]};
+    for (int i = 0; i < p.resumo->ControlCount(); ++i)
+        if (auto* e = dynamic_cast<TQRExpr*>(p.resumo->Controls(i))) {
+            if (e->Left() == p.cabecas[3]->Left())
+                anterior.push_back(e);
+            else if (e->Left() == p.cabecas[4]->Left())
+                hoje.push_back(e);
+        }
+    QrFundoDeCaixa->BeforePrint = [this, anterior, hoje](TQuickRep*, bool&) {
+        const bool reserva = estado::Empresa_Perfil("KZQ") || shell::vPar_ReservarFundoDeCaixaParaDiaSeguinte;
+        QFundoDeCaixa.First();
+        const bool comOrigem = QFundoDeCaixa.Active() && !QFundoDeCaixa.Eof() &&
+                               !Trim(QFundoDeCaixa.FieldByName("PEDIDOORIGEM").AsString()).empty();
+        for (TQRPrintable* c : anterior)
+            c->Enabled(reserva);
+        for (TQRPrintable* c : hoje)
+            c->Enabled(reserva && comOrigem);
+    };
+}
+
+void TRelatVendasPorTipoDeDoc::MontarSangria()
+{
+    const TCaixaPagina p = CaixaPagina(this, "QrSangria", "Suprimento / Sangria", &QSangria,
+                                       {{"Loja", "LOJA", 0, 30, false},
+                                        {"Operador", "LKOPERADORCOMCODIGO", 32, 220, false},
+                                        {"", "LKTIPO", 254, 70, false},
+                                        {"Valor", "LKVALOR", 326, 80, true},
+                                        {"Observação", "OBS", 410, 300, false}},
+                                       {"LKVALOR"});
+    QrSangria = p.relatorio;
+}
+
+void TRelatVendasPorTipoDeDoc::MontarVales()
+{
+    QuickRepVales = CaixaPagina(this, "QuickRepVales", "VALES", &QVales,
+                                {{"Lj", "LOJA", 0, 20, false},
+                                 {"Vendedor", "VENDEDOR", 22, 40, false},
+                                 {"", "LK_NOMEVEND", 64, 200, false},
+                                 {"Valor", "VALOR", 266, 80, true},
+                                 {"Data", "DATA", 350, 70, false},
+                                 {"Obs", "OBS", 424, 300, false}},
+                                {"VALOR"})
+                        .relatorio;
+}
+
+void TRelatVendasPorTipoDeDoc::MontarRece01_Recebido()
+{
+    QuickRepRece01_Recebido = CaixaPagina(this, "QuickRepRece01_Recebido", "Contas recebidas", &CdsRece01_Recebido,
+                                          {{"Lj", "Loja", 0, 20, false},
+                                           {"Cliente", "LkClie01_Nome", 22, 250, false},
+                                           {"Valor", "Vl_Pago", 274, 80, true},
+                                           {"Data", "Data", 358, 70, false},
+                                           {"Dta.Venc.", "Dta_Venci", 430, 70, false},
+                                           {"Pedido", "Pedido", 502, 80, false},
+                                           {"Parc.", "Parcela", 584, 40, false}},
+                                          {"Vl_Pago"})
+                                  .relatorio;
+}
+
+void TRelatVendasPorTipoDeDoc::MontarDeposito()
+{
+    QuickRep5 = CaixaPagina(this, "QuickRep5", "Depositos", &CdsDeposito,
+                            {{"Lj", "Loja", 0, 20, false},
+                             {"Espécie", "lkTipoDoc_Descricao", 22, 150, false},
+                             {"Valor", "Valor", 174, 80, true},
+                             {"Usuario", "Cod_Usr", 258, 50, false},
+                             {"Histórico", "Historico", 310, 300, false},
+                             {"Data", "Data", 612, 70, false}},
+                            {"Valor"})
+                    .relatorio;
+}
+
+void TRelatVendasPorTipoDeDoc::MontarDevolucao()
+{
+    TDataSet* ds = &CdsPedi01_Tipo5;
+    const TCaixaPagina p = CaixaPagina(this, "QuickRep6", "Devolução de vendas", ds,
+                                       {{"Lj", "Loja", 0, 20, false},
+                                        {"Cliente", "lkClie01_Nome", 22, 200, false},
+                                        {"Valor", "VlDevolucao", 224, 80, true},
+                                        {"Usuario", "Operador", 308, 40, false},
+                                        {"Obs.", "Obs", 350, 230, false},
+                                        {"Data", "Data", 582, 60, false},
+                                        {"Pedido", "Pedido", 644, 80, false}},
+                                       {"VlDevolucao"});
+    QuickRep6 = p.relatorio;
+    p.campos[5]->OnPrint = [ds](TObject*, std::string& v) {
+        v = VendasCanceladas_DataHora(ds->FieldByName("Data").Value(), TValor(), "");
+    };
+
+    // The returned items of the current return, under it.
+    TQRBand* itens = Relatorio_Banda(QuickRep6, rbDetail, 34);
+    itens->Name("QRSubDetail1");
+    const struct {
+        const char* titulo;
+        int x, largura;
+        TAlignment a;
+    } colunas[] = {{"Código", 30, 50, taLeftJustify},      {"Grade", 82, 40, taLeftJustify},
+                   {"Ref.", 124, 100, taLeftJustify},      {"Descrição", 226, 250, taLeftJustify},
+                   {"Preço", 478, 70, taRightJustify},     {"Qtdade", 550, 60, taRightJustify},
+                   {"Total", 612, 80, taRightJustify}};
+    std::vector<TQRMemo*> memos;
+    for (const auto& c : colunas) {
+        RotuloDoc(this, itens, c.x, 2, c.titulo, c.largura, c.a, kFonteVendas, true);
+        auto* m = new TQRMemo(this);
+        m->Parent(itens);
+        m->SetBounds(c.x, 16, c.largura, 14);
+        m->Font().Size(kFonteVendas);
+        m->Alignment(c.a);
+        m->WordWrap(false);
+        m->AutoStretch(true);
+        memos.push_back(m);
+    }
+    itens->BeforePrint = [this, memos](TQRCustomBand* b, bool& imprimir) {
+        for (TQRMemo* m : memos)
+            m->Lines().Clear();
+        QRSubDetail1BeforePrint(b, imprimir);
+        if (!imprimir)
+            return;
+        const std::string tipo = CdsPedi01_Tipo5.FieldByName("Tipo").AsString();
+        const TColor cor = tipo == "5" ? clBlue : (tipo == "Z" || tipo == "Y") ? clRed : clBlack;
+        TClientDataSet& t = CdsMovi01_Tipo5;
+        for (t.First(); !t.Eof(); t.Next()) {
+            memos[0]->Lines().Add(t.FieldByName("CodProd").AsString());
+            memos[1]->Lines().Add(t.FieldByName("Numero").AsString());
+            memos[2]->Lines().Add(t.FieldByName("lkProd01_Refe").AsString());
+            memos[3]->Lines().Add(t.FieldByName("lkProd01_Descr").AsString());
+            memos[4]->Lines().Add(core::FormataCurrCasas(2, t.FieldByName("Preco").AsCurrency(), true));
+            memos[5]->Lines().Add(core::FormataPelasCasas(t.FieldByName("Qtdade").AsFloat()));
+            memos[6]->Lines().Add(core::FormataCurrCasas(2, t.FieldByName("Total").AsCurrency(), true));
+        }
+        for (TQRMemo* m : memos)
+            m->Font().Color(cor);
+    };
+}
+
+void TRelatVendasPorTipoDeDoc::QRSubDetail1BeforePrint(TQRCustomBand*, bool& PrintBand)
+{
+    // The items of the current return only; none without vMovi01Mostrar.
+    TClientDataSet& t = CdsMovi01_Tipo5;
+    PrintBand = false;
+    if (!vMovi01Mostrar || !CdsPedi01_Tipo5.Active() || CdsPedi01_Tipo5.Eof() || !t.Active())
+        return;
+    const std::string pedido = CdsPedi01_Tipo5.FieldByName("Pedido").AsString();
+    t.OnFilterRecord = [pedido](TDataSet& d) { return d.FieldByName("Pedido").AsString() == pedido; };
+    t.Filtered(false);
+    t.Filtered(true);
+    PrintBand = !t.IsEmpty();
+}
+
+void TRelatVendasPorTipoDeDoc::MontarSaldo()
+{
+    QuickRepVlLiguido = Relatorio(this, "QuickRepVlLiguido", "Saldo do caixa", nullptr);
+    QRBand6 = Relatorio_Banda(QuickRepVlLiguido, rbSummary, 200);
+    QRBand6->Name("QRBand6");
+    RotuloDoc(this, QRBand6, 0, 4, "Totais:", 0, taLeftJustify, 9, true);
+    const auto coluna = [this](int x) {
+        TQRLabel* l = RotuloDoc(this, QRBand6, x, 24, "", 340, taLeftJustify, 8, false);
+        l->Font().Name("Courier New");
+        l->AutoSize(false);
+        l->AutoStretch(true);
+        return l;
+    };
+    QRLblSaldoColuna1 = coluna(0);
+    QRLblSaldoColuna2 = coluna(360);
+    QRBand6->BeforePrint = [this](TQRCustomBand* b, bool& imprimir) { QRBand6BeforePrint(b, imprimir); };
+}
+
+TSaldoCaixaEntrada TRelatVendasPorTipoDeDoc::SaldoCaixaEntrada() const
+{
+    TSaldoCaixaEntrada e;
+    e.Despesas = vRelatDespesas ? vRelatDespesas->vGetTotalDespesas : Currency();
+    e.Vales = vGetTotalVales;
+    e.FundoCaixa = vGetTotalFundoCaixa;
+    e.FundoCaixaTransp = vGetTotalFundoCaixaTransp;
+    e.Suprimento = vGetTotalSuprimento;
+    e.Sangria = vGetTotalSangria;
+    e.DepositoDnh = vGetTotalDepositoDnh;
+    e.DepositoChq = vGetTotalDepositoChq;
+    e.VndDnh = vGetTotalVndDnh;
+    e.VndCart = vGetTotalVndCart;
+    e.VndPos = vGetTotalVndPos;
+    e.Vendas = vGetTotalVendas;
+    e.Rece01_Recebido = vGetTotalRece01_Recebido;
+    e.MostrarFundoDeCaixa = vMostrarFundoDeCaixa;
+    e.SomarRece01Pago = shell::vPar_RelFechamentoSomarRece01Pago;
+    e.ReservarFundoDiaSeguinte = shell::vPar_ReservarFundoDeCaixaParaDiaSeguinte;
+    e.EmpresaDeduzFundo = estado::Empresa_PerfilEntre({"ZUV", "QUV"});
+    return e;
+}
+
+void TRelatVendasPorTipoDeDoc::QRBand6BeforePrint(TQRCustomBand*, bool&)
+{
+    const TSaldoCaixa s = RelatVendasPorTipoDeDoc_SaldoCaixa(SaldoCaixaEntrada());
+    QRLblSaldoColuna1->Caption(s.Coluna1);
+    QRLblSaldoColuna2->Caption(s.Coluna2);
+}
+
+// ---------------------------------------------------------------- cash openers
+
+bool TRelatVendasPorTipoDeDoc::AbrirQryFundoDeCaixa(TDateTime pDataI, TDateTime pDataF,
+                                                    const std::vector<int>& pGrupoLojas,
+                                                    const std::vector<std::string>& pLojas,
+                                                    const std::string& pOperador)
+{
+    vGetTotalFundoCaixa = vGetTotalFundoCaixaTransp = Currency();
+    QFundoDeCaixa.Close();
+    if (!QFundoDeCaixa.Connection())
+        return false;
+    core::TSqlParametros par;
+    const std::string sql =
+        "select P.LOJA, P.OPERADOR, U.NOME as LK_OPERADOR,\r\n"
+        " trim(P.OPERADOR) || '-' || coalesce(U.NOME, '') as LKOPERADORCOMCODIGO,\r\n"
+        " sum(coalesce(P.VL_FATU, 0)) as VL_FATU, sum(coalesce(P.BRUTO, 0)) as BRUTO,\r\n"
+        " sum(coalesce(P.RETIRADAS, 0)) as RETIRADAS, P.PEDIDOORIGEM\r\n"
+        "from PEDI01 P\r\n"
+        "inner join LOJA01 l on (l.CODLOJA = P.LOJA)\r\n"
+        "inner join USUARIO U on (U.CODIGO = " + CaixaUsuarioDoOperador("P.OPERADOR") + ")\r\n"
+        "where (P.TIPO = 'G') and" +
+        CaixaFiltros("P.DATA", "P.LOJA", "P.OPERADOR", false, pDataI, pDataF, pGrupoLojas, pLojas, pOperador, par) +
+        "\r\ngroup by P.LOJA, P.OPERADOR, U.NOME, P.PEDIDOORIGEM\r\n"
+        "order by P.LOJA, U.NOME, P.OPERADOR";
+    if (!core::Sql_Abrir(QFundoDeCaixa, sql, par, true) || QFundoDeCaixa.IsEmpty())
+        return false;
+    for (QFundoDeCaixa.First(); !QFundoDeCaixa.Eof(); QFundoDeCaixa.Next()) {
+        vGetTotalFundoCaixa += QFundoDeCaixa.FieldByName("VL_FATU").AsCurrency();
+        vGetTotalFundoCaixaTransp += QFundoDeCaixa.FieldByName("RETIRADAS").AsCurrency();
+    }
+    QFundoDeCaixa.First();
+    return true;
+}
+
+bool TRelatVendasPorTipoDeDoc::AbrirQrySangriaSuprimento(TDateTime pDataI, TDateTime pDataF,
+                                                         const std::vector<int>& pGrupoLojas,
+                                                         const std::vector<std::string>& pLojas,
+                                                         const std::string& pOperador)
+{
+    vGetTotalSuprimento = vGetTotalSangria = Currency();
+    QSangria.Close();
+    if (!QSangria.Connection())
+        return false;
+    core::TSqlParametros par;
+    const std::string sql =
+        "select p.TIPO, trim(case p.TIPO when '+' then 'Suprimento' when '-' then 'Sangria' else '' end) as LKTIPO,\r\n"
+        " p.LOJA, p.OPERADOR, u.NOME as LKOPERADOR,\r\n"
+        " trim(p.OPERADOR) || '-' || coalesce(u.NOME, '') as LKOPERADORCOMCODIGO, p.OBS,\r\n"
+        " sum(coalesce(p.VL_FATU, 0)) as VALOR,\r\n"
+        " sum(case p.TIPO when '+' then coalesce(p.VL_FATU, 0) when '-' then -coalesce(p.VL_FATU, 0) else 0 end)"
+        " as LKVALOR\r\n"
+        "from PEDI01 p\r\n"
+        "inner join LOJA01 l on (l.CODLOJA = p.LOJA)\r\n"
+        "inner join USUARIO u on (u.CODIGO = " + CaixaUsuarioDoOperador("p.OPERADOR") + ")\r\n"
+        "where (p.TIPO in ('-', '+')) and" +
+        CaixaFiltros("p.DATA", "p.LOJA", "p.OPERADOR", false, pDataI, pDataF, pGrupoLojas, pLojas, pOperador, par) +
+        "\r\ngroup by p.TIPO, p.LOJA, p.OPERADOR, u.NOME, p.PEDIDOORIGEM, p.OBS\r\n"
+        "order by p.LOJA, u.NOME, p.OPERADOR";
+    if (!core::Sql_Abrir(QSangria, sql, par, true) || QSangria.IsEmpty())
+        return false;
+    for (QSangria.First(); !QSangria.Eof(); QSangria.Next()) {
+        const std::string tipo = QSangria.FieldByName("TIPO").AsString();
+        if (tipo == "+")
+            vGetTotalSuprimento += QSangria.FieldByName("VALOR").AsCurrency();
+        else if (tipo == "-")
+            vGetTotalSangria += QSangria.FieldByName("VALOR").AsCurrency();
+    }
+    QSangria.First();
+    return true;
+}
+
+bool TRelatVendasPorTipoDeDoc::AbrirQryVales(TDateTime pDataI, TDateTime pDataF, const std::vector<int>& pGrupoLojas,
+                                             const std::vector<std::string>& pLojas, const std::string& pOperador)
+{
+    vGetTotalVales = Currency();
+    QVales.Close();
+    if (!QVales.Connection())
+        return false;
+    core::TSqlParametros par;
+    const std::string sql =
+        vQryInicial_Vales + "     inner join loja01  l on l.codloja = c.loja \r\n WHERE" +
+        CaixaFiltros("c.DATA", "c.LOJA", "c.OPERADOR", true, pDataI, pDataF, pGrupoLojas, pLojas, pOperador, par) +
+        "\r\n order by v.lojavend, v.nomevend, c.data, c.cod_vale ";
+    if (!core::Sql_Abrir(QVales, sql, par, true) || QVales.IsEmpty())
+        return false;
+    for (QVales.First(); !QVales.Eof(); QVales.Next())
+        vGetTotalVales += QVales.FieldByName("VALOR").AsCurrency();
+    QVales.First();
+    return true;
+}
+
+bool TRelatVendasPorTipoDeDoc::AbrirRece01_Recebido(TIBCQuery& pQuery, TDateTime pDataI, TDateTime pDataF,
+                                                    const std::vector<int>& pGrupoLojas,
+                                                    const std::vector<std::string>& pLojas,
+                                                    const std::string& pOperador)
+{
+    vGetTotalRece01_Recebido = Currency();
+    CaixaEsvaziar(CdsRece01_Recebido);
+    core::TSqlParametros par;
+    const std::string sql =
+        "select R.PEDIDO, R.PARCELA, R.LOJA, R.DATA, R.DTA_VENCI, R.DTA_PAGTO, R.CODCLIE,\r\n"
+        " C.NOME as LKCLIE01_NOME, R.VL_DEVI_LIG, R.VL_PAGO, R.USUARIO_BX, U.NOME as LKUSUARIO_BX_NOME\r\n"
+        "from RECE01 R\r\n"
+        "inner join LOJA01 l on (l.CODLOJA = R.LOJA)\r\n"
+        "left join CLIE01 C on (C.CODCLIE = R.CODCLIE)\r\n"
+        "left join USUARIO U on (U.CODIGO = R.USUARIO_BX)\r\n"
+        "where" +
+        CaixaFiltros("R.DTA_PAGTO", "R.LOJA", "R.USUARIO_BX", true, pDataI, pDataF, pGrupoLojas, pLojas, pOperador,
+                     par) +
+        "\r\n  and not exists ( select p.Pedido from Pedi01 P where (P.Pedido=R.Pedido) and (P.data=R.Dta_Pagto) )"
+        "\r\norder by R.Dta_Pagto, R.data, R.Pedido, R.Parcela, R.Loja";
+    if (!core::Sql_Abrir(pQuery, sql, par, true))
+        return false;
+    for (pQuery.First(); !pQuery.Eof(); pQuery.Next()) {
+        CaixaCopiarLinha(pQuery, CdsRece01_Recebido);
+        vGetTotalRece01_Recebido += pQuery.FieldByName("VL_PAGO").AsCurrency();
+    }
+    pQuery.Close();
+    CdsRece01_Recebido.First();
+    return !CdsRece01_Recebido.IsEmpty();
+}
+
+bool TRelatVendasPorTipoDeDoc::AbrirDeposito(TIBCQuery& pQuery, TDateTime pDataI, TDateTime pDataF,
+                                             const std::vector<int>& pGrupoLojas,
+                                             const std::vector<std::string>& pLojas, const std::string& pOperador)
+{
+    vGetTotalDepositoDnh = vGetTotalDepositoChq = vGetTotalDeposito = Currency();
+    CaixaEsvaziar(CdsDeposito);
+    core::TSqlParametros par;
+    const std::string sql =
+        "select mc.PEDIDO, mc.LOJA, mc.CONTA, mc.DATA, mc.TIPO, mc.HISTORICO, mc.TIPODOC,\r\n"
+        " td.DESCRICAO as LKTIPODOC_DESCRICAO, td.TP_DOC as LKTIPODOC_TPDOC, mc.COD_USR, u.NOME as LKUSUARIO_NOME,\r\n"
+        " sum(mc.VALOR) as VALOR\r\n"
+        "from MOV_CONTAS mc\r\n"
+        "inner join LOJA01 l on (l.CODLOJA = mc.LOJA)\r\n"
+        "left join TIPO_DOC td on (td.CODIGO = mc.TIPODOC)\r\n"
+        "left join USUARIO u on (u.CODIGO = mc.COD_USR)\r\n"
+        "where (mc.TIPO = 'C') and" +
+        CaixaFiltros("mc.DATA", "mc.LOJA", "mc.COD_USR", true, pDataI, pDataF, pGrupoLojas, pLojas, pOperador,
+                     par) +
+        "\r\ngroup by mc.PEDIDO, mc.LOJA, mc.CONTA, mc.DATA, mc.TIPO, mc.HISTORICO, mc.TIPODOC, td.DESCRICAO,"
+        " td.TP_DOC, mc.COD_USR, u.NOME\r\n"
+        "order by mc.DATA, mc.LOJA";
+    if (!core::Sql_Abrir(pQuery, sql, par, true))
+        return false;
+    int seq = 0;
+    for (pQuery.First(); !pQuery.Eof(); pQuery.Next()) {
+        CaixaCopiarLinha(pQuery, CdsDeposito);
+        CdsDeposito.Edit();
+        CdsDeposito.FieldByName("Seq").AsInteger(++seq);
+        CdsDeposito.Post();
+        const Currency valor = pQuery.FieldByName("VALOR").AsCurrency();
+        if (!pQuery.FieldByName("LKTIPODOC_TPDOC").IsNull() && pQuery.FieldByName("LKTIPODOC_TPDOC").AsInteger() == 1)
+            vGetTotalDepositoDnh += valor;
+        else
+            vGetTotalDepositoChq += valor;
+        vGetTotalDeposito += valor;
+    }
+    pQuery.Close();
+    CdsDeposito.First();
+    return !CdsDeposito.IsEmpty();
+}
+
+bool TRelatVendasPorTipoDeDoc::AbrirDevolucaoCliente(TIBCQuery& pQuery, TDateTime pDataI, TDateTime pDataF,
+                                                     const std::vector<int>& pGrupoLojas,
+                                                     const std::vector<std::string>& pLojas,
+                                                     const std::string& pOperador)
+{
+    CaixaEsvaziar(CdsMovi01_Tipo5);
+    CaixaEsvaziar(CdsPedi01_Tipo5);
+    core::TSqlParametros par;
+    // The returns paid back in cash: those with installments were paid back otherwise.
+    const std::string devolucoes =
+        "from PEDI01 p\r\n"
+        "inner join LOJA01 l on (l.CODLOJA = p.LOJA)\r\n"
+        "left join VEND01 v on (v.VENDEDOR = p.VENDEDOR)\r\n"
+        "left join CLIE01 c on (c.CODCLIE = p.CODFORN)\r\n"
+        "left join USUARIO u on (u.CODIGO = " + CaixaUsuarioDoOperador("p.OPERADOR") + ")\r\n"
+        "where (p.TIPO = '5') and" +
+        CaixaFiltros("p.DATA", "p.LOJA", "p.OPERADOR", false, pDataI, pDataF, pGrupoLojas, pLojas, pOperador, par) +
+        "\r\n  and not exists (select r.PEDIDO from RECE01 r where (r.PEDIDO = p.PEDIDO))";
+    const std::string sql =
+        "select p.PEDIDO, p.PEDIDOORIGEM, p.DATA, p.LOJA, p.TIPO, p.BRUTO, p.DESCONTO,\r\n"
+        " coalesce(p.BRUTO, 0) - coalesce(p.DESCONTO, 0) as VLDEVOLUCAO, p.OBS, p.VENDEDOR,\r\n"
+        " v.NOMEVEND as LKVEND01_NOMEVEND, p.CODFORN, c.NOME as LKCLIE01_NOME, p.OPERADOR,\r\n"
+        " u.NOME as LKUSUARIO_NOME, p.CONDICAO, p.VL_FATU, p.PAGTOS, p.CODAREA\r\n" +
+        devolucoes + "\r\norder by p.Data, p.Loja, p.Pedido ";
+    if (!core::Sql_Abrir(pQuery, sql, par, true))
+        return false;
+    for (pQuery.First(); !pQuery.Eof(); pQuery.Next())
+        CaixaCopiarLinha(pQuery, CdsPedi01_Tipo5);
+    pQuery.Close();
+    CdsPedi01_Tipo5.First();
+    if (CdsPedi01_Tipo5.IsEmpty())
+        return false;
+
+    // The returned items of every return listed, in one statement over the same returns.
+    if (vMovi01Mostrar) {
+        const std::string itens =
+            "select m.PEDIDO, m.LOJA, m.DTA_PED as DATA, m.TIPO, m.CODPROD, m.NUMERO, pr.REFE as LKPROD01_REFE,\r\n"
+            " pr.DESCR as LKPROD01_DESCR, m.PRECO, m.QTDADE, m.PRECO * m.QTDADE as TOTAL\r\n"
+            "from MOVI01 m\r\n"
+            "left join PROD01 pr on (pr.CODPROD = m.CODPROD)\r\n"
+            "where (m.TIPO = '5') and m.PEDIDO in (select p.PEDIDO " + devolucoes + ")\r\n"
+            "order by m.PEDIDO, m.CODPROD, m.NUMERO";
+        if (core::Sql_Abrir(pQuery, itens, par, true)) {
+            for (pQuery.First(); !pQuery.Eof(); pQuery.Next())
+                CaixaCopiarLinha(pQuery, CdsMovi01_Tipo5);
+            pQuery.Close();
+        }
+        CdsMovi01_Tipo5.First();
+    }
+    return true;
+}
 
 } // namespace relatorios

@@ -4,6 +4,7 @@
 #pragma once
 #include "core/bibliotecaDB.h"
 #include "plataforma/dados/ibc.h"
+#include "plataforma/relatorios/QRControles.h"
 #include "plataforma/relatorios/QuickRep.h"
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/sistema/DataHora.h"
@@ -78,16 +79,36 @@ public:
                                         const std::vector<std::string>& pLojas, const std::string& pOperador,
                                         const std::vector<std::string>& pFiltroTipo_Doc);
 
+    // The running counters of QuickRep1's printing, as its footers print them.
+    struct TContadores {
+        double Pecas = 0, Vendas = 0, Recebido = 0;
+        Currency Desconto;
+    };
+    const TContadores& ContadoresDoVendedor() const { return m_vendedorImpresso; }
+    const TContadores& ContadoresGerais() const { return m_geralImpresso; }
+
 private:
     void MontarVendas();
+    void MontarItens();
     void MontarTotais();
+    // The current sale's items (tbDetalhes filtered on its order and store); false when it has none.
+    bool FiltrarItens();
 
     std::string m_sqlVendas;
     core::TSqlParametros m_parametrosVendas;
-    // Running counters of the printing of QuickRep1.
-    double m_pecas = 0, m_vendas = 0, m_pecasGeral = 0, m_vendasGeral = 0;
-    double m_recebido = 0, m_recebidoGeral = 0;
+    // Running counters of the printing of QuickRep1: the current seller's, the whole report's, and what the
+    // footer being printed shows.
+    TContadores m_vendedor, m_geral, m_vendedorImpresso, m_geralImpresso;
     std::string m_ultimoPedido;
+    bool m_linhaRepetida = false;  // the row being printed repeats the order of the one before
+    int m_pagina = 0;
+    int m_cabecasTotais = 0;
+    // Controls the layout moves or switches.
+    TQRLabel* m_cliente = nullptr;
+    TQRLabel* m_tipoDoc = nullptr;
+    std::string m_colunaDocumento = "DOCUMENTO";
+    std::vector<TQRPrintable*> m_legendaFidelidade, m_legendaParcela;
+    TQRLabel* m_legendaFidelidadeTexto = nullptr;
 };
 
 // The report the day summary creates and frees (none while it is closed).
