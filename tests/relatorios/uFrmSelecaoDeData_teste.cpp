@@ -80,6 +80,11 @@ protected:
             "insert into RECE01 (PEDIDO, PARCELA, LOJA, TIPODOC, DATA, DTA_VENCI, VL_DEVI) "
             "values ('T2', '001', '02', '01', '15.02.2026', '15.02.2026', 300)",
             "insert into COTAS (LOJA, MES, ANO, META_LOJA) values ('01', '02', '26', 2000)",
+            // The cash float of store 01 and an expense paid at its cash desk.
+            "insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA, OPERADOR, VL_FATU) values ('G1', 'G', '10.02.2026', '01', '5', 100)",
+            "insert into FORN01 (CODFORN, NOME) values ('000001', 'LUZ')",
+            "insert into PAGA01 (PEDIDO, PARCELA, LOJA, TIPO, AMREFE, DATA, CODFORN, USUARIO_INCL, VL_DEVI) "
+            "values ('D1', '001', '01', 'D', 'L', '11.02.2026', '000001', 5, 25)",
         });
     }
 
@@ -203,10 +208,15 @@ TEST_F(SelecaoDeDataTotais, TheCompositeHoldsThreeReportsAndTheCancellationSumma
     fundo.MostrarFundoDeCaixa = true;
     Relatorios(fundo);
     EXPECT_TRUE(tipoDoc->vMostrarFundoDeCaixa);
-    tipoDoc->vGetTotalFundoCaixa = Currency(50);
+    EXPECT_EQ(tipoDoc->vGetTotalFundoCaixa, Currency(100));
+    EXPECT_EQ(tipoDoc->SaldoCaixaEntrada().Despesas, Currency(25));
+    fundo.Filtro.Lojas = {"02"};
+    Relatorios(fundo);
+    EXPECT_EQ(tipoDoc->vGetTotalFundoCaixa, Currency());
+    EXPECT_EQ(tipoDoc->SaldoCaixaEntrada().Despesas, Currency());
     Relatorios(Fevereiro());
     EXPECT_FALSE(tipoDoc->vMostrarFundoDeCaixa);
-    EXPECT_EQ(tipoDoc->vGetTotalFundoCaixa, Currency());
+    EXPECT_EQ(tipoDoc->vGetTotalFundoCaixa, Currency()) << "not asked: no float, whatever the last run found";
     EXPECT_EQ(tipoDoc->vRelatDespesas, despesas.get());
 
     EXPECT_EQ(canceladas->QRLblTitulo->Caption(), "Resumo mensal [Totais por loja]");
@@ -436,7 +446,7 @@ TEST_F(SelecaoDeDataTela, OkPreviewsTheMonthlyTotalsCompositeAndClosesItsDataset
         EXPECT_EQ(relatorios[1], relatorios[0] + 1) << "the cancellation summary joins when asked";
         const std::string texto = LeitorPdf(arquivo).Texto();
         for (const char* trecho : {"Resumo mensal [Totais por loja]", "período: 01/02/2026 à 28/02/2026", "CENTRO",
-                                   "BAIRRO", "600,00", "Vendas canceladas", "Troca"})
+                                   "BAIRRO", "600,00", "(=) Dinheiro em caixa", "Vendas canceladas", "Troca"})
             EXPECT_NE(texto.find(trecho), std::string::npos) << trecho << "\n" << texto;
         ASSERT_NE(RelatVendasCanceladas, nullptr);
         EXPECT_FALSE(RelatVendasCanceladas->QTotalResumidoCanceladas.Active());
