@@ -142,24 +142,25 @@ TfrmSelecaoDeData::TfrmSelecaoDeData(TComponent* AOwner) : TForm(AOwner)
     core::Controle_Rotulo(periodo, "até", 186, 10, 30);
     pData2 = core::Controle_Caixa<TDateEdit>(periodo, "pData2", 218, 6, 110, 24);
 
-    pnlGrupo = core::Controle_Nomeado<TPanel>(pnlFiltro, "pnlGrupo", 10, 52, 380, 46);
-    pnlGrupo->Caption("");
-    core::Controle_Rotulo(pnlGrupo, "Grupo de lojas:", 4, 4, 100);
-    lblLojaGrupo = core::Controle_RotuloNomeado(pnlGrupo, "lblLojaGrupo", "", 108, 4, 200);
-    btnFiltroGrupo = core::Controle_Nomeado<TSpeedButton>(pnlGrupo, "btnFiltroGrupo", 318, 2, 24, 22);
-    btnLimparGrupo = core::Controle_Nomeado<TSpeedButton>(pnlGrupo, "btnLimparGrupo", 346, 2, 24, 22);
+    // A filter panel: its caption, the shown choice, the condition kept hidden, the "+" and "x" buttons.
+    const auto painel = [this](const char* pNome, int pTopo, int pAltura, const char* pRotulo, const char* pEscolha,
+                               const char* pCondicao, const char* pFiltrar, const char* pLimpar, TLabel*& pLblEscolha,
+                               TLabel*& pLblCondicao, TSpeedButton*& pBtnFiltrar, TSpeedButton*& pBtnLimpar) {
+        TPanel* p = core::Controle_Nomeado<TPanel>(pnlFiltro, pNome, 10, pTopo, 380, pAltura);
+        p->Caption("");
+        core::Controle_Rotulo(p, pRotulo, 4, 4, 100);
+        pLblEscolha = core::Controle_RotuloNomeado(p, pEscolha, "", 108, 4, 200);
+        pBtnFiltrar = core::Controle_Nomeado<TSpeedButton>(p, pFiltrar, 318, 2, 24, 22);
+        pBtnLimpar = core::Controle_Nomeado<TSpeedButton>(p, pLimpar, 346, 2, 24, 22);
+        pLblCondicao = core::Controle_RotuloNomeado(p, pCondicao, "", 4, 4, 10);
+        pLblCondicao->Visible(false);
+        return p;
+    };
+    pnlGrupo = painel("pnlGrupo", 52, 46, "Grupo de lojas:", "lblLojaGrupo", "lblLojaGrupos", "btnFiltroGrupo",
+                      "btnLimparGrupo", lblLojaGrupo, lblLojaGrupos, btnFiltroGrupo, btnLimparGrupo);
     LblSelecaoLojaGrupos = core::Controle_RotuloNomeado(pnlGrupo, "LblSelecaoLojaGrupos", "", 4, 26, 366);
-    lblLojaGrupos = core::Controle_RotuloNomeado(pnlGrupo, "lblLojaGrupos", "", 4, 26, 10);
-    lblLojaGrupos->Visible(false);
-
-    pnlLoja = core::Controle_Nomeado<TPanel>(pnlFiltro, "pnlLoja", 10, 100, 380, 28);
-    pnlLoja->Caption("");
-    core::Controle_Rotulo(pnlLoja, "Loja", 4, 4, 100);
-    LblLoja = core::Controle_RotuloNomeado(pnlLoja, "LblLoja", "", 108, 4, 200);
-    btnFiltroLoja = core::Controle_Nomeado<TSpeedButton>(pnlLoja, "btnFiltroLoja", 318, 2, 24, 22);
-    btnLimparLoja = core::Controle_Nomeado<TSpeedButton>(pnlLoja, "btnLimparLoja", 346, 2, 24, 22);
-    lbllojas = core::Controle_RotuloNomeado(pnlLoja, "lbllojas", "", 4, 4, 10);
-    lbllojas->Visible(false);
+    pnlLoja = painel("pnlLoja", 100, 28, "Loja", "LblLoja", "lbllojas", "btnFiltroLoja", "btnLimparLoja", LblLoja,
+                     lbllojas, btnFiltroLoja, btnLimparLoja);
 
     cbMostrarFundoDeCaixa = core::Controle_Nomeado<TCheckBox>(pnlFiltro, "cbMostrarFundoDeCaixa", 14, 130, 300, 20);
     cbMostrarFundoDeCaixa->Caption("Mostrar fundo de caixa");
