@@ -4,15 +4,14 @@
 // values through the bare client interface (prepared once, one read-only read-committed transaction, every row
 // fetched). The ratio is printed at the end.
 #include "ComandoDireto.h"
+#include "VendasDoAnoDeBench.h"
 #include "EstacaoDeBench.h"
 #include "ProgramaDeBench.h"
-#include "RelatorComRazoes.h"
 #include "estado/EmpresaPerfil.h"
 #include "plataforma/dados/ibc.h"
 #include "relatorios/uRelatVendasPorTipoDeDoc.h"
 #include "shell/uDMMaster.h"
 #include "shell/uSessao.h"
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 #include <cmath>
@@ -20,88 +19,10 @@
 #include <cstring>
 #include <memory>
 #include <regex>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
-
-constexpr int kPedidos = 150000;
-
-void Carregar(const std::string& arquivo)
-{
-    using namespace Firebird;
-    Bench_SemEscritaForcada(arquivo);
-    IMaster* mestre = fb_get_master_interface();
-    ThrowStatusWrapper status(mestre->getStatus());
-    IAttachment* anexo = Anexar(status, mestre, arquivo);
-    ITransaction* tr = anexo->startTransaction(&status, 0, nullptr);
-    const std::string bloco =
-        "execute block as\n"
-        "  declare i integer = 0;\n"
-        "  declare k integer;\n"
-        "  declare o varchar(10);\n"
-        "  declare d date;\n"
-        "  declare doc varchar(2);\n"
-        "begin\n"
-        "  while (i < " + std::to_string(kPedidos) + ") do begin\n"
-        "    o = 'P' || lpad(:i, 9, '0');\n"
-        "    d = dateadd(mod(:i, 365) day to date '2025-01-01');\n"
-        "    insert into PEDI01 (PEDIDO, TIPO, DATA, LOJA, OPERADOR, CODACES, CODAREA, CONDICAO)\n"
-        "      values (:o, iif(mod(:i, 20) = 0, '5', iif(mod(:i, 20) = 1, 'B', '1')), :d, '01', '5',\n"
-        "        iif(mod(:i, 20) = 1, 'L', null), '001', decode(mod(:i, 4), 0, '01', 1, '03', 2, '14', '99'));\n"
-        "    k = 1;\n"
-        "    while (k <= 3) do begin\n"
-        "      doc = lpad(mod(:i + :k, 7) + 1, 2, '0');\n"
-        "      insert into RECE01 (PEDIDO, PARCELA, LOJA, TIPODOC, DATA, DTA_VENCI, VL_DEVI, TEFNOMEADQUIRENTE,\n"
-        "          TEFNOMEBANDEIRACARTAO, TEFTIPODATRANSACAO, DOCUMENTO, RETORNO30)\n"
-        "        values (:o, lpad(:k, 3, '0'), '01', :doc, :d, dateadd(30 * (:k - 1) day to :d), 10 + mod(:i, 50),\n"
-        "          iif(:doc = '04', iif(mod(:i, 3) = 0, 'ALFA', 'BETA'), null),\n"
-        "          iif(:doc = '04', iif(mod(:i, 2) = 0, 'visa', 'master'), null),\n"
-        "          iif(:doc = '04', iif(mod(:i, 5) = 0, 'D', 'C'), null),\n"
-        "          iif(:doc = '04', lpad(:i, 6, '0'), null), iif(:doc = '04', 'OK', null));\n"
-        "      k = k + 1;\n"
-        "    end\n"
-        "    i = i + 1;\n"
-        "  end\n"
-        "end";
-    for (const std::string& sql : {
-             bloco,
-             std::string("insert into LOJA01 (CODLOJA, DESCLOJA, COD_GRUPOLOJA) values ('01', 'CENTRO', 1)"),
-             std::string("insert into USUARIO (CODIGO, NOME, STATUS, GERENTE) values (5, 'GERENTE', 'A', 'S')"),
-             std::string("insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('01', 'DINHEIRO', 1, 'A')"),
-             std::string("insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('02', 'CHEQUE', 2, 'A')"),
-             std::string("insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('03', 'CARTAO POS', 3, 'A')"),
-             std::string("insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('04', 'CARTAO TEF', 4, 'A')"),
-             std::string("insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('05', 'LINK', 101, 'A')"),
-             std::string("insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('06', 'A RECEBER', 2, 'A')"),
-             std::string("insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO, BANDEIRA) values "
-                         "('07', 'MASTER POS', 3, 'A', 'MASTERCARD')"),
-             std::string("insert into CAD_ADQUIRENTE (ID, NOME) values (1, 'ALFA')"),
-             std::string("insert into CAD_ADQUIRENTE (ID, NOME) values (2, 'BETA')"),
-             std::string("insert into CAD_ADQUIRENTELOJA (ID, IDADQUIRENTE, LOJA, ANTECIPACAO) values (1, 1, '01', 'S')"),
-             std::string("insert into CAD_ADQUIRENTELOJA (ID, IDADQUIRENTE, LOJA, ANTECIPACAO) values (2, 2, '01', 'N')"),
-             std::string("insert into CAD_ADQUIRENTETAXA (IDTAXA, IDADQUIRENTE, DEBITO, ROTATIVO, PARC2A6, PARC7A12, "
-                         "PARCACIMA12, ADICPARC) values (1, 1, 1.5, 2.5, 3, 3.5, 4, 1.2)"),
-             std::string("insert into CAD_ADQUIRENTETAXABAND (IDTAXA, LOJA, BANDEIRA) values (1, '01', 'VISA')"),
-             std::string("insert into CAD_ADQUIRENTETAXABAND (IDTAXA, LOJA, BANDEIRA) values (1, '01', 'MASTERCARD')"),
-             std::string("insert into COND01 (CODAREA, CONDICAO, PAGTO, INT1) values ('001', '01', 1, 0)"),
-             std::string("insert into COND01 (CODAREA, CONDICAO, PAGTO, INT1) values ('001', '03', 3, 30)"),
-             std::string("insert into COND01 (CODAREA, CONDICAO, PAGTO, INT1) values ('001', '14', 14, 30)"),
-             std::string("insert into COND01 (CODAREA, CONDICAO, PAGTO, INT1) values ('001', '99', 99, 0)"),
-         })
-        anexo->execute(&status, tr, 0, sql.c_str(), 3, nullptr, nullptr, nullptr, nullptr);
-    tr->commit(&status);
-    // Fresh statistics for the indexes the statements use, as a database in use has them.
-    tr = anexo->startTransaction(&status, 0, nullptr);
-    for (const char* indice : {"PK_PEDI01", "IX_PEDI01_1", "IX_PEDI01_2", "PK_RECE01", "IX_RECE01_5", "PK_TIPO_DOC",
-                               "PK_LOJA01"})
-        anexo->execute(&status, tr, 0, (std::string("set statistics index ") + indice).c_str(), 3, nullptr, nullptr,
-                       nullptr, nullptr);
-    tr->commit(&status);
-    anexo->detach(&status);
-    status.dispose();
-}
 
 const TDateTime kInicio = EncodeDate(2025, 1, 1), kFim = EncodeDate(2025, 12, 31);
 const std::vector<std::string> kLojas{"01"};
@@ -116,39 +37,6 @@ void Camada(benchmark::State& st)
             st.SkipWithError("not filled");
     }
 }
-
-// A statement of the opener with its values bound in the order its parameters appear: dates as dates, the rest
-// as texts.
-struct ComandoDoRelatorio {
-    std::unique_ptr<ComandoDireto> cmd;
-
-    ComandoDoRelatorio(Firebird::ThrowStatusWrapper& status, Firebird::IMaster* mestre, Firebird::IAttachment* anexo,
-                       Firebird::ITransaction* tr, const std::string& sql, const core::TSqlParametros& valores)
-        : cmd(std::make_unique<ComandoDireto>(status, anexo, tr, sql))
-    {
-        const std::regex nome(":([A-Za-z_][A-Za-z_0-9]*)");
-        unsigned i = 0;
-        for (auto m = std::sregex_iterator(sql.begin(), sql.end(), nome); m != std::sregex_iterator(); ++m, ++i) {
-            TValor v;
-            for (const auto& [n, valor] : valores)
-                if (n == (*m)[1].str())
-                    v = valor;
-            unsigned char* p = cmd->msgEntrada.data() + cmd->entrada->getOffset(&status, i);
-            if ((cmd->entrada->getType(&status, i) & ~1u) == SQL_TYPE_DATE) {
-                const TDataPartes d = DecodeDate(v.AsDateTime());
-                const ISC_DATE data = mestre->getUtilInterface()->encodeDate(unsigned(d.ano), unsigned(d.mes),
-                                                                             unsigned(d.dia));
-                std::memcpy(p, &data, sizeof data);
-            } else {
-                const std::string t = v.AsString();
-                const uint16_t n = uint16_t(t.size());
-                std::memcpy(p, &n, sizeof n);
-                std::memcpy(p + sizeof n, t.data(), n);
-            }
-            std::memset(cmd->msgEntrada.data() + cmd->entrada->getNullOffset(&status, i), 0, sizeof(int16_t));
-        }
-    }
-};
 
 void Direto(benchmark::State& st, const std::string* arquivo)
 {
@@ -186,7 +74,7 @@ int main(int argc, char** argv)
     return Bench_Programa(argc, argv, "bench_relatorio_tipodoc", [](const char* pasta) {
         static std::string arquivo;
         arquivo = Bench_BancoCriar(pasta);
-        Carregar(arquivo);
+        VendasDoAno_Carregar(arquivo);
 
         shell::TConfigServer config;
         Bench_EstacaoLigar(config, pasta);
@@ -195,33 +83,7 @@ int main(int argc, char** argv)
         estado::empresa.vEmpresaIni = "ZUV";
         Bench_Modulos modulos;
 
-        // Three runs of each side, taken in turns so that a change of the machine's load falls on both alike.
-        for (int i = 1; i <= 3; ++i) {
-            benchmark::RegisterBenchmark(("VendasPorTipoDeDoc_Ano/AbrirQryResumo_Novo/" + std::to_string(i)).c_str(),
-                                         Camada)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(1);
-            benchmark::RegisterBenchmark(("VendasPorTipoDeDoc_Ano/Direta/" + std::to_string(i)).c_str(), Direto,
-                                         &arquivo)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(1);
-        }
-        RelatorComRazoes relator;
-        benchmark::RunSpecifiedBenchmarks(&relator);
-        const auto mediana = [&relator](const std::string& nome) {
-            std::vector<double> t;
-            for (int i = 1; i <= 3; ++i)
-                t.push_back(relator.Tempo(nome + "/" + std::to_string(i) + "/iterations:1"));
-            std::sort(t.begin(), t.end());
-            return t[1];
-        };
-        const double camada = mediana("VendasPorTipoDeDoc_Ano/AbrirQryResumo_Novo"),
-                     direta = mediana("VendasPorTipoDeDoc_Ano/Direta");
-        if (camada <= 0 || direta <= 0)
-            throw std::runtime_error("a run failed");
-        std::printf("\nRatio to the bare client interface (same program, same run, same 5 statements, medians of 3 "
-                    "runs):\n%-48s %9.1f ms / %-36s %9.1f ms = %5.2f x (goal <= 2 x)\n",
-                    "VendasPorTipoDeDoc_Ano/AbrirQryResumo_Novo", camada / 1000, "VendasPorTipoDeDoc_Ano/Direta",
-                    direta / 1000, camada / direta);
+        VendasDoAno_Comparar("VendasPorTipoDeDoc_Ano/AbrirQryResumo_Novo", Camada, "VendasPorTipoDeDoc_Ano/Direta",
+                             [](benchmark::State& st) { Direto(st, &arquivo); }, 5);
     });
 }

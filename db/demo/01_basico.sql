@@ -68,6 +68,7 @@ insert into MODULO (USUARIO, MODULO, ENTRAR, INCLUIR, ALTERAR, EXCLUIR, PESQUISA
 insert into MODULO (USUARIO, MODULO, ENTRAR, INCLUIR, ALTERAR, EXCLUIR, PESQUISAR, TODAS_LOJA) values (1, 'RelatMapaDeVendasPorVendedor', 'S', 'S', 'S', 'S', 'S', 'S');
 insert into MODULO (USUARIO, MODULO, ENTRAR, INCLUIR, ALTERAR, EXCLUIR, PESQUISAR, TODAS_LOJA) values (1, 'relatProdutosMaisVendidosPorFornecedor', 'S', 'S', 'S', 'S', 'S', 'S');
 insert into MODULO (USUARIO, MODULO, ENTRAR, INCLUIR, ALTERAR, EXCLUIR, PESQUISAR, TODAS_LOJA) values (1, 'RelatResumoDeVendasPorTipoDoc', 'S', 'S', 'S', 'S', 'S', 'S');
+insert into MODULO (USUARIO, MODULO, ENTRAR, INCLUIR, ALTERAR, EXCLUIR, PESQUISAR, TODAS_LOJA) values (1, 'RelatVendasCanceladas', 'S', 'S', 'S', 'S', 'S', 'S');
 insert into MODULO (USUARIO, MODULO, ENTRAR, INCLUIR, ALTERAR, EXCLUIR, PESQUISAR, TODAS_LOJA) values (1, 'RelatResumoDoDia', 'S', 'S', 'S', 'S', 'S', 'S');
 insert into MODULO (USUARIO, MODULO, ENTRAR, INCLUIR, ALTERAR, EXCLUIR, PESQUISAR, TODAS_LOJA) values (1, 'ResumoLojaPeriodo', 'S', 'S', 'S', 'S', 'S', 'S');
 insert into MODULO (USUARIO, MODULO, ENTRAR, INCLUIR, ALTERAR, EXCLUIR, PESQUISAR, TODAS_LOJA) values (1, 'ResumoMensal_EmitirDentroDoMes', 'S', 'S', 'S', 'S', 'S', 'S');

@@ -233,12 +233,12 @@ TEST_F(MenuAcoes, CadaEntradaAbreSuaTelaComOsCamposEDepoisLibera)
                                                 }),
         Linha<relatorios::TfrmSelecaoDeData>("vendas canceladas", ITEM(mnuVendasCanceladas),
                                              relatorios::frmSelecaoDeData, "relatorios::TfrmSelecaoDeData",
-                                             "Relatório",
+                                             "Relatório de vendas canceladas",
                                              [](relatorios::TfrmSelecaoDeData& f, TfrmPrincipal&) {
                                                  EXPECT_EQ(f.vRelatorio, 2);
                                              }),
         Linha<relatorios::TfrmSelecaoDeData>("totais por loja", ITEM(otaisporloja1), relatorios::frmSelecaoDeData,
-                                             "relatorios::TfrmSelecaoDeData", "Relatório",
+                                             "relatorios::TfrmSelecaoDeData", "Resumo mensal - Totais por loja",
                                              [](relatorios::TfrmSelecaoDeData& f, TfrmPrincipal&) {
                                                  EXPECT_EQ(f.vRelatorio, 3);
                                              }),
