@@ -27,18 +27,6 @@
 
 namespace {
 
-// The store totals' period statement is the report's own (private) text; it is reached here so that the bare side
-// runs that very statement and no copy of it.
-using TSqlPeriodo = std::string (relatorios::TRelatVendasCanceladas::*)(TDateTime, TDateTime,
-                                                                        const relatorios::TFiltroRelatorio&,
-                                                                        core::TSqlParametros&) const;
-TSqlPeriodo SelecaoBench_SqlPeriodo();
-template <TSqlPeriodo M>
-struct SelecaoBenchAcesso {
-    friend TSqlPeriodo SelecaoBench_SqlPeriodo() { return M; }
-};
-template struct SelecaoBenchAcesso<&relatorios::TRelatVendasCanceladas::SqlPeriodo>;
-
 // What the monthly totals add to the year: cancellations (every 20th order's worth, a tenth of them returns), a
 // target for each month and the expenses paid at the cash desk.
 void CarregarPeriodo(const std::string& arquivo)
@@ -128,11 +116,10 @@ std::vector<ComandoDoPeriodo> Comandos(RelatoriosDoPeriodo& r)
 {
     std::vector<ComandoDoPeriodo> c;
     const relatorios::TSelecaoDeDataEscolha e = Escolha();
-    const TSqlPeriodo periodo = SelecaoBench_SqlPeriodo();
     for (int meses : {0, 1, 12}) {
         ComandoDoPeriodo k;
-        k.sql = ((*r.canceladas).*periodo)(core::Data_SubtrairMeses(meses, e.DataIni),
-                                           core::Data_SubtrairMeses(meses, e.DataFim), e.Filtro, k.valores);
+        k.sql = r.canceladas->SqlPeriodo(core::Data_SubtrairMeses(meses, e.DataIni),
+                                         core::Data_SubtrairMeses(meses, e.DataFim), e.Filtro, k.valores);
         c.push_back(std::move(k));
     }
     r.Abrir();

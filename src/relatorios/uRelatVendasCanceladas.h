@@ -79,13 +79,14 @@ public:
     std::string RotuloCrescimentoPeriodo();
     std::string RotuloAtingido();
     std::string RotuloAtingir();
+    // The store totals' statement of one period, with its values (also what a benchmark runs bare).
+    std::string SqlPeriodo(TDateTime pDataI, TDateTime pDataF, const TFiltroRelatorio& pFiltro,
+                           core::TSqlParametros& pParametros) const;
 
 private:
     void CriarLista();
     void CriarResumo();
     void CriarTotalizado();
-    std::string SqlPeriodo(TDateTime pDataI, TDateTime pDataF, const TFiltroRelatorio& pFiltro,
-                           core::TSqlParametros& pParametros) const;
     void SomarPeriodo(TIBCQuery& pQuery, const char* pCampo);
     void PostarTotalizado();
 
