@@ -396,6 +396,22 @@ bool Data_IntervaloValido(bool pMostrar, TDateTime pDataIni, TDateTime pDataFim)
     return false;
 }
 
+bool Data_PeriodoEditValidar(TDateEdit* pIni, TDateEdit* pFim, bool pOrdem)
+{
+    for (TDateEdit* d : {pIni, pFim})
+        if (!Data_EditValidar(d, true, true)) {
+            if (d->CanFocus())
+                d->SetFocus();
+            return false;
+        }
+    if (pOrdem && !Data_IntervaloValido(true, pIni->Date(), pFim->Date())) {
+        if (pIni->CanFocus())
+            pIni->SetFocus();
+        return false;
+    }
+    return true;
+}
+
 bool Data_LimiteConferir(int pUnidade, int pLimite, int pQuantidade, TDateTime pData, const std::string& pLegenda,
                          bool pMostrar)
 {

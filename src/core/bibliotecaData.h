@@ -92,6 +92,9 @@ bool Hora_Preenchida(const std::string& pHora, bool pMostrar);
 bool Hora_Validar(const std::string& pHora, bool pObrigatorio, bool pMostrar);
 // False when the start is later than the end.
 bool Data_IntervaloValido(bool pMostrar, TDateTime pDataIni, TDateTime pDataFim);
+// A period typed into two date edits: each required and readable (Data_EditValidar, shown), and with pOrdem the
+// start not later than the end. The focus goes to the edit at fault.
+bool Data_PeriodoEditValidar(TDateEdit* pIni, TDateEdit* pFim, bool pOrdem);
 // pUnidade 0 days, 1 months, 2 years (a negative pQuantidade: 30 days, 12 months, 10 years); pLimite 0 lower,
 // 1 upper, relative to today. False when the date's day falls outside the limit.
 bool Data_LimiteConferir(int pUnidade, int pLimite, int pQuantidade, TDateTime pData, const std::string& pLegenda,

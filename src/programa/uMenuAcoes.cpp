@@ -206,7 +206,8 @@ void Menu_RelatorioDeCaixa(TfrmPrincipal& p)
 void Menu_ResumoDoDiaPorOperador(TfrmPrincipal& p)
 {
     Seletor seletor(vRelatorioCaixaTipo, "ResumoDiarioOperador");
-    Subsistema("Resumododiaporoperador1", p);
+    // The screen lives below this unit: it takes the kind as the action's text.
+    Subsistema("Resumododiaporoperador1", p, vRelatorioCaixaTipo);
 }
 
 void Menu_MapaDeVendasSoTotais(TfrmPrincipal& p)

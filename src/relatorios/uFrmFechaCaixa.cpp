@@ -210,18 +210,7 @@ TFechaCaixaEscolha TfrmFechaCaixa::Escolha() const
 
 bool TfrmFechaCaixa::PeriodoValido()
 {
-    for (TDateEdit* d : {DataIni, DataFin})
-        if (!core::Data_EditValidar(d, true, true)) {
-            if (d->CanFocus())
-                d->SetFocus();
-            return false;
-        }
-    if (!core::Data_IntervaloValido(true, DataIni->Date(), DataFin->Date())) {
-        if (DataIni->CanFocus())
-            DataIni->SetFocus();
-        return false;
-    }
-    return true;
+    return core::Data_PeriodoEditValidar(DataIni, DataFin, true);
 }
 
 bool TfrmFechaCaixa::RelatorioDoCaixa(const TFechaCaixaEscolha& pEscolha)

@@ -526,13 +526,7 @@ TMapaDeVendasFiltro TfrmMapaDeVendas::Filtro() const
 
 bool TfrmMapaDeVendas::PeriodoValido()
 {
-    for (TDateEdit* d : {data1, data2})
-        if (!core::Data_EditValidar(d, true, true)) {
-            if (d->CanFocus())
-                d->SetFocus();
-            return false;
-        }
-    return true;
+    return core::Data_PeriodoEditValidar(data1, data2, false);
 }
 
 bool TfrmMapaDeVendas::GerarCdsMapaDetalPedido_PorProd()

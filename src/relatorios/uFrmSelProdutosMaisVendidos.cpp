@@ -483,18 +483,7 @@ bool TFrmSelProdutosMaisVendidos::Validar()
         return false;
     }
     // A date that is none keeps the focus in its field.
-    for (TDateEdit* d : {Data1, Data2})
-        if (!core::Data_EditValidar(d, true, true)) {
-            if (d->CanFocus())
-                d->SetFocus();
-            return false;
-        }
-    if (!core::Data_IntervaloValido(true, Data1->Date(), Data2->Date())) {
-        if (Data1->CanFocus())
-            Data1->SetFocus();
-        return false;
-    }
-    return true;
+    return core::Data_PeriodoEditValidar(Data1, Data2, true);
 }
 
 bool TFrmSelProdutosMaisVendidos::Gerar()

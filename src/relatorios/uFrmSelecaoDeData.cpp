@@ -391,18 +391,7 @@ TSelecaoDeDataEscolha TfrmSelecaoDeData::Escolha() const
 
 bool TfrmSelecaoDeData::PeriodoValido()
 {
-    for (TDateEdit* d : {pData1, pData2})
-        if (!core::Data_EditValidar(d, true, true)) {
-            if (d->CanFocus())
-                d->SetFocus();
-            return false;
-        }
-    if (!core::Data_IntervaloValido(true, pData1->Date(), pData2->Date())) {
-        if (pData1->CanFocus())
-            pData1->SetFocus();
-        return false;
-    }
-    return true;
+    return core::Data_PeriodoEditValidar(pData1, pData2, true);
 }
 
 void TfrmSelecaoDeData::RelatorioCanceladas(const TSelecaoDeDataEscolha& pEscolha)

@@ -420,13 +420,7 @@ std::string TfrmSellVendaPeriodoNormal::FiltroPedi01NF(const std::string& pAlias
 
 bool TfrmSellVendaPeriodoNormal::PeriodoValido()
 {
-    for (TDateEdit* d : {Data1, Data2})
-        if (!core::Data_EditValidar(d, true, true)) {
-            if (d->CanFocus())
-                d->SetFocus();
-            return false;
-        }
-    return true;
+    return core::Data_PeriodoEditValidar(Data1, Data2, false);
 }
 
 bool TfrmSellVendaPeriodoNormal::ValidarPeriodoDoMes()

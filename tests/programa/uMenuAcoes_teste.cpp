@@ -251,8 +251,9 @@ TEST_F(MenuAcoes, CadaEntradaAbreSuaTelaComOsCamposEDepoisLibera)
         Linha<relatorios::TfrmSelecionaDataELoja>("resumo por operador", ITEM(Resumododiaporoperador1),
                                                   relatorios::frmSelecionaDataELoja,
                                                   "relatorios::TfrmSelecionaDataELoja", "Selecione a data e a loja",
-                                                  [](relatorios::TfrmSelecionaDataELoja&, TfrmPrincipal&) {
+                                                  [](relatorios::TfrmSelecionaDataELoja& f, TfrmPrincipal&) {
                                                       EXPECT_EQ(shell::vRelatorioCaixaTipo, "ResumoDiarioOperador");
+                                                      EXPECT_EQ(f.vRelatorioCaixaTipo, "ResumoDiarioOperador");
                                                   }),
         Linha<relatorios::TfrmSellVendaPeriodoNormal>("mensal normal", ITEM(MensalNormal1),
                                                       relatorios::frmSellVendaPeriodoNormal,
