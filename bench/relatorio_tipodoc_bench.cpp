@@ -14,11 +14,7 @@
 #include "shell/uSessao.h"
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
-#include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 

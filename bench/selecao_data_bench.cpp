@@ -8,6 +8,7 @@
 #include "EstacaoDeBench.h"
 #include "ProgramaDeBench.h"
 #include "VendasDoAnoDeBench.h"
+#include "core/bibliotecaDB.h"
 #include "core/bibliotecaData.h"
 #include "estado/EmpresaPerfil.h"
 #include "plataforma/dados/ibc.h"
@@ -31,49 +32,36 @@ namespace {
 // target for each month and the expenses paid at the cash desk.
 void CarregarPeriodo(const std::string& arquivo)
 {
-    using namespace Firebird;
     VendasDoAno_Carregar(arquivo);
-    IMaster* mestre = fb_get_master_interface();
-    ThrowStatusWrapper status(mestre->getStatus());
-    IAttachment* anexo = Anexar(status, mestre, arquivo);
-    ITransaction* tr = anexo->startTransaction(&status, 0, nullptr);
-    for (const char* sql : {
-             "execute block as\n"
-             "  declare i integer = 0;\n"
-             "  declare d date;\n"
-             "begin\n"
-             "  while (i < 7500) do begin\n"
-             "    d = dateadd(mod(:i, 365) day to date '2025-01-01');\n"
-             "    insert into HISTORICO_PEDI01 (PEDIDO, TIPO, DATA, LOJA, BRUTO, DESCONTO, DATA_EXCLUSAO,\n"
-             "        HORA_EXCLUSAO, USUARIO_EXCLUSAO, MOTIVO)\n"
-             "      values ('H' || lpad(:i, 9, '0'), iif(mod(:i, 10) = 0, '5', '1'), :d, '01', 50 + mod(:i, 30),\n"
-             "        mod(:i, 5), :d, '10:00:00', '5', 'DESISTIU');\n"
-             "    i = i + 1;\n"
-             "  end\n"
-             "  i = 1;\n"
-             "  while (i <= 12) do begin\n"
-             "    insert into COTAS (LOJA, MES, ANO, META_LOJA) values ('01', lpad(:i, 2, '0'), '25', 400000);\n"
-             "    i = i + 1;\n"
-             "  end\n"
-             "  i = 0;\n"
-             "  while (i < 2000) do begin\n"
-             "    insert into PAGA01 (PEDIDO, PARCELA, LOJA, TIPO, AMREFE, DATA, VL_DEVI, CODFORN, USUARIO_INCL)\n"
-             "      values ('D' || lpad(:i, 9, '0'), '001', '01', 'D', 'L',\n"
-             "        dateadd(mod(:i, 365) day to date '2025-01-01'), 20 + mod(:i, 40), '000001', 5);\n"
-             "    i = i + 1;\n"
-             "  end\n"
-             "end",
-             "insert into FORN01 (CODFORN, NOME) values ('000001', 'FORNECEDOR DE DESPESAS')",
-         })
-        anexo->execute(&status, tr, 0, sql, 3, nullptr, nullptr, nullptr, nullptr);
-    tr->commit(&status);
-    tr = anexo->startTransaction(&status, 0, nullptr);
-    for (const char* indice : {"IX_HISTORICO_PEDI01_2", "PK_PAGA01"})
-        anexo->execute(&status, tr, 0, (std::string("set statistics index ") + indice).c_str(), 3, nullptr, nullptr,
-                       nullptr, nullptr);
-    tr->commit(&status);
-    anexo->detach(&status);
-    status.dispose();
+    const std::vector<std::string> comandos{
+        "execute block as\n"
+        "  declare i integer = 0;\n"
+        "  declare d date;\n"
+        "begin\n"
+        "  while (i < 7500) do begin\n"
+        "    d = dateadd(mod(:i, 365) day to date '2025-01-01');\n"
+        "    insert into HISTORICO_PEDI01 (PEDIDO, TIPO, DATA, LOJA, BRUTO, DESCONTO, DATA_EXCLUSAO,\n"
+        "        HORA_EXCLUSAO, USUARIO_EXCLUSAO, MOTIVO)\n"
+        "      values ('H' || lpad(:i, 9, '0'), iif(mod(:i, 10) = 0, '5', '1'), :d, '01', 50 + mod(:i, 30),\n"
+        "        mod(:i, 5), :d, '10:00:00', '5', 'DESISTIU');\n"
+        "    i = i + 1;\n"
+        "  end\n"
+        "  i = 1;\n"
+        "  while (i <= 12) do begin\n"
+        "    insert into COTAS (LOJA, MES, ANO, META_LOJA) values ('01', lpad(:i, 2, '0'), '25', 400000);\n"
+        "    i = i + 1;\n"
+        "  end\n"
+        "  i = 0;\n"
+        "  while (i < 2000) do begin\n"
+        "    insert into PAGA01 (PEDIDO, PARCELA, LOJA, TIPO, AMREFE, DATA, VL_DEVI, CODFORN, USUARIO_INCL)\n"
+        "      values ('D' || lpad(:i, 9, '0'), '001', '01', 'D', 'L',\n"
+        "        dateadd(mod(:i, 365) day to date '2025-01-01'), 20 + mod(:i, 40), '000001', 5);\n"
+        "    i = i + 1;\n"
+        "  end\n"
+        "end",
+        "insert into FORN01 (CODFORN, NOME) values ('000001', 'FORNECEDOR DE DESPESAS')",
+    };
+    Bench_Gerar(arquivo, comandos, {"IX_HISTORICO_PEDI01_2", "PK_PAGA01"}, "loading the period");
 }
 
 relatorios::TSelecaoDeDataEscolha Escolha()
