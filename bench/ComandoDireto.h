@@ -40,14 +40,29 @@ inline std::string TextoDoErroFb(Firebird::IMaster* mestre, const Firebird::FbEx
     return texto;
 }
 
+// corpo runs with a status of the client interface; a failure of the client throws its text, after que and ": "
+// when que is given.
+template <class Corpo>
+void Bench_Cliente(const std::string& que, Corpo corpo)
+{
+    Firebird::IMaster* mestre = Firebird::fb_get_master_interface();
+    Firebird::ThrowStatusWrapper status(mestre->getStatus());
+    try {
+        corpo(status, mestre);
+    } catch (const Firebird::FbException& e) {
+        const std::string texto = TextoDoErroFb(mestre, e);
+        status.dispose();
+        throw std::runtime_error(que.empty() ? texto : que + ": " + texto);
+    }
+    status.dispose();
+}
+
 // The database's pages written without waiting for the disk: each commit's flush costs both sides alike and, on a
 // busy machine, swamps the figures. A failure throws the client's text.
 inline void Bench_SemEscritaForcada(const std::string& arquivo)
 {
     using namespace Firebird;
-    IMaster* mestre = fb_get_master_interface();
-    ThrowStatusWrapper status(mestre->getStatus());
-    try {
+    Bench_Cliente("", [&](ThrowStatusWrapper& status, IMaster* mestre) {
         IXpbBuilder* dpb = mestre->getUtilInterface()->getXpbBuilder(&status, IXpbBuilder::DPB, nullptr, 0);
         dpb->insertString(&status, isc_dpb_user_name, "SYSDBA");
         dpb->insertInt(&status, isc_dpb_force_write, 0);
@@ -56,12 +71,7 @@ inline void Bench_SemEscritaForcada(const std::string& arquivo)
                                                                      dpb->getBuffer(&status));
         dpb->dispose();
         anexo->detach(&status);
-    } catch (const FbException& e) {
-        const std::string texto = TextoDoErroFb(mestre, e);
-        status.dispose();
-        throw std::runtime_error(texto);
-    }
-    status.dispose();
+    });
 }
 
 // A benchmark's data written through a new attachment: the statements in one transaction, committed, then fresh
@@ -71,9 +81,7 @@ inline void Bench_Gerar(const std::string& arquivo, const std::vector<std::strin
                         const std::vector<std::string>& indices, const std::string& que, bool pularAusentes = false)
 {
     using namespace Firebird;
-    IMaster* mestre = fb_get_master_interface();
-    ThrowStatusWrapper status(mestre->getStatus());
-    try {
+    Bench_Cliente(que, [&](ThrowStatusWrapper& status, IMaster* mestre) {
         IAttachment* anexo = Anexar(status, mestre, arquivo);
         ITransaction* tr = anexo->startTransaction(&status, 0, nullptr);
         for (const std::string& sql : comandos)
@@ -90,12 +98,7 @@ inline void Bench_Gerar(const std::string& arquivo, const std::vector<std::strin
             }
         tr->commit(&status);
         anexo->detach(&status);
-    } catch (const FbException& e) {
-        const std::string texto = TextoDoErroFb(mestre, e);
-        status.dispose();
-        throw std::runtime_error(que + ": " + texto);
-    }
-    status.dispose();
+    });
 }
 
 // The bare side of a benchmark: corpo runs with a status of the client interface; a failure of the client ends

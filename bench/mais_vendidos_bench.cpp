@@ -5,13 +5,10 @@
 // fetched). The ratio is printed at the end.
 #include "ComandoDireto.h"
 #include "EstacaoDeBench.h"
-#include "ProgramaDeBench.h"
 #include "RelatorComRazoes.h"
-#include "estado/EmpresaPerfil.h"
 #include "plataforma/dados/ibc.h"
 #include "relatorios/ProdutosMaisVendidos.h"
 #include "shell/uDMMaster.h"
-#include "shell/uSessao.h"
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 #include <memory>
@@ -150,30 +147,24 @@ void Direto(benchmark::State& st, const std::string* arquivo)
     });
 }
 
+// Both sides over the loaded database, and their ratio.
+void Medir(const std::string& arquivo)
+{
+    const Bench_Medianas m = Bench_TresAlternadas(
+        "MaisVendidos_Ano/Gerar", Camada, "MaisVendidos_Ano/Direta",
+        [&arquivo](benchmark::State& st) { Direto(st, &arquivo); });
+    // Both sides did the same work: the bare side fetched as many report rows as the layer's product table
+    // holds (one row per store and grade).
+    if (g_linhasCamada != g_linhasDireta)
+        throw std::runtime_error("the layer listed " + std::to_string(g_linhasCamada) +
+                                 " products, the bare side fetched " + std::to_string(g_linhasDireta) + " rows");
+    m.ImprimirRazao("same 2 statements, " + std::to_string(g_linhasDireta) + " report rows, medians of 3 runs",
+                    32, 28);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return Bench_Programa(argc, argv, "bench_mais_vendidos", [](const char* pasta) {
-        static std::string arquivo;
-        arquivo = Bench_BancoCriar(pasta);
-        Carregar(arquivo);
-
-        shell::TConfigServer config;
-        Bench_EstacaoLigar(config, pasta);
-        shell::vUsrGerente = "S";
-        estado::empresa.vEmpresaIni = "LOJ";
-        Bench_Modulos modulos;
-
-        const Bench_Medianas m = Bench_TresAlternadas(
-            "MaisVendidos_Ano/Gerar", Camada, "MaisVendidos_Ano/Direta",
-            [](benchmark::State& st) { Direto(st, &arquivo); });
-        // Both sides did the same work: the bare side fetched as many report rows as the layer's product table
-        // holds (one row per store and grade).
-        if (g_linhasCamada != g_linhasDireta)
-            throw std::runtime_error("the layer listed " + std::to_string(g_linhasCamada) +
-                                     " products, the bare side fetched " + std::to_string(g_linhasDireta) + " rows");
-        m.ImprimirRazao("same 2 statements, " + std::to_string(g_linhasDireta) + " report rows, medians of 3 runs",
-                        32, 28);
-    });
+    return Bench_ProgramaDeRelatorio(argc, argv, "bench_mais_vendidos", Carregar, "LOJ", Medir);
 }

@@ -5,13 +5,10 @@
 // once per order with a sales value, as the map does). Both sides must end with the same total commission.
 #include "ComandoDireto.h"
 #include "EstacaoDeBench.h"
-#include "ProgramaDeBench.h"
 #include "RelatorComRazoes.h"
-#include "estado/EmpresaPerfil.h"
 #include "plataforma/dados/ibc.h"
 #include "relatorios/uFrmMapaDeVendas.h"
 #include "shell/uDMMaster.h"
-#include "shell/uSessao.h"
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 #include <cstring>
@@ -196,29 +193,23 @@ void Direto(benchmark::State& st, const std::string* arquivo)
     });
 }
 
+// Both sides over the loaded database, and their ratio.
+void Medir(const std::string& arquivo)
+{
+    const Bench_Medianas m = Bench_TresAlternadas(
+        "MapaDeVendas_Ano/GerarCdsMapaResum_PorProd", Camada, "MapaDeVendas_Ano/Direta",
+        [&arquivo](benchmark::State& st) { Direto(st, &arquivo); });
+    if (gComissaoCamada != gComissaoDireta || gComissaoCamada == Currency())
+        throw std::runtime_error("the two sides differ: commission " + gComissaoCamada.Formatar(4) + " against " +
+                                 gComissaoDireta.Formatar(4));
+    m.ImprimirRazao("same statements, one items' statement per order, medians of 3 runs; total commission " +
+                        gComissaoCamada.Formatar(2, true) + " on both sides",
+                    48, 28);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return Bench_Programa(argc, argv, "bench_mapa_vendas", [](const char* pasta) {
-        static std::string arquivo;
-        arquivo = Bench_BancoCriar(pasta);
-        Carregar(arquivo);
-
-        shell::TConfigServer config;
-        Bench_EstacaoLigar(config, pasta);
-        shell::vUsrGerente = "S";
-        estado::empresa.vEmpresaIni = "LOJ";
-        Bench_Modulos modulos;
-
-        const Bench_Medianas m = Bench_TresAlternadas(
-            "MapaDeVendas_Ano/GerarCdsMapaResum_PorProd", Camada, "MapaDeVendas_Ano/Direta",
-            [](benchmark::State& st) { Direto(st, &arquivo); });
-        if (gComissaoCamada != gComissaoDireta || gComissaoCamada == Currency())
-            throw std::runtime_error("the two sides differ: commission " + gComissaoCamada.Formatar(4) + " against " +
-                                     gComissaoDireta.Formatar(4));
-        m.ImprimirRazao("same statements, one items' statement per order, medians of 3 runs; total commission " +
-                            gComissaoCamada.Formatar(2, true) + " on both sides",
-                        48, 28);
-    });
+    return Bench_ProgramaDeRelatorio(argc, argv, "bench_mapa_vendas", Carregar, "LOJ", Medir);
 }

@@ -6,15 +6,12 @@
 // the end.
 #include "ComandoDireto.h"
 #include "EstacaoDeBench.h"
-#include "ProgramaDeBench.h"
 #include "RelatorComRazoes.h"
-#include "estado/EmpresaPerfil.h"
 #include "plataforma/dados/ibc.h"
 #include "relatorios/ResumoDoDiaSql.h"
 #include "relatorios/uRelatVendasPorTipoDeDoc.h"
 #include "relatorios/uRelatVendasPorVendedor.h"
 #include "shell/uDMMaster.h"
-#include "shell/uSessao.h"
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 #include <cstdio>
@@ -214,31 +211,26 @@ void DiretoResumo(benchmark::State& st, const std::string* arquivo, const std::v
     });
 }
 
+// Both sides over the loaded database, and their ratio.
+void Medir(const std::string& arquivo)
+{
+    static std::vector<TComandoDoResumo> comandos;
+    comandos = ComandosDoResumo();
+    static int linhasCamada = 0, linhasDireta = 0;
+
+    const Bench_Medianas m = Bench_TresAlternadas(
+        "ResumoDoDia_Completo/Camada", [](benchmark::State& st) { CamadaResumo(st, &linhasCamada); },
+        "ResumoDoDia_Completo/Direta",
+        [&arquivo](benchmark::State& st) { DiretoResumo(st, &arquivo, &comandos, &linhasDireta); });
+    std::printf("\nRows read: layer %d (its datasets), bare %d (the statements' rows)\n", linhasCamada, linhasDireta);
+    if (linhasCamada != linhasDireta)
+        throw std::runtime_error("the two sides read unlike rows: the figures would compare unlike work");
+    m.ImprimirRazao("same " + std::to_string(comandos.size()) + " statements, medians of 3 runs", 40, 36);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return Bench_Programa(argc, argv, "bench_resumo_dia", [](const char* pasta) {
-        static std::string arquivo;
-        arquivo = Bench_BancoCriar(pasta);
-        CarregarDia(arquivo);
-
-        shell::TConfigServer config;
-        Bench_EstacaoLigar(config, pasta);
-        shell::vUsrGerente = "S";
-        estado::empresa.vEmpresaIni = "LOJ";
-        Bench_Modulos modulos;
-        static std::vector<TComandoDoResumo> comandos;
-        comandos = ComandosDoResumo();
-        static int linhasCamada = 0, linhasDireta = 0;
-
-        const Bench_Medianas m = Bench_TresAlternadas(
-            "ResumoDoDia_Completo/Camada", [](benchmark::State& st) { CamadaResumo(st, &linhasCamada); },
-            "ResumoDoDia_Completo/Direta",
-            [](benchmark::State& st) { DiretoResumo(st, &arquivo, &comandos, &linhasDireta); });
-        std::printf("\nRows read: layer %d (its datasets), bare %d (the statements' rows)\n", linhasCamada, linhasDireta);
-        if (linhasCamada != linhasDireta)
-            throw std::runtime_error("the two sides read unlike rows: the figures would compare unlike work");
-        m.ImprimirRazao("same " + std::to_string(comandos.size()) + " statements, medians of 3 runs", 40, 36);
-    });
+    return Bench_ProgramaDeRelatorio(argc, argv, "bench_resumo_dia", CarregarDia, "LOJ", Medir);
 }

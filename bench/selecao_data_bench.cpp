@@ -6,18 +6,15 @@
 // read-committed transaction, every row fetched). The ratio is printed at the end.
 #include "ComandoDireto.h"
 #include "EstacaoDeBench.h"
-#include "ProgramaDeBench.h"
 #include "VendasDoAnoDeBench.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaData.h"
-#include "estado/EmpresaPerfil.h"
 #include "plataforma/dados/ibc.h"
 #include "relatorios/uFrmSelecaoDeData.h"
 #include "relatorios/uRelatResumoDiarioDespesas.h"
 #include "relatorios/uRelatVendasCanceladas.h"
 #include "relatorios/uRelatVendasPorTipoDeDoc.h"
 #include "shell/uDMMaster.h"
-#include "shell/uSessao.h"
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 #include <cstdio>
@@ -179,28 +176,22 @@ void Direto(benchmark::State& st, const std::string* arquivo, const std::vector<
     });
 }
 
+// Both sides over the loaded database, and their ratio.
+void Medir(const std::string& arquivo)
+{
+    static RelatoriosDoPeriodo relatorios;
+    relatorios_ = &relatorios;
+    static const std::vector<ComandoDoPeriodo> comandos = Comandos(relatorios);
+    std::printf("%zu statements per run\n", comandos.size());
+
+    VendasDoAno_Comparar("SelecaoDeData_Ano/TotaisPorLoja", Camada, "SelecaoDeData_Ano/Direta",
+                         [&arquivo](benchmark::State& st) { Direto(st, &arquivo, &comandos); }, int(comandos.size()));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return Bench_Programa(argc, argv, "bench_selecao_data", [](const char* pasta) {
-        static std::string arquivo;
-        arquivo = Bench_BancoCriar(pasta);
-        CarregarPeriodo(arquivo);
-
-        shell::TConfigServer config;
-        Bench_EstacaoLigar(config, pasta);
-        shell::vUsrGerente = "S";
-        // The profile with the payment-condition page: every statement of the sales opener runs.
-        estado::empresa.vEmpresaIni = "ZUV";
-        Bench_Modulos modulos;
-
-        static RelatoriosDoPeriodo relatorios;
-        relatorios_ = &relatorios;
-        static const std::vector<ComandoDoPeriodo> comandos = Comandos(relatorios);
-        std::printf("%zu statements per run\n", comandos.size());
-
-        VendasDoAno_Comparar("SelecaoDeData_Ano/TotaisPorLoja", Camada, "SelecaoDeData_Ano/Direta",
-                             [](benchmark::State& st) { Direto(st, &arquivo, &comandos); }, int(comandos.size()));
-    });
+    // The profile with the payment-condition page: every statement of the sales opener runs.
+    return Bench_ProgramaDeRelatorio(argc, argv, "bench_selecao_data", CarregarPeriodo, "ZUV", Medir);
 }
