@@ -1,10 +1,8 @@
 // EstacaoDeBench.h - a benchmark's database made from db/ and the station's record pointing at it, as the program
-// has them after its start (no machine login); the frame of a report benchmark's program over them.
+// has them after its start (no machine login).
 #pragma once
-#include "ProgramaDeBench.h"
 #include "esquema/Esquema.h"
 #include "esquema/Pastas.h"
-#include "estado/EmpresaPerfil.h"
 #include "shell/bibliotecaDBConnection.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
@@ -12,7 +10,6 @@
 #include "shell/uDmPedido.h"
 #include "shell/uSessao.h"
 #include "plataforma/vcl/Forms.h"
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -70,22 +67,3 @@ struct Bench_Modulos {
     Bench_Modulos(const Bench_Modulos&) = delete;
     Bench_Modulos& operator=(const Bench_Modulos&) = delete;
 };
-
-// A report benchmark's program (Bench_Programa): its database made from db/ and filled by carregar, a manager's
-// session at the station on the business profile perfil with the main data modules, then corpo with the database's
-// file.
-inline int Bench_ProgramaDeRelatorio(int argc, char** argv, const char* nome,
-                                     const std::function<void(const std::string& arquivo)>& carregar,
-                                     const char* perfil, const std::function<void(const std::string& arquivo)>& corpo)
-{
-    return Bench_Programa(argc, argv, nome, [&](const char* pasta) {
-        const std::string arquivo = Bench_BancoCriar(pasta);
-        carregar(arquivo);
-        shell::TConfigServer config;
-        Bench_EstacaoLigar(config, pasta);
-        shell::vUsrGerente = "S";
-        estado::empresa.vEmpresaIni = perfil;
-        Bench_Modulos modulos;
-        corpo(arquivo);
-    });
-}

@@ -1,13 +1,37 @@
-// VendasDoAnoDeBench.h - what the report benchmarks over a year share: a year of one store's sales generated fast on
-// the real schema, and the layer's side compared with the bare side.
+// VendasDoAnoDeBench.h - what the report benchmarks share: their program's frame, a year of one store's sales
+// generated fast on the real schema, and the layer's side compared with the bare side.
 #pragma once
 #include "ComandoDireto.h"
+#include "EstacaoDeBench.h"
+#include "ProgramaDeBench.h"
 #include "RelatorComRazoes.h"
+#include "estado/EmpresaPerfil.h"
+#include "shell/bibliotecaDBConnection.h"
+#include "shell/uSessao.h"
 #include <benchmark/benchmark.h>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
+
+// A report benchmark's program (Bench_Programa): its database made from db/ and filled by carregar, a manager's
+// session at the station on the business profile perfil with the main data modules, then corpo with the database's
+// file.
+inline int Bench_ProgramaDeRelatorio(int argc, char** argv, const char* nome,
+                                     const std::function<void(const std::string& arquivo)>& carregar,
+                                     const char* perfil, const std::function<void(const std::string& arquivo)>& corpo)
+{
+    return Bench_Programa(argc, argv, nome, [&](const char* pasta) {
+        const std::string arquivo = Bench_BancoCriar(pasta);
+        carregar(arquivo);
+        shell::TConfigServer config;
+        Bench_EstacaoLigar(config, pasta);
+        shell::vUsrGerente = "S";
+        estado::empresa.vEmpresaIni = perfil;
+        Bench_Modulos modulos;
+        corpo(arquivo);
+    });
+}
 
 inline constexpr int kVendasDoAnoPedidos = 150000;
 

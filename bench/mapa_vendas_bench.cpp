@@ -6,6 +6,7 @@
 #include "ComandoDireto.h"
 #include "EstacaoDeBench.h"
 #include "RelatorComRazoes.h"
+#include "VendasDoAnoDeBench.h"
 #include "plataforma/dados/ibc.h"
 #include "relatorios/uFrmMapaDeVendas.h"
 #include "shell/uDMMaster.h"

@@ -7,6 +7,7 @@
 #include "ComandoDireto.h"
 #include "EstacaoDeBench.h"
 #include "RelatorComRazoes.h"
+#include "VendasDoAnoDeBench.h"
 #include "plataforma/dados/ibc.h"
 #include "relatorios/ResumoDoDiaSql.h"
 #include "relatorios/uRelatVendasPorTipoDeDoc.h"
