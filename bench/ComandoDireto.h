@@ -101,6 +101,10 @@ inline void Bench_Gerar(const std::string& arquivo, const std::vector<std::strin
     });
 }
 
+// The reads' transaction: read-only, read committed, no wait.
+inline constexpr unsigned char kTpbLeitura[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
+                                                isc_tpb_rec_version, isc_tpb_nowait};
+
 // The bare side of a benchmark: corpo runs with a status of the client interface; a failure of the client ends
 // the run with its text.
 template <class Corpo>
@@ -116,9 +120,19 @@ void Bench_Direto(benchmark::State& st, Corpo corpo)
     status.dispose();
 }
 
-// The reads' transaction: read-only, read committed, no wait.
-inline constexpr unsigned char kTpbLeitura[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
-                                                isc_tpb_rec_version, isc_tpb_nowait};
+// The bare side of a report: corpo runs with a new attachment and its one reads' transaction, committed and
+// detached after it (corpo frees its statements first); a failure of the client ends the run with its text.
+template <class Corpo>
+void Bench_DiretoLeitura(benchmark::State& st, const std::string& arquivo, Corpo corpo)
+{
+    Bench_Direto(st, [&](Firebird::ThrowStatusWrapper& status, Firebird::IMaster* mestre) {
+        Firebird::IAttachment* anexo = Anexar(status, mestre, arquivo);
+        Firebird::ITransaction* tr = anexo->startTransaction(&status, sizeof kTpbLeitura, kTpbLeitura);
+        corpo(status, mestre, anexo, tr);
+        tr->commit(&status);
+        anexo->detach(&status);
+    });
+}
 
 // A transaction of the layer's defaults, as the engines that make their own start it: read committed with record
 // versions, no wait.

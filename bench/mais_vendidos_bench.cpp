@@ -126,9 +126,8 @@ void Direto(benchmark::State& st, const std::string* arquivo)
     core::TSqlParametros pLojas, pRelatorio;
     const std::string sqlLojas = relatorios::MaisVendidos_SqlLojas(f, pLojas);
     const std::string sqlRelatorio = relatorios::MaisVendidos_Sql(f, lojas.cdsLoja, pRelatorio);
-    Bench_Direto(st, [&](ThrowStatusWrapper& status, IMaster* mestre) {
-        IAttachment* anexo = Anexar(status, mestre, *arquivo);
-        ITransaction* tr = anexo->startTransaction(&status, sizeof kTpbLeitura, kTpbLeitura);
+    Bench_DiretoLeitura(st, *arquivo, [&](ThrowStatusWrapper& status, IMaster* mestre, IAttachment* anexo,
+                                          ITransaction* tr) {
         ComandoDoRelatorio cLojas(status, mestre, anexo, tr, sqlLojas, pLojas);
         ComandoDoRelatorio cRelatorio(status, mestre, anexo, tr, sqlRelatorio, pRelatorio);
         // The layer's connection lives through every run with its page cache warm; this attachment is new, so
@@ -143,8 +142,6 @@ void Direto(benchmark::State& st, const std::string* arquivo)
         }
         cLojas.cmd->Liberar(status);
         cRelatorio.cmd->Liberar(status);
-        tr->commit(&status);
-        anexo->detach(&status);
     });
 }
 

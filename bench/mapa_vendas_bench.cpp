@@ -145,9 +145,8 @@ void Direto(benchmark::State& st, const std::string* arquivo)
 {
     using namespace Firebird;
     const relatorios::TMapaDeVendasPorProdutoSql c = relatorios::MapaDeVendasPorProduto_Comandos(Ano());
-    Bench_Direto(st, [&](ThrowStatusWrapper& status, IMaster* mestre) {
-        IAttachment* anexo = Anexar(status, mestre, *arquivo);
-        ITransaction* tr = anexo->startTransaction(&status, sizeof kTpbLeitura, kTpbLeitura);
+    Bench_DiretoLeitura(st, *arquivo, [&](ThrowStatusWrapper& status, IMaster* mestre, IAttachment* anexo,
+                                          ITransaction* tr) {
         ComandoDireto pedidos(status, anexo, tr, c.Pedidos), itens(status, anexo, tr, c.Comissao);
         // The period's two dates and the five stores, in the statement's order.
         IUtil* util = mestre->getUtilInterface();
@@ -189,8 +188,6 @@ void Direto(benchmark::State& st, const std::string* arquivo)
         }
         pedidos.Liberar(status);
         itens.Liberar(status);
-        tr->commit(&status);
-        anexo->detach(&status);
     });
 }
 

@@ -36,9 +36,8 @@ void Direto(benchmark::State& st, const std::string* arquivo)
     using namespace Firebird;
     const relatorios::TRelatVendasPorTipoDeDocSql c =
         relatorios::RelatVendasPorTipoDeDoc_Comandos(kInicio, kFim, {}, kLojas, "", {});
-    Bench_Direto(st, [&](ThrowStatusWrapper& status, IMaster* mestre) {
-        IAttachment* anexo = Anexar(status, mestre, *arquivo);
-        ITransaction* tr = anexo->startTransaction(&status, sizeof kTpbLeitura, kTpbLeitura);
+    Bench_DiretoLeitura(st, *arquivo, [&](ThrowStatusWrapper& status, IMaster* mestre, IAttachment* anexo,
+                                          ITransaction* tr) {
         std::vector<ComandoDoRelatorio> comandos;
         comandos.emplace_back(status, mestre, anexo, tr, c.Movimento, c.ParametrosVendas);
         comandos.emplace_back(status, mestre, anexo, tr, c.Bandeira, c.ParametrosVendas);
@@ -55,8 +54,6 @@ void Direto(benchmark::State& st, const std::string* arquivo)
         }
         for (auto& k : comandos)
             k.cmd->Liberar(status);
-        tr->commit(&status);
-        anexo->detach(&status);
     });
 }
 

@@ -189,9 +189,8 @@ void DiretoResumo(benchmark::State& st, const std::string* arquivo, const std::v
                   int* linhasDireta)
 {
     using namespace Firebird;
-    Bench_Direto(st, [&](ThrowStatusWrapper& status, IMaster* mestre) {
-        IAttachment* anexo = Anexar(status, mestre, *arquivo);
-        ITransaction* tr = anexo->startTransaction(&status, sizeof kTpbLeitura, kTpbLeitura);
+    Bench_DiretoLeitura(st, *arquivo, [&](ThrowStatusWrapper& status, IMaster* mestre, IAttachment* anexo,
+                                          ITransaction* tr) {
         std::vector<std::unique_ptr<ComandoDireto>> preparados;
         for (const TComandoDoResumo& c : *comandos) {
             preparados.push_back(std::make_unique<ComandoDireto>(status, anexo, tr, c.sql));
@@ -207,8 +206,6 @@ void DiretoResumo(benchmark::State& st, const std::string* arquivo, const std::v
         }
         for (auto& k : preparados)
             k->Liberar(status);
-        tr->commit(&status);
-        anexo->detach(&status);
     });
 }
 

@@ -148,9 +148,8 @@ void Camada(benchmark::State& st)
 void Direto(benchmark::State& st, const std::string* arquivo, const std::vector<ComandoDoPeriodo>* comandos)
 {
     using namespace Firebird;
-    Bench_Direto(st, [&](ThrowStatusWrapper& status, IMaster* mestre) {
-        IAttachment* anexo = Anexar(status, mestre, *arquivo);
-        ITransaction* tr = anexo->startTransaction(&status, sizeof kTpbLeitura, kTpbLeitura);
+    Bench_DiretoLeitura(st, *arquivo, [&](ThrowStatusWrapper& status, IMaster* mestre, IAttachment* anexo,
+                                          ITransaction* tr) {
         std::vector<ComandoDoRelatorio> preparados;
         for (const ComandoDoPeriodo& c : *comandos)
             preparados.emplace_back(status, mestre, anexo, tr, c.sql, c.valores);
@@ -171,8 +170,6 @@ void Direto(benchmark::State& st, const std::string* arquivo, const std::vector<
         }
         for (auto& k : preparados)
             k.cmd->Liberar(status);
-        tr->commit(&status);
-        anexo->detach(&status);
     });
 }
 
