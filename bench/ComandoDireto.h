@@ -1,5 +1,6 @@
-// ComandoDireto.h - one statement of the bare client interface, prepared once: its text with "?" for every named
-// parameter, its messages, texts bound in order and the rows of a run counted.
+// ComandoDireto.h - the bare client interface as the benchmarks use it: an attachment, a benchmark's data written,
+// and one statement prepared once (its text with "?" for every named parameter, its messages, its values bound in
+// order or by name, the rows of a run counted).
 #pragma once
 #include "plataforma/sistema/DataHora.h"
 #include <benchmark/benchmark.h>
@@ -7,7 +8,9 @@
 #include <cstdint>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstring>
+#include <memory>
 #include <regex>
 #include <stdexcept>
 #include <string>
@@ -37,14 +40,29 @@ inline std::string TextoDoErroFb(Firebird::IMaster* mestre, const Firebird::FbEx
     return texto;
 }
 
+// corpo runs with a status of the client interface; a failure of the client throws its text, after que and ": "
+// when que is given.
+template <class Corpo>
+void Bench_Cliente(const std::string& que, Corpo corpo)
+{
+    Firebird::IMaster* mestre = Firebird::fb_get_master_interface();
+    Firebird::ThrowStatusWrapper status(mestre->getStatus());
+    try {
+        corpo(status, mestre);
+    } catch (const Firebird::FbException& e) {
+        const std::string texto = TextoDoErroFb(mestre, e);
+        status.dispose();
+        throw std::runtime_error(que.empty() ? texto : que + ": " + texto);
+    }
+    status.dispose();
+}
+
 // The database's pages written without waiting for the disk: each commit's flush costs both sides alike and, on a
 // busy machine, swamps the figures. A failure throws the client's text.
 inline void Bench_SemEscritaForcada(const std::string& arquivo)
 {
     using namespace Firebird;
-    IMaster* mestre = fb_get_master_interface();
-    ThrowStatusWrapper status(mestre->getStatus());
-    try {
+    Bench_Cliente("", [&](ThrowStatusWrapper& status, IMaster* mestre) {
         IXpbBuilder* dpb = mestre->getUtilInterface()->getXpbBuilder(&status, IXpbBuilder::DPB, nullptr, 0);
         dpb->insertString(&status, isc_dpb_user_name, "SYSDBA");
         dpb->insertInt(&status, isc_dpb_force_write, 0);
@@ -53,13 +71,39 @@ inline void Bench_SemEscritaForcada(const std::string& arquivo)
                                                                      dpb->getBuffer(&status));
         dpb->dispose();
         anexo->detach(&status);
-    } catch (const FbException& e) {
-        const std::string texto = TextoDoErroFb(mestre, e);
-        status.dispose();
-        throw std::runtime_error(texto);
-    }
-    status.dispose();
+    });
 }
+
+// A benchmark's data written through a new attachment: the statements in one transaction, committed, then fresh
+// statistics for the indexes named, as a database in use has them (with pularAusentes an index of another name on
+// this schema is passed over: its statistics are fresh anyway). A failure of the client throws que and its text.
+inline void Bench_Gerar(const std::string& arquivo, const std::vector<std::string>& comandos,
+                        const std::vector<std::string>& indices, const std::string& que, bool pularAusentes = false)
+{
+    using namespace Firebird;
+    Bench_Cliente(que, [&](ThrowStatusWrapper& status, IMaster* mestre) {
+        IAttachment* anexo = Anexar(status, mestre, arquivo);
+        ITransaction* tr = anexo->startTransaction(&status, 0, nullptr);
+        for (const std::string& sql : comandos)
+            anexo->execute(&status, tr, 0, sql.c_str(), 3, nullptr, nullptr, nullptr, nullptr);
+        tr->commit(&status);
+        tr = anexo->startTransaction(&status, 0, nullptr);
+        for (const std::string& indice : indices)
+            try {
+                anexo->execute(&status, tr, 0, ("set statistics index " + indice).c_str(), 3, nullptr, nullptr,
+                               nullptr, nullptr);
+            } catch (const FbException&) {
+                if (!pularAusentes)
+                    throw;
+            }
+        tr->commit(&status);
+        anexo->detach(&status);
+    });
+}
+
+// The reads' transaction: read-only, read committed, no wait.
+inline constexpr unsigned char kTpbLeitura[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
+                                                isc_tpb_rec_version, isc_tpb_nowait};
 
 // The bare side of a benchmark: corpo runs with a status of the client interface; a failure of the client ends
 // the run with its text.
@@ -76,9 +120,19 @@ void Bench_Direto(benchmark::State& st, Corpo corpo)
     status.dispose();
 }
 
-// The reads' transaction: read-only, read committed, no wait.
-inline constexpr unsigned char kTpbLeitura[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
-                                                isc_tpb_rec_version, isc_tpb_nowait};
+// The bare side of a report: corpo runs with a new attachment and its one reads' transaction, committed and
+// detached after it (corpo frees its statements first); a failure of the client ends the run with its text.
+template <class Corpo>
+void Bench_DiretoLeitura(benchmark::State& st, const std::string& arquivo, Corpo corpo)
+{
+    Bench_Direto(st, [&](Firebird::ThrowStatusWrapper& status, Firebird::IMaster* mestre) {
+        Firebird::IAttachment* anexo = Anexar(status, mestre, arquivo);
+        Firebird::ITransaction* tr = anexo->startTransaction(&status, sizeof kTpbLeitura, kTpbLeitura);
+        corpo(status, mestre, anexo, tr);
+        tr->commit(&status);
+        anexo->detach(&status);
+    });
+}
 
 // A transaction of the layer's defaults, as the engines that make their own start it: read committed with record
 // versions, no wait.
@@ -127,43 +181,86 @@ struct ComandoDireto {
     // Texts into the parameters, in order (each a VARCHAR of the statement's description).
     void Textos(Firebird::ThrowStatusWrapper& status, const std::vector<std::string>& valores)
     {
-        for (unsigned i = 0; i < valores.size(); ++i) {
-            unsigned char* p = msgEntrada.data() + entrada->getOffset(&status, i);
-            const uint16_t n = uint16_t(valores[i].size());
-            std::memcpy(p, &n, sizeof n);
-            std::memcpy(p + sizeof n, valores[i].data(), n);
-            std::memset(msgEntrada.data() + entrada->getNullOffset(&status, i), 0, sizeof(int16_t));
-        }
+        for (unsigned i = 0; i < valores.size(); ++i)
+            Texto(status, i, valores[i]);
     }
-    // The named values of the statement text bound in the order its parameters appear: dates as dates, the rest as
-    // texts (a name without a value stays null).
+    // A text into parameter i (a VARCHAR of the statement's description), not null.
+    void Texto(Firebird::ThrowStatusWrapper& status, unsigned i, const std::string& valor)
+    {
+        unsigned char* p = msgEntrada.data() + entrada->getOffset(&status, i);
+        const uint16_t n = uint16_t(valor.size());
+        std::memcpy(p, &n, sizeof n);
+        std::memcpy(p + sizeof n, valor.data(), n);
+        Nulo(status, i, false);
+    }
+    // A date of the client interface into parameter i, not null.
+    void Data(Firebird::ThrowStatusWrapper& status, unsigned i, ISC_DATE valor)
+    {
+        std::memcpy(msgEntrada.data() + entrada->getOffset(&status, i), &valor, sizeof valor);
+        Nulo(status, i, false);
+    }
+    void Nulo(Firebird::ThrowStatusWrapper& status, unsigned i, bool nulo)
+    {
+        const int16_t n = nulo ? -1 : 0;
+        std::memcpy(msgEntrada.data() + entrada->getNullOffset(&status, i), &n, sizeof n);
+    }
+    // A value into parameter i as the parameter's type takes it: dates as dates, timestamps as timestamps, integers
+    // as integers, the rest as texts; not null.
+    template <class Valor>
+    void ValorDoTipo(Firebird::ThrowStatusWrapper& status, Firebird::IMaster* mestre, unsigned i, const Valor& v)
+    {
+        const unsigned tipo = entrada->getType(&status, i) & ~1u;
+        unsigned char* p = msgEntrada.data() + entrada->getOffset(&status, i);
+        if (tipo == SQL_TYPE_DATE || tipo == SQL_TIMESTAMP) {
+            const TDataPartes d = DecodeDate(v.AsDateTime());
+            ISC_TIMESTAMP momento{};
+            momento.timestamp_date =
+                mestre->getUtilInterface()->encodeDate(unsigned(d.ano), unsigned(d.mes), unsigned(d.dia));
+            if (tipo == SQL_TYPE_DATE) {
+                std::memcpy(p, &momento.timestamp_date, sizeof momento.timestamp_date);
+            } else {
+                const double dia = v.AsDateTime() - std::floor(v.AsDateTime());
+                const unsigned segundos = unsigned(std::lround(dia * 86400)) % 86400;
+                momento.timestamp_time =
+                    mestre->getUtilInterface()->encodeTime(segundos / 3600, segundos / 60 % 60, segundos % 60, 0);
+                std::memcpy(p, &momento, sizeof momento);
+            }
+        } else if (tipo == SQL_LONG || tipo == SQL_SHORT || tipo == SQL_INT64) {
+            const int64_t n = v.AsLargeInt();
+            if (tipo == SQL_LONG) {
+                const int32_t n32 = int32_t(n);
+                std::memcpy(p, &n32, sizeof n32);
+            } else if (tipo == SQL_SHORT) {
+                const int16_t n16 = int16_t(n);
+                std::memcpy(p, &n16, sizeof n16);
+            } else {
+                std::memcpy(p, &n, sizeof n);
+            }
+        } else {
+            Texto(status, i, v.AsString());
+        }
+        Nulo(status, i, false);
+    }
+    // How a name of the statement text without a value is bound: null, or the value type's empty value.
+    enum class SemValor { Nulo, Vazio };
+    // The named values of the statement text bound in the order its parameters appear, each as its parameter's
+    // type takes it (the last value of a name wins).
     template <class Valores>
     void ValoresPorNome(Firebird::ThrowStatusWrapper& status, Firebird::IMaster* mestre, const std::string& sql,
-                        const Valores& valores)
+                        const Valores& valores, SemValor semValor = SemValor::Nulo)
     {
+        const typename Valores::value_type::second_type vazio{};
         const std::regex nome(":([A-Za-z_][A-Za-z_0-9]*)");
         unsigned i = 0;
         for (auto m = std::sregex_iterator(sql.begin(), sql.end(), nome); m != std::sregex_iterator(); ++m, ++i) {
-            bool achou = false;
-            for (const auto& [n, valor] : valores) {
-                if (n != (*m)[1].str())
-                    continue;
-                achou = true;
-                unsigned char* p = msgEntrada.data() + entrada->getOffset(&status, i);
-                if ((entrada->getType(&status, i) & ~1u) == SQL_TYPE_DATE) {
-                    const auto d = DecodeDate(valor.AsDateTime());
-                    const ISC_DATE data = mestre->getUtilInterface()->encodeDate(unsigned(d.ano), unsigned(d.mes),
-                                                                                 unsigned(d.dia));
-                    std::memcpy(p, &data, sizeof data);
-                } else {
-                    const std::string t = valor.AsString();
-                    const uint16_t n = uint16_t(t.size());
-                    std::memcpy(p, &n, sizeof n);
-                    std::memcpy(p + sizeof n, t.data(), n);
-                }
-            }
-            const int16_t nulo = achou ? 0 : -1;
-            std::memcpy(msgEntrada.data() + entrada->getNullOffset(&status, i), &nulo, sizeof nulo);
+            const auto* v = semValor == SemValor::Vazio ? &vazio : nullptr;
+            for (const auto& [n, valor] : valores)
+                if (n == (*m)[1].str())
+                    v = &valor;
+            if (v)
+                ValorDoTipo(status, mestre, i, *v);
+            else
+                Nulo(status, i, true);
         }
     }
     // The rows fetched, at most limite of them.
@@ -187,5 +284,20 @@ struct ComandoDireto {
     {
         entrada->release();
         saida->release();
+    }
+};
+
+// A statement prepared with its named values bound (ComandoDireto::ValoresPorNome), kept where a vector of them can
+// grow: a name without a value is bound as the value type's empty value unless semValor says null.
+struct ComandoDoRelatorio {
+    std::unique_ptr<ComandoDireto> cmd;
+
+    template <class Valores>
+    ComandoDoRelatorio(Firebird::ThrowStatusWrapper& status, Firebird::IMaster* mestre, Firebird::IAttachment* anexo,
+                       Firebird::ITransaction* tr, const std::string& sql, const Valores& valores,
+                       ComandoDireto::SemValor semValor = ComandoDireto::SemValor::Vazio)
+        : cmd(std::make_unique<ComandoDireto>(status, anexo, tr, sql))
+    {
+        cmd->ValoresPorNome(status, mestre, sql, valores, semValor);
     }
 };

@@ -1,10 +1,13 @@
 // RelatorComRazoes.h - the console report of a benchmark program that keeps each run's time per iteration, so
 // that the program can print the ratio of its layer's figures to the bare library's of the same run.
 #pragma once
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -63,3 +66,46 @@ private:
     std::set<std::string> m_mediana;
     std::set<std::string> m_minimo;
 };
+
+// The medians of three runs of a layer's side and of the bare side, in microseconds.
+struct Bench_Medianas {
+    std::string camada, direta;
+    double usCamada = 0, usDireta = 0;
+
+    // The ratio of the medians under how the two sides compare (como), the names in columns of the widths given.
+    void ImprimirRazao(const std::string& como, int larguraCamada, int larguraDireta) const
+    {
+        std::printf("\nRatio to the bare client interface (same program, same run, %s):\n"
+                    "%-*s %9.1f ms / %-*s %9.1f ms = %5.2f x (goal <= 2 x)\n",
+                    como.c_str(), larguraCamada, camada.c_str(), usCamada / 1000, larguraDireta, direta.c_str(),
+                    usDireta / 1000, usCamada / usDireta);
+    }
+};
+
+// Three runs of the layer's side and of the bare side, taken in turns so that a change of the machine's load falls
+// on both alike, one iteration each; their medians. A failed run throws.
+inline Bench_Medianas Bench_TresAlternadas(const std::string& pCamada, std::function<void(benchmark::State&)> pNaCamada,
+                                           const std::string& pDireta, std::function<void(benchmark::State&)> pDireto)
+{
+    for (int i = 1; i <= 3; ++i) {
+        benchmark::RegisterBenchmark((pCamada + "/" + std::to_string(i)).c_str(), pNaCamada)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+        benchmark::RegisterBenchmark((pDireta + "/" + std::to_string(i)).c_str(), pDireto)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+    }
+    RelatorComRazoes relator;
+    benchmark::RunSpecifiedBenchmarks(&relator);
+    const auto mediana = [&relator](const std::string& nome) {
+        std::vector<double> t;
+        for (int i = 1; i <= 3; ++i)
+            t.push_back(relator.Tempo(nome + "/" + std::to_string(i) + "/iterations:1"));
+        std::sort(t.begin(), t.end());
+        return t[1];
+    };
+    Bench_Medianas m{pCamada, pDireta, mediana(pCamada), mediana(pDireta)};
+    if (m.usCamada <= 0 || m.usDireta <= 0)
+        throw std::runtime_error("a run failed");
+    return m;
+}

@@ -1,23 +1,37 @@
-// VendasDoAnoDeBench.h - what the report benchmarks share: a year of one store's sales generated fast on the real
-// schema, and a report's statement prepared through the bare client interface with its bound values.
+// VendasDoAnoDeBench.h - what the report benchmarks share: their program's frame, a year of one store's sales
+// generated fast on the real schema, and the layer's side compared with the bare side.
 #pragma once
 #include "ComandoDireto.h"
+#include "EstacaoDeBench.h"
+#include "ProgramaDeBench.h"
 #include "RelatorComRazoes.h"
-#include "core/bibliotecaDB.h"
-#include "plataforma/sistema/DataHora.h"
-#include <firebird/Interface.h>
-#include <algorithm>
+#include "estado/EmpresaPerfil.h"
+#include "shell/bibliotecaDBConnection.h"
+#include "shell/uSessao.h"
 #include <benchmark/benchmark.h>
-#include <cmath>
-#include <cstdio>
 #include <functional>
-#include <cstdint>
-#include <cstring>
-#include <memory>
-#include <regex>
-#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
+
+// A report benchmark's program (Bench_Programa): its database made from db/ and filled by carregar, a manager's
+// session at the station on the business profile perfil with the main data modules, then corpo with the database's
+// file.
+inline int Bench_ProgramaDeRelatorio(int argc, char** argv, const char* nome,
+                                     const std::function<void(const std::string& arquivo)>& carregar,
+                                     const char* perfil, const std::function<void(const std::string& arquivo)>& corpo)
+{
+    return Bench_Programa(argc, argv, nome, [&](const char* pasta) {
+        const std::string arquivo = Bench_BancoCriar(pasta);
+        carregar(arquivo);
+        shell::TConfigServer config;
+        Bench_EstacaoLigar(config, pasta);
+        shell::vUsrGerente = "S";
+        estado::empresa.vEmpresaIni = perfil;
+        Bench_Modulos modulos;
+        corpo(arquivo);
+    });
+}
 
 inline constexpr int kVendasDoAnoPedidos = 150000;
 
@@ -27,12 +41,7 @@ inline constexpr int kVendasDoAnoPedidos = 150000;
 // with their rates; then fresh index statistics.
 inline void VendasDoAno_Carregar(const std::string& arquivo)
 {
-    using namespace Firebird;
     Bench_SemEscritaForcada(arquivo);
-    IMaster* mestre = fb_get_master_interface();
-    ThrowStatusWrapper status(mestre->getStatus());
-    IAttachment* anexo = Anexar(status, mestre, arquivo);
-    ITransaction* tr = anexo->startTransaction(&status, 0, nullptr);
     const std::string bloco =
         "execute block as\n"
         "  declare i integer = 0;\n"
@@ -62,125 +71,43 @@ inline void VendasDoAno_Carregar(const std::string& arquivo)
         "    i = i + 1;\n"
         "  end\n"
         "end";
-    for (const std::string& sql : {
-             bloco,
-             std::string("insert into LOJA01 (CODLOJA, DESCLOJA, COD_GRUPOLOJA) values ('01', 'CENTRO', 1)"),
-             std::string("insert into USUARIO (CODIGO, NOME, STATUS, GERENTE) values (5, 'GERENTE', 'A', 'S')"),
-             std::string("insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('01', 'DINHEIRO', 1, 'A')"),
-             std::string("insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('02', 'CHEQUE', 2, 'A')"),
-             std::string("insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('03', 'CARTAO POS', 3, 'A')"),
-             std::string("insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('04', 'CARTAO TEF', 4, 'A')"),
-             std::string("insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('05', 'LINK', 101, 'A')"),
-             std::string("insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('06', 'A RECEBER', 2, 'A')"),
-             std::string("insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO, BANDEIRA) values "
-                         "('07', 'MASTER POS', 3, 'A', 'MASTERCARD')"),
-             std::string("insert into CAD_ADQUIRENTE (ID, NOME) values (1, 'ALFA')"),
-             std::string("insert into CAD_ADQUIRENTE (ID, NOME) values (2, 'BETA')"),
-             std::string("insert into CAD_ADQUIRENTELOJA (ID, IDADQUIRENTE, LOJA, ANTECIPACAO) values (1, 1, '01', 'S')"),
-             std::string("insert into CAD_ADQUIRENTELOJA (ID, IDADQUIRENTE, LOJA, ANTECIPACAO) values (2, 2, '01', 'N')"),
-             std::string("insert into CAD_ADQUIRENTETAXA (IDTAXA, IDADQUIRENTE, DEBITO, ROTATIVO, PARC2A6, PARC7A12, "
-                         "PARCACIMA12, ADICPARC) values (1, 1, 1.5, 2.5, 3, 3.5, 4, 1.2)"),
-             std::string("insert into CAD_ADQUIRENTETAXABAND (IDTAXA, LOJA, BANDEIRA) values (1, '01', 'VISA')"),
-             std::string("insert into CAD_ADQUIRENTETAXABAND (IDTAXA, LOJA, BANDEIRA) values (1, '01', 'MASTERCARD')"),
-             std::string("insert into COND01 (CODAREA, CONDICAO, PAGTO, INT1) values ('001', '01', 1, 0)"),
-             std::string("insert into COND01 (CODAREA, CONDICAO, PAGTO, INT1) values ('001', '03', 3, 30)"),
-             std::string("insert into COND01 (CODAREA, CONDICAO, PAGTO, INT1) values ('001', '14', 14, 30)"),
-             std::string("insert into COND01 (CODAREA, CONDICAO, PAGTO, INT1) values ('001', '99', 99, 0)"),
-         })
-        anexo->execute(&status, tr, 0, sql.c_str(), 3, nullptr, nullptr, nullptr, nullptr);
-    tr->commit(&status);
-    // Fresh statistics for the indexes the statements use, as a database in use has them.
-    tr = anexo->startTransaction(&status, 0, nullptr);
-    for (const char* indice : {"PK_PEDI01", "IX_PEDI01_1", "IX_PEDI01_2", "PK_RECE01", "IX_RECE01_5", "PK_TIPO_DOC",
-                               "PK_LOJA01"})
-        anexo->execute(&status, tr, 0, (std::string("set statistics index ") + indice).c_str(), 3, nullptr, nullptr,
-                       nullptr, nullptr);
-    tr->commit(&status);
-    anexo->detach(&status);
-    status.dispose();
+    const std::vector<std::string> comandos{
+        bloco,
+        "insert into LOJA01 (CODLOJA, DESCLOJA, COD_GRUPOLOJA) values ('01', 'CENTRO', 1)",
+        "insert into USUARIO (CODIGO, NOME, STATUS, GERENTE) values (5, 'GERENTE', 'A', 'S')",
+        "insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('01', 'DINHEIRO', 1, 'A')",
+        "insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('02', 'CHEQUE', 2, 'A')",
+        "insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('03', 'CARTAO POS', 3, 'A')",
+        "insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('04', 'CARTAO TEF', 4, 'A')",
+        "insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('05', 'LINK', 101, 'A')",
+        "insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('06', 'A RECEBER', 2, 'A')",
+        "insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO, BANDEIRA) values "
+            "('07', 'MASTER POS', 3, 'A', 'MASTERCARD')",
+        "insert into CAD_ADQUIRENTE (ID, NOME) values (1, 'ALFA')",
+        "insert into CAD_ADQUIRENTE (ID, NOME) values (2, 'BETA')",
+        "insert into CAD_ADQUIRENTELOJA (ID, IDADQUIRENTE, LOJA, ANTECIPACAO) values (1, 1, '01', 'S')",
+        "insert into CAD_ADQUIRENTELOJA (ID, IDADQUIRENTE, LOJA, ANTECIPACAO) values (2, 2, '01', 'N')",
+        "insert into CAD_ADQUIRENTETAXA (IDTAXA, IDADQUIRENTE, DEBITO, ROTATIVO, PARC2A6, PARC7A12, "
+            "PARCACIMA12, ADICPARC) values (1, 1, 1.5, 2.5, 3, 3.5, 4, 1.2)",
+        "insert into CAD_ADQUIRENTETAXABAND (IDTAXA, LOJA, BANDEIRA) values (1, '01', 'VISA')",
+        "insert into CAD_ADQUIRENTETAXABAND (IDTAXA, LOJA, BANDEIRA) values (1, '01', 'MASTERCARD')",
+        "insert into COND01 (CODAREA, CONDICAO, PAGTO, INT1) values ('001', '01', 1, 0)",
+        "insert into COND01 (CODAREA, CONDICAO, PAGTO, INT1) values ('001', '03', 3, 30)",
+        "insert into COND01 (CODAREA, CONDICAO, PAGTO, INT1) values ('001', '14', 14, 30)",
+        "insert into COND01 (CODAREA, CONDICAO, PAGTO, INT1) values ('001', '99', 99, 0)",
+    };
+    // The indexes the statements use.
+    Bench_Gerar(arquivo, comandos,
+                {"PK_PEDI01", "IX_PEDI01_1", "IX_PEDI01_2", "PK_RECE01", "IX_RECE01_5", "PK_TIPO_DOC", "PK_LOJA01"},
+                "loading the year");
 }
 
-// A statement of a report's opener with its values bound in the order its parameters appear: dates as dates,
-// timestamps as timestamps, integers as integers, the rest as texts.
-struct ComandoDoRelatorio {
-    std::unique_ptr<ComandoDireto> cmd;
-
-    ComandoDoRelatorio(Firebird::ThrowStatusWrapper& status, Firebird::IMaster* mestre, Firebird::IAttachment* anexo,
-                       Firebird::ITransaction* tr, const std::string& sql, const core::TSqlParametros& valores)
-        : cmd(std::make_unique<ComandoDireto>(status, anexo, tr, sql))
-    {
-        const std::regex nome(":([A-Za-z_][A-Za-z_0-9]*)");
-        unsigned i = 0;
-        for (auto m = std::sregex_iterator(sql.begin(), sql.end(), nome); m != std::sregex_iterator(); ++m, ++i) {
-            TValor v;
-            for (const auto& [n, valor] : valores)
-                if (n == (*m)[1].str())
-                    v = valor;
-            unsigned char* p = cmd->msgEntrada.data() + cmd->entrada->getOffset(&status, i);
-            const unsigned tipo = cmd->entrada->getType(&status, i) & ~1u;
-            if (tipo == SQL_TYPE_DATE || tipo == SQL_TIMESTAMP) {
-                const TDataPartes d = DecodeDate(v.AsDateTime());
-                ISC_TIMESTAMP momento{};
-                momento.timestamp_date = mestre->getUtilInterface()->encodeDate(unsigned(d.ano), unsigned(d.mes),
-                                                                                unsigned(d.dia));
-                if (tipo == SQL_TYPE_DATE) {
-                    std::memcpy(p, &momento.timestamp_date, sizeof momento.timestamp_date);
-                } else {
-                    const double dia = v.AsDateTime() - std::floor(v.AsDateTime());
-                    const unsigned segundos = unsigned(std::lround(dia * 86400)) % 86400;
-                    momento.timestamp_time = mestre->getUtilInterface()->encodeTime(
-                        segundos / 3600, segundos / 60 % 60, segundos % 60, 0);
-                    std::memcpy(p, &momento, sizeof momento);
-                }
-            } else if (tipo == SQL_LONG || tipo == SQL_SHORT || tipo == SQL_INT64) {
-                const int64_t n = v.AsLargeInt();
-                if (tipo == SQL_LONG) {
-                    const int32_t n32 = int32_t(n);
-                    std::memcpy(p, &n32, sizeof n32);
-                } else if (tipo == SQL_SHORT) {
-                    const int16_t n16 = int16_t(n);
-                    std::memcpy(p, &n16, sizeof n16);
-                } else {
-                    std::memcpy(p, &n, sizeof n);
-                }
-            } else {
-                const std::string t = v.AsString();
-                const uint16_t n = uint16_t(t.size());
-                std::memcpy(p, &n, sizeof n);
-                std::memcpy(p + sizeof n, t.data(), n);
-            }
-            std::memset(cmd->msgEntrada.data() + cmd->entrada->getNullOffset(&status, i), 0, sizeof(int16_t));
-        }
-    }
-};
-
-// Three runs of the layer's side and of the bare side, taken in turns so that a change of the machine's load falls
-// on both alike, one iteration each; then the medians and their ratio printed. A failed run throws.
+// Three runs of each side taken in turns (Bench_TresAlternadas), then the medians' ratio printed. A failed run
+// throws.
 inline void VendasDoAno_Comparar(const std::string& pCamada, std::function<void(benchmark::State&)> pNaCamada,
                                  const std::string& pDireta, std::function<void(benchmark::State&)> pDireto,
                                  int pComandos)
 {
-    for (int i = 1; i <= 3; ++i) {
-        benchmark::RegisterBenchmark((pCamada + "/" + std::to_string(i)).c_str(), pNaCamada)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
-        benchmark::RegisterBenchmark((pDireta + "/" + std::to_string(i)).c_str(), pDireto)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
-    }
-    RelatorComRazoes relator;
-    benchmark::RunSpecifiedBenchmarks(&relator);
-    const auto mediana = [&relator](const std::string& nome) {
-        std::vector<double> t;
-        for (int i = 1; i <= 3; ++i)
-            t.push_back(relator.Tempo(nome + "/" + std::to_string(i) + "/iterations:1"));
-        std::sort(t.begin(), t.end());
-        return t[1];
-    };
-    const double camada = mediana(pCamada), direta = mediana(pDireta);
-    if (camada <= 0 || direta <= 0)
-        throw std::runtime_error("a run failed");
-    std::printf("\nRatio to the bare client interface (same program, same run, same %d statements, medians of 3 "
-                "runs):\n%-48s %9.1f ms / %-36s %9.1f ms = %5.2f x (goal <= 2 x)\n",
-                pComandos, pCamada.c_str(), camada / 1000, pDireta.c_str(), direta / 1000, camada / direta);
+    Bench_TresAlternadas(pCamada, std::move(pNaCamada), pDireta, std::move(pDireto))
+        .ImprimirRazao("same " + std::to_string(pComandos) + " statements, medians of 3 runs", 48, 36);
 }

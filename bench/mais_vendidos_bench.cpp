@@ -5,20 +5,14 @@
 // fetched). The ratio is printed at the end.
 #include "ComandoDireto.h"
 #include "EstacaoDeBench.h"
-#include "ProgramaDeBench.h"
 #include "RelatorComRazoes.h"
-#include "estado/EmpresaPerfil.h"
+#include "VendasDoAnoDeBench.h"
 #include "plataforma/dados/ibc.h"
 #include "relatorios/ProdutosMaisVendidos.h"
 #include "shell/uDMMaster.h"
-#include "shell/uSessao.h"
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
-#include <cstdio>
-#include <cstring>
 #include <memory>
-#include <regex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,12 +23,7 @@ constexpr int kPedidos = 200000, kItensPorPedido = 3, kProdutos = 2000;
 
 void Carregar(const std::string& arquivo)
 {
-    using namespace Firebird;
     Bench_SemEscritaForcada(arquivo);
-    IMaster* mestre = fb_get_master_interface();
-    ThrowStatusWrapper status(mestre->getStatus());
-    IAttachment* anexo = Anexar(status, mestre, arquivo);
-    ITransaction* tr = anexo->startTransaction(&status, 0, nullptr);
     const std::string produtos =
         "execute block as\n"
         "  declare i integer = 0;\n"
@@ -90,22 +79,11 @@ void Carregar(const std::string& arquivo)
                            "', 'LOJA " + std::to_string(l) + "', 1)");
     comandos.push_back("insert into USUARIO (CODIGO, NOME, STATUS, GERENTE) values (5, 'GERENTE', 'A', 'S')");
     comandos.push_back("insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('01', 'DINHEIRO', 1, 'A')");
-    for (const std::string& sql : comandos)
-        anexo->execute(&status, tr, 0, sql.c_str(), 3, nullptr, nullptr, nullptr, nullptr);
-    tr->commit(&status);
-    // Fresh statistics for the indexes the statements use, as a database in use has them.
-    tr = anexo->startTransaction(&status, 0, nullptr);
-    for (const char* indice : {"PK_PEDI01", "IX_PEDI01_1", "IX_PEDI01_2", "IX_MOVI01_1", "IX_MOVI01_2", "PK_RECE01",
-                               "PK_PROD01", "PK_QTDA01", "PK_LOJA01"})
-        try {
-            anexo->execute(&status, tr, 0, (std::string("set statistics index ") + indice).c_str(), 3, nullptr,
-                           nullptr, nullptr, nullptr);
-        } catch (const FbException&) {
-            // An index of another name on this schema: its statistics are fresh anyway.
-        }
-    tr->commit(&status);
-    anexo->detach(&status);
-    status.dispose();
+    // Then fresh statistics for the indexes the statements use.
+    Bench_Gerar(arquivo, comandos,
+                {"PK_PEDI01", "IX_PEDI01_1", "IX_PEDI01_2", "IX_MOVI01_1", "IX_MOVI01_2", "PK_RECE01", "PK_PROD01",
+                 "PK_QTDA01", "PK_LOJA01"},
+                "loading the year", true);
 }
 
 relatorios::TMaisVendidosFiltro Filtro()
@@ -132,38 +110,6 @@ void Camada(benchmark::State& st)
     }
 }
 
-// A statement with its values bound in the order its parameters appear: dates as dates, the rest as texts.
-struct MaisVendidosComando {
-    std::unique_ptr<ComandoDireto> cmd;
-
-    MaisVendidosComando(Firebird::ThrowStatusWrapper& status, Firebird::IMaster* mestre, Firebird::IAttachment* anexo,
-                        Firebird::ITransaction* tr, const std::string& sql, const core::TSqlParametros& valores)
-        : cmd(std::make_unique<ComandoDireto>(status, anexo, tr, sql))
-    {
-        const std::regex nome(":([A-Za-z_][A-Za-z_0-9]*)");
-        unsigned i = 0;
-        for (auto m = std::sregex_iterator(sql.begin(), sql.end(), nome); m != std::sregex_iterator(); ++m, ++i) {
-            TValor v;
-            for (const auto& [n, valor] : valores)
-                if (n == (*m)[1].str())
-                    v = valor;
-            unsigned char* p = cmd->msgEntrada.data() + cmd->entrada->getOffset(&status, i);
-            if ((cmd->entrada->getType(&status, i) & ~1u) == SQL_TYPE_DATE) {
-                const TDataPartes d = DecodeDate(v.AsDateTime());
-                const ISC_DATE data =
-                    mestre->getUtilInterface()->encodeDate(unsigned(d.ano), unsigned(d.mes), unsigned(d.dia));
-                std::memcpy(p, &data, sizeof data);
-            } else {
-                const std::string t = v.AsString();
-                const uint16_t n = uint16_t(t.size());
-                std::memcpy(p, &n, sizeof n);
-                std::memcpy(p + sizeof n, t.data(), n);
-            }
-            std::memset(cmd->msgEntrada.data() + cmd->entrada->getNullOffset(&status, i), 0, sizeof(int16_t));
-        }
-    }
-};
-
 int g_linhasDireta = 0;
 
 void Direto(benchmark::State& st, const std::string* arquivo)
@@ -180,11 +126,10 @@ void Direto(benchmark::State& st, const std::string* arquivo)
     core::TSqlParametros pLojas, pRelatorio;
     const std::string sqlLojas = relatorios::MaisVendidos_SqlLojas(f, pLojas);
     const std::string sqlRelatorio = relatorios::MaisVendidos_Sql(f, lojas.cdsLoja, pRelatorio);
-    Bench_Direto(st, [&](ThrowStatusWrapper& status, IMaster* mestre) {
-        IAttachment* anexo = Anexar(status, mestre, *arquivo);
-        ITransaction* tr = anexo->startTransaction(&status, sizeof kTpbLeitura, kTpbLeitura);
-        MaisVendidosComando cLojas(status, mestre, anexo, tr, sqlLojas, pLojas);
-        MaisVendidosComando cRelatorio(status, mestre, anexo, tr, sqlRelatorio, pRelatorio);
+    Bench_DiretoLeitura(st, *arquivo, [&](ThrowStatusWrapper& status, IMaster* mestre, IAttachment* anexo,
+                                          ITransaction* tr) {
+        ComandoDoRelatorio cLojas(status, mestre, anexo, tr, sqlLojas, pLojas);
+        ComandoDoRelatorio cRelatorio(status, mestre, anexo, tr, sqlRelatorio, pRelatorio);
         // The layer's connection lives through every run with its page cache warm; this attachment is new, so
         // one pass outside the timing warms its cache alike.
         cLojas.cmd->Linhas(status, tr);
@@ -197,55 +142,27 @@ void Direto(benchmark::State& st, const std::string* arquivo)
         }
         cLojas.cmd->Liberar(status);
         cRelatorio.cmd->Liberar(status);
-        tr->commit(&status);
-        anexo->detach(&status);
     });
+}
+
+// Both sides over the loaded database, and their ratio.
+void Medir(const std::string& arquivo)
+{
+    const Bench_Medianas m = Bench_TresAlternadas(
+        "MaisVendidos_Ano/Gerar", Camada, "MaisVendidos_Ano/Direta",
+        [&arquivo](benchmark::State& st) { Direto(st, &arquivo); });
+    // Both sides did the same work: the bare side fetched as many report rows as the layer's product table
+    // holds (one row per store and grade).
+    if (g_linhasCamada != g_linhasDireta)
+        throw std::runtime_error("the layer listed " + std::to_string(g_linhasCamada) +
+                                 " products, the bare side fetched " + std::to_string(g_linhasDireta) + " rows");
+    m.ImprimirRazao("same 2 statements, " + std::to_string(g_linhasDireta) + " report rows, medians of 3 runs",
+                    32, 28);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return Bench_Programa(argc, argv, "bench_mais_vendidos", [](const char* pasta) {
-        static std::string arquivo;
-        arquivo = Bench_BancoCriar(pasta);
-        Carregar(arquivo);
-
-        shell::TConfigServer config;
-        Bench_EstacaoLigar(config, pasta);
-        shell::vUsrGerente = "S";
-        estado::empresa.vEmpresaIni = "LOJ";
-        Bench_Modulos modulos;
-
-        // Three runs of each side, taken in turns so that a change of the machine's load falls on both alike.
-        for (int i = 1; i <= 3; ++i) {
-            benchmark::RegisterBenchmark(("MaisVendidos_Ano/Gerar/" + std::to_string(i)).c_str(), Camada)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(1);
-            benchmark::RegisterBenchmark(("MaisVendidos_Ano/Direta/" + std::to_string(i)).c_str(), Direto, &arquivo)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(1);
-        }
-        RelatorComRazoes relator;
-        benchmark::RunSpecifiedBenchmarks(&relator);
-        const auto mediana = [&relator](const std::string& nome) {
-            std::vector<double> t;
-            for (int i = 1; i <= 3; ++i)
-                t.push_back(relator.Tempo(nome + "/" + std::to_string(i) + "/iterations:1"));
-            std::sort(t.begin(), t.end());
-            return t[1];
-        };
-        const double camada = mediana("MaisVendidos_Ano/Gerar"), direta = mediana("MaisVendidos_Ano/Direta");
-        if (camada <= 0 || direta <= 0)
-            throw std::runtime_error("a run failed");
-        // Both sides did the same work: the bare side fetched as many report rows as the layer's product table
-        // holds (one row per store and grade).
-        if (g_linhasCamada != g_linhasDireta)
-            throw std::runtime_error("the layer listed " + std::to_string(g_linhasCamada) +
-                                     " products, the bare side fetched " + std::to_string(g_linhasDireta) + " rows");
-        std::printf("\nRatio to the bare client interface (same program, same run, same 2 statements, %d report rows, "
-                    "medians of 3 runs):\n%-32s %9.1f ms / %-28s %9.1f ms = %5.2f x (goal <= 2 x)\n",
-                    g_linhasDireta, "MaisVendidos_Ano/Gerar", camada / 1000, "MaisVendidos_Ano/Direta",
-                    direta / 1000, camada / direta);
-    });
+    return Bench_ProgramaDeRelatorio(argc, argv, "bench_mais_vendidos", Carregar, "LOJ", Medir);
 }

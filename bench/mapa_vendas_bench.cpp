@@ -5,19 +5,14 @@
 // once per order with a sales value, as the map does). Both sides must end with the same total commission.
 #include "ComandoDireto.h"
 #include "EstacaoDeBench.h"
-#include "ProgramaDeBench.h"
 #include "RelatorComRazoes.h"
-#include "estado/EmpresaPerfil.h"
+#include "VendasDoAnoDeBench.h"
 #include "plataforma/dados/ibc.h"
 #include "relatorios/uFrmMapaDeVendas.h"
 #include "shell/uDMMaster.h"
-#include "shell/uSessao.h"
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -28,12 +23,7 @@ constexpr int kPedidos = 200000;
 
 void Carregar(const std::string& arquivo)
 {
-    using namespace Firebird;
     Bench_SemEscritaForcada(arquivo);
-    IMaster* mestre = fb_get_master_interface();
-    ThrowStatusWrapper status(mestre->getStatus());
-    IAttachment* anexo = Anexar(status, mestre, arquivo);
-    ITransaction* tr = anexo->startTransaction(&status, 0, nullptr);
     const std::string vendedores =
         "execute block as\n"
         "  declare i integer = 1;\n"
@@ -77,24 +67,14 @@ void Carregar(const std::string& arquivo)
         "    i = i + 1;\n"
         "  end\n"
         "end";
-    for (const std::string& sql : {vendedores, pedidos})
-        anexo->execute(&status, tr, 0, sql.c_str(), 3, nullptr, nullptr, nullptr, nullptr);
+    std::vector<std::string> comandos{vendedores, pedidos};
     for (int l = 1; l <= 5; ++l)
-        anexo->execute(&status, tr, 0,
-                       ("insert into LOJA01 (CODLOJA, DESCLOJA, COD_GRUPOLOJA) values ('0" + std::to_string(l) +
-                        "', 'LOJA " + std::to_string(l) + "', 1)")
-                           .c_str(),
-                       3, nullptr, nullptr, nullptr, nullptr);
-    tr->commit(&status);
-    // Fresh statistics for the indexes the statements use, as a database in use has them.
-    tr = anexo->startTransaction(&status, 0, nullptr);
-    for (const char* indice : {"PK_PEDI01", "IX_PEDI01_1", "IX_PEDI01_2", "IX_PEDI01_7", "PK_RECE01", "IX_MOVI01_1",
-                               "PK_VEND01"})
-        anexo->execute(&status, tr, 0, (std::string("set statistics index ") + indice).c_str(), 3, nullptr, nullptr,
-                       nullptr, nullptr);
-    tr->commit(&status);
-    anexo->detach(&status);
-    status.dispose();
+        comandos.push_back("insert into LOJA01 (CODLOJA, DESCLOJA, COD_GRUPOLOJA) values ('0" + std::to_string(l) +
+                           "', 'LOJA " + std::to_string(l) + "', 1)");
+    // Then fresh statistics for the indexes the statements use.
+    Bench_Gerar(arquivo, comandos,
+                {"PK_PEDI01", "IX_PEDI01_1", "IX_PEDI01_2", "IX_PEDI01_7", "PK_RECE01", "IX_MOVI01_1", "PK_VEND01"},
+                "loading the year");
 }
 
 relatorios::TMapaDeVendasFiltro Ano()
@@ -165,25 +145,15 @@ void Direto(benchmark::State& st, const std::string* arquivo)
 {
     using namespace Firebird;
     const relatorios::TMapaDeVendasPorProdutoSql c = relatorios::MapaDeVendasPorProduto_Comandos(Ano());
-    Bench_Direto(st, [&](ThrowStatusWrapper& status, IMaster* mestre) {
-        IAttachment* anexo = Anexar(status, mestre, *arquivo);
-        ITransaction* tr = anexo->startTransaction(&status, sizeof kTpbLeitura, kTpbLeitura);
+    Bench_DiretoLeitura(st, *arquivo, [&](ThrowStatusWrapper& status, IMaster* mestre, IAttachment* anexo,
+                                          ITransaction* tr) {
         ComandoDireto pedidos(status, anexo, tr, c.Pedidos), itens(status, anexo, tr, c.Comissao);
         // The period's two dates and the five stores, in the statement's order.
         IUtil* util = mestre->getUtilInterface();
-        for (unsigned i = 0; i < 2; ++i) {
-            const ISC_DATE d = i == 0 ? util->encodeDate(2025, 1, 1) : util->encodeDate(2025, 12, 31);
-            std::memcpy(pedidos.msgEntrada.data() + pedidos.entrada->getOffset(&status, i), &d, sizeof d);
-            std::memset(pedidos.msgEntrada.data() + pedidos.entrada->getNullOffset(&status, i), 0, sizeof(int16_t));
-        }
-        for (unsigned i = 2; i < 7; ++i) {
-            const std::string loja = "0" + std::to_string(i - 1);
-            unsigned char* p = pedidos.msgEntrada.data() + pedidos.entrada->getOffset(&status, i);
-            const uint16_t n = uint16_t(loja.size());
-            std::memcpy(p, &n, sizeof n);
-            std::memcpy(p + sizeof n, loja.data(), n);
-            std::memset(pedidos.msgEntrada.data() + pedidos.entrada->getNullOffset(&status, i), 0, sizeof(int16_t));
-        }
+        for (unsigned i = 0; i < 2; ++i)
+            pedidos.Data(status, i, i == 0 ? util->encodeDate(2025, 1, 1) : util->encodeDate(2025, 12, 31));
+        for (unsigned i = 2; i < 7; ++i)
+            pedidos.Texto(status, i, "0" + std::to_string(i - 1));
         IMessageMetadata* so = pedidos.saida;
         IMessageMetadata* si = itens.saida;
         for (auto _ : st) {
@@ -218,56 +188,26 @@ void Direto(benchmark::State& st, const std::string* arquivo)
         }
         pedidos.Liberar(status);
         itens.Liberar(status);
-        tr->commit(&status);
-        anexo->detach(&status);
     });
+}
+
+// Both sides over the loaded database, and their ratio.
+void Medir(const std::string& arquivo)
+{
+    const Bench_Medianas m = Bench_TresAlternadas(
+        "MapaDeVendas_Ano/GerarCdsMapaResum_PorProd", Camada, "MapaDeVendas_Ano/Direta",
+        [&arquivo](benchmark::State& st) { Direto(st, &arquivo); });
+    if (gComissaoCamada != gComissaoDireta || gComissaoCamada == Currency())
+        throw std::runtime_error("the two sides differ: commission " + gComissaoCamada.Formatar(4) + " against " +
+                                 gComissaoDireta.Formatar(4));
+    m.ImprimirRazao("same statements, one items' statement per order, medians of 3 runs; total commission " +
+                        gComissaoCamada.Formatar(2, true) + " on both sides",
+                    48, 28);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return Bench_Programa(argc, argv, "bench_mapa_vendas", [](const char* pasta) {
-        static std::string arquivo;
-        arquivo = Bench_BancoCriar(pasta);
-        Carregar(arquivo);
-
-        shell::TConfigServer config;
-        Bench_EstacaoLigar(config, pasta);
-        shell::vUsrGerente = "S";
-        estado::empresa.vEmpresaIni = "LOJ";
-        Bench_Modulos modulos;
-
-        // Three runs of each side, taken in turns so that a change of the machine's load falls on both alike.
-        for (int i = 1; i <= 3; ++i) {
-            benchmark::RegisterBenchmark(("MapaDeVendas_Ano/GerarCdsMapaResum_PorProd/" + std::to_string(i)).c_str(),
-                                         Camada)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(1);
-            benchmark::RegisterBenchmark(("MapaDeVendas_Ano/Direta/" + std::to_string(i)).c_str(), Direto, &arquivo)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(1);
-        }
-        RelatorComRazoes relator;
-        benchmark::RunSpecifiedBenchmarks(&relator);
-        const auto mediana = [&relator](const std::string& nome) {
-            std::vector<double> t;
-            for (int i = 1; i <= 3; ++i)
-                t.push_back(relator.Tempo(nome + "/" + std::to_string(i) + "/iterations:1"));
-            std::sort(t.begin(), t.end());
-            return t[1];
-        };
-        const double camada = mediana("MapaDeVendas_Ano/GerarCdsMapaResum_PorProd"),
-                     direta = mediana("MapaDeVendas_Ano/Direta");
-        if (camada <= 0 || direta <= 0)
-            throw std::runtime_error("a run failed");
-        if (gComissaoCamada != gComissaoDireta || gComissaoCamada == Currency())
-            throw std::runtime_error("the two sides differ: commission " + gComissaoCamada.Formatar(4) + " against " +
-                                     gComissaoDireta.Formatar(4));
-        std::printf("\nRatio to the bare client interface (same program, same run, same statements, one items' "
-                    "statement per order, medians of 3 runs; total commission %s on both sides):\n"
-                    "%-48s %9.1f ms / %-28s %9.1f ms = %5.2f x (goal <= 2 x)\n",
-                    gComissaoCamada.Formatar(2, true).c_str(), "MapaDeVendas_Ano/GerarCdsMapaResum_PorProd",
-                    camada / 1000, "MapaDeVendas_Ano/Direta", direta / 1000, camada / direta);
-    });
+    return Bench_ProgramaDeRelatorio(argc, argv, "bench_mapa_vendas", Carregar, "LOJ", Medir);
 }

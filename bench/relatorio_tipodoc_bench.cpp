@@ -6,19 +6,12 @@
 #include "ComandoDireto.h"
 #include "VendasDoAnoDeBench.h"
 #include "EstacaoDeBench.h"
-#include "ProgramaDeBench.h"
-#include "estado/EmpresaPerfil.h"
 #include "plataforma/dados/ibc.h"
 #include "relatorios/uRelatVendasPorTipoDeDoc.h"
 #include "shell/uDMMaster.h"
-#include "shell/uSessao.h"
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
-#include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -43,9 +36,8 @@ void Direto(benchmark::State& st, const std::string* arquivo)
     using namespace Firebird;
     const relatorios::TRelatVendasPorTipoDeDocSql c =
         relatorios::RelatVendasPorTipoDeDoc_Comandos(kInicio, kFim, {}, kLojas, "", {});
-    Bench_Direto(st, [&](ThrowStatusWrapper& status, IMaster* mestre) {
-        IAttachment* anexo = Anexar(status, mestre, *arquivo);
-        ITransaction* tr = anexo->startTransaction(&status, sizeof kTpbLeitura, kTpbLeitura);
+    Bench_DiretoLeitura(st, *arquivo, [&](ThrowStatusWrapper& status, IMaster* mestre, IAttachment* anexo,
+                                          ITransaction* tr) {
         std::vector<ComandoDoRelatorio> comandos;
         comandos.emplace_back(status, mestre, anexo, tr, c.Movimento, c.ParametrosVendas);
         comandos.emplace_back(status, mestre, anexo, tr, c.Bandeira, c.ParametrosVendas);
@@ -62,28 +54,20 @@ void Direto(benchmark::State& st, const std::string* arquivo)
         }
         for (auto& k : comandos)
             k.cmd->Liberar(status);
-        tr->commit(&status);
-        anexo->detach(&status);
     });
+}
+
+// Both sides over the loaded database, and their ratio.
+void Medir(const std::string& arquivo)
+{
+    VendasDoAno_Comparar("VendasPorTipoDeDoc_Ano/AbrirQryResumo_Novo", Camada, "VendasPorTipoDeDoc_Ano/Direta",
+                         [&arquivo](benchmark::State& st) { Direto(st, &arquivo); }, 5);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return Bench_Programa(argc, argv, "bench_relatorio_tipodoc", [](const char* pasta) {
-        static std::string arquivo;
-        arquivo = Bench_BancoCriar(pasta);
-        VendasDoAno_Carregar(arquivo);
-
-        shell::TConfigServer config;
-        Bench_EstacaoLigar(config, pasta);
-        shell::vUsrGerente = "S";
-        // The profile that also has the payment-condition page: every statement of the opener runs.
-        estado::empresa.vEmpresaIni = "ZUV";
-        Bench_Modulos modulos;
-
-        VendasDoAno_Comparar("VendasPorTipoDeDoc_Ano/AbrirQryResumo_Novo", Camada, "VendasPorTipoDeDoc_Ano/Direta",
-                             [](benchmark::State& st) { Direto(st, &arquivo); }, 5);
-    });
+    // The profile that also has the payment-condition page: every statement of the opener runs.
+    return Bench_ProgramaDeRelatorio(argc, argv, "bench_relatorio_tipodoc", VendasDoAno_Carregar, "ZUV", Medir);
 }

@@ -6,16 +6,13 @@
 // the end.
 #include "ComandoDireto.h"
 #include "EstacaoDeBench.h"
-#include "ProgramaDeBench.h"
 #include "RelatorComRazoes.h"
-#include "estado/EmpresaPerfil.h"
+#include "VendasDoAnoDeBench.h"
 #include "plataforma/dados/ibc.h"
 #include "relatorios/ResumoDoDiaSql.h"
 #include "relatorios/uRelatVendasPorTipoDeDoc.h"
 #include "relatorios/uRelatVendasPorVendedor.h"
 #include "shell/uDMMaster.h"
-#include "shell/uSessao.h"
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 #include <cstdio>
@@ -33,12 +30,7 @@ const std::vector<std::string> kLojas{"01"};
 
 void CarregarDia(const std::string& arquivo)
 {
-    using namespace Firebird;
     Bench_SemEscritaForcada(arquivo);
-    IMaster* mestre = fb_get_master_interface();
-    ThrowStatusWrapper status(mestre->getStatus());
-    IAttachment* anexo = Anexar(status, mestre, arquivo);
-    ITransaction* tr = anexo->startTransaction(&status, 0, nullptr);
     const std::string bloco =
         "execute block as\n"
         "  declare i integer = 0;\n"
@@ -99,21 +91,10 @@ void CarregarDia(const std::string& arquivo)
                           "05', 'LINK', 101", "06', 'A RECEBER', 2"})
         comandos.push_back(std::string("insert into TIPO_DOC (CODIGO, DESCRICAO, TP_DOC, ATIVO) values ('") + d +
                            ", 'A')");
-    try {
-        for (const std::string& sql : comandos)
-            anexo->execute(&status, tr, 0, sql.c_str(), 3, nullptr, nullptr, nullptr, nullptr);
-    } catch (const FbException& e) {
-        throw std::runtime_error("loading the day: " + TextoDoErroFb(mestre, e));
-    }
-    tr->commit(&status);
-    tr = anexo->startTransaction(&status, 0, nullptr);
-    for (const char* indice : {"PK_PEDI01", "IX_PEDI01_1", "IX_PEDI01_2", "PK_RECE01", "IX_RECE01_5", "PK_TIPO_DOC",
-                               "PK_LOJA01", "IX_RECE01_3"})
-        anexo->execute(&status, tr, 0, (std::string("set statistics index ") + indice).c_str(), 3, nullptr, nullptr,
-                       nullptr, nullptr);
-    tr->commit(&status);
-    anexo->detach(&status);
-    status.dispose();
+    Bench_Gerar(arquivo, comandos,
+                {"PK_PEDI01", "IX_PEDI01_1", "IX_PEDI01_2", "PK_RECE01", "IX_RECE01_5", "PK_TIPO_DOC", "PK_LOJA01",
+                 "IX_RECE01_3"},
+                "loading the day");
 }
 
 // One statement of the summary as the layer ran it: its text and its bound values.
@@ -208,9 +189,8 @@ void DiretoResumo(benchmark::State& st, const std::string* arquivo, const std::v
                   int* linhasDireta)
 {
     using namespace Firebird;
-    Bench_Direto(st, [&](ThrowStatusWrapper& status, IMaster* mestre) {
-        IAttachment* anexo = Anexar(status, mestre, *arquivo);
-        ITransaction* tr = anexo->startTransaction(&status, sizeof kTpbLeitura, kTpbLeitura);
+    Bench_DiretoLeitura(st, *arquivo, [&](ThrowStatusWrapper& status, IMaster* mestre, IAttachment* anexo,
+                                          ITransaction* tr) {
         std::vector<std::unique_ptr<ComandoDireto>> preparados;
         for (const TComandoDoResumo& c : *comandos) {
             preparados.push_back(std::make_unique<ComandoDireto>(status, anexo, tr, c.sql));
@@ -226,58 +206,29 @@ void DiretoResumo(benchmark::State& st, const std::string* arquivo, const std::v
         }
         for (auto& k : preparados)
             k->Liberar(status);
-        tr->commit(&status);
-        anexo->detach(&status);
     });
+}
+
+// Both sides over the loaded database, and their ratio.
+void Medir(const std::string& arquivo)
+{
+    static std::vector<TComandoDoResumo> comandos;
+    comandos = ComandosDoResumo();
+    static int linhasCamada = 0, linhasDireta = 0;
+
+    const Bench_Medianas m = Bench_TresAlternadas(
+        "ResumoDoDia_Completo/Camada", [](benchmark::State& st) { CamadaResumo(st, &linhasCamada); },
+        "ResumoDoDia_Completo/Direta",
+        [&arquivo](benchmark::State& st) { DiretoResumo(st, &arquivo, &comandos, &linhasDireta); });
+    std::printf("\nRows read: layer %d (its datasets), bare %d (the statements' rows)\n", linhasCamada, linhasDireta);
+    if (linhasCamada != linhasDireta)
+        throw std::runtime_error("the two sides read unlike rows: the figures would compare unlike work");
+    m.ImprimirRazao("same " + std::to_string(comandos.size()) + " statements, medians of 3 runs", 40, 36);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return Bench_Programa(argc, argv, "bench_resumo_dia", [](const char* pasta) {
-        static std::string arquivo;
-        arquivo = Bench_BancoCriar(pasta);
-        CarregarDia(arquivo);
-
-        shell::TConfigServer config;
-        Bench_EstacaoLigar(config, pasta);
-        shell::vUsrGerente = "S";
-        estado::empresa.vEmpresaIni = "LOJ";
-        Bench_Modulos modulos;
-        static std::vector<TComandoDoResumo> comandos;
-        comandos = ComandosDoResumo();
-        static int linhasCamada = 0, linhasDireta = 0;
-
-        // Three runs of each side, taken in turns so that a change of the machine's load falls on both alike.
-        for (int i = 1; i <= 3; ++i) {
-            benchmark::RegisterBenchmark(("ResumoDoDia_Completo/Camada/" + std::to_string(i)).c_str(), CamadaResumo,
-                                         &linhasCamada)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(1);
-            benchmark::RegisterBenchmark(("ResumoDoDia_Completo/Direta/" + std::to_string(i)).c_str(), DiretoResumo,
-                                         &arquivo, &comandos, &linhasDireta)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(1);
-        }
-        RelatorComRazoes relator;
-        benchmark::RunSpecifiedBenchmarks(&relator);
-        const auto mediana = [&relator](const std::string& nome) {
-            std::vector<double> t;
-            for (int i = 1; i <= 3; ++i)
-                t.push_back(relator.Tempo(nome + "/" + std::to_string(i) + "/iterations:1"));
-            std::sort(t.begin(), t.end());
-            return t[1];
-        };
-        const double camada = mediana("ResumoDoDia_Completo/Camada"), direta = mediana("ResumoDoDia_Completo/Direta");
-        if (camada <= 0 || direta <= 0)
-            throw std::runtime_error("a run failed");
-        std::printf("\nRows read: layer %d (its datasets), bare %d (the statements' rows)\n", linhasCamada, linhasDireta);
-        if (linhasCamada != linhasDireta)
-            throw std::runtime_error("the two sides read unlike rows: the figures would compare unlike work");
-        std::printf("\nRatio to the bare client interface (same program, same run, same %zu statements, medians of 3 "
-                    "runs):\n%-40s %9.1f ms / %-36s %9.1f ms = %5.2f x (goal <= 2 x)\n",
-                    comandos.size(), "ResumoDoDia_Completo/Camada", camada / 1000, "ResumoDoDia_Completo/Direta",
-                    direta / 1000, camada / direta);
-    });
+    return Bench_ProgramaDeRelatorio(argc, argv, "bench_resumo_dia", CarregarDia, "LOJ", Medir);
 }

@@ -6,17 +6,15 @@
 // read-committed transaction, every row fetched). The ratio is printed at the end.
 #include "ComandoDireto.h"
 #include "EstacaoDeBench.h"
-#include "ProgramaDeBench.h"
 #include "VendasDoAnoDeBench.h"
+#include "core/bibliotecaDB.h"
 #include "core/bibliotecaData.h"
-#include "estado/EmpresaPerfil.h"
 #include "plataforma/dados/ibc.h"
 #include "relatorios/uFrmSelecaoDeData.h"
 #include "relatorios/uRelatResumoDiarioDespesas.h"
 #include "relatorios/uRelatVendasCanceladas.h"
 #include "relatorios/uRelatVendasPorTipoDeDoc.h"
 #include "shell/uDMMaster.h"
-#include "shell/uSessao.h"
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
 #include <cstdio>
@@ -31,49 +29,36 @@ namespace {
 // target for each month and the expenses paid at the cash desk.
 void CarregarPeriodo(const std::string& arquivo)
 {
-    using namespace Firebird;
     VendasDoAno_Carregar(arquivo);
-    IMaster* mestre = fb_get_master_interface();
-    ThrowStatusWrapper status(mestre->getStatus());
-    IAttachment* anexo = Anexar(status, mestre, arquivo);
-    ITransaction* tr = anexo->startTransaction(&status, 0, nullptr);
-    for (const char* sql : {
-             "execute block as\n"
-             "  declare i integer = 0;\n"
-             "  declare d date;\n"
-             "begin\n"
-             "  while (i < 7500) do begin\n"
-             "    d = dateadd(mod(:i, 365) day to date '2025-01-01');\n"
-             "    insert into HISTORICO_PEDI01 (PEDIDO, TIPO, DATA, LOJA, BRUTO, DESCONTO, DATA_EXCLUSAO,\n"
-             "        HORA_EXCLUSAO, USUARIO_EXCLUSAO, MOTIVO)\n"
-             "      values ('H' || lpad(:i, 9, '0'), iif(mod(:i, 10) = 0, '5', '1'), :d, '01', 50 + mod(:i, 30),\n"
-             "        mod(:i, 5), :d, '10:00:00', '5', 'DESISTIU');\n"
-             "    i = i + 1;\n"
-             "  end\n"
-             "  i = 1;\n"
-             "  while (i <= 12) do begin\n"
-             "    insert into COTAS (LOJA, MES, ANO, META_LOJA) values ('01', lpad(:i, 2, '0'), '25', 400000);\n"
-             "    i = i + 1;\n"
-             "  end\n"
-             "  i = 0;\n"
-             "  while (i < 2000) do begin\n"
-             "    insert into PAGA01 (PEDIDO, PARCELA, LOJA, TIPO, AMREFE, DATA, VL_DEVI, CODFORN, USUARIO_INCL)\n"
-             "      values ('D' || lpad(:i, 9, '0'), '001', '01', 'D', 'L',\n"
-             "        dateadd(mod(:i, 365) day to date '2025-01-01'), 20 + mod(:i, 40), '000001', 5);\n"
-             "    i = i + 1;\n"
-             "  end\n"
-             "end",
-             "insert into FORN01 (CODFORN, NOME) values ('000001', 'FORNECEDOR DE DESPESAS')",
-         })
-        anexo->execute(&status, tr, 0, sql, 3, nullptr, nullptr, nullptr, nullptr);
-    tr->commit(&status);
-    tr = anexo->startTransaction(&status, 0, nullptr);
-    for (const char* indice : {"IX_HISTORICO_PEDI01_2", "PK_PAGA01"})
-        anexo->execute(&status, tr, 0, (std::string("set statistics index ") + indice).c_str(), 3, nullptr, nullptr,
-                       nullptr, nullptr);
-    tr->commit(&status);
-    anexo->detach(&status);
-    status.dispose();
+    const std::vector<std::string> comandos{
+        "execute block as\n"
+        "  declare i integer = 0;\n"
+        "  declare d date;\n"
+        "begin\n"
+        "  while (i < 7500) do begin\n"
+        "    d = dateadd(mod(:i, 365) day to date '2025-01-01');\n"
+        "    insert into HISTORICO_PEDI01 (PEDIDO, TIPO, DATA, LOJA, BRUTO, DESCONTO, DATA_EXCLUSAO,\n"
+        "        HORA_EXCLUSAO, USUARIO_EXCLUSAO, MOTIVO)\n"
+        "      values ('H' || lpad(:i, 9, '0'), iif(mod(:i, 10) = 0, '5', '1'), :d, '01', 50 + mod(:i, 30),\n"
+        "        mod(:i, 5), :d, '10:00:00', '5', 'DESISTIU');\n"
+        "    i = i + 1;\n"
+        "  end\n"
+        "  i = 1;\n"
+        "  while (i <= 12) do begin\n"
+        "    insert into COTAS (LOJA, MES, ANO, META_LOJA) values ('01', lpad(:i, 2, '0'), '25', 400000);\n"
+        "    i = i + 1;\n"
+        "  end\n"
+        "  i = 0;\n"
+        "  while (i < 2000) do begin\n"
+        "    insert into PAGA01 (PEDIDO, PARCELA, LOJA, TIPO, AMREFE, DATA, VL_DEVI, CODFORN, USUARIO_INCL)\n"
+        "      values ('D' || lpad(:i, 9, '0'), '001', '01', 'D', 'L',\n"
+        "        dateadd(mod(:i, 365) day to date '2025-01-01'), 20 + mod(:i, 40), '000001', 5);\n"
+        "    i = i + 1;\n"
+        "  end\n"
+        "end",
+        "insert into FORN01 (CODFORN, NOME) values ('000001', 'FORNECEDOR DE DESPESAS')",
+    };
+    Bench_Gerar(arquivo, comandos, {"IX_HISTORICO_PEDI01_2", "PK_PAGA01"}, "loading the period");
 }
 
 relatorios::TSelecaoDeDataEscolha Escolha()
@@ -163,9 +148,8 @@ void Camada(benchmark::State& st)
 void Direto(benchmark::State& st, const std::string* arquivo, const std::vector<ComandoDoPeriodo>* comandos)
 {
     using namespace Firebird;
-    Bench_Direto(st, [&](ThrowStatusWrapper& status, IMaster* mestre) {
-        IAttachment* anexo = Anexar(status, mestre, *arquivo);
-        ITransaction* tr = anexo->startTransaction(&status, sizeof kTpbLeitura, kTpbLeitura);
+    Bench_DiretoLeitura(st, *arquivo, [&](ThrowStatusWrapper& status, IMaster* mestre, IAttachment* anexo,
+                                          ITransaction* tr) {
         std::vector<ComandoDoRelatorio> preparados;
         for (const ComandoDoPeriodo& c : *comandos)
             preparados.emplace_back(status, mestre, anexo, tr, c.sql, c.valores);
@@ -186,33 +170,25 @@ void Direto(benchmark::State& st, const std::string* arquivo, const std::vector<
         }
         for (auto& k : preparados)
             k.cmd->Liberar(status);
-        tr->commit(&status);
-        anexo->detach(&status);
     });
+}
+
+// Both sides over the loaded database, and their ratio.
+void Medir(const std::string& arquivo)
+{
+    static RelatoriosDoPeriodo relatorios;
+    relatorios_ = &relatorios;
+    static const std::vector<ComandoDoPeriodo> comandos = Comandos(relatorios);
+    std::printf("%zu statements per run\n", comandos.size());
+
+    VendasDoAno_Comparar("SelecaoDeData_Ano/TotaisPorLoja", Camada, "SelecaoDeData_Ano/Direta",
+                         [&arquivo](benchmark::State& st) { Direto(st, &arquivo, &comandos); }, int(comandos.size()));
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return Bench_Programa(argc, argv, "bench_selecao_data", [](const char* pasta) {
-        static std::string arquivo;
-        arquivo = Bench_BancoCriar(pasta);
-        CarregarPeriodo(arquivo);
-
-        shell::TConfigServer config;
-        Bench_EstacaoLigar(config, pasta);
-        shell::vUsrGerente = "S";
-        // The profile with the payment-condition page: every statement of the sales opener runs.
-        estado::empresa.vEmpresaIni = "ZUV";
-        Bench_Modulos modulos;
-
-        static RelatoriosDoPeriodo relatorios;
-        relatorios_ = &relatorios;
-        static const std::vector<ComandoDoPeriodo> comandos = Comandos(relatorios);
-        std::printf("%zu statements per run\n", comandos.size());
-
-        VendasDoAno_Comparar("SelecaoDeData_Ano/TotaisPorLoja", Camada, "SelecaoDeData_Ano/Direta",
-                             [](benchmark::State& st) { Direto(st, &arquivo, &comandos); }, int(comandos.size()));
-    });
+    // The profile with the payment-condition page: every statement of the sales opener runs.
+    return Bench_ProgramaDeRelatorio(argc, argv, "bench_selecao_data", CarregarPeriodo, "ZUV", Medir);
 }
