@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TBitmap;
 class TDataSet;
@@ -15,9 +16,9 @@ namespace etiquetas {
 // A new one-bit-per-pixel bitmap owned by the caller: empty (0 × 0) when the field is null; else the JPEG held
 // in the field, decoded and converted by the graphics library's usual pixel-format conversion.
 std::unique_ptr<TBitmap> Etiqueta_JpegParaBitmap1Bit(TDataSet& pQuery, const std::string& pCampoFoto);
-// The same from the JPEG's bytes (a group picture of Cad_Foto); empty for empty bytes. Bytes that are no
-// picture raise.
-std::unique_ptr<TBitmap> Etiqueta_JpegBytesParaBitmap1Bit(const std::string& pJpeg);
+// A group picture of Cad_Foto as the printer stores it: the JPEG's bytes through JpegParaBitmap and
+// BitmapMonocromatico, written as a Windows bitmap. Empty for empty bytes or bytes that are no JPEG.
+std::string Etiqueta_FotoDoGrupoBmp(const std::string& pJpeg);
 
 // The pair joins the cache unless the code (letter case ignored) is already there: then the picture is dropped.
 void Etiqueta_ImagemGuardar(const std::string& pCodigo, std::unique_ptr<TBitmap> pFoto);
@@ -34,6 +35,13 @@ std::string Etiqueta_ImagemTexto(const std::string& pCodigo);
 void Etiqueta_ImagensLimpar();
 // How many pictures the cache holds.
 int Etiqueta_ImagensQuantidade();
+
+// The cache: product codes and their pictures, one per code, in the order they were met.
+struct TEtiquetaImagens {
+    std::vector<std::string> Codigos;
+    std::vector<std::shared_ptr<const TBitmap>> Fotos;
+};
+TEtiquetaImagens& Etiqueta_Imagens();
 
 // The product tab of the label screen as Etiqueta_ProdutoParaTela fills it. Numero is read too: the grade
 // number is set only when it is empty and the query returned exactly one row.
