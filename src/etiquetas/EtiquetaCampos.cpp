@@ -454,20 +454,26 @@ void SubstituirCampos(int pN, TEtiquetaItem& pItem, const TEtiquetaImpressao& pI
         const int tamanho = core::TextoTamanho(d.CODBARRA);
         pItem.Texto = core::SubstituiTexto(pItem.Texto, "<CodBarra>", tamanho == 13 ? "E30" : tamanho == 8 ? "E80" : "2");
     }
-    if (pItem.NomeCampo.find('<') == std::string::npos)
+    // A product template on a customer label: its date becomes the birthday, a lone currency sign goes.
+    auto regrasDoCliente = [&] {
+        if (!cliente || pN != pItem.NrEtiq)
+            return;
+        const std::string saida = Trim(pItem.Saida);
+        if (saida == EtiquetaCampos_DataCurta(pImp.DataHoje) || saida == EtiquetaCampos_DataLonga(pImp.DataHoje))
+            pItem.Saida = d.REFE;
+        if (Trim(pItem.Saida) == "R$")
+            pItem.Saida.clear();
+    };
+    if (pItem.NomeCampo.find('<') == std::string::npos) {
+        regrasDoCliente();
         return;
+    }
 
     const auto& numeradas = EtiquetaCampos_Numeradas();
     for (size_t i = 0; i < EtiquetaCampos_TagsQt; ++i) {
         const EtiquetaCamposTag& tag = EtiquetaCampos_Tags[i];
-        if (tag.tipo == T::LogoTexto && cliente && pN == pItem.NrEtiq) {
-            // A product template on a customer label: its date becomes the birthday, a lone currency sign goes.
-            const std::string saida = Trim(pItem.Saida);
-            if (saida == EtiquetaCampos_DataCurta(pImp.DataHoje) || saida == EtiquetaCampos_DataLonga(pImp.DataHoje))
-                pItem.Saida = d.REFE;
-            if (Trim(pItem.Saida) == "R$")
-                pItem.Saida.clear();
-        }
+        if (tag.tipo == T::LogoTexto)
+            regrasDoCliente();
         const std::string& numerada = numeradas.tag[i][size_t(pN - 1)];
         if (pItem.NomeCampo.find(numerada) == std::string::npos)
             continue;

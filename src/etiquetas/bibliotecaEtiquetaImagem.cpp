@@ -66,7 +66,10 @@ void Etiqueta_FotoDoProdutoGuardar(TForm* pForm, TDataSet& pQuery, const std::st
         core::FotoNoControle(pQuery, pCampoFoto, &imagem, false, false);
     }
     const std::string codigo = pQuery.FieldByName(pCampoCodigo).AsString();
-    Etiqueta_ImagemGuardar(codigo, Etiqueta_JpegParaBitmap1Bit(pQuery, pCampoFoto));
+    // Bytes that are no picture give no picture: the tag then prints nothing rather than an empty image.
+    std::unique_ptr<TBitmap> monocromatica = Etiqueta_JpegParaBitmap1Bit(pQuery, pCampoFoto);
+    if (!monocromatica->Empty())
+        Etiqueta_ImagemGuardar(codigo, std::move(monocromatica));
 }
 
 std::string Etiqueta_BitmapParaTexto(const TBitmap& pFoto)
