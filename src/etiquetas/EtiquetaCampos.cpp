@@ -349,46 +349,45 @@ bool EtiquetaCampos_ContemPreco(const std::string& pNomeCampo)
            EtiquetaCampos_ContemTag(pNomeCampo, "<PrecoAtacado>");
 }
 
-TEtiquetaLinha EtiquetaLinha_DoRegistro(TDataSet& pRegistro)
+TEtiquetaLinhaCampos EtiquetaLinha_Campos(TDataSet& pTabela)
+{
+    TEtiquetaLinhaCampos c;
+    static const char* const nomes[TEtiquetaLinhaCampos::Quantidade] = {
+        "CODIGO", "NUMERO", "NumeroNome", "CODBARRA", "DESCRICAO", "REFE", "lkForn01_Nome", "Grupo",
+        "lkGrup01_Titulo", "Marca", "Colecao", "COR", "MedidasEmbalagem", "lkTabList", "Pedido", "PartCod",
+        "PartNome", "PartCep", "PartCidade", "PartUf", "PartBairro", "PartEnde", "PRECO", "PrecoAtacado", "QUANT"};
+    for (int n = 1; n <= 3; ++n)
+        for (int i = 0; i < TEtiquetaLinhaCampos::Quantidade; ++i)
+            c.Campo[size_t(n - 1)][size_t(i)] = pTabela.FindField(nomes[i] + std::to_string(n));
+    return c;
+}
+
+TEtiquetaLinha EtiquetaLinha_DoRegistro(const TEtiquetaLinhaCampos& pCampos)
 {
     TEtiquetaLinha linha;
-    for (int n = 1; n <= 3; ++n) {
-        TEtiquetaDados& d = linha.Etiq[size_t(n - 1)];
-        const std::string sufixo = std::to_string(n);
-        auto texto = [&](const char* nome, std::string& destino) {
-            if (TField* f = pRegistro.FindField(nome + sufixo))
-                destino = f->AsString();
-        };
-        texto("CODIGO", d.CODIGO);
-        texto("NUMERO", d.NUMERO);
-        texto("NumeroNome", d.NumeroNome);
-        texto("CODBARRA", d.CODBARRA);
-        texto("DESCRICAO", d.DESCRICAO);
-        texto("REFE", d.REFE);
-        texto("lkForn01_Nome", d.lkForn01_Nome);
-        texto("Grupo", d.Grupo);
-        texto("lkGrup01_Titulo", d.lkGrup01_Titulo);
-        texto("Marca", d.Marca);
-        texto("Colecao", d.Colecao);
-        texto("COR", d.COR);
-        texto("MedidasEmbalagem", d.MedidasEmbalagem);
-        texto("lkTabList", d.lkTabList);
-        texto("Pedido", d.Pedido);
-        texto("PartCod", d.PartCod);
-        texto("PartNome", d.PartNome);
-        texto("PartCep", d.PartCep);
-        texto("PartCidade", d.PartCidade);
-        texto("PartUf", d.PartUf);
-        texto("PartBairro", d.PartBairro);
-        texto("PartEnde", d.PartEnde);
-        if (TField* f = pRegistro.FindField("PRECO" + sufixo))
+    for (size_t n = 0; n < 3; ++n) {
+        TEtiquetaDados& d = linha.Etiq[n];
+        std::string* const textos[] = {&d.CODIGO, &d.NUMERO, &d.NumeroNome, &d.CODBARRA, &d.DESCRICAO, &d.REFE,
+                                       &d.lkForn01_Nome, &d.Grupo, &d.lkGrup01_Titulo, &d.Marca, &d.Colecao, &d.COR,
+                                       &d.MedidasEmbalagem, &d.lkTabList, &d.Pedido, &d.PartCod, &d.PartNome,
+                                       &d.PartCep, &d.PartCidade, &d.PartUf, &d.PartBairro, &d.PartEnde};
+        const auto& campos = pCampos.Campo[n];
+        for (size_t i = 0; i < std::size(textos); ++i)
+            if (campos[i])
+                *textos[i] = campos[i]->AsString();
+        if (TField* f = campos[std::size(textos)])
             d.PRECO = f->AsCurrency();
-        if (TField* f = pRegistro.FindField("PrecoAtacado" + sufixo))
+        if (TField* f = campos[std::size(textos) + 1])
             d.PrecoAtacado = f->AsCurrency();
-        if (TField* f = pRegistro.FindField("QUANT" + sufixo))
+        if (TField* f = campos[std::size(textos) + 2])
             d.QUANT = f->AsInteger();
     }
     return linha;
+}
+
+TEtiquetaLinha EtiquetaLinha_DoRegistro(TDataSet& pRegistro)
+{
+    return EtiquetaLinha_DoRegistro(EtiquetaLinha_Campos(pRegistro));
 }
 
 TEtiquetaImpressao EtiquetaImpressao_DaSessao(int pModeloId, const std::string& pLogoTexto, int pParcelaQt,
@@ -464,7 +463,9 @@ void SubstituirCampos(int pN, TEtiquetaItem& pItem, const TEtiquetaImpressao& pI
         if (Trim(pItem.Saida) == "R$")
             pItem.Saida.clear();
     };
-    if (pItem.NomeCampo.find('<') == std::string::npos) {
+    // Every numbered tag of position n ends in n and ">": without that pair there is nothing to fill.
+    const char fimDaTag[] = {char('0' + pN), '>', '\0'};
+    if (pItem.NomeCampo.find(fimDaTag) == std::string::npos) {
         regrasDoCliente();
         return;
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 class TDataSet;
+class TField;
 
 namespace etiquetas {
 
@@ -52,6 +53,14 @@ struct TEtiquetaLinha {
 // The printed row from the current record of a row table with the fields CODIGO1 … PartEnde3 (absent fields
 // stay empty).
 TEtiquetaLinha EtiquetaLinha_DoRegistro(TDataSet& pRegistro);
+// The same with the fields looked up once for a whole table: its 25 fields for each position, in the order of
+// TEtiquetaDados (texts, then PRECO, PrecoAtacado, QUANT), null when the table lacks one.
+struct TEtiquetaLinhaCampos {
+    static constexpr int Quantidade = 25;
+    std::array<std::array<TField*, Quantidade>, 3> Campo{};
+};
+TEtiquetaLinhaCampos EtiquetaLinha_Campos(TDataSet& pTabela);
+TEtiquetaLinha EtiquetaLinha_DoRegistro(const TEtiquetaLinhaCampos& pCampos);
 
 // The price choice of the label page, in the order of its items.
 enum class TEtiquetaPrecoEscolha { Venda = 0, Promocao = 1, NaoImprime = 2 };
