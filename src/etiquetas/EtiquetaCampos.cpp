@@ -2,6 +2,7 @@
 #include "etiquetas/EtiquetaCampos.h"
 #include "cadastros/uDmMasterProd01Qtda01.h"
 #include "core/bibliotecaContatos.h"
+#include "core/bibliotecaData.h"
 #include "core/bibliotecaDocumentos.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
@@ -14,8 +15,6 @@
 #include "shell/uSessao.h"
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <string_view>
 
 namespace etiquetas {
 
@@ -110,20 +109,11 @@ const EtiquetaCamposNumeradas& EtiquetaCampos_Numeradas()
     return numeradas;
 }
 
+// "dd/mm/yy": core's "dd/mm/yyyy" with the year's last two digits.
 std::string EtiquetaCampos_DataCurta(TDateTime pData)
 {
-    const TDataPartes d = DecodeDate(pData);
-    char texto[16];
-    std::snprintf(texto, sizeof texto, "%02d/%02d/%02d", d.dia % 100, d.mes % 100, d.ano % 100);
-    return texto;
-}
-
-std::string EtiquetaCampos_DataLonga(TDateTime pData)
-{
-    const TDataPartes d = DecodeDate(pData);
-    char texto[16];
-    std::snprintf(texto, sizeof texto, "%02d/%02d/%04d", d.dia % 100, d.mes % 100, d.ano % 10000);
-    return texto;
+    const std::string data = core::Data_Texto(pData);
+    return data.size() == 10 ? data.substr(0, 6) + data.substr(8) : data;
 }
 
 std::string EtiquetaCampos_Cortar(const std::string& pValor, const TEtiquetaItem& pItem)
@@ -458,7 +448,7 @@ void SubstituirCampos(int pN, TEtiquetaItem& pItem, const TEtiquetaImpressao& pI
         if (!cliente || pN != pItem.NrEtiq)
             return;
         const std::string saida = Trim(pItem.Saida);
-        if (saida == EtiquetaCampos_DataCurta(pImp.DataHoje) || saida == EtiquetaCampos_DataLonga(pImp.DataHoje))
+        if (saida == EtiquetaCampos_DataCurta(pImp.DataHoje) || saida == core::Data_Texto(pImp.DataHoje))
             pItem.Saida = d.REFE;
         if (Trim(pItem.Saida) == "R$")
             pItem.Saida.clear();
