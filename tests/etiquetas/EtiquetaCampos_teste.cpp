@@ -1,9 +1,12 @@
 #include "etiquetas/EtiquetaCampos.h"
 #include "core/bibliotecaTexto.h"
+#include "estado/ConfiguracaoEstacao.h"
 #include "estado/EmpresaPerfil.h"
+#include "estado/LojaParametros.h"
 #include "etiquetas/bibliotecaEtiquetaImagem.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/vcl/Graphics.h"
+#include "shell/uSessao.h"
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -235,6 +238,27 @@ TEST(EtiquetaCampos, ListaDeApelidos)
 
     estado::empresa.vLojaMod_Prod01UsarPrecoAtacado = true;
     EXPECT_EQ(ApelidosCarregar().Nome.size(), com.Nome.size());
+}
+
+TEST(EtiquetaCampos, ImpressaoDaSessao)
+{
+    estado::estacao.vCfg_LOJA = "02";
+    estado::loja.vLoja01_CODLOJA[2] = "02";
+    estado::loja.vLoja01_RAZAO_SOCIAL[2] = "FILIAL";
+    estado::loja.vLoja01_CNPJ[2] = "11222333000181";
+    estado::empresa.vEmpresaIni = "YQZ";
+    shell::vDataHoje = EncodeDate(2027, 1, 5);
+    TEtiquetaImpressao imp = EtiquetaImpressao_DaSessao(-2, "LOGO", 4, TEtiquetaPrecoEscolha::Promocao);
+    EXPECT_EQ(imp.Loja.RAZAO_SOCIAL, "FILIAL");
+    EXPECT_EQ(imp.EmpresaIni, "YQZ");
+    EXPECT_EQ(imp.ModeloId, -2);
+    EXPECT_EQ(imp.ParcelaQt, 4);
+    TEtiquetaLinha linha;
+    linha.Etiq[0] = Produto();
+    EXPECT_EQ(EtiquetaItem_Preencher("<LojaCod1> <LojaCnpj1> <DataCorrente1> <LogoTexto1> <Preco1>", "A", 1, 20, 1,
+                                     imp, linha)
+                  .Saida,
+              "02 " + cCnpj + " 05/01/27 LOGO 20,00");
 }
 
 TEST(EtiquetaCampos, LinhaDoRegistro)
