@@ -14,7 +14,9 @@
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uSessao.h"
 #include <algorithm>
+#include <bitset>
 #include <cmath>
+#include <string_view>
 
 namespace etiquetas {
 
@@ -232,6 +234,30 @@ std::string EtiquetaCampos_Valor(const EtiquetaCamposTag& pTag, const TEtiquetaI
     case T::LogoTexto: return pImp.LogoTexto;
     default: return {};
     }
+}
+
+// Which tags of the list occur in the field text numbered for position n, in one pass over its "<…n>" pieces.
+std::bitset<EtiquetaCampos_TagsQt> EtiquetaCampos_Presentes(const std::string& pNomeCampo, int pN)
+{
+    std::bitset<EtiquetaCampos_TagsQt> presentes;
+    const char numero = char('0' + pN);
+    for (size_t ini = pNomeCampo.find('<'); ini != std::string::npos; ini = pNomeCampo.find('<', ini + 1)) {
+        const size_t fim = pNomeCampo.find('>', ini + 1);
+        if (fim == std::string::npos)
+            break;
+        if (fim < ini + 3 || pNomeCampo[fim - 1] != numero)
+            continue;
+        // The name between "<" and the number.
+        const std::string_view nome(pNomeCampo.data() + ini + 1, fim - 1 - (ini + 1));
+        for (size_t i = 0; i < EtiquetaCampos_TagsQt; ++i) {
+            const std::string_view tag(EtiquetaCampos_Tags[i].nome);
+            if (tag.size() == nome.size() + 2 && tag.substr(1, nome.size()) == nome) {
+                presentes.set(i);
+                break;
+            }
+        }
+    }
+    return presentes;
 }
 
 bool EtiquetaCampos_PrecoImpresso(const TEtiquetaImpressao& pImp)
@@ -460,14 +486,15 @@ void SubstituirCampos(int pN, TEtiquetaItem& pItem, const TEtiquetaImpressao& pI
         return;
     }
 
+    const std::bitset<EtiquetaCampos_TagsQt> presentes = EtiquetaCampos_Presentes(pItem.NomeCampo, pN);
     const auto& numeradas = EtiquetaCampos_Numeradas();
     for (size_t i = 0; i < EtiquetaCampos_TagsQt; ++i) {
         const EtiquetaCamposTag& tag = EtiquetaCampos_Tags[i];
         if (tag.tipo == T::LogoTexto)
             regrasDoCliente();
-        const std::string& numerada = numeradas.tag[i][size_t(pN - 1)];
-        if (pItem.NomeCampo.find(numerada) == std::string::npos)
+        if (!presentes[i])
             continue;
+        const std::string& numerada = numeradas.tag[i][size_t(pN - 1)];
         switch (tag.tipo) {
         case T::Codigo:
             if (!cliente)
