@@ -157,6 +157,8 @@ TEST(EtiquetaCampos, PreencheAsTagsDeUmaLinha)
          "96385074", "BE80"},
         {"texto sem tags fica", "PRODUTO", "A", 1, 20, 1, nullptr, "PRODUTO"},
         {"tag desconhecida fica", "<Nada1>", "A", 1, 20, 1, nullptr, "<Nada1>"},
+        {"tags entre sinais soltos", "<<Descricao1>> <x <Cor1> 1> <Refe1", "A", 1, 8, 1, nullptr,
+         "<CAMISETA> <x AZUL 1> <Refe1"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
