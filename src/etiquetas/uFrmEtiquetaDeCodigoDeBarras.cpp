@@ -60,7 +60,8 @@ bool EtiquetaAntiga_Localizar(TIBCConnection& pBanco, const std::string& pCodigo
         sql += "  and q.NUMERO = :NUMERO\r\n";
         par.push_back({"NUMERO", TValor(pNumero)});
     }
-    sql += "order by p.DESCR, p.CODPROD";
+    // The grade number last, so that "the first row" is the same every time.
+    sql += "order by p.DESCR, p.CODPROD, q.NUMERO";
     TIBCQuery q(pBanco);
     if (!core::Sql_Abrir(q, sql, par, true))
         return false;
