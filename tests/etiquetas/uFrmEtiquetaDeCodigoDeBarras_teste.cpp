@@ -139,7 +139,7 @@ TEST_F(EtiquetaAntigaEstacao, PlanoPorPerfilListasEContagem)
     } casos[] = {
         {"GKQ", "GKQ MODAS", "", I::TLP, 5, 3, {L::GKQ}, true, F::CodigoCurto},
         {"QGX", "QGX", "", I::TLP, 7, 3, {L::TresAcross}, true, F::CodigoCurto},
-        {"QGX", "QGX", "", I::Argox, 7, 3, {L::Argox}, true, F::CodigoCurto},
+        {"QGX", "QGX", "", I::Argox, 7, 3, {L::Argox}, true, F::Limpar},
         {"XW.", "XW.", "", I::TLP, 5, 5, {L::XWPonto}, true, F::Limpar},
         {"XW ", "XW ", "", I::TLP, 5, 5, {L::XWEspaco}, true, F::Limpar},
         {"QEZ", "QEZ", "", I::TLP, 4, 4, {L::QEZ}, true, F::LimparFocoCodigo},
@@ -153,7 +153,7 @@ TEST_F(EtiquetaAntigaEstacao, PlanoPorPerfilListasEContagem)
         {"QUV", "QUV", "", I::TLP, 3, 3, {L::Quvi}, true, F::FocoNumeroOuQtde},
         {"QZX", "QZX", "", I::TLP, 3, 3, {L::QZX}, true, F::FocoNumeroOuQtde},
         {"ZGQ", "ZGQ", "", I::TLP, 3, 3, {L::ZGQ}, true, F::CodigoCurto},
-        {"ZGQ", "ZGQ", "", I::Argox, 3, 3, {L::Argox}, true, F::CodigoCurto},
+        {"ZGQ", "ZGQ", "", I::Argox, 3, 3, {L::Argox}, true, F::Limpar},
         {"-JX", "-JX", "", I::TLP, 3, 2, {L::Geral}, true, F::CodigoCurto},
         {"XHQ", "XHQ", "11111111000111", I::TLP, 6, 3, {L::XHQ, L::ListaA}, true, F::CodigoCurto},
         {"ABC", "ABC", "33.333.333/0001-33", I::TLP, 7, 3, {L::TresAcross}, true, F::CodigoCurto},
