@@ -5,6 +5,8 @@
 #include "etiquetas/uFrmEtiquetaDeGondolas.h"
 #include "etiquetas/uFrmProd01BalancaCarga.h"
 #include "etiquetas/bibliotecaEtiquetaImagem.h"
+#include "etiquetas/EtiquetaAntigaDados.h"
+#include "etiquetas/uFrmRetiquetaFoto.h"
 
 namespace etiquetas {
 
@@ -12,5 +14,6 @@ ESTADO_REGISTRAR("etiquetas: residentes", frmEtiquetaDeCodigoDeBarras, FrmEtique
     frmEtiquetaDeGondolas, FrmProd01BalancaCarga);
 ESTADO_REGISTRAR("etiquetas: carga de balança", BalancaCarga_ArtigosEscolher);
 ESTADO_REGISTRAR("etiquetas: fotos dos produtos", Etiqueta_Imagens);
+ESTADO_REGISTRAR("etiquetas: tela antiga", FrmRetiquetaFoto, EtiquetaAntiga_Layout);
 
 } // namespace etiquetas
