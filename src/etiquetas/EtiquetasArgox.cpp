@@ -94,11 +94,9 @@ bool EtiquetaArgox_PorTerco()
     return estado::empresa.vEmpresa.rfind("ZIVRA", 0) == 0 || estado::Empresa_Perfil("VQZ");
 }
 
-std::string EtiquetaArgox_Imprime(const TEtiquetaAntiga& d)
+std::string EtiquetaArgox_Imprime(const TEtiquetaAntigaDados& d)
 {
-    std::string quantidade = Trim(d.Quantidade);
-    if (EtiquetaArgox_PorTerco())
-        quantidade = IntToStr(EtiquetaAntiga_Terco(StrToInt(quantidade)));
+    const int quantidade = EtiquetaArgox_PorTerco() ? EtiquetaAntiga_Dividir(d.Quantidade, 3) : d.Quantidade;
     std::string s = EtiquetaArgox_Inicio();
     switch (EtiquetaArgox_Layout()) {
     case TEtiquetaArgoxLayout::KWQ:
@@ -111,11 +109,11 @@ std::string EtiquetaArgox_Imprime(const TEtiquetaAntiga& d)
         s += EtiquetaArgox_Geral(d);
         break;
     }
-    s += EtiquetasArgox_Linha("Q" + core::Str_ZerosAEsquerda(quantidade, 4));
+    s += EtiquetasArgox_Linha("Q" + core::Str_ZerosAEsquerda(IntToStr(quantidade), 4));
     return s + EtiquetasArgox_Linha("E");
 }
 
-std::string EtiquetaArgox_Geral(const TEtiquetaAntiga& d)
+std::string EtiquetaArgox_Geral(const TEtiquetaAntigaDados& d)
 {
     std::string s;
     auto par = [&](const char* inicio, const std::string& dado) {
@@ -130,12 +128,12 @@ std::string EtiquetaArgox_Geral(const TEtiquetaAntiga& d)
     s += EtiquetaArgox_Registro("1D5203000550030", d.CodigoEGrade);
     s += EtiquetaArgox_Registro("1D5203000550185", d.CodigoEGrade);
     s += EtiquetasArgox_Linha("14110000035009001") + EtiquetasArgox_Linha("14110000035024501");
-    par("12110000030", core::FormataMoeda(d.Preco));
+    par("12110000030", core::FormataMoeda(d.PrecoVenda));
     par("12110000015", core::Data_Texto(d.DataHoje));
     return s;
 }
 
-std::string EtiquetaArgox_Zivra(const TEtiquetaAntiga& d)
+std::string EtiquetaArgox_Zivra(const TEtiquetaAntigaDados& d)
 {
     using C = EtiquetasArgox_Coluna;
     const std::string minusc = LowerCase(d.Descricao);
@@ -154,8 +152,8 @@ std::string EtiquetaArgox_Zivra(const TEtiquetaAntiga& d)
         {"12110000148", C::Texto, d2},
         {"12110000158", C::Texto, d1},
     });
-    if (d.Escolha == TEtiquetaPreco::Venda) {
-        const std::string preco = EtiquetasArgox_Preco(d.Preco);
+    if (d.Preco == TEtiquetaAntigaPreco::Venda) {
+        const std::string preco = EtiquetasArgox_Preco(d.PrecoVenda);
         for (int etiqueta = 0; etiqueta < 3; ++etiqueta)
             for (const char* linha : {"0002", "0047", "0095"}) {
                 const std::string l = etiqueta == 2 && std::string(linha) == "0047" ? "0045" : linha;
@@ -165,12 +163,12 @@ std::string EtiquetaArgox_Zivra(const TEtiquetaAntiga& d)
     return s;
 }
 
-std::string EtiquetaArgox_KWQ(const TEtiquetaAntiga& d)
+std::string EtiquetaArgox_KWQ(const TEtiquetaAntigaDados& d)
 {
     using C = EtiquetasArgox_Coluna;
     const std::string minusc = LowerCase(d.Descricao), codigo = EtiquetaAntiga_Codigo(d);
     const std::string d1 = EtiquetasArgox_Parte(minusc, 1, 18), d2 = EtiquetasArgox_Parte(minusc, 19, 36);
-    const std::string preco = EtiquetasArgox_Preco(d.Preco);
+    const std::string preco = EtiquetasArgox_Preco(d.PrecoVenda);
     return EtiquetasArgox_TresColunas({
         {"1D520100004", C::Barras, codigo},
         {"11110000022", C::Texto, d2},
@@ -189,11 +187,11 @@ std::string EtiquetaArgox_KWQ(const TEtiquetaAntiga& d)
     });
 }
 
-std::string EtiquetaArgox_ZWJ(const TEtiquetaAntiga& d)
+std::string EtiquetaArgox_ZWJ(const TEtiquetaAntigaDados& d)
 {
     const std::string maiusc = UpperCase(d.Descricao);
     const std::string d1 = EtiquetasArgox_Parte(maiusc, 1, 18), d2 = EtiquetasArgox_Parte(maiusc, 19, 36);
-    const std::string preco = EtiquetasArgox_Preco(d.Preco), numero = " Nr." + d.Numero;
+    const std::string preco = EtiquetasArgox_Preco(d.PrecoVenda), numero = " Nr." + d.Numero;
     std::string s = EtiquetaArgox_Inicio() + EtiquetasArgox_Linha("D11") + EtiquetasArgox_Linha("H12");
     s += EtiquetaArgox_Registro("121100000450025", d.Referencia);
     s += EtiquetaArgox_Registro("121100000450082", numero);
@@ -219,11 +217,11 @@ std::string EtiquetaZPL_Fornecedor(TFDConnection& pConexao, const std::string& p
     return q.Eof() ? std::string() : q.FieldByName("NOME").AsString();
 }
 
-std::string EtiquetaZPL_XW(const TEtiquetaAntiga& d, const std::string& pFornecedor)
+std::string EtiquetaZPL_XW(const TEtiquetaAntigaDados& d, const std::string& pFornecedor)
 {
     auto campo = [](const std::string& v) { return "^FD" + EtiquetasArgox_SemQuebras(v, "^~") + "^FS"; };
     // Only "Preço Venda" prints the sale price: both other choices print the promotional one.
-    const Currency preco = d.Escolha == TEtiquetaPreco::Venda ? d.Preco : d.Promocao;
+    const Currency preco = d.Preco == TEtiquetaAntigaPreco::Venda ? d.PrecoVenda : d.PrecoPromocao;
     std::string s;
     for (const std::string& l : {
              std::string("^XA"), std::string("^FO215,45"), std::string("^A0,22,22"), std::string("^FDXW. LUNE^FS"),

@@ -21,21 +21,21 @@ bool EtiquetaArgox_PorTerco();
 
 // The whole ImprimeArgox stream: start, the chosen layout, the Q line from d.Quantidade (a third for ZIVRA /
 // VQZ) and "E". KWQ prints the 5-character code in its bars, the others code-and-grade.
-std::string EtiquetaArgox_Imprime(const TEtiquetaAntiga& d);
+std::string EtiquetaArgox_Imprime(const TEtiquetaAntigaDados& d);
 
 // The three layouts alone, without start, Q nor E.
-std::string EtiquetaArgox_Geral(const TEtiquetaAntiga& d);
-std::string EtiquetaArgox_Zivra(const TEtiquetaAntiga& d);
-std::string EtiquetaArgox_KWQ(const TEtiquetaAntiga& d);
+std::string EtiquetaArgox_Geral(const TEtiquetaAntigaDados& d);
+std::string EtiquetaArgox_Zivra(const TEtiquetaAntigaDados& d);
+std::string EtiquetaArgox_KWQ(const TEtiquetaAntigaDados& d);
 
 // One ZWJ format (start to "E"); the print writes it N times.
-std::string EtiquetaArgox_ZWJ(const TEtiquetaAntiga& d);
+std::string EtiquetaArgox_ZWJ(const TEtiquetaAntigaDados& d);
 
 // The supplier's name of the product (the first 5 characters of code-and-grade), "" without one. Throws
 // EDatabaseError when the query cannot be run.
 std::string EtiquetaZPL_Fornecedor(TFDConnection& pConexao, const std::string& pCodigoEGrade);
 // One "XW " label in ZPL (field data loses "^", "~" and line breaks, which would start commands), with the supplier's name read for it; the print writes it N times. Under "Não Imprime
 // Preço" the promotional price is printed, as the layout has always done.
-std::string EtiquetaZPL_XW(const TEtiquetaAntiga& d, const std::string& pFornecedor);
+std::string EtiquetaZPL_XW(const TEtiquetaAntigaDados& d, const std::string& pFornecedor);
 
 } // namespace etiquetas

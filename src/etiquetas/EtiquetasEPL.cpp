@@ -1,13 +1,9 @@
 // EtiquetasEPL.cpp - the EPL2 label layouts of the older barcode-label screen.
 #include "etiquetas/EtiquetasEPL.h"
-#include "core/biblioteca.h"
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
-#include "plataforma/dispositivos/PortaImpressora.h"
-#include "plataforma/sistema/Cp1252.h"
 #include "plataforma/sistema/SysUtils.h"
-#include "plataforma/windows/Registro.h"
 #include <algorithm>
 #include <cstdint>
 #include <utility>
@@ -40,51 +36,26 @@ std::string EtiquetasEPL_Dado(const std::string& s)
     return r;
 }
 
-std::string EtiquetasEPL_Digitos(const std::string& s)
-{
-    std::string r;
-    for (char c : s)
-        if (c >= '0' && c <= '9')
-            r += c;
-    return r;
-}
-
-std::vector<std::string> EtiquetasEPL_Lista(const std::string& s)
-{
-    std::vector<std::string> r;
-    std::string atual;
-    for (size_t i = 0; i <= s.size(); ++i) {
-        if (i == s.size() || s[i] == ';' || s[i] == ',') {
-            const std::string d = EtiquetasEPL_Digitos(atual);
-            if (!d.empty())
-                r.push_back(d);
-            atual.clear();
-        } else
-            atual += s[i];
-    }
-    return r;
-}
-
 std::string EtiquetasEPL_Moeda(Currency v)
 {
     return core::FormataMoeda(v);
 }
 
 // The printed price under the choice: the sale price, the promotional price or none.
-bool EtiquetasEPL_Preco(const TEtiquetaAntiga& d, Currency& v)
+bool EtiquetasEPL_Preco(const TEtiquetaAntigaDados& d, Currency& v)
 {
-    if (d.Escolha == TEtiquetaPreco::Venda)
-        v = d.Preco;
-    else if (d.Escolha == TEtiquetaPreco::Promocao)
-        v = d.Promocao;
+    if (d.Preco == TEtiquetaAntigaPreco::Venda)
+        v = d.PrecoVenda;
+    else if (d.Preco == TEtiquetaAntigaPreco::Promocao)
+        v = d.PrecoPromocao;
     else
         return false;
     return true;
 }
 
-std::string EtiquetasEPL_P(const TEtiquetaAntiga& d)
+std::string EtiquetasEPL_P(const TEtiquetaAntigaDados& d)
 {
-    return "P" + Trim(d.Quantidade) + kEtiquetasEPL_Fim;
+    return "P" + IntToStr(d.Quantidade) + kEtiquetasEPL_Fim;
 }
 
 // The x of "x,y,..." moved by dx.
@@ -96,44 +67,14 @@ std::string EtiquetasEPL_Desloca(const std::string& p, int dx)
 
 } // namespace
 
-std::string EtiquetaAntiga_Codigo(const TEtiquetaAntiga& d)
+std::string EtiquetaAntiga_Codigo(const TEtiquetaAntigaDados& d)
 {
     return core::TextoCopia(d.CodigoEGrade, 1, 5);
 }
 
-std::string EtiquetaAntiga_Tamanho(const TEtiquetaAntiga& d)
+std::string EtiquetaAntiga_Tamanho(const TEtiquetaAntigaDados& d)
 {
     return core::TextoCopia(d.CodigoEGrade, 7, 2);
-}
-
-TEtiquetaListasCnpj EtiquetaListasCnpj_Ler()
-{
-    TEtiquetaListasCnpj l;
-    l.A = EtiquetasEPL_Lista(Registro_EstacaoTexto("Etiqueta_CnpjListaA", ""));
-    l.B = EtiquetasEPL_Lista(Registro_EstacaoTexto("Etiqueta_CnpjListaB", ""));
-    l.C = EtiquetasEPL_Lista(Registro_EstacaoTexto("Etiqueta_CnpjListaC", ""));
-    return l;
-}
-
-bool EtiquetaListasCnpj_Contem(const std::vector<std::string>& pLista, const std::string& pCnpj)
-{
-    const std::string d = EtiquetasEPL_Digitos(pCnpj);
-    return !d.empty() && std::find(pLista.begin(), pLista.end(), d) != pLista.end();
-}
-
-int EtiquetaAntiga_Terco(int q)
-{
-    return q > 0 ? (q + 2) / 3 : q / 3;
-}
-
-int EtiquetaAntiga_Contagem(int q, const std::string& pPerfil, bool pListaB)
-{
-    if (pListaB || pPerfil == "QGX")
-        return EtiquetaAntiga_Terco(q);
-    for (const char* p : {"ZWJ", "ZGQ", "QZX", "QEZ", "XW ", "XW.", "QUV"})
-        if (pPerfil == p)
-            return q;
-    return q > 0 ? (q + 1) / 2 : q / 2;
 }
 
 std::string EtiquetaEPL_Texto(const std::string& pParametros, const std::string& pDado)
@@ -151,7 +92,7 @@ std::string EtiquetaEPL_Linha(const std::string& pLinha)
     return pLinha + kEtiquetasEPL_Fim;
 }
 
-std::string EtiquetaEPL_Geral(const TEtiquetaAntiga& d)
+std::string EtiquetaEPL_Geral(const TEtiquetaAntigaDados& d)
 {
     struct Coluna {
         const char *grupo, *refe, *d1, *d2, *ean, *i25, *cod, *tam, *preco;
@@ -184,7 +125,7 @@ std::string EtiquetaEPL_Geral(const TEtiquetaAntiga& d)
     return s + EtiquetasEPL_P(d) + EtiquetaEPL_Linha("N");
 }
 
-std::string EtiquetaEPL_GKQ(TEtiquetaAntiga d)
+std::string EtiquetaEPL_GKQ(TEtiquetaAntigaDados d)
 {
     d.Descricao += " - " + d.Referencia;
     std::string s = EtiquetaEPL_Linha("N");
@@ -196,12 +137,12 @@ std::string EtiquetaEPL_GKQ(TEtiquetaAntiga d)
         s += EtiquetaEPL_Texto(X + ",125,2,2,1,1,N", EtiquetasEPL_Parte(d.Descricao, 17, 51));
         s += EtiquetaEPL_Barras(X + ",105,2,2,2,5,40,N", d.CodigoEGrade);
         s += EtiquetaEPL_Texto(X + ",55,2,2,1,1,N", d.CodigoEGrade);
-        s += EtiquetaEPL_Texto(X + ",25,2,2,2,1,N", EtiquetasEPL_Moeda(d.Preco));
+        s += EtiquetaEPL_Texto(X + ",25,2,2,2,1,N", EtiquetasEPL_Moeda(d.PrecoVenda));
     }
     return s + EtiquetasEPL_P(d) + EtiquetaEPL_Linha("N");
 }
 
-std::string EtiquetaEPL_XHQ(const TEtiquetaAntiga& d)
+std::string EtiquetaEPL_XHQ(const TEtiquetaAntigaDados& d)
 {
     const std::string grupo = Trim(d.Grupo), refe = Trim(d.Referencia);
     std::string s = EtiquetaEPL_Linha("N");
@@ -228,7 +169,7 @@ namespace {
 
 // The two-across lines of list A and of "ZGQ": the same rows, at their own columns; ZGQ prints the price on
 // label 2 only.
-std::string EtiquetasEPL_DuasColunas(const TEtiquetaAntiga& d, int xTexto1, int xBarras1, int xTamanho1,
+std::string EtiquetasEPL_DuasColunas(const TEtiquetaAntigaDados& d, int xTexto1, int xBarras1, int xTamanho1,
                                      bool precoNaPrimeira)
 {
     const std::string grupo = Trim(d.Grupo), refe = Trim(d.Referencia), data = core::Data_Texto(d.DataHoje);
@@ -244,7 +185,7 @@ std::string EtiquetasEPL_DuasColunas(const TEtiquetaAntiga& d, int xTexto1, int 
         s += EtiquetaEPL_Texto(B + ",200,0,3,1,1,N", d.CodigoEGrade);
         s += EtiquetaEPL_Texto(IntToStr(tamanho[i]) + ",220,0,5,1,1,N", EtiquetaAntiga_Tamanho(d));
         if (i == 1 || precoNaPrimeira)
-            s += EtiquetaEPL_Texto(T + ",250,0,3,1,1,N", EtiquetasEPL_Moeda(d.Preco));
+            s += EtiquetaEPL_Texto(T + ",250,0,3,1,1,N", EtiquetasEPL_Moeda(d.PrecoVenda));
         s += EtiquetaEPL_Texto(T + ",270,0,3,1,1,N", data);
     }
     return s + EtiquetasEPL_P(d) + EtiquetaEPL_Linha("N");
@@ -252,17 +193,17 @@ std::string EtiquetasEPL_DuasColunas(const TEtiquetaAntiga& d, int xTexto1, int 
 
 } // namespace
 
-std::string EtiquetaEPL_ListaA(const TEtiquetaAntiga& d)
+std::string EtiquetaEPL_ListaA(const TEtiquetaAntigaDados& d)
 {
     return EtiquetasEPL_DuasColunas(d, 190, 230, 340, true);
 }
 
-std::string EtiquetaEPL_ZGQ(const TEtiquetaAntiga& d)
+std::string EtiquetaEPL_ZGQ(const TEtiquetaAntigaDados& d)
 {
     return EtiquetasEPL_DuasColunas(d, 210, 250, 360, false);
 }
 
-std::string EtiquetaEPL_TresColunas(const TEtiquetaAntiga& d)
+std::string EtiquetaEPL_TresColunas(const TEtiquetaAntigaDados& d)
 {
     std::string s;
     for (int i = 0; i < 3; ++i) {
@@ -271,13 +212,13 @@ std::string EtiquetaEPL_TresColunas(const TEtiquetaAntiga& d)
         s += EtiquetaEPL_Texto(T + ",31,0,2,1,1,N", EtiquetasEPL_Parte(d.Descricao, 19, 36));
         s += EtiquetaEPL_Barras(B + ",51,0,2,2,5,60,N", d.CodigoEGrade);
         s += EtiquetaEPL_Texto(B + ",119,0,3,1,1,N", d.CodigoEGrade);
-        if (d.Escolha != TEtiquetaPreco::NaoImprime)
-            s += EtiquetaEPL_Texto(B + ",138,0,3,1,1,N", EtiquetasEPL_Moeda(d.Preco));
+        if (d.Preco != TEtiquetaAntigaPreco::NaoImprime)
+            s += EtiquetaEPL_Texto(B + ",138,0,3,1,1,N", EtiquetasEPL_Moeda(d.PrecoVenda));
     }
     return s + EtiquetasEPL_P(d) + EtiquetaEPL_Linha("N");
 }
 
-std::string EtiquetaEPL_ListaC(const TEtiquetaAntiga& d)
+std::string EtiquetaEPL_ListaC(const TEtiquetaAntigaDados& d)
 {
     std::string s = EtiquetaEPL_Linha("N");
     for (int x : {120, 460}) {
@@ -292,7 +233,7 @@ std::string EtiquetaEPL_ListaC(const TEtiquetaAntiga& d)
     return s + EtiquetasEPL_P(d) + EtiquetaEPL_Linha("N");
 }
 
-std::string EtiquetaEPL_QEZ(const TEtiquetaAntiga& d, const std::string& pCor, int n)
+std::string EtiquetaEPL_QEZ(const TEtiquetaAntigaDados& d, const std::string& pCor, int n)
 {
     const std::string refe = "Ref.: " + Trim(d.Referencia);
     std::string s = EtiquetaEPL_Linha("N");
@@ -309,14 +250,14 @@ std::string EtiquetaEPL_QEZ(const TEtiquetaAntiga& d, const std::string& pCor, i
     s += EtiquetaEPL_Texto("610,300,3,2,1,1,N", refe);
     s += EtiquetaEPL_Barras("630,245,3,2,2,5,45,N", d.CodigoEGrade);
     s += EtiquetaEPL_Texto("685,250,3,2,1,2,N", d.CodigoEGrade);
-    if (d.Escolha == TEtiquetaPreco::Venda)
-        s += EtiquetaEPL_Texto("710,300,3,2,1,1,N", Trim(core::FormataCurrCasas(2, d.Preco, true)));
-    else if (d.Escolha == TEtiquetaPreco::Promocao)
-        s += EtiquetaEPL_Texto("710,300,3,2,1,1,N", core::FormataCurrCasas(2, d.Promocao, false));
+    if (d.Preco == TEtiquetaAntigaPreco::Venda)
+        s += EtiquetaEPL_Texto("710,300,3,2,1,1,N", Trim(core::FormataCurrCasas(2, d.PrecoVenda, true)));
+    else if (d.Preco == TEtiquetaAntigaPreco::Promocao)
+        s += EtiquetaEPL_Texto("710,300,3,2,1,1,N", core::FormataCurrCasas(2, d.PrecoPromocao, false));
     return s + EtiquetaEPL_Linha("P" + IntToStr(n)) + EtiquetaEPL_Linha("N");
 }
 
-std::string EtiquetaEPL_XWPonto(const TEtiquetaAntiga& d)
+std::string EtiquetaEPL_XWPonto(const TEtiquetaAntigaDados& d)
 {
     std::string s = EtiquetaEPL_Linha("N");
     s += EtiquetaEPL_Texto("350,5,0,2,1,1,N", "XW. LUNE");
@@ -332,7 +273,7 @@ std::string EtiquetaEPL_XWPonto(const TEtiquetaAntiga& d)
     return s + EtiquetaEPL_Linha("P1") + EtiquetaEPL_Linha("N");
 }
 
-std::string EtiquetaEPL_Quvi(const TEtiquetaAntiga& d, int n)
+std::string EtiquetaEPL_Quvi(const TEtiquetaAntigaDados& d, int n)
 {
     const std::string tam = EtiquetaAntiga_Tamanho(d);
     std::string s = EtiquetaEPL_Linha("N") + EtiquetaEPL_Linha("R0,0") + EtiquetaEPL_Linha("N");
@@ -347,18 +288,18 @@ std::string EtiquetaEPL_Quvi(const TEtiquetaAntiga& d, int n)
     s += EtiquetaEPL_Texto("300,90,1,2,1,1,N", d.Referencia);
     s += EtiquetaEPL_Barras("255,50,1,2,2,5,50,N", d.CodigoEGrade);
     s += EtiquetaEPL_Texto("190,80,1,2,1,1,N", d.Referencia);
-    if (d.Escolha == TEtiquetaPreco::Venda)
-        s += EtiquetaEPL_Texto("160,140,1,3,1,1,N", "R$ " + core::FormataCurrCasas(2, d.Preco, true));
+    if (d.Preco == TEtiquetaAntigaPreco::Venda)
+        s += EtiquetaEPL_Texto("160,140,1,3,1,1,N", "R$ " + core::FormataCurrCasas(2, d.PrecoVenda, true));
     s += EtiquetaEPL_Texto("160,30,1,3,1,2,N", tam);
     return s + EtiquetaEPL_Linha("P" + IntToStr(n)) + EtiquetaEPL_Linha("N");
 }
 
-std::string EtiquetaEPL_ZofreFolha(const TEtiquetaAntiga& d)
+std::string EtiquetaEPL_ZofreFolha(const TEtiquetaAntigaDados& d)
 {
     const std::string d1 = EtiquetasEPL_Parte(d.Descricao, 1, 18), d2 = EtiquetasEPL_Parte(d.Descricao, 19, 36);
     const std::string refe = "REFE " + d.Referencia, tam = core::TextoCopia(d.Numero, 2, 2);
-    const std::string preco = core::FormataCurrCasas(2, d.Preco, true);
-    const std::string quarto = core::FormataCurrCasas(2, Currency::DeFracao(d.Preco.Bruto(), 4), true);
+    const std::string preco = core::FormataCurrCasas(2, d.PrecoVenda, true);
+    const std::string quarto = core::FormataCurrCasas(2, Currency::DeFracao(d.PrecoVenda.Bruto(), 4), true);
     std::string s = EtiquetaEPL_Linha("N");
     for (int i = 0; i < 3; ++i) {
         const int x = i == 0 ? 1 : 280 + 290 * (i - 1);
@@ -387,14 +328,14 @@ std::string EtiquetaEPL_CorQEZ(TFDConnection& pConexao, const std::string& pCodi
     return q.Eof() ? std::string() : q.FieldByName("NOME_COR").AsString();
 }
 
-std::vector<TEtiquetaQZXLinha> EtiquetaQZX_Linhas(const std::string& pCodigoEGrade, const std::string& pQuantidade,
+std::vector<TEtiquetaQZXLinha> EtiquetaQZX_Linhas(const std::string& pCodigoEGrade, int pQuantidade,
                                                   bool pGradeCompleta)
 {
     static const std::pair<const char*, int> fatores[] = {
         {"026", 1}, {"027", 1}, {"028", 2}, {"029", 2}, {"030", 2}, {"031", 2}, {"032", 2},
         {"033", 2}, {"034", 2}, {"035", 6}, {"036", 8}, {"037", 6}, {"038", 4}, {"039", 2},
     };
-    const int base = StrToIntDef(Trim(pQuantidade), 0);
+    const int base = pQuantidade;
     const std::string codigo = core::TextoCopia(pCodigoEGrade, 1, 5);
     std::vector<TEtiquetaQZXLinha> r;
     auto acrescentar = [&](const std::string& numero, int64_t qt) {
@@ -425,7 +366,7 @@ void EtiquetaQZX_LerEstoque(TFDConnection& pConexao, std::vector<TEtiquetaQZXLin
     q.Close();
 }
 
-std::string EtiquetaEPL_QZX(const TEtiquetaAntiga& d, const std::vector<TEtiquetaQZXLinha>& pLinhas)
+std::string EtiquetaEPL_QZX(const TEtiquetaAntigaDados& d, const std::vector<TEtiquetaQZXLinha>& pLinhas)
 {
     std::vector<const TEtiquetaQZXLinha*> ordem;
     for (const TEtiquetaQZXLinha& l : pLinhas)
@@ -452,8 +393,8 @@ std::string EtiquetaEPL_QZX(const TEtiquetaAntiga& d, const std::vector<TEtiquet
             s += EtiquetaEPL_Texto("130,300,0,3,1,1,N", barras);
         } else
             s += EtiquetaEPL_Barras("130,225,0,E30,2,4,59,B", barras);
-        if (d.Escolha != TEtiquetaPreco::NaoImprime)
-            s += EtiquetaEPL_Texto("130,275,0,3,1,1,N", EtiquetasEPL_Moeda(d.Preco));
+        if (d.Preco != TEtiquetaAntigaPreco::NaoImprime)
+            s += EtiquetaEPL_Texto("130,275,0,3,1,1,N", EtiquetasEPL_Moeda(d.PrecoVenda));
         s += EtiquetaEPL_Texto("370,260,0,5,1,1,N", core::TextoCopia(chave, 7, 2));
         s += "GG500,130,\"" + EtiquetasEPL_Dado(d.Referencia + "_00") + "\"" + kEtiquetasEPL_Fim;
         s += EtiquetaEPL_Linha("P" + IntToStr(l->Qt));
@@ -463,14 +404,6 @@ std::string EtiquetaEPL_QZX(const TEtiquetaAntiga& d, const std::vector<TEtiquet
     if (!s.empty())
         s.resize(s.size() - kEtiquetasEPL_Fim.size());
     return s;
-}
-
-void EtiquetaAntiga_Gravar(const std::string& pPorta, const std::string& pFluxo)
-{
-    if (pFluxo.empty())
-        return;
-    const std::string bytes = Utf8ParaCp1252(pFluxo);
-    PortaImpressora_Abrir(pPorta, 9600)->Escrever(bytes);
 }
 
 } // namespace etiquetas

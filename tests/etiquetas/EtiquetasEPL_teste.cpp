@@ -1,9 +1,8 @@
 #include "apoio/FonteDeTeste.h"
 #include "estado/EmpresaPerfil.h"
 #include "etiquetas/EtiquetasArgox.h"
+#include "etiquetas/EtiquetasAntigas.h"
 #include "etiquetas/EtiquetasEPL.h"
-#include "plataforma/dispositivos/ImpressoraRecibo.h"
-#include "plataforma/windows/Registro.h"
 #include "shell/MestreDeTeste.h"
 #include "shell/uDmMasterFireDAC.h"
 #include <fstream>
@@ -17,9 +16,9 @@ using namespace etiquetas;
 
 // The product of the expected streams: the description has "Ã" to cut by characters, the reference and the
 // group trailing blanks to tell trimmed from untrimmed fields.
-TEtiquetaAntiga Camiseta(TEtiquetaPreco pEscolha = TEtiquetaPreco::Venda)
+TEtiquetaAntigaDados Camiseta(TEtiquetaAntigaPreco pEscolha = TEtiquetaAntigaPreco::Venda)
 {
-    TEtiquetaAntiga d;
+    TEtiquetaAntigaDados d;
     d.CodigoEGrade = "00042038";
     d.Numero = "038";
     d.Descricao = "CAMISETA ALGODÃO GOLA V AZUL MARINHO MANGA CURTA";
@@ -27,10 +26,10 @@ TEtiquetaAntiga Camiseta(TEtiquetaPreco pEscolha = TEtiquetaPreco::Venda)
     d.Grupo = "CAMISARIA  ";
     d.Cor = "AZUL";
     d.CodBarras = "7891234567895";
-    d.Preco = Currency::DeBruto(12345000);
-    d.Promocao = Currency::DeBruto(999000);
-    d.Escolha = pEscolha;
-    d.Quantidade = " 3 ";
+    d.PrecoVenda = Currency::DeBruto(12345000);
+    d.PrecoPromocao = Currency::DeBruto(999000);
+    d.Preco = pEscolha;
+    d.Quantidade = 3;
     d.DataHoje = EncodeDate(2026, 3, 14);
     return d;
 }
@@ -68,34 +67,34 @@ TEST_F(EtiquetaComPerfil, CadaLayoutEscreveAsLinhasDaSuaTabela)
         // Interleaved 2 of 5 bars with code-and-grade, the 5-character code under them; no price lines.
         {"geral-semcodbarras-gradeunica-sempreco",
          [] {
-             TEtiquetaAntiga d = Camiseta(TEtiquetaPreco::NaoImprime);
+             TEtiquetaAntigaDados d = Camiseta(TEtiquetaAntigaPreco::NaoImprime);
              d.CodBarras = "   ";
              d.GradeUnica = true;
              return EtiquetaEPL_Geral(d);
          }},
         {"geral-semcodbarras-promocao",
          [] {
-             TEtiquetaAntiga d = Camiseta(TEtiquetaPreco::Promocao);
+             TEtiquetaAntigaDados d = Camiseta(TEtiquetaAntigaPreco::Promocao);
              d.CodBarras.clear();
              return EtiquetaEPL_Geral(d);
          }},
-        {"gkq", [] { return EtiquetaEPL_GKQ(Camiseta(TEtiquetaPreco::Promocao)); }},
+        {"gkq", [] { return EtiquetaEPL_GKQ(Camiseta(TEtiquetaAntigaPreco::Promocao)); }},
         {"xhq", [] { return EtiquetaEPL_XHQ(Camiseta()); }},
-        {"lista-a", [] { return EtiquetaEPL_ListaA(Camiseta(TEtiquetaPreco::NaoImprime)); }},
+        {"lista-a", [] { return EtiquetaEPL_ListaA(Camiseta(TEtiquetaAntigaPreco::NaoImprime)); }},
         {"zgq", [] { return EtiquetaEPL_ZGQ(Camiseta()); }},
-        {"tres-colunas-promocao", [] { return EtiquetaEPL_TresColunas(Camiseta(TEtiquetaPreco::Promocao)); }},
-        {"tres-colunas-sempreco", [] { return EtiquetaEPL_TresColunas(Camiseta(TEtiquetaPreco::NaoImprime)); }},
+        {"tres-colunas-promocao", [] { return EtiquetaEPL_TresColunas(Camiseta(TEtiquetaAntigaPreco::Promocao)); }},
+        {"tres-colunas-sempreco", [] { return EtiquetaEPL_TresColunas(Camiseta(TEtiquetaAntigaPreco::NaoImprime)); }},
         {"lista-c", [] { return EtiquetaEPL_ListaC(Camiseta()); }},
         // The promotional price without a thousands separator.
-        {"qez-promocao", [] { return EtiquetaEPL_QEZ(Camiseta(TEtiquetaPreco::Promocao), " AZUL ", 5); }},
+        {"qez-promocao", [] { return EtiquetaEPL_QEZ(Camiseta(TEtiquetaAntigaPreco::Promocao), " AZUL ", 5); }},
         {"xw-ponto", [] { return EtiquetaEPL_XWPonto(Camiseta()); }},
         {"quvi", [] { return EtiquetaEPL_Quvi(Camiseta(), 4); }},
         // A quarter of 1.234,50 is 308,625: the shown price rounds up.
         {"zofre-folha", [] { return EtiquetaEPL_ZofreFolha(Camiseta()); }},
-        {"zwj", [] { return EtiquetaArgox_ZWJ(Camiseta(TEtiquetaPreco::NaoImprime)); }},
+        {"zwj", [] { return EtiquetaArgox_ZWJ(Camiseta(TEtiquetaAntigaPreco::NaoImprime)); }},
         // Under "Não Imprime Preço" the promotional price, as the layout always printed it.
         {"xw-zpl-sempreco",
-         [] { return EtiquetaZPL_XW(Camiseta(TEtiquetaPreco::NaoImprime), " CONFECÇÕES SUL"); }},
+         [] { return EtiquetaZPL_XW(Camiseta(TEtiquetaAntigaPreco::NaoImprime), " CONFECÇÕES SUL"); }},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.arquivo);
@@ -108,21 +107,21 @@ TEST_F(EtiquetaComPerfil, ArgoxEscolheOLayoutPelaEmpresaEContaOsFormatos)
     const struct {
         const char* empresa;
         const char* ini;
-        TEtiquetaPreco escolha;
-        const char* quantidade;
+        TEtiquetaAntigaPreco escolha;
+        int quantidade;
         const char* arquivo;
     } casos[] = {
-        {"ZGQ MODAS", "ZGQ", TEtiquetaPreco::Promocao, "3", "argox-geral"},
+        {"ZGQ MODAS", "ZGQ", TEtiquetaAntigaPreco::Promocao, 3, "argox-geral"},
         // Three across: a quantity of 4 gives two formats.
-        {"ZIVRA CALCADOS", "ZIV", TEtiquetaPreco::Venda, "4", "zivra-venda"},
-        {"LOJA VQZ", "VQZ", TEtiquetaPreco::NaoImprime, "4", "zivra-sempreco"},
+        {"ZIVRA CALCADOS", "ZIV", TEtiquetaAntigaPreco::Venda, 4, "zivra-venda"},
+        {"LOJA VQZ", "VQZ", TEtiquetaAntigaPreco::NaoImprime, 4, "zivra-sempreco"},
         // The 5-character code in the bars and the prices under every choice.
-        {"KWQ LTDA", "KWQ", TEtiquetaPreco::Promocao, "3", "kwq-promocao"},
+        {"KWQ LTDA", "KWQ", TEtiquetaAntigaPreco::Promocao, 3, "kwq-promocao"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.arquivo);
         Perfil(c.empresa, c.ini);
-        TEtiquetaAntiga d = Camiseta(c.escolha);
+        TEtiquetaAntigaDados d = Camiseta(c.escolha);
         d.Quantidade = c.quantidade;
         EXPECT_EQ(EtiquetaArgox_Imprime(d), Esperado(c.arquivo));
     }
@@ -130,7 +129,7 @@ TEST_F(EtiquetaComPerfil, ArgoxEscolheOLayoutPelaEmpresaEContaOsFormatos)
 
 TEST(EtiquetaEPL_GKQ, ODaSegundaImpressaoEIgualAoDaPrimeira)
 {
-    const TEtiquetaAntiga d = Camiseta();
+    const TEtiquetaAntigaDados d = Camiseta();
     const std::string primeira = EtiquetaEPL_GKQ(d);
     EXPECT_EQ(EtiquetaEPL_GKQ(d), primeira);
     EXPECT_EQ(d.Descricao, "CAMISETA ALGODÃO GOLA V AZUL MARINHO MANGA CURTA");
@@ -141,53 +140,23 @@ TEST(EtiquetaEPL_Texto, ODadoNaoFechaOCampoNemAbreComando)
     EXPECT_EQ(EtiquetaEPL_Texto("1,2,0,2,1,1,N", "POLO \"G\" C:\\X\r\nP999"),
               "A1,2,0,2,1,1,N,\"POLO \\\"G\\\" C:\\\\X  P999\"\r\n");
     EXPECT_EQ(EtiquetaArgox_Registro("121100000450025", "RF\r\nQ9999"), "121100000450025RF  Q9999\r\n");
-    TEtiquetaAntiga d = Camiseta();
+    TEtiquetaAntigaDados d = Camiseta();
     d.Grupo = "A^XZ~JA";
     EXPECT_NE(EtiquetaZPL_XW(d, "").find("^FDGRUPO : A XZ JA^FS\r\n"), std::string::npos);
 }
 
-TEST(EtiquetaAntiga_Contagem, RegrasDaImpressao)
-{
-    const struct {
-        int q;
-        const char* perfil;
-        bool listaB;
-        int n;
-    } casos[] = {
-        {5, "GKQ", false, 3}, {4, "-JX", false, 2}, {1, "-JX", false, 1}, {0, "-JX", false, 0},
-        {7, "QGX", false, 3}, {6, "QGX", false, 2}, {7, "-JX", true, 3},  {5, "XW.", false, 5},
-        {5, "XW ", false, 5}, {5, "ZWJ", false, 5}, {5, "ZGQ", false, 5}, {5, "QZX", false, 5},
-        {5, "QEZ", false, 5}, {5, "QUV", false, 5}, {5, "ZGQ", true, 2},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(std::string(c.perfil) + " " + std::to_string(c.q));
-        EXPECT_EQ(EtiquetaAntiga_Contagem(c.q, c.perfil, c.listaB), c.n);
-    }
-    // ZOFRE sheets of three: 7 labels take three sheets, 6 two.
-    for (auto [q, folhas] : {std::pair{7, 3}, {6, 2}, {1, 1}, {3, 1}, {0, 0}})
-        EXPECT_EQ(EtiquetaAntiga_Terco(q), folhas) << q;
-}
-
 TEST(EtiquetaQZX_Linhas, GradeCompletaComOsFatores)
 {
-    const auto linhas = EtiquetaQZX_Linhas("00042038", "2", true);
+    const auto linhas = EtiquetaQZX_Linhas("00042038", 2, true);
     std::string r;
     for (const auto& l : linhas)
         r += l.CodProd + l.Numero + "x" + std::to_string(l.Qt) + " ";
     EXPECT_EQ(r, "00042026x2 00042027x2 00042028x4 00042029x4 00042030x4 00042031x4 00042032x4 00042033x4 "
                  "00042034x4 00042035x12 00042036x16 00042037x12 00042038x8 00042039x4 ");
-    ASSERT_EQ(EtiquetaQZX_Linhas("00042038", "3", false).size(), 1u);
-    EXPECT_EQ(EtiquetaQZX_Linhas("00042038", "3", false)[0].Numero, "038");
-    EXPECT_TRUE(EtiquetaQZX_Linhas("00042038", "abc", true).empty());
-    EXPECT_TRUE(EtiquetaQZX_Linhas("00042038", "-1", false).empty());
-}
-
-TEST(EtiquetaListasCnpj, ComparaPelosDigitos)
-{
-    const std::vector<std::string> lista = {"11222333000181", "44555666000199"};
-    EXPECT_TRUE(EtiquetaListasCnpj_Contem(lista, "11.222.333/0001-81"));
-    EXPECT_FALSE(EtiquetaListasCnpj_Contem(lista, "11.222.333/0001-82"));
-    EXPECT_FALSE(EtiquetaListasCnpj_Contem(lista, ""));
+    ASSERT_EQ(EtiquetaQZX_Linhas("00042038", 3, false).size(), 1u);
+    EXPECT_EQ(EtiquetaQZX_Linhas("00042038", 3, false)[0].Numero, "038");
+    EXPECT_TRUE(EtiquetaQZX_Linhas("00042038", 0, true).empty());
+    EXPECT_TRUE(EtiquetaQZX_Linhas("00042038", -1, false).empty());
 }
 
 // The colour, the stock rows and the supplier are read from the database.
@@ -223,53 +192,50 @@ TEST_F(EtiquetaAntigaBanco, CorEFornecedorDoProduto)
 
 TEST_F(EtiquetaAntigaBanco, QZXImprimeSoAsGradesQueExistem)
 {
-    auto linhas = EtiquetaQZX_Linhas("00042038", "2", true);
+    auto linhas = EtiquetaQZX_Linhas("00042038", 2, true);
     EtiquetaQZX_LerEstoque(Conexao(), linhas);
     EXPECT_EQ(EtiquetaEPL_QZX(Camiseta(), linhas), Esperado("qzx-grade-completa"));
 
-    auto nenhuma = EtiquetaQZX_Linhas("00099038", "2", false);
+    auto nenhuma = EtiquetaQZX_Linhas("00099038", 2, false);
     EtiquetaQZX_LerEstoque(Conexao(), nenhuma);
     EXPECT_EQ(EtiquetaEPL_QZX(Camiseta(), nenhuma), "");
 }
 
-TEST_F(EtiquetaAntigaBanco, AsListasDeCnpjSaoDaInstalacao)
+TEST_F(EtiquetaAntigaBanco, OGanchoDaTelaMontaOsBytesComAsRepeticoes)
 {
-    {
-        TRegistry reg;
-        ASSERT_TRUE(reg.OpenKey(kRegistro_ChaveEstacao, true));
-        reg.WriteString("Etiqueta_CnpjListaA", "11.222.333/0001-81; 44555666000199");
-        reg.WriteString("Etiqueta_CnpjListaC", "77888999000100");
-    }
-    const TEtiquetaListasCnpj l = EtiquetaListasCnpj_Ler();
-    EXPECT_EQ(l.A, (std::vector<std::string>{"11222333000181", "44555666000199"}));
-    EXPECT_TRUE(l.B.empty());
-    EXPECT_EQ(l.C, std::vector<std::string>{"77888999000100"});
-}
-
-TEST_F(EtiquetaAntigaBanco, OFluxoVaiInteiroParaAPortaEmWindows1252)
-{
-    const std::string arquivo = Temporaria() + "/etiqueta.prn";
-    TEtiquetaAntiga d = Camiseta();
+    using L = TEtiquetaAntigaLayout;
+    TEtiquetaAntigaDados d = Camiseta();
+    d.CodProd = "00042";
     d.Descricao = "CALÇA";
-    const std::string fluxo = EtiquetaArgox_ZWJ(d);
-    EtiquetaAntiga_Gravar(arquivo, fluxo);
-    std::ifstream f(arquivo, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    const std::string bytes = ss.str();
-    EXPECT_EQ(bytes.substr(0, 4), std::string("\x02L\r\n"));
-    EXPECT_NE(bytes.find("121100001100025CAL\xC7"
-                         "A\r\n"),
-              std::string::npos);
-    EXPECT_EQ(bytes.size(), fluxo.size() - 2);  // each label's "Ç" is one byte on the port
+    auto montar = [&](L l) { return EtiquetasAntigas_Montar(Conexao(), l, d); };
+    auto vezes = [](const std::string& s, const std::string& parte) {
+        int n = 0;
+        for (size_t i = 0; (i = s.find(parte, i)) != std::string::npos; i += parte.size())
+            ++n;
+        return n;
+    };
 
-    // A folder cannot be opened as the port: the error names it.
-    try {
-        EtiquetaAntiga_Gravar(Temporaria(), fluxo);
-        ADD_FAILURE() << "no error";
-    } catch (const EImpressoraRecibo& e) {
-        EXPECT_NE(std::string(e.what()).find(Temporaria()), std::string::npos) << e.what();
+    // Windows-1252 on the way out: "Ç" is one byte, STX is byte 2.
+    const std::string zwj = montar(L::ZWJ);
+    EXPECT_EQ(zwj.substr(0, 4), std::string("\x02L\r\n"));
+    EXPECT_EQ(vezes(zwj, "121100001100025CAL\xC7" "A\r\n"), 3);
+    EXPECT_EQ(vezes(zwj, "\r\nE\r\n"), 3);
+    EXPECT_EQ(vezes(montar(L::XWPonto), "P1\r\n"), 3);
+    EXPECT_EQ(vezes(montar(L::XWEspaco), "CON^FS\r\n"), 3);
+    EXPECT_NE(montar(L::QEZ).find("\"Cor: AZUL MARINHO\"\r\nA260"), std::string::npos);
+    EXPECT_NE(montar(L::Quvi).find("\r\nP3\r\nN\r\n"), std::string::npos);
+
+    // ZOFRE prints sheets of three: 7 labels take three sheets, 6 two; code-and-grade from the code and number.
+    for (auto [q, folhas] : {std::pair{7, 3}, {6, 2}, {1, 1}}) {
+        d.Quantidade = q;
+        d.CodigoEGrade.clear();
+        const std::string zofre = montar(L::Zofre);
+        EXPECT_EQ(vezes(zofre, "P1\r\nN\r\n"), folhas) << q;
+        EXPECT_EQ(vezes(zofre, "\"00042038\""), 6 * folhas) << q;
     }
+    // No stock row for the one grade asked: nothing to print.
+    d.CodigoEGrade = "00042099";
+    EXPECT_EQ(montar(L::QZX), "");
 }
 
 } // namespace
