@@ -11,18 +11,6 @@ namespace etiquetas {
 
 namespace {
 
-const std::string kEtiquetasArgox_Fim = "\r\n";
-
-std::string EtiquetasArgox_Linha(const std::string& s)
-{
-    return s + kEtiquetasArgox_Fim;
-}
-
-std::string EtiquetasArgox_Parte(const std::string& s, int inicio, int fim)
-{
-    return core::TextoCopia(s, inicio, fim - inicio + 1);
-}
-
 std::string EtiquetasArgox_SemQuebras(const std::string& s, const char* tambem)
 {
     std::string r = s;
@@ -72,12 +60,12 @@ std::string EtiquetasArgox_TresColunas(const std::vector<EtiquetasArgox_Campo>& 
 
 std::string EtiquetaArgox_Inicio()
 {
-    return EtiquetasArgox_Linha(std::string("\x02") + "L");
+    return EtiquetaEPL_Linha(std::string("\x02") + "L");
 }
 
 std::string EtiquetaArgox_Registro(const std::string& pCabecalho, const std::string& pDado)
 {
-    return EtiquetasArgox_Linha(pCabecalho + EtiquetasArgox_SemQuebras(pDado, nullptr));
+    return EtiquetaEPL_Linha(pCabecalho + EtiquetasArgox_SemQuebras(pDado, nullptr));
 }
 
 TEtiquetaArgoxLayout EtiquetaArgox_Layout()
@@ -109,8 +97,8 @@ std::string EtiquetaArgox_Imprime(const TEtiquetaAntigaDados& d)
         s += EtiquetaArgox_Geral(d);
         break;
     }
-    s += EtiquetasArgox_Linha("Q" + core::Str_ZerosAEsquerda(IntToStr(quantidade), 4));
-    return s + EtiquetasArgox_Linha("E");
+    s += EtiquetaEPL_Linha("Q" + core::Str_ZerosAEsquerda(IntToStr(quantidade), 4));
+    return s + EtiquetaEPL_Linha("E");
 }
 
 std::string EtiquetaArgox_Geral(const TEtiquetaAntigaDados& d)
@@ -122,12 +110,12 @@ std::string EtiquetaArgox_Geral(const TEtiquetaAntigaDados& d)
     };
     par("10110000140", d.Grupo);
     par("10110000130", d.Referencia);
-    par("10110000110", EtiquetasArgox_Parte(d.Descricao, 1, 16));
-    par("10110000100", EtiquetasArgox_Parte(d.Descricao, 17, 51));
-    s += EtiquetasArgox_Linha("H10") + EtiquetasArgox_Linha("D11");
+    par("10110000110", EtiquetaAntiga_Parte(d.Descricao, 1, 16));
+    par("10110000100", EtiquetaAntiga_Parte(d.Descricao, 17, 51));
+    s += EtiquetaEPL_Linha("H10") + EtiquetaEPL_Linha("D11");
     s += EtiquetaArgox_Registro("1D5203000550030", d.CodigoEGrade);
     s += EtiquetaArgox_Registro("1D5203000550185", d.CodigoEGrade);
-    s += EtiquetasArgox_Linha("14110000035009001") + EtiquetasArgox_Linha("14110000035024501");
+    s += EtiquetaEPL_Linha("14110000035009001") + EtiquetaEPL_Linha("14110000035024501");
     par("12110000030", core::FormataMoeda(d.PrecoVenda));
     par("12110000015", core::Data_Texto(d.DataHoje));
     return s;
@@ -137,8 +125,8 @@ std::string EtiquetaArgox_Zivra(const TEtiquetaAntigaDados& d)
 {
     using C = EtiquetasArgox_Coluna;
     const std::string minusc = LowerCase(d.Descricao);
-    const std::string d1 = EtiquetasArgox_Parte(minusc, 1, 18), d2 = EtiquetasArgox_Parte(minusc, 19, 36);
-    std::string s = EtiquetaArgox_Inicio() + EtiquetasArgox_Linha("D11") + EtiquetasArgox_Linha("H12");
+    const std::string d1 = EtiquetaAntiga_Parte(minusc, 1, 18), d2 = EtiquetaAntiga_Parte(minusc, 19, 36);
+    std::string s = EtiquetaArgox_Inicio() + EtiquetaEPL_Linha("D11") + EtiquetaEPL_Linha("H12");
     s += EtiquetasArgox_TresColunas({
         {"1D520100007", C::Barras, d.CodigoEGrade},
         {"11110000025", C::Texto, d2},
@@ -167,7 +155,7 @@ std::string EtiquetaArgox_KWQ(const TEtiquetaAntigaDados& d)
 {
     using C = EtiquetasArgox_Coluna;
     const std::string minusc = LowerCase(d.Descricao), codigo = EtiquetaAntiga_Codigo(d);
-    const std::string d1 = EtiquetasArgox_Parte(minusc, 1, 18), d2 = EtiquetasArgox_Parte(minusc, 19, 36);
+    const std::string d1 = EtiquetaAntiga_Parte(minusc, 1, 18), d2 = EtiquetaAntiga_Parte(minusc, 19, 36);
     const std::string preco = EtiquetasArgox_Preco(d.PrecoVenda);
     return EtiquetasArgox_TresColunas({
         {"1D520100004", C::Barras, codigo},
@@ -190,22 +178,20 @@ std::string EtiquetaArgox_KWQ(const TEtiquetaAntigaDados& d)
 std::string EtiquetaArgox_ZWJ(const TEtiquetaAntigaDados& d)
 {
     const std::string maiusc = UpperCase(d.Descricao);
-    const std::string d1 = EtiquetasArgox_Parte(maiusc, 1, 18), d2 = EtiquetasArgox_Parte(maiusc, 19, 36);
+    const std::string d1 = EtiquetaAntiga_Parte(maiusc, 1, 18), d2 = EtiquetaAntiga_Parte(maiusc, 19, 36);
     const std::string preco = EtiquetasArgox_Preco(d.PrecoVenda), numero = " Nr." + d.Numero;
-    std::string s = EtiquetaArgox_Inicio() + EtiquetasArgox_Linha("D11") + EtiquetasArgox_Linha("H12");
-    s += EtiquetaArgox_Registro("121100000450025", d.Referencia);
-    s += EtiquetaArgox_Registro("121100000450082", numero);
-    s += EtiquetaArgox_Registro("421100000650145", preco);
-    s += EtiquetaArgox_Registro("1D5202000650040", d.CodigoEGrade);
-    s += EtiquetaArgox_Registro("121100001000025", d2);
-    s += EtiquetaArgox_Registro("121100001100025", d1);
-    s += EtiquetaArgox_Registro("121100000450200", d.Referencia);
-    s += EtiquetaArgox_Registro("121100000450257", numero);
-    s += EtiquetaArgox_Registro("421100000650315", preco);
-    s += EtiquetaArgox_Registro("1D5202000650215", d.CodigoEGrade);
-    s += EtiquetaArgox_Registro("121100001000200", d2);
-    s += EtiquetaArgox_Registro("121100001100200", d1);
-    return s + EtiquetasArgox_Linha("E");
+    std::string s = EtiquetaArgox_Inicio() + EtiquetaEPL_Linha("D11") + EtiquetaEPL_Linha("H12");
+    // Label 2 sits 175 dots right of label 1, but for its price, 170.
+    for (int dx : {0, 175}) {
+        auto coluna = [dx](int x) { return core::IntParaStrZeros(x + dx, 4); };
+        s += EtiquetaArgox_Registro("12110000045" + coluna(25), d.Referencia);
+        s += EtiquetaArgox_Registro("12110000045" + coluna(82), numero);
+        s += EtiquetaArgox_Registro("42110000065" + core::IntParaStrZeros(dx ? 315 : 145, 4), preco);
+        s += EtiquetaArgox_Registro("1D520200065" + coluna(40), d.CodigoEGrade);
+        s += EtiquetaArgox_Registro("12110000100" + coluna(25), d2);
+        s += EtiquetaArgox_Registro("12110000110" + coluna(25), d1);
+    }
+    return s + EtiquetaEPL_Linha("E");
 }
 
 std::string EtiquetaZPL_Fornecedor(TFDConnection& pConexao, const std::string& pCodigoEGrade)
@@ -225,7 +211,7 @@ std::string EtiquetaZPL_XW(const TEtiquetaAntigaDados& d, const std::string& pFo
     std::string s;
     for (const std::string& l : {
              std::string("^XA"), std::string("^FO215,45"), std::string("^A0,22,22"), std::string("^FDXW. LUNE^FS"),
-             std::string("^FO50,70"), std::string("^A0,20,20"), campo(EtiquetasArgox_Parte(d.Descricao, 1, 38)),
+             std::string("^FO50,70"), std::string("^A0,20,20"), campo(EtiquetaAntiga_Parte(d.Descricao, 1, 38)),
              std::string("^FO50,100"), std::string("^A0,20,20"), campo("GRUPO : " + Trim(d.Grupo)),
              std::string("^FO50,130"), std::string("^A0,20,20"),
              campo("REF.: " + Trim(d.Referencia) + "     --     " + core::TextoCopia(Trim(pFornecedor), 1, 3)),
@@ -233,7 +219,7 @@ std::string EtiquetaZPL_XW(const TEtiquetaAntigaDados& d, const std::string& pFo
              std::string("^FO360,170"), std::string("^A0,28,28"), campo(d.Numero),
              std::string("^FO450,80"), std::string("^A0R,24,24"), campo(core::FormataMoeda(preco)),
              std::string("^XZ")})
-        s += EtiquetasArgox_Linha(l);
+        s += EtiquetaEPL_Linha(l);
     return s;
 }
 

@@ -14,12 +14,6 @@ namespace {
 
 const std::string kEtiquetasEPL_Fim = "\r\n";
 
-// A piece of the text by character position (1 = first).
-std::string EtiquetasEPL_Parte(const std::string& s, int inicio, int fim)
-{
-    return core::TextoCopia(s, inicio, fim - inicio + 1);
-}
-
 std::string EtiquetasEPL_Dado(const std::string& s)
 {
     std::string r;
@@ -77,6 +71,11 @@ std::string EtiquetaAntiga_Tamanho(const TEtiquetaAntigaDados& d)
     return core::TextoCopia(d.CodigoEGrade, 7, 2);
 }
 
+std::string EtiquetaAntiga_Parte(const std::string& s, int inicio, int fim)
+{
+    return core::TextoCopia(s, inicio, fim - inicio + 1);
+}
+
 std::string EtiquetaEPL_Texto(const std::string& pParametros, const std::string& pDado)
 {
     return "A" + pParametros + ",\"" + EtiquetasEPL_Dado(pDado) + "\"" + kEtiquetasEPL_Fim;
@@ -110,8 +109,8 @@ std::string EtiquetaEPL_Geral(const TEtiquetaAntigaDados& d)
     for (const Coluna& c : colunas) {
         s += EtiquetaEPL_Texto(c.grupo, d.Grupo);
         s += EtiquetaEPL_Texto(c.refe, d.Referencia);
-        s += EtiquetaEPL_Texto(c.d1, EtiquetasEPL_Parte(d.Descricao, 1, 17));
-        s += EtiquetaEPL_Texto(c.d2, EtiquetasEPL_Parte(d.Descricao, 18, 34));
+        s += EtiquetaEPL_Texto(c.d1, EtiquetaAntiga_Parte(d.Descricao, 1, 17));
+        s += EtiquetaEPL_Texto(c.d2, EtiquetaAntiga_Parte(d.Descricao, 18, 34));
         if (temBarras)
             s += EtiquetaEPL_Barras(c.ean, d.CodBarras);
         else {
@@ -133,8 +132,8 @@ std::string EtiquetaEPL_GKQ(TEtiquetaAntigaDados d)
     s += EtiquetaEPL_Texto("500,170,2,2,2,0,N", "GKQOT");
     for (int x : {200, 550}) {
         const std::string X = IntToStr(x);
-        s += EtiquetaEPL_Texto(X + ",145,2,2,1,1,N", EtiquetasEPL_Parte(d.Descricao, 1, 16));
-        s += EtiquetaEPL_Texto(X + ",125,2,2,1,1,N", EtiquetasEPL_Parte(d.Descricao, 17, 51));
+        s += EtiquetaEPL_Texto(X + ",145,2,2,1,1,N", EtiquetaAntiga_Parte(d.Descricao, 1, 16));
+        s += EtiquetaEPL_Texto(X + ",125,2,2,1,1,N", EtiquetaAntiga_Parte(d.Descricao, 17, 51));
         s += EtiquetaEPL_Barras(X + ",105,2,2,2,5,40,N", d.CodigoEGrade);
         s += EtiquetaEPL_Texto(X + ",55,2,2,1,1,N", d.CodigoEGrade);
         s += EtiquetaEPL_Texto(X + ",25,2,2,2,1,N", EtiquetasEPL_Moeda(d.PrecoVenda));
@@ -151,13 +150,13 @@ std::string EtiquetaEPL_XHQ(const TEtiquetaAntigaDados& d)
         auto B = [&](const char* p, const std::string& v) { s += EtiquetaEPL_Barras(EtiquetasEPL_Desloca(p, dx), v); };
         T("220,410,2,1,1,1,N", grupo);
         T("200,385,2,1,1,2,N", refe);
-        T("200,355,2,1,1,1,N", EtiquetasEPL_Parte(d.Descricao, 1, 14));
-        T("200,335,2,1,1,1,N", EtiquetasEPL_Parte(d.Descricao, 15, 43));
+        T("200,355,2,1,1,1,N", EtiquetaAntiga_Parte(d.Descricao, 1, 14));
+        T("200,335,2,1,1,1,N", EtiquetaAntiga_Parte(d.Descricao, 15, 43));
         B("215,290,2,2,2,5,40,N", d.CodigoEGrade);
         T("190,230,2,2,1,1,N", d.CodigoEGrade);
         T("220,190,2,1,2,0,N", "Ruva Tenso");
         T("220,130,2,1,1,1,N", refe);
-        T("200,110,2,1,1,1,N", EtiquetasEPL_Parte(d.Descricao, 1, 25));
+        T("200,110,2,1,1,1,N", EtiquetaAntiga_Parte(d.Descricao, 1, 25));
         B("215,90,2,2,2,5,40,N", d.CodigoEGrade);
         T("200,40,2,1,1,1,N", d.CodigoEGrade);
         T("220,20,2,1,2,0,N", "Ruva Tenso");
@@ -179,8 +178,8 @@ std::string EtiquetasEPL_DuasColunas(const TEtiquetaAntigaDados& d, int xTexto1,
         const std::string T = IntToStr(texto[i]), B = IntToStr(barras[i]);
         s += EtiquetaEPL_Texto(T + ",35,0,2,1,1,N", grupo);
         s += EtiquetaEPL_Texto(T + ",55,0,2,1,1,N", refe);
-        s += EtiquetaEPL_Texto(T + ",85,0,2,1,1,N", EtiquetasEPL_Parte(d.Descricao, 1, 16));
-        s += EtiquetaEPL_Texto(T + ",105,0,2,1,1,N", EtiquetasEPL_Parte(d.Descricao, 17, 51));
+        s += EtiquetaEPL_Texto(T + ",85,0,2,1,1,N", EtiquetaAntiga_Parte(d.Descricao, 1, 16));
+        s += EtiquetaEPL_Texto(T + ",105,0,2,1,1,N", EtiquetaAntiga_Parte(d.Descricao, 17, 51));
         s += EtiquetaEPL_Barras(B + ",130,0,2,2,5,60,N", d.CodigoEGrade);
         s += EtiquetaEPL_Texto(B + ",200,0,3,1,1,N", d.CodigoEGrade);
         s += EtiquetaEPL_Texto(IntToStr(tamanho[i]) + ",220,0,5,1,1,N", EtiquetaAntiga_Tamanho(d));
@@ -208,8 +207,8 @@ std::string EtiquetaEPL_TresColunas(const TEtiquetaAntigaDados& d)
     std::string s;
     for (int i = 0; i < 3; ++i) {
         const std::string T = IntToStr(35 + 280 * i + (i == 2 ? 10 : 0)), B = IntToStr(65 + 290 * i);
-        s += EtiquetaEPL_Texto(T + ",1,0,2,1,1,N", EtiquetasEPL_Parte(d.Descricao, 1, 18));
-        s += EtiquetaEPL_Texto(T + ",31,0,2,1,1,N", EtiquetasEPL_Parte(d.Descricao, 19, 36));
+        s += EtiquetaEPL_Texto(T + ",1,0,2,1,1,N", EtiquetaAntiga_Parte(d.Descricao, 1, 18));
+        s += EtiquetaEPL_Texto(T + ",31,0,2,1,1,N", EtiquetaAntiga_Parte(d.Descricao, 19, 36));
         s += EtiquetaEPL_Barras(B + ",51,0,2,2,5,60,N", d.CodigoEGrade);
         s += EtiquetaEPL_Texto(B + ",119,0,3,1,1,N", d.CodigoEGrade);
         if (d.Preco != TEtiquetaAntigaPreco::NaoImprime)
@@ -225,8 +224,8 @@ std::string EtiquetaEPL_ListaC(const TEtiquetaAntigaDados& d)
         const std::string T = IntToStr(x), B = IntToStr(x + 40);
         s += EtiquetaEPL_Texto(T + ",05,0,2,1,1,N", Trim(d.Grupo));
         s += EtiquetaEPL_Texto(T + ",30,0,2,1,1,N", d.Referencia);
-        s += EtiquetaEPL_Texto(T + ",50,0,2,1,1,N", EtiquetasEPL_Parte(d.Descricao, 1, 17));
-        s += EtiquetaEPL_Texto(T + ",70,0,2,1,1,N", EtiquetasEPL_Parte(d.Descricao, 18, 35));
+        s += EtiquetaEPL_Texto(T + ",50,0,2,1,1,N", EtiquetaAntiga_Parte(d.Descricao, 1, 17));
+        s += EtiquetaEPL_Texto(T + ",70,0,2,1,1,N", EtiquetaAntiga_Parte(d.Descricao, 18, 35));
         s += EtiquetaEPL_Barras(B + ",90,0,2,2,5,60,N", d.CodigoEGrade);
         s += EtiquetaEPL_Texto(B + ",160,0,3,1,1,N", d.CodigoEGrade);
     }
@@ -237,16 +236,16 @@ std::string EtiquetaEPL_QEZ(const TEtiquetaAntigaDados& d, const std::string& pC
 {
     const std::string refe = "Ref.: " + Trim(d.Referencia);
     std::string s = EtiquetaEPL_Linha("N");
-    s += EtiquetaEPL_Texto("190,300,3,2,1,1,N", EtiquetasEPL_Parte(d.Descricao, 1, 23));
-    s += EtiquetaEPL_Texto("210,300,3,2,1,1,N", EtiquetasEPL_Parte(d.Descricao, 24, 46));
+    s += EtiquetaEPL_Texto("190,300,3,2,1,1,N", EtiquetaAntiga_Parte(d.Descricao, 1, 23));
+    s += EtiquetaEPL_Texto("210,300,3,2,1,1,N", EtiquetaAntiga_Parte(d.Descricao, 24, 46));
     s += EtiquetaEPL_Texto("240,300,3,2,1,1,N", "Cor: " + Trim(pCor));
     s += EtiquetaEPL_Texto("260,300,3,2,1,1,N", refe);
     s += EtiquetaEPL_Barras("300,245,3,2,2,5,60,N", d.CodigoEGrade);
     s += EtiquetaEPL_Texto("370,250,3,2,1,2,N", d.CodigoEGrade);
     s += EtiquetaEPL_Texto("420,100,3,5,1,1,N", EtiquetaAntiga_Tamanho(d));
     s += EtiquetaEPL_Texto("460,300,3,2,1,1,N", core::Data_Texto(d.DataHoje));
-    s += EtiquetaEPL_Texto("570,300,3,2,1,1,N", EtiquetasEPL_Parte(d.Descricao, 1, 23));
-    s += EtiquetaEPL_Texto("590,300,3,2,1,1,N", EtiquetasEPL_Parte(Trim(d.Descricao), 24, 46));
+    s += EtiquetaEPL_Texto("570,300,3,2,1,1,N", EtiquetaAntiga_Parte(d.Descricao, 1, 23));
+    s += EtiquetaEPL_Texto("590,300,3,2,1,1,N", EtiquetaAntiga_Parte(Trim(d.Descricao), 24, 46));
     s += EtiquetaEPL_Texto("610,300,3,2,1,1,N", refe);
     s += EtiquetaEPL_Barras("630,245,3,2,2,5,45,N", d.CodigoEGrade);
     s += EtiquetaEPL_Texto("685,250,3,2,1,2,N", d.CodigoEGrade);
@@ -261,7 +260,7 @@ std::string EtiquetaEPL_XWPonto(const TEtiquetaAntigaDados& d)
 {
     std::string s = EtiquetaEPL_Linha("N");
     s += EtiquetaEPL_Texto("350,5,0,2,1,1,N", "XW. LUNE");
-    s += EtiquetaEPL_Texto("190,30,0,2,1,1,N", EtiquetasEPL_Parte(d.Descricao, 1, 38));
+    s += EtiquetaEPL_Texto("190,30,0,2,1,1,N", EtiquetaAntiga_Parte(d.Descricao, 1, 38));
     s += EtiquetaEPL_Texto("190,60,0,2,1,1,N", "Grupo: " + Trim(d.Grupo));
     s += EtiquetaEPL_Texto("190,90,0,2,1,1,N", "Ref.: " + Trim(d.Referencia));
     s += EtiquetaEPL_Barras("300,130,0,2,2,5,60,N", d.CodigoEGrade);
@@ -280,8 +279,8 @@ std::string EtiquetaEPL_Quvi(const TEtiquetaAntigaDados& d, int n)
     s += EtiquetaEPL_Texto("670,80,1,4,2,2,N", "QUVi");
     s += EtiquetaEPL_Texto("620,1,1,1,1,1,N", "TROCA VALIDA SOMENTE C/ ES-");
     s += EtiquetaEPL_Texto("600,1,1,1,1,1,N", "TA ETIQUETA FIXA EM 15 DIAS");
-    s += EtiquetaEPL_Texto("520,1,1,1,1,1,N", EtiquetasEPL_Parte(d.Descricao, 1, 16));
-    s += EtiquetaEPL_Texto("500,1,1,1,1,1,N", EtiquetasEPL_Parte(d.Descricao, 17, 51));
+    s += EtiquetaEPL_Texto("520,1,1,1,1,1,N", EtiquetaAntiga_Parte(d.Descricao, 1, 16));
+    s += EtiquetaEPL_Texto("500,1,1,1,1,1,N", EtiquetaAntiga_Parte(d.Descricao, 17, 51));
     s += EtiquetaEPL_Texto("480,1,1,2,1,1,N", "COR: " + d.Cor);
     s += EtiquetaEPL_Texto("460,1,1,2,1,1,N", "TAM: " + tam);
     s += EtiquetaEPL_Barras("400,50,1,2,2,5,90,N", d.CodigoEGrade);
@@ -296,7 +295,7 @@ std::string EtiquetaEPL_Quvi(const TEtiquetaAntigaDados& d, int n)
 
 std::string EtiquetaEPL_ZofreFolha(const TEtiquetaAntigaDados& d)
 {
-    const std::string d1 = EtiquetasEPL_Parte(d.Descricao, 1, 18), d2 = EtiquetasEPL_Parte(d.Descricao, 19, 36);
+    const std::string d1 = EtiquetaAntiga_Parte(d.Descricao, 1, 18), d2 = EtiquetaAntiga_Parte(d.Descricao, 19, 36);
     const std::string refe = "REFE " + d.Referencia, tam = core::TextoCopia(d.Numero, 2, 2);
     const std::string preco = core::FormataCurrCasas(2, d.PrecoVenda, true);
     const std::string quarto = core::FormataCurrCasas(2, Currency::DeFracao(d.PrecoVenda.Bruto(), 4), true);
@@ -383,8 +382,8 @@ std::string EtiquetaEPL_QZX(const TEtiquetaAntigaDados& d, const std::vector<TEt
         if (!s.empty())
             s += kEtiquetasEPL_Fim;
         s += EtiquetaEPL_Linha("N");
-        s += EtiquetaEPL_Texto("130,55,0,4,1,1,N", EtiquetasEPL_Parte(d.Descricao, 1, 35));
-        s += EtiquetaEPL_Texto("130,95,0,4,1,1,N", EtiquetasEPL_Parte(d.Descricao, 36, 70));
+        s += EtiquetaEPL_Texto("130,55,0,4,1,1,N", EtiquetaAntiga_Parte(d.Descricao, 1, 35));
+        s += EtiquetaEPL_Texto("130,95,0,4,1,1,N", EtiquetaAntiga_Parte(d.Descricao, 36, 70));
         s += EtiquetaEPL_Texto("130,140,0,2,2,2,N", "REF:" + Trim(d.Referencia));
         if (barras != chave)
             s += EtiquetaEPL_Texto("130,200,0,3,1,1,N", "Cod: " + chave);

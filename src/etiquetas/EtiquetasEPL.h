@@ -12,6 +12,8 @@ namespace etiquetas {
 std::string EtiquetaAntiga_Codigo(const TEtiquetaAntigaDados& d);
 // The size: characters 7 and 8 of code-and-grade.
 std::string EtiquetaAntiga_Tamanho(const TEtiquetaAntigaDados& d);
+// Characters inicio to fim of the text (1 = first), as far as it goes.
+std::string EtiquetaAntiga_Parte(const std::string& s, int inicio, int fim);
 
 // One EPL2 line each; data loses its line breaks, and its quotes and backslashes are escaped, so that a field
 // can never end early or start a command of its own.
