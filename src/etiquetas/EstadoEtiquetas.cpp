@@ -4,11 +4,14 @@
 #include "etiquetas/uFrmEtiquetaDeCodigoDeBarras_Novo.h"
 #include "etiquetas/uFrmEtiquetaDeGondolas.h"
 #include "etiquetas/uFrmProd01BalancaCarga.h"
+#include "etiquetas/EtiquetaAntigaDados.h"
+#include "etiquetas/uFrmRetiquetaFoto.h"
 
 namespace etiquetas {
 
 ESTADO_REGISTRAR("etiquetas: residentes", frmEtiquetaDeCodigoDeBarras, FrmEtiquetaDeCodigoDeBarras_Novo,
     frmEtiquetaDeGondolas, FrmProd01BalancaCarga);
 ESTADO_REGISTRAR("etiquetas: carga de balança", BalancaCarga_ArtigosEscolher);
+ESTADO_REGISTRAR("etiquetas: tela antiga", FrmRetiquetaFoto, EtiquetaAntiga_Layout);
 
 } // namespace etiquetas

@@ -60,7 +60,8 @@ bool EtiquetaAntiga_Localizar(TIBCConnection& pBanco, const std::string& pCodigo
         sql += "  and q.NUMERO = :NUMERO\r\n";
         par.push_back({"NUMERO", TValor(pNumero)});
     }
-    sql += "order by p.DESCR, p.CODPROD";
+    // The grade number last, so that "the first row" is the same every time.
+    sql += "order by p.DESCR, p.CODPROD, q.NUMERO";
     TIBCQuery q(pBanco);
     if (!core::Sql_Abrir(q, sql, par, true))
         return false;
@@ -192,6 +193,7 @@ TEtiquetaAntigaPlano EtiquetaAntiga_Plano(const std::string& pPerfil, const std:
     if (pPerfil == "ZGQ") {
         if (argox) {
             p.Layouts.push_back(L::Argox);
+            p.Fim = TEtiquetaAntigaFim::Limpar;  // the Argox layout clears the edits itself
             return p;
         }
         p.Layouts.push_back(L::ZGQ);
@@ -199,6 +201,7 @@ TEtiquetaAntigaPlano EtiquetaAntiga_Plano(const std::string& pPerfil, const std:
     if (listaB || pPerfil == "QGX") {
         if (argox) {
             p.Layouts.push_back(L::Argox);
+            p.Fim = TEtiquetaAntigaFim::Limpar;  // the Argox layout clears the edits itself
             return p;
         }
         p.Layouts.push_back(L::TresAcross);
@@ -302,10 +305,21 @@ TEdit* EtiquetaAntiga_Edit(TWinControl* pPai, const char* pNome, const char* pRo
     return e;
 }
 
-bool EtiquetaAntiga_TeclaNumerica(Char k)
+// The code and quantity edits take only backspace, Enter, "*", "," and digits (Esc still closes the screen);
+// true for an Enter, which is taken.
+bool EtiquetaAntiga_Enter(Char& Key)
 {
-    return k == core::TECLA_BACKSPACE || k == core::TECLA_ENTER || k == Char('*') || k == Char(',') ||
-           (k >= Char('0') && k <= Char('9'));
+    const bool aceita = Key == core::TECLA_BACKSPACE || Key == core::TECLA_ENTER || Key == Char('*') ||
+                        Key == Char(',') || (Key >= Char('0') && Key <= Char('9'));
+    if (!aceita) {
+        if (Key != Char(VK_ESCAPE))
+            Key = core::TECLA_NULA;
+        return false;
+    }
+    if (Key != core::TECLA_ENTER)
+        return false;
+    Key = core::TECLA_NULA;
+    return true;
 }
 
 } // namespace
@@ -481,14 +495,8 @@ void TfrmEtiquetaDeCodigoDeBarras::Localizar(const std::string& pCodigo, const s
 
 void TfrmEtiquetaDeCodigoDeBarras::c_codprodKeyPress(TObject*, Char& Key)
 {
-    if (!EtiquetaAntiga_TeclaNumerica(Key)) {
-        if (Key != Char(VK_ESCAPE))
-            Key = core::TECLA_NULA;
+    if (!EtiquetaAntiga_Enter(Key))
         return;
-    }
-    if (Key != core::TECLA_ENTER)
-        return;
-    Key = core::TECLA_NULA;
     const std::string texto = Trim(c_codprod->Text());
     if (!texto.empty()) {
         edNumero->Clear();
@@ -557,14 +565,8 @@ void TfrmEtiquetaDeCodigoDeBarras::edNumeroExit(TObject*)
 
 void TfrmEtiquetaDeCodigoDeBarras::mquantKeyPress(TObject*, Char& Key)
 {
-    if (!EtiquetaAntiga_TeclaNumerica(Key)) {
-        if (Key != Char(VK_ESCAPE))
-            Key = core::TECLA_NULA;
+    if (!EtiquetaAntiga_Enter(Key))
         return;
-    }
-    if (Key != core::TECLA_ENTER)
-        return;
-    Key = core::TECLA_NULA;
     int q = 0;
     EtiquetaAntiga_Quantidade(mquant->Text(), q);
     if (q <= 0) {
