@@ -48,7 +48,7 @@ std::string Esperado(const std::string& pNome)
     return r;
 }
 
-class EtiquetaComPerfil : public testing::Test {
+class EtiquetasEPLPerfil : public testing::Test {
 protected:
     void Perfil(const std::string& pEmpresa, const std::string& pIni)
     {
@@ -57,7 +57,7 @@ protected:
     }
 };
 
-TEST_F(EtiquetaComPerfil, CadaLayoutEscreveAsLinhasDaSuaTabela)
+TEST_F(EtiquetasEPLPerfil, CadaLayoutEscreveAsLinhasDaSuaTabela)
 {
     const struct {
         const char* arquivo;
@@ -102,7 +102,7 @@ TEST_F(EtiquetaComPerfil, CadaLayoutEscreveAsLinhasDaSuaTabela)
     }
 }
 
-TEST_F(EtiquetaComPerfil, ArgoxEscolheOLayoutPelaEmpresaEContaOsFormatos)
+TEST_F(EtiquetasEPLPerfil, ArgoxEscolheOLayoutPelaEmpresaEContaOsFormatos)
 {
     const struct {
         const char* empresa;
@@ -160,7 +160,7 @@ TEST(EtiquetaQZX_Linhas, GradeCompletaComOsFatores)
 }
 
 // The colour, the stock rows and the supplier are read from the database.
-class EtiquetaAntigaBanco : public ComOsMestres {
+class EtiquetasEPLBanco : public ComOsMestres {
 protected:
     void SetUp() override
     {
@@ -180,7 +180,7 @@ protected:
     TFDConnection& Conexao() { return shell::DmMasterFireDAC->ConexaoPrincipal; }
 };
 
-TEST_F(EtiquetaAntigaBanco, CorEFornecedorDoProduto)
+TEST_F(EtiquetasEPLBanco, CorEFornecedorDoProduto)
 {
     EXPECT_EQ(EtiquetaEPL_CorQEZ(Conexao(), "00042038"), "AZUL MARINHO ");
     EXPECT_EQ(EtiquetaEPL_CorQEZ(Conexao(), "00043026"), "");
@@ -190,7 +190,7 @@ TEST_F(EtiquetaAntigaBanco, CorEFornecedorDoProduto)
     EXPECT_NE(semFornecedor.find("^FDREF.: RF-77     --     ^FS\r\n"), std::string::npos);
 }
 
-TEST_F(EtiquetaAntigaBanco, QZXImprimeSoAsGradesQueExistem)
+TEST_F(EtiquetasEPLBanco, QZXImprimeSoAsGradesQueExistem)
 {
     auto linhas = EtiquetaQZX_Linhas("00042038", 2, true);
     EtiquetaQZX_LerEstoque(Conexao(), linhas);
@@ -201,7 +201,7 @@ TEST_F(EtiquetaAntigaBanco, QZXImprimeSoAsGradesQueExistem)
     EXPECT_EQ(EtiquetaEPL_QZX(Camiseta(), nenhuma), "");
 }
 
-TEST_F(EtiquetaAntigaBanco, OGanchoDaTelaMontaOsBytesComAsRepeticoes)
+TEST_F(EtiquetasEPLBanco, OGanchoDaTelaMontaOsBytesComAsRepeticoes)
 {
     using L = TEtiquetaAntigaLayout;
     TEtiquetaAntigaDados d = Camiseta();
