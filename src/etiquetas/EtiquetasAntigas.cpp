@@ -4,15 +4,25 @@
 #include "etiquetas/EtiquetasArgox.h"
 #include "etiquetas/EtiquetasEPL.h"
 #include "plataforma/sistema/Cp1252.h"
+#include "plataforma/sistema/Excecoes.h"
 #include "shell/uDmMasterFireDAC.h"
+#include <algorithm>
+#include <string>
 
 namespace etiquetas {
 
 namespace {
 
+// A layout written once per label: a count beyond what a Q line holds would only fill the memory.
+constexpr int kEtiquetasAntigas_Maximo = 9999;
+
 std::string EtiquetasAntigas_Repetir(const std::string& pUma, int n)
 {
+    if (n > kEtiquetasAntigas_Maximo)
+        throw Exception("Quantidade de etiquetas acima de " + std::to_string(kEtiquetasAntigas_Maximo) + ": " +
+                        std::to_string(n) + ".");
     std::string s;
+    s.reserve(pUma.size() * size_t(std::max(n, 0)));
     for (int i = 0; i < n; ++i)
         s += pUma;
     return s;

@@ -8,7 +8,8 @@
 namespace etiquetas {
 
 // The layout's whole bytes, reading colour, stock rows and supplier through pConexao; "" when nothing prints.
-// Throws EDatabaseError when a read cannot be run.
+// Throws EDatabaseError when a read cannot be run, and Exception for a layout written once per label asked for
+// more than 9999 labels.
 std::string EtiquetasAntigas_Montar(TFDConnection& pConexao, TEtiquetaAntigaLayout pLayout,
                                     const TEtiquetaAntigaDados& d);
 // The same on the main data module's connection: the function set as EtiquetaAntiga_Layout.

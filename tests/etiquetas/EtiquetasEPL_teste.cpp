@@ -233,6 +233,13 @@ TEST_F(EtiquetasEPLBanco, OGanchoDaTelaMontaOsBytesComAsRepeticoes)
         EXPECT_EQ(vezes(zofre, "P1\r\nN\r\n"), folhas) << q;
         EXPECT_EQ(vezes(zofre, "\"00042038\""), 6 * folhas) << q;
     }
+    // A layout written once per label refuses a count no printer takes, rather than fill the memory.
+    d.Quantidade = 2000000000;
+    for (L l : {L::ZWJ, L::XWPonto, L::XWEspaco, L::Zofre})
+        EXPECT_THROW(montar(l), Exception) << int(l);
+    d.Quantidade = 9999;
+    EXPECT_EQ(vezes(montar(L::XWPonto), "P1\r\n"), 9999);
+    d.Quantidade = 3;
     // No stock row for the one grade asked: nothing to print.
     d.CodigoEGrade = "00042099";
     EXPECT_EQ(montar(L::QZX), "");
