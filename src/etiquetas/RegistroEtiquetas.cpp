@@ -4,6 +4,7 @@
 #include "cadastros/uDmMasterProd01Qtda01.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaTeclas.h"
+#include "etiquetas/EtiquetasAntigas.h"
 #include "etiquetas/uFrmEtiquetaDeCodigoDeBarras.h"
 #include "etiquetas/uFrmEtiquetaDeCodigoDeBarras_Novo.h"
 #include "etiquetas/uFrmEtiquetaDeGondolas.h"
@@ -45,6 +46,8 @@ void Registrar()
            [](TForm* dono) { core::Form_MostrarModalELiberar(frmEtiquetaDeGondolas, dono, TModalComo::Proprio); });
     r.Acao("MenuCargaBalanca", [](TForm* dono) { TFrmProd01BalancaCarga::Abrir(dono); });
     cadastros::CadCliente_Etiqueta = &EtiquetaCliente_Abrir;
+    // The older screen's printer-language layouts.
+    EtiquetaAntiga_Layout = &EtiquetasAntigas_Layout;
 }
 
 } // namespace etiquetas

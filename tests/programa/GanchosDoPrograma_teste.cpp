@@ -14,6 +14,7 @@
 #include "core/bibliotecaErroTraduz.h"
 #include "core/bibliotecaRelatorios.h"
 #include "encomendas/uFrmEncomendasJux.h"
+#include "etiquetas/EtiquetaAntigaDados.h"
 #include "etiquetas/uFrmProd01BalancaCarga.h"
 #include "fechamento/uFecharVendaAutorizacao.h"
 #include "fechamento/uFecharVendaGravacao.h"
@@ -69,6 +70,7 @@ std::vector<TGancho> Ganchos()
     return {
         GANCHO(cadastros::CadCliente_Etiqueta),
         GANCHO(etiquetas::BalancaCarga_ArtigosEscolher),
+        GANCHO(etiquetas::EtiquetaAntiga_Layout),
         GANCHO(cadastros::ConsultaPedidos_CupomPresente),
         GANCHO(financeiro::ConfZuv_NovoDialogo),
         GANCHO(cadastros::PesquisaEncomendas_PafEcfHomologado),
