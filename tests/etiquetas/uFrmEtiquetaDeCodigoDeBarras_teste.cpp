@@ -305,6 +305,11 @@ protected:
         portaAntes = shell::vCfg_Porta_ImpressoraEtiqueta;
         shell::vCfg_Porta_ImpressoraEtiqueta = Temporaria() + "/etiqueta.prn";
         layoutAntes = EtiquetaAntiga_Layout;
+        GravarLayouts();
+    }
+    // The layouts are recorded instead of built; the program's registration sets the real ones again.
+    void GravarLayouts()
+    {
         EtiquetaAntiga_Layout = [this](L l, const TEtiquetaAntigaDados& d) {
             layouts.push_back(l);
             dados = d;
@@ -349,6 +354,7 @@ TEST_F(EtiquetaAntigaBanco, TelaLocalizaImprimeEResisteAEntradaRuim)
     EtiquetaAntigaTeste_Perfil perfil("GKQ", "GKQ MODAS");
     ASSERT_FALSE(cadastros::Etiqueta_UsaTelaNova());
     Registrar();
+    GravarLayouts();
     bool mostrada = false;
     ModalTeste::Registrar<TfrmEtiquetaDeCodigoDeBarras>([&](TfrmEtiquetaDeCodigoDeBarras& f) {
         mostrada = true;
