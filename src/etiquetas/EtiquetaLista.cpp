@@ -279,6 +279,11 @@ std::vector<TEtiquetaDocumentoItem> EtiquetaDocumento_Itens(TIBCConnection& pBan
         pMensagem = doc.Mensagens.SemNumero;
         return r;
     }
+    // a number longer than the column names no document (and would not fit the bound value)
+    if (core::TextoTamanho(numero) > 10) {
+        pMensagem = doc.Mensagens.SemDocumento;
+        return r;
+    }
     TIBCQuery q(pBanco);
     const core::TSqlParametros param = {{"TIPO", std::string(doc.Tipo)}, {"PEDIDO", numero}};
     if (!core::Sql_Abrir(q, " select p.pedido, p.tipo from pedi01 p where (p.tipo=:TIPO) and (p.pedido=:PEDIDO)", param,

@@ -1018,6 +1018,15 @@ void TFrmEtiquetaDeCodigoDeBarras_Novo::spAdicionarClick(TObject*)
         EtiquetaNovo_Focar(edtCadItemNrEtiq);
         return;
     }
+    const std::string nomeCampo = ApelidosParaNomeCampo(m_entradas);
+    if (core::TextoTamanho(nomeCampo) > 200) {
+        core::Msg_ErroForm(this,
+                           "O nome do campo tem " + std::to_string(core::TextoTamanho(nomeCampo)) +
+                               " caracteres, o máximo é 200!",
+                           core::cCaixaPadrao);
+        EtiquetaNovo_Focar(edtCadItemNomeCampo);
+        return;
+    }
     int charIni = 0, charQt = 0;
     if (!EtiquetaNovo_Inteiro(edtCadItemCharIni, charIni))
         charIni = 0;
@@ -1039,7 +1048,7 @@ void TFrmEtiquetaDeCodigoDeBarras_Novo::spAdicionarClick(TObject*)
     cdsCadModeloEtiquetaItem.FieldByName("Ordem").AsInteger(ordem);
     cdsCadModeloEtiquetaItem.FieldByName("NrEtiq").AsInteger(nrEtiq);
     cdsCadModeloEtiquetaItem.FieldByName("Texto").AsString(edtCadItemTexto->Text());
-    cdsCadModeloEtiquetaItem.FieldByName("NomeCampo").AsString(ApelidosParaNomeCampo(m_entradas));
+    cdsCadModeloEtiquetaItem.FieldByName("NomeCampo").AsString(nomeCampo);
     cdsCadModeloEtiquetaItem.FieldByName("CharIni").AsInteger(charIni);
     cdsCadModeloEtiquetaItem.FieldByName("CharQt").AsInteger(charQt);
     cdsCadModeloEtiquetaItem.Post();
