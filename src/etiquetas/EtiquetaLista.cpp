@@ -115,6 +115,18 @@ void EtiquetaLista_CriarCampos(TVirtualTable& pLista)
     };
 }
 
+bool EtiquetaLista_Somar(TVirtualTable& pLista, const std::string& pCodigo, const std::string& pNumero, int pQuant)
+{
+    for (pLista.First(); !pLista.Eof(); pLista.Next())
+        if (pLista.FieldByName("CODIGO").AsString() == pCodigo && pLista.FieldByName("NUMERO").AsString() == pNumero) {
+            pLista.Edit();
+            pLista.FieldByName("QUANT").AsInteger(pLista.FieldByName("QUANT").AsInteger() + pQuant);
+            pLista.Post();
+            return true;
+        }
+    return false;
+}
+
 std::string NomeDaGrade(const std::string& pNumero)
 {
     if (!shell::Empresa_Perfil("KWZ"))
@@ -201,13 +213,8 @@ std::vector<std::string> EtiquetaProduto_CodigosDeBarra(TIBCConnection& pBanco, 
 void EtiquetaProduto_Adicionar(TVirtualTable& pLista, const TEtiquetaLinhaProduto& pLinha, int pQuant)
 {
     const TEtiquetaProduto& p = pLinha.Produto;
-    for (pLista.First(); !pLista.Eof(); pLista.Next())
-        if (pLista.FieldByName("CODIGO").AsString() == p.Codigo && pLista.FieldByName("NUMERO").AsString() == p.Numero) {
-            pLista.Edit();
-            pLista.FieldByName("QUANT").AsInteger(pLista.FieldByName("QUANT").AsInteger() + pQuant);
-            pLista.Post();
-            return;
-        }
+    if (EtiquetaLista_Somar(pLista, p.Codigo, p.Numero, pQuant))
+        return;
     pLista.Append();
     const std::pair<const char*, std::string> campos[] = {
         {"CODIGO", p.Codigo},        {"NUMERO", p.Numero},          {"NumeroNome", NomeDaGrade(p.Numero)},

@@ -17,6 +17,10 @@ namespace etiquetas {
 // PartCidade, PartUf, PartBairro, PartEnde, FotoProduto (blob, not filled).
 void EtiquetaLista_CriarCampos(TVirtualTable& pLista);
 
+// The row of that code and grade number (an empty number for a customer) grows by the quantity; false when
+// the list holds no such row.
+bool EtiquetaLista_Somar(TVirtualTable& pLista, const std::string& pCodigo, const std::string& pNumero, int pQuant);
+
 // The grade's name: for the profile KWZ "100" "PP" ... "600" "UNICO", otherwise the number itself.
 std::string NomeDaGrade(const std::string& pNumero);
 

@@ -242,23 +242,12 @@ bool EtiquetaModelo_DaTabela(TVirtualTable& pTabModelos, TVirtualTable& pTabIten
     pModelo = {};
     if (!pTabModelos.Locate("Id", pId))
         return false;
-    pModelo.Id = pId;
-    pModelo.Descricao = pTabModelos.FieldByName("Descricao").AsString();
-    pModelo.QtEtqPorLinha = pTabModelos.FieldByName("QtEtqPorLinha").AsInteger();
-    pModelo.ComandoConfiguracao = pTabModelos.FieldByName("ComandoConfiguracao").AsString();
-    pModelo.ComandoQtLinha = pTabModelos.FieldByName("ComandoQtLinha").AsString();
-    pModelo.LogoTexto = pTabModelos.FieldByName("LogoTexto").AsString();
-    pModelo.ParcelaQt = std::max(1, pTabModelos.FieldByName("ParcelaQt").AsInteger());
+    EtiquetaModelos_CabecalhoDaLinha(pTabModelos, pModelo);
     for (pTabItens.First(); !pTabItens.Eof(); pTabItens.Next()) {
         if (pTabItens.FieldByName("IdEtiq").AsInteger() != pId)
             continue;
         TEtiquetaModeloItem it;
-        it.Ordem = pTabItens.FieldByName("Ordem").AsInteger();
-        it.NrEtiq = pTabItens.FieldByName("NrEtiq").AsInteger();
-        it.Texto = pTabItens.FieldByName("Texto").AsString();
-        it.NomeCampo = pTabItens.FieldByName("NomeCampo").AsString();
-        it.CharIni = pTabItens.FieldByName("CharIni").AsInteger();
-        it.CharQt = pTabItens.FieldByName("CharQt").AsInteger();
+        EtiquetaModelos_ItemDaLinha(pTabItens, it);
         pModelo.Itens.push_back(it);
     }
     return true;

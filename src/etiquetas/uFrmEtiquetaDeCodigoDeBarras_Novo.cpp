@@ -13,6 +13,8 @@
 #include "core/bibliotecaTexto.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Teclas.h"
+#include <initializer_list>
+#include <tuple>
 #include "shell/uDMMaster.h"
 #include "shell/uEmpresaPerfil.h"
 #include "shell/uSessao.h"
@@ -70,13 +72,8 @@ bool EtiquetaCliente_Localizar(TIBCConnection& pBanco, const std::string& pTexto
 void EtiquetaCliente_Adicionar(TVirtualTable& pLista, const TEtiquetaCliente& pCliente, int pQuant,
                                const std::string& pPedido)
 {
-    for (pLista.First(); !pLista.Eof(); pLista.Next())
-        if (pLista.FieldByName("CODIGO").AsString() == pCliente.CnpjCpf && pLista.FieldByName("NUMERO").AsString().empty()) {
-            pLista.Edit();
-            pLista.FieldByName("QUANT").AsInteger(pLista.FieldByName("QUANT").AsInteger() + pQuant);
-            pLista.Post();
-            return;
-        }
+    if (EtiquetaLista_Somar(pLista, pCliente.CnpjCpf, "", pQuant))
+        return;
     pLista.Append();
     const std::pair<const char*, std::string> campos[] = {
         {"Pedido", pPedido},           {"PartCod", pCliente.CodClie},  {"PartNome", pCliente.Nome},
@@ -110,6 +107,28 @@ void EtiquetaNovo_Focar(TWinControl* c)
 {
     if (c && c->CanFocus())
         c->SetFocus();
+}
+
+// A read-only list of whole rows over the dataset, with its columns (field, title, width).
+TDBGrid* EtiquetaNovo_Grade(TWinControl* pai, const char* nome, TDataSet& dados,
+                            std::initializer_list<std::tuple<const char*, const char*, int>> colunas,
+                            std::unique_ptr<TDataSetModel>& modelo)
+{
+    TDBGrid* g = new TDBGrid(pai);
+    g->Parent(pai);
+    g->Name(nome);
+    g->Align(alClient);
+    g->ReadOnly(true);
+    g->Options(g->Options() | dgRowSelect);
+    for (auto [campo, titulo, largura] : colunas)
+        core::DBGrid_AdicionaColuna(g, campo, titulo, largura, true);
+    modelo = std::make_unique<TDataSetModel>(&dados);
+    g->Modelo(modelo.get());
+    g->OnKeyDown = [](TObject*, Word& k, TShiftState s) {
+        if (k == VK_DELETE && s.Contains(ssCtrl))
+            k = 0;  // no delete from the grids
+    };
+    return g;
 }
 
 // A whole number typed into an edit (blanks around it allowed).
@@ -333,24 +352,15 @@ void TFrmEtiquetaDeCodigoDeBarras_Novo::CriarPaginaEtiquetas()
     btnImprimirA4->OnClick = [this](TObject* s) { btnImprimirA4Click(s); };
     btnSair->OnClick = [this](TObject* s) { btnSairClick(s); };
 
-    DBGrid1 = new TDBGrid(pnlEtiquetas);
-    DBGrid1->Parent(pnlEtiquetas);
-    DBGrid1->Name("DBGrid1");
-    DBGrid1->Align(alClient);
-    DBGrid1->ReadOnly(true);
-    DBGrid1->Options(DBGrid1->Options() | dgRowSelect);
-    const std::tuple<const char*, const char*, int> colunas[] = {
-        {"lkCodigo", "Código", 90},  {"CODBARRA", "Cod. barra", 120}, {"DESCRICAO", "Descrição", 330},
-        {"QUANT", "Qt.", 50},         {"PRECO", "Vl.Venda", 80},       {"PrecoAtacado", "P. atacado", 80},
-        {"PrecoPromocaional", "Vl.Promoção", 80}};
-    for (auto [campo, titulo, largura] : colunas)
-        core::DBGrid_AdicionaColuna(DBGrid1, campo, titulo, largura, true);
-    m_modeloLista = std::make_unique<TDataSetModel>(&cdsEtiquetas);
-    DBGrid1->Modelo(m_modeloLista.get());
-    DBGrid1->OnKeyDown = [](TObject*, Word& k, TShiftState s) {
-        if (k == VK_DELETE && s.Contains(ssCtrl))
-            k = 0;  // no delete from the grid
-    };
+    DBGrid1 = EtiquetaNovo_Grade(pnlEtiquetas, "DBGrid1", cdsEtiquetas,
+                                 {{"lkCodigo", "Código", 90},
+                                  {"CODBARRA", "Cod. barra", 120},
+                                  {"DESCRICAO", "Descrição", 330},
+                                  {"QUANT", "Qt.", 50},
+                                  {"PRECO", "Vl.Venda", 80},
+                                  {"PrecoAtacado", "P. atacado", 80},
+                                  {"PrecoPromocaional", "Vl.Promoção", 80}},
+                                 m_modeloLista);
     PageControl1->OnChange = [this](TObject*) {
         if (PageControl1->ActivePage() == TabSheet1)
             EtiquetaNovo_Focar(c_codprod);
@@ -369,19 +379,12 @@ void TFrmEtiquetaDeCodigoDeBarras_Novo::CriarPaginaCadastro()
     btnCadNovo->OnClick = [this](TObject* s) { btnCadNovoClick(s); };
     btnAlterar->OnClick = [this](TObject* s) { btnAlterarClick(s); };
     btnCadSair->OnClick = [this](TObject* s) { btnCadSairClick(s); };
-    DBGrid4 = new TDBGrid(pnlCadConsultar);
-    DBGrid4->Parent(pnlCadConsultar);
-    DBGrid4->Name("DBGrid4");
-    DBGrid4->Align(alClient);
-    DBGrid4->ReadOnly(true);
-    DBGrid4->Options(DBGrid4->Options() | dgRowSelect);
-    const std::tuple<const char*, const char*, int> colModelos[] = {
-        {"Id", "Id", 50}, {"Descricao", "Nome", 260}, {"QtEtqPorLinha", "Etiq. por linha", 100},
-        {"ComandoQtLinha", "Comando qt. etiq.", 140}};
-    for (auto [campo, titulo, largura] : colModelos)
-        core::DBGrid_AdicionaColuna(DBGrid4, campo, titulo, largura, true);
-    m_modeloModelos = std::make_unique<TDataSetModel>(&cdsModeloEtiqueta);
-    DBGrid4->Modelo(m_modeloModelos.get());
+    DBGrid4 = EtiquetaNovo_Grade(pnlCadConsultar, "DBGrid4", cdsModeloEtiqueta,
+                                 {{"Id", "Id", 50},
+                                  {"Descricao", "Nome", 260},
+                                  {"QtEtqPorLinha", "Etiq. por linha", 100},
+                                  {"ComandoQtLinha", "Comando qt. etiq.", 140}},
+                                 m_modeloModelos);
     DBGrid4->OnDblClick = [this](TObject* s) { btnAlterarClick(s); };
 
     // Edit view ("Cadastro")
@@ -458,26 +461,17 @@ void TFrmEtiquetaDeCodigoDeBarras_Novo::CriarPaginaCadastro()
     btnCadCancelar = core::Controle_Botao(botoes2, "btnCadCancelar", "&Cancelar", 104, 8);
     btnCadSalvar->OnClick = [this](TObject* s) { btnCadSalvarClick(s); };
     btnCadCancelar->OnClick = [this](TObject* s) { btnCadCancelarClick(s); };
-    DBGrid5 = new TDBGrid(pnlCadCadastro);
-    DBGrid5->Parent(pnlCadCadastro);
-    DBGrid5->Name("DBGrid5");
-    DBGrid5->Align(alClient);
-    DBGrid5->ReadOnly(true);
-    DBGrid5->Options(DBGrid5->Options() | dgRowSelect);
-    const std::tuple<const char*, const char*, int> colItens[] = {
-        {"BtnDelete", "", 24},  {"Ordem", "Ordem", 50},   {"NrEtiq", "Nr. Etiqueta", 80}, {"Texto", "Comando texto", 220},
-        {"lkNomeCampo_Apelido", "Nome do campo", 300}, {"CharIni", "Copia inicio", 80}, {"CharQt", "Qt. letras", 70}};
-    for (auto [campo, titulo, largura] : colItens)
-        core::DBGrid_AdicionaColuna(DBGrid5, campo, titulo, largura, true);
-    m_modeloItens = std::make_unique<TDataSetModel>(&cdsCadModeloEtiquetaItem);
-    DBGrid5->Modelo(m_modeloItens.get());
+    DBGrid5 = EtiquetaNovo_Grade(pnlCadCadastro, "DBGrid5", cdsCadModeloEtiquetaItem,
+                                 {{"BtnDelete", "", 24},
+                                  {"Ordem", "Ordem", 50},
+                                  {"NrEtiq", "Nr. Etiqueta", 80},
+                                  {"Texto", "Comando texto", 220},
+                                  {"lkNomeCampo_Apelido", "Nome do campo", 300},
+                                  {"CharIni", "Copia inicio", 80},
+                                  {"CharQt", "Qt. letras", 70}},
+                                 m_modeloItens);
     DBGrid5->OnDblClick = [this](TObject* s) { DBGrid5DblClick(s); };
     DBGrid5->OnCellClick = [this](TColumn* c) { DBGrid5CellClick(c); };
-    for (TDBGrid* g : {DBGrid4, DBGrid5})
-        g->OnKeyDown = [](TObject*, Word& k, TShiftState s) {
-            if (k == VK_DELETE && s.Contains(ssCtrl))
-                k = 0;
-        };
 }
 
 TFrmEtiquetaDeCodigoDeBarras_Novo::~TFrmEtiquetaDeCodigoDeBarras_Novo()
