@@ -141,7 +141,7 @@ TFrmEtiquetaDeCodigoDeBarras_Novo::TFrmEtiquetaDeCodigoDeBarras_Novo(TComponent*
     Name("FrmEtiquetaDeCodigoDeBarras_Novo");
     Caption("Etiquetas de código de barras");
     Position(poScreenCenter);
-    ClientWidth(900);
+    ClientWidth(960);
     ClientHeight(560);
     EtiquetaLista_CriarCampos(cdsEtiquetas);
     EtiquetaModelos_CriarTabelas(cdsModeloEtiqueta, cdsModeloEtiquetaItem);
@@ -339,15 +339,15 @@ void TFrmEtiquetaDeCodigoDeBarras_Novo::CriarPaginaEtiquetas()
     btnCadEtiqueta = core::Controle_Nomeado<TSpeedButton>(rodape, "btnCadEtiqueta", 262, 22, 24, 24);
     btnCadEtiqueta->Caption("...");
     btnCadEtiqueta->OnClick = [this](TObject* s) { btnCadEtiquetaClick(s); };
-    rgImpPreco = core::Controle_Nomeado<TRadioGroup>(rodape, "rgImpPreco", 294, 2, 330, 50);
+    rgImpPreco = core::Controle_Nomeado<TRadioGroup>(rodape, "rgImpPreco", 294, 2, 400, 50);
     rgImpPreco->Caption("Preço");
     rgImpPreco->Columns(3);
     for (const char* item : {"Preço Venda", "Preço Promoção", "Não Imprime Preço"})
         rgImpPreco->Items().Add(item);
     rgImpPreco->ItemIndex(1);
-    btnImprimir = core::Controle_Botao(rodape, "btnImprimir", "&Imprimir", 632, 16, 84);
-    btnImprimirA4 = core::Controle_Botao(rodape, "btnImprimirA4", "A4 Im&primir", 720, 16, 90);
-    btnSair = core::Controle_Botao(rodape, "btnSair", "&Sair", 814, 16, 80);
+    btnImprimir = core::Controle_Botao(rodape, "btnImprimir", "&Imprimir", 702, 16, 80);
+    btnImprimirA4 = core::Controle_Botao(rodape, "btnImprimirA4", "A4 Im&primir", 786, 16, 90);
+    btnSair = core::Controle_Botao(rodape, "btnSair", "&Sair", 880, 16, 72);
     btnImprimir->OnClick = [this](TObject* s) { btnImprimirClick(s); };
     btnImprimirA4->OnClick = [this](TObject* s) { btnImprimirA4Click(s); };
     btnSair->OnClick = [this](TObject* s) { btnSairClick(s); };
@@ -870,7 +870,7 @@ void TFrmEtiquetaDeCodigoDeBarras_Novo::PaginaEtiquetasMostrar()
     pnlEtiquetas->Visible(true);
     cdsModeloEtiqueta.Filtered(false);
     cdsModeloEtiqueta.Filter("");
-    Dimensionar(900, 560);
+    Dimensionar(960, 560);
     MostrarModelosNoEscolhedor();
     EtiquetaNovo_Focar(c_codprod);
 }
