@@ -1,6 +1,8 @@
 #include "cadastros/UFrmVenda_CadCliente_Resumido.h"
 #include "etiquetas/RegistroEtiquetas.h"
+#include "core/bibliotecaTeclas.h"
 #include "etiquetas/uFrmEtiquetaDeCodigoDeBarras_Novo.h"
+#include "shell/uSessao.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "shell/MestreDeTeste.h"
 #include <gtest/gtest.h>
@@ -108,6 +110,187 @@ TEST_F(EtiquetaClienteBanco, ClienteSemDocumentoOuQuantidadeInvalida)
                                          "Cliente não cadastrado ou inativo!", "Quantidade de etiquetas inválida!"}));
     EXPECT_TRUE(f->cdsEtiquetas.IsEmpty());
     EXPECT_EQ(f->edtClie01Qt->Text(), "");
+}
+
+} // namespace
+
+namespace {
+
+class EtiquetaTelaBanco : public ComOsMestres {
+protected:
+    void SetUp() override
+    {
+        ComOsMestres::SetUp();
+        shell::vDataHoje = EncodeDate(2026, 3, 14);
+        for (const char* sql : {
+                 "insert into FORN01 (CODFORN, NOME) values ('000001', 'FORNECEDOR')",
+                 "insert into GRUP01 (GRUPO, TITULO) values ('010', 'CAMISAS')",
+                 "insert into PROD01 (CODPROD, DESCR, VENDA, CODFORN, GRUPO) values ('00012', 'CAMISA', 10, '000001', "
+                 "'010')",
+                 "insert into PROD01 (CODPROD, DESCR, VENDA, CODFORN, GRUPO) values ('00014', 'SEM PRECO', 0, '000001', "
+                 "'010')",
+                 "insert into QTDA01 (CODPROD, NUMERO) values ('00012', '001')",
+                 "insert into QTDA01 (CODPROD, NUMERO) values ('00012', '002')",
+                 "insert into QTDA01 (CODPROD, NUMERO) values ('00014', '001')",
+                 "insert into PEDI01 (PEDIDO, TIPO) values ('0000050', '2')",
+                 "insert into MOVI01 (PEDIDO, LOJA, TIPO, NROITEM, CODPROD, NUMERO, QTDADE) values ('0000050', '01', "
+                 "'2', 1, '00012', '002', 4)",
+                 "insert into MOVI01 (PEDIDO, LOJA, TIPO, NROITEM, CODPROD, NUMERO, QTDADE) values ('0000050', '01', "
+                 "'2', 2, '00012', '001', 1.5)",
+                 "insert into MOVI01 (PEDIDO, LOJA, TIPO, NROITEM, CODPROD, NUMERO, QTDADE) values ('0000050', '01', "
+                 "'2', 3, '00014', '001', 1)",
+             })
+            mestre->Escrever(sql);
+        tela.reset(NovoForm<TFrmEtiquetaDeCodigoDeBarras_Novo>(nullptr));
+    }
+    void TearDown() override
+    {
+        tela.reset();
+        ComOsMestres::TearDown();
+    }
+    void Enter(TEdit* e)
+    {
+        Char k = core::TECLA_ENTER;
+        e->OnKeyPress(e, k);
+    }
+    int Quant(const std::string& codigo)
+    {
+        return tela->cdsEtiquetas.Locate("lkCodigo", codigo) ? tela->cdsEtiquetas.FieldByName("QUANT").AsInteger()
+                                                             : -999;
+    }
+    ModalTeste::Escopo escopo;
+    std::unique_ptr<TFrmEtiquetaDeCodigoDeBarras_Novo> tela;
+};
+
+TEST_F(EtiquetaTelaBanco, ProdutoDigitadoEItensDaCompra)
+{
+    auto& f = *tela;
+    EXPECT_EQ(f.PageControl1->ActivePage(), f.TabSheet1) << "the product tab first";
+    // code and grade typed: one label at once
+    f.c_codprod->Text("00012002");
+    Enter(f.c_codprod);
+    EXPECT_EQ(Quant("00012002"), 1);
+    // only the code of a product with two grades: the grade is asked for
+    f.c_codprod->Text("12");
+    Enter(f.c_codprod);
+    EXPECT_EQ(f.edNumero->Text(), "");
+    EXPECT_EQ(f.cdsEtiquetas.RecordCount(), 1);
+    f.edNumero->Text("1");
+    f.edNumeroExit(f.edNumero);
+    EXPECT_EQ(f.edNumero->Text(), "001");
+    f.mquant->Text("-3");
+    f.BtnAdicionarItemClick(nullptr);
+    EXPECT_EQ(Quant("00012001"), -3) << "a negative quantity is taken as written";
+    EXPECT_TRUE(gravador.Caixas().empty());
+
+    // the purchase's items: the second has decimals and stops the loop there
+    f.EdtCompra->Text("0000050");
+    f.BtnAdicionarItemCompra->OnClick(nullptr);
+    EXPECT_EQ(Quant("00012002"), 5);
+    EXPECT_EQ(Quant("00012001"), -3);
+    EXPECT_EQ(gravador.Textos(), (Linhas{"Quantidade de etiquetas inválida!"}));
+    EXPECT_EQ(f.EdtCompra->Text(), "") << "the document numbers are emptied";
+
+    f.EdtCompra->Text("' or 1=1 --");
+    Enter(f.EdtCompra);
+    f.c_codprod->Text("00014001");
+    Enter(f.c_codprod);
+    EXPECT_EQ(gravador.Textos(), (Linhas{"Quantidade de etiquetas inválida!", "Não foi encontrado uma compra com esse numero!",
+                                         "Esse produto não tem preço, favor corrija o cadastro!"}));
+    EXPECT_EQ(f.cdsEtiquetas.RecordCount(), 2);
+}
+
+TEST_F(EtiquetaTelaBanco, EditorGravaModeloERecusaNumeroInvalido)
+{
+    auto& f = *tela;
+    f.btnCadEtiquetaClick(nullptr);
+    EXPECT_TRUE(f.pnlCadConsultar->Visible());
+    f.btnCadNovoClick(nullptr);
+    ASSERT_TRUE(f.pnlCadCadastro->Visible());
+    EXPECT_EQ(f.edtCadComandoQtLinha->Text(), "<QtEtiq>");
+    f.edtCadDescricao->Text("GONDOLA ÇÃ");
+
+    // the composer: "R$ " typed, then the price with 10% off
+    f.edtCadItemNomeCampo->ItemIndex(0);
+    f.edtCadItemNomeCampoLivre->Text("R$ ");
+    f.SpeedButton2Click(nullptr);
+    f.edtCadItemNomeCampo->ItemIndex(14);
+    f.edtCadItemNomeCampoLivre->Text("");
+    f.SpeedButton2Click(nullptr);  // no percentage: refused
+    f.edtCadItemNomeCampoLivre->Text("10");
+    f.SpeedButton2Click(nullptr);
+    f.edtCadItemNomeCampo->ItemIndex(15);
+    f.SpeedButton2Click(nullptr);
+    EXPECT_EQ(f.edtCadItemNomeCampoListApelido->Items().Count(), 3);
+
+    f.edtCadItemTexto->Text("A10,10,0,3,1,1,N,");
+    f.edtCadItemNrEtiq->Text("ç@ã");
+    f.spAdicionarClick(nullptr);
+    EXPECT_TRUE(f.cdsCadModeloEtiquetaItem.IsEmpty()) << "nothing stored";
+    f.edtCadItemNrEtiq->Text("2");
+    f.spAdicionarClick(nullptr);
+    ASSERT_EQ(f.cdsCadModeloEtiquetaItem.RecordCount(), 1);
+    EXPECT_EQ(f.cdsCadModeloEtiquetaItem.FieldByName("NomeCampo").AsString(), "R$ <AplDesc|10|AplDesc><Preco>");
+    EXPECT_EQ(f.cdsCadModeloEtiquetaItem.FieldByName("lkNomeCampo_Apelido").AsString(),
+              "R$ [Aplicar Desc. 10%][Preço]");
+    EXPECT_EQ(f.edtCadItemNrEtiq->Text(), "2") << "the label number stays for the next item";
+    EXPECT_EQ(f.edtCadItemOrdem->Text(), "2");
+
+    f.edtCadQtEtqPorLinha->Text("4");
+    f.btnCadSalvarClick(nullptr);
+    EXPECT_EQ(mestre->Ler("select count(*) from CAD_ETIQUETA"), "0");
+    f.edtCadQtEtqPorLinha->Text("3");
+    f.btnCadSalvarClick(nullptr);
+    EXPECT_EQ(gravador.Textos(), (Linhas{"É Necessario preencher % de desconto!",
+                                         "\"ç@ã\" não é um número válido para Nr. Etiqueta!",
+                                         "O valor \"4\" não é válido para Etiq. por linha: informe de 1 a 3!"}));
+    EXPECT_TRUE(f.pnlCadConsultar->Visible()) << "saved: back to the list";
+    EXPECT_EQ(mestre->Ler("select DESCRICAO, QTETQPORLINHA from CAD_ETIQUETA"), "GONDOLA ÇÃ|3");
+    EXPECT_EQ(mestre->Ler("select NRETIQ, NOMECAMPO from CAD_ETIQUETAITEM"), "2|R$ <AplDesc|10|AplDesc><Preco>");
+    ASSERT_EQ(f.cdsModeloEtiqueta.RecordCount(), 1);
+    const int id = f.cdsModeloEtiqueta.FieldByName("Id").AsInteger();
+    f.FiltrarItensDoModelo(id);
+    EXPECT_EQ(f.cdsModeloEtiquetaItem.FieldByName("lkNomeCampo").AsString(), "R$ <AplDesc|10|AplDesc><Preco2>");
+
+    // a field text longer than its column is refused in the editor
+    f.btnAlterarClick(nullptr);
+    ASSERT_TRUE(f.pnlCadCadastro->Visible());
+    f.DBGrid5DblClick(nullptr);
+    EXPECT_EQ(f.edtCadItemNomeCampoListApelido->Items().Count(), 3) << "the composer rebuilt from the field text";
+    f.edtCadItemNomeCampo->ItemIndex(0);
+    f.edtCadItemNomeCampoLivre->Text(std::string(250, 'x'));
+    f.SpeedButton2Click(nullptr);
+    f.spAdicionarClick(nullptr);
+    EXPECT_EQ(gravador.Textos().back(), "O nome do campo tem 280 caracteres, o máximo é 200!");
+    EXPECT_EQ(f.cdsCadModeloEtiquetaItem.FieldByName("NomeCampo").AsString(), "R$ <AplDesc|10|AplDesc><Preco>");
+
+    // a statement the database refuses: the failure is shown, the edit view keeps its data
+    mestre->EscreverEsquema("create exception E_ETIQ_TESTE 'recusado'");
+    mestre->EscreverEsquema("create trigger TR_ETIQ_TESTE for CAD_ETIQUETAITEM before insert or update as begin "
+                            "if (new.TEXTO = 'FALHA') then exception E_ETIQ_TESTE; end");
+    f.btnAlterarClick(nullptr);
+    f.DBGrid5DblClick(nullptr);
+    f.edtCadItemTexto->Text("FALHA");
+    f.spAdicionarClick(nullptr);
+    f.edtCadDescricao->Text("MUDOU");
+    const size_t caixas = gravador.Caixas().size();
+    f.btnCadSalvarClick(nullptr);
+    EXPECT_GT(gravador.Caixas().size(), caixas);
+    EXPECT_TRUE(f.pnlCadCadastro->Visible());
+    EXPECT_EQ(f.edtCadDescricao->Text(), "MUDOU");
+    EXPECT_EQ(f.cdsCadModeloEtiquetaItem.RecordCount(), 1);
+    EXPECT_EQ(mestre->Ler("select DESCRICAO from CAD_ETIQUETA"), "GONDOLA ÇÃ");
+
+    // closing from the editor only goes back to the label page
+    bool fechar = true;
+    f.FormCloseQuery(nullptr, fechar);
+    EXPECT_FALSE(fechar);
+    EXPECT_TRUE(f.pnlEtiquetas->Visible());
+    EXPECT_EQ(f.DBLookupComboBox1->Items().Count(), 1);
+    EXPECT_EQ(f.ModeloEscolhido(), id);
+    fechar = true;
+    f.FormCloseQuery(nullptr, fechar);
+    EXPECT_TRUE(fechar);
 }
 
 } // namespace
