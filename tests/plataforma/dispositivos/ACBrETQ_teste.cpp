@@ -1,43 +1,25 @@
 #include "plataforma/dispositivos/ACBrETQ.h"
 #include "plataforma/dispositivos/ImpressoraRecibo.h"
 #include "plataforma/dispositivos/PortaImpressora.h"
+#include "plataforma/windows/AmbienteTeste.h"
 #include "plataforma/windows/Pastas.h"
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace ACBrETQ_teste {
 
 // Each test writes its ports under a work root of its own.
-class ImpressoraDeEtiquetas : public testing::Test {
+class ImpressoraDeEtiquetas : public AmbienteWindows {
 protected:
-    void SetUp() override
-    {
-        if (const char* v = std::getenv("MERVAN_HOME"))
-            m_antes = v, m_havia = true;
-        setenv("MERVAN_HOME", m_raiz.path().toUtf8().constData(), 1);
-    }
-    void TearDown() override
-    {
-        if (m_havia)
-            setenv("MERVAN_HOME", m_antes.c_str(), 1);
-        else
-            unsetenv("MERVAN_HOME");
-    }
-    std::string Ler(const std::string& caminhoWindows) const
+    static std::string Ler(const std::string& caminhoWindows)
     {
         QFile f(QString::fromStdString(CaminhoReal(caminhoWindows)));
         if (!f.open(QIODevice::ReadOnly))
             return "<sem arquivo>";
         return f.readAll().toStdString();
     }
-
-    QTemporaryDir m_raiz;
-    std::string m_antes;
-    bool m_havia = false;
 };
 
 TEST(PortaImpressoraPorNome, NomesDeDispositivoViramArquivosDasPortas)
