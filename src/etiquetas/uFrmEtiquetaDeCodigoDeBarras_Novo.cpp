@@ -243,3 +243,10 @@ void TFrmEtiquetaDeCodigoDeBarras_Novo::LimparCampos()
 }
 
 } // namespace etiquetas
+
+namespace etiquetas {
+
+void TFrmEtiquetaDeCodigoDeBarras_Novo::btnImprimirClick(TObject*) {}
+void TFrmEtiquetaDeCodigoDeBarras_Novo::btnImprimirA4Click(TObject*) {}
+
+} // namespace etiquetas

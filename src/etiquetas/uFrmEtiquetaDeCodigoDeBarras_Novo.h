@@ -1,12 +1,20 @@
-// uFrmEtiquetaDeCodigoDeBarras_Novo.h - the newer barcode-label screen. For now its customer tab: a customer
-// by code, CPF or CNPJ into the list of labels to print; the other tabs come with the labels work.
+// uFrmEtiquetaDeCodigoDeBarras_Novo.h - the newer barcode-label screen: the label page (a customer by code,
+// CPF or CNPJ, a product grade typed, scanned or searched, or every item of a document into the list of labels
+// to print; the model chooser and the print buttons) and the model editor page "Cad.Etiqueta".
 #pragma once
+#include "etiquetas/EtiquetaLista.h"
+#include "etiquetas/EtiquetaModelos.h"
+#include "plataforma/dados/grade.h"
 #include "plataforma/dados/ibc.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/vcl/Buttons.h"
 #include "plataforma/vcl/ComCtrls.h"
+#include "plataforma/vcl/DBCtrls.h"
+#include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Forms.h"
+#include "plataforma/vcl/Grids.h"
 #include "plataforma/vcl/StdCtrls.h"
+#include <memory>
 #include <string>
 
 namespace etiquetas {
@@ -30,11 +38,17 @@ public:
     explicit TFrmEtiquetaDeCodigoDeBarras_Novo(TComponent* AOwner);
     ~TFrmEtiquetaDeCodigoDeBarras_Novo() override;
 
-    // The labels to print: Pedido, PartCod, PartNome, PartCep, PartCidade, PartUf, PartBairro, PartEnde,
-    // CODIGO, NUMERO, DESCRICAO, REFE, QUANT.
+    // The labels to print (the fields of EtiquetaLista_CriarCampos).
     TVirtualTable cdsEtiquetas;
+    // Every model the screen can print and their items (lkNomeCampo numbered), and the editor's one model and
+    // its items (lkNomeCampo_Apelido).
+    TVirtualTable cdsModeloEtiqueta, cdsModeloEtiquetaItem, cdsCadModeloEtiqueta, cdsCadModeloEtiquetaItem;
 
-    TPageControl* PageControl1;
+    // Pages: the label page and the model editor "Cad.Etiqueta".
+    TPageControl* pgPrincipal;
+    TTabSheet *tsEtiquetas, *tsCadEtiqueta;
+
+    TPageControl* PageControl1;  // tabs of the label page
     TTabSheet* TabSheet7;  // "Cliente"
     TEdit* edtCodClie;
     TSpeedButton* btnPesquisar;
@@ -43,15 +57,124 @@ public:
     TEdit* edtClie01Qt;
     TBitBtn* BtnClie01Adicionar;
     TEdit* edtPedido;
+    TSpeedButton* SpeedButton1;  // "Excluir"
+
+    TTabSheet* TabSheet1;  // "Produto"
+    TEdit *c_codprod, *edNumero, *mquant;
+    TComboBox* c_CodBarra;
+    TLabel* lblCodBarra;
+    TEdit *c_descr, *c_refe, *c_Grupo, *c_titulo, *c_cor, *c_Marca, *c_Fornecedor, *c_Colecao, *c_MedidasEmbalagem;
+    TEdit *EdtPreco, *EdtPrecoPromocao, *EdtPrecoAtacado, *edtTabList;
+    TLabel *Lbl_Promocao, *lblPrecoPromocao;
+    TBitBtn *BtnAdicionarItem, *BitBtn2;
+
+    TTabSheet* TabSheet2;  // "Pedido"
+    TPageControl* pcDocumentos;
+    TTabSheet *tsCompra, *tsPedidoDeCompra, *tsTranferencia, *tsDevFabrica;
+    TEdit *EdtCompra, *EdtPedidoDeCompra, *EdtTranferencia, *EdtDevFabrica;
+    TSpeedButton *btnPesquisarCompra, *btnPesquisarPedidoDeCompra, *btnPesquisarTranferencia, *btnPesquisarDevFabrica;
+    TBitBtn *BtnAdicionarItemCompra, *BtnAdicionarItemPedidodeCompra, *BtnAdicionarItemTranferencia,
+        *BtnAdicionarItemDevFabrica;
+
+    // Below the tabs: the list, the model chooser with the editor's button, the price choice, the buttons.
+    TDBGrid* DBGrid1;
+    TDBLookupComboBox* DBLookupComboBox1;
+    TSpeedButton* btnCadEtiqueta;
+    TRadioGroup* rgImpPreco;  // "Preço Venda", "Preço Promoção", "Não Imprime Preço"
+    TBitBtn *btnImprimir, *btnImprimirA4, *btnSair;
+
+    // The model editor: list view ("Consultar") and edit view ("Cadastro").
+    TPageControl* pgCad;
+    TTabSheet *tsCadConsultar, *tsCadCadastro;
+    TDBGrid* DBGrid4;  // the stored models
+    TBitBtn *btnCadNovo, *btnAlterar, *btnCadSair;
+    TEdit *edtCadId, *edtCadDescricao, *edtCadQtEtqPorLinha, *edtCadComandoQtLinha, *edtCadParcelaQt;
+    TMemo *edtCadComandoConfiguracao, *edtCadLogoTexto;
+    TEdit *edtCadItemOrdem, *edtCadItemNrEtiq, *edtCadItemTexto, *edtCadItemCharIni, *edtCadItemCharQt;
+    TSpeedButton* spAdicionar;  // "&Adicionar"
+    TComboBox* edtCadItemNomeCampo;
+    TEdit* edtCadItemNomeCampoLivre;
+    TSpeedButton *SpeedButton2, *btnCadItemNomeCampo_Apagar;
+    TListBox *edtCadItemNomeCampoListApelido, *edtCadItemNomeCampoList;
+    TEdit* edtCadItemNomeCampoListIndex;
+    TDBGrid* DBGrid5;  // the items of the model being edited
+    TBitBtn *btnCadSalvar, *btnCadCancelar;
 
     void edtCodClieKeyPress(TObject* Sender, Char& Key);
     void edtClie01QtKeyPress(TObject* Sender, Char& Key);
     void BtnClie01AdicionarClick(TObject* Sender);
+    void SpeedButton1Click(TObject* Sender);
     bool LocalizarCliente(const std::string& pTexto);
     void LimparCampos();
 
+    // The label page.
+    void c_codprodKeyPress(TObject* Sender, Char& Key);
+    void edNumeroEnter(TObject* Sender);
+    void edNumeroExit(TObject* Sender);
+    void edNumeroKeyPress(TObject* Sender, Char& Key);
+    void mquantKeyPress(TObject* Sender, Char& Key);
+    void c_CodBarraKeyPress(TObject* Sender, Char& Key);
+    void BtnAdicionarItemClick(TObject* Sender);
+    void BitBtn2Click(TObject* Sender);
+    void BtnAdicionarItemCompraClick(TObject* Sender);
+    void BtnAdicionarItemPedidodeCompraClick(TObject* Sender);
+    void BtnAdicionarItemTranferenciaClick(TObject* Sender);
+    void BtnAdicionarItemDevFabricaClick(TObject* Sender);
+    void btnSairClick(TObject* Sender);
+    // The product of the typed text into the product tab; pManterCampos keeps the other edits.
+    bool LocalizarProduto(bool pManterCampos, const std::string& pTexto);
+    // The items of a document into the list, each through the product tab's "Adicionar".
+    void AdicionarDocumento(TEtiquetaDocumento pDocumento, TEdit* pNumero);
+    // The grade's name of the grade number (the profile's rule).
+    std::string NomeDaGrade(const std::string& pNumero) const { return etiquetas::NomeDaGrade(pNumero); }
+
+    // Printing (the printing unit's handlers).
+    void btnImprimirClick(TObject* Sender);
+    void btnImprimirA4Click(TObject* Sender);
+
+    // The models.
+    void CarregarModelos();
+    void FiltrarItensDoModelo(int pId);
+    // The model chosen in DBLookupComboBox1 (its Id), 0 when none.
+    int ModeloEscolhido();
+
+    // The model editor.
+    void btnCadEtiquetaClick(TObject* Sender);
+    void btnCadNovoClick(TObject* Sender);
+    void btnAlterarClick(TObject* Sender);
+    void btnCadSairClick(TObject* Sender);
+    void btnCadSalvarClick(TObject* Sender);
+    void btnCadCancelarClick(TObject* Sender);
+    void spAdicionarClick(TObject* Sender);
+    void DBGrid5DblClick(TObject* Sender);
+    void DBGrid5CellClick(TColumn* Column);
+    void SpeedButton2Click(TObject* Sender);
+    void btnCadItemNomeCampo_ApagarClick(TObject* Sender);
+    void edtCadItemNomeCampoListApelidoDblClick(TObject* Sender);
+    void edtCadItemNomeCampoChange(TObject* Sender);
+    void edtCadItemNomeCampoKeyPress(TObject* Sender, Char& Key);
+    void edtCadItemNomeCampoLivreKeyPress(TObject* Sender, Char& Key);
+    void FormCloseQuery(TObject* Sender, bool& CanClose);
+
 private:
+    void CriarPaginaEtiquetas();
+    void CriarPaginaCadastro();
+    void MostrarModelosNoEscolhedor();
+    void ItemEditorLimpar();
+    void EntradaEditorLimpar();
+    void CadastroParaModelo(TEtiquetaModelo& pModelo);
+    void ModeloParaCadastro(const TEtiquetaModelo& pModelo);
+    void CadastroFechar();
+    void PaginaEtiquetasMostrar();
+
     TEtiquetaCliente m_cliente;
+    std::vector<TEtiquetaEntrada> m_entradas;  // the composer's entries
+    std::unique_ptr<TDataSetModel> m_modeloLista, m_modeloModelos, m_modeloItens;
+    bool m_enterDoCodigo = false;
+    bool m_porCodBarra = false;  // vAbrirQLocalizaProduto_CodBarra
+    std::string m_numeroOld;     // vNumeroOld
+    TEtiquetaProduto m_produto;
+    bool m_produtoAchado = false;
 };
 
 extern TFrmEtiquetaDeCodigoDeBarras_Novo* FrmEtiquetaDeCodigoDeBarras_Novo;
