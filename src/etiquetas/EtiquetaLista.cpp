@@ -2,6 +2,7 @@
 #include "etiquetas/EtiquetaLista.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaTexto.h"
+#include "etiquetas/bibliotecaEtiquetaImagem.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "shell/uEmpresaPerfil.h"
 #include <cmath>
@@ -49,20 +50,23 @@ bool EtiquetaLista_Abrir(TIBCConnection& pBanco, const std::string& pCondicao, c
         return false;
     auto t = [&q](const char* c) { return q.FieldByName(c).AsString(); };
     for (; !q.Eof(); q.Next()) {
+        TEtiquetaProdutoTela tela;
+        tela.Numero = t("NUMERO");  // every row keeps its own grade
+        Etiqueta_ProdutoParaTela(nullptr, q, tela);
         TEtiquetaProduto p;
-        p.Codigo = t("CODPROD");
-        p.Numero = t("NUMERO");
+        p.Codigo = tela.Codigo;
+        p.Numero = tela.Numero;
         p.CodBarra = t("CODBARRA");
-        p.Descricao = t("DESCR");
-        p.Refe = t("REFE");
-        p.Embal = t("EMBAL");
-        p.Fornecedor = t("LKFORN01_NOME");
-        p.Grupo = t("GRUPO");
-        p.GrupoTitulo = t("LKGRUP01_TITULO");
-        p.Cor = t("LKPROD01_COR_NOME_COR");
-        p.Marca = t("LKPROD01_MARCA_DESCR");
-        p.Colecao = t("LKPROD01_COLECAO_DESCR");
-        p.TabList = t("LKTABLIST");
+        p.Descricao = tela.Descricao;
+        p.Refe = tela.Refe;
+        p.Embal = tela.MedidasEmbalagem;
+        p.Fornecedor = tela.Fornecedor;
+        p.Grupo = tela.Grupo;
+        p.GrupoTitulo = tela.GrupoTitulo;
+        p.Cor = tela.Cor;
+        p.Marca = tela.Marca;
+        p.Colecao = tela.Colecao;
+        p.TabList = tela.TabList;
         p.Venda = q.FieldByName("VENDA").AsCurrency();
         p.Promocao = q.FieldByName("PROMOCAO").AsCurrency();
         p.MdMedio = q.FieldByName("MDMEDIO").AsCurrency();
@@ -137,11 +141,12 @@ bool EtiquetaProduto_Localizar(TIBCConnection& pBanco, const std::string& pTexto
     pPorCodBarra = false;
     const std::string texto = Trim(pTexto);
     const int n = core::TextoTamanho(texto);
+    // A text longer than its column matches nothing: it is not asked, since the bound value would not fit.
     if (n > 8) {
         const core::TSqlParametros barra = {{"CODBARRA", texto}};
-        if (!EtiquetaLista_Abrir(pBanco, " (q.CodBarra=:CODBARRA) ", barra, pLinhas))
+        if (n <= 20 && !EtiquetaLista_Abrir(pBanco, " (q.CodBarra=:CODBARRA) ", barra, pLinhas))
             return false;
-        if (pLinhas.empty() &&
+        if (pLinhas.empty() && n <= 40 &&
             !EtiquetaLista_Abrir(pBanco,
                                  " exists (select 1 from DEVI01 d where d.CODPROD = q.CodProd and d.CODCLIE = q.Numero "
                                  "and d.DEFEITO = :CODBARRA) ",
@@ -156,6 +161,8 @@ bool EtiquetaProduto_Localizar(TIBCConnection& pBanco, const std::string& pTexto
                                    pLinhas);
     const std::string codigo = core::ZerosEsquerda(Trim(core::TextoCopia(texto, 1, n - 3)), 5);
     const std::string numero = core::ZerosEsquerda(Trim(core::TextoCopia(texto, n - 2, 3)), 3);
+    if (core::TextoTamanho(codigo) > 5)
+        return true;
     return EtiquetaLista_Abrir(pBanco, "(p.codprod=:CODPROD) and (q.numero=:NUMERO)",
                                {{"CODPROD", codigo}, {"NUMERO", numero}}, pLinhas);
 }

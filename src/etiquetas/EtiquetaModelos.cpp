@@ -5,7 +5,7 @@
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
-#include "shell/uEmpresaPerfil.h"
+#include "etiquetas/EtiquetaCampos.h"
 #include <algorithm>
 #include <tuple>
 #include "plataforma/sistema/SysUtils.h"
@@ -16,42 +16,22 @@ namespace etiquetas {
 namespace {
 
 struct TEtiquetaModelosApelido {
-    std::string Apelido, Tag;
+    std::string Apelido, Tag;  // Tag empty for the typed text and the discount markers
 };
 
-// The tag nicknames in their index order; the wholesale price is listed only when the store uses it.
-const std::vector<TEtiquetaModelosApelido>& EtiquetaApelidos()
+// The nickname list in its index order, as the editor reads it.
+std::vector<TEtiquetaModelosApelido> EtiquetaApelidos()
 {
-    static std::vector<TEtiquetaModelosApelido> com, sem;
-    if (com.empty()) {
-        const std::vector<TEtiquetaModelosApelido> todos = {
-            {"Texto livre", ""}, {"Código", "<Codigo>"}, {"Nome do tamanho", "<TamanhoNome>"},
-            {"Código de barra", "<CodBarra>"}, {"Descrição", "<Descricao>"}, {"Referência", "<Refe>"},
-            {"Fornecedor", "<Fornecedor>"}, {"Cor do produto", "<Cor>"}, {"Grupo", "<Grupo>"},
-            {"Foto do Grupo", "<GrupoFoto>"}, {"Marca", "<Marca>"}, {"Coleção", "<Colecao>"},
-            {"Medidas/Embalagem", "<MedidasEmbalagem>"}, {"Inverte", "<Inverte>"}, {"Aplicar Desc. %", ""},
-            {"Preço", "<Preco>"}, {"Preço de atacado", "<PrecoAtacado>"}, {"Data corrente", "<DataCorrente>"},
-            {"Logo em Texto", "<LogoTexto>"}, {"Preço parcelado", "<PrecoParcelado>"},
-            {"Foto do produto", "<FotoProduto>"}, {"List.Tabela de preço", "<TabelaDePrecoList>"},
-            {"Pedi01.Pedido", "<Pedido>"}, {"Participante.Código", "<PartCod>"},
-            {"Participante.Nome", "<PartNome>"}, {"Participante.Cep", "<PartCep>"},
-            {"Participante.Cidade", "<PartCidade>"}, {"Participante.UF", "<PartUf>"},
-            {"Participante.Bairro", "<PartBairro>"}, {"Participante.Endereço", "<PartEnde>"},
-            {"Loja.Código", "<LojaCod>"}, {"Loja.Nome", "<LojaRazaoSocial>"}, {"Loja.CNPJ", "<LojaCnpj>"},
-            {"Loja.Insc.Estadual", "<LojaInscr>"}, {"Loja.Insc.Municipal", "<LojaIm>"}, {"Loja.Cep", "<LojaCep>"},
-            {"Loja.Cidade", "<LojaCidade>"}, {"Loja.UF", "<LojaUf>"}, {"Loja.Bairro", "<LojaBairro>"},
-            {"Loja.Endereço", "<LojaEndereco>"}, {"Loja.Numero", "<LojaNumero>"},
-            {"Loja.Telefone", "<LojaTelefone>"}, {"Loja.Email", "<LojaEmail>"}};
-        com = todos;
-        sem = todos;
-        sem.erase(sem.begin() + 16);
-    }
-    return shell::vLojaMod_Prod01UsarPrecoAtacado ? com : sem;
+    const TEtiquetaApelidos lista = ApelidosCarregar();
+    std::vector<TEtiquetaModelosApelido> r;
+    for (size_t i = 0; i < lista.Apelido.size(); ++i)
+        r.push_back({lista.Apelido[i], int(i) == APELIDO_APLDESC || i >= lista.Nome.size() ? "" : lista.Nome[i]});
+    return r;
 }
 
-constexpr int EtiquetaModelos_IndiceDesconto = 14;
-const char* const EtiquetaModelos_DescontoIni = "<AplDesc|";
-const char* const EtiquetaModelos_DescontoFim = "|AplDesc>";
+constexpr int EtiquetaModelos_IndiceDesconto = APELIDO_APLDESC;
+const char* const EtiquetaModelos_DescontoIni = ETIQ_APLDESC_INI;
+const char* const EtiquetaModelos_DescontoFim = ETIQ_APLDESC_FIM;
 
 std::string EtiquetaModelos_Minusculas(std::string s)
 {
@@ -90,7 +70,7 @@ bool EtiquetaModelos_Desconto(const std::string& s, size_t& ini, size_t& fim, st
 
 std::string EtiquetaModelos_ApelidoDesconto(const std::string& percentual)
 {
-    const std::string apelido = EtiquetaApelidos()[EtiquetaModelos_IndiceDesconto].Apelido;  // "Aplicar Desc. %"
+    const std::string apelido = EtiquetaApelidos()[size_t(EtiquetaModelos_IndiceDesconto)].Apelido;  // "Aplicar Desc. %"
     const size_t p = apelido.rfind('%');
     return "[" + apelido.substr(0, p) + percentual + apelido.substr(p) + "]";
 }
@@ -349,7 +329,7 @@ bool EtiquetaModelo_Gravar(TIBCConnection& pBanco, TEtiquetaModelo& pModelo)
 
 std::string EtiquetaEntrada_Apelido(const TEtiquetaEntrada& pEntrada)
 {
-    const auto& apelidos = EtiquetaApelidos();
+    const auto apelidos = EtiquetaApelidos();
     if (pEntrada.Indice == 0)
         return pEntrada.Texto;
     if (pEntrada.Indice == EtiquetaModelos_IndiceDesconto)
@@ -361,7 +341,7 @@ std::string EtiquetaEntrada_Apelido(const TEtiquetaEntrada& pEntrada)
 
 std::string ApelidosParaNomeCampo(const std::vector<TEtiquetaEntrada>& pEntradas)
 {
-    const auto& apelidos = EtiquetaApelidos();
+    const auto apelidos = EtiquetaApelidos();
     std::string r;
     for (const TEtiquetaEntrada& e : pEntradas) {
         if (e.Indice == 0)
@@ -376,7 +356,7 @@ std::string ApelidosParaNomeCampo(const std::vector<TEtiquetaEntrada>& pEntradas
 
 std::vector<TEtiquetaEntrada> NomeCampoParaLista(const std::string& pNomeCampo)
 {
-    const auto& apelidos = EtiquetaApelidos();
+    const auto apelidos = EtiquetaApelidos();
     std::vector<TEtiquetaEntrada> r;
     size_t i = 0;
     while (i < pNomeCampo.size()) {
@@ -416,7 +396,7 @@ std::string NomeCampoParaApelidos(const std::string& pNomeCampo)
     std::string percentual;
     if (EtiquetaModelos_Desconto(r, ini, fim, percentual))
         r = r.substr(0, ini) + EtiquetaModelos_ApelidoDesconto(percentual) + r.substr(fim);
-    const auto& apelidos = EtiquetaApelidos();
+    const auto apelidos = EtiquetaApelidos();
     for (size_t k = 1; k < apelidos.size(); ++k)
         if (int(k) != EtiquetaModelos_IndiceDesconto && !apelidos[k].Tag.empty())
             r = EtiquetaModelos_Trocar(r, apelidos[k].Tag, "[" + apelidos[k].Apelido + "]");
@@ -425,16 +405,7 @@ std::string NomeCampoParaApelidos(const std::string& pNomeCampo)
 
 std::string EtiquetaModelo_NomeCampoNumerado(const std::string& pNomeCampo, int pNrEtiq)
 {
-    const auto& apelidos = EtiquetaApelidos();
-    std::string r = pNomeCampo;
-    const std::string n = std::to_string(pNrEtiq);
-    for (size_t k = 1; k < apelidos.size(); ++k) {
-        const std::string& tag = apelidos[k].Tag;
-        if (int(k) == EtiquetaModelos_IndiceDesconto || tag.empty() || tag == "<Inverte>")
-            continue;
-        r = EtiquetaModelos_Trocar(r, tag, tag.substr(0, tag.size() - 1) + n + ">");
-    }
-    return r;
+    return EtiquetaCampos_Numerar(pNomeCampo, pNrEtiq);
 }
 
 } // namespace etiquetas
