@@ -1,5 +1,6 @@
 // uFrmEtiquetaDeCodigoDeBarras_Novo.cpp
 #include "etiquetas/uFrmEtiquetaDeCodigoDeBarras_Novo.h"
+#include "etiquetas/EtiquetaImprimirTela.h"
 #include "core/bibliotecaContatos.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDB.h"
@@ -246,7 +247,7 @@ void TFrmEtiquetaDeCodigoDeBarras_Novo::LimparCampos()
 
 namespace etiquetas {
 
-void TFrmEtiquetaDeCodigoDeBarras_Novo::btnImprimirClick(TObject*) {}
-void TFrmEtiquetaDeCodigoDeBarras_Novo::btnImprimirA4Click(TObject*) {}
+void TFrmEtiquetaDeCodigoDeBarras_Novo::btnImprimirClick(TObject*) { EtiquetaImprimirTela_Imprimir(*this); }
+void TFrmEtiquetaDeCodigoDeBarras_Novo::btnImprimirA4Click(TObject*) { EtiquetaImprimirTela_ImprimirA4(*this); }
 
 } // namespace etiquetas
