@@ -1,8 +1,13 @@
 #include "etiquetas/EtiquetaImprimir.h"
+#include "apoio/FotosDeTeste.h"
 #include "etiquetas/EtiquetaLista.h"
+#include "etiquetas/uFrmEtiquetaDeCodigoDeBarras_Novo.h"
 #include "plataforma/dispositivos/ACBrETQ.h"
 #include "plataforma/windows/Pastas.h"
+#include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/windows/AmbienteTeste.h"
+#include "shell/MestreDeTeste.h"
+#include "shell/uConfiguracaoEstacao.h"
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -17,6 +22,12 @@ struct TRotulo {
     const char* descricao;
     int quant;
 };
+
+std::string Ler(const std::string& caminhoWindows)
+{
+    QFile f(QString::fromStdString(CaminhoReal(caminhoWindows)));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : "<sem arquivo>";
+}
 
 void Acrescentar(TVirtualTable& l, const TRotulo& r)
 {
@@ -76,11 +87,6 @@ protected:
         for (const TEtiquetaLinha& l : m_linhas.vtTempFinal)
             r.push_back(l.Etiq[0].QUANT);
         return r;
-    }
-    static std::string Ler(const std::string& caminhoWindows)
-    {
-        QFile f(QString::fromStdString(CaminhoReal(caminhoWindows)));
-        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : "<sem arquivo>";
     }
     // The lines of one label of the model, its position's commands.
     static std::string Rotulo(int n, const std::string& d1, const std::string& d2, const std::string& codigo,
@@ -238,6 +244,104 @@ TEST_F(ImpressaoDeEtiquetas, FolhaA4ComAsCopiasDeCadaLinha)
     EXPECT_EQ(f[3].CodigoBarras, "00012604");
     EXPECT_EQ(f[3].Refe, "R000126");
     EXPECT_EQ(f[3].Cor, "AZUL");
+}
+
+// The label page's print buttons on a real screen and database.
+class TelaDeImpressao : public ComOsMestres {
+protected:
+    void SetUp() override
+    {
+        ComOsMestres::SetUp();
+        m_portaAntes = shell::vCfg_Porta_ImpressoraEtiqueta;
+        f.reset(NovoForm<TFrmEtiquetaDeCodigoDeBarras_Novo>(nullptr));
+        if (!f->DBLookupComboBox1 || !f->rgImpPreco || !f->c_codprod)
+            return;
+        if (f->cdsModeloEtiqueta.FieldCount() == 0)
+            EtiquetaModelos_CriarTabelas(f->cdsModeloEtiqueta, f->cdsModeloEtiquetaItem);
+        EtiquetaModelo_ParaTabela(ModeloTresPorLinha(), f->cdsModeloEtiqueta, f->cdsModeloEtiquetaItem);
+        f->DBLookupComboBox1->Items().Clear();
+        for (f->cdsModeloEtiqueta.First(); !f->cdsModeloEtiqueta.Eof(); f->cdsModeloEtiqueta.Next())
+            f->DBLookupComboBox1->Items().Add(f->cdsModeloEtiqueta.FieldByName("Descricao").AsString());
+        f->DBLookupComboBox1->ItemIndex(-1);
+    }
+    void TearDown() override
+    {
+        f.reset();
+        shell::vCfg_Porta_ImpressoraEtiqueta = m_portaAntes;
+        ComOsMestres::TearDown();
+    }
+    void Escolher()
+    {
+        f->DBLookupComboBox1->ItemIndex(f->DBLookupComboBox1->Items().Count() - 1);
+    }
+
+    std::unique_ptr<TFrmEtiquetaDeCodigoDeBarras_Novo> f;
+    std::string m_portaAntes;
+    ModalTeste::Escopo escopo;
+};
+
+TEST_F(TelaDeImpressao, ChecagensPortaQueFalhaEListaEsvaziadaNoSim)
+{
+    if (!f->DBLookupComboBox1 || !f->rgImpPreco || !f->c_codprod)
+        GTEST_SKIP() << "the label page's controls are not built on this screen yet";
+    f->btnImprimirClick(nullptr);
+    Escolher();
+    f->btnImprimirA4Click(nullptr);
+    EXPECT_EQ(gravador.Textos(), (std::vector<std::string>{"Modelo de etiqueta não foi selecionado!",
+                                                           "Não foi selecionado nenhum produto  a ser impresso!"}));
+    EXPECT_EQ(gravador.Caixas()[0].largura, 500);
+    gravador.Esquecer();
+
+    Acrescentar(f->cdsEtiquetas, {"000123", "01", "CAMISA", 2});
+    QDir().mkpath(QString::fromStdString(CaminhoReal("C:\\Mervan")));
+    QFile bloqueio(QString::fromStdString(RaizMervan() + "/Z"));
+    ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
+    bloqueio.close();
+    shell::vCfg_Porta_ImpressoraEtiqueta = "Z:\\etq.prn";
+    gravador.Responder(core::tmbOk).Responder(core::tmbNao);
+    f->btnImprimirClick(nullptr);
+    ASSERT_EQ(gravador.Caixas().size(), 2u);
+    EXPECT_EQ(gravador.Caixas()[0].texto.rfind("Falha ao gravar \"Z:\\etq.prn\".", 0), 0u) << gravador.Caixas()[0].texto;
+    EXPECT_EQ(gravador.Caixas()[1].texto, "Impressão ok?");
+    EXPECT_EQ(gravador.Caixas()[1].largura, 400);
+    EXPECT_EQ(f->cdsEtiquetas.RecordCount(), 1) << "the list stays for another print";
+    EXPECT_EQ(f->PageControl1->ActivePage(), f->TabSheet1);
+    gravador.Esquecer();
+
+    shell::vCfg_Porta_ImpressoraEtiqueta = "LPT1";
+    gravador.Responder(core::tmbSim);
+    f->btnImprimirClick(nullptr);
+    EXPECT_EQ(gravador.Textos(), std::vector<std::string>{"Impressão ok?"});
+    EXPECT_TRUE(f->cdsEtiquetas.IsEmpty());
+    const std::string impresso = Ler("C:\\Mervan\\Portas\\LPT1");
+    EXPECT_EQ(impresso.rfind("N\r\nA35,1,0,2,1,1,N,\"CAMISA\"", 0), 0u) << impresso;
+    EXPECT_NE(impresso.find("A315,1,0,2,1,1,N,\"CAMISA\""), std::string::npos);
+    EXPECT_NE(impresso.find("\r\nP1\r\nN\r\n"), std::string::npos);
+}
+
+TEST_F(TelaDeImpressao, FotosDosGruposGuardadasNaImpressora)
+{
+    GravarCadFoto(shell::DMMaster->IBServer, 1, "GRUP01", "007", JpegDeTeste(16, 4));
+    GravarCadFoto(shell::DMMaster->IBServer, 2, "GRUP01", "008", "não é jpeg");
+    TVirtualTable lista;
+    EtiquetaLista_CriarCampos(lista);
+    Acrescentar(lista, {"000123", "01", "CAMISA", 1});
+    Acrescentar(lista, {"000124", "01", "BLUSA", 1});
+    lista.Last();
+    lista.Edit();
+    lista.FieldByName("Grupo").AsString("008");
+    lista.Post();
+    Acrescentar(lista, {"000125", "01", "SAIA", 1});
+    TEtiquetaModelo m = ModeloTresPorLinha("Fotos [ZPL]");
+    TACBrETQ etq;
+    CarregarFotosDosGrupos(shell::DMMaster->IBServer, etq, m, lista, "LPT3");
+    EXPECT_EQ(Ler("C:\\Mervan\\Portas\\LPT3"), "") << "no item prints the group's picture: nothing sent";
+    m.Itens.push_back({16, 2, "^FO10,10^XG", "<GrupoFoto>", 1, 0});
+    CarregarFotosDosGrupos(shell::DMMaster->IBServer, etq, m, lista, "LPT3");
+    EXPECT_FALSE(etq.Ativo());
+    // Group 007 once (a red 16 x 4 picture, dark enough to be black: 2 bytes a row, every bit set); the bytes of
+    // 008 are no picture.
+    EXPECT_EQ(Ler("C:\\Mervan\\Portas\\LPT3"), "~DGR:007.GRF,8,2,FFFFFFFFFFFFFFFF\r\n");
 }
 
 } // namespace EtiquetaImprimir_teste
