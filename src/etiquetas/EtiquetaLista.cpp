@@ -1,6 +1,7 @@
 // EtiquetaLista.cpp
 #include "etiquetas/EtiquetaLista.h"
 #include "core/bibliotecaDB.h"
+#include "core/bibliotecaNumeros.h"
 #include "core/bibliotecaTexto.h"
 #include "etiquetas/bibliotecaEtiquetaImagem.h"
 #include "plataforma/sistema/SysUtils.h"
@@ -88,15 +89,7 @@ std::string EtiquetaLista_DataCurta(TDateTime d)
 // A quantity as the quantity edit would hold it: whole numbers without decimals, others with ",".
 std::string EtiquetaLista_QuantTexto(TDataSet& q, const char* campo)
 {
-    if (q.FieldByName(campo).IsNull())
-        return "";
-    const double v = q.FieldByName(campo).AsFloat();
-    if (v == std::floor(v) && std::fabs(v) < 1e15)
-        return std::to_string((long long)v);
-    std::string s = q.FieldByName(campo).AsCurrency().Formatar(4, false);
-    while (!s.empty() && s.back() == '0')
-        s.pop_back();
-    return s;
+    return q.FieldByName(campo).IsNull() ? "" : core::CurrParaTexto(q.FieldByName(campo).AsCurrency());
 }
 
 } // namespace

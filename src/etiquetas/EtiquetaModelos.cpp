@@ -164,7 +164,8 @@ void EtiquetaModelos_CriarTabelas(TVirtualTable& pModelos, TVirtualTable& pItens
             d.FieldByName("ParcelaQt").AsInteger(1);
     };
     const char* calculado = pEditor ? "lkNomeCampo_Apelido" : "lkNomeCampo";
-    pItens.CriarComCampos({{"IdEtiq", ftInteger},
+    pItens.CriarComCampos({{"BtnDelete", ftString, 1},
+                           {"IdEtiq", ftInteger},
                            {"Ordem", ftInteger},
                            {"NrEtiq", ftInteger},
                            {"Texto", ftString, 255},
@@ -174,6 +175,7 @@ void EtiquetaModelos_CriarTabelas(TVirtualTable& pModelos, TVirtualTable& pItens
                            {calculado, ftString, 600}});
     pItens.BeforePost = [pEditor](TDataSet& d) {
         const std::string nomeCampo = d.FieldByName("NomeCampo").AsString();
+        d.FieldByName("BtnDelete").AsString("X");
         if (pEditor)
             d.FieldByName("lkNomeCampo_Apelido").AsString(NomeCampoParaApelidos(nomeCampo));
         else

@@ -30,7 +30,7 @@ struct TEtiquetaModelo {
 };
 
 // The model list's columns: Id, Descricao, QtEtqPorLinha, ComandoConfiguracao, ComandoQtLinha, LogoTexto,
-// ParcelaQt. The item list's: IdEtiq, Ordem, NrEtiq, Texto, NomeCampo, CharIni, CharQt and lkNomeCampo (the
+// ParcelaQt. The item list's: BtnDelete (the delete column's mark "X"), IdEtiq, Ordem, NrEtiq, Texto, NomeCampo, CharIni, CharQt and lkNomeCampo (the
 // field text numbered with NrEtiq, what printing reads), or lkNomeCampo_Apelido (the text as the user reads it)
 // for the editor's list. The computed column is set before every post; a ParcelaQt below 1 is posted as 1.
 void EtiquetaModelos_CriarTabelas(TVirtualTable& pModelos, TVirtualTable& pItens, bool pEditor = false);

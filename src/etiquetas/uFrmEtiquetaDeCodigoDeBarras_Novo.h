@@ -44,9 +44,8 @@ public:
     // its items (lkNomeCampo_Apelido).
     TVirtualTable cdsModeloEtiqueta, cdsModeloEtiquetaItem, cdsCadModeloEtiqueta, cdsCadModeloEtiquetaItem;
 
-    // Pages: the label page and the model editor "Cad.Etiqueta".
-    TPageControl* pgPrincipal;
-    TTabSheet *tsEtiquetas, *tsCadEtiqueta;
+    // Pages: the label page and the model editor "Cad.Etiqueta" (one shown at a time).
+    TPanel *pnlEtiquetas, *pnlCadEtiqueta;
 
     TPageControl* PageControl1;  // tabs of the label page
     TTabSheet* TabSheet7;  // "Cliente"
@@ -84,8 +83,7 @@ public:
     TBitBtn *btnImprimir, *btnImprimirA4, *btnSair;
 
     // The model editor: list view ("Consultar") and edit view ("Cadastro").
-    TPageControl* pgCad;
-    TTabSheet *tsCadConsultar, *tsCadCadastro;
+    TPanel *pnlCadConsultar, *pnlCadCadastro;
     TDBGrid* DBGrid4;  // the stored models
     TBitBtn *btnCadNovo, *btnAlterar, *btnCadSair;
     TEdit *edtCadId, *edtCadDescricao, *edtCadQtEtqPorLinha, *edtCadComandoQtLinha, *edtCadParcelaQt;
@@ -166,6 +164,10 @@ private:
     void ModeloParaCadastro(const TEtiquetaModelo& pModelo);
     void CadastroFechar();
     void PaginaEtiquetasMostrar();
+    void Dimensionar(int pLargura, int pAltura);
+    void EntradasMostrar();
+    bool CadastroNoEditor() const;
+    void ItemApagar();
 
     TEtiquetaCliente m_cliente;
     std::vector<TEtiquetaEntrada> m_entradas;  // the composer's entries
