@@ -240,37 +240,42 @@ std::string ImprimirModelo(const TEtiquetaModelo& pModelo, const TEtiquetaLinhas
 void CarregarFotosDosGrupos(TIBCConnection& pBanco, TACBrETQ& pEtq, const TEtiquetaModelo& pModelo, TDataSet& pLista,
                             const std::string& pPorta)
 {
-    ConfigurarImpressora(pEtq, pModelo.Descricao, pPorta);
+    const bool usaFoto = std::any_of(pModelo.Itens.begin(), pModelo.Itens.end(), [](const TEtiquetaModeloItem& i) {
+        const std::string nome = EtiquetaModelo_NomeCampoNumerado(i.NomeCampo, i.NrEtiq);
+        for (const char* tag : {"<GrupoFoto1>", "<GrupoFoto2>", "<GrupoFoto3>"})
+            if (EtiquetaImprimir_Contem(nome, tag))
+                return true;
+        return false;
+    });
+    if (!usaFoto)
+        return;
+    std::vector<std::string> grupos;
+    std::set<std::string> vistos;
+    for (pLista.First(); !pLista.Eof(); pLista.Next()) {
+        const std::string g = pLista.FieldByName("Grupo").AsString();
+        if (!g.empty() && vistos.insert(g).second)
+            grupos.push_back(g);
+    }
     try {
-        const bool usaFoto = std::any_of(pModelo.Itens.begin(), pModelo.Itens.end(), [](const TEtiquetaModeloItem& i) {
-            const std::string nome = EtiquetaModelo_NomeCampoNumerado(i.NomeCampo, i.NrEtiq);
-            for (const char* tag : {"<GrupoFoto1>", "<GrupoFoto2>", "<GrupoFoto3>"})
-                if (EtiquetaImprimir_Contem(nome, tag))
-                    return true;
-            return false;
-        });
-        if (usaFoto) {
-            std::vector<std::string> grupos;
-            std::set<std::string> vistos;
-            for (pLista.First(); !pLista.Eof(); pLista.Next()) {
-                const std::string g = pLista.FieldByName("Grupo").AsString();
-                if (!g.empty() && vistos.insert(g).second)
-                    grupos.push_back(g);
-            }
-            TIBCQuery q(pBanco);
-            for (const std::string& g : grupos) {
-                if (!core::Sql_Abrir(q,
-                                     "select cf.ValorChave, cf.Foto\r\nfrom Cad_Foto cf\r\nwhere (cf.Tabela=upper('Grup01'))"
-                                     "\r\n  and (cf.ValorChave = :VALORCHAVE)",
-                                     {{"VALORCHAVE", g}}, true))
-                    break;
-                if (q.Eof())
-                    continue;
-                const std::string bmp = Etiqueta_FotoDoGrupoBmp(q.FieldByName("Foto").AsBytes());
-                if (!bmp.empty())
-                    pEtq.CarregarImagem(bmp, g, true, "");
-            }
+        ConfigurarImpressora(pEtq, pModelo.Descricao, pPorta);
+        TIBCQuery q(pBanco);
+        for (const std::string& g : grupos) {
+            if (!core::Sql_Abrir(q,
+                                 "select cf.ValorChave, cf.Foto\r\nfrom Cad_Foto cf\r\nwhere (cf.Tabela=upper('Grup01'))"
+                                 "\r\n  and (cf.ValorChave = :VALORCHAVE)",
+                                 {{"VALORCHAVE", g}}, true))
+                break;
+            if (q.Eof())
+                continue;
+            const std::string bmp = Etiqueta_FotoDoGrupoBmp(q.FieldByName("Foto").AsBytes());
+            if (!bmp.empty())
+                pEtq.CarregarImagem(bmp, g, true, "");
         }
+    } catch (const EACBrETQ& e) {
+        pEtq.Desativar();
+        if (EtiquetaImprimir_PortaEhArquivo(pPorta))
+            throw EACBrETQ("Falha ao gravar \"" + pPorta + "\".\r\n\r\n" + e.what());
+        throw;
     } catch (...) {
         pEtq.Desativar();
         throw;

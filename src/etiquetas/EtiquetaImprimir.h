@@ -55,8 +55,9 @@ std::string ImprimirModelo(const TEtiquetaModelo& pModelo, const TEtiquetaLinhas
 
 // When an item of the model prints "<GrupoFoto>" (positions 1 to 3): the picture of each group of the list
 // (Cad_Foto of "GRUP01"), taken once in list order, made monochrome and stored in the printer under the group
-// code. A group without picture is skipped. The component is opened for the model and closed again whatever the
-// outcome; EACBrETQ when the printer does not take them.
+// code. A group without picture is skipped. The component is opened for the model only then, and closed again
+// whatever the outcome; EACBrETQ when the printer does not take them ("Falha ao gravar "<port>"." and the reason
+// for a port written as a file).
 void CarregarFotosDosGrupos(TIBCConnection& pBanco, TACBrETQ& pEtq, const TEtiquetaModelo& pModelo, TDataSet& pLista,
                             const std::string& pPorta);
 

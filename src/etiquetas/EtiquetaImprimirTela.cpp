@@ -17,16 +17,14 @@ namespace {
 
 constexpr core::TCaixa kEtiquetaImprimirTela_Aviso{500, 220}, kEtiquetaImprimirTela_Pergunta{400, 220};
 
-// The model the chooser shows (its items are the model list's records in order); false when none is chosen.
+// The chosen model with its items in their list order; false when none is chosen.
 bool EtiquetaImprimirTela_Modelo(TFrmEtiquetaDeCodigoDeBarras_Novo& f, TEtiquetaModelo& pModelo)
 {
     const int indice = f.DBLookupComboBox1->ItemIndex();
     if (indice < 0 || indice >= f.cdsModeloEtiqueta.RecordCount())
         return false;
-    f.cdsModeloEtiqueta.First();
-    for (int i = 0; i < indice; ++i)
-        f.cdsModeloEtiqueta.Next();
-    const int id = f.cdsModeloEtiqueta.FieldByName("Id").AsInteger();
+    const int id = f.ModeloEscolhido();
+    f.FiltrarItensDoModelo(id);
     return EtiquetaModelo_DaTabela(f.cdsModeloEtiqueta, f.cdsModeloEtiquetaItem, id, pModelo);
 }
 

@@ -335,7 +335,7 @@ TEST_F(TelaDeImpressao, FotosDosGruposGuardadasNaImpressora)
     TEtiquetaModelo m = ModeloTresPorLinha("Fotos [ZPL]");
     TACBrETQ etq;
     CarregarFotosDosGrupos(shell::DMMaster->IBServer, etq, m, lista, "LPT3");
-    EXPECT_EQ(Ler("C:\\Mervan\\Portas\\LPT3"), "") << "no item prints the group's picture: nothing sent";
+    EXPECT_EQ(Ler("C:\\Mervan\\Portas\\LPT3"), "<sem arquivo>") << "no item prints the group's picture";
     m.Itens.push_back({16, 2, "^FO10,10^XG", "<GrupoFoto>", 1, 0});
     CarregarFotosDosGrupos(shell::DMMaster->IBServer, etq, m, lista, "LPT3");
     EXPECT_FALSE(etq.Ativo());
