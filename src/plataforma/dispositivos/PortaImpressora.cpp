@@ -106,9 +106,9 @@ std::unique_ptr<TPortaImpressora> PortaTcp(const std::string& pPorta)
 
 // A raw queue of the print service: each text one job, through "lp" with the queue's name as one argument and
 // the bytes on standard input, untouched by any filter.
-class TFilaDeImpressao : public TPortaImpressora {
+class TPortaImpressoraFila : public TPortaImpressora {
 public:
-    explicit TFilaDeImpressao(std::string fila) : m_fila(std::move(fila)) {}
+    explicit TPortaImpressoraFila(std::string fila) : m_fila(std::move(fila)) {}
     void Escrever(const std::string& pBytes) override
     {
         const QString lp = QStandardPaths::findExecutable("lp");
@@ -157,7 +157,7 @@ std::unique_ptr<TPortaImpressora> PortaImpressora_AbrirPorNome(const std::string
     const std::string porta = PortaImpressora_Dispositivo(pNome);
     if (porta != pNome || PortaImpressora_EhCaminho(pNome))
         return PortaImpressora_Abrir(porta, pBaud);
-    return std::make_unique<TFilaDeImpressao>(pNome);
+    return std::make_unique<TPortaImpressoraFila>(pNome);
 }
 
 std::unique_ptr<TPortaImpressora> PortaImpressora_Abrir(const std::string& pPorta, int pBaud)

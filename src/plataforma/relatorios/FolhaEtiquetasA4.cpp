@@ -5,10 +5,10 @@
 
 namespace {
 
-constexpr double kMargemEsquerda = 4.5, kMargemTopo = 10.7, kLargura = 38.2, kAltura = 21.2, kEntreColunas = 2.0;
-constexpr double kTextoX = 1.8, kTextoLargura = 36, kTextoAltura = 3.2, kBarrasTopo = 12.6, kBarrasAltura = 7,
-                 kBarrasLargura = 34;
-constexpr int kFonte = 6;
+constexpr double kFolhaA4MargemEsquerda = 4.5, kFolhaA4MargemTopo = 10.7, kFolhaA4Largura = 38.2, kFolhaA4Altura = 21.2, kFolhaA4EntreColunas = 2.0;
+constexpr double kFolhaA4TextoX = 1.8, kFolhaA4TextoLargura = 36, kFolhaA4TextoAltura = 3.2, kFolhaA4BarrasTopo = 12.6, kFolhaA4BarrasAltura = 7,
+                 kFolhaA4BarrasLargura = 34;
+constexpr int kFolhaA4Fonte = 6;
 
 QRectF FolhaEtiquetasA4_Mm(double x, double y, double l, double a)
 {
@@ -32,8 +32,8 @@ void TFolhaEtiquetasA4::Prepare()
             m_documento.Paginas.emplace_back();
         TQRPagina& pagina = m_documento.Paginas.back();
         const int n = int(i % size_t(porPagina));
-        const double x = kMargemEsquerda + (n % cColunas) * (kLargura + kEntreColunas);
-        const double y = kMargemTopo + (n / cColunas) * kAltura;
+        const double x = kFolhaA4MargemEsquerda + (n % cColunas) * (kFolhaA4Largura + kFolhaA4EntreColunas);
+        const double y = kFolhaA4MargemTopo + (n / cColunas) * kFolhaA4Altura;
         const TFolhaEtiqueta& e = m_etiquetas[i];
         const double topos[] = {2.0, 5.3, 8.5};
         const std::string* textos[] = {&e.Descricao, &e.Refe, &e.Cor};
@@ -42,9 +42,9 @@ void TFolhaEtiquetasA4::Prepare()
                 continue;
             TQRItem item;
             item.Tipo = qiTexto;
-            item.Area = FolhaEtiquetasA4_Mm(x + kTextoX, y + topos[t], kTextoLargura, kTextoAltura);
+            item.Area = FolhaEtiquetasA4_Mm(x + kFolhaA4TextoX, y + topos[t], kFolhaA4TextoLargura, kFolhaA4TextoAltura);
             item.Texto = *textos[t];
-            item.Tamanho = kFonte;
+            item.Tamanho = kFolhaA4Fonte;
             pagina.Itens.push_back(std::move(item));
         }
         if (e.CodigoBarras.empty())
@@ -52,9 +52,9 @@ void TFolhaEtiquetasA4::Prepare()
         // The picture at four pixels a tenth of a millimetre keeps the narrow bars sharp in print.
         TQRItem barras;
         barras.Tipo = qiImagem;
-        barras.Area = FolhaEtiquetasA4_Mm(x + (kLargura - kBarrasLargura) / 2, y + kBarrasTopo, kBarrasLargura,
-                                          kBarrasAltura);
-        barras.Imagem = CodigoBarras_Code128(e.CodigoBarras, int(kBarrasLargura * 40), int(kBarrasAltura * 10));
+        barras.Area = FolhaEtiquetasA4_Mm(x + (kFolhaA4Largura - kFolhaA4BarrasLargura) / 2, y + kFolhaA4BarrasTopo, kFolhaA4BarrasLargura,
+                                          kFolhaA4BarrasAltura);
+        barras.Imagem = CodigoBarras_Code128(e.CodigoBarras, int(kFolhaA4BarrasLargura * 40), int(kFolhaA4BarrasAltura * 10));
         pagina.Itens.push_back(std::move(barras));
     }
 }
