@@ -1,5 +1,6 @@
 // uFrmEtiquetaDeCodigoDeBarras_Novo.cpp
 #include "etiquetas/uFrmEtiquetaDeCodigoDeBarras_Novo.h"
+#include "etiquetas/EtiquetaImprimirTela.h"
 #include "core/bibliotecaContatos.h"
 #include "core/bibliotecaDBGrid.h"
 #include "core/bibliotecaMoldura.h"
@@ -1178,7 +1179,7 @@ void TFrmEtiquetaDeCodigoDeBarras_Novo::FormCloseQuery(TObject*, bool& CanClose)
 
 // Printing.
 
-void TFrmEtiquetaDeCodigoDeBarras_Novo::btnImprimirClick(TObject*) {}
-void TFrmEtiquetaDeCodigoDeBarras_Novo::btnImprimirA4Click(TObject*) {}
+void TFrmEtiquetaDeCodigoDeBarras_Novo::btnImprimirClick(TObject*) { EtiquetaImprimirTela_Imprimir(*this); }
+void TFrmEtiquetaDeCodigoDeBarras_Novo::btnImprimirA4Click(TObject*) { EtiquetaImprimirTela_ImprimirA4(*this); }
 
 } // namespace etiquetas

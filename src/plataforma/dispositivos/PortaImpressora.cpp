@@ -2,8 +2,12 @@
 #include "plataforma/dispositivos/PortaImpressora.h"
 #include "plataforma/windows/Pastas.h"
 #include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <arpa/inet.h>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -100,7 +104,61 @@ std::unique_ptr<TPortaImpressora> PortaTcp(const std::string& pPorta)
     return std::make_unique<TDescritorDePorta>(fd, pPorta);
 }
 
+// A raw queue of the print service: each text one job, through "lp" with the queue's name as one argument and
+// the bytes on standard input, untouched by any filter.
+class TPortaImpressoraFila : public TPortaImpressora {
+public:
+    explicit TPortaImpressoraFila(std::string fila) : m_fila(std::move(fila)) {}
+    void Escrever(const std::string& pBytes) override
+    {
+        const QString lp = QStandardPaths::findExecutable("lp");
+        if (lp.isEmpty())
+            throw EImpressoraRecibo("Erro ao abrir a impressora \"" + m_fila + "\": fila de impressão indisponível");
+        QProcess p;
+        p.start(lp, {"-d", QString::fromStdString(m_fila), "-o", "raw", "-"});
+        const bool ok =
+            p.waitForStarted(10000) && p.write(pBytes.data(), qint64(pBytes.size())) == qint64(pBytes.size());
+        p.closeWriteChannel();
+        if (!ok || !p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+            throw EImpressoraRecibo("Erro ao gravar na impressora \"" + m_fila + "\": " +
+                                    QString::fromLocal8Bit(p.readAllStandardError()).trimmed().toStdString());
+    }
+
+private:
+    std::string m_fila;
+};
+
+bool PortaImpressora_EhCaminho(const std::string& n)
+{
+    return (n.size() > 4 && (n.compare(0, 4, "TCP:") == 0 || n.compare(0, 4, "tcp:") == 0)) ||
+           (n.size() >= 2 && n[1] == ':') || n.rfind("/", 0) == 0 || n.rfind("\\", 0) == 0;
+}
+
 } // namespace
+
+std::string PortaImpressora_Dispositivo(const std::string& pNome)
+{
+    std::string nome = pNome;
+    if (!nome.empty() && nome.back() == ':')
+        nome.pop_back();
+    static const QRegularExpression dispositivo("^(LPT[1-9]|COM[1-9][0-9]?|PRN)$",
+                                                QRegularExpression::CaseInsensitiveOption);
+    if (PortaImpressora_EhCaminho(pNome) || !dispositivo.match(QString::fromStdString(nome)).hasMatch())
+        return pNome;
+    for (char& c : nome)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    return "C:\\Mervan\\Portas\\" + nome;
+}
+
+std::unique_ptr<TPortaImpressora> PortaImpressora_AbrirPorNome(const std::string& pNome, int pBaud)
+{
+    if (pNome.empty())
+        throw EImpressoraRecibo("Porta da impressora não configurada.");
+    const std::string porta = PortaImpressora_Dispositivo(pNome);
+    if (porta != pNome || PortaImpressora_EhCaminho(pNome))
+        return PortaImpressora_Abrir(porta, pBaud);
+    return std::make_unique<TPortaImpressoraFila>(pNome);
+}
 
 std::unique_ptr<TPortaImpressora> PortaImpressora_Abrir(const std::string& pPorta, int pBaud)
 {

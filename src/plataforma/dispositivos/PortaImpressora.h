@@ -15,3 +15,12 @@ public:
 
 // Opens the port; EImpressoraRecibo names the port and the reason when it cannot be opened.
 std::unique_ptr<TPortaImpressora> PortaImpressora_Abrir(const std::string& pPorta, int pBaud);
+
+// A printer as a Windows station names it. "TCP:…", a path of this machine and a Windows path (a drive letter
+// and ":", "\\server\share\…") are opened as above; a bare device name ("LPT1", "COM2:", "PRN") stands for
+// the file of that name in "C:\Mervan\Portas"; any other name is a raw queue of the system's print service
+// (CUPS), each Escrever one job handed to "lp". EImpressoraRecibo names the printer and the reason.
+std::unique_ptr<TPortaImpressora> PortaImpressora_AbrirPorNome(const std::string& pNome, int pBaud);
+// The port a device name stands for ("C:\Mervan\Portas\LPT1"), or the name itself when it is a path, a
+// network printer or a queue.
+std::string PortaImpressora_Dispositivo(const std::string& pNome);

@@ -56,6 +56,11 @@ QImage CodigoBarras_Code39(const std::string& texto, int largura, int altura)
     return Linear(BARCODE_CODE39, texto, largura, altura);
 }
 
+QImage CodigoBarras_Code128(const std::string& texto, int largura, int altura)
+{
+    return Linear(BARCODE_CODE128, texto, largura, altura);
+}
+
 QImage CodigoBarras_Code128C(const std::string& digitos, int largura, int altura)
 {
     if (digitos.find_first_not_of("0123456789") != std::string::npos || digitos.size() % 2 != 0)

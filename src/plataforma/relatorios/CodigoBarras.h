@@ -10,6 +10,9 @@ QImage CodigoBarras_Code39(const std::string& texto, int largura, int altura);
 // The digits as a Code 128 symbol in its numeric subset (C), as the fiscal documents' keys are printed; the same
 // picture and failures.
 QImage CodigoBarras_Code128C(const std::string& digitos, int largura, int altura);
+// Any text (its bytes) as a Code 128 symbol, the subsets chosen for the shortest symbol; the same picture and
+// failures.
+QImage CodigoBarras_Code128(const std::string& texto, int largura, int altura);
 // The digits (an even count) as Interleaved 2 of 5 without check digit, as bank slips carry their 44 digits:
 // wide bars three narrow ones, pPixelsPorModulo pixels a narrow bar, the picture as wide as the symbol.
 QImage CodigoBarras_I2of5(const std::string& digitos, int pPixelsPorModulo, int altura);
