@@ -1,0 +1,370 @@
+// 10,000 labels of the label screen's list (5,000 products of two grades each, one label a row) read from the real
+// schema, laid three across and rendered through a stored three-across EPL2 model, and written whole to the label
+// printer's port as a file ("LPT1" under the work root), beside the same rows read through the bare client
+// interface (prepared once, one read-only read-committed transaction, every row fetched) and the same bytes built
+// by a plain loop and written with one write(2). Both files must be equal; the ratio is printed at the end.
+#include "ComandoDireto.h"
+#include "EstacaoDeBench.h"
+#include "ProgramaDeBench.h"
+#include "RelatorComRazoes.h"
+#include "etiquetas/EtiquetaCampos.h"
+#include "etiquetas/EtiquetaImprimir.h"
+#include "etiquetas/EtiquetaLista.h"
+#include "etiquetas/EtiquetaModelos.h"
+#include "plataforma/dados/ibc.h"
+#include "plataforma/dados/memoria.h"
+#include "plataforma/dispositivos/PortaImpressora.h"
+#include "plataforma/windows/Pastas.h"
+#include "shell/uDMMaster.h"
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <firebird/Interface.h>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kProdutos = 5000, kGradesPorProduto = 2;
+const char* const kPorta = "LPT1";
+
+const char* const kSql =
+    "select P.CODPROD, Q.NUMERO, P.DESCR, P.REFE, P.GRUPO, G.TITULO, Q.CODBARRA, P.VENDA from PROD01 P "
+    "join GRUP01 G on G.GRUPO = P.GRUPO join QTDA01 Q on Q.CODPROD = P.CODPROD order by P.CODPROD, Q.NUMERO";
+
+void Carregar(const std::string& arquivo)
+{
+    using namespace Firebird;
+    Bench_SemEscritaForcada(arquivo);
+    IMaster* mestre = fb_get_master_interface();
+    ThrowStatusWrapper status(mestre->getStatus());
+    IAttachment* anexo = Anexar(status, mestre, arquivo);
+    ITransaction* tr = anexo->startTransaction(&status, 0, nullptr);
+    const std::string produtos =
+        "execute block as\n"
+        "  declare i integer = 0;\n"
+        "  declare c varchar(5);\n"
+        "begin\n"
+        "  while (i < 25) do begin\n"
+        "    insert into GRUP01 (GRUPO, TITULO) values (lpad(:i + 1, 3, '0'), 'CALÇADOS ' || (:i + 1));\n"
+        "    i = i + 1;\n"
+        "  end\n"
+        "  i = 0;\n"
+        "  while (i < " + std::to_string(kProdutos) + ") do begin\n"
+        "    c = lpad(:i + 1, 5, '0');\n"
+        "    insert into PROD01 (CODPROD, DESCR, REFE, GRUPO, VENDA)\n"
+        "      values (:c, iif(mod(:i, 3) = 0, 'TÊNIS', 'SANDÁLIA') || ' COURO ' || :c || ' AÇÃO CAFÉ ' || mod(:i, 97),\n"
+        "        'RF-' || mod(:i, 700), lpad(mod(:i, 25) + 1, 3, '0'), 19.9 + mod(:i, 2000) * 1.37);\n"
+        "    insert into QTDA01 (CODPROD, NUMERO, CODBARRA) values (:c, '038', '789' || lpad(:i, 9, '0') || '5');\n"
+        "    insert into QTDA01 (CODPROD, NUMERO, CODBARRA) values (:c, '040', '');\n"
+        "    i = i + 1;\n"
+        "  end\n"
+        "end";
+    anexo->execute(&status, tr, 0, produtos.c_str(), 3, nullptr, nullptr, nullptr, nullptr);
+    tr->commit(&status);
+    anexo->detach(&status);
+    status.dispose();
+}
+
+// The shop's three-across model: description in two lines, a code-and-grade barcode, the code and the price.
+etiquetas::TEtiquetaModelo Modelo()
+{
+    etiquetas::TEtiquetaModelo m;
+    m.Descricao = "Calçados três por linha";
+    m.QtEtqPorLinha = 3;
+    m.ComandoConfiguracao = "N";
+    m.ComandoQtLinha = "P<QtEtiq>";
+    const char* x[] = {"35", "315", "605"};
+    const char* xb[] = {"65", "355", "645"};
+    int ordem = 1;
+    for (int n = 1; n <= 3; ++n) {
+        const std::string a = x[n - 1], b = xb[n - 1];
+        m.Itens.push_back({ordem++, n, "A" + a + ",1,0,2,1,1,N", "<Descricao>", 1, 18});
+        m.Itens.push_back({ordem++, n, "A" + a + ",31,0,2,1,1,N", "<Descricao>", 19, 18});
+        m.Itens.push_back({ordem++, n, "B" + b + ",51,0,2,2,5,60,N", "<Codigo>", 1, 8});
+        m.Itens.push_back({ordem++, n, "A" + b + ",119,0,3,1,1,N", "<Codigo>", 1, 8});
+        m.Itens.push_back({ordem++, n, "A" + b + ",138,0,3,1,1,N", "<Preco>", 1, 8});
+    }
+    return m;
+}
+
+int g_modeloId = 0;
+
+std::string Ler(const std::string& arquivo)
+{
+    std::ifstream f(arquivo, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+int g_etiquetasCamada = 0;
+
+// The list filled from the layer's query as the product tab fills it (one row a grade, one label each), the stored
+// model read, the rows laid out and the stream sent to the port.
+void Camada(benchmark::State& st, const std::string* porta)
+{
+    for (auto _ : st) {
+        ::unlink(porta->c_str());
+        TVirtualTable lista;
+        etiquetas::EtiquetaLista_CriarCampos(lista);
+        TIBCQuery q(shell::DMMaster->IBServer);
+        q.SQL(kSql);
+        q.Open();
+        int n = 0;
+        for (; !q.Eof(); q.Next(), ++n) {
+            lista.Append();
+            lista.FieldByName("CODIGO").AsString(q.FieldByName("CODPROD").AsString());
+            lista.FieldByName("NUMERO").AsString(q.FieldByName("NUMERO").AsString());
+            lista.FieldByName("NumeroNome").AsString(etiquetas::NomeDaGrade(q.FieldByName("NUMERO").AsString()));
+            lista.FieldByName("CODBARRA").AsString(q.FieldByName("CODBARRA").AsString());
+            lista.FieldByName("DESCRICAO").AsString(q.FieldByName("DESCR").AsString());
+            lista.FieldByName("REFE").AsString(q.FieldByName("REFE").AsString());
+            lista.FieldByName("Grupo").AsString(q.FieldByName("GRUPO").AsString());
+            lista.FieldByName("lkGrup01_Titulo").AsString(q.FieldByName("TITULO").AsString());
+            lista.FieldByName("PRECO").AsCurrency(q.FieldByName("VENDA").AsCurrency());
+            lista.FieldByName("QUANT").AsInteger(1);
+            lista.Post();
+        }
+        q.Close();
+        etiquetas::TEtiquetaModelo m;
+        if (!etiquetas::EtiquetaModelo_Ler(shell::DMMaster->IBServer, g_modeloId, m)) {
+            st.SkipWithError("the stored model was not read");
+            return;
+        }
+        etiquetas::TEtiquetaImpressao imp;
+        imp.ModeloId = m.Id;
+        imp.ParcelaQt = m.ParcelaQt;
+        imp.LogoTexto = m.LogoTexto;
+        imp.DataHoje = EncodeDate(2026, 3, 14);
+        etiquetas::TEtiquetaLinhasImpressas linhas;
+        etiquetas::MontarLinhas(lista, m.QtEtqPorLinha, etiquetas::TEtiquetaPrecoEscolha::Venda, linhas);
+        if (const std::string erro = etiquetas::ImprimirModelo(m, linhas, imp, kPorta); !erro.empty()) {
+            st.SkipWithError(erro.c_str());
+            return;
+        }
+        g_etiquetasCamada = n;
+    }
+}
+
+// An attachment whose texts come in the printer's code page, as the bare side writes them unchanged.
+Firebird::IAttachment* AnexarWin1252(Firebird::ThrowStatusWrapper& status, Firebird::IMaster* mestre,
+                                     const std::string& arquivo)
+{
+    using namespace Firebird;
+    IXpbBuilder* dpb = mestre->getUtilInterface()->getXpbBuilder(&status, IXpbBuilder::DPB, nullptr, 0);
+    dpb->insertString(&status, isc_dpb_user_name, "SYSDBA");
+    dpb->insertString(&status, isc_dpb_lc_ctype, "WIN1252");
+    dpb->insertInt(&status, isc_dpb_sql_dialect, 3);
+    IAttachment* anexo = mestre->getDispatcher()->attachDatabase(&status, arquivo.c_str(),
+                                                                 dpb->getBufferLength(&status), dpb->getBuffer(&status));
+    dpb->dispose();
+    return anexo;
+}
+
+// "1.234,50" from ten-thousandths, the cents rounded half away from zero; nothing for no price.
+void Preco(std::string& s, int64_t decimilesimos)
+{
+    if (decimilesimos <= 0)
+        return;
+    const int64_t centavos = (decimilesimos + 50) / 100;
+    const std::string inteiro = std::to_string(centavos / 100);
+    for (size_t i = 0; i < inteiro.size(); ++i) {
+        if (i && (inteiro.size() - i) % 3 == 0)
+            s += '.';
+        s += inteiro[i];
+    }
+    s += ',';
+    s += char('0' + centavos % 100 / 10);
+    s += char('0' + centavos % 10);
+}
+
+// The command, then the data in quotes when what is left of it after trimming is not empty.
+void Item(std::string& s, const char* comando, const char* dado, size_t n)
+{
+    size_t b = 0, e = n;
+    while (b < e && static_cast<unsigned char>(dado[b]) <= ' ')
+        ++b;
+    while (e > b && static_cast<unsigned char>(dado[e - 1]) <= ' ')
+        --e;
+    s += comando;
+    if (e > b) {
+        s += ",\"";
+        s.append(dado + b, e - b);
+        s += '"';
+    }
+}
+
+// One label's piece [ini, ini + qt) of a text, ini from 1.
+void Trecho(const char* p, size_t n, size_t ini, size_t qt, const char*& r, size_t& rn)
+{
+    r = p + std::min(n, ini - 1);
+    rn = n > ini - 1 ? std::min(qt, n - (ini - 1)) : 0;
+}
+
+int g_etiquetasDireta = 0;
+
+void Direto(benchmark::State& st, const std::string* arquivo, const std::string* porta)
+{
+    using namespace Firebird;
+    Bench_Direto(st, [&](ThrowStatusWrapper& status, IMaster* mestre) {
+        IAttachment* anexo = AnexarWin1252(status, mestre, *arquivo);
+        ITransaction* tr = anexo->startTransaction(&status, sizeof kTpbLeitura, kTpbLeitura);
+        ComandoDireto c(status, anexo, tr, kSql);
+        unsigned deslocamento[8], nulo[8];
+        for (unsigned i = 0; i < 8; ++i) {
+            deslocamento[i] = c.saida->getOffset(&status, i);
+            nulo[i] = c.saida->getNullOffset(&status, i);
+        }
+        c.Linhas(status, tr);  // the layer's connection is warm: so is this one
+        static const char* const comandos[3][5] = {
+            {"A35,1,0,2,1,1,N", "A35,31,0,2,1,1,N", "B65,51,0,2,2,5,60,N", "A65,119,0,3,1,1,N", "A65,138,0,3,1,1,N"},
+            {"A315,1,0,2,1,1,N", "A315,31,0,2,1,1,N", "B355,51,0,2,2,5,60,N", "A355,119,0,3,1,1,N",
+             "A355,138,0,3,1,1,N"},
+            {"A605,1,0,2,1,1,N", "A605,31,0,2,1,1,N", "B645,51,0,2,2,5,60,N", "A645,119,0,3,1,1,N",
+             "A645,138,0,3,1,1,N"},
+        };
+        for (auto _ : st) {
+            ::unlink(porta->c_str());
+            IResultSet* rs = c.cmd->openCursor(&status, tr, c.entrada, c.msgEntrada.data(), c.saida, 0);
+            unsigned char* m = c.msgSaida.data();
+            auto texto = [&](int i, const char*& p, size_t& n) {
+                if (*reinterpret_cast<int16_t*>(m + nulo[i])) {
+                    p = "";
+                    n = 0;
+                    return;
+                }
+                uint16_t t;
+                std::memcpy(&t, m + deslocamento[i], sizeof t);
+                p = reinterpret_cast<const char*>(m + deslocamento[i] + sizeof t);
+                n = t;
+            };
+            std::string s = "N\r\n";
+            int linhas = 0, posicao = 0;
+            while (rs->fetchNext(&status, m) == IStatus::RESULT_OK) {
+                ++linhas;
+                const char *codigo, *numero, *descr;
+                size_t nCodigo, nNumero, nDescr;
+                texto(0, codigo, nCodigo);
+                texto(1, numero, nNumero);
+                texto(2, descr, nDescr);
+                int64_t venda = 0;
+                if (!*reinterpret_cast<int16_t*>(m + nulo[7]))
+                    std::memcpy(&venda, m + deslocamento[7], sizeof venda);
+                char cg[16];
+                size_t nCg = std::min<size_t>(nCodigo, 8);
+                std::memcpy(cg, codigo, nCg);
+                const size_t deNumero = std::min(nNumero, 8 - nCg);
+                std::memcpy(cg + nCg, numero, deNumero);
+                nCg += deNumero;
+                char preco[32];
+                std::string p;
+                Preco(p, venda);
+                const size_t nPreco = std::min<size_t>(p.size(), 8);
+                std::memcpy(preco, p.data(), nPreco);
+
+                const char* const* cmd = comandos[posicao];
+                if (posicao)
+                    s += "\r\n";
+                const char* t;
+                size_t nt;
+                Trecho(descr, nDescr, 1, 18, t, nt);
+                Item(s, cmd[0], t, nt);
+                s += "\r\n";
+                Trecho(descr, nDescr, 19, 18, t, nt);
+                Item(s, cmd[1], t, nt);
+                s += "\r\n";
+                Item(s, cmd[2], cg, nCg);
+                s += "\r\n";
+                Item(s, cmd[3], cg, nCg);
+                s += "\r\n";
+                Item(s, cmd[4], preco, nPreco);
+                if (++posicao == 3) {
+                    s += "\r\nP1\r\nN\r\n";
+                    posicao = 0;
+                }
+            }
+            if (posicao)
+                s += "\r\nP1\r\nN\r\n";
+            rs->close(&status);
+            const int fd = ::open(porta->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            if (fd < 0 || ::write(fd, s.data(), s.size()) != ssize_t(s.size()))
+                st.SkipWithError("port file not written");
+            if (fd >= 0)
+                ::close(fd);
+            g_etiquetasDireta = linhas;
+        }
+        c.Liberar(status);
+        tr->commit(&status);
+        anexo->detach(&status);
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return Bench_Programa(argc, argv, "bench_etiquetas", [](const char* pasta) {
+        // The work root is the run's folder: the port "LPT1" is a file in it.
+        setenv("MERVAN_HOME", pasta, 1);
+        static std::string arquivo, portaCamada, portaDireta;
+        arquivo = Bench_BancoCriar(pasta);
+        Carregar(arquivo);
+        portaCamada = CaminhoReal(PortaImpressora_Dispositivo(kPorta));
+        portaDireta = std::string(pasta) + "/etiquetas-direta.prn";
+
+        shell::TConfigServer config;
+        Bench_EstacaoLigar(config, pasta);
+        Bench_Modulos modulos;
+        etiquetas::TEtiquetaModelo modelo = Modelo();
+        if (!etiquetas::EtiquetaModelo_Gravar(shell::DMMaster->IBServer, modelo))
+            throw std::runtime_error("the model was not stored");
+        g_modeloId = modelo.Id;
+
+        // Three runs of each side, taken in turns so that a change of the machine's load falls on both alike.
+        for (int i = 1; i <= 3; ++i) {
+            benchmark::RegisterBenchmark(("Etiquetas_TresPorLinha/Camada/" + std::to_string(i)).c_str(), Camada,
+                                         &portaCamada)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(3);
+            benchmark::RegisterBenchmark(("Etiquetas_TresPorLinha/Direta/" + std::to_string(i)).c_str(), Direto,
+                                         &arquivo, &portaDireta)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(3);
+        }
+        RelatorComRazoes relator;
+        benchmark::RunSpecifiedBenchmarks(&relator);
+        const auto mediana = [&relator](const std::string& nome) {
+            std::vector<double> t;
+            for (int i = 1; i <= 3; ++i)
+                t.push_back(relator.Tempo(nome + "/" + std::to_string(i) + "/iterations:3"));
+            std::sort(t.begin(), t.end());
+            return t[1];
+        };
+        const double camada = mediana("Etiquetas_TresPorLinha/Camada"),
+                     direta = mediana("Etiquetas_TresPorLinha/Direta");
+        if (camada <= 0 || direta <= 0)
+            throw std::runtime_error("a run failed");
+        // Both sides did the same work: the same labels, the same bytes on the port.
+        if (g_etiquetasCamada != g_etiquetasDireta || g_etiquetasCamada != kProdutos * kGradesPorProduto)
+            throw std::runtime_error("labels: layer " + std::to_string(g_etiquetasCamada) + ", bare " +
+                                     std::to_string(g_etiquetasDireta));
+        const std::string a = Ler(portaCamada), b = Ler(portaDireta);
+        if (a != b)
+            throw std::runtime_error("the port files differ (" + std::to_string(a.size()) + " and " +
+                                     std::to_string(b.size()) + " bytes)");
+        std::printf("\nRatio to the bare client interface and a plain loop (same program, same run, %d labels, %zu "
+                    "bytes on the port, byte-identical, medians of 3 runs):\n%-32s %9.1f ms / %-28s %9.1f ms = %5.2f x "
+                    "(goal <= 3 x)\n",
+                    g_etiquetasDireta, a.size(), "Etiquetas_TresPorLinha/Camada", camada / 1000,
+                    "Etiquetas_TresPorLinha/Direta", direta / 1000, camada / direta);
+    });
+}
