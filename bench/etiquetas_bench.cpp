@@ -119,19 +119,29 @@ void Camada(benchmark::State& st, const std::string* porta)
         TIBCQuery q(shell::DMMaster->IBServer);
         q.SQL(kSql);
         q.Open();
+        // Each field looked up once, as the screen's own loops do.
+        TField &codProd = q.FieldByName("CODPROD"), &numero = q.FieldByName("NUMERO"), &descr = q.FieldByName("DESCR"),
+               &refe = q.FieldByName("REFE"), &grupo = q.FieldByName("GRUPO"), &titulo = q.FieldByName("TITULO"),
+               &codBarra = q.FieldByName("CODBARRA"), &venda = q.FieldByName("VENDA");
+        TField &lCodigo = lista.FieldByName("CODIGO"), &lNumero = lista.FieldByName("NUMERO"),
+               &lNumeroNome = lista.FieldByName("NumeroNome"), &lCodBarra = lista.FieldByName("CODBARRA"),
+               &lDescricao = lista.FieldByName("DESCRICAO"), &lRefe = lista.FieldByName("REFE"),
+               &lGrupo = lista.FieldByName("Grupo"), &lTitulo = lista.FieldByName("lkGrup01_Titulo"),
+               &lPreco = lista.FieldByName("PRECO"), &lQuant = lista.FieldByName("QUANT");
         int n = 0;
         for (; !q.Eof(); q.Next(), ++n) {
             lista.Append();
-            lista.FieldByName("CODIGO").AsString(q.FieldByName("CODPROD").AsString());
-            lista.FieldByName("NUMERO").AsString(q.FieldByName("NUMERO").AsString());
-            lista.FieldByName("NumeroNome").AsString(etiquetas::NomeDaGrade(q.FieldByName("NUMERO").AsString()));
-            lista.FieldByName("CODBARRA").AsString(q.FieldByName("CODBARRA").AsString());
-            lista.FieldByName("DESCRICAO").AsString(q.FieldByName("DESCR").AsString());
-            lista.FieldByName("REFE").AsString(q.FieldByName("REFE").AsString());
-            lista.FieldByName("Grupo").AsString(q.FieldByName("GRUPO").AsString());
-            lista.FieldByName("lkGrup01_Titulo").AsString(q.FieldByName("TITULO").AsString());
-            lista.FieldByName("PRECO").AsCurrency(q.FieldByName("VENDA").AsCurrency());
-            lista.FieldByName("QUANT").AsInteger(1);
+            const std::string num = numero.AsString();
+            lCodigo.AsString(codProd.AsString());
+            lNumero.AsString(num);
+            lNumeroNome.AsString(etiquetas::NomeDaGrade(num));
+            lCodBarra.AsString(codBarra.AsString());
+            lDescricao.AsString(descr.AsString());
+            lRefe.AsString(refe.AsString());
+            lGrupo.AsString(grupo.AsString());
+            lTitulo.AsString(titulo.AsString());
+            lPreco.AsCurrency(venda.AsCurrency());
+            lQuant.AsInteger(1);
             lista.Post();
         }
         q.Close();
