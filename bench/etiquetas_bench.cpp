@@ -5,6 +5,7 @@
 // by a plain loop and written with one write(2). Both files must be equal; the ratio is printed at the end.
 #include "ComandoDireto.h"
 #include "EstacaoDeBench.h"
+#include "EtiquetasDeBench.h"
 #include "ProgramaDeBench.h"
 #include "RelatorComRazoes.h"
 #include "etiquetas/EtiquetaCampos.h"
@@ -24,8 +25,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
@@ -39,40 +38,6 @@ const char* const kPorta = "LPT1";
 const char* const kSql =
     "select P.CODPROD, Q.NUMERO, P.DESCR, P.REFE, P.GRUPO, G.TITULO, Q.CODBARRA, P.VENDA from PROD01 P "
     "join GRUP01 G on G.GRUPO = P.GRUPO join QTDA01 Q on Q.CODPROD = P.CODPROD order by P.CODPROD, Q.NUMERO";
-
-void Carregar(const std::string& arquivo)
-{
-    using namespace Firebird;
-    Bench_SemEscritaForcada(arquivo);
-    IMaster* mestre = fb_get_master_interface();
-    ThrowStatusWrapper status(mestre->getStatus());
-    IAttachment* anexo = Anexar(status, mestre, arquivo);
-    ITransaction* tr = anexo->startTransaction(&status, 0, nullptr);
-    const std::string produtos =
-        "execute block as\n"
-        "  declare i integer = 0;\n"
-        "  declare c varchar(5);\n"
-        "begin\n"
-        "  while (i < 25) do begin\n"
-        "    insert into GRUP01 (GRUPO, TITULO) values (lpad(:i + 1, 3, '0'), 'CALÇADOS ' || (:i + 1));\n"
-        "    i = i + 1;\n"
-        "  end\n"
-        "  i = 0;\n"
-        "  while (i < " + std::to_string(kProdutos) + ") do begin\n"
-        "    c = lpad(:i + 1, 5, '0');\n"
-        "    insert into PROD01 (CODPROD, DESCR, REFE, GRUPO, VENDA)\n"
-        "      values (:c, iif(mod(:i, 3) = 0, 'TÊNIS', 'SANDÁLIA') || ' COURO ' || :c || ' AÇÃO CAFÉ ' || mod(:i, 97),\n"
-        "        'RF-' || mod(:i, 700), lpad(mod(:i, 25) + 1, 3, '0'), 19.9 + mod(:i, 2000) * 1.37);\n"
-        "    insert into QTDA01 (CODPROD, NUMERO, CODBARRA) values (:c, '038', '789' || lpad(:i, 9, '0') || '5');\n"
-        "    insert into QTDA01 (CODPROD, NUMERO, CODBARRA) values (:c, '040', '');\n"
-        "    i = i + 1;\n"
-        "  end\n"
-        "end";
-    anexo->execute(&status, tr, 0, produtos.c_str(), 3, nullptr, nullptr, nullptr, nullptr);
-    tr->commit(&status);
-    anexo->detach(&status);
-    status.dispose();
-}
 
 // The shop's three-across model: description in two lines, a code-and-grade barcode, the code and the price.
 etiquetas::TEtiquetaModelo Modelo()
@@ -97,14 +62,6 @@ etiquetas::TEtiquetaModelo Modelo()
 }
 
 int g_modeloId = 0;
-
-std::string Ler(const std::string& arquivo)
-{
-    std::ifstream f(arquivo, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
 
 int g_etiquetasCamada = 0;
 
@@ -165,21 +122,6 @@ void Camada(benchmark::State& st, const std::string* porta)
     }
 }
 
-// An attachment whose texts come in the printer's code page, as the bare side writes them unchanged.
-Firebird::IAttachment* AnexarWin1252(Firebird::ThrowStatusWrapper& status, Firebird::IMaster* mestre,
-                                     const std::string& arquivo)
-{
-    using namespace Firebird;
-    IXpbBuilder* dpb = mestre->getUtilInterface()->getXpbBuilder(&status, IXpbBuilder::DPB, nullptr, 0);
-    dpb->insertString(&status, isc_dpb_user_name, "SYSDBA");
-    dpb->insertString(&status, isc_dpb_lc_ctype, "WIN1252");
-    dpb->insertInt(&status, isc_dpb_sql_dialect, 3);
-    IAttachment* anexo = mestre->getDispatcher()->attachDatabase(&status, arquivo.c_str(),
-                                                                 dpb->getBufferLength(&status), dpb->getBuffer(&status));
-    dpb->dispose();
-    return anexo;
-}
-
 // "1.234,50" from ten-thousandths, the cents rounded half away from zero; nothing for no price.
 void Preco(std::string& s, int64_t decimilesimos)
 {
@@ -226,7 +168,7 @@ void Direto(benchmark::State& st, const std::string* arquivo, const std::string*
 {
     using namespace Firebird;
     Bench_Direto(st, [&](ThrowStatusWrapper& status, IMaster* mestre) {
-        IAttachment* anexo = AnexarWin1252(status, mestre, *arquivo);
+        IAttachment* anexo = EtiquetasDeBench_AnexarWin1252(status, mestre, *arquivo);
         ITransaction* tr = anexo->startTransaction(&status, sizeof kTpbLeitura, kTpbLeitura);
         ComandoDireto c(status, anexo, tr, kSql);
         unsigned deslocamento[8], nulo[8];
@@ -327,7 +269,7 @@ int main(int argc, char** argv)
         setenv("MERVAN_HOME", pasta, 1);
         static std::string arquivo, portaCamada, portaDireta;
         arquivo = Bench_BancoCriar(pasta);
-        Carregar(arquivo);
+        EtiquetasDeBench_Carregar(arquivo, kProdutos);
         portaCamada = CaminhoReal(PortaImpressora_Dispositivo(kPorta));
         portaDireta = std::string(pasta) + "/etiquetas-direta.prn";
 
@@ -367,7 +309,7 @@ int main(int argc, char** argv)
         if (g_etiquetasCamada != g_etiquetasDireta || g_etiquetasCamada != kProdutos * kGradesPorProduto)
             throw std::runtime_error("labels: layer " + std::to_string(g_etiquetasCamada) + ", bare " +
                                      std::to_string(g_etiquetasDireta));
-        const std::string a = Ler(portaCamada), b = Ler(portaDireta);
+        const std::string a = EtiquetasDeBench_Ler(portaCamada), b = EtiquetasDeBench_Ler(portaDireta);
         if (a != b)
             throw std::runtime_error("the port files differ (" + std::to_string(a.size()) + " and " +
                                      std::to_string(b.size()) + " bytes)");

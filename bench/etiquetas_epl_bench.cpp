@@ -6,6 +6,7 @@
 // ratio is printed at the end.
 #include "ComandoDireto.h"
 #include "EstacaoDeBench.h"
+#include "EtiquetasDeBench.h"
 #include "ProgramaDeBench.h"
 #include "RelatorComRazoes.h"
 #include "estado/EmpresaPerfil.h"
@@ -21,8 +22,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
@@ -35,48 +34,6 @@ constexpr int kProdutos = 2500, kGradesPorProduto = 2;
 const char* const kSql =
     "select P.CODPROD, P.DESCR, P.REFE, P.VENDA, G.TITULO, Q.NUMERO, Q.CODBARRA from PROD01 P "
     "join GRUP01 G on G.GRUPO = P.GRUPO join QTDA01 Q on Q.CODPROD = P.CODPROD order by P.CODPROD, Q.NUMERO";
-
-void Carregar(const std::string& arquivo)
-{
-    using namespace Firebird;
-    Bench_SemEscritaForcada(arquivo);
-    IMaster* mestre = fb_get_master_interface();
-    ThrowStatusWrapper status(mestre->getStatus());
-    IAttachment* anexo = Anexar(status, mestre, arquivo);
-    ITransaction* tr = anexo->startTransaction(&status, 0, nullptr);
-    const std::string produtos =
-        "execute block as\n"
-        "  declare i integer = 0;\n"
-        "  declare c varchar(5);\n"
-        "begin\n"
-        "  while (i < 25) do begin\n"
-        "    insert into GRUP01 (GRUPO, TITULO) values (lpad(:i + 1, 3, '0'), 'VESTUÁRIO ' || (:i + 1));\n"
-        "    i = i + 1;\n"
-        "  end\n"
-        "  i = 0;\n"
-        "  while (i < " + std::to_string(kProdutos) + ") do begin\n"
-        "    c = lpad(:i + 1, 5, '0');\n"
-        "    insert into PROD01 (CODPROD, DESCR, REFE, GRUPO, VENDA)\n"
-        "      values (:c, 'CAMISETA ALGODÃO GOLA V ' || :c || ' AZUL MARINHO', 'RF-' || mod(:i, 700),\n"
-        "        lpad(mod(:i, 25) + 1, 3, '0'), 19.9 + mod(:i, 2000) * 1.37);\n"
-        "    insert into QTDA01 (CODPROD, NUMERO, CODBARRA) values (:c, '038', '789' || lpad(:i, 9, '0') || '5');\n"
-        "    insert into QTDA01 (CODPROD, NUMERO, CODBARRA) values (:c, '040', '');\n"
-        "    i = i + 1;\n"
-        "  end\n"
-        "end";
-    anexo->execute(&status, tr, 0, produtos.c_str(), 3, nullptr, nullptr, nullptr, nullptr);
-    tr->commit(&status);
-    anexo->detach(&status);
-    status.dispose();
-}
-
-std::string Ler(const std::string& arquivo)
-{
-    std::ifstream f(arquivo, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
 
 int g_etiquetasCamada = 0;
 
@@ -109,21 +66,6 @@ void Camada(benchmark::State& st, const std::string* porta)
         PortaImpressora_Abrir(*porta, 9600)->Escrever(bytes);
         g_etiquetasCamada = 2 * n;
     }
-}
-
-// An attachment whose texts come in the printer's code page, as the bare side writes them unchanged.
-Firebird::IAttachment* AnexarWin1252(Firebird::ThrowStatusWrapper& status, Firebird::IMaster* mestre,
-                                     const std::string& arquivo)
-{
-    using namespace Firebird;
-    IXpbBuilder* dpb = mestre->getUtilInterface()->getXpbBuilder(&status, IXpbBuilder::DPB, nullptr, 0);
-    dpb->insertString(&status, isc_dpb_user_name, "SYSDBA");
-    dpb->insertString(&status, isc_dpb_lc_ctype, "WIN1252");
-    dpb->insertInt(&status, isc_dpb_sql_dialect, 3);
-    IAttachment* anexo = mestre->getDispatcher()->attachDatabase(&status, arquivo.c_str(),
-                                                                 dpb->getBufferLength(&status), dpb->getBuffer(&status));
-    dpb->dispose();
-    return anexo;
 }
 
 // "R$ 1.234,50" from ten-thousandths, the cents rounded half away from zero.
@@ -159,7 +101,7 @@ void Direto(benchmark::State& st, const std::string* arquivo, const std::string*
 {
     using namespace Firebird;
     Bench_Direto(st, [&](ThrowStatusWrapper& status, IMaster* mestre) {
-        IAttachment* anexo = AnexarWin1252(status, mestre, *arquivo);
+        IAttachment* anexo = EtiquetasDeBench_AnexarWin1252(status, mestre, *arquivo);
         ITransaction* tr = anexo->startTransaction(&status, sizeof kTpbLeitura, kTpbLeitura);
         ComandoDireto c(status, anexo, tr, kSql);
         unsigned deslocamento[7], nulo[7];
@@ -259,7 +201,7 @@ int main(int argc, char** argv)
     return Bench_Programa(argc, argv, "bench_etiquetas_epl", [](const char* pasta) {
         static std::string arquivo, portaCamada, portaDireta;
         arquivo = Bench_BancoCriar(pasta);
-        Carregar(arquivo);
+        EtiquetasDeBench_Carregar(arquivo, kProdutos);
         portaCamada = std::string(pasta) + "/etiquetas-camada.prn";
         portaDireta = std::string(pasta) + "/etiquetas-direta.prn";
 
@@ -295,7 +237,7 @@ int main(int argc, char** argv)
         if (g_etiquetasCamada != g_etiquetasDireta || g_etiquetasCamada != 2 * kProdutos * kGradesPorProduto)
             throw std::runtime_error("labels: layer " + std::to_string(g_etiquetasCamada) + ", bare " +
                                      std::to_string(g_etiquetasDireta));
-        const std::string a = Ler(portaCamada), b = Ler(portaDireta);
+        const std::string a = EtiquetasDeBench_Ler(portaCamada), b = EtiquetasDeBench_Ler(portaDireta);
         if (a != b)
             throw std::runtime_error("the port files differ (" + std::to_string(a.size()) + " and " +
                                      std::to_string(b.size()) + " bytes)");
