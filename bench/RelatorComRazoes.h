@@ -72,35 +72,38 @@ struct Bench_Medianas {
     std::string camada, direta;
     double usCamada = 0, usDireta = 0;
 
-    // The ratio of the medians under how the two sides compare (como), the names in columns of the widths given.
-    void ImprimirRazao(const std::string& como, int larguraCamada, int larguraDireta) const
+    // The ratio of the medians under how the two sides compare (como), the names in columns of the widths given,
+    // against the goal (meta) the work sets.
+    void ImprimirRazao(const std::string& como, int larguraCamada, int larguraDireta, int meta = 2) const
     {
         std::printf("\nRatio to the bare client interface (same program, same run, %s):\n"
-                    "%-*s %9.1f ms / %-*s %9.1f ms = %5.2f x (goal <= 2 x)\n",
+                    "%-*s %9.1f ms / %-*s %9.1f ms = %5.2f x (goal <= %d x)\n",
                     como.c_str(), larguraCamada, camada.c_str(), usCamada / 1000, larguraDireta, direta.c_str(),
-                    usDireta / 1000, usCamada / usDireta);
+                    usDireta / 1000, usCamada / usDireta, meta);
     }
 };
 
 // Three runs of the layer's side and of the bare side, taken in turns so that a change of the machine's load falls
-// on both alike, one iteration each; their medians. A failed run throws.
+// on both alike, pIteracoes iterations each (one unless a short run wants more to steady it); their medians. A
+// failed run throws.
 inline Bench_Medianas Bench_TresAlternadas(const std::string& pCamada, std::function<void(benchmark::State&)> pNaCamada,
-                                           const std::string& pDireta, std::function<void(benchmark::State&)> pDireto)
+                                           const std::string& pDireta, std::function<void(benchmark::State&)> pDireto,
+                                           int pIteracoes = 1)
 {
     for (int i = 1; i <= 3; ++i) {
         benchmark::RegisterBenchmark((pCamada + "/" + std::to_string(i)).c_str(), pNaCamada)
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
+            ->Iterations(pIteracoes);
         benchmark::RegisterBenchmark((pDireta + "/" + std::to_string(i)).c_str(), pDireto)
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
+            ->Iterations(pIteracoes);
     }
     RelatorComRazoes relator;
     benchmark::RunSpecifiedBenchmarks(&relator);
-    const auto mediana = [&relator](const std::string& nome) {
+    const auto mediana = [&relator, pIteracoes](const std::string& nome) {
         std::vector<double> t;
         for (int i = 1; i <= 3; ++i)
-            t.push_back(relator.Tempo(nome + "/" + std::to_string(i) + "/iterations:1"));
+            t.push_back(relator.Tempo(nome + "/" + std::to_string(i) + "/iterations:" + std::to_string(pIteracoes)));
         std::sort(t.begin(), t.end());
         return t[1];
     };

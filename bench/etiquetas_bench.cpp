@@ -28,7 +28,6 @@
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -281,30 +280,10 @@ int main(int argc, char** argv)
             throw std::runtime_error("the model was not stored");
         g_modeloId = modelo.Id;
 
-        // Three runs of each side, taken in turns so that a change of the machine's load falls on both alike.
-        for (int i = 1; i <= 3; ++i) {
-            benchmark::RegisterBenchmark(("Etiquetas_TresPorLinha/Camada/" + std::to_string(i)).c_str(), Camada,
-                                         &portaCamada)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(3);
-            benchmark::RegisterBenchmark(("Etiquetas_TresPorLinha/Direta/" + std::to_string(i)).c_str(), Direto,
-                                         &arquivo, &portaDireta)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(3);
-        }
-        RelatorComRazoes relator;
-        benchmark::RunSpecifiedBenchmarks(&relator);
-        const auto mediana = [&relator](const std::string& nome) {
-            std::vector<double> t;
-            for (int i = 1; i <= 3; ++i)
-                t.push_back(relator.Tempo(nome + "/" + std::to_string(i) + "/iterations:3"));
-            std::sort(t.begin(), t.end());
-            return t[1];
-        };
-        const double camada = mediana("Etiquetas_TresPorLinha/Camada"),
-                     direta = mediana("Etiquetas_TresPorLinha/Direta");
-        if (camada <= 0 || direta <= 0)
-            throw std::runtime_error("a run failed");
+        const Bench_Medianas medianas = Bench_TresAlternadas(
+            "Etiquetas_TresPorLinha/Camada", [](benchmark::State& st) { Camada(st, &portaCamada); },
+            "Etiquetas_TresPorLinha/Direta", [](benchmark::State& st) { Direto(st, &arquivo, &portaDireta); },
+            3);
         // Both sides did the same work: the same labels, the same bytes on the port.
         if (g_etiquetasCamada != g_etiquetasDireta || g_etiquetasCamada != kProdutos * kGradesPorProduto)
             throw std::runtime_error("labels: layer " + std::to_string(g_etiquetasCamada) + ", bare " +
@@ -313,10 +292,8 @@ int main(int argc, char** argv)
         if (a != b)
             throw std::runtime_error("the port files differ (" + std::to_string(a.size()) + " and " +
                                      std::to_string(b.size()) + " bytes)");
-        std::printf("\nRatio to the bare client interface and a plain loop (same program, same run, %d labels, %zu "
-                    "bytes on the port, byte-identical, medians of 3 runs):\n%-32s %9.1f ms / %-28s %9.1f ms = %5.2f x "
-                    "(goal <= 3 x)\n",
-                    g_etiquetasDireta, a.size(), "Etiquetas_TresPorLinha/Camada", camada / 1000,
-                    "Etiquetas_TresPorLinha/Direta", direta / 1000, camada / direta);
+        medianas.ImprimirRazao("and a plain loop, " + std::to_string(g_etiquetasDireta) + " labels, " +
+                                   std::to_string(a.size()) + " bytes on the port, byte-identical, medians of 3 runs",
+                               32, 32, 3);
     });
 }
