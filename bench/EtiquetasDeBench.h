@@ -3,10 +3,15 @@
 // back whole.
 #pragma once
 #include "ComandoDireto.h"
+#include <fcntl.h>
 #include <firebird/Interface.h>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 // 25 groups and pProdutos products, codes "00001" on, each with the grades "038" (with a barcode) and "040"
 // (without), in one execute block.
@@ -66,4 +71,48 @@ inline std::string EtiquetasDeBench_Ler(const std::string& arquivo)
     std::stringstream ss;
     ss << f.rdbuf();
     return ss.str();
+}
+
+// Where each column of an output message lies, read in place: a text as pointer and length (empty for null), a
+// scaled integer as it is (0 for null).
+struct EtiquetasDeBench_Colunas {
+    std::vector<unsigned> deslocamento, nulo;
+
+    EtiquetasDeBench_Colunas(Firebird::ThrowStatusWrapper& status, Firebird::IMessageMetadata* saida)
+    {
+        const unsigned n = saida->getCount(&status);
+        for (unsigned i = 0; i < n; ++i) {
+            deslocamento.push_back(saida->getOffset(&status, i));
+            nulo.push_back(saida->getNullOffset(&status, i));
+        }
+    }
+    void Texto(const unsigned char* m, unsigned i, const char*& p, size_t& n) const
+    {
+        if (*reinterpret_cast<const int16_t*>(m + nulo[i])) {
+            p = "";
+            n = 0;
+            return;
+        }
+        uint16_t t;
+        std::memcpy(&t, m + deslocamento[i], sizeof t);
+        p = reinterpret_cast<const char*>(m + deslocamento[i] + sizeof t);
+        n = t;
+    }
+    int64_t Inteiro(const unsigned char* m, unsigned i) const
+    {
+        int64_t v = 0;
+        if (!*reinterpret_cast<const int16_t*>(m + nulo[i]))
+            std::memcpy(&v, m + deslocamento[i], sizeof v);
+        return v;
+    }
+};
+
+// The whole stream written to a new port file with one write(2); false when it did not all go.
+inline bool EtiquetasDeBench_Gravar(const std::string& porta, const std::string& s)
+{
+    const int fd = ::open(porta.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const bool ok = fd >= 0 && ::write(fd, s.data(), s.size()) == ssize_t(s.size());
+    if (fd >= 0)
+        ::close(fd);
+    return ok;
 }

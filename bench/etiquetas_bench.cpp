@@ -19,7 +19,6 @@
 #include "shell/uDMMaster.h"
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <firebird/Interface.h>
 #include <cstdint>
 #include <cstdio>
@@ -170,11 +169,7 @@ void Direto(benchmark::State& st, const std::string* arquivo, const std::string*
         IAttachment* anexo = EtiquetasDeBench_AnexarWin1252(status, mestre, *arquivo);
         ITransaction* tr = anexo->startTransaction(&status, sizeof kTpbLeitura, kTpbLeitura);
         ComandoDireto c(status, anexo, tr, kSql);
-        unsigned deslocamento[8], nulo[8];
-        for (unsigned i = 0; i < 8; ++i) {
-            deslocamento[i] = c.saida->getOffset(&status, i);
-            nulo[i] = c.saida->getNullOffset(&status, i);
-        }
+        const EtiquetasDeBench_Colunas col(status, c.saida);
         c.Linhas(status, tr);  // the layer's connection is warm: so is this one
         static const char* const comandos[3][5] = {
             {"A35,1,0,2,1,1,N", "A35,31,0,2,1,1,N", "B65,51,0,2,2,5,60,N", "A65,119,0,3,1,1,N", "A65,138,0,3,1,1,N"},
@@ -187,17 +182,7 @@ void Direto(benchmark::State& st, const std::string* arquivo, const std::string*
             ::unlink(porta->c_str());
             IResultSet* rs = c.cmd->openCursor(&status, tr, c.entrada, c.msgEntrada.data(), c.saida, 0);
             unsigned char* m = c.msgSaida.data();
-            auto texto = [&](int i, const char*& p, size_t& n) {
-                if (*reinterpret_cast<int16_t*>(m + nulo[i])) {
-                    p = "";
-                    n = 0;
-                    return;
-                }
-                uint16_t t;
-                std::memcpy(&t, m + deslocamento[i], sizeof t);
-                p = reinterpret_cast<const char*>(m + deslocamento[i] + sizeof t);
-                n = t;
-            };
+            auto texto = [&](unsigned i, const char*& p, size_t& n) { col.Texto(m, i, p, n); };
             std::string s = "N\r\n";
             int linhas = 0, posicao = 0;
             while (rs->fetchNext(&status, m) == IStatus::RESULT_OK) {
@@ -207,9 +192,7 @@ void Direto(benchmark::State& st, const std::string* arquivo, const std::string*
                 texto(0, codigo, nCodigo);
                 texto(1, numero, nNumero);
                 texto(2, descr, nDescr);
-                int64_t venda = 0;
-                if (!*reinterpret_cast<int16_t*>(m + nulo[7]))
-                    std::memcpy(&venda, m + deslocamento[7], sizeof venda);
+                const int64_t venda = col.Inteiro(m, 7);
                 char cg[16];
                 size_t nCg = std::min<size_t>(nCodigo, 8);
                 std::memcpy(cg, codigo, nCg);
@@ -246,11 +229,8 @@ void Direto(benchmark::State& st, const std::string* arquivo, const std::string*
             if (posicao)
                 s += "\r\nP1\r\nN\r\n";
             rs->close(&status);
-            const int fd = ::open(porta->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-            if (fd < 0 || ::write(fd, s.data(), s.size()) != ssize_t(s.size()))
+            if (!EtiquetasDeBench_Gravar(*porta, s))
                 st.SkipWithError("port file not written");
-            if (fd >= 0)
-                ::close(fd);
             g_etiquetasDireta = linhas;
         }
         c.Liberar(status);

@@ -17,7 +17,6 @@
 #include "shell/uDmMasterFireDAC.h"
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <firebird/Interface.h>
 #include <cstdint>
 #include <cstdio>
@@ -104,27 +103,13 @@ void Direto(benchmark::State& st, const std::string* arquivo, const std::string*
         IAttachment* anexo = EtiquetasDeBench_AnexarWin1252(status, mestre, *arquivo);
         ITransaction* tr = anexo->startTransaction(&status, sizeof kTpbLeitura, kTpbLeitura);
         ComandoDireto c(status, anexo, tr, kSql);
-        unsigned deslocamento[7], nulo[7];
-        for (unsigned i = 0; i < 7; ++i) {
-            deslocamento[i] = c.saida->getOffset(&status, i);
-            nulo[i] = c.saida->getNullOffset(&status, i);
-        }
+        const EtiquetasDeBench_Colunas col(status, c.saida);
         c.Linhas(status, tr);  // the layer's connection is warm: so is this one
         for (auto _ : st) {
             ::unlink(porta->c_str());
             IResultSet* rs = c.cmd->openCursor(&status, tr, c.entrada, c.msgEntrada.data(), c.saida, 0);
             unsigned char* m = c.msgSaida.data();
-            auto texto = [&](int i, const char*& p, size_t& n) {
-                if (*reinterpret_cast<int16_t*>(m + nulo[i])) {
-                    p = "";
-                    n = 0;
-                    return;
-                }
-                uint16_t t;
-                std::memcpy(&t, m + deslocamento[i], sizeof t);
-                p = reinterpret_cast<const char*>(m + deslocamento[i] + sizeof t);
-                n = t;
-            };
+            auto texto = [&](unsigned i, const char*& p, size_t& n) { col.Texto(m, i, p, n); };
             std::string s;
             int linhas = 0;
             while (rs->fetchNext(&status, m) == IStatus::RESULT_OK) {
@@ -137,9 +122,7 @@ void Direto(benchmark::State& st, const std::string* arquivo, const std::string*
                 texto(4, titulo, nTitulo);
                 texto(5, numero, nNumero);
                 texto(6, barras, nBarras);
-                int64_t venda = 0;
-                if (!*reinterpret_cast<int16_t*>(m + nulo[3]))
-                    std::memcpy(&venda, m + deslocamento[3], sizeof venda);
+                const int64_t venda = col.Inteiro(m, 3);
                 char cg[16];
                 const size_t nCg = std::min<size_t>(nCodigo, 5) + std::min<size_t>(nNumero, 3);
                 std::memcpy(cg, codigo, std::min<size_t>(nCodigo, 5));
@@ -181,11 +164,8 @@ void Direto(benchmark::State& st, const std::string* arquivo, const std::string*
                 s += "P1\r\nN\r\n";
             }
             rs->close(&status);
-            const int fd = ::open(porta->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-            if (fd < 0 || ::write(fd, s.data(), s.size()) != ssize_t(s.size()))
+            if (!EtiquetasDeBench_Gravar(*porta, s))
                 st.SkipWithError("port file not written");
-            if (fd >= 0)
-                ::close(fd);
             g_etiquetasDireta = 2 * linhas;
         }
         c.Liberar(status);
