@@ -18,42 +18,61 @@ namespace etiquetas {
 
 namespace {
 
+// The list's fields, looked up once per print rather than by name on every row.
+struct TEtiquetaImprimirCampos {
+    TField *CODIGO, *NUMERO, *NumeroNome, *CODBARRA, *DESCRICAO, *REFE, *lkForn01_Nome, *Grupo, *lkGrup01_Titulo,
+        *Marca, *Colecao, *COR, *MedidasEmbalagem, *lkTabList, *Pedido, *PartCod, *PartNome, *PartCep, *PartCidade,
+        *PartUf, *PartBairro, *PartEnde, *PRECO, *PrecoPromocaional, *PrecoAtacado, *QUANT;
+
+    explicit TEtiquetaImprimirCampos(TDataSet& l)
+        : CODIGO(l.FindField("CODIGO")), NUMERO(l.FindField("NUMERO")), NumeroNome(l.FindField("NumeroNome")),
+          CODBARRA(l.FindField("CODBARRA")), DESCRICAO(l.FindField("DESCRICAO")), REFE(l.FindField("REFE")),
+          lkForn01_Nome(l.FindField("lkForn01_Nome")), Grupo(l.FindField("Grupo")),
+          lkGrup01_Titulo(l.FindField("lkGrup01_Titulo")), Marca(l.FindField("Marca")),
+          Colecao(l.FindField("Colecao")), COR(l.FindField("COR")),
+          MedidasEmbalagem(l.FindField("MedidasEmbalagem")), lkTabList(l.FindField("lkTabList")),
+          Pedido(l.FindField("Pedido")), PartCod(l.FindField("PartCod")), PartNome(l.FindField("PartNome")),
+          PartCep(l.FindField("PartCep")), PartCidade(l.FindField("PartCidade")), PartUf(l.FindField("PartUf")),
+          PartBairro(l.FindField("PartBairro")), PartEnde(l.FindField("PartEnde")),
+          PRECO(&l.FieldByName("PRECO")), PrecoPromocaional(&l.FieldByName("PrecoPromocaional")),
+          PrecoAtacado(&l.FieldByName("PrecoAtacado")), QUANT(&l.FieldByName("QUANT"))
+    {
+    }
+};
+
 // One label of the list with the price of the choice.
-TEtiquetaDados EtiquetaImprimir_DaLista(TDataSet& l, TEtiquetaPrecoEscolha pPreco)
+TEtiquetaDados EtiquetaImprimir_DaLista(const TEtiquetaImprimirCampos& c, TEtiquetaPrecoEscolha pPreco)
 {
     TEtiquetaDados d;
-    auto t = [&l](const char* nome) {
-        TField* f = l.FindField(nome);
-        return f ? f->AsString() : std::string();
-    };
-    d.CODIGO = t("CODIGO");
-    d.NUMERO = t("NUMERO");
-    d.NumeroNome = t("NumeroNome");
-    d.CODBARRA = t("CODBARRA");
-    d.DESCRICAO = t("DESCRICAO");
-    d.REFE = t("REFE");
-    d.lkForn01_Nome = t("lkForn01_Nome");
-    d.Grupo = t("Grupo");
-    d.lkGrup01_Titulo = t("lkGrup01_Titulo");
-    d.Marca = t("Marca");
-    d.Colecao = t("Colecao");
-    d.COR = t("COR");
-    d.MedidasEmbalagem = t("MedidasEmbalagem");
-    d.lkTabList = t("lkTabList");
-    d.Pedido = t("Pedido");
-    d.PartCod = t("PartCod");
-    d.PartNome = t("PartNome");
-    d.PartCep = t("PartCep");
-    d.PartCidade = t("PartCidade");
-    d.PartUf = t("PartUf");
-    d.PartBairro = t("PartBairro");
-    d.PartEnde = t("PartEnde");
+    const auto t = [](TField* f) { return f ? f->AsString() : std::string(); };
+    d.CODIGO = t(c.CODIGO);
+    d.NUMERO = t(c.NUMERO);
+    d.NumeroNome = t(c.NumeroNome);
+    d.CODBARRA = t(c.CODBARRA);
+    d.DESCRICAO = t(c.DESCRICAO);
+    d.REFE = t(c.REFE);
+    d.lkForn01_Nome = t(c.lkForn01_Nome);
+    d.Grupo = t(c.Grupo);
+    d.lkGrup01_Titulo = t(c.lkGrup01_Titulo);
+    d.Marca = t(c.Marca);
+    d.Colecao = t(c.Colecao);
+    d.COR = t(c.COR);
+    d.MedidasEmbalagem = t(c.MedidasEmbalagem);
+    d.lkTabList = t(c.lkTabList);
+    d.Pedido = t(c.Pedido);
+    d.PartCod = t(c.PartCod);
+    d.PartNome = t(c.PartNome);
+    d.PartCep = t(c.PartCep);
+    d.PartCidade = t(c.PartCidade);
+    d.PartUf = t(c.PartUf);
+    d.PartBairro = t(c.PartBairro);
+    d.PartEnde = t(c.PartEnde);
     switch (pPreco) {
-    case TEtiquetaPrecoEscolha::Venda: d.PRECO = l.FieldByName("PRECO").AsCurrency(); break;
-    case TEtiquetaPrecoEscolha::Promocao: d.PRECO = l.FieldByName("PrecoPromocaional").AsCurrency(); break;
+    case TEtiquetaPrecoEscolha::Venda: d.PRECO = c.PRECO->AsCurrency(); break;
+    case TEtiquetaPrecoEscolha::Promocao: d.PRECO = c.PrecoPromocaional->AsCurrency(); break;
     case TEtiquetaPrecoEscolha::NaoImprime: d.PRECO = Currency(); break;
     }
-    d.PrecoAtacado = l.FieldByName("PrecoAtacado").AsCurrency();
+    d.PrecoAtacado = c.PrecoAtacado->AsCurrency();
     return d;
 }
 
@@ -78,11 +97,12 @@ void MontarLinhas(TDataSet& pLista, int pPorLinha, TEtiquetaPrecoEscolha pPreco,
     pLinhas.vtTempFinal.clear();
     const int porLinha = std::clamp(pPorLinha, 1, 3);
     int posicao = porLinha;
+    const TEtiquetaImprimirCampos campos(pLista);
     for (pLista.First(); !pLista.Eof(); pLista.Next()) {
-        const int quant = pLista.FieldByName("QUANT").AsInteger();
+        const int quant = campos.QUANT->AsInteger();
         if (quant <= 0)
             continue;
-        TEtiquetaDados d = EtiquetaImprimir_DaLista(pLista, pPreco);
+        TEtiquetaDados d = EtiquetaImprimir_DaLista(campos, pPreco);
         d.QUANT = d.CODIGO.empty() ? 0 : 1;
         for (int c = 0; c < quant; ++c) {
             if (posicao == porLinha) {
