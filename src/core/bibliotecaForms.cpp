@@ -157,4 +157,16 @@ void CentralizaControle(TWinControl* container, TControl* controle)
 
 void CentralizaEditNoPainel(TWinControl* painel, TControl* edit) { CentralizaControle(painel, edit); }
 
+TControlesDesligados::TControlesDesligados(std::initializer_list<TControl*> pControles) : m_controles(pControles)
+{
+    for (TControl* c : m_controles)
+        c->Enabled(false);
+}
+
+TControlesDesligados::~TControlesDesligados()
+{
+    for (TControl* c : m_controles)
+        c->Enabled(true);
+}
+
 } // namespace core

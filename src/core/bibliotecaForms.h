@@ -3,6 +3,8 @@
 #pragma once
 #include "plataforma/vcl/Forms.h"
 #include <functional>
+#include <initializer_list>
+#include <vector>
 
 namespace core {
 
@@ -87,5 +89,18 @@ void CentralizaFormSobreForm(TForm* referencia, TForm* form);
 // Centres the control inside the container (container coordinates).
 void CentralizaControle(TWinControl* container, TControl* controle);
 void CentralizaEditNoPainel(TWinControl* painel, TControl* edit);
+
+// The controls (buttons, the screen itself) disabled while a run goes on and enabled again, in the same order,
+// however the run ends.
+class TControlesDesligados {
+public:
+    explicit TControlesDesligados(std::initializer_list<TControl*> pControles);
+    ~TControlesDesligados();
+    TControlesDesligados(const TControlesDesligados&) = delete;
+    TControlesDesligados& operator=(const TControlesDesligados&) = delete;
+
+private:
+    std::vector<TControl*> m_controles;
+};
 
 } // namespace core

@@ -245,18 +245,7 @@ void TfrmFechaCaixa::btnOKClick(TObject*)
     TWinControl* foco = ActiveControl();
     bool linhas = false;
     {
-        struct Religar {
-            TfrmFechaCaixa* f;
-            ~Religar()
-            {
-                f->btnOK->Enabled(true);
-                f->btnCancelar->Enabled(true);
-                f->Enabled(true);
-            }
-        } religar{this};
-        btnOK->Enabled(false);
-        btnCancelar->Enabled(false);
-        Enabled(false);
+        const core::TControlesDesligados desligados{btnOK, btnCancelar, this};
         codLojas.clear();
         for (int i = 0; i < lbxLojas->Count(); ++i)
             if (lbxLojas->Checked(i))

@@ -607,18 +607,7 @@ void TfrmMapaDeVendas::btnOKClick(TObject*)
     if (!PeriodoValido())
         return;
     {
-        struct Religar {
-            TfrmMapaDeVendas* f;
-            ~Religar()
-            {
-                f->btnOK->Enabled(true);
-                f->btnCancelar->Enabled(true);
-                f->Enabled(true);
-            }
-        } religar{this};
-        btnOK->Enabled(false);
-        btnCancelar->Enabled(false);
-        Enabled(false);
+        const core::TControlesDesligados desligados{btnOK, btnCancelar, this};
         GerarMapaDeVendas_SoTotais();
     }
     if (data1->CanFocus())
