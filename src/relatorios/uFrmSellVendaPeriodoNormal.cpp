@@ -540,13 +540,34 @@ bool TfrmSellVendaPeriodoNormal::TotalPorArea_Gerar(const TResumoMensalFiltro& p
     return RelatTotalDeVendasPorArea->Abrir(shell::DMMaster->IBServer, pFiltro);
 }
 
-// The kinds built elsewhere: nothing produced yet.
+// ---------------------------------------------------------------- the Kewar store summary in Excel
+
 bool TfrmSellVendaPeriodoNormal::ResumoKewar_GerarExcel(const TResumoMensalFiltro&) { return false; }
+
+// ---------------------------------------------------------------- the summary by seller
+
 bool TfrmSellVendaPeriodoNormal::ResumoPorVendedor(const TResumoMensalFiltro&) { return false; }
+
+// ---------------------------------------------------------------- the point-of-sale summary
+
 bool TfrmSellVendaPeriodoNormal::ResumoPDV_Emitir(const TResumoMensalFiltro&) { return false; }
+
+// ---------------------------------------------------------------- the consignment summary
+
 bool TfrmSellVendaPeriodoNormal::ResumoConsignado_Emitir(const TResumoMensalFiltro&) { return false; }
+
+// ---------------------------------------------------------------- the missing boletos
+
 bool TfrmSellVendaPeriodoNormal::FaltaDeBoleto_Emitir(const TResumoMensalFiltro&) { return false; }
+
+// ---------------------------------------------------------------- the account analysis
+
 bool TfrmSellVendaPeriodoNormal::AnaliseDeContas_Emitir(const TResumoMensalFiltro&) { return false; }
+
+// ---------------------------------------------------------------- the average ticket per payment document
+
 bool TfrmSellVendaPeriodoNormal::TicketMedioPorDocumento_Emitir(const TResumoMensalFiltro&) { return false; }
+
+// ---------------------------------------------------------------- end of the kinds
 
 } // namespace relatorios

@@ -72,6 +72,20 @@ public:
     // The normal summary's tables and layouts (ResumoNormal.h).
     TResumoNormal* ResumoNormalDados = nullptr;
 
+    // -- the summary by seller's members
+
+    // -- the point-of-sale summary's members
+
+    // -- the consignment summary's members
+
+    // -- the missing boletos' members
+
+    // -- the account analysis' members
+
+    // -- the average ticket's members
+
+    // -- end of the kinds' members
+
     void FormCreate(TObject* Sender);
     void FormShow(TObject* Sender);
     void btnOKClick(TObject* Sender);
