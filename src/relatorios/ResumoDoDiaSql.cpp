@@ -248,20 +248,22 @@ std::vector<std::string> ResumoDoDia_Linhas(TForm* pForm, const TResumoDoDiaText
     return l;
 }
 
-bool ResumoDoDia_Enviar(TForm* pForm, std::vector<std::string> pLinhas)
+TResumoDoDiaDestino ResumoDoDia_Destino()
 {
     const std::string possuiIF = shell::vCfg_POSSUI_IF;
-    if (possuiIF == "N" && shell::vCfg_NFePrint_Drive != 0) {
-        // The receipt printer: printed again until the user says the slip came out.
-        do {
-            if (!fiscal::NFCePrint_Imprimir(pForm, shell::vCfg_LOJA, pLinhas, 3, false, 1))
-                return false;
-        } while (!core::Msg_Confirmacao(pForm, kResumoDoDiaImpresso, core::cCaixaMedia));
-        return true;
+    if (possuiIF == "N" && shell::vCfg_NFePrint_Drive != 0)
+        return TResumoDoDiaDestino::Recibo;
+    return possuiIF == "S" ? TResumoDoDiaDestino::Fiscal : TResumoDoDiaDestino::Porta;
+}
+
+bool ResumoDoDia_Enviar(TForm* pForm, std::vector<std::string> pLinhas)
+{
+    switch (ResumoDoDia_Destino()) {
+    case TResumoDoDiaDestino::Recibo: return fiscal::NFCePrint_Imprimir(pForm, shell::vCfg_LOJA, pLinhas, 3, false, 1);
+    case TResumoDoDiaDestino::Fiscal: return fiscal::Ecf_RelatorioGerencialImprimir(pForm, pLinhas, 1);
+    case TResumoDoDiaDestino::Porta: break;
     }
-    if (possuiIF == "S")
-        return fiscal::Ecf_RelatorioGerencialImprimir(pForm, pLinhas, 1);
-    if (possuiIF == "N") {
+    if (shell::vCfg_POSSUI_IF == "N") {
         pLinhas.push_back("\r\n\r\n");
         pLinhas.push_back("\x1Bw");
     }
@@ -270,11 +272,12 @@ bool ResumoDoDia_Enviar(TForm* pForm, std::vector<std::string> pLinhas)
                                           pLinhas, true);
 }
 
-bool ResumoDoDia_Imprimir80Colunas(TForm* pForm, const TResumoDoDiaEscolha& e, const std::string& pOperadorTexto)
+bool ResumoDoDia_Ler(TForm* pForm, const TResumoDoDiaEscolha& e, const std::string& pOperadorTexto,
+                     TResumoDoDiaTexto& t)
 {
     if (!shell::DMMaster)
         return false;
-    TResumoDoDiaTexto t;
+    t = TResumoDoDiaTexto{};
     t.Largura = fiscal::NFCePrint_Colunas(pForm, 48);
     t.PossuiIF = shell::vCfg_POSSUI_IF;
     t.Dia = e.Dia;
@@ -290,11 +293,9 @@ bool ResumoDoDia_Imprimir80Colunas(TForm* pForm, const TResumoDoDiaEscolha& e, c
             t.Vendedores.push_back({vendedores.FieldByName("VENDEDOR").AsString() + " " +
                                         vendedores.FieldByName("NOMEVEND").AsString(),
                                     vendedores.FieldByName("VR_RECEBIDO").AsCurrency()});
-    if (t.Vendedores.empty()) {
-        vendedores.Close();
-        core::Msg_InformacaoForm(pForm, kResumoDoDiaSemInformacoes, core::cCaixaPadrao);
+    vendedores.Close();
+    if (t.Vendedores.empty())
         return false;
-    }
     TIBCQuery& documentos = shell::DMMaster->Consulta3;
     documentos.Close();
     if (core::Sql_Abrir(documentos, ResumoDoDia_SqlDocumentos(e, par), par, true))
@@ -302,10 +303,6 @@ bool ResumoDoDia_Imprimir80Colunas(TForm* pForm, const TResumoDoDiaEscolha& e, c
             t.Documentos.push_back(
                 {documentos.FieldByName("DESCRICAO").AsString(), documentos.FieldByName("TOTAL").AsCurrency()});
     documentos.Close();
-    if (!ResumoDoDia_Enviar(pForm, ResumoDoDia_Linhas(pForm, t)))
-        return false;
-    vendedores.Close();
-    core::Msg_InformacaoForm(pForm, kResumoDoDiaEnviado, core::cCaixaPadrao);
     return true;
 }
 

@@ -89,15 +89,19 @@ struct TResumoDoDiaTexto {
 // The lines of the receipt-width summary; empty without seller totals.
 std::vector<std::string> ResumoDoDia_Linhas(TForm* pForm, const TResumoDoDiaTexto& pTexto);
 
-// Sends the lines to the station's printer: the local port (with two line breaks and ESC "w" on a station
-// without fiscal or receipt printer; written with the end-on-failure flag), the receipt printer (printed again
-// until the user says it came out) or the fiscal printer's management report. True when sent.
+// Where the station prints the summary: the receipt printer, the fiscal printer's management report or the local
+// port.
+enum class TResumoDoDiaDestino { Recibo, Fiscal, Porta };
+TResumoDoDiaDestino ResumoDoDia_Destino();
+
+// Sends the lines once to the station's printer: the local port (with two line breaks and ESC "w" on a station
+// without fiscal or receipt printer; written with the end-on-failure flag), the receipt printer or the fiscal
+// printer's management report. True when sent.
 bool ResumoDoDia_Enviar(TForm* pForm, std::vector<std::string> pLinhas);
 
-// The receipt-width summary of the choice (pOperadorTexto as the combo shows the operator): the day's totals
-// read, the lines built and sent, then "O relatório foi enviado para a impressora!". Without seller totals it
-// says "Não existem informações para gerar esse relatório!" and prints nothing. True when sent.
-bool ResumoDoDia_Imprimir80Colunas(TForm* pForm, const TResumoDoDiaEscolha& pEscolha,
-                                   const std::string& pOperadorTexto);
+// The day's totals of the choice read into pTexto (pOperadorTexto as the combo shows the operator). False without
+// seller totals: nothing to print.
+bool ResumoDoDia_Ler(TForm* pForm, const TResumoDoDiaEscolha& pEscolha, const std::string& pOperadorTexto,
+                     TResumoDoDiaTexto& pTexto);
 
 } // namespace relatorios

@@ -380,7 +380,27 @@ void TfrmSelecionaDataELoja::Imprimir80Colunas()
 {
     if (!TemFormas())
         return;
-    ResumoDoDia_Imprimir80Colunas(this, Escolha(), OperadorTexto());
+    Imprimir80Colunas(Escolha(), OperadorTexto());
+}
+
+bool TfrmSelecionaDataELoja::Imprimir80Colunas(const TResumoDoDiaEscolha& pEscolha, const std::string& pOperadorTexto)
+{
+    TResumoDoDiaTexto t;
+    if (!ResumoDoDia_Ler(this, pEscolha, pOperadorTexto, t)) {
+        core::Msg_InformacaoForm(this, kResumoDoDiaSemInformacoes, core::cCaixaPadrao);
+        return false;
+    }
+    const std::vector<std::string> linhas = ResumoDoDia_Linhas(this, t);
+    if (ResumoDoDia_Destino() == TResumoDoDiaDestino::Recibo) {
+        do {
+            if (!ResumoDoDia_Enviar(this, linhas))
+                return false;
+        } while (!core::Msg_Confirmacao(this, kResumoDoDiaImpresso, core::cCaixaMedia));
+    } else if (!ResumoDoDia_Enviar(this, linhas)) {
+        return false;
+    }
+    core::Msg_InformacaoForm(this, kResumoDoDiaEnviado, core::cCaixaPadrao);
+    return true;
 }
 
 TResumoDoDiaComLinhas TfrmSelecionaDataELoja::ComLinhas() const

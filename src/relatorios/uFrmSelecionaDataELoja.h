@@ -73,6 +73,9 @@ public:
     void GerarRelatorio();
     std::string FiltroDescricao();
     void Imprimir80Colunas();
+    // The receipt-width summary of a choice: read, printed (on the receipt printer again until the user says the
+    // slip came out), then "O relatório foi enviado para a impressora!". True when sent.
+    bool Imprimir80Colunas(const TResumoDoDiaEscolha& pEscolha, const std::string& pOperadorTexto);
     void HabilitarOpcoes();
     void HabilitarBotoes(bool pHabilitar);
 

@@ -135,6 +135,13 @@ TEST(ResumoDoDia, TwoColumnLinesAreCentredInFortyAndFortyEightColumns)
 // list price), return V3 and pre-sale E1 released at the desk, both of store 01; sale V9 of the day before.
 class ResumoDoDiaDados : public ComRelatorios {
 protected:
+    // The screen's receipt-width summary of a choice, on a screen of its own.
+    static bool Imprimir(const TResumoDoDiaEscolha& pEscolha, const std::string& pOperadorTexto)
+    {
+        std::unique_ptr<TfrmSelecionaDataELoja> f(NovoForm<TfrmSelecionaDataELoja>(nullptr));
+        return f->Imprimir80Colunas(pEscolha, pOperadorTexto);
+    }
+
     void SetUp() override
     {
         ComRelatorios::SetUp();
@@ -281,7 +288,7 @@ TEST_F(ResumoDoDiaDados, TheReceiptSummaryGoesToTheLocalPortWithItsEndingLines)
 {
     shell::vCfg_POSSUI_IF = "N";
     shell::vNomeUsr = "GERENTE";
-    ASSERT_TRUE(ResumoDoDia_Imprimir80Colunas(nullptr, Dia(), ""));
+    ASSERT_TRUE(Imprimir(Dia(), ""));
     EXPECT_EQ(gravador.Ultima().texto, kResumoDoDiaEnviado);
     const std::string porta = Ler(shell::vCfg_Porta_ImpressoraLocal);
     ASSERT_GE(porta.size(), 12u);
@@ -305,7 +312,7 @@ TEST_F(ResumoDoDiaDados, TheReceiptSummaryGoesToTheLocalPortWithItsEndingLines)
     // Another kind of station, its port named "LPT1": the lines only, in the ports folder of the work root.
     shell::vCfg_POSSUI_IF = "X";
     shell::vCfg_Porta_ImpressoraLocal = "LPT1";
-    ASSERT_TRUE(ResumoDoDia_Imprimir80Colunas(nullptr, Dia(), "6 - ANA"));
+    ASSERT_TRUE(Imprimir(Dia(), "6 - ANA"));
     const std::string outra = Ler(CaminhoReal(shell::vPastaRaiz + "\\Portas\\LPT1"));
     EXPECT_EQ(outra.find('\x1B'), std::string::npos);
     EXPECT_NE(outra.find("Operador: 6 - ANA"), std::string::npos);
@@ -315,13 +322,13 @@ TEST_F(ResumoDoDiaDados, ADayWithoutSalesPrintsNothingAndAnUnwritablePortEndsThe
 {
     TResumoDoDiaEscolha vazio = Dia();
     vazio.Dia = EncodeDate(2026, 3, 1);
-    EXPECT_FALSE(ResumoDoDia_Imprimir80Colunas(nullptr, vazio, ""));
+    EXPECT_FALSE(Imprimir(vazio, ""));
     EXPECT_EQ(gravador.Ultima().texto, kResumoDoDiaSemInformacoes);
     EXPECT_EQ(gravador.Ultima().largura, 500);
     EXPECT_EQ(Ler(shell::vCfg_Porta_ImpressoraLocal), "<ausente>");
 
     shell::vCfg_Porta_ImpressoraLocal = Temporaria() + "/sem/pasta/porta.txt";
-    EXPECT_FALSE(ResumoDoDia_Imprimir80Colunas(nullptr, Dia(), ""));
+    EXPECT_FALSE(Imprimir(Dia(), ""));
     EXPECT_EQ(gravador.Ultima().texto.rfind("Aconteceu um erro durante a gravação do texto.\r\n\r\n", 0), 0u)
         << gravador.Ultima().texto;
     EXPECT_TRUE(Application->Terminated());
@@ -337,7 +344,7 @@ TEST_F(ResumoDoDiaDados, TheReceiptPrinterPrintsAgainUntilTheSlipCameOut)
     shell::vCfg_NFCe = true;
     shell::vCfg_NFePrint_DevicePorta = "TCP:127.0.0.1:9";
     gravador.Responder(core::tmbNao).Responder(core::tmbSim);
-    ASSERT_TRUE(ResumoDoDia_Imprimir80Colunas(nullptr, Dia(), ""));
+    ASSERT_TRUE(Imprimir(Dia(), ""));
     EXPECT_EQ(impressora->Trabalhos().size(), 2u);
     const Linhas textos = gravador.Textos();
     ASSERT_EQ(textos.size(), 3u);
