@@ -1,9 +1,8 @@
 // ImpressoraMatricial.cpp
 #include "plataforma/dispositivos/ImpressoraMatricial.h"
+#include "plataforma/dispositivos/PortaImpressora.h"
 #include "plataforma/sistema/Cp1252.h"
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 
 namespace {
 
@@ -82,15 +81,9 @@ void TImpressoraMatricial::Fechar()
         return;
     }
     const std::string fila = m_destino.substr(std::string(cCups).size());
-    const QString lp = QStandardPaths::findExecutable("lp");
-    if (fila.empty() || lp.isEmpty())
-        throw EImpressoraMatricial("Erro ao abrir a impressora \"" + m_destino + "\": fila de impressão indisponível");
-    // The queue's name goes as one argument; the text through standard input, untouched by any filter.
-    QProcess p;
-    p.start(lp, {"-d", QString::fromStdString(fila), "-o", "raw", "-"});
-    const bool ok = p.waitForStarted(10000) && p.write(m_texto.data(), qint64(m_texto.size())) == qint64(m_texto.size());
-    p.closeWriteChannel();
-    if (!ok || !p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        throw EImpressoraMatricial("Erro ao gravar na impressora \"" + m_destino + "\": " +
-                                   QString::fromLocal8Bit(p.readAllStandardError()).trimmed().toStdString());
+    const std::string erro = PortaImpressora_FilaEnviar(fila, m_texto);
+    if (erro == kPortaImpressoraSemFila)
+        throw EImpressoraMatricial("Erro ao abrir a impressora \"" + m_destino + "\": " + erro);
+    if (!erro.empty())
+        throw EImpressoraMatricial("Erro ao gravar na impressora \"" + m_destino + "\": " + erro);
 }

@@ -104,24 +104,17 @@ std::unique_ptr<TPortaImpressora> PortaTcp(const std::string& pPorta)
     return std::make_unique<TDescritorDePorta>(fd, pPorta);
 }
 
-// A raw queue of the print service: each text one job, through "lp" with the queue's name as one argument and
-// the bytes on standard input, untouched by any filter.
+// A raw queue of the print service: each text one job.
 class TPortaImpressoraFila : public TPortaImpressora {
 public:
     explicit TPortaImpressoraFila(std::string fila) : m_fila(std::move(fila)) {}
     void Escrever(const std::string& pBytes) override
     {
-        const QString lp = QStandardPaths::findExecutable("lp");
-        if (lp.isEmpty())
-            throw EImpressoraRecibo("Erro ao abrir a impressora \"" + m_fila + "\": fila de impressão indisponível");
-        QProcess p;
-        p.start(lp, {"-d", QString::fromStdString(m_fila), "-o", "raw", "-"});
-        const bool ok =
-            p.waitForStarted(10000) && p.write(pBytes.data(), qint64(pBytes.size())) == qint64(pBytes.size());
-        p.closeWriteChannel();
-        if (!ok || !p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-            throw EImpressoraRecibo("Erro ao gravar na impressora \"" + m_fila + "\": " +
-                                    QString::fromLocal8Bit(p.readAllStandardError()).trimmed().toStdString());
+        const std::string erro = PortaImpressora_FilaEnviar(m_fila, pBytes);
+        if (erro == kPortaImpressoraSemFila)
+            throw EImpressoraRecibo("Erro ao abrir a impressora \"" + m_fila + "\": " + erro);
+        if (!erro.empty())
+            throw EImpressoraRecibo("Erro ao gravar na impressora \"" + m_fila + "\": " + erro);
     }
 
 private:
@@ -135,6 +128,21 @@ bool PortaImpressora_EhCaminho(const std::string& n)
 }
 
 } // namespace
+
+std::string PortaImpressora_FilaEnviar(const std::string& pFila, const std::string& pBytes)
+{
+    const QString lp = QStandardPaths::findExecutable("lp");
+    if (pFila.empty() || lp.isEmpty())
+        return kPortaImpressoraSemFila;
+    QProcess p;
+    p.start(lp, {"-d", QString::fromStdString(pFila), "-o", "raw", "-"});
+    const bool ok = p.waitForStarted(10000) && p.write(pBytes.data(), qint64(pBytes.size())) == qint64(pBytes.size());
+    p.closeWriteChannel();
+    if (ok && p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
+        return "";
+    const std::string motivo = QString::fromLocal8Bit(p.readAllStandardError()).trimmed().toStdString();
+    return motivo.empty() ? "a fila não aceitou o trabalho" : motivo;
+}
 
 std::string PortaImpressora_Dispositivo(const std::string& pNome)
 {

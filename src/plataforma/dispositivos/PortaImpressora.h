@@ -24,3 +24,7 @@ std::unique_ptr<TPortaImpressora> PortaImpressora_AbrirPorNome(const std::string
 // The port a device name stands for ("C:\Mervan\Portas\LPT1"), or the name itself when it is a path, a
 // network printer or a queue.
 std::string PortaImpressora_Dispositivo(const std::string& pNome);
+// One raw job of the print service's queue pFila: the queue's name as one argument to "lp", the bytes on its
+// standard input, untouched by any filter. "" when the job was taken, else the reason.
+inline constexpr const char* kPortaImpressoraSemFila = "fila de impressão indisponível";
+std::string PortaImpressora_FilaEnviar(const std::string& pFila, const std::string& pBytes);
