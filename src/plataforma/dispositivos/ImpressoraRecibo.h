@@ -8,19 +8,13 @@
 // unless another is set.
 #pragma once
 #include "plataforma/dispositivos/EscPos.h"
+#include "plataforma/dispositivos/PortaImpressora.h"
 #include "plataforma/sistema/Excecoes.h"
 #include <memory>
 #include <string>
 #include <vector>
 
 class QTextDocument;
-class TPortaImpressora;
-
-// A job the printer did not take; the text is the printer's.
-class EImpressoraRecibo : public Exception {
-public:
-    using Exception::Exception;
-};
 
 // A thermal printer's settings for the prints between Ativar and Desativar.
 struct TPosPrinterConfig : TEscPosConfig {

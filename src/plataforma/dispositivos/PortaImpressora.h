@@ -2,9 +2,15 @@
 // absent), a serial device ("/dev/ttyS0", "/dev/ttyUSB0": the baud rate set), another device file
 // ("/dev/usb/lp0") or a plain file, to which each print is added. A Windows path is made real.
 #pragma once
-#include "plataforma/dispositivos/ImpressoraRecibo.h"
+#include "plataforma/sistema/Excecoes.h"
 #include <memory>
 #include <string>
+
+// A job a printer or its port did not take; the text names it and the reason.
+class EImpressoraRecibo : public Exception {
+public:
+    using Exception::Exception;
+};
 
 class TPortaImpressora {
 public:
