@@ -35,6 +35,7 @@
 #include "shell/uSessao.h"
 #include <algorithm>
 #include <exception>
+#include <functional>
 
 namespace etiquetas {
 
@@ -913,62 +914,68 @@ void TFrmEtiquetaDeCodigoDeBarras_Novo::DocumentoEscolhido(TEtiquetaDocumento pD
     AdicionarDocumento(pDocumento, pNumero);
 }
 
-void TFrmEtiquetaDeCodigoDeBarras_Novo::btnPesquisarCompraClick(TObject*)
+namespace {
+
+// A document search shown over the screen and released: the PEDIDO of its chosen row, empty when cancelled.
+template <class F>
+std::string EtiquetaNovo_PedidoEscolhido(F*& pPesquisa, TForm* pChamador, TDataSet& (*pLista)(F&),
+                                         const std::function<void(F&)>& pPreparar = {})
 {
     std::string pedido;
-    core::Form_MostrarModalELiberar<cadastros::TfrmPesquisaDePedidosDeEntrada>(
-        cadastros::frmPesquisaDePedidosDeEntrada, this, core::TModalComo::SobreChamador, {},
-        [&](cadastros::TfrmPesquisaDePedidosDeEntrada& f) {
-            if (f.cdsPedidos.Active() && !f.cdsPedidos.IsEmpty())
-                pedido = f.cdsPedidos.FieldByName("PEDIDO").AsString();
+    core::Form_MostrarModalELiberar<F>(
+        pPesquisa, pChamador, core::TModalComo::SobreChamador,
+        [&pPreparar](F& f) {
+            if (pPreparar)
+                pPreparar(f);
+            return true;
+        },
+        [&pedido, pLista](F& f) {
+            TDataSet& lista = pLista(f);
+            if (lista.Active() && !lista.IsEmpty())
+                pedido = lista.FieldByName("PEDIDO").AsString();
         });
-    DocumentoEscolhido(TEtiquetaDocumento::Compra, EdtCompra, pedido);
+    return pedido;
+}
+
+} // namespace
+
+void TFrmEtiquetaDeCodigoDeBarras_Novo::btnPesquisarCompraClick(TObject*)
+{
+    using F = cadastros::TfrmPesquisaDePedidosDeEntrada;
+    DocumentoEscolhido(TEtiquetaDocumento::Compra, EdtCompra,
+                       EtiquetaNovo_PedidoEscolhido<F>(cadastros::frmPesquisaDePedidosDeEntrada, this,
+                                                       [](F& f) -> TDataSet& { return f.cdsPedidos; }));
 }
 
 void TFrmEtiquetaDeCodigoDeBarras_Novo::btnPesquisarPedidoDeCompraClick(TObject*)
 {
-    std::string pedido;
-    core::Form_MostrarModalELiberar<cadastros::TfrmConsultaPedidoDeCompra>(
-        cadastros::frmConsultaPedidoDeCompra, this, core::TModalComo::SobreChamador,
-        [](cadastros::TfrmConsultaPedidoDeCompra& f) {
-            f.cbPedidoPendente->Checked(false);
-            return true;
-        },
-        [&](cadastros::TfrmConsultaPedidoDeCompra& f) {
-            if (f.QPesquisaPedido.Active() && !f.QPesquisaPedido.IsEmpty())
-                pedido = f.QPesquisaPedido.FieldByName("PEDIDO").AsString();
-        });
-    DocumentoEscolhido(TEtiquetaDocumento::PedidoDeCompra, EdtPedidoDeCompra, pedido);
+    using F = cadastros::TfrmConsultaPedidoDeCompra;
+    DocumentoEscolhido(TEtiquetaDocumento::PedidoDeCompra, EdtPedidoDeCompra,
+                       EtiquetaNovo_PedidoEscolhido<F>(
+                           cadastros::frmConsultaPedidoDeCompra, this,
+                           [](F& f) -> TDataSet& { return f.QPesquisaPedido; },
+                           [](F& f) { f.cbPedidoPendente->Checked(false); }));
 }
 
 void TFrmEtiquetaDeCodigoDeBarras_Novo::btnPesquisarTranferenciaClick(TObject*)
 {
-    std::string pedido;
-    cadastros::TfrmPesquisaTransferencias* pesquisa = nullptr;
-    core::Form_MostrarModalELiberar<cadastros::TfrmPesquisaTransferencias>(
-        pesquisa, this, core::TModalComo::SobreChamador,
-        [this](cadastros::TfrmPesquisaTransferencias& f) {
-            f.setChamadoPeloForm(this);
-            f.setPequisaEtiquetas(true);
-            return true;
-        },
-        [&](cadastros::TfrmPesquisaTransferencias& f) {
-            if (f.QPesquisaTransferencias.Active() && !f.QPesquisaTransferencias.IsEmpty())
-                pedido = f.QPesquisaTransferencias.FieldByName("PEDIDO").AsString();
-        });
-    DocumentoEscolhido(TEtiquetaDocumento::Transferencia, EdtTranferencia, pedido);
+    using F = cadastros::TfrmPesquisaTransferencias;
+    F* pesquisa = nullptr;  // created and freed around each use
+    DocumentoEscolhido(TEtiquetaDocumento::Transferencia, EdtTranferencia,
+                       EtiquetaNovo_PedidoEscolhido<F>(
+                           pesquisa, this, [](F& f) -> TDataSet& { return f.QPesquisaTransferencias; },
+                           [this](F& f) {
+                               f.setChamadoPeloForm(this);
+                               f.setPequisaEtiquetas(true);
+                           }));
 }
 
 void TFrmEtiquetaDeCodigoDeBarras_Novo::btnPesquisarDevFabricaClick(TObject*)
 {
-    std::string pedido;
-    core::Form_MostrarModalELiberar<cadastros::TfrmPesquisaDeDevolucoesFabrica>(
-        cadastros::frmPesquisaDeDevolucoesFabrica, this, core::TModalComo::SobreChamador, {},
-        [&](cadastros::TfrmPesquisaDeDevolucoesFabrica& f) {
-            if (f.cdsPedi01.Active() && !f.cdsPedi01.IsEmpty())
-                pedido = f.cdsPedi01.FieldByName("Pedido").AsString();
-        });
-    DocumentoEscolhido(TEtiquetaDocumento::DevFabrica, EdtDevFabrica, pedido);
+    using F = cadastros::TfrmPesquisaDeDevolucoesFabrica;
+    DocumentoEscolhido(TEtiquetaDocumento::DevFabrica, EdtDevFabrica,
+                       EtiquetaNovo_PedidoEscolhido<F>(cadastros::frmPesquisaDeDevolucoesFabrica, this,
+                                                       [](F& f) -> TDataSet& { return f.cdsPedi01; }));
 }
 
 void TFrmEtiquetaDeCodigoDeBarras_Novo::btnSairClick(TObject*)

@@ -453,6 +453,33 @@ TEST_F(EtiquetaPesquisasBanco, ProdutoEscolhidoOuCanceladoNasDuasPesquisas)
     EXPECT_TRUE(gravador.Caixas().empty());
 }
 
+// The next search of class D: cancelled, or with the row escolher leaves chosen.
+template <class D>
+std::function<void(bool)> Responder(std::function<void(D&)> escolher)
+{
+    return [escolher](bool escolhe) {
+        ModalTeste::Registrar<D>([escolher, escolhe](D& p) {
+            if (escolhe)
+                escolher(p);
+            p.ModalResult(escolhe ? mrOk : mrCancel);
+        });
+    };
+}
+
+void Acrescentar(TDataSet& pLista, const char* pPedido)
+{
+    pLista.Append();
+    pLista.FieldByName("PEDIDO").AsString(pPedido);
+    pLista.Post();
+}
+
+// The row the dialog's own search would list (that search is the dialog's test).
+void Abrir(TIBCQuery& pLista, const char* pPedido)
+{
+    pLista.Connection(&shell::DMMaster->IBServer);
+    ASSERT_TRUE(core::Sql_Abrir(pLista, std::string("select '") + pPedido + "' as PEDIDO from RDB$DATABASE", true));
+}
+
 TEST_F(EtiquetaPesquisasBanco, DocumentoEscolhidoEntraNaListaCanceladoNada)
 {
     auto& f = *tela;
@@ -466,59 +493,21 @@ TEST_F(EtiquetaPesquisasBanco, DocumentoEscolhidoEntraNaListaCanceladoNada)
     };
     const Caso casos[] = {
         {"compra", f.btnPesquisarCompra, f.EdtCompra,
-         [](bool escolher) {
-             ModalTeste::Registrar<cadastros::TfrmPesquisaDePedidosDeEntrada>(
-                 [escolher](cadastros::TfrmPesquisaDePedidosDeEntrada& p) {
-                     if (escolher) {
-                         p.cdsPedidos.Append();
-                         p.cdsPedidos.FieldByName("PEDIDO").AsString("0000050");
-                         p.cdsPedidos.Post();
-                     }
-                     p.ModalResult(escolher ? mrOk : mrCancel);
-                 });
-         },
+         Responder<cadastros::TfrmPesquisaDePedidosDeEntrada>(
+             [](auto& p) { Acrescentar(p.cdsPedidos, "0000050"); }),
          "00012002", 4},
         {"pedido de compra", f.btnPesquisarPedidoDeCompra, f.EdtPedidoDeCompra,
-         [](bool escolher) {
-             ModalTeste::Registrar<cadastros::TfrmConsultaPedidoDeCompra>(
-                 [escolher](cadastros::TfrmConsultaPedidoDeCompra& p) {
-                     EXPECT_FALSE(p.cbPedidoPendente->Checked()) << "every order is listed";
-                     if (escolher) {
-                         // the row the dialog's own search would list (that search is the dialog's test)
-                         p.QPesquisaPedido.Connection(&shell::DMMaster->IBServer);
-                         ASSERT_TRUE(core::Sql_Abrir(p.QPesquisaPedido,
-                                                     "select '0000060' as PEDIDO from RDB$DATABASE", true));
-                     }
-                     p.ModalResult(escolher ? mrOk : mrCancel);
-                 });
-         },
+         Responder<cadastros::TfrmConsultaPedidoDeCompra>([](auto& p) {
+             EXPECT_FALSE(p.cbPedidoPendente->Checked()) << "every order is listed";
+             Abrir(p.QPesquisaPedido, "0000060");
+         }),
          "00012001", 2},
         {"transferência", f.btnPesquisarTranferencia, f.EdtTranferencia,
-         [](bool escolher) {
-             ModalTeste::Registrar<cadastros::TfrmPesquisaTransferencias>(
-                 [escolher](cadastros::TfrmPesquisaTransferencias& p) {
-                     if (escolher) {
-                         // the row the dialog's own search would list (that search is the dialog's test)
-                         p.QPesquisaTransferencias.Connection(&shell::DMMaster->IBServer);
-                         ASSERT_TRUE(core::Sql_Abrir(p.QPesquisaTransferencias,
-                                                     "select '0000070' as PEDIDO from RDB$DATABASE", true));
-                     }
-                     p.ModalResult(escolher ? mrOk : mrCancel);
-                 });
-         },
+         Responder<cadastros::TfrmPesquisaTransferencias>(
+             [](auto& p) { Abrir(p.QPesquisaTransferencias, "0000070"); }),
          "00012002", 3},
         {"devolução", f.btnPesquisarDevFabrica, f.EdtDevFabrica,
-         [](bool escolher) {
-             ModalTeste::Registrar<cadastros::TfrmPesquisaDeDevolucoesFabrica>(
-                 [escolher](cadastros::TfrmPesquisaDeDevolucoesFabrica& p) {
-                     if (escolher) {
-                         p.cdsPedi01.Append();
-                         p.cdsPedi01.FieldByName("Pedido").AsString("0000080");
-                         p.cdsPedi01.Post();
-                     }
-                     p.ModalResult(escolher ? mrOk : mrCancel);
-                 });
-         },
+         Responder<cadastros::TfrmPesquisaDeDevolucoesFabrica>([](auto& p) { Acrescentar(p.cdsPedi01, "0000080"); }),
          "00012001", 5},
     };
     f.PageControl1->ActivePage(f.TabSheet2);
