@@ -1,7 +1,14 @@
 // uFrmEtiquetaDeCodigoDeBarras_Novo.cpp
 #include "etiquetas/uFrmEtiquetaDeCodigoDeBarras_Novo.h"
-#include "etiquetas/EtiquetaImprimirTela.h"
+#include "cadastros/ufrmConsultaPedidoDeCompra.h"
+#include "cadastros/ufrmConsultaProduto.h"
+#include "cadastros/ufrmPesquisaDeClientes.h"
+#include "cadastros/ufrmPesquisaDeDevolucoesFabrica.h"
+#include "cadastros/ufrmPesquisaDePedidosDeEntrada.h"
+#include "cadastros/ufrmPesquisaDeProdutos2.h"
+#include "cadastros/ufrmPesquisaTransferencias.h"
 #include "core/bibliotecaContatos.h"
+#include "core/bibliotecaForms.h"
 #include "core/bibliotecaDBGrid.h"
 #include "core/bibliotecaMoldura.h"
 #include "core/bibliotecaNumeros.h"
@@ -16,10 +23,19 @@
 #include "plataforma/vcl/Teclas.h"
 #include <initializer_list>
 #include <tuple>
+#include "etiquetas/EtiquetaCampos.h"
+#include "etiquetas/EtiquetaImprimir.h"
+#include "etiquetas/bibliotecaEtiquetaImagem.h"
+#include "plataforma/dispositivos/ACBrETQ.h"
+#include "plataforma/relatorios/FolhaEtiquetasA4.h"
+#include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
 #include "shell/uEmpresaPerfil.h"
+#include "shell/uParametros.h"
 #include "shell/uSessao.h"
-#include "etiquetas/EtiquetaCampos.h"
+#include <algorithm>
+#include <exception>
+#include <functional>
 
 namespace etiquetas {
 
@@ -165,6 +181,10 @@ TFrmEtiquetaDeCodigoDeBarras_Novo::TFrmEtiquetaDeCodigoDeBarras_Novo(TComponent*
     edtCodClie->OnKeyPress = [this](TObject* s, Char& k) { edtCodClieKeyPress(s, k); };
     edtClie01Qt->OnKeyPress = [this](TObject* s, Char& k) { edtClie01QtKeyPress(s, k); };
     BtnClie01Adicionar->OnClick = [this](TObject* s) { BtnClie01AdicionarClick(s); };
+    btnPesquisar->OnClick = [this](TObject* s) { btnPesquisarClick(s); };
+    core::Form_CriarSeNil(m_pesquisaClientes, 3);
+    if (m_pesquisaClientes)
+        m_pesquisaClientes->cbMostrarSoAtivos->Checked(true);
     OnShow = [this](TObject*) {
         if (PageControl1->ActivePage() == TabSheet7) {
             // customer labels only
@@ -319,6 +339,14 @@ void TFrmEtiquetaDeCodigoDeBarras_Novo::CriarPaginaEtiquetas()
         *d.adicionarBtn = core::Controle_Botao(f, d.adicionar, "Adicionar", 150, 20, 100);
         const TEtiquetaDocumento doc = d.doc;
         (*d.adicionarBtn)->OnClick = [this, doc, numero](TObject*) { AdicionarDocumento(doc, numero); };
+        (*d.botao)->OnClick = [this, doc](TObject* s) {
+            switch (doc) {
+            case TEtiquetaDocumento::Compra: btnPesquisarCompraClick(s); break;
+            case TEtiquetaDocumento::PedidoDeCompra: btnPesquisarPedidoDeCompraClick(s); break;
+            case TEtiquetaDocumento::Transferencia: btnPesquisarTranferenciaClick(s); break;
+            case TEtiquetaDocumento::DevFabrica: btnPesquisarDevFabricaClick(s); break;
+            }
+        };
         numero->OnKeyPress = [this, doc, numero](TObject*, Char& k) {
             if (k == core::TECLA_ENTER) {
                 k = core::TECLA_NULA;
@@ -477,10 +505,17 @@ void TFrmEtiquetaDeCodigoDeBarras_Novo::CriarPaginaCadastro()
 
 TFrmEtiquetaDeCodigoDeBarras_Novo::~TFrmEtiquetaDeCodigoDeBarras_Novo()
 {
+    FormDestroy(this);
     for (TDBGrid* g : {DBGrid1, DBGrid4, DBGrid5})
         g->Modelo(nullptr);
     if (FrmEtiquetaDeCodigoDeBarras_Novo == this)
         FrmEtiquetaDeCodigoDeBarras_Novo = nullptr;
+}
+
+void TFrmEtiquetaDeCodigoDeBarras_Novo::FormDestroy(TObject*)
+{
+    delete m_pesquisaClientes;
+    m_pesquisaClientes = nullptr;
 }
 
 // ---- customer tab
@@ -492,8 +527,38 @@ void TFrmEtiquetaDeCodigoDeBarras_Novo::edtCodClieKeyPress(TObject*, Char& Key)
         Close();
     } else if (Key == core::TECLA_ENTER) {
         Key = core::TECLA_NULA;
-        LocalizarCliente(edtCodClie->Text());
+        if (Trim(edtCodClie->Text()).empty())
+            btnPesquisarClick(btnPesquisar);
+        else
+            LocalizarCliente(edtCodClie->Text());
     }
+}
+
+void TFrmEtiquetaDeCodigoDeBarras_Novo::btnPesquisarClick(TObject*)
+{
+    if (!btnPesquisar->Enabled() || !m_pesquisaClientes)
+        return;  // a lookup is already running
+    TEtiquetaCliente c;
+    {
+        core::TControlesDesligados ocupado{btnPesquisar};
+        if (core::MostraModal(this, m_pesquisaClientes, false) != mrOk || m_pesquisaClientes->QPesquisaCliente.IsEmpty()) {
+            EtiquetaNovo_Focar(edtCodClie);
+            return;
+        }
+        TDataSet& q = m_pesquisaClientes->QPesquisaCliente;
+        auto t = [&q](const char* campo) { return q.FieldByName(campo).AsString(); };
+        c.CodClie = t("CODCLIE");
+        c.Nome = t("NOME");
+        c.CnpjCpf = t("lkCgcCpf");
+        c.Nasc = q.FieldByName("NASC").IsNull() ? "" : core::TextoCopia(t("NASC"), 1, 5);
+        c.Cep = core::FormataCep(t("CEP"));
+        c.Cidade = t("CIDA");
+        c.Uf = t("UF");
+        c.Bairro = t("BAIRRO");
+        c.Ende = t("ENDE");
+    }
+    LimparCampos();
+    ClienteMostrar(c);
 }
 
 void TFrmEtiquetaDeCodigoDeBarras_Novo::edtClie01QtKeyPress(TObject*, Char& Key)
@@ -506,13 +571,23 @@ void TFrmEtiquetaDeCodigoDeBarras_Novo::edtClie01QtKeyPress(TObject*, Char& Key)
 
 bool TFrmEtiquetaDeCodigoDeBarras_Novo::LocalizarCliente(const std::string& pTexto)
 {
-    LimparCampos();
+    if (!btnPesquisar->Enabled())
+        return false;  // a lookup is already running
     TEtiquetaCliente c;
-    if (!shell::DMMaster || !EtiquetaCliente_Localizar(shell::DMMaster->IBServer, pTexto, c)) {
-        core::Msg_ErroForm(this, "Cliente não cadastrado ou inativo!", core::cCaixaPadrao);
-        EtiquetaNovo_Focar(edtCodClie);
-        return false;
+    {
+        core::TControlesDesligados ocupado{btnPesquisar};
+        LimparCampos();
+        if (!shell::DMMaster || !EtiquetaCliente_Localizar(shell::DMMaster->IBServer, pTexto, c)) {
+            core::Msg_ErroForm(this, "Cliente não cadastrado ou inativo!", core::cCaixaPadrao);
+            EtiquetaNovo_Focar(edtCodClie);
+            return false;
+        }
     }
+    return ClienteMostrar(c);
+}
+
+bool TFrmEtiquetaDeCodigoDeBarras_Novo::ClienteMostrar(const TEtiquetaCliente& c)
+{
     if (Trim(c.CnpjCpf).empty()) {
         core::Msg_ErroForm(this, "Não é possível imprimir etiqueta sem preencher o CPF ou CNPJ!", core::cCaixaPadrao);
         EtiquetaNovo_Focar(edtCodClie);
@@ -647,8 +722,11 @@ void TFrmEtiquetaDeCodigoDeBarras_Novo::c_codprodKeyPress(TObject* Sender, Char&
         return;
     Key = core::TECLA_NULA;
     const std::string texto = Trim(c_codprod->Text());
-    if (texto.empty())
-        return;  // the product search dialogs are not reachable from here yet
+    if (texto.empty()) {
+        if (Sender == c_codprod)
+            ProdutoPesquisar();
+        return;
+    }
     const int n = core::TextoTamanho(texto);
     const std::string gradeDigitada = n >= 6 && n <= 8 ? core::TextoCopia(texto, n - 2, 3) : "";
     if (!LocalizarProduto(false, texto))
@@ -666,6 +744,41 @@ void TFrmEtiquetaDeCodigoDeBarras_Novo::c_codprodKeyPress(TObject* Sender, Char&
             EtiquetaNovo_Focar(mquant);
     } else
         EtiquetaNovo_Focar(edNumero);
+}
+
+void TFrmEtiquetaDeCodigoDeBarras_Novo::ProdutoPesquisar()
+{
+    std::string codigo, numero;
+    int r = mrNone;
+    if (!shell::vPar_GRADE_UNICA || shell::vPar_GRADE_CONS_LOJAS)
+        r = core::Form_MostrarModalELiberar<cadastros::TfrmConsultaProduto>(
+            cadastros::frmConsultaProduto, this, core::TModalComo::SobreChamador, {},
+            [&](cadastros::TfrmConsultaProduto& f) {
+                codigo = f.getCodprod();
+                numero = f.getNumero();
+            });
+    else
+        r = core::Form_MostrarModalELiberar<cadastros::TfrmPesquisaDeProdutos2>(
+            cadastros::frmPesquisaDeProdutos2, this, core::TModalComo::SobreChamador, {},
+            [&](cadastros::TfrmPesquisaDeProdutos2& f) {
+                if (f.QPesquisaProdutos.Active() && !f.QPesquisaProdutos.IsEmpty())
+                    codigo = f.QPesquisaProdutos.FieldByName("CODPROD").AsString();
+            });
+    codigo = Trim(codigo);
+    numero = Trim(numero);
+    if (r != mrOk || codigo.empty()) {
+        EtiquetaNovo_Focar(c_codprod);  // cancelled: everything as it was
+        return;
+    }
+    // looked up as a document's item is: no add at once, the user gives the quantity
+    c_codprod->Text(codigo + numero);
+    Char enter = core::TECLA_ENTER;
+    c_codprodKeyPress(BtnAdicionarItem, enter);
+    if (!m_produtoAchado)
+        return;
+    if (!numero.empty())
+        edNumero->Text(numero);
+    EtiquetaNovo_Focar(Trim(edNumero->Text()).empty() ? edNumero : mquant);
 }
 
 void TFrmEtiquetaDeCodigoDeBarras_Novo::edNumeroEnter(TObject*) { m_numeroOld = edNumero->Text(); }
@@ -788,6 +901,81 @@ void TFrmEtiquetaDeCodigoDeBarras_Novo::AdicionarDocumento(TEtiquetaDocumento pD
     (void)antes;
     for (TEdit* e : {EdtCompra, EdtPedidoDeCompra, EdtTranferencia, EdtDevFabrica})
         e->Clear();
+}
+
+void TFrmEtiquetaDeCodigoDeBarras_Novo::DocumentoEscolhido(TEtiquetaDocumento pDocumento, TEdit* pNumero,
+                                                           const std::string& pPedido)
+{
+    if (Trim(pPedido).empty()) {
+        EtiquetaNovo_Focar(pNumero);
+        return;
+    }
+    pNumero->Text(Trim(pPedido));
+    AdicionarDocumento(pDocumento, pNumero);
+}
+
+namespace {
+
+// A document search shown over the screen and released: the PEDIDO of its chosen row, empty when cancelled.
+template <class F>
+std::string EtiquetaNovo_PedidoEscolhido(F*& pPesquisa, TForm* pChamador, TDataSet& (*pLista)(F&),
+                                         const std::function<void(F&)>& pPreparar = {})
+{
+    std::string pedido;
+    core::Form_MostrarModalELiberar<F>(
+        pPesquisa, pChamador, core::TModalComo::SobreChamador,
+        [&pPreparar](F& f) {
+            if (pPreparar)
+                pPreparar(f);
+            return true;
+        },
+        [&pedido, pLista](F& f) {
+            TDataSet& lista = pLista(f);
+            if (lista.Active() && !lista.IsEmpty())
+                pedido = lista.FieldByName("PEDIDO").AsString();
+        });
+    return pedido;
+}
+
+} // namespace
+
+void TFrmEtiquetaDeCodigoDeBarras_Novo::btnPesquisarCompraClick(TObject*)
+{
+    using F = cadastros::TfrmPesquisaDePedidosDeEntrada;
+    DocumentoEscolhido(TEtiquetaDocumento::Compra, EdtCompra,
+                       EtiquetaNovo_PedidoEscolhido<F>(cadastros::frmPesquisaDePedidosDeEntrada, this,
+                                                       [](F& f) -> TDataSet& { return f.cdsPedidos; }));
+}
+
+void TFrmEtiquetaDeCodigoDeBarras_Novo::btnPesquisarPedidoDeCompraClick(TObject*)
+{
+    using F = cadastros::TfrmConsultaPedidoDeCompra;
+    DocumentoEscolhido(TEtiquetaDocumento::PedidoDeCompra, EdtPedidoDeCompra,
+                       EtiquetaNovo_PedidoEscolhido<F>(
+                           cadastros::frmConsultaPedidoDeCompra, this,
+                           [](F& f) -> TDataSet& { return f.QPesquisaPedido; },
+                           [](F& f) { f.cbPedidoPendente->Checked(false); }));
+}
+
+void TFrmEtiquetaDeCodigoDeBarras_Novo::btnPesquisarTranferenciaClick(TObject*)
+{
+    using F = cadastros::TfrmPesquisaTransferencias;
+    F* pesquisa = nullptr;  // created and freed around each use
+    DocumentoEscolhido(TEtiquetaDocumento::Transferencia, EdtTranferencia,
+                       EtiquetaNovo_PedidoEscolhido<F>(
+                           pesquisa, this, [](F& f) -> TDataSet& { return f.QPesquisaTransferencias; },
+                           [this](F& f) {
+                               f.setChamadoPeloForm(this);
+                               f.setPequisaEtiquetas(true);
+                           }));
+}
+
+void TFrmEtiquetaDeCodigoDeBarras_Novo::btnPesquisarDevFabricaClick(TObject*)
+{
+    using F = cadastros::TfrmPesquisaDeDevolucoesFabrica;
+    DocumentoEscolhido(TEtiquetaDocumento::DevFabrica, EdtDevFabrica,
+                       EtiquetaNovo_PedidoEscolhido<F>(cadastros::frmPesquisaDeDevolucoesFabrica, this,
+                                                       [](F& f) -> TDataSet& { return f.cdsPedi01; }));
 }
 
 void TFrmEtiquetaDeCodigoDeBarras_Novo::btnSairClick(TObject*)
@@ -1177,9 +1365,86 @@ void TFrmEtiquetaDeCodigoDeBarras_Novo::FormCloseQuery(TObject*, bool& CanClose)
     }
 }
 
-// Printing.
+// ---- printing
 
-void TFrmEtiquetaDeCodigoDeBarras_Novo::btnImprimirClick(TObject*) { EtiquetaImprimirTela_Imprimir(*this); }
-void TFrmEtiquetaDeCodigoDeBarras_Novo::btnImprimirA4Click(TObject*) { EtiquetaImprimirTela_ImprimirA4(*this); }
+namespace {
+constexpr core::TCaixa kEtiquetaNovo_Aviso{500, 220}, kEtiquetaNovo_Pergunta{400, 220};
+} // namespace
+
+bool TFrmEtiquetaDeCodigoDeBarras_Novo::ImpressaoVerificar(TEtiquetaModelo& pModelo)
+{
+    const char* aviso = nullptr;
+    const int indice = DBLookupComboBox1->ItemIndex();
+    bool temModelo = false;
+    if (indice >= 0 && indice < cdsModeloEtiqueta.RecordCount()) {
+        const int id = ModeloEscolhido();
+        FiltrarItensDoModelo(id);
+        temModelo = EtiquetaModelo_DaTabela(cdsModeloEtiqueta, cdsModeloEtiquetaItem, id, pModelo);
+    }
+    if (!temModelo)
+        aviso = "Modelo de etiqueta não foi selecionado!";
+    else if (cdsEtiquetas.RecordCount() == 0)
+        aviso = "Não foi selecionado nenhum produto  a ser impresso!";
+    if (!aviso) {
+        if (TabSheet1->TabVisible())
+            PageControl1->ActivePage(TabSheet1);
+        return true;
+    }
+    core::Msg_InformacaoForm(this, aviso, kEtiquetaNovo_Aviso);
+    EtiquetaNovo_Focar(DBLookupComboBox1);
+    return false;
+}
+
+// The focus back to the code of the tab shown, the error if any, then the question: "Sim" empties the list.
+void TFrmEtiquetaDeCodigoDeBarras_Novo::ImpressaoConcluir(const std::string& pErro)
+{
+    EtiquetaNovo_Focar(PageControl1->ActivePage() == TabSheet7 ? static_cast<TWinControl*>(edtCodClie)
+                                                               : static_cast<TWinControl*>(c_codprod));
+    if (!pErro.empty())
+        core::Msg_ErroForm(this, pErro, kEtiquetaNovo_Aviso);
+    if (!core::Msg_Confirmacao(this, "Impressão ok?", kEtiquetaNovo_Pergunta))
+        return;
+    LimparCampos();
+    cdsEtiquetas.EmptyTable();
+    Etiqueta_ImagensLimpar();
+}
+
+void TFrmEtiquetaDeCodigoDeBarras_Novo::btnImprimirClick(TObject*)
+{
+    TEtiquetaModelo modelo;
+    if (!ImpressaoVerificar(modelo))
+        return;
+    const std::string porta = shell::vCfg_Porta_ImpressoraEtiqueta;
+    const auto preco = TEtiquetaPrecoEscolha(std::max(0, rgImpPreco->ItemIndex()));
+    std::string erro;
+    try {
+        TACBrETQ etq;
+        if (shell::DMMaster)
+            CarregarFotosDosGrupos(shell::DMMaster->IBServer, etq, modelo, cdsEtiquetas, porta);
+        TEtiquetaLinhasImpressas linhas;
+        MontarLinhas(cdsEtiquetas, modelo.QtEtqPorLinha, preco, linhas);
+        erro = ImprimirModelo(modelo, linhas,
+                              EtiquetaImpressao_DaSessao(modelo.Id, modelo.LogoTexto, modelo.ParcelaQt, preco), porta);
+    } catch (const std::exception& e) {
+        erro = e.what();
+    }
+    ImpressaoConcluir(erro);
+}
+
+void TFrmEtiquetaDeCodigoDeBarras_Novo::btnImprimirA4Click(TObject*)
+{
+    TEtiquetaModelo modelo;
+    if (!ImpressaoVerificar(modelo))
+        return;
+    std::string erro;
+    try {
+        TFolhaEtiquetasA4 folha(nullptr);
+        folha.Etiquetas() = EtiquetaImprimir_FolhaA4(cdsEtiquetas);
+        Etiqueta_RelatorioMostrar(this, [&folha] { folha.PreviewModal(); });
+    } catch (const std::exception& e) {
+        erro = e.what();
+    }
+    ImpressaoConcluir(erro);
+}
 
 } // namespace etiquetas

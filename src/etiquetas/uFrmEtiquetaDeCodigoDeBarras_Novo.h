@@ -17,6 +17,10 @@
 #include <memory>
 #include <string>
 
+namespace cadastros {
+class TfrmPesquisaDeClientes;
+}
+
 namespace etiquetas {
 
 // The customer of a label as the customer tab shows it.
@@ -104,6 +108,9 @@ public:
     void SpeedButton1Click(TObject* Sender);
     bool LocalizarCliente(const std::string& pTexto);
     void LimparCampos();
+    // The customer search: a chosen customer is loaded, cancel gives the focus back to the code.
+    void btnPesquisarClick(TObject* Sender);
+    void FormDestroy(TObject* Sender);
 
     // The label page.
     void c_codprodKeyPress(TObject* Sender, Char& Key);
@@ -118,6 +125,11 @@ public:
     void BtnAdicionarItemPedidodeCompraClick(TObject* Sender);
     void BtnAdicionarItemTranferenciaClick(TObject* Sender);
     void BtnAdicionarItemDevFabricaClick(TObject* Sender);
+    // The document searches: a confirmed choice goes into the number edit and is added.
+    void btnPesquisarCompraClick(TObject* Sender);
+    void btnPesquisarPedidoDeCompraClick(TObject* Sender);
+    void btnPesquisarTranferenciaClick(TObject* Sender);
+    void btnPesquisarDevFabricaClick(TObject* Sender);
     void btnSairClick(TObject* Sender);
     // The product of the typed text into the product tab; pManterCampos keeps the other edits.
     bool LocalizarProduto(bool pManterCampos, const std::string& pTexto);
@@ -168,6 +180,16 @@ private:
     void EntradasMostrar();
     bool CadastroNoEditor() const;
     void ItemApagar();
+    // Enter with an empty product code: the product search; a choice is looked up as typed.
+    void ProdutoPesquisar();
+    // A customer found (typed or chosen) into the customer tab; false, with its message, without a document.
+    bool ClienteMostrar(const TEtiquetaCliente& pCliente);
+    // The document number a search handed back into its edit, then its "Adicionar"; empty: the edit gets the focus.
+    void DocumentoEscolhido(TEtiquetaDocumento pDocumento, TEdit* pNumero, const std::string& pPedido);
+    // The print buttons' checks (a model, a list); the chosen model with its items.
+    bool ImpressaoVerificar(TEtiquetaModelo& pModelo);
+    // After a print, also a failed one: the focus back, the error, and "Impressão ok?".
+    void ImpressaoConcluir(const std::string& pErro);
 
     TEtiquetaCliente m_cliente;
     std::vector<TEtiquetaEntrada> m_entradas;  // the composer's entries
@@ -177,6 +199,8 @@ private:
     std::string m_numeroOld;     // vNumeroOld
     TEtiquetaProduto m_produto;
     bool m_produtoAchado = false;
+    // The customer search lives as long as the screen.
+    cadastros::TfrmPesquisaDeClientes* m_pesquisaClientes = nullptr;
 };
 
 extern TFrmEtiquetaDeCodigoDeBarras_Novo* FrmEtiquetaDeCodigoDeBarras_Novo;

@@ -1,8 +1,20 @@
 #include "cadastros/UFrmVenda_CadCliente_Resumido.h"
+#include "cadastros/ufrmConsultaPedidoDeCompra.h"
+#include "cadastros/ufrmConsultaProduto.h"
+#include "cadastros/ufrmPesquisaDeClientes.h"
+#include "cadastros/ufrmPesquisaDeDevolucoesFabrica.h"
+#include "cadastros/ufrmPesquisaDePedidosDeEntrada.h"
+#include "cadastros/ufrmPesquisaDeProdutos2.h"
+#include "cadastros/ufrmPesquisaTransferencias.h"
+#include "core/bibliotecaDB.h"
 #include "etiquetas/RegistroEtiquetas.h"
 #include "core/bibliotecaTeclas.h"
 #include "etiquetas/uFrmEtiquetaDeCodigoDeBarras_Novo.h"
+#include "shell/uDMMaster.h"
+#include "shell/uParametros.h"
 #include "shell/uSessao.h"
+#include "plataforma/vcl/Teclas.h"
+#include <functional>
 #include "plataforma/vcl/ModalTeste.h"
 #include "shell/MestreDeTeste.h"
 #include <gtest/gtest.h>
@@ -110,6 +122,57 @@ TEST_F(EtiquetaClienteBanco, ClienteSemDocumentoOuQuantidadeInvalida)
                                          "Cliente não cadastrado ou inativo!", "Quantidade de etiquetas inválida!"}));
     EXPECT_TRUE(f->cdsEtiquetas.IsEmpty());
     EXPECT_EQ(f->edtClie01Qt->Text(), "");
+}
+
+TEST_F(EtiquetaClienteBanco, PesquisaDeClientesEscolheOuCancela)
+{
+    std::unique_ptr<TFrmEtiquetaDeCodigoDeBarras_Novo> tela(NovoForm<TFrmEtiquetaDeCodigoDeBarras_Novo>(nullptr));
+    auto& f = *tela;
+    f.PageControl1->ActivePage(f.TabSheet7);
+    f.Show();
+    // the customer chosen by its code; the button stays off while the search is open
+    auto escolher = [&f](const char* codigo) {
+        ModalTeste::Registrar<cadastros::TfrmPesquisaDeClientes>([&f, codigo](cadastros::TfrmPesquisaDeClientes& p) {
+            EXPECT_FALSE(f.btnPesquisar->Enabled()) << "a second lookup is refused";
+            EXPECT_TRUE(p.cbMostrarSoAtivos->Checked());
+            p.cbOpcoes->ItemIndex(cadastros::pcCodigo);
+            p.cbOpcoes->OnChange(p.cbOpcoes);
+            p.edPesquisa->Text(codigo);
+            p.edPesquisa->SetFocus();
+            p.edPesquisa->PressionarTecla(VK_RETURN);
+            p.ModalResult(p.QPesquisaCliente.IsEmpty() ? mrCancel : mrOk);
+        });
+    };
+    escolher("37");
+    f.edtCodClie->Clear();
+    Char enter = core::TECLA_ENTER;
+    f.edtCodClieKeyPress(f.edtCodClie, enter);  // Enter with no code opens the search
+    EXPECT_TRUE(f.btnPesquisar->Enabled());
+    EXPECT_EQ(f.edtCodClie->Text(), "000037");
+    EXPECT_EQ(f.lblClie01Nome->Caption(), "JOÃO ÇAPATEIRO");
+    EXPECT_EQ(f.lblClie01Cpf->Caption(), "935.411.347-80");
+    EXPECT_EQ(f.lblClie01Nasc->Caption(), "09/07");
+    EXPECT_EQ(f.edtClie01Cep->Text(), "13.010-000");
+    EXPECT_EQ(f.ActiveControl(), f.edtClie01Qt);
+    f.edtClie01Qt->Text("2");
+    f.BtnClie01AdicionarClick(nullptr);
+    ASSERT_EQ(f.cdsEtiquetas.RecordCount(), 1);
+    EXPECT_EQ(f.cdsEtiquetas.FieldByName("CODIGO").AsString(), "935.411.347-80");
+
+    // cancelled: the code gets the focus, nothing else moves
+    ModalTeste::Registrar<cadastros::TfrmPesquisaDeClientes>(
+        [](cadastros::TfrmPesquisaDeClientes& p) { p.ModalResult(mrCancel); });
+    ModalTeste::Clicar(*f.btnPesquisar);
+    EXPECT_EQ(f.ActiveControl(), f.edtCodClie);
+    EXPECT_TRUE(f.btnPesquisar->Enabled());
+    EXPECT_EQ(f.cdsEtiquetas.RecordCount(), 1);
+
+    // a chosen customer without a document is refused like a typed one
+    escolher("38");
+    ModalTeste::Clicar(*f.btnPesquisar);
+    EXPECT_EQ(f.lblClie01Nome->Caption(), "");
+    EXPECT_EQ(gravador.Textos(), Linhas{"Não é possível imprimir etiqueta sem preencher o CPF ou CNPJ!"});
+    EXPECT_EQ(ModalTeste::Mostrados(), Linhas(3, "cadastros::TfrmPesquisaDeClientes"));
 }
 
 } // namespace
@@ -291,6 +354,181 @@ TEST_F(EtiquetaTelaBanco, EditorGravaModeloERecusaNumeroInvalido)
     fechar = true;
     f.FormCloseQuery(nullptr, fechar);
     EXPECT_TRUE(fechar);
+}
+
+} // namespace
+
+namespace {
+
+// The screen's searches, each answered through the modal hook.
+class EtiquetaPesquisasBanco : public EtiquetaTelaBanco {
+protected:
+    void SetUp() override
+    {
+        EtiquetaTelaBanco::SetUp();
+        gradeUnica = shell::vPar_GRADE_UNICA;
+        gradeConsLojas = shell::vPar_GRADE_CONS_LOJAS;
+        for (const char* sql : {
+                 "insert into PEDI01 (PEDIDO, TIPO) values ('0000060', '9')",
+                 "insert into MOVI01 (PEDIDO, LOJA, TIPO, NROITEM, CODPROD, NUMERO, QTDADESOL) values ('0000060', "
+                 "'01', '9', 1, '00012', '001', 2)",
+                 "insert into PEDI01 (PEDIDO, TIPO) values ('0000070', '3')",
+                 "insert into MOVI01 (PEDIDO, LOJA, TIPO, NROITEM, CODPROD, NUMERO, QTDADE) values ('0000070', '01', "
+                 "'3', 1, '00012', '002', 3)",
+                 "insert into PEDI01 (PEDIDO, TIPO) values ('0000080', '6')",
+                 "insert into MOVI01 (PEDIDO, LOJA, TIPO, NROITEM, CODPROD, NUMERO, QTDADE) values ('0000080', '01', "
+                 "'6', 1, '00012', '001', 5)",
+             })
+            mestre->Escrever(sql);
+        tela->Show();  // the focus moves are checked
+    }
+    void TearDown() override
+    {
+        shell::vPar_GRADE_UNICA = gradeUnica;
+        shell::vPar_GRADE_CONS_LOJAS = gradeConsLojas;
+        EtiquetaTelaBanco::TearDown();
+    }
+    bool gradeUnica = false, gradeConsLojas = false;
+};
+
+TEST_F(EtiquetaPesquisasBanco, ProdutoEscolhidoOuCanceladoNasDuasPesquisas)
+{
+    auto& f = *tela;
+    // the consultation (grades apart): its variant's code and grade come back, the quantity is asked for
+    shell::vPar_GRADE_UNICA = false;
+    ModalTeste::Registrar<cadastros::TfrmConsultaProduto>([](cadastros::TfrmConsultaProduto& c) {
+        c.cbxOpcoes->ItemIndex(cadastros::cpDescricao);
+        c.edPesquisa->Text("CAMISA");
+        c.edPesquisa->PressionarTecla(VK_RETURN, {}, '\r');
+        ASSERT_TRUE(c.QTDA01.Active());
+        ASSERT_TRUE(c.QTDA01.Locate("NUMERO", "002"));
+        c.GradeDblClick(c.Grade);
+    });
+    Enter(f.c_codprod);
+    EXPECT_EQ(f.c_codprod->Text(), "00012");
+    EXPECT_EQ(f.edNumero->Text(), "002");
+    EXPECT_EQ(f.c_descr->Text().substr(0, 6), "CAMISA");
+    EXPECT_EQ(f.ActiveControl(), f.mquant);
+    EXPECT_TRUE(f.cdsEtiquetas.IsEmpty()) << "no label before the quantity";
+    f.mquant->Text("2");
+    Enter(f.mquant);
+    EXPECT_EQ(Quant("00012002"), 2);
+
+    // cancelled: nothing moves
+    ModalTeste::Registrar<cadastros::TfrmConsultaProduto>(
+        [](cadastros::TfrmConsultaProduto& c) { ModalTeste::Clicar(*c.btnCancelar); });
+    Enter(f.c_codprod);
+    EXPECT_EQ(f.c_codprod->Text(), "");
+    EXPECT_EQ(f.ActiveControl(), f.c_codprod);
+
+    // one grid of variants: only the code comes back; two grades, so the grade is asked for
+    shell::vPar_GRADE_UNICA = true;
+    shell::vPar_GRADE_CONS_LOJAS = false;
+    ModalTeste::Registrar<cadastros::TfrmPesquisaDeProdutos2>([](cadastros::TfrmPesquisaDeProdutos2& c) {
+        c.cbxOpcoes->ItemIndex(cadastros::ppCodigo);
+        c.edPesquisa->Text("12");
+        c.edPesquisa->PressionarTecla(VK_RETURN, {}, '\r');
+        c.DBGrid1DblClick(c.DBGrid1);
+    });
+    Enter(f.c_codprod);
+    EXPECT_EQ(f.c_codprod->Text(), "00012");
+    EXPECT_EQ(f.edNumero->Text(), "");
+    EXPECT_EQ(f.ActiveControl(), f.edNumero);
+    f.c_codprod->Clear();
+    ModalTeste::Registrar<cadastros::TfrmPesquisaDeProdutos2>(
+        [](cadastros::TfrmPesquisaDeProdutos2& c) { c.ModalResult(mrCancel); });
+    Enter(f.c_codprod);
+    EXPECT_EQ(f.ActiveControl(), f.c_codprod);
+    EXPECT_EQ(f.cdsEtiquetas.RecordCount(), 1);
+
+    // with the stores' grades the consultation is used even with one grid
+    shell::vPar_GRADE_CONS_LOJAS = true;
+    ModalTeste::Registrar<cadastros::TfrmConsultaProduto>([](cadastros::TfrmConsultaProduto& c) { c.ModalResult(mrCancel); });
+    Enter(f.c_codprod);
+    EXPECT_EQ(ModalTeste::Mostrados(),
+              (Linhas{"cadastros::TfrmConsultaProduto", "cadastros::TfrmConsultaProduto",
+                      "cadastros::TfrmPesquisaDeProdutos2", "cadastros::TfrmPesquisaDeProdutos2",
+                      "cadastros::TfrmConsultaProduto"}));
+    EXPECT_TRUE(ModalTeste::NaoUsados().empty());
+    EXPECT_TRUE(gravador.Caixas().empty());
+}
+
+// The next search of class D: cancelled, or with the row escolher leaves chosen.
+template <class D>
+std::function<void(bool)> Responder(std::function<void(D&)> escolher)
+{
+    return [escolher](bool escolhe) {
+        ModalTeste::Registrar<D>([escolher, escolhe](D& p) {
+            if (escolhe)
+                escolher(p);
+            p.ModalResult(escolhe ? mrOk : mrCancel);
+        });
+    };
+}
+
+void Acrescentar(TDataSet& pLista, const char* pPedido)
+{
+    pLista.Append();
+    pLista.FieldByName("PEDIDO").AsString(pPedido);
+    pLista.Post();
+}
+
+// The row the dialog's own search would list (that search is the dialog's test).
+void Abrir(TIBCQuery& pLista, const char* pPedido)
+{
+    pLista.Connection(&shell::DMMaster->IBServer);
+    ASSERT_TRUE(core::Sql_Abrir(pLista, std::string("select '") + pPedido + "' as PEDIDO from RDB$DATABASE", true));
+}
+
+TEST_F(EtiquetaPesquisasBanco, DocumentoEscolhidoEntraNaListaCanceladoNada)
+{
+    auto& f = *tela;
+    struct Caso {
+        const char* nome;
+        TSpeedButton* botao;
+        TEdit* numero;
+        std::function<void(bool)> responder;  // true: the document is chosen
+        const char* codigo;
+        int quant;
+    };
+    const Caso casos[] = {
+        {"compra", f.btnPesquisarCompra, f.EdtCompra,
+         Responder<cadastros::TfrmPesquisaDePedidosDeEntrada>(
+             [](auto& p) { Acrescentar(p.cdsPedidos, "0000050"); }),
+         "00012002", 4},
+        {"pedido de compra", f.btnPesquisarPedidoDeCompra, f.EdtPedidoDeCompra,
+         Responder<cadastros::TfrmConsultaPedidoDeCompra>([](auto& p) {
+             EXPECT_FALSE(p.cbPedidoPendente->Checked()) << "every order is listed";
+             Abrir(p.QPesquisaPedido, "0000060");
+         }),
+         "00012001", 2},
+        {"transferência", f.btnPesquisarTranferencia, f.EdtTranferencia,
+         Responder<cadastros::TfrmPesquisaTransferencias>(
+             [](auto& p) { Abrir(p.QPesquisaTransferencias, "0000070"); }),
+         "00012002", 3},
+        {"devolução", f.btnPesquisarDevFabrica, f.EdtDevFabrica,
+         Responder<cadastros::TfrmPesquisaDeDevolucoesFabrica>([](auto& p) { Acrescentar(p.cdsPedi01, "0000080"); }),
+         "00012001", 5},
+    };
+    f.PageControl1->ActivePage(f.TabSheet2);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        f.pcDocumentos->ActivePage(static_cast<TTabSheet*>(c.botao->Parent()));
+        f.cdsEtiquetas.EmptyTable();
+        c.numero->Text("");
+        c.responder(false);
+        ModalTeste::Clicar(*c.botao);
+        EXPECT_TRUE(f.cdsEtiquetas.IsEmpty());
+        EXPECT_EQ(f.ActiveControl(), c.numero) << "cancelled: the number edit again";
+        c.responder(true);
+        ModalTeste::Clicar(*c.botao);
+        EXPECT_EQ(f.cdsEtiquetas.RecordCount(), 1);
+        EXPECT_EQ(Quant(c.codigo), c.quant);
+        EXPECT_EQ(c.numero->Text(), "") << "added: the numbers are emptied";
+    }
+    EXPECT_TRUE(ModalTeste::NaoUsados().empty());
+    // only the purchase's item with decimals speaks
+    EXPECT_EQ(gravador.Textos(), Linhas{"Quantidade de etiquetas inválida!"});
 }
 
 } // namespace
