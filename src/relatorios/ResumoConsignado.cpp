@@ -242,8 +242,8 @@ void TResumoConsignado::MontarQuickRep5()
         int x, largura;
         const char* titulo;
         TAlignment a;
-    } cols[] = {{0, 62, "Pedido", taLeftJustify},     {64, 130, "Data", taLeftJustify},
-                {196, 62, "NºBoleto", taLeftJustify}, {260, 200, "Cliente", taLeftJustify},
+    } cols[] = {{0, 60, "Pedido", taLeftJustify},     {62, 150, "Data", taLeftJustify},
+                {214, 56, "NºBoleto", taLeftJustify}, {272, 188, "Cliente", taLeftJustify},
                 {462, 60, "Status", taLeftJustify},   {524, 62, "Vl.Bruto", taRightJustify},
                 {588, 62, "Desconto", taRightJustify}, {652, 62, "Total", taRightJustify}};
     for (const auto& c : cols)
@@ -260,15 +260,15 @@ void TResumoConsignado::MontarQuickRep5()
 
     TQRBand* detalhe = Relatorio_Banda(QuickRep5, rbDetail, 16);
     detalhe->Name("DetailBand5");
-    Relatorio_Campo(this, detalhe, ds, 0, 62, "Pedido", kConsigFonte);
-    Relatorio_Campo(this, detalhe, ds, 64, 130, "Data", kConsigFonte)->OnPrint = [ds](TObject*, std::string& v) {
+    Relatorio_Campo(this, detalhe, ds, 0, 60, "Pedido", kConsigFonte);
+    Relatorio_Campo(this, detalhe, ds, 62, 150, "Data", kConsigFonte)->OnPrint = [ds](TObject*, std::string& v) {
         if (ds->Active() && !ds->Eof()) {
             const TDateTime d = ds->FieldByName("Data").AsDateTime();
             v = core::Data_Texto(d) + " - " + core::Data_DiaDaSemanaNome(d);
         }
     };
-    Relatorio_Campo(this, detalhe, ds, 196, 62, "NumNota", kConsigFonte);
-    Relatorio_Campo(this, detalhe, ds, 260, 200, "lkClie01_Nome", kConsigFonte);
+    Relatorio_Campo(this, detalhe, ds, 214, 56, "NumNota", kConsigFonte);
+    Relatorio_Campo(this, detalhe, ds, 272, 188, "lkClie01_Nome", kConsigFonte);
     TQRDBText* status = Relatorio_Campo(this, detalhe, ds, 462, 60, "lkStatus", kConsigFonte);
     status->Font().Style(fsBold);
     Relatorio_CampoValor(this, detalhe, ds, 524, 62, "Bruto", kConsigFonte);

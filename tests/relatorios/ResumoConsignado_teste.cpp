@@ -256,18 +256,26 @@ TEST_F(ResumoConsignadoTela, OkPreviewsTheConsignmentsOrSaysThereAreNone)
                     d.gbConsignadoStatus->Visible());
         EXPECT_FALSE(d.cbConsStatusDevolvido->Checked());
         EXPECT_TRUE(d.cbConsStatusPendente->Checked());
+        // The screen's first text field is the start date: hostile text there is no date.
+        d.Data1->SetFocus();
+        d.Data1->Text("Ação O'Brien @ ;:!");
+        ModalTeste::Clicar(*d.btnOK);
+        EXPECT_EQ(previas, 0);
+        ASSERT_EQ(gravador.Caixas().size(), 1u);
+        EXPECT_TRUE(d.Data1->Focused());
+
         Periodo(d, EncodeDate(2026, 3, 1), EncodeDate(2026, 3, 31));
         d.cbConsStatusPendente->Checked(false);
         ModalTeste::Clicar(*d.btnOK);
         EXPECT_EQ(previas, 0);
-        ASSERT_EQ(gravador.Caixas().size(), 1u);
+        ASSERT_EQ(gravador.Caixas().size(), 2u);
         EXPECT_EQ(gravador.Ultima().texto, kResumoMensalSemInformacao) << "both boxes unticked";
 
         d.cbConsStatusDevolvido->Checked(true);
         d.cbAgruparPorVendedor->Checked(true);
         ModalTeste::Clicar(*d.btnOK);
         EXPECT_EQ(previas, 1);
-        EXPECT_EQ(gravador.Caixas().size(), 1u);
+        EXPECT_EQ(gravador.Caixas().size(), 2u);
         const std::string texto = LeitorPdf(arquivo).Texto();
         for (const char* trecho : {"Consignados", "TODAS AS LOJAS", "Vendedor", "ZECA", "K1", "K3", "200,00"})
             EXPECT_NE(texto.find(trecho), std::string::npos) << trecho << "\n" << texto;
