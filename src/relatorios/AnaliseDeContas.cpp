@@ -1,12 +1,10 @@
 // AnaliseDeContas.cpp
 #include "relatorios/AnaliseDeContas.h"
-#include "core/bibliotecaData.h"
 #include "core/bibliotecaDBMemoria.h"
 #include "core/bibliotecaNumeros.h"
-#include "plataforma/sistema/SysUtils.h"
 #include "relatorios/FiltroRelatorio.h"
 #include "relatorios/LayoutRelatorio.h"
-#include "shell/uDMMaster.h"
+#include "relatorios/ResumoConsignado.h"
 #include "shell/uSessao.h"
 #include <memory>
 
@@ -94,9 +92,8 @@ bool TAnaliseDeContas::Gerar(TIBCConnection& pConexao, TDateTime pData1, TDateTi
         return false;
     core::Cds_CarregarQuery(*q, cdsAnaliseDeContas, true);
     q->Close();
-    QRLblTitulo->Caption(" Análise de Contas \r\nSomente contas quitadas - " + core::Data_Texto(pData1) + " até " +
-                         core::Data_Texto(pData2) + " - " +
-                         (Trim(vLojaTitulo).empty() ? std::string("TODAS AS LOJAS") : "Loja(s) " + vLojaTitulo));
+    QRLblTitulo->Caption(" Análise de Contas \r\nSomente contas quitadas - " +
+                         ResumoMensal_PeriodoELojas(pData1, pData2, vLojaTitulo));
     cdsAnaliseDeContas.First();
     return true;
 }
@@ -114,21 +111,7 @@ void TAnaliseDeContas::MontarQuickRep4()
     QuickRep4->ReportTitle("Análise de Contas");
     QuickRep4->DataSet(ds);
 
-    TQRBand* cabecalho = Relatorio_Banda(QuickRep4, rbPageHeader, 84);
-    TQRLabel* empresa = Relatorio_Rotulo(this, cabecalho, 0, 2, "", 520, taLeftJustify, 8, true);
-    empresa->AutoSize(false);
-    empresa->AutoStretch(true);
-    empresa->OnPrint = [this](TObject*, std::string& v) {
-        if (shell::DMMaster)
-            shell::DMMaster->QuickRepCabecalho_DadosFilial(vLojaCabecalho, true, v, false);
-    };
-    QRLblTitulo = Relatorio_Rotulo(this, cabecalho, 0, 46, "", 560, taLeftJustify, 10, true);
-    QRLblTitulo->AutoSize(false);
-    QRLblTitulo->AutoStretch(true);
-    Relatorio_Rotulo(this, cabecalho, 560, 2, "", 150, taRightJustify, 7, false)->OnPrint =
-        [this](TObject*, std::string& v) { v = "Folha: " + IntToStr(QuickRep4->PageCount()); };
-    Relatorio_Rotulo(this, cabecalho, 560, 16, "", 150, taRightJustify, 7, false)->OnPrint =
-        [](TObject*, std::string& v) { v = core::Data_TextoComHora(Now()); };
+    QRLblTitulo = ResumoMensal_Cabecalho(this, QuickRep4, &vLojaCabecalho, 84);
 
     TQRBand* colunas = Relatorio_Banda(QuickRep4, rbColumnHeader, 18);
     const char* titulos[] = {"Data", "Receitas", "Compras", "Despesas", "Total", "Acumulado"};
@@ -138,13 +121,7 @@ void TAnaliseDeContas::MontarQuickRep4()
 
     TQRBand* detalhe = Relatorio_Banda(QuickRep4, rbDetail, 16);
     detalhe->Name("DetailBand4");
-    Relatorio_Campo(this, detalhe, ds, kAnaliseX[0], 140, "Data", kAnaliseFonte)->OnPrint =
-        [ds](TObject*, std::string& v) {
-            if (ds->Active() && !ds->Eof()) {
-                const TDateTime d = ds->FieldByName("Data").AsDateTime();
-                v = core::Data_Texto(d) + " - " + core::Data_DiaDaSemanaNome(d);
-            }
-        };
+    ResumoMensal_CampoData(this, detalhe, ds, kAnaliseX[0], 140, kAnaliseFonte);
     const char* valores[] = {"lkRece01Valor", "lkPaga01ValorF", "lkPaga01ValorD", "lkTotal"};
     for (int i = 0; i < 4; ++i)
         Relatorio_CampoValor(this, detalhe, ds, kAnaliseX[1 + i], kAnaliseLargura, valores[i], kAnaliseFonte);

@@ -92,6 +92,45 @@ std::string ResumoConsignado_CnpjCpf(const std::string& pCgc, const std::string&
     return Trim(pCgc).empty() ? Trim(pCpf) : Trim(pCgc);
 }
 
+std::string ResumoMensal_PeriodoELojas(TDateTime pData1, TDateTime pData2, const std::string& pLojaTitulo)
+{
+    return core::Data_Texto(pData1) + " até " + core::Data_Texto(pData2) + " - " +
+           (Trim(pLojaTitulo).empty() ? std::string("TODAS AS LOJAS") : "Loja(s) " + pLojaTitulo);
+}
+
+TQRLabel* ResumoMensal_Cabecalho(TComponent* pDono, TQuickRep* pRelatorio, const std::string* pLoja, int pAltura)
+{
+    TQRBand* cabecalho = Relatorio_Banda(pRelatorio, rbPageHeader, pAltura);
+    TQRLabel* empresa = Relatorio_Rotulo(pDono, cabecalho, 0, 2, "", 520, taLeftJustify, 8, true);
+    empresa->AutoSize(false);
+    empresa->AutoStretch(true);
+    empresa->OnPrint = [pLoja](TObject*, std::string& v) {
+        if (shell::DMMaster)
+            shell::DMMaster->QuickRepCabecalho_DadosFilial(*pLoja, true, v, false);
+    };
+    TQRLabel* titulo = Relatorio_Rotulo(pDono, cabecalho, 0, 46, "", 540, taLeftJustify, 10, true);
+    titulo->AutoSize(false);
+    titulo->AutoStretch(true);
+    Relatorio_Rotulo(pDono, cabecalho, 560, 2, "", 150, taRightJustify, 7, false)->OnPrint =
+        [pRelatorio](TObject*, std::string& v) { v = "Folha: " + IntToStr(pRelatorio->PageCount()); };
+    Relatorio_Rotulo(pDono, cabecalho, 560, 16, "", 150, taRightJustify, 7, false)->OnPrint =
+        [](TObject*, std::string& v) { v = core::Data_TextoComHora(Now()); };
+    return titulo;
+}
+
+TQRDBText* ResumoMensal_CampoData(TComponent* pDono, TQRCustomBand* pBanda, TDataSet* pDados, int pX, int pLargura,
+                                  int pFonte)
+{
+    TQRDBText* t = Relatorio_Campo(pDono, pBanda, pDados, pX, pLargura, "Data", pFonte);
+    t->OnPrint = [pDados](TObject*, std::string& v) {
+        if (pDados->Active() && !pDados->Eof()) {
+            const TDateTime d = pDados->FieldByName("Data").AsDateTime();
+            v = core::Data_Texto(d) + " - " + core::Data_DiaDaSemanaNome(d);
+        }
+    };
+    return t;
+}
+
 TResumoConsignado::TResumoConsignado(TComponent* AOwner) : TComponent(AOwner)
 {
     cdsConsignado.Name("cdsConsignado");
@@ -176,9 +215,7 @@ bool TResumoConsignado::Gerar(TIBCConnection& pConexao, const TResumoConsignadoF
 
     QRGroupVendedor->Enabled(vAgrupar);
     QRBandRodapeVendedor->Enabled(vAgrupar);
-    QRLblTitulo->Caption(" Consignados \r\n" + core::Data_Texto(pFiltro.Data1) + " até " +
-                         core::Data_Texto(pFiltro.Data2) + " - " +
-                         (Trim(vLojaTitulo).empty() ? std::string("TODAS AS LOJAS") : "Loja(s) " + vLojaTitulo));
+    QRLblTitulo->Caption(" Consignados \r\n" + ResumoMensal_PeriodoELojas(pFiltro.Data1, pFiltro.Data2, vLojaTitulo));
     cdsConsignado.First();
     FiltrarItens();
     return true;
@@ -211,21 +248,8 @@ void TResumoConsignado::MontarQuickRep5()
     QuickRep5->ReportTitle("Consignados");
     QuickRep5->DataSet(ds);
 
-    TQRBand* cabecalho = Relatorio_Banda(QuickRep5, rbPageHeader, 84);
-    TQRLabel* empresa = Relatorio_Rotulo(this, cabecalho, 0, 2, "", 520, taLeftJustify, 8, true);
-    empresa->AutoSize(false);
-    empresa->AutoStretch(true);
-    empresa->OnPrint = [this](TObject*, std::string& v) {
-        if (shell::DMMaster)
-            shell::DMMaster->QuickRepCabecalho_DadosFilial(vLojaCabecalho, true, v, false);
-    };
-    QRLblTitulo = Relatorio_Rotulo(this, cabecalho, 0, 46, "", 520, taLeftJustify, 10, true);
-    QRLblTitulo->AutoSize(false);
-    QRLblTitulo->AutoStretch(true);
-    Relatorio_Rotulo(this, cabecalho, 560, 2, "", 150, taRightJustify, 7, false)->OnPrint =
-        [this](TObject*, std::string& v) { v = "Folha: " + IntToStr(QuickRep5->PageCount()); };
-    Relatorio_Rotulo(this, cabecalho, 560, 16, "", 150, taRightJustify, 7, false)->OnPrint =
-        [](TObject*, std::string& v) { v = core::Data_TextoComHora(Now()); };
+    QRLblTitulo = ResumoMensal_Cabecalho(this, QuickRep5, &vLojaCabecalho, 84);
+    TQRCustomBand* cabecalho = QRLblTitulo->Parent();
     // The legend of the status colours.
     const auto legenda = [this, cabecalho](int x, TColor cor, const char* texto) {
         auto* q = new TQRShape(this);
@@ -261,12 +285,7 @@ void TResumoConsignado::MontarQuickRep5()
     TQRBand* detalhe = Relatorio_Banda(QuickRep5, rbDetail, 16);
     detalhe->Name("DetailBand5");
     Relatorio_Campo(this, detalhe, ds, 0, 60, "Pedido", kConsigFonte);
-    Relatorio_Campo(this, detalhe, ds, 62, 150, "Data", kConsigFonte)->OnPrint = [ds](TObject*, std::string& v) {
-        if (ds->Active() && !ds->Eof()) {
-            const TDateTime d = ds->FieldByName("Data").AsDateTime();
-            v = core::Data_Texto(d) + " - " + core::Data_DiaDaSemanaNome(d);
-        }
-    };
+    ResumoMensal_CampoData(this, detalhe, ds, 62, 150, kConsigFonte);
     Relatorio_Campo(this, detalhe, ds, 214, 56, "NumNota", kConsigFonte);
     Relatorio_Campo(this, detalhe, ds, 272, 188, "lkClie01_Nome", kConsigFonte);
     TQRDBText* status = Relatorio_Campo(this, detalhe, ds, 462, 60, "lkStatus", kConsigFonte);

@@ -39,6 +39,16 @@ std::string ResumoConsignado_Status(const std::string& pCodAces);
 // The customer's CNPJ when there is one, else the CPF.
 std::string ResumoConsignado_CnpjCpf(const std::string& pCgc, const std::string& pCpf);
 
+// What the layouts of the consignment summary and the account analysis share of the monthly summary's headings.
+// "<start> até <end> - Loja(s) <store display>", or "- TODAS AS LOJAS" when the display is blank.
+std::string ResumoMensal_PeriodoELojas(TDateTime pData1, TDateTime pData2, const std::string& pLojaTitulo);
+// The page header band: the company block of the store *pLoja names (read as it prints), the title label it
+// answers, the page number and the print date and time.
+TQRLabel* ResumoMensal_Cabecalho(TComponent* pDono, TQuickRep* pRelatorio, const std::string* pLoja, int pAltura);
+// The date field of the dataset as "dd/mm/yyyy - <weekday name>".
+TQRDBText* ResumoMensal_CampoData(TComponent* pDono, TQRCustomBand* pBanda, TDataSet* pDados, int pX, int pLargura,
+                                  int pFonte);
+
 class TResumoConsignado : public TComponent {
 public:
     explicit TResumoConsignado(TComponent* AOwner);
