@@ -1,6 +1,7 @@
 #include "relatorios/ResumoConsignado.h"
 #include "plataforma/relatorios/LeitorPdf.h"
 #include "plataforma/relatorios/QRPreview.h"
+#include "core/bibliotecaData.h"
 #include "core/bibliotecaNumeros.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/ModalTeste.h"
@@ -10,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace relatorios;
 
@@ -281,6 +283,20 @@ TEST_F(ResumoConsignadoTela, OkPreviewsTheConsignmentsOrSaysThereAreNone)
             EXPECT_NE(texto.find(trecho), std::string::npos) << trecho << "\n" << texto;
         EXPECT_EQ(texto.find("K2"), std::string::npos) << "only the returned ones";
         EXPECT_TRUE(d.btnOK->Enabled() && d.btnCancelar->Enabled() && d.pnlFiltro->Enabled());
+
+        // The ticked customers and the boxes reach the summary's choice.
+        d.vClientes = {"000002"};
+        d.cbConsStatusDevolvido->Checked(false);
+        d.cbConsStatusPendente->Checked(true);
+        const TResumoConsignadoFiltro f = d.FiltroConsignado(d.Filtro());
+        EXPECT_EQ(f.Clientes, std::vector<std::string>{"000002"});
+        EXPECT_TRUE(!f.Devolvido && f.Pendente && f.AgruparPorVendedor);
+        EXPECT_EQ(core::Data_Texto(f.Data1), "01/03/2026");
+        ModalTeste::Clicar(*d.btnOK);
+        EXPECT_EQ(previas, 2);
+        const std::string bruno = LeitorPdf(arquivo).Texto();
+        EXPECT_NE(bruno.find("BRUNO"), std::string::npos) << bruno;
+        EXPECT_EQ(bruno.find("ALFA"), std::string::npos) << bruno;
     });
 }
 
