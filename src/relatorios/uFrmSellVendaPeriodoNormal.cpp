@@ -554,7 +554,35 @@ bool TfrmSellVendaPeriodoNormal::ResumoPDV_Emitir(const TResumoMensalFiltro&) { 
 
 // ---------------------------------------------------------------- the consignment summary
 
-bool TfrmSellVendaPeriodoNormal::ResumoConsignado_Emitir(const TResumoMensalFiltro&) { return false; }
+TResumoConsignadoFiltro TfrmSellVendaPeriodoNormal::FiltroConsignado(const TResumoMensalFiltro& pFiltro) const
+{
+    TResumoConsignadoFiltro f;
+    f.Data1 = pFiltro.Data1;
+    f.Data2 = pFiltro.Data2;
+    f.Lojas = pFiltro.Lojas;
+    f.Clientes = vClientes;
+    f.Devolvido = cbConsStatusDevolvido->Checked();
+    f.Pendente = cbConsStatusPendente->Checked();
+    f.AgruparPorVendedor = cbAgruparPorVendedor->Checked();
+    return f;
+}
+
+bool TfrmSellVendaPeriodoNormal::ResumoConsignado_Emitir(const TResumoMensalFiltro& pFiltro)
+{
+    if (!shell::DMMaster)
+        return false;
+    if (!ResumoConsignadoDados)
+        ResumoConsignadoDados = new TResumoConsignado(this);
+    TResumoConsignado& r = *ResumoConsignadoDados;
+    r.vLojaTitulo = LblLoja->Caption();
+    r.vLojaCabecalho = ResumoMensal_LojaDoCabecalho(LblLoja->Caption(), shell::vCfg_LOJA);
+    core::Aguarde_Exibir(true, "Gerando " + Caption());
+    if (!r.Gerar(shell::DMMaster->IBServer, FiltroConsignado(pFiltro)))
+        return false;
+    core::Aguarde_Exibir(false);
+    core::QuickRep_VisualizarModal(*r.QuickRep5);
+    return true;
+}
 
 // ---------------------------------------------------------------- the missing boletos
 
@@ -562,7 +590,23 @@ bool TfrmSellVendaPeriodoNormal::FaltaDeBoleto_Emitir(const TResumoMensalFiltro&
 
 // ---------------------------------------------------------------- the account analysis
 
-bool TfrmSellVendaPeriodoNormal::AnaliseDeContas_Emitir(const TResumoMensalFiltro&) { return false; }
+bool TfrmSellVendaPeriodoNormal::AnaliseDeContas_Emitir(const TResumoMensalFiltro& pFiltro)
+{
+    if (!shell::DMMaster)
+        return false;
+    if (!AnaliseDeContasDados)
+        AnaliseDeContasDados = new TAnaliseDeContas(this);
+    TAnaliseDeContas& r = *AnaliseDeContasDados;
+    r.vLojaTitulo = LblLoja->Caption();
+    r.vLojaCabecalho = ResumoMensal_LojaDoCabecalho(LblLoja->Caption(), shell::vCfg_LOJA);
+    core::Aguarde_Exibir(true, "Gerando " + Caption());
+    const bool achou = r.Gerar(shell::DMMaster->IBServer, pFiltro.Data1, pFiltro.Data2, pFiltro.Lojas);
+    core::Aguarde_Exibir(false);
+    if (achou)
+        core::QuickRep_VisualizarModal(*r.QuickRep4);
+    r.Esvaziar();
+    return achou;
+}
 
 // ---------------------------------------------------------------- the average ticket per payment document
 

@@ -9,6 +9,8 @@
 #include "plataforma/vcl/Mask.h"
 #include "plataforma/vcl/StdCtrls.h"
 #include "plataforma/sistema/DataHora.h"
+#include "relatorios/AnaliseDeContas.h"
+#include "relatorios/ResumoConsignado.h"
 #include "relatorios/ResumoMensalSql.h"
 #include "relatorios/uFrameArea.h"
 #include <string>
@@ -77,10 +79,14 @@ public:
     // -- the point-of-sale summary's members
 
     // -- the consignment summary's members
+    TResumoConsignado* ResumoConsignadoDados = nullptr;  // its tables and layout (ResumoConsignado.h)
+    // The choice of the consignment kind's own controls, over the period and stores of pFiltro.
+    TResumoConsignadoFiltro FiltroConsignado(const TResumoMensalFiltro& pFiltro) const;
 
     // -- the missing boletos' members
 
     // -- the account analysis' members
+    TAnaliseDeContas* AnaliseDeContasDados = nullptr;  // its table and layout (AnaliseDeContas.h)
 
     // -- the average ticket's members
 
