@@ -24,6 +24,7 @@
 #include "shell/uDMMaster.h"
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
+#include <map>
 
 namespace relatorios {
 
@@ -595,6 +596,18 @@ void TfrmSellVendaPeriodoNormal::ResumoPDV_CriarPagina()
         g->Align(alClient);
         g->ReadOnly(true);
         g->Options(g->Options() & ~dgEditing);
+        // One column per field the grid may show, with its label; the page takes their widths.
+        static const std::map<std::string, int> larguras = {
+            {"Loja", 30}, {"lkLoja01_DescLoja", 100}, {"Vendedor", 45}, {"lkVend01_NomeVend", 120}, {"Data", 75},
+            {"DiaDaSemana", 80}, {"CA", 40}, {"CC", 40}, {"TC", 60}, {"CV", 70}, {"PA", 45}, {"VA", 70},
+            {"VP", 50}, {"VF", 80}, {"PM", 65}};
+        for (int i = 0; i < dados.FieldCount(); ++i) {
+            TField& f = dados.Fields(i);
+            const auto l = larguras.find(f.FieldName());
+            if (f.Visible())
+                core::DBGrid_AdicionaColuna(g, f.FieldName(), f.DisplayLabel(), l == larguras.end() ? 65 : l->second,
+                                            true);
+        }
         modelo = std::make_unique<TDataSetModel>(&dados);
         g->Modelo(modelo.get());
         g->AoMudarLinha = [m = modelo.get()](int linha) { m->IrParaLinha(linha); };

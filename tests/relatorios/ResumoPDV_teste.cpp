@@ -1,4 +1,5 @@
 #include "relatorios/ResumoPDV.h"
+#include "core/bibliotecaDBGrid.h"
 #include "core/bibliotecaExcel.h"
 #include "plataforma/escritorio/LeitorXlsx.h"
 #include "plataforma/dados/grade.h"
@@ -296,6 +297,9 @@ TEST_F(ResumoPDVTela, OkShowsTheGridPageAndVoltarTheFilters)
         EXPECT_EQ(d.DBGrid2->RowCount(), 7);
         EXPECT_EQ(d.DBGrid3->RowCount(), 7);
         // Without the profile the shoe columns are not in the grids.
+        EXPECT_EQ(core::DBGrid_IndiceColuna(d.DBGrid2, "QtProdVendaCalcados"), -1);
+        EXPECT_EQ(core::DBGrid_IndiceColuna(d.DBGrid3, "PM"), d.DBGrid3->Columns().Count() - 1);
+        EXPECT_EQ(d.DBGrid3->Columns().Items(0)->Title().Caption(), "Loja");
         for (TDataSetModel* m : {d.vPdvModeloLoja.get(), d.vPdvModeloVend.get()}) {
             ASSERT_NE(m->CampoDaColuna(m->columnCount() - 1), nullptr);
             EXPECT_EQ(m->CampoDaColuna(m->columnCount() - 1)->FieldName(), "PM");
@@ -318,6 +322,16 @@ TEST_F(ResumoPDVTela, OkShowsTheGridPageAndVoltarTheFilters)
         EXPECT_EQ(x["C4"].valor, "Nome do vendedor");
         EXPECT_EQ(d.DBGrid3->RowCount(), 7) << "the grid follows its table again";
         EXPECT_TRUE(d.BtnExportarExcel->Enabled());
+
+        // A workbook that cannot be opened is said so, and the page is as it was.
+        TAplicacaoPlanilha::AbrirArquivo = [](const std::string&) { return false; };
+        ModalTeste::Clicar(*d.BtnExportarExcel);
+        TAplicacaoPlanilha::AbrirArquivo = nullptr;
+        EXPECT_EQ(gravador.Ultima().tipo, core::cmtError);
+        EXPECT_EQ(d.DBGrid3->RowCount(), 7);
+        EXPECT_TRUE(d.ResumoPDVDados->cdsPdvVend01.FieldByName("Vendedor").Visible());
+        EXPECT_FALSE(d.ResumoPDVDados->cdsPdvVend01.Filtered());
+        EXPECT_TRUE(d.BtnExportarExcel->Enabled() && d.btnCancelarGrid->Enabled());
 
         ModalTeste::Clicar(*d.btnCancelarGrid);
         EXPECT_FALSE(d.pnlGrade->Visible());
