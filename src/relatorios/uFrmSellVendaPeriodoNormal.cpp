@@ -698,13 +698,10 @@ bool TfrmSellVendaPeriodoNormal::PDV_ExportarExcel()
         {
             f.vPdvModeloLoja->DataSet(&f.ResumoPDVDados->cdsPdvLoja01);
             f.vPdvModeloVend->DataSet(&f.ResumoPDVDados->cdsPdvVend01);
-            f.BtnExportarExcel->Enabled(true);
-            f.btnCancelarGrid->Enabled(true);
             core::Aguarde_Exibir(false);
         }
     } religar{*this};
-    BtnExportarExcel->Enabled(false);
-    btnCancelarGrid->Enabled(false);
+    const core::TControlesDesligados desligados{BtnExportarExcel, btnCancelarGrid};
     vPdvModeloLoja->DataSet(nullptr);
     vPdvModeloVend->DataSet(nullptr);
     r.OnPasso = [](const std::string& passo) { core::Aguarde_Exibir(true, passo); };
