@@ -3,6 +3,7 @@
 #include "cadastros/uBuscaEmpresa.h"
 #include "cadastros/uBuscaVend01.h"
 #include "core/bibliotecaControles.h"
+#include "core/bibliotecaDBGrid.h"
 #include "core/bibliotecaData.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaFormsDialogs.h"
@@ -12,8 +13,10 @@
 #include "core/bibliotecaRelatorios.h"
 #include "core/uBibliotecaImagens.h"
 #include "estado/EmpresaPerfil.h"
+#include "plataforma/dados/grade.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "relatorios/ResumoNormal.h"
+#include "relatorios/ResumoPDV.h"
 #include "relatorios/uRelatTotalDeVendasPorArea.h"
 #include "relatorios/ufrmBuscaClientes.h"
 #include "shell/uAcessoModulo.h"
@@ -21,6 +24,7 @@
 #include "shell/uDMMaster.h"
 #include "shell/uParametros.h"
 #include "shell/uSessao.h"
+#include <map>
 
 namespace relatorios {
 
@@ -217,6 +221,7 @@ void TfrmSellVendaPeriodoNormal::FormCreate(TObject*)
     cbPedi01NF_Sim->Checked(true);
     cbPedi01NF_Nao->Checked(true);
     cbConsStatusPendente->Checked(true);
+    ResumoPDV_CriarPagina();
 }
 
 void TfrmSellVendaPeriodoNormal::FormShow(TObject*)
@@ -550,7 +555,170 @@ bool TfrmSellVendaPeriodoNormal::ResumoPorVendedor(const TResumoMensalFiltro&) {
 
 // ---------------------------------------------------------------- the point-of-sale summary
 
-bool TfrmSellVendaPeriodoNormal::ResumoPDV_Emitir(const TResumoMensalFiltro&) { return false; }
+void TfrmSellVendaPeriodoNormal::ResumoPDV_CriarPagina()
+{
+    ResumoPDVDados = new TResumoPDV(this);
+    TResumoPDV& r = *ResumoPDVDados;
+    vRmPDV_Bolinto = ResumoPDV_Bolinto();
+    // The grids show the visible fields: without the profile the shoe and accessory ones are never shown.
+    if (!vRmPDV_Bolinto)
+        for (TClientDataSet* t : {&r.cdsPdvLoja01, &r.cdsPdvVend01})
+            for (const std::string& c : kResumoPDVCamposBolinto)
+                t->FieldByName(c).Visible(false);
+
+    pnlGrade = core::Controle_Nomeado<TPanel>(this, "pnlGrade", 0, 0, ClientWidth(), ClientHeight());
+    pnlGrade->Caption("");
+    pnlGrade->Visible(false);
+    pnlGrade->Align(alClient);
+    pnlBotoesGrade = core::Controle_Nomeado<TPanel>(pnlGrade, "pnlBotoesGrade", 0, ClientHeight() - 40,
+                                                    ClientWidth(), 40);
+    pnlBotoesGrade->Caption("");
+    pnlBotoesGrade->Align(alBottom);
+    BtnExportarExcel = core::Controle_Botao(pnlBotoesGrade, "BtnExportarExcel", "&Exportar p/ Excel", 0, 6, 140);
+    btnCancelarGrid = core::Controle_Botao(pnlBotoesGrade, "btnCancelarGrid", "&Voltar", 0, 6, 96);
+    btnCancelarGrid->Cancel(true);
+    pnlLegenda = core::Controle_Nomeado<TPanel>(pnlGrade, "pnlLegenda", 0, 0, 270, ClientHeight() - 40);
+    pnlLegenda->Caption("");
+    pnlLegenda->Align(alRight);
+    core::Controle_Rotulo(pnlLegenda, "Legenda: ", 6, 4, 256)->Font().Style({fsBold});
+    for (size_t i = 0; i < kResumoPDVLegenda.size(); ++i)
+        core::Controle_Rotulo(pnlLegenda, kResumoPDVLegenda[i].c_str(), 6, 24 + int(i) * 20, 260);
+    core::Panel_BevelOuter({pnlGrade, pnlBotoesGrade, pnlLegenda}, bvNone);
+
+    PageControl1 = core::Controle_Nomeado<TPageControl>(pnlGrade, "PageControl1", 0, 0, 300, 200);
+    PageControl1->Align(alClient);
+    tsSintetico = new TTabSheet(PageControl1);
+    tsAnalitico = new TTabSheet(PageControl1);
+    const auto grade = [](TTabSheet* aba, const char* legenda, const char* nome, TDataSet& dados,
+                          std::unique_ptr<TDataSetModel>& modelo) {
+        aba->Caption(legenda);
+        auto* g = core::Controle_Nomeado<TDBGrid>(aba, nome, 0, 0, 300, 200);
+        g->Align(alClient);
+        g->ReadOnly(true);
+        g->Options(g->Options() & ~dgEditing);
+        // One column per field the grid may show, with its label; the page takes their widths.
+        static const std::map<std::string, int> larguras = {
+            {"Loja", 30}, {"lkLoja01_DescLoja", 100}, {"Vendedor", 45}, {"lkVend01_NomeVend", 120}, {"Data", 75},
+            {"DiaDaSemana", 80}, {"CA", 40}, {"CC", 40}, {"TC", 60}, {"CV", 70}, {"PA", 45}, {"VA", 70},
+            {"VP", 50}, {"VF", 80}, {"PM", 65}};
+        for (int i = 0; i < dados.FieldCount(); ++i) {
+            TField& f = dados.Fields(i);
+            const auto l = larguras.find(f.FieldName());
+            if (f.Visible())
+                core::DBGrid_AdicionaColuna(g, f.FieldName(), f.DisplayLabel(), l == larguras.end() ? 65 : l->second,
+                                            true);
+        }
+        modelo = std::make_unique<TDataSetModel>(&dados);
+        g->Modelo(modelo.get());
+        g->AoMudarLinha = [m = modelo.get()](int linha) { m->IrParaLinha(linha); };
+        core::FormataTituloGrid(g);
+        return g;
+    };
+    tsSintetico->PageControl(PageControl1);
+    tsAnalitico->PageControl(PageControl1);
+    DBGrid2 = grade(tsSintetico, "Sintético", "DBGrid2", r.cdsPdvLoja01, vPdvModeloLoja);
+    DBGrid3 = grade(tsAnalitico, "Analítico", "DBGrid3", r.cdsPdvVend01, vPdvModeloVend);
+    PageControl1->ActivePage(tsSintetico);
+    if (core::BibliotecaImagens) {
+        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(BtnExportarExcel, core::TDovrNameImagem::EXCEL);
+        core::BibliotecaImagens->ImageDinamicoIconeTBitBtn(btnCancelarGrid, core::TDovrNameImagem::REL_CANCELAR);
+    }
+    btnCancelarGrid->OnClick = [this](TObject* s) { btnCancelarGridClick(s); };
+    BtnExportarExcel->OnClick = [this](TObject* s) { BtnExportarExcelClick(s); };
+    DBGrid2->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBGrid2KeyDown(s, k, sh); };
+    DBGrid3->OnKeyDown = [this](TObject* s, Word& k, TShiftState sh) { DBGrid3KeyDown(s, k, sh); };
+}
+
+void TfrmSellVendaPeriodoNormal::ResumoPDV_MostrarPagina(bool pGrade)
+{
+    pnlFiltro->Visible(!pGrade);
+    pnlBotoes->Visible(!pGrade);
+    pnlGrade->Visible(pGrade);
+    if (!pGrade) {
+        AjustarTamanhoDaTela();
+        if (Data1->CanFocus())
+            Data1->SetFocus();
+        return;
+    }
+    PageControl1->ActivePage(tsSintetico);
+    // The wider grid and the legend, within the screen.
+    const int colunas = std::max(core::DBGrid_LarguraColunas(DBGrid2), core::DBGrid_LarguraColunas(DBGrid3));
+    const int largura = colunas + 70 + pnlLegenda->Width();
+    // Grids showing their tables' fields unmeasured (no columns of their own) take the whole width.
+    ClientWidth(colunas > 0 && largura < vWidth_Max ? largura : vWidth_Max);
+    ClientHeight(vHeight_Max);
+    btnCancelarGrid->Left(pnlBotoesGrade->Width() - btnCancelarGrid->Width() - 8);
+    BtnExportarExcel->Left(btnCancelarGrid->Left() - BtnExportarExcel->Width() - 8);
+    if (Visible())
+        core::CentralizaFormNaTela(this);
+    if (DBGrid2->CanFocus())
+        DBGrid2->SetFocus();
+}
+
+bool TfrmSellVendaPeriodoNormal::ResumoPDV_Emitir(const TResumoMensalFiltro& pFiltro)
+{
+    if (!shell::DMMaster)
+        return false;
+    TResumoPDV& r = *ResumoPDVDados;
+    const std::string gerando = "Gerando " + Caption() + "\r\n";
+    r.OnPasso = [gerando](const std::string& passo) { core::Aguarde_Exibir(true, gerando + "[" + passo + "]"); };
+    // The grids leave the tables while they fill, and follow them again with their new rows.
+    vPdvModeloLoja->DataSet(nullptr);
+    vPdvModeloVend->DataSet(nullptr);
+    const bool achou = r.ResumoPDV_Emitir(shell::DMMaster->IBServer, pFiltro);
+    vPdvModeloLoja->DataSet(&r.cdsPdvLoja01);
+    vPdvModeloVend->DataSet(&r.cdsPdvVend01);
+    core::Aguarde_Exibir(false);
+    if (!achou)
+        return false;
+    vPdvFiltro = pFiltro;
+    ResumoPDV_MostrarPagina(true);
+    return true;
+}
+
+void TfrmSellVendaPeriodoNormal::btnCancelarGridClick(TObject*)
+{
+    ResumoPDVDados->Limpar();
+    ResumoPDV_MostrarPagina(false);
+}
+
+void TfrmSellVendaPeriodoNormal::BtnExportarExcelClick(TObject*)
+{
+    PDV_ExportarExcel();
+}
+
+bool TfrmSellVendaPeriodoNormal::PDV_ExportarExcel()
+{
+    TResumoPDV& r = *ResumoPDVDados;
+    const bool analitico = PageControl1->ActivePage() == tsAnalitico;
+    // The grids stay off the tables while the blocks are filtered out of them, and come back however it ends.
+    struct Religar {
+        TfrmSellVendaPeriodoNormal& f;
+        ~Religar()
+        {
+            f.vPdvModeloLoja->DataSet(&f.ResumoPDVDados->cdsPdvLoja01);
+            f.vPdvModeloVend->DataSet(&f.ResumoPDVDados->cdsPdvVend01);
+            core::Aguarde_Exibir(false);
+        }
+    } religar{*this};
+    const core::TControlesDesligados desligados{BtnExportarExcel, btnCancelarGrid};
+    vPdvModeloLoja->DataSet(nullptr);
+    vPdvModeloVend->DataSet(nullptr);
+    r.OnPasso = [](const std::string& passo) { core::Aguarde_Exibir(true, passo); };
+    return r.PDV_ExportarExcel(analitico, Caption(), vPdvFiltro, LblLoja->Caption(), vRmPDV_Bolinto);
+}
+
+void TfrmSellVendaPeriodoNormal::DBGrid2KeyDown(TObject*, Word& Key, TShiftState Shift)
+{
+    // No row of the summary is ever deleted.
+    if (Key == VK_DELETE && Shift.Contains(ssCtrl))
+        Key = 0;
+}
+
+void TfrmSellVendaPeriodoNormal::DBGrid3KeyDown(TObject* Sender, Word& Key, TShiftState Shift)
+{
+    DBGrid2KeyDown(Sender, Key, Shift);
+}
 
 // ---------------------------------------------------------------- the consignment summary
 

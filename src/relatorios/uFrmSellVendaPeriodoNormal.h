@@ -4,6 +4,8 @@
 #pragma once
 #include "cadastros/uFrameTipoDocumento.h"
 #include "plataforma/vcl/Buttons.h"
+#include "plataforma/vcl/ComCtrls.h"
+#include "plataforma/vcl/Grids.h"
 #include "plataforma/vcl/ExtCtrls.h"
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/vcl/Mask.h"
@@ -13,12 +15,16 @@
 #include "relatorios/ResumoConsignado.h"
 #include "relatorios/ResumoMensalSql.h"
 #include "relatorios/uFrameArea.h"
+#include <memory>
 #include <string>
 #include <vector>
+
+class TDataSetModel;
 
 namespace relatorios {
 
 class TResumoNormal;
+class TResumoPDV;
 
 enum TRelResumoMensal { rmNormal, rmPorVendedor, rmConsignado, rmFaltaDeBoleto, rmAnaliseDeContas, rmPDV,
                         rmTicketMedioPorDocumento, Rel_NDA };
@@ -77,6 +83,25 @@ public:
     // -- the summary by seller's members
 
     // -- the point-of-sale summary's members
+    // Its tables (ResumoPDV.h) and the grid page that shows them in place of the selection page.
+    TResumoPDV* ResumoPDVDados = nullptr;
+    TPanel *pnlGrade, *pnlBotoesGrade, *pnlLegenda;
+    TPageControl* PageControl1;
+    TTabSheet *tsSintetico, *tsAnalitico;
+    TDBGrid *DBGrid2, *DBGrid3;
+    TBitBtn *BtnExportarExcel, *btnCancelarGrid;
+    std::unique_ptr<TDataSetModel> vPdvModeloLoja, vPdvModeloVend;
+    TResumoMensalFiltro vPdvFiltro;  // the choice the grids show, for the workbook's heading
+    // Builds the grid page (at creation), with the shoe and accessory columns only for their profile.
+    void ResumoPDV_CriarPagina();
+    // The grid page (true) or the selection page, the window sized to it.
+    void ResumoPDV_MostrarPagina(bool pGrade);
+    void btnCancelarGridClick(TObject* Sender);
+    void BtnExportarExcelClick(TObject* Sender);
+    void DBGrid2KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void DBGrid3KeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    // The workbook of the tab shown; false when it could not be written.
+    bool PDV_ExportarExcel();
 
     // -- the consignment summary's members
     TResumoConsignado* ResumoConsignadoDados = nullptr;  // its tables and layout (ResumoConsignado.h)
