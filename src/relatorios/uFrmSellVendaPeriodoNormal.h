@@ -17,6 +17,7 @@
 namespace relatorios {
 
 class TResumoNormal;
+class TResumoPorVendedor;
 
 enum TRelResumoMensal { rmNormal, rmPorVendedor, rmConsignado, rmFaltaDeBoleto, rmAnaliseDeContas, rmPDV,
                         rmTicketMedioPorDocumento, Rel_NDA };
@@ -73,6 +74,8 @@ public:
     TResumoNormal* ResumoNormalDados = nullptr;
 
     // -- the summary by seller's members
+    // The summary by seller's tables, layout and workbook (ResumoPorVendedor.h).
+    TResumoPorVendedor* ResumoPorVendedorDados = nullptr;
 
     // -- the point-of-sale summary's members
 
