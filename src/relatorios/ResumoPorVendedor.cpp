@@ -465,7 +465,7 @@ bool TResumoPorVendedor::ExportarExcel(const std::string& pCaption, const TResum
 
 void TResumoPorVendedor::MontarQuickRep2()
 {
-    constexpr int fonte = 6, x0 = 102, passo = 42, largura = 41;
+    constexpr int fonte = 6, titulo = 5, x0 = 84, passo = 43, largura = 42;
     const auto x = [](int coluna) { return x0 + passo * coluna; };
     TDataSet* ds = &cdsResumoPorVendedor;
     QuickRep2 = new TQuickRep(this);
@@ -485,15 +485,17 @@ void TResumoPorVendedor::MontarQuickRep2()
 
     // Two heading rows: the group titles above, the columns' own below.
     TQRBand* colunas = Relatorio_Banda(QuickRep2, rbColumnHeader, 26);
-    Relatorio_Rotulo(this, colunas, 0, 13, "Vendedor", x0 - 2, taLeftJustify, fonte, true);
-    Relatorio_Rotulo(this, colunas, x(12), 2, "venda", largura, taRightJustify, fonte, true);
-    Relatorio_Rotulo(this, colunas, x(16), 2, "Sapato em promoção", passo * 3 - 1, taCenter, fonte, true);
-    Relatorio_Rotulo(this, colunas, x(19), 2, "Acess. em promoção ", passo * 3 - 1, taCenter, fonte, true);
+    Relatorio_Rotulo(this, colunas, 0, 13, "Vendedor", x0 - 2, taLeftJustify, titulo, true);
+    Relatorio_Rotulo(this, colunas, x(12), 2, "venda", largura, taRightJustify, titulo, true);
+    Relatorio_Rotulo(this, colunas, x(16), 2, "Sapato em promoção", passo * 3 - 1, taCenter, titulo, true);
+    Relatorio_Rotulo(this, colunas, x(19), 2, "Acess. em promoção ", passo * 3 - 1, taCenter, titulo, true);
     const char* titulos[] = {"Vendas", "Acum", "Qt. Vendas", "Acum", "Ticket Médio", "Vlr. Sapato", "Qt. Sapato",
                              "Acum", "Vlr. Acess.", "Qt. Acess.", "Acum", "P.A", "a vista", "Acum", "Qt. Trocas",
                              "Acum", "Vlr.", "Qt.", "Acum", "Vlr.", "Qt.", "Acum"};
+    // "Ticket Médio" is wider than its column: it reaches into the count's before it.
     for (int i = 0; i < 22; ++i)
-        Relatorio_Rotulo(this, colunas, x(i), 13, titulos[i], largura, taRightJustify, fonte, true);
+        Relatorio_Rotulo(this, colunas, x(i) - (i == 4 ? 14 : 0), 13, titulos[i], largura + (i == 4 ? 14 : 0),
+                         taRightJustify, titulo, true);
 
     TQRGroup* grupo = Relatorio_Grupo(QuickRep2, "Data", 14);
     Relatorio_Rotulo(this, grupo, 0, 1, "Data:", 30, taLeftJustify, fonte + 1, true);
