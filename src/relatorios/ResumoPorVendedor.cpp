@@ -64,6 +64,20 @@ int PorVendedorInteiro(TField& f)
     return int(std::lround(f.AsFloat()));
 }
 
+// The counts of the statement's current row, with the net ones (sold less exchanged).
+std::map<std::string, int> PorVendedorQuantidades(TDataSet& q)
+{
+    std::map<std::string, int> n;
+    n["QtClientes"] = PorVendedorInteiro(q.FieldByName("QtClientes"));
+    n["QtPedidos"] = PorVendedorInteiro(q.FieldByName("QtPedidos"));
+    for (const char* f : kPorVendedorQuantidadesSql)
+        n[f] = PorVendedorInteiro(q.FieldByName(f));
+    n["QtProdVendaCalcadosLig"] = n["QtProdVendaCalcados"] - n["QtProdTrocaCalcados"];
+    n["QtProdVendaAcessoriosLig"] = n["QtProdVendaAcessorios"] - n["QtProdTrocaAcessorios"];
+    n["QtProdVendaLig"] = n["QtProdVenda"] - n["QtProdTroca"];
+    return n;
+}
+
 std::string PorVendedorValor(Currency v)
 {
     return core::FormataCurrCasas(2, v, true);
@@ -285,20 +299,12 @@ bool TResumoPorVendedor::Preencher(TIBCQuery& q)
     for (q.First(); !q.Eof(); q.Next()) {
         // The row's figures, with the net ones (sold less exchanged).
         std::map<std::string, Currency> valor;
-        std::map<std::string, int> quantidade;
+        std::map<std::string, int> quantidade = PorVendedorQuantidades(q);
         valor["VlrVendas"] = q.FieldByName("VL_DEVI").AsCurrency();
         for (const char* f : kPorVendedorValoresSql)
             valor[f] = q.FieldByName(f).AsCurrency();
-        quantidade["QtClientes"] = PorVendedorInteiro(q.FieldByName("QtClientes"));
-        quantidade["QtPedidos"] = PorVendedorInteiro(q.FieldByName("QtPedidos"));
-        for (const char* f : kPorVendedorQuantidadesSql)
-            quantidade[f] = PorVendedorInteiro(q.FieldByName(f));
         valor["VlProdVendaCalcadosLig"] = valor["VlProdVendaCalcados"] - valor["VlProdTrocaCalcados"];
         valor["VlProdVendaAcessoriosLig"] = valor["VlProdVendaAcessorios"] - valor["VlProdTrocaAcessorios"];
-        quantidade["QtProdVendaCalcadosLig"] = quantidade["QtProdVendaCalcados"] - quantidade["QtProdTrocaCalcados"];
-        quantidade["QtProdVendaAcessoriosLig"] =
-            quantidade["QtProdVendaAcessorios"] - quantidade["QtProdTrocaAcessorios"];
-        quantidade["QtProdVendaLig"] = quantidade["QtProdVenda"] - quantidade["QtProdTroca"];
 
         const std::string vendedor = q.FieldByName("VENDEDOR").AsString();
         if (s.Locate("Vendedor", TValor(vendedor))) {
@@ -343,14 +349,7 @@ void TResumoPorVendedor::AcumuladoDoMes(TIBCQuery& q)
     for (q.First(); !q.Eof(); q.Next()) {
         if (!t.Locate("Vendedor", TValor(q.FieldByName("VENDEDOR").AsString())))
             continue;
-        std::map<std::string, int> n;
-        n["QtClientes"] = PorVendedorInteiro(q.FieldByName("QtClientes"));
-        n["QtPedidos"] = PorVendedorInteiro(q.FieldByName("QtPedidos"));
-        for (const char* f : kPorVendedorQuantidadesSql)
-            n[f] = PorVendedorInteiro(q.FieldByName(f));
-        n["QtProdVendaCalcadosLig"] = n["QtProdVendaCalcados"] - n["QtProdTrocaCalcados"];
-        n["QtProdVendaAcessoriosLig"] = n["QtProdVendaAcessorios"] - n["QtProdTrocaAcessorios"];
-        n["QtProdVendaLig"] = n["QtProdVenda"] - n["QtProdTroca"];
+        std::map<std::string, int> n = PorVendedorQuantidades(q);
         t.Edit();
         t.FieldByName("AcumVlrVendas").AsCurrency(q.FieldByName("VL_DEVI").AsCurrency());
         for (const char* f : kPorVendedorAcumulados)

@@ -6,6 +6,7 @@
 #include "plataforma/relatorios/LeitorPdf.h"
 #include "plataforma/relatorios/QRPreview.h"
 #include "plataforma/vcl/ModalTeste.h"
+#include "plataforma/vcl/Teclas.h"
 #include "relatorios/ResumoMensalDeTeste.h"
 #include "relatorios/uFrmSellVendaPeriodoNormal.h"
 #include "relatorios/uRelatTotalDeVendasPorArea.h"
@@ -323,12 +324,16 @@ TEST_F(ResumoPorVendedorTela, OkPreviewsOrExportsAndRefusesWhatIsNoPeriod)
         EXPECT_EQ(arquivos.size(), 1u);
 
         const size_t antes = gravador.Caixas().size();
-        d.Data1->Text("Ação O'Brien @ ;:!");
+        d.Data1->SetFocus();
+        d.Data1->Text("");
+        d.Data1->Digitar("Ação O'Brien @ ;:!");
         ModalTeste::Clicar(*d.btnOK);
         EXPECT_EQ(gravador.Caixas().size(), antes + 1) << "a date that is no date";
         EXPECT_TRUE(d.Data1->Focused());
         EXPECT_EQ(arquivos.size(), 1u);
         EXPECT_TRUE(d.btnOK->Enabled() && d.pnlFiltro->Enabled());
+        d.Data1->PressionarTecla(VK_ESCAPE, {}, u'\x1b');
+        EXPECT_EQ(d.ModalResult(), mrCancel) << "Esc closes the screen";
     });
     TAplicacaoPlanilha::AbrirArquivo = nullptr;
 }
