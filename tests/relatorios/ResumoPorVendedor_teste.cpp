@@ -5,6 +5,7 @@
 #include "plataforma/escritorio/Planilha.h"
 #include "plataforma/relatorios/LeitorPdf.h"
 #include "plataforma/relatorios/QRPreview.h"
+#include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/vcl/Teclas.h"
 #include "relatorios/ResumoMensalDeTeste.h"
