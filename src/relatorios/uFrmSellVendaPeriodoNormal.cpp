@@ -17,6 +17,7 @@
 #include "plataforma/sistema/SysUtils.h"
 #include "relatorios/ResumoNormal.h"
 #include "relatorios/ResumoPDV.h"
+#include "relatorios/ResumoPorVendedor.h"
 #include "relatorios/uRelatTotalDeVendasPorArea.h"
 #include "relatorios/ufrmBuscaClientes.h"
 #include "shell/uAcessoModulo.h"
@@ -551,7 +552,34 @@ bool TfrmSellVendaPeriodoNormal::ResumoKewar_GerarExcel(const TResumoMensalFiltr
 
 // ---------------------------------------------------------------- the summary by seller
 
-bool TfrmSellVendaPeriodoNormal::ResumoPorVendedor(const TResumoMensalFiltro&) { return false; }
+bool TfrmSellVendaPeriodoNormal::ResumoPorVendedor(const TResumoMensalFiltro& pFiltro)
+{
+    if (!shell::DMMaster)
+        return false;
+    if (!ResumoPorVendedorDados)
+        ResumoPorVendedorDados = new TResumoPorVendedor(this);
+    TResumoPorVendedor& r = *ResumoPorVendedorDados;
+    core::Aguarde_Exibir(true, "Gerando " + Caption());
+    r.vResumido = cbResumido->Checked();
+    r.vLojaTitulo = LblLoja->Caption();
+    if (!r.ResumoPorVendedor_Gerar(shell::DMMaster->IBServer, pFiltro))
+        return false;
+    // The area totals take the store choice alone.
+    TRelatTotalDeVendasPorArea* areas = nullptr;
+    if (cbTotalPorArea->Checked() && TotalPorArea_Gerar(pFiltro))
+        areas = RelatTotalDeVendasPorArea;
+    core::Aguarde_Exibir(false);
+    if (cbsExcel->Checked()) {
+        r.ExportarExcel(Caption(), pFiltro, areas);
+        return true;
+    }
+    const std::vector<TQuickRep*> relatorios = r.Relatorios(areas);
+    if (relatorios.size() == 1)
+        core::QuickRep_VisualizarModal(*r.QuickRep2);
+    else
+        core::QuickRep_VisualizarComposto(*r.QRCompositeReportResumoMensalPorVendedor, *r.QuickRep2);
+    return true;
+}
 
 // ---------------------------------------------------------------- the point-of-sale summary
 

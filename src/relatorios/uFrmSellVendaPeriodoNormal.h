@@ -25,6 +25,7 @@ namespace relatorios {
 
 class TResumoNormal;
 class TResumoPDV;
+class TResumoPorVendedor;
 
 enum TRelResumoMensal { rmNormal, rmPorVendedor, rmConsignado, rmFaltaDeBoleto, rmAnaliseDeContas, rmPDV,
                         rmTicketMedioPorDocumento, Rel_NDA };
@@ -81,6 +82,8 @@ public:
     TResumoNormal* ResumoNormalDados = nullptr;
 
     // -- the summary by seller's members
+    // The summary by seller's tables, layout and workbook (ResumoPorVendedor.h).
+    TResumoPorVendedor* ResumoPorVendedorDados = nullptr;
 
     // -- the point-of-sale summary's members
     // Its tables (ResumoPDV.h) and the grid page that shows them in place of the selection page.
