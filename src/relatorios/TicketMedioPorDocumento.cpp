@@ -9,7 +9,7 @@
 #include "relatorios/LayoutRelatorio.h"
 #include "shell/uDMMaster.h"
 #include "shell/uSessao.h"
-#include <cstdio>
+#include <functional>
 
 namespace relatorios {
 

@@ -5,6 +5,7 @@
 #include "relatorios/FiltroRelatorio.h"
 #include "relatorios/LayoutRelatorio.h"
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <set>
 
