@@ -88,8 +88,9 @@ TfrmSelVendaZuvBoleto::TfrmSelVendaZuvBoleto(TComponent* AOwner) : TForm(AOwner)
     QuickRep1->Page().Width = 215.9;
     QuickRep1->Page().Length = 279.4;
     TQRBand* banda = Relatorio_Banda(QuickRep1, rbDetail, 60);
-    QRLbl_tiltulo = Relatorio_Rotulo(this, banda, 0, 4, "", 600, taLeftJustify, 12, true);
-    QRLbl_boletos = Relatorio_Rotulo(this, banda, 0, 30, "", 700, taLeftJustify, 9, false);
+    // Nine numbers of a line fit the page's width.
+    QRLbl_tiltulo = Relatorio_Rotulo(this, banda, 0, 4, "", QuickRep1->LarguraUtil(), taLeftJustify, 12, true);
+    QRLbl_boletos = Relatorio_Rotulo(this, banda, 0, 30, "", QuickRep1->LarguraUtil(), taLeftJustify, 8, false);
     QRLbl_boletos->Height(16);
     QRLbl_boletos->AutoStretch(true);
 }
