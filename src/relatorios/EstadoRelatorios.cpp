@@ -73,3 +73,11 @@ namespace relatorios {
 ESTADO_REGISTRAR("relatorios: total por area", RelatTotalDeVendasPorArea);
 
 } // namespace relatorios
+
+#include "relatorios/ufrmSelVendaZuvBoleto.h"
+
+namespace relatorios {
+
+ESTADO_REGISTRAR("relatorios: falta de boletos", frmSelVendaZuvBoleto);
+
+} // namespace relatorios

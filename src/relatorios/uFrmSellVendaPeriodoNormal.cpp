@@ -18,8 +18,10 @@
 #include "relatorios/ResumoNormal.h"
 #include "relatorios/ResumoPDV.h"
 #include "relatorios/ResumoPorVendedor.h"
+#include "relatorios/TicketMedioPorDocumento.h"
 #include "relatorios/uRelatTotalDeVendasPorArea.h"
 #include "relatorios/ufrmBuscaClientes.h"
+#include "relatorios/ufrmSelVendaZuvBoleto.h"
 #include "shell/uAcessoModulo.h"
 #include "shell/uConfiguracaoEstacao.h"
 #include "shell/uDMMaster.h"
@@ -451,6 +453,8 @@ void TfrmSellVendaPeriodoNormal::btnOKClick(TObject*)
     // Checked before the panel is disabled, so that the refused date can take the focus.
     if (!PeriodoValido() || !ValidarPeriodoDoMes())
         return;
+    if (vNomeRelatorio == rmFaltaDeBoleto && !FaltaDeBoleto_ValidarLoja())
+        return;
     bool emitiu = false;
     {
         struct Religar {
@@ -782,7 +786,41 @@ bool TfrmSellVendaPeriodoNormal::ResumoConsignado_Emitir(const TResumoMensalFilt
 
 // ---------------------------------------------------------------- the missing boletos
 
-bool TfrmSellVendaPeriodoNormal::FaltaDeBoleto_Emitir(const TResumoMensalFiltro&) { return false; }
+bool TfrmSellVendaPeriodoNormal::FaltaDeBoleto_ValidarLoja()
+{
+    if (vLojas.size() == 1)
+        return true;
+    core::Msg_InformacaoForm(this, kFaltaDeBoletoUmaLoja, core::cCaixaPadrao);
+    if (btn_FiltroLoja->CanFocus())
+        btn_FiltroLoja->SetFocus();
+    return false;
+}
+
+bool TfrmSellVendaPeriodoNormal::FaltaDeBoleto_Emitir(const TResumoMensalFiltro& pFiltro)
+{
+    if (pFiltro.Lojas.size() != 1 || !shell::DMMaster)
+        return false;
+    core::Form_CriarSeNil(frmSelVendaZuvBoleto, 3);
+    if (!frmSelVendaZuvBoleto)
+        return false;
+    struct Liberar {
+        ~Liberar()
+        {
+            if (frmSelVendaZuvBoleto) {
+                frmSelVendaZuvBoleto->Release();
+                frmSelVendaZuvBoleto = nullptr;
+            }
+        }
+    } liberar;
+    core::Aguarde_Exibir(true, "Gerando " + Caption());
+    const bool verificou = frmSelVendaZuvBoleto->VerificaFaltaDeBoletos(shell::DMMaster->Consulta,
+                                                                        pFiltro.Lojas.front(), pFiltro.Data2, pFiltro.Data1);
+    core::Aguarde_Exibir(false);
+    // Nothing missing previews the page without a title, as it is.
+    if (verificou)
+        core::QuickRep_VisualizarModal(*frmSelVendaZuvBoleto->QuickRep1);
+    return verificou;
+}
 
 // ---------------------------------------------------------------- the account analysis
 
@@ -806,7 +844,24 @@ bool TfrmSellVendaPeriodoNormal::AnaliseDeContas_Emitir(const TResumoMensalFiltr
 
 // ---------------------------------------------------------------- the average ticket per payment document
 
-bool TfrmSellVendaPeriodoNormal::TicketMedioPorDocumento_Emitir(const TResumoMensalFiltro&) { return false; }
+bool TfrmSellVendaPeriodoNormal::TicketMedioPorDocumento_Emitir(const TResumoMensalFiltro& pFiltro)
+{
+    if (!shell::DMMaster)
+        return false;
+    if (!TicketMedioDados)
+        TicketMedioDados = new TTicketMedioPorDocumento(this);
+    TTicketMedioPorDocumento& t = *TicketMedioDados;
+    t.vLojaTitulo = LblLoja->Caption();
+    t.vLojaCabecalho = ResumoMensal_LojaDoCabecalho(LblLoja->Caption(), shell::vCfg_LOJA);
+    const TTicketMedioFiltro f{pFiltro, vVendedoresCodigos, FrameTipoDocumento1->Codigos()};
+    core::Aguarde_Exibir(true, "Gerando " + Caption());
+    const bool achou = t.Gerar(shell::DMMaster->IBServer, f);
+    core::Aguarde_Exibir(false);
+    if (achou)
+        core::QuickRep_VisualizarModal(*t.QuickRep6);
+    t.Esvaziar();
+    return achou;
+}
 
 // ---------------------------------------------------------------- end of the kinds
 

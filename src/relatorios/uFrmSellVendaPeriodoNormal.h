@@ -112,11 +112,16 @@ public:
     TResumoConsignadoFiltro FiltroConsignado(const TResumoMensalFiltro& pFiltro) const;
 
     // -- the missing boletos' members
+    // The check reads one store: OK goes on only when exactly one is chosen (a user kept to the station's store
+    // has it); otherwise the message is shown and the store button has the focus.
+    bool FaltaDeBoleto_ValidarLoja();
 
     // -- the account analysis' members
     TAnaliseDeContas* AnaliseDeContasDados = nullptr;  // its table and layout (AnaliseDeContas.h)
 
     // -- the average ticket's members
+    // Its table and layout (TicketMedioPorDocumento.h), made at the first run and owned by the screen.
+    class TTicketMedioPorDocumento* TicketMedioDados = nullptr;
 
     // -- end of the kinds' members
 

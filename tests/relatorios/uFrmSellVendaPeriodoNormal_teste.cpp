@@ -112,7 +112,7 @@ TEST_F(ResumoMensalScreen, EachKindShowsItsCaptionAndFilters)
             EXPECT_FALSE(d.cbPedi01TipoB->Checked());
             EXPECT_TRUE(d.cbPedi01Tipo1->Checked());
             // The kinds built elsewhere, and Rel_NDA, answer that there is nothing.
-            if (k.kind != rmNormal) {
+            if (k.kind != rmNormal && k.kind != rmTicketMedioPorDocumento) {
                 Periodo(d);
                 ModalTeste::Clicar(*d.btnOK);
                 EXPECT_EQ(gravador.Ultima().texto, kResumoMensalSemInformacao) << k.caption;
