@@ -64,6 +64,19 @@ TQRLabel* Relatorio_Rotulo(TComponent* pDono, TQRCustomBand* pBanda, int pX, int
     return l;
 }
 
+TQRMemo* Relatorio_Memo(TComponent* pDono, TQRCustomBand* pBanda, int pX, int pY, int pLargura, int pAltura,
+                        TAlignment pAlinhamento, int pFonte)
+{
+    auto* m = new TQRMemo(pDono);
+    m->Parent(pBanda);
+    m->SetBounds(pX, pY, pLargura, pAltura);
+    m->Font().Size(pFonte);
+    m->Alignment(pAlinhamento);
+    m->WordWrap(false);
+    m->AutoStretch(true);
+    return m;
+}
+
 TQRDBText* Relatorio_Campo(TComponent* pDono, TQRCustomBand* pBanda, TDataSet* pDados, int pX, int pLargura,
                            const char* pCampo, int pFonte, TAlignment pAlinhamento)
 {

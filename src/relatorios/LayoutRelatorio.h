@@ -21,6 +21,9 @@ TQRLabel* Relatorio_Rotulo(TComponent* pDono, TQRCustomBand* pBanda, int pX, int
 // A field of the dataset in the font size given.
 TQRDBText* Relatorio_Campo(TComponent* pDono, TQRCustomBand* pBanda, TDataSet* pDados, int pX, int pLargura,
                            const char* pCampo, int pFonte, TAlignment pAlinhamento = taLeftJustify);
+// A memo of one line per text, unwrapped, its band growing with its lines (an item column filled as it prints).
+TQRMemo* Relatorio_Memo(TComponent* pDono, TQRCustomBand* pBanda, int pX, int pY, int pLargura, int pAltura,
+                        TAlignment pAlinhamento, int pFonte);
 // A group band of the report over the expression.
 TQRGroup* Relatorio_Grupo(TQuickRep* pRelatorio, const std::string& pExpressao, int pAltura);
 // A money field of the dataset, right-aligned and masked ",0.00".

@@ -325,13 +325,7 @@ void TResumoConsignado::MontarQuickRep5()
     itens->Name("QRSubDetail5");
     std::vector<TQRMemo*> memos;
     for (const auto& c : kConsigItem) {
-        auto* m = new TQRMemo(this);
-        m->Parent(itens);
-        m->SetBounds(c.x, 1, c.largura, 14);
-        m->Font().Size(7);
-        m->Alignment(c.a);
-        m->WordWrap(false);
-        m->AutoStretch(true);
+        TQRMemo* m = Relatorio_Memo(this, itens, c.x, 1, c.largura, 14, c.a, 7);
         memos.push_back(m);
     }
     itens->BeforePrint = [this, memos](TQRCustomBand*, bool& imprimir) {

@@ -544,13 +544,7 @@ void TRelatVendasCanceladas::CriarLista()
     std::vector<TQRMemo*> memos;
     for (const auto& c : colunasItens) {
         RotuloCanc(this, itens, c.x, 2, c.titulo, true, c.largura, c.a);
-        auto* m = new TQRMemo(this);
-        m->Parent(itens);
-        m->SetBounds(c.x, 18, c.largura, 14);
-        m->Font().Size(8);
-        m->Alignment(c.a);
-        m->WordWrap(false);
-        m->AutoStretch(true);
+        TQRMemo* m = Relatorio_Memo(this, itens, c.x, 18, c.largura, 14, c.a, 8);
         memos.push_back(m);
     }
     itens->BeforePrint = [this, memos](TQRCustomBand*, bool& imprimir) {

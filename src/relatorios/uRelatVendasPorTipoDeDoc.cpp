@@ -988,13 +988,7 @@ void TRelatVendasPorTipoDeDoc::MontarDevolucao()
     std::vector<TQRMemo*> memos;
     for (const auto& c : colunas) {
         RotuloDoc(this, itens, c.x, 2, c.titulo, c.largura, c.a, kFonteVendas, true);
-        auto* m = new TQRMemo(this);
-        m->Parent(itens);
-        m->SetBounds(c.x, 16, c.largura, 14);
-        m->Font().Size(kFonteVendas);
-        m->Alignment(c.a);
-        m->WordWrap(false);
-        m->AutoStretch(true);
+        TQRMemo* m = Relatorio_Memo(this, itens, c.x, 16, c.largura, 14, c.a, kFonteVendas);
         memos.push_back(m);
     }
     itens->BeforePrint = [this, memos](TQRCustomBand* b, bool& imprimir) {

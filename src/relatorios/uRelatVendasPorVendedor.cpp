@@ -502,14 +502,8 @@ void TRelatVendasPorVendedor::MontarItens()
     for (TColor cor : cores) {
         std::vector<TQRMemo*> linha;
         for (const TColunaItem& c : colunas) {
-            auto* m = new TQRMemo(this);
-            m->Parent(itens);
-            m->SetBounds(c.x, 14, c.largura, 12);
-            m->Font().Size(kFonteVendedor);
+            TQRMemo* m = Relatorio_Memo(this, itens, c.x, 14, c.largura, 12, c.a, kFonteVendedor);
             m->Font().Color(cor);
-            m->Alignment(c.a);
-            m->WordWrap(false);
-            m->AutoStretch(true);
             m->Transparent(true);
             linha.push_back(m);
         }
