@@ -122,6 +122,11 @@ std::string EtiquetaCampos_Cortar(const std::string& pValor, const TEtiquetaItem
 {
     if (pItem.CharQt <= 0)
         return {};
+    // Most values are plain ASCII, where a character is a byte: the piece is cut in place, as core would cut it.
+    if (std::all_of(pValor.begin(), pValor.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        const size_t ini = size_t(std::max(pItem.CharIni, 1) - 1);
+        return ini < pValor.size() ? pValor.substr(ini, size_t(pItem.CharQt)) : std::string();
+    }
     return core::TextoCopia(pValor, std::max(pItem.CharIni, 1), pItem.CharQt);
 }
 

@@ -99,6 +99,11 @@ void MontarLinhas(TDataSet& pLista, int pPorLinha, TEtiquetaPrecoEscolha pPreco,
     const int porLinha = std::clamp(pPorLinha, 1, 3);
     int posicao = porLinha;
     const TEtiquetaImprimirCampos campos(pLista);
+    // The rows of labels counted first: the list of them is laid out once, not grown and moved as it fills.
+    size_t etiquetas = 0;
+    for (pLista.First(); !pLista.Eof(); pLista.Next())
+        etiquetas += size_t(std::max(campos.QUANT->AsInteger(), 0));
+    pLinhas.vtTempAux.reserve((etiquetas + size_t(porLinha) - 1) / size_t(porLinha));
     for (pLista.First(); !pLista.Eof(); pLista.Next()) {
         const int quant = campos.QUANT->AsInteger();
         if (quant <= 0)
