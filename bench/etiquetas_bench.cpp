@@ -256,8 +256,8 @@ int main(int argc, char** argv)
         Bench_EstacaoLigar(config, pasta);
         Bench_Modulos modulos;
         etiquetas::TEtiquetaModelo modelo = Modelo();
-        if (!etiquetas::EtiquetaModelo_Gravar(shell::DMMaster->IBServer, modelo))
-            throw std::runtime_error("the model was not stored");
+        if (std::string erro; !etiquetas::EtiquetaModelo_Gravar(shell::DMMaster->IBServer, modelo, erro))
+            throw std::runtime_error("the model was not stored: " + erro);
         g_modeloId = modelo.Id;
 
         const Bench_Medianas medianas = Bench_TresAlternadas(

@@ -122,6 +122,11 @@ std::string EtiquetaCampos_Cortar(const std::string& pValor, const TEtiquetaItem
 {
     if (pItem.CharQt <= 0)
         return {};
+    // Most values are plain ASCII, where a character is a byte: the piece is cut in place, as core would cut it.
+    if (std::all_of(pValor.begin(), pValor.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        const size_t ini = size_t(std::max(pItem.CharIni, 1) - 1);
+        return ini < pValor.size() ? pValor.substr(ini, size_t(pItem.CharQt)) : std::string();
+    }
     return core::TextoCopia(pValor, std::max(pItem.CharIni, 1), pItem.CharQt);
 }
 
@@ -237,9 +242,11 @@ std::string EtiquetaCampos_Valor(const EtiquetaCamposTag& pTag, const TEtiquetaI
 }
 
 // Which tags of the list occur in the field text numbered for position n, in one pass over its "<…n>" pieces.
-std::bitset<EtiquetaCampos_TagsQt> EtiquetaCampos_Presentes(const std::string& pNomeCampo, int pN)
+static_assert(EtiquetaCampos_TagsQt <= TEtiquetaTagsPresentes().size(), "every tag has its bit");
+
+TEtiquetaTagsPresentes EtiquetaCampos_Presentes(const std::string& pNomeCampo, int pN)
 {
-    std::bitset<EtiquetaCampos_TagsQt> presentes;
+    TEtiquetaTagsPresentes presentes;
     const char numero = char('0' + pN);
     for (size_t ini = pNomeCampo.find('<'); ini != std::string::npos; ini = pNomeCampo.find('<', ini + 1)) {
         const size_t fim = pNomeCampo.find('>', ini + 1);
@@ -458,10 +465,13 @@ TEtiquetaItem EtiquetaItem_Preparar(const std::string& pLkNomeCampo, const std::
     return item;
 }
 
-void SubstituirCampos(int pN, TEtiquetaItem& pItem, const TEtiquetaImpressao& pImp, const TEtiquetaLinha& pLinha)
+namespace {
+
+// Position pN (1 to 3) filled with the facts of the field text already found: whether it holds any tag ending in
+// the position's number and which tags of the list it holds.
+void EtiquetaCampos_Substituir(int pN, TEtiquetaItem& pItem, const TEtiquetaImpressao& pImp, const TEtiquetaLinha& pLinha,
+                               bool pTemFim, const TEtiquetaTagsPresentes& presentes)
 {
-    if (pN < 1 || pN > 3)
-        return;
     const TEtiquetaDados& d = pLinha.Etiq[size_t(pN - 1)];
     const bool cliente = EtiquetaCampos_Cliente(d);
 
@@ -479,14 +489,10 @@ void SubstituirCampos(int pN, TEtiquetaItem& pItem, const TEtiquetaImpressao& pI
         if (Trim(pItem.Saida) == "R$")
             pItem.Saida.clear();
     };
-    // Every numbered tag of position n ends in n and ">": without that pair there is nothing to fill.
-    const char fimDaTag[] = {char('0' + pN), '>', '\0'};
-    if (pItem.NomeCampo.find(fimDaTag) == std::string::npos) {
+    if (!pTemFim) {
         regrasDoCliente();
         return;
     }
-
-    const std::bitset<EtiquetaCampos_TagsQt> presentes = EtiquetaCampos_Presentes(pItem.NomeCampo, pN);
     const auto& numeradas = EtiquetaCampos_Numeradas();
     for (size_t i = 0; i < EtiquetaCampos_TagsQt; ++i) {
         const EtiquetaCamposTag& tag = EtiquetaCampos_Tags[i];
@@ -521,14 +527,50 @@ void SubstituirCampos(int pN, TEtiquetaItem& pItem, const TEtiquetaImpressao& pI
     }
 }
 
+// Every numbered tag of position n ends in n and ">": without that pair there is nothing to fill.
+bool EtiquetaCampos_TemFim(const std::string& pNomeCampo, int pN)
+{
+    const char fimDaTag[] = {char('0' + pN), '>', '\0'};
+    return pNomeCampo.find(fimDaTag) != std::string::npos;
+}
+
+} // namespace
+
+void SubstituirCampos(int pN, TEtiquetaItem& pItem, const TEtiquetaImpressao& pImp, const TEtiquetaLinha& pLinha)
+{
+    if (pN < 1 || pN > 3)
+        return;
+    EtiquetaCampos_Substituir(pN, pItem, pImp, pLinha, EtiquetaCampos_TemFim(pItem.NomeCampo, pN),
+                              EtiquetaCampos_Presentes(pItem.NomeCampo, pN));
+}
+
+TEtiquetaItemPronto EtiquetaItem_Pronto(const std::string& pLkNomeCampo, const std::string& pTexto, int pCharIni,
+                                        int pCharQt, int pNrEtiq)
+{
+    TEtiquetaItemPronto r;
+    r.Item = EtiquetaItem_Preparar(pLkNomeCampo, pTexto, pCharIni, pCharQt, pNrEtiq);
+    for (int n = 1; n <= 3; ++n) {
+        r.TemFim[size_t(n - 1)] = EtiquetaCampos_TemFim(r.Item.NomeCampo, n);
+        r.Presentes[size_t(n - 1)] = EtiquetaCampos_Presentes(r.Item.NomeCampo, n);
+    }
+    return r;
+}
+
+TEtiquetaItem EtiquetaItem_Preencher(const TEtiquetaItemPronto& pPronto, const TEtiquetaImpressao& pImp,
+                                     const TEtiquetaLinha& pLinha)
+{
+    TEtiquetaItem item = pPronto.Item;
+    for (int n = 1; n <= 3; ++n)
+        EtiquetaCampos_Substituir(n, item, pImp, pLinha, pPronto.TemFim[size_t(n - 1)],
+                                  pPronto.Presentes[size_t(n - 1)]);
+    return item;
+}
+
 TEtiquetaItem EtiquetaItem_Preencher(const std::string& pLkNomeCampo, const std::string& pTexto, int pCharIni,
                                      int pCharQt, int pNrEtiq, const TEtiquetaImpressao& pImp,
                                      const TEtiquetaLinha& pLinha)
 {
-    TEtiquetaItem item = EtiquetaItem_Preparar(pLkNomeCampo, pTexto, pCharIni, pCharQt, pNrEtiq);
-    for (int n = 1; n <= 3; ++n)
-        SubstituirCampos(n, item, pImp, pLinha);
-    return item;
+    return EtiquetaItem_Preencher(EtiquetaItem_Pronto(pLkNomeCampo, pTexto, pCharIni, pCharQt, pNrEtiq), pImp, pLinha);
 }
 
 std::string EtiquetaCampos_FormatoPreco(Currency pValor, bool pInverte, const TEtiquetaImpressao& pImp)

@@ -5,6 +5,7 @@
 #include "plataforma/sistema/Currency.h"
 #include "plataforma/sistema/DataHora.h"
 #include <array>
+#include <bitset>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,18 @@ void SubstituirCampos(int pN, TEtiquetaItem& pItem, const TEtiquetaImpressao& pI
 // Preparation and positions 1, 2 and 3 at once.
 TEtiquetaItem EtiquetaItem_Preencher(const std::string& pLkNomeCampo, const std::string& pTexto, int pCharIni,
                                      int pCharQt, int pNrEtiq, const TEtiquetaImpressao& pImp,
+                                     const TEtiquetaLinha& pLinha);
+// An item made ready once for a whole print: its markers taken out and, for each position, what its field text
+// holds, so that each row only fills it; filling it gives what EtiquetaItem_Preencher gives for the item.
+using TEtiquetaTagsPresentes = std::bitset<64>;
+struct TEtiquetaItemPronto {
+    TEtiquetaItem Item;
+    std::array<bool, 3> TemFim{};
+    std::array<TEtiquetaTagsPresentes, 3> Presentes;
+};
+TEtiquetaItemPronto EtiquetaItem_Pronto(const std::string& pLkNomeCampo, const std::string& pTexto, int pCharIni,
+                                        int pCharQt, int pNrEtiq);
+TEtiquetaItem EtiquetaItem_Preencher(const TEtiquetaItemPronto& pPronto, const TEtiquetaImpressao& pImp,
                                      const TEtiquetaLinha& pLinha);
 
 // Value formats the tags use, public for the printing and its tests.

@@ -13,6 +13,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <utility>
 
 namespace etiquetas {
 
@@ -98,6 +99,11 @@ void MontarLinhas(TDataSet& pLista, int pPorLinha, TEtiquetaPrecoEscolha pPreco,
     const int porLinha = std::clamp(pPorLinha, 1, 3);
     int posicao = porLinha;
     const TEtiquetaImprimirCampos campos(pLista);
+    // The rows of labels counted first: the list of them is laid out once, not grown and moved as it fills.
+    size_t etiquetas = 0;
+    for (pLista.First(); !pLista.Eof(); pLista.Next())
+        etiquetas += size_t(std::max(campos.QUANT->AsInteger(), 0));
+    pLinhas.vtTempAux.reserve((etiquetas + size_t(porLinha) - 1) / size_t(porLinha));
     for (pLista.First(); !pLista.Eof(); pLista.Next()) {
         const int quant = campos.QUANT->AsInteger();
         if (quant <= 0)
@@ -109,12 +115,18 @@ void MontarLinhas(TDataSet& pLista, int pPorLinha, TEtiquetaPrecoEscolha pPreco,
                 pLinhas.vtTempAux.emplace_back();
                 posicao = 0;
             }
-            pLinhas.vtTempAux.back().Etiq[size_t(posicao++)] = d;
+            // the last copy takes the label itself
+            TEtiquetaDados& alvo = pLinhas.vtTempAux.back().Etiq[size_t(posicao++)];
+            if (c + 1 == quant)
+                alvo = std::move(d);
+            else
+                alvo = d;
         }
     }
     // Of the rows equal to one another only the newest can have fewer than 10 copies: it is the one that takes
     // the next equal row.
     std::map<TEtiquetaImprimirChave, size_t> aberta;
+    pLinhas.vtTempFinal.reserve(pLinhas.vtTempAux.size());
     for (const TEtiquetaLinha& l : pLinhas.vtTempAux) {
         const TEtiquetaImprimirChave chave = EtiquetaImprimir_Chave(l);
         const auto a = aberta.find(chave);
@@ -153,16 +165,18 @@ TEtiquetaFluxo EtiquetaImprimir_Fluxo(const TEtiquetaModelo& pModelo, const std:
     const bool limparDepois = EtiquetaImprimir_Contem(pModelo.ComandoQtLinha, "P<QtEtiq>");
     const bool semPreco = pImp.Preco == TEtiquetaPrecoEscolha::NaoImprime;
 
-    // What each item is, the same on every row.
+    // What each item is, the same on every row: made ready once, filled per row.
     struct TItem {
         const TEtiquetaModeloItem* Item;
-        std::string NomeCampo;
+        TEtiquetaItemPronto Pronto;
         bool Preco, Aspas;
     };
     std::vector<TItem> itens;
+    itens.reserve(pModelo.Itens.size());
     for (const TEtiquetaModeloItem& it : pModelo.Itens) {
         const std::string nome = EtiquetaModelo_NomeCampoNumerado(it.NomeCampo, it.NrEtiq);
-        itens.push_back({&it, nome, EtiquetaCampos_ContemPreco(nome),
+        itens.push_back({&it, EtiquetaItem_Pronto(nome, it.Texto, it.CharIni, it.CharQt, it.NrEtiq),
+                         EtiquetaCampos_ContemPreco(nome),
                          !zpl && !EtiquetaCampos_ContemTag(nome, "<LogoTexto>") &&
                              !EtiquetaCampos_ContemTag(nome, "<FotoProduto>")});
     }
@@ -180,17 +194,21 @@ TEtiquetaFluxo EtiquetaImprimir_Fluxo(const TEtiquetaModelo& pModelo, const std:
                 texto += "\r\n";
             if (semPreco && i.Preco)
                 continue;
-            const TEtiquetaItem e = EtiquetaItem_Preencher(i.NomeCampo, i.Item->Texto, i.Item->CharIni,
-                                                           i.Item->CharQt, nr, pImp, linha);
+            const TEtiquetaItem e = EtiquetaItem_Preencher(i.Pronto, pImp, linha);
             texto += e.Texto;
-            if (const std::string saida = Trim(e.Saida); !saida.empty())
-                texto += separador + (i.Aspas ? "\"" + saida + "\"" : saida);
+            if (const std::string saida = Trim(e.Saida); !saida.empty()) {
+                texto += separador;
+                if (i.Aspas)
+                    ((texto += '"') += saida) += '"';
+                else
+                    texto += saida;
+            }
         }
         if (!corpo.empty())
             corpo += "\r\n";
         if (quantidade.empty())
             continue;
-        corpo += texto + "\r\n";
+        (corpo += texto) += "\r\n";
         if (pPeloComponente && r + 1 == pFinal.size()) {
             fluxo.Copias = linha.Etiq[0].QUANT;
             continue;

@@ -110,21 +110,41 @@ void EtiquetaLista_CriarCampos(TVirtualTable& pLista)
                            {"PartCep", ftString, 8},           {"PartCidade", ftString, 60},
                            {"PartUf", ftString, 2},            {"PartBairro", ftString, 40},
                            {"PartEnde", ftString, 100},        {"FotoProduto", ftBlob}});
-    pLista.BeforePost = [](TDataSet& d) {
-        d.FieldByName("lkCodigo").AsString(d.FieldByName("CODIGO").AsString() + d.FieldByName("NUMERO").AsString());
+    // The fields are looked up once here, not by name at every post; a list given other fields since looks
+    // them up again.
+    const int lkCodigo = pLista.FieldByName("lkCodigo").Index(), codigo = pLista.FieldByName("CODIGO").Index(),
+              numero = pLista.FieldByName("NUMERO").Index();
+    pLista.BeforePost = [lkCodigo, codigo, numero](TDataSet& d) {
+        const auto campo = [&d](int i, const char* nome) -> TField& {
+            return i < d.FieldCount() && d.Fields(i).FieldName() == nome ? d.Fields(i) : d.FieldByName(nome);
+        };
+        campo(lkCodigo, "lkCodigo").AsString(campo(codigo, "CODIGO").AsString() + campo(numero, "NUMERO").AsString());
     };
 }
 
 bool EtiquetaLista_Somar(TVirtualTable& pLista, const std::string& pCodigo, const std::string& pNumero, int pQuant)
 {
-    for (pLista.First(); !pLista.Eof(); pLista.Next())
-        if (pLista.FieldByName("CODIGO").AsString() == pCodigo && pLista.FieldByName("NUMERO").AsString() == pNumero) {
-            pLista.Edit();
-            pLista.FieldByName("QUANT").AsInteger(pLista.FieldByName("QUANT").AsInteger() + pQuant);
-            pLista.Post();
-            return true;
-        }
-    return false;
+    // The list's own lookup finds the row at once however long the list is (it keeps its index as rows are
+    // added). A field never filled reads as empty text, so an empty value also matches a null one: the row
+    // merged is the first in the list's order that reads the same.
+    const auto valores = [](const std::string& v) {
+        return v.empty() ? std::vector<TValor>{TValor(v), TValor()} : std::vector<TValor>{TValor(v)};
+    };
+    int registro = 0;
+    for (const TValor& codigo : valores(pCodigo))
+        for (const TValor& numero : valores(pNumero))
+            if (pLista.Locate("CODIGO;NUMERO", TValores{codigo, numero}) &&
+                (registro == 0 || pLista.RecNo() < registro))
+                registro = pLista.RecNo();
+    if (registro == 0)
+        return false;
+    if (pLista.RecNo() != registro)
+        pLista.RecNo(registro);
+    pLista.Edit();
+    TField& quant = pLista.FieldByName("QUANT");
+    quant.AsInteger(quant.AsInteger() + pQuant);
+    pLista.Post();
+    return true;
 }
 
 std::string NomeDaGrade(const std::string& pNumero)

@@ -2,7 +2,6 @@
 #include "etiquetas/EtiquetaModelos.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaDBComandos.h"
-#include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTexto.h"
 #include "core/bibliotecaTransacao.h"
 #include "etiquetas/EtiquetaCampos.h"
@@ -289,28 +288,51 @@ void EtiquetaModelo_ParaTabela(const TEtiquetaModelo& pModelo, TVirtualTable& pT
     }
 }
 
-bool EtiquetaModelo_Gravar(TIBCConnection& pBanco, TEtiquetaModelo& pModelo)
+namespace {
+
+// Reads and the transaction's start stay silent inside the save: what failed comes back to the caller. A failing
+// write is still shown by the database routines' own rule.
+struct TEtiquetaModelosSilencio {
+    TEtiquetaModelosSilencio() { core::Sql_ErroModoSilencioso(); }
+    ~TEtiquetaModelosSilencio() { core::Sql_ErroModoPadrao(false); }
+};
+
+} // namespace
+
+bool EtiquetaModelo_Gravar(TIBCConnection& pBanco, TEtiquetaModelo& pModelo, std::string& pErro)
 {
+    pErro.clear();
     TEtiquetaModelo gravado = pModelo;
     bool confirmado = false;
-    try {
-        core::TTransacaoEscopo t(pBanco);
-        if (!t.Iniciada())
+    std::string erroDaConfirmacao;
+    {
+        const TEtiquetaModelosSilencio silencio;
+        try {
+            core::TTransacaoEscopo t(pBanco);
+            if (!t.Iniciada()) {
+                pErro = core::Sql_UltimoErro;
+                return false;
+            }
+            if (gravado.Id <= 0)
+                gravado.Id = int(shell::Db_GeneratorProximo(t.Query(), "GEN_CAD_ETIQUETA"));
+            if (!EtiquetaModelos_Escrever(t.Query(), gravado))
+                return false;  // rolled back by the scope, the failing statement already shown
+            confirmado = t.Confirmar();
+            if (!confirmado)
+                erroDaConfirmacao = core::Sql_UltimoErro;
+        } catch (const Exception& e) {
+            // rolled back by the scope; the caller shows why
+            pErro = e.Message();
             return false;
-        if (gravado.Id <= 0)
-            gravado.Id = int(shell::Db_GeneratorProximo(t.Query(), "GEN_CAD_ETIQUETA"));
-        if (!EtiquetaModelos_Escrever(t.Query(), gravado))
-            return false;  // rolled back by the scope
-        confirmado = t.Confirmar();
-    } catch (const Exception& e) {
-        core::Msg_Erro(e.Message(), core::cCaixaPadrao);
-        return false;
+        }
     }
     if (!confirmado) {
         // The commit's answer may have been lost: the stored model says whether it landed.
         TEtiquetaModelo lido;
-        if (!EtiquetaModelo_Ler(pBanco, gravado.Id, lido) || !EtiquetaModelos_Iguais(lido, gravado))
+        if (!EtiquetaModelo_Ler(pBanco, gravado.Id, lido) || !EtiquetaModelos_Iguais(lido, gravado)) {
+            pErro = erroDaConfirmacao;
             return false;
+        }
     }
     pModelo.Id = gravado.Id;
     return true;

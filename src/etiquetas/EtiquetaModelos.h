@@ -53,9 +53,11 @@ void EtiquetaModelo_ParaTabela(const TEtiquetaModelo& pModelo, TVirtualTable& pT
 // The model with its items stored in one transaction: a model with Id 0 gets the next GEN_CAD_ETIQUETA value
 // inside it (written back into pModelo.Id only when the save landed); the header is updated or inserted, the
 // model's old items deleted and every item written. Whole or absent: any failing statement rolls everything
-// back and answers false with the failure already shown (the program goes on). A lost commit answer is settled
-// by reading the model back by its Id.
-bool EtiquetaModelo_Gravar(TIBCConnection& pBanco, TEtiquetaModelo& pModelo);
+// back and answers false (the program goes on). Nothing is shown here but a failing write, which the database
+// routines' own rule shows (pErro then empty); any other failure (the start, the generator, the commit, an
+// exception) comes back as its text in pErro for the caller to show. A lost commit answer is settled by reading
+// the model back by its Id.
+bool EtiquetaModelo_Gravar(TIBCConnection& pBanco, TEtiquetaModelo& pModelo, std::string& pErro);
 
 // ---- the field composer
 

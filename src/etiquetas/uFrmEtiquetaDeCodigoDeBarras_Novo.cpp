@@ -1146,7 +1146,9 @@ void TFrmEtiquetaDeCodigoDeBarras_Novo::btnCadSalvarClick(TObject*)
     TEtiquetaModelo m;
     CadastroParaModelo(m);
     const int linha = DBGrid5->Row();
-    if (!shell::DMMaster || !EtiquetaModelo_Gravar(shell::DMMaster->IBServer, m)) {
+    if (std::string erro; !shell::DMMaster || !EtiquetaModelo_Gravar(shell::DMMaster->IBServer, m, erro)) {
+        if (!erro.empty())
+            core::Msg_ErroForm(this, erro, core::cCaixaPadrao);
         // not stored: the edit view keeps its data for another try
         if (linha >= 0 && linha < DBGrid5->RowCount())
             DBGrid5->Row(linha);

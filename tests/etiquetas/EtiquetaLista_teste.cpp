@@ -3,6 +3,11 @@
 #include "shell/MestreDeTeste.h"
 #include "shell/uDMMaster.h"
 #include <gtest/gtest.h>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -69,6 +74,68 @@ TEST(EtiquetaLista, MesmaGradeSomaNaMesmaLinha)
     EXPECT_EQ(lista.FieldByName("PRECO").AsCurrency(), Currency(10)) << "the first row's price stays";
     EXPECT_EQ(lista.FieldByName("CODBARRA").AsString(), "7891234567895");
     EXPECT_EQ(lista.FieldByName("NumeroNome").AsString(), "002");
+}
+
+// A list long enough for its lookup to be an index, the rows added out of order: every add finds the row of its
+// code and grade (or a customer's row, whose grade was never filled), and the rows keep the order they came in.
+TEST(EtiquetaLista, ListaLongaSomaNaLinhaCertaEMantemAOrdem)
+{
+    TVirtualTable lista;
+    EtiquetaLista_CriarCampos(lista);
+    TEtiquetaLinhaProduto l;
+    const auto adicionar = [&](int codigo, const char* numero, int quant) {
+        char c[8];
+        std::snprintf(c, sizeof c, "%05d", codigo);
+        l.Produto.Codigo = c;
+        l.Produto.Numero = numero;
+        EtiquetaProduto_Adicionar(lista, l, quant);
+    };
+    for (int i = 1; i <= 40; ++i)
+        adicionar(i, "001", 1);
+    lista.Append();  // a customer's row: no grade
+    lista.FieldByName("CODIGO").AsString("123.456.789-09");
+    lista.FieldByName("QUANT").AsInteger(1);
+    lista.Post();
+    adicionar(7, "", 1);  // a product without grade
+    for (int i = 40; i >= 1; --i)
+        adicionar(i, i % 2 ? "001" : "002", i % 5 == 0 ? -1 : 2);
+
+    const struct {
+        const char* codigo;
+        const char* numero;
+        int soma;
+        bool existe;
+    } casos[] = {
+        {"123.456.789-09", "", 3, true}, {"00007", "", 3, true}, {"00041", "001", 0, false},
+        {"00007", "002", 0, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.codigo) + "/" + c.numero);
+        ASSERT_EQ(EtiquetaLista_Somar(lista, c.codigo, c.numero, 2), c.existe);
+        if (c.existe) {
+            EXPECT_EQ(lista.FieldByName("CODIGO").AsString(), c.codigo);
+            EXPECT_EQ(lista.FieldByName("QUANT").AsInteger(), c.soma);
+        }
+    }
+    // 40 grades 001, the customer, the grade-less product, then the 20 grades 002 in the order first added.
+    ASSERT_EQ(lista.RecordCount(), 40 + 2 + 20);
+    std::vector<std::string> chaves;
+    std::map<std::string, int> quant;
+    for (lista.First(); !lista.Eof(); lista.Next()) {
+        chaves.push_back(lista.FieldByName("lkCodigo").AsString());
+        quant[chaves.back()] = lista.FieldByName("QUANT").AsInteger();
+    }
+    EXPECT_EQ(chaves[0], "00001001");
+    EXPECT_EQ(chaves[39], "00040001");
+    EXPECT_EQ(chaves[40], "123.456.789-09");
+    EXPECT_EQ(chaves[41], "00007");
+    EXPECT_EQ(chaves[42], "00040002");
+    EXPECT_EQ(chaves[61], "00002002");
+    EXPECT_EQ(std::set<std::string>(chaves.begin(), chaves.end()).size(), chaves.size()) << "each row once";
+    EXPECT_EQ(quant["00039001"], 3);
+    EXPECT_EQ(quant["00035001"], 0) << "a negative quantity lowers the row";
+    EXPECT_EQ(quant["00040002"], -1);
+    EXPECT_EQ(quant["00038002"], 2);
 }
 
 class EtiquetaListaBanco : public ComOsMestres {

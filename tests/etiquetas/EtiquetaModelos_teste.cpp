@@ -1,4 +1,5 @@
 #include "etiquetas/EtiquetaModelos.h"
+#include "core/bibliotecaDB.h"
 #include "plataforma/vcl/ModalTeste.h"
 #include "shell/MestreDeTeste.h"
 #include "shell/uDMMaster.h"
@@ -99,6 +100,7 @@ class EtiquetaModelosBanco : public ComOsMestres {
 protected:
     TIBCConnection& banco() { return shell::DMMaster->IBServer; }
     ModalTeste::Escopo escopo;
+    std::string erro;
 };
 
 TEST_F(EtiquetaModelosBanco, GravaLeERegravaSemItensRemovidos)
@@ -112,7 +114,7 @@ TEST_F(EtiquetaModelosBanco, GravaLeERegravaSemItensRemovidos)
     m.Itens = {{1, 1, "A10,10,0,3,1,1,N,", "\"<Descricao>\"", 1, 20},
                {2, 2, "A300,10,0,3,1,1,N,", "\"<Descricao>\"", 1, 20},
                {3, 3, "A600,10,0,3,1,1,N,", "'; delete from CAD_ETIQUETA; --", 1, 0}};
-    ASSERT_TRUE(EtiquetaModelo_Gravar(banco(), m));
+    ASSERT_TRUE(EtiquetaModelo_Gravar(banco(), m, erro));
     ASSERT_GT(m.Id, 0) << "drawn from the generator";
     const int id = m.Id;
 
@@ -128,7 +130,7 @@ TEST_F(EtiquetaModelosBanco, GravaLeERegravaSemItensRemovidos)
 
     m.Itens.erase(m.Itens.begin() + 1);
     m.Itens[1].Ordem = 2;
-    ASSERT_TRUE(EtiquetaModelo_Gravar(banco(), m));
+    ASSERT_TRUE(EtiquetaModelo_Gravar(banco(), m, erro));
     EXPECT_EQ(m.Id, id) << "an existing model keeps its number";
     EXPECT_EQ(mestre->Ler("select count(*) from CAD_ETIQUETA"), "1");
     EXPECT_EQ(Banco_Linhas(mestre->Arquivo(), "select ORDEM, NRETIQ from CAD_ETIQUETAITEM order by ORDEM"),
@@ -136,7 +138,7 @@ TEST_F(EtiquetaModelosBanco, GravaLeERegravaSemItensRemovidos)
 
     TEtiquetaModelo novo;
     novo.Descricao = "SEGUNDO";
-    ASSERT_TRUE(EtiquetaModelo_Gravar(banco(), novo));
+    ASSERT_TRUE(EtiquetaModelo_Gravar(banco(), novo, erro));
     EXPECT_GT(novo.Id, id);
     EXPECT_TRUE(gravador.Caixas().empty());
 }
@@ -146,15 +148,16 @@ TEST_F(EtiquetaModelosBanco, FalhaNoMeioDesfazTudoEContinua)
     TEtiquetaModelo m;
     m.Descricao = "BOA";
     m.Itens = {{1, 1, "A1,", "<Codigo>", 1, 5}, {2, 1, "A2,", "<Refe>", 1, 5}};
-    ASSERT_TRUE(EtiquetaModelo_Gravar(banco(), m));
+    ASSERT_TRUE(EtiquetaModelo_Gravar(banco(), m, erro));
 
     // The second item's field text is longer than its column: the statement fails after the header was
     // changed and the old items deleted.
     TEtiquetaModelo mudado = m;
     mudado.Descricao = "MUDADA";
     mudado.Itens[1].NomeCampo = std::string(250, 'x');
-    EXPECT_FALSE(EtiquetaModelo_Gravar(banco(), mudado));
+    EXPECT_FALSE(EtiquetaModelo_Gravar(banco(), mudado, erro));
     EXPECT_FALSE(gravador.Caixas().empty()) << "the failure is shown";
+    EXPECT_EQ(erro, "") << "by the database routines, not a second time";
     EXPECT_EQ(mestre->Ler("select DESCRICAO from CAD_ETIQUETA"), "BOA");
     EXPECT_EQ(Banco_Linhas(mestre->Arquivo(), "select NOMECAMPO from CAD_ETIQUETAITEM order by ORDEM"),
               (Linhas{"<Codigo>", "<Refe>"}));
@@ -162,10 +165,25 @@ TEST_F(EtiquetaModelosBanco, FalhaNoMeioDesfazTudoEContinua)
     // A new model that fails leaves no row, and keeps Id 0 for the next try.
     TEtiquetaModelo novo = mudado;
     novo.Id = 0;
-    EXPECT_FALSE(EtiquetaModelo_Gravar(banco(), novo));
+    EXPECT_FALSE(EtiquetaModelo_Gravar(banco(), novo, erro));
     EXPECT_EQ(novo.Id, 0);
     EXPECT_EQ(mestre->Ler("select count(*) from CAD_ETIQUETA"), "1");
     EXPECT_TRUE(shell::DMMaster->IBServer.Connected()) << "the program goes on";
+}
+
+TEST_F(EtiquetaModelosBanco, FalhaForaDoComandoVoltaAoChamadorSemCaixa)
+{
+    // Without its generator a new model cannot get a number: the save fails before any statement.
+    Banco_Escrever(mestre->Arquivo(), "drop sequence GEN_CAD_ETIQUETA");
+    TEtiquetaModelo m;
+    m.Descricao = "SEM NÚMERO";
+    m.Itens = {{1, 1, "A1,", "<Codigo>", 1, 5}};
+    EXPECT_FALSE(EtiquetaModelo_Gravar(banco(), m, erro));
+    EXPECT_NE(erro.find("GEN_CAD_ETIQUETA"), std::string::npos) << erro;
+    EXPECT_TRUE(gravador.Caixas().empty()) << "the caller shows it, once";
+    EXPECT_EQ(m.Id, 0);
+    EXPECT_EQ(mestre->Ler("select count(*) from CAD_ETIQUETA"), "0");
+    EXPECT_TRUE(core::Sql_ErroMensagens) << "the routines' messages are back on after the save";
 }
 
 } // namespace

@@ -339,7 +339,14 @@ bool TValor::AsBoolean() const
     }
 }
 
-TValor TValor::Para(TFieldType t) const
+TValor TValor::Para(TFieldType t) &&
+{
+    if (m_tipo == Texto && (t == ftString || t == ftFixedChar || t == ftWideString || t == ftMemo || t == ftWideMemo))
+        return std::move(*this);
+    return std::as_const(*this).Para(t);
+}
+
+TValor TValor::Para(TFieldType t) const&
 {
     if (IsNull())
         return *this;
@@ -415,22 +422,27 @@ TValor TField::Value() const
     return m_ds.ValorCampo(m_indice);
 }
 
+std::string TField::AsString() const
+{
+    return Texto(m_ds.ValorCampo(m_indice), false);
+}
+
 TValor TField::OldValue() const
 {
     return m_ds.ValorOriginal(m_indice);
 }
 
-void TField::Value(const TValor& v)
+void TField::Value(TValor&& v)
 {
-    TValor c = v.Para(m_tipo);
+    TValor c = std::move(v).Para(m_tipo);
     if ((m_tipo == ftString || m_tipo == ftFixedChar || m_tipo == ftWideString) && m_tamanho > 0 && !c.IsNull()) {
         // A text field keeps at most its size in characters, as a string field does.
-        const std::string& s = c.AsString();
+        const std::string& s = c.TextoBruto();
         size_t n = BytesDeCaracteres(s, m_tamanho);
         if (n < s.size())
             c = TValor(s.substr(0, n));
     }
-    m_ds.ValorCampo(m_indice, c);
+    m_ds.ValorCampo(m_indice, std::move(c));
 }
 
 std::string TField::Texto(const TValor& v, bool pFormatado) const
@@ -788,13 +800,14 @@ TField& TDataSet::FieldByName(const std::string& nome)
     throw EDatabaseError((m_nome.empty() ? std::string() : m_nome + ": ") + "Field '" + nome + "' not found");
 }
 
-TValor TDataSet::ValorCampo(int i) const
+const TValor& TDataSet::ValorCampo(int i) const
 {
+    static const TValor nulo;
     if (m_estado == dsEdit || m_estado == dsInsert)
         return m_buffer.at(size_t(i));
     int l = CursorLinha();
     if (l < 0)
-        return TValor();
+        return nulo;
     return m_linhas[size_t(l)].at(size_t(i));
 }
 
@@ -807,11 +820,11 @@ TValor TDataSet::ValorOriginal(int i) const
     return ValorCampo(i);
 }
 
-void TDataSet::ValorCampo(int i, const TValor& v)
+void TDataSet::ValorCampo(int i, TValor&& v)
 {
     if (m_estado != dsEdit && m_estado != dsInsert)
         throw EDatabaseError((m_nome.empty() ? std::string("Dataset") : m_nome) + ": Dataset not in edit or insert mode");
-    m_buffer.at(size_t(i)) = v;
+    m_buffer.at(size_t(i)) = std::move(v);
 }
 
 TValor TDataSet::ValorNaLinha(int linha, int campo) const
@@ -882,7 +895,10 @@ void TDataSet::Post()
         for (TIndiceDeBusca& ix : m_indicesDeBusca)
             if (size_t(linha) < ix.cobertas)
                 IndexarLinha(ix, linha);
-        auto it = std::find(m_visao.begin(), m_visao.end(), linha);
+        // The edited record is usually the current one: its place is known without a search.
+        auto it = m_pos >= 0 && size_t(m_pos) < m_visao.size() && m_visao[size_t(m_pos)] == linha
+                      ? m_visao.begin() + m_pos
+                      : std::find(m_visao.begin(), m_visao.end(), linha);
         if (it != m_visao.end())
             m_visao.erase(it);
     }

@@ -69,6 +69,8 @@ public:
     static TValor Binario(std::string bytes) { TValor v(std::move(bytes)); v.m_tipo = Bytes; return v; }
 
     Tipo tipo() const { return m_tipo; }
+    // The text of a text or bytes value, read in place (empty for the other kinds).
+    const std::string& TextoBruto() const { return m_s; }
     bool IsNull() const { return m_tipo == Nulo; }
 
     // Conversions as fields read them; null gives empty text, 0, false.
@@ -81,7 +83,9 @@ public:
     bool AsBoolean() const;
 
     // The value in the storage kind of a field type (text to number, number to text ...).
-    TValor Para(TFieldType t) const;
+    TValor Para(TFieldType t) const&;
+    // The same, taking this value's text along when it is already of that kind.
+    TValor Para(TFieldType t) &&;
 
     // Total order used by sorts and comparisons: null first, numbers by value, texts by bytes.
     static int Comparar(const TValor& a, const TValor& b, bool semCaixa = false);
@@ -125,14 +129,15 @@ public:
     void DisplayWidth(int w) { m_largura = w; }
 
     TValor Value() const;
-    void Value(const TValor& v);
+    void Value(const TValor& v) { Value(TValor(v)); }
+    void Value(TValor&& v);
     bool IsNull() const { return Value().IsNull(); }
     void Clear() { Value(TValor()); }
     // The value before the pending edit: the stored record's while editing, null while inserting.
     TValor OldValue() const;
 
     // Date fields read dd/mm/yyyy, time fields hh:mm:ss, others as their value converts.
-    std::string AsString() const { return Texto(Value(), false); }
+    std::string AsString() const;
     void AsString(const std::string& v) { Value(TValor(v)); }
     int AsInteger() const { return int(Value().AsLargeInt()); }
     void AsInteger(int v) { Value(TValor(v)); }
@@ -366,9 +371,11 @@ public:
 
     struct NoFiltro;  // a compiled filter (filtro.cpp)
 
-    // Value of field i in the current record (edit buffer while editing).
-    TValor ValorCampo(int i) const;
-    void ValorCampo(int i, const TValor& v);
+    // Value of field i in the current record (edit buffer while editing); the reference lasts until the record
+    // or the dataset changes.
+    const TValor& ValorCampo(int i) const;
+    void ValorCampo(int i, const TValor& v) { ValorCampo(i, TValor(v)); }
+    void ValorCampo(int i, TValor&& v);
     // Value of field i as stored, before the pending edit (null while inserting).
     TValor ValorOriginal(int i) const;
     // Value of field i in the record at view position linha (0-based), for grids.
