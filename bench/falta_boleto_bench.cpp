@@ -64,12 +64,8 @@ void CarregarBoletos(const std::string& arquivo)
         "    i = i + 1;\n"
         "  end\n"
         "end";
-    const std::vector<std::string> comandos{
-        bloco,
-        "insert into LOJA01 (CODLOJA, DESCLOJA, COD_GRUPOLOJA) values ('01', 'CENTRO', 1)",
-        "insert into USUARIO (CODIGO, NOME, STATUS, GERENTE) values (5, 'GERENTE', 'A', 'S')",
-    };
-    Bench_Gerar(arquivo, comandos, {"PK_PEDI01", "IX_PEDI01_1", "IX_PEDI01_2", "IX_PEDI01_7", "PK_LOJA01"},
+    // The check reads the orders alone: no store, seller or user rows are needed.
+    Bench_Gerar(arquivo, {bloco}, {"PK_PEDI01", "IX_PEDI01_1", "IX_PEDI01_2", "IX_PEDI01_7"},
                 "loading the year's boletos");
 }
 
