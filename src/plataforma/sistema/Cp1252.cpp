@@ -86,6 +86,15 @@ std::string Utf8ParaCp1252(const std::string& texto)
     std::string r;
     r.reserve(texto.size());
     for (size_t i = 0; i < texto.size();) {
+        // A run of plain ASCII is the same bytes in both: copied at once.
+        size_t fim = i;
+        while (fim < texto.size() && static_cast<unsigned char>(texto[fim]) < 0x80)
+            ++fim;
+        if (fim > i) {
+            r.append(texto, i, fim - i);
+            i = fim;
+            continue;
+        }
         char32_t c;
         const size_t n = Utf8LerCaractere(texto, i, c);
         if (n == 0) {
