@@ -50,6 +50,20 @@ inline void EtiquetasDeBench_Carregar(const std::string& arquivo, int pProdutos)
 }
 
 // An attachment whose texts come in the printer's code page, as the bare side writes them unchanged.
+// A non-negative amount of cents as "1.234,50", the plain loop's price text.
+inline void EtiquetasDeBench_Centavos(std::string& s, int64_t centavos)
+{
+    const std::string inteiro = std::to_string(centavos / 100);
+    for (size_t i = 0; i < inteiro.size(); ++i) {
+        if (i && (inteiro.size() - i) % 3 == 0)
+            s += '.';
+        s += inteiro[i];
+    }
+    s += ',';
+    s += char('0' + centavos % 100 / 10);
+    s += char('0' + centavos % 10);
+}
+
 inline Firebird::IAttachment* EtiquetasDeBench_AnexarWin1252(Firebird::ThrowStatusWrapper& status,
                                                              Firebird::IMaster* mestre, const std::string& arquivo)
 {

@@ -126,15 +126,7 @@ void Preco(std::string& s, int64_t decimilesimos)
     if (decimilesimos <= 0)
         return;
     const int64_t centavos = (decimilesimos + 50) / 100;
-    const std::string inteiro = std::to_string(centavos / 100);
-    for (size_t i = 0; i < inteiro.size(); ++i) {
-        if (i && (inteiro.size() - i) % 3 == 0)
-            s += '.';
-        s += inteiro[i];
-    }
-    s += ',';
-    s += char('0' + centavos % 100 / 10);
-    s += char('0' + centavos % 10);
+    EtiquetasDeBench_Centavos(s, centavos);
 }
 
 // The command, then the data in quotes when what is left of it after trimming is not empty.

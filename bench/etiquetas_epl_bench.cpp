@@ -75,15 +75,7 @@ void Moeda(std::string& s, int64_t decimilesimos)
     if (negativo && centavos)
         s += '-';
     s += "R$ ";
-    const std::string inteiro = std::to_string(centavos / 100);
-    for (size_t i = 0; i < inteiro.size(); ++i) {
-        if (i && (inteiro.size() - i) % 3 == 0)
-            s += '.';
-        s += inteiro[i];
-    }
-    s += ',';
-    s += char('0' + centavos % 100 / 10);
-    s += char('0' + centavos % 10);
+    EtiquetasDeBench_Centavos(s, centavos);
 }
 
 void Campo(std::string& s, const char* linha, const char* dado, size_t n)
