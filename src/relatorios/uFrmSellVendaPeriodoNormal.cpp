@@ -15,6 +15,7 @@
 #include "estado/EmpresaPerfil.h"
 #include "plataforma/dados/grade.h"
 #include "plataforma/sistema/SysUtils.h"
+#include "relatorios/ResumoKewar.h"
 #include "relatorios/ResumoNormal.h"
 #include "relatorios/ResumoPDV.h"
 #include "relatorios/ResumoPorVendedor.h"
@@ -552,7 +553,25 @@ bool TfrmSellVendaPeriodoNormal::TotalPorArea_Gerar(const TResumoMensalFiltro& p
 
 // ---------------------------------------------------------------- the Kewar store summary in Excel
 
-bool TfrmSellVendaPeriodoNormal::ResumoKewar_GerarExcel(const TResumoMensalFiltro&) { return false; }
+bool TfrmSellVendaPeriodoNormal::ResumoKewar_GerarExcel(const TResumoMensalFiltro& pFiltro)
+{
+    if (!shell::DMMaster)
+        return false;
+    if (!ResumoKewarDados)
+        ResumoKewarDados = new TResumoKewar(this);
+    TResumoKewar& r = *ResumoKewarDados;
+    const std::string gerando = "Gerando " + Caption() + "\r\n";
+    r.OnPasso = [gerando](const std::string& passo) { core::Aguarde_Exibir(true, gerando + "[" + passo + "]"); };
+    if (!r.Gerar(shell::DMMaster->IBServer, pFiltro)) {
+        core::Aguarde_Exibir(false);
+        core::Msg_InformacaoForm(this, kResumoNormalSemVendas, core::cCaixaPadrao);
+        return false;
+    }
+    // A workbook that could not be written has shown its own message.
+    r.ExportarExcel(Caption(), pFiltro);
+    core::Aguarde_Exibir(false);
+    return true;
+}
 
 // ---------------------------------------------------------------- the summary by seller
 

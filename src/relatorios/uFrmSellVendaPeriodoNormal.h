@@ -123,6 +123,9 @@ public:
     // Its table and layout (TicketMedioPorDocumento.h), made at the first run and owned by the screen.
     class TTicketMedioPorDocumento* TicketMedioDados = nullptr;
 
+    // -- the Kewar store summary's members
+    class TResumoKewar* ResumoKewarDados = nullptr;  // its table and workbook (ResumoKewar.h)
+
     // -- end of the kinds' members
 
     void FormCreate(TObject* Sender);
