@@ -8,6 +8,7 @@
 #include "plataforma/dados/ibc.h"
 #include "plataforma/dados/memoria.h"
 #include "plataforma/sistema/Currency.h"
+#include "plataforma/vcl/Classes.h"
 #include "relatorios/ResumoMensalSql.h"
 #include <functional>
 #include <string>
