@@ -5,6 +5,7 @@
 // (prepared once, one read-only read-committed transaction, every row fetched) summed into a plain map and the same
 // cells written with the bare spreadsheet writer. Both sides must end with the same rows and totals and a workbook
 // of the same cells; the ratio is printed at the end.
+#include "ColunaDireta.h"
 #include "ComandoDireto.h"
 #include "EstacaoDeBench.h"
 #include "RelatorComRazoes.h"
@@ -146,67 +147,6 @@ void Camada(benchmark::State& st)
     gArquivo.clear();
 }
 
-// The bare side's reading of one output column: where it lies in the message.
-struct TKewarColuna {
-    unsigned tipo = 0, deslocamento = 0, nulo = 0, tamanho = 0;
-    int escala = 0;
-
-    TKewarColuna(Firebird::ThrowStatusWrapper& status, Firebird::IMessageMetadata* m, unsigned i)
-        : tipo(m->getType(&status, i) & ~1u), deslocamento(m->getOffset(&status, i)),
-          nulo(m->getNullOffset(&status, i)), tamanho(m->getLength(&status, i)), escala(m->getScale(&status, i))
-    {
-    }
-    bool Nulo(const unsigned char* msg) const
-    {
-        int16_t n;
-        std::memcpy(&n, msg + nulo, sizeof n);
-        return n != 0;
-    }
-    std::string Texto(const unsigned char* msg) const
-    {
-        if (Nulo(msg))
-            return {};
-        const char* p = reinterpret_cast<const char*>(msg + deslocamento);
-        size_t n = tamanho;
-        if (tipo == SQL_VARYING) {
-            uint16_t v;
-            std::memcpy(&v, p, sizeof v);
-            p += sizeof v;
-            n = v;
-        }
-        while (n > 0 && p[n - 1] == ' ')
-            --n;
-        return std::string(p, n);
-    }
-    // An exact number in Currency's units.
-    int64_t Unidades(const unsigned char* msg) const
-    {
-        if (Nulo(msg))
-            return 0;
-        int64_t v = 0;
-        if (tipo == SQL_INT64)
-            std::memcpy(&v, msg + deslocamento, sizeof v);
-        else if (tipo == SQL_LONG) {
-            int32_t n;
-            std::memcpy(&n, msg + deslocamento, sizeof n);
-            v = n;
-        } else
-            throw std::runtime_error("unexpected column type " + std::to_string(tipo));
-        for (int e = escala + 4; e > 0; --e)
-            v *= 10;
-        for (int e = escala + 4; e < 0; ++e)
-            v /= 10;
-        return v;
-    }
-    int Dia(const unsigned char* msg, Firebird::IUtil* util) const
-    {
-        ISC_DATE d;
-        std::memcpy(&d, msg + deslocamento, sizeof d);
-        unsigned ano, mes, dia;
-        util->decodeDate(d, &ano, &mes, &dia);
-        return int(EncodeDate(int(ano), int(mes), int(dia)));
-    }
-};
 
 // The bare writer's formats, one per look, as any program of it keeps them.
 struct TKewarFormatos {
@@ -331,12 +271,12 @@ void Direto(benchmark::State& st, const std::string* arquivo, const std::string*
         ComandoDoRelatorio vales(status, mestre, anexo, tr, sql.Vales, sql.Parametros);
         IUtil* util = mestre->getUtilInterface();
         const auto colunas = [&](ComandoDireto& k) {
-            std::vector<TKewarColuna> c;
+            std::vector<ColunaDireta> c;
             for (unsigned i = 0; i < k.saida->getCount(&status); ++i)
                 c.emplace_back(status, k.saida, i);
             return c;
         };
-        const std::vector<TKewarColuna> cv = colunas(*vendas.cmd), cd = colunas(*despesas.cmd),
+        const std::vector<ColunaDireta> cv = colunas(*vendas.cmd), cd = colunas(*despesas.cmd),
                                         cl = colunas(*vales.cmd);
         if (cv.size() != 5 || cd.size() != 4 || cl.size() != 3)
             throw std::runtime_error("the statements' columns changed");
@@ -359,19 +299,19 @@ void Direto(benchmark::State& st, const std::string* arquivo, const std::string*
             };
             ler(*vendas.cmd, [&](const unsigned char* m) {
                 TKewarDia& d = dias[{cv[0].Texto(m), cv[1].Dia(m, util)}];
-                d.outros = cv[2].Unidades(m);
-                d.dinheiro = cv[3].Unidades(m);
-                d.total = cv[4].Unidades(m);
+                d.outros = cv[2].DecimilesimosInteiros(m);
+                d.dinheiro = cv[3].DecimilesimosInteiros(m);
+                d.total = cv[4].DecimilesimosInteiros(m);
                 loja(cv[0].Texto(m));
             });
             if (dias.empty())
                 st.SkipWithError("no rows");
             ler(*despesas.cmd, [&](const unsigned char* m) {
-                dias[{cd[0].Texto(m), cd[1].Dia(m, util)}].despesa += cd[3].Unidades(m);
+                dias[{cd[0].Texto(m), cd[1].Dia(m, util)}].despesa += cd[3].DecimilesimosInteiros(m);
                 loja(cd[0].Texto(m));
             });
             ler(*vales.cmd, [&](const unsigned char* m) {
-                dias[{cl[0].Texto(m), cl[1].Dia(m, util)}].vales += cl[2].Unidades(m);
+                dias[{cl[0].Texto(m), cl[1].Dia(m, util)}].vales += cl[2].DecimilesimosInteiros(m);
                 loja(cl[0].Texto(m));
             });
             for (auto& [chave, d] : dias)
