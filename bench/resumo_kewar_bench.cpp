@@ -357,12 +357,13 @@ void Conferir(const std::string& pPlanilhaDireta)
                 Currency::DeBruto(despesa).Formatar(2, true).c_str(), uintmax_t(a), uintmax_t(b));
 }
 
+// Three iterations a run: a single one of about two seconds swings with the shared machine's load.
 void Medir(const std::string& arquivo)
 {
     const std::string pasta = std::filesystem::path(arquivo).parent_path().string();
     const Bench_Medianas m = Bench_TresAlternadas(
         "ResumoKewar_Ano/Gerar+ExportarExcel", Camada, "ResumoKewar_Ano/Direta+libxlsxwriter",
-        [&](benchmark::State& st) { Direto(st, &arquivo, &pasta); });
+        [&](benchmark::State& st) { Direto(st, &arquivo, &pasta); }, 3);
     std::printf("\n");
     Conferir(pasta + "/direta.xlsx");
     m.ImprimirRazao("same 3 statements and the same cells, medians of 3 runs", 40, 36);
