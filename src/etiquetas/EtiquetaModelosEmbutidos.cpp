@@ -240,7 +240,7 @@ TEtiquetaModelo EmbutidosKQX(const TEmbutidosDatas&)
             .Texto(10, 134, "<Cor#>", 1, 30)
             .Texto(260, 10, "<Codigo#>", 6, 3, 4, 2, 2)
             .Texto(200, 160, "R$ <Preco#>", 1, 8, 3);
-        // The price boxes of both labels are reversed by one command of label 1.
+        // One command of label 1 draws the reversed boxes of both labels.
         if (n == 1)
             e.Comando("LE203,13,168,38\r\nLE603,15,169,38");
     }
