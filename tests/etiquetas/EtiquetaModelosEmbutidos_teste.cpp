@@ -287,6 +287,17 @@ TEST_F(EmbutidosImpressos, EtiquetaDeClienteTrocaADataPeloAniversario)
     EXPECT_EQ(s.find("R$"), std::string::npos) << s;
 }
 
+TEST_F(EmbutidosImpressos, VqxEscreveOPrecoCodificado)
+{
+    const PerfilDaEmpresa perfil("VQX", "VQX");
+    const auto modelos = EtiquetaModelosEmbutidos(EncodeDate(2026, 3, 14));
+    ASSERT_EQ(modelos.size(), 1u);
+    Acrescentar(m_lista, {"00123", "001", "CAMISA", "", 1});
+    // the whole part of 12,50 written backwards
+    const std::string s = Imprimir(modelos[0]);
+    EXPECT_NE(s.find("A210,20,1,3,1,1,N,\"VS21\"\r\n"), std::string::npos) << s;
+}
+
 // The label screen on a real database and the built-in models of its profile.
 class EmbutidosNaTela : public ComOsMestres {
 protected:
