@@ -111,12 +111,16 @@ const EtiquetaCamposNumeradas& EtiquetaCampos_Numeradas()
     return numeradas;
 }
 
+} // namespace
+
 // "dd/mm/yy": core's "dd/mm/yyyy" with the year's last two digits.
 std::string EtiquetaCampos_DataCurta(TDateTime pData)
 {
     const std::string data = core::Data_Texto(pData);
     return data.size() == 10 ? data.substr(0, 6) + data.substr(8) : data;
 }
+
+namespace {
 
 std::string EtiquetaCampos_Cortar(const std::string& pValor, const TEtiquetaItem& pItem)
 {

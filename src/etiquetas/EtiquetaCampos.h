@@ -119,6 +119,8 @@ TEtiquetaItem EtiquetaItem_Preencher(const TEtiquetaItemPronto& pPronto, const T
 // Value formats the tags use, public for the printing and its tests.
 std::string EtiquetaCampos_FormatoPreco(Currency pValor, bool pInverte, const TEtiquetaImpressao& pImp);
 std::string EtiquetaCampos_TabelaDePreco(const std::string& pTabList, const std::string& pEmpresaIni);
+// The date as "<DataCorrente>" writes it: "dd/mm/yy".
+std::string EtiquetaCampos_DataCurta(TDateTime pData);
 // "<QtEtiq>" in the quantity command replaced by the copies.
 std::string EtiquetaCampos_QtLinha(const std::string& pComandoQtLinha, int pCopias);
 

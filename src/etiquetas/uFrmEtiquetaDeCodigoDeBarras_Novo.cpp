@@ -25,6 +25,7 @@
 #include <tuple>
 #include "etiquetas/EtiquetaCampos.h"
 #include "etiquetas/EtiquetaImprimir.h"
+#include "etiquetas/EtiquetaModelosEmbutidos.h"
 #include "etiquetas/bibliotecaEtiquetaImagem.h"
 #include "plataforma/dispositivos/ACBrETQ.h"
 #include "plataforma/relatorios/FolhaEtiquetasA4.h"
@@ -995,6 +996,9 @@ void TFrmEtiquetaDeCodigoDeBarras_Novo::CarregarModelos()
     std::vector<TEtiquetaModelo> modelos;
     if (shell::DMMaster && EtiquetaModelos_Ler(shell::DMMaster->IBServer, modelos))
         EtiquetaModelos_ParaTabelas(modelos, cdsModeloEtiqueta, cdsModeloEtiquetaItem);
+    EtiquetaModelosEmbutidos_Instalar(cdsModeloEtiqueta, cdsModeloEtiquetaItem, shell::vDataHoje);
+    if (EtiquetaModelosEmbutidos_OcultarPreco())
+        rgImpPreco->Visible(false);
     MostrarModelosNoEscolhedor();
 }
 
@@ -1109,9 +1113,10 @@ void TFrmEtiquetaDeCodigoDeBarras_Novo::btnAlterarClick(TObject*)
 {
     if (cdsModeloEtiqueta.IsEmpty())
         return;
+    // A built-in model (negative Id) is never changed nor stored.
+    const int id = cdsModeloEtiqueta.FieldByName("Id").AsInteger();
     TEtiquetaModelo m;
-    if (!EtiquetaModelo_DaTabela(cdsModeloEtiqueta, cdsModeloEtiquetaItem,
-                                 cdsModeloEtiqueta.FieldByName("Id").AsInteger(), m))
+    if (id < 0 || !EtiquetaModelo_DaTabela(cdsModeloEtiqueta, cdsModeloEtiquetaItem, id, m))
         return;
     ModeloParaCadastro(m);
     EtiquetaNovo_Focar(edtCadItemTexto);
