@@ -41,9 +41,10 @@ const TLimiteSaldoColuna kLimiteSaldoColunas[] = {
     {"RetirMercDisponivel", "Valor disponível", 105},
 };
 
+// A legend panel over its group's three columns.
 TPanel* LimiteSaldoLegenda(TWinControl* pai, const char* nome, const char* legenda, int esquerda, TColor cor)
 {
-    auto* p = core::Controle_Nomeado<TPanel>(pai, nome, esquerda, 4, 200, 22);
+    auto* p = core::Controle_Nomeado<TPanel>(pai, nome, esquerda, 4, 274, 22);
     p->Caption(legenda);
     p->Color(cor);
     return p;
@@ -94,9 +95,9 @@ TFrmSelVend01LimiteSaldo::TFrmSelVend01LimiteSaldo(TComponent* AOwner) : TForm(A
     pnlLegenda = core::Controle_Nomeado<TPanel>(tsGrid, "pnlLegenda", 0, 0, 900, 30);
     pnlLegenda->Caption("");
     pnlLegenda->Align(alTop);
-    pnlAdiantamento = LimiteSaldoLegenda(pnlLegenda, "pnlAdiantamento", "Adiantamento", 310, kVend01CorAdiantamento);
+    pnlAdiantamento = LimiteSaldoLegenda(pnlLegenda, "pnlAdiantamento", "Adiantamento", 308, kVend01CorAdiantamento);
     pnlRetiradas =
-        LimiteSaldoLegenda(pnlLegenda, "pnlRetiradas", "Retiradas de Mercadorias", 590, kVend01CorRetiradas);
+        LimiteSaldoLegenda(pnlLegenda, "pnlRetiradas", "Retiradas de Mercadorias", 583, kVend01CorRetiradas);
     pnlBotoesGrid = core::Controle_Nomeado<TPanel>(tsGrid, "pnlBotoesGrid", 0, 440, 900, 40);
     pnlBotoesGrid->Caption("");
     pnlBotoesGrid->Align(alBottom);
