@@ -7,6 +7,7 @@
 #include "plataforma/vcl/ModalTeste.h"
 #include "plataforma/vcl/Teclas.h"
 #include "relatorios/Vend01LimiteSaldoDeTeste.h"
+#include "shell/uConfiguracaoEstacao.h"
 #include <functional>
 #include <string>
 #include <vector>
