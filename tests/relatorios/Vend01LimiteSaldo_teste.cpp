@@ -128,7 +128,8 @@ TEST_F(Vend01LimiteSaldoTeste, EachRunStartsEmptyAndAPostRecomputesTheFreeAdvanc
 TEST_F(Vend01LimiteSaldoTeste, TheWorkbookHoldsTheTitleTheStoreAndTheTableWithoutTheCustomer)
 {
     std::vector<std::string> arquivos;
-    TAplicacaoPlanilha::AbrirArquivo = [&](const std::string& a) { return arquivos.push_back(a), true; };
+    bool abre = true;
+    TAplicacaoPlanilha::AbrirArquivo = [&](const std::string& a) { return arquivos.push_back(a), abre; };
     ASSERT_TRUE(dados.Gerar(Conexao(), {"01"}, shell::vDataHoje));
     TVirtualTable& t = dados.cdsVend01LimiteDisponivel;
     t.Last();
@@ -139,8 +140,15 @@ TEST_F(Vend01LimiteSaldoTeste, TheWorkbookHoldsTheTitleTheStoreAndTheTableWithou
 
     ASSERT_TRUE(dados.Gerar(Conexao(), {}, shell::vDataHoje));
     ASSERT_TRUE(dados.ExportarExcel("Limites/Saldos de Vendedores", ""));
+    // A workbook that cannot be opened is an error, and the table comes back whole all the same.
+    abre = false;
+    t.Last();
+    EXPECT_FALSE(dados.ExportarExcel("Limites/Saldos de Vendedores", ""));
+    EXPECT_EQ(gravador.Caixas().size(), 1u);
+    EXPECT_TRUE(t.FieldByName("CodClie").Visible());
+    EXPECT_EQ(t.RecNo(), 1);
     TAplicacaoPlanilha::AbrirArquivo = nullptr;
-    ASSERT_EQ(arquivos.size(), 2u);
+    ASSERT_EQ(arquivos.size(), 3u);
 
     const std::vector<std::string> titulos = {"Loja",
                                               "Código",
