@@ -1,17 +1,15 @@
 // uFrmEtiquetaDeGondolas.cpp
 #include "etiquetas/uFrmEtiquetaDeGondolas.h"
-#include "cadastros/ufrmConsultaProduto.h"
-#include "cadastros/ufrmPesquisaDeProdutos2.h"
 #include "core/biblioteca.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaForms.h"
 #include "core/bibliotecaMensagens.h"
 #include "core/bibliotecaTeclas.h"
+#include "etiquetas/EtiquetaEscolherProduto.h"
 #include "plataforma/sistema/Excecoes.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Teclas.h"
 #include "shell/uDMMaster.h"
-#include "shell/uParametros.h"
 
 namespace etiquetas {
 
@@ -131,30 +129,15 @@ void TfrmEtiquetaDeGondolas::c_codprodKeyPress(TObject*, Char& Key)
         Localizar(EtiquetaGondola_Codigo(texto));
         return;
     }
-    if (!shell::vPar_GRADE_UNICA || shell::vPar_GRADE_CONS_LOJAS) {
-        std::string codigo, numero;
-        const int r = core::Form_MostrarModalELiberar<cadastros::TfrmConsultaProduto>(
-            cadastros::frmConsultaProduto, this, core::TModalComo::SobreChamador, {},
-            [&](cadastros::TfrmConsultaProduto& f) {
-                codigo = f.getCodprod();
-                numero = f.getNumero();
-            });
-        if (r == mrOk && !codigo.empty())
-            Localizar(EtiquetaGondola_Codigo(codigo), numero);
-        else
-            Focar(c_codprod);
+    TEtiquetaEscolhaProduto e;
+    const bool escolhido = Etiqueta_EscolherProduto(this, e);
+    if (escolhido && e.DaConsulta) {
+        Localizar(EtiquetaGondola_Codigo(e.Codigo), e.Numero);
         return;
     }
-    std::string codigo;
-    const int r = core::Form_MostrarModalELiberar<cadastros::TfrmPesquisaDeProdutos2>(
-        cadastros::frmPesquisaDeProdutos2, this, core::TModalComo::SobreChamador, {},
-        [&](cadastros::TfrmPesquisaDeProdutos2& f) {
-            if (f.QPesquisaProdutos.Active() && !f.QPesquisaProdutos.IsEmpty())
-                codigo = f.QPesquisaProdutos.FieldByName("CODPROD").AsString();
-        });
     Focar(c_codprod);
-    if (r == mrOk && !codigo.empty()) {
-        c_codprod->Text(codigo);
+    if (escolhido) {
+        c_codprod->Text(e.Codigo);
         Char enter = core::TECLA_ENTER;
         c_codprodKeyPress(c_codprod, enter);
     }

@@ -1,3 +1,5 @@
+#include "cadastros/ufrmConsultaProduto.h"
+#include "cadastros/ufrmPesquisaDeProdutos2.h"
 #include "core/bibliotecaTeclas.h"
 #include "etiquetas/EtiquetaGondola.h"
 #include "etiquetas/RegistroEtiquetas.h"
@@ -5,13 +7,16 @@
 #include "plataforma/relatorios/LeitorPdf.h"
 #include "plataforma/relatorios/QRPagina.h"
 #include "plataforma/vcl/ModalTeste.h"
+#include "plataforma/vcl/Teclas.h"
 #include "shell/MestreDeTeste.h"
 #include "shell/uDMMaster.h"
+#include "shell/uParametros.h"
 #include "shell/uRegistro.h"
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -269,6 +274,57 @@ TEST_F(EtiquetaGondolaBanco, TelaLocalizaRecusaEImprime)
               (Linhas{"'000' não é uma grade válida !", "Produto não cadastrado !"}));
     ASSERT_EQ(antesDaCaixa.size(), 4u);
     EXPECT_EQ(antesDaCaixa[3], (Linhas{"", "", "VERDE", "", "", ""})) << "emptied before the message";
+}
+
+TEST_F(EtiquetaGondolaBanco, CodigoVazioAbreAConsultaOuAPesquisa)
+{
+    const bool gradeUnica = shell::vPar_GRADE_UNICA, gradeConsLojas = shell::vPar_GRADE_CONS_LOJAS;
+    std::unique_ptr<TfrmEtiquetaDeGondolas> f(NovoForm<TfrmEtiquetaDeGondolas>(nullptr));
+    auto enter = [&f] {
+        Char k = core::TECLA_ENTER;
+        f->c_codprodKeyPress(f->c_codprod, k);
+    };
+    // Grades apart: the consultation's code and grade, the product's texts and colour.
+    shell::vPar_GRADE_UNICA = false;
+    ModalTeste::Registrar<cadastros::TfrmConsultaProduto>([](cadastros::TfrmConsultaProduto& c) {
+        c.cbxOpcoes->ItemIndex(cadastros::cpDescricao);
+        c.edPesquisa->Text("CAMISA");
+        c.edPesquisa->PressionarTecla(VK_RETURN, {}, '\r');
+        ASSERT_TRUE(c.QTDA01.Active());
+        ASSERT_TRUE(c.QTDA01.Locate("NUMERO", "040"));
+        c.GradeDblClick(c.Grade);
+    });
+    enter();
+    EXPECT_EQ(f->c_codprod->Text(), "00042");
+    EXPECT_EQ(f->edNumero->Text(), "040") << "the grade chosen, not the first";
+    EXPECT_EQ(f->c_descr->Text(), "CAMISA @ LÃ");
+    EXPECT_EQ(f->c_refe->Text(), "R-9");
+    EXPECT_EQ(f->c_titulo->Text(), "3 - AZUL ÇÃO");
+
+    ModalTeste::Registrar<cadastros::TfrmConsultaProduto>(
+        [](cadastros::TfrmConsultaProduto& c) { ModalTeste::Clicar(*c.btnCancelar); });
+    f->LimparEdits();
+    enter();
+    EXPECT_EQ(f->c_codprod->Text(), "");
+
+    // One grid: the search's code is looked up as if typed.
+    shell::vPar_GRADE_UNICA = true;
+    shell::vPar_GRADE_CONS_LOJAS = false;
+    ModalTeste::Registrar<cadastros::TfrmPesquisaDeProdutos2>([](cadastros::TfrmPesquisaDeProdutos2& c) {
+        c.cbxOpcoes->ItemIndex(cadastros::ppCodigo);
+        c.edPesquisa->Text("42");
+        c.edPesquisa->PressionarTecla(VK_RETURN, {}, '\r');
+        c.DBGrid1DblClick(c.DBGrid1);
+    });
+    enter();
+    EXPECT_EQ(f->c_codprod->Text(), "00042");
+    EXPECT_EQ(f->edNumero->Text(), "038");
+    EXPECT_EQ(f->c_titulo->Text(), "3 - AZUL ÇÃO");
+    EXPECT_EQ(ModalTeste::Mostrados(), (Linhas{"cadastros::TfrmConsultaProduto", "cadastros::TfrmConsultaProduto",
+                                               "cadastros::TfrmPesquisaDeProdutos2"}));
+    EXPECT_TRUE(gravador.Caixas().empty());
+    shell::vPar_GRADE_UNICA = gradeUnica;
+    shell::vPar_GRADE_CONS_LOJAS = gradeConsLojas;
 }
 
 } // namespace
