@@ -1,7 +1,5 @@
 // uFrmEtiquetaDeCodigoDeBarras.cpp
 #include "etiquetas/uFrmEtiquetaDeCodigoDeBarras.h"
-#include "cadastros/ufrmConsultaProduto.h"
-#include "cadastros/ufrmPesquisaDeProdutos2.h"
 #include "core/biblioteca.h"
 #include "core/bibliotecaControles.h"
 #include "core/bibliotecaDB.h"
@@ -14,6 +12,7 @@
 #include "core/bibliotecaTexto.h"
 #include "core/uBibliotecaImagens.h"
 #include "estado/EmpresaPerfil.h"
+#include "etiquetas/EtiquetaEscolherProduto.h"
 #include "etiquetas/uFrmRetiquetaFoto.h"
 #include "plataforma/dispositivos/ImpressoraRecibo.h"
 #include "plataforma/dispositivos/PortaImpressora.h"
@@ -504,32 +503,20 @@ void TfrmEtiquetaDeCodigoDeBarras::c_codprodKeyPress(TObject*, Char& Key)
         Localizar(c.Codigo, c.Numero);
         return;
     }
-    if (!shell::vPar_GRADE_UNICA || shell::vPar_GRADE_CONS_LOJAS) {
-        std::string codigo, numero;
-        const int r = core::Form_MostrarModalELiberar<cadastros::TfrmConsultaProduto>(
-            cadastros::frmConsultaProduto, this, core::TModalComo::SobreChamador, {},
-            [&](cadastros::TfrmConsultaProduto& f) {
-                codigo = f.getCodprod();
-                numero = f.getNumero();
-            });
-        if (r == mrOk && !codigo.empty()) {
+    TEtiquetaEscolhaProduto e;
+    const bool escolhido = Etiqueta_EscolherProduto(this, e);
+    if (e.DaConsulta) {
+        if (escolhido) {
             edNumero->Clear();
-            const TEtiquetaAntigaCodigo c = EtiquetaAntiga_Codigo(codigo + numero);
+            const TEtiquetaAntigaCodigo c = EtiquetaAntiga_Codigo(e.Codigo + e.Numero);
             Localizar(c.Codigo, c.Numero);
         } else
             Focar(c_codprod);
         return;
     }
-    std::string codigo;
-    const int r = core::Form_MostrarModalELiberar<cadastros::TfrmPesquisaDeProdutos2>(
-        cadastros::frmPesquisaDeProdutos2, this, core::TModalComo::SobreChamador, {},
-        [&](cadastros::TfrmPesquisaDeProdutos2& f) {
-            if (f.QPesquisaProdutos.Active() && !f.QPesquisaProdutos.IsEmpty())
-                codigo = f.QPesquisaProdutos.FieldByName("CODPROD").AsString();
-        });
     Focar(c_codprod);
-    if (r == mrOk && !codigo.empty()) {
-        c_codprod->Text(codigo);
+    if (escolhido) {
+        c_codprod->Text(e.Codigo);
         Char enter = core::TECLA_ENTER;
         c_codprodKeyPress(c_codprod, enter);
     }
