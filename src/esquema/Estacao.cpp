@@ -49,6 +49,8 @@ std::vector<std::string> Estacao_GravarPadrao(const std::string& pasta, const st
         {"SAT_Modelo", 0},
         {"SAT_UTF8", false},
         {"SAT_PagCod", 0},
+        // No page printer on the demo machine: reports and shelf labels print as PDF files of the work root.
+        {"Impressora_PastaPdf", std::string("C:\\Mervan\\Impressoras\\Paginas")},
     };
     if (demo.nfce) {
         const std::string base = demo.autoridade.empty()

@@ -6,6 +6,7 @@
 #include "core/bibliotecaSenha.h"
 #include "core/bibliotecaTexto.h"
 #include "plataforma/dados/ibc.h"
+#include "plataforma/relatorios/QRPagina.h"
 #include "plataforma/sistema/SysUtils.h"
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/windows/Pastas.h"
@@ -385,6 +386,9 @@ void LerOpcoesGerais(Leitor& r)
     vCfg_MobileAvaliador_Local = r.Inteiro("MobileAvaliador_Local", 0);
     vCfg_IMPRIME_ORCAMENTO = r.Booleano("IMPRIME_ORCAMENTO", false);
     vCfg_Impressora_PRN = r.Texto("Impressora_PRN", "PRN");
+    // A station without a page printer (the demo): every page print becomes a PDF file of this folder.
+    if (const std::string pasta = r.Texto("Impressora_PastaPdf"); !pasta.empty())
+        QR_ImpressaoDesviar(CaminhoReal(pasta));
     vCfg_PROMOCAO_PDV = r.Booleano("PROMOCAO_PDV", true);
     vCfg_ESC_PDV = r.Booleano("ESC_PDV", false);
     vCfg_CONFIRMA_DATA = r.Booleano("CONFIRMA_DATA", false);

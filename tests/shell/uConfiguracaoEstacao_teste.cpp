@@ -1,6 +1,7 @@
 #include "apoio/GravadorMensagens.h"
 #include "core/bibliotecaSenha.h"
 #include "core/bibliotecaTexto.h"
+#include "plataforma/relatorios/QRPagina.h"
 #include "plataforma/sistema/Cp1252.h"
 #include "plataforma/vcl/Forms.h"
 #include "plataforma/windows/AmbienteTeste.h"
@@ -375,8 +376,12 @@ TEST_F(ConfiguracaoEstacao, ValoresGravadosChegamAsGlobais)
             {"POSSUI_BALANCA", true},
             {"BalancaModelo", 2}, {"BalancaBaud", 9600}, {"BalancaData", 8}, {"BalancaParity", 0},
             {"BalancaStop", 1}, {"BalancaHandShake", 0}, {"BalancaTimeOut", 3000},
-            {"BalancaPorta", std::string("COM2")}, {"BalancaMonitorar", true}});
+            {"BalancaPorta", std::string("COM2")}, {"BalancaMonitorar", true},
+            {"Impressora_PastaPdf", std::string("C:\\Mervan\\Impressoras\\Paginas")}});
     ASSERT_TRUE(Ler());
+    // The station's page prints go to its folder as PDF files.
+    EXPECT_EQ(QR_ImpressaoDesvio(), CaminhoReal("C:\\Mervan\\Impressoras\\Paginas"));
+    QR_ImpressaoDesviar("");
     EXPECT_EQ(vCfg_LojaNum, 0);  // not a number
     EXPECT_EQ(vConfigServer->UserName, "VENDAS");
     EXPECT_EQ(vConfigServer->Port, "3051");

@@ -18,7 +18,6 @@
 namespace {
 
 TImpressoraRecibo* g_recibo = nullptr;
-int g_documentos = 0;
 
 // The text of a document, one line per paragraph.
 std::vector<std::string> LinhasDoDocumento(const QTextDocument& d)
@@ -244,10 +243,8 @@ void TImpressoraReciboPorta::ImprimirDocumento(const QTextDocument& pDocumento, 
     const std::string desvio = QR_ImpressaoDesvio();
     if (!desvio.empty()) {
         // A station without a printer: each print a PDF file in the redirection folder.
-        QDir().mkpath(QString::fromStdString(desvio));
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(
-            QString::fromStdString(desvio + "/recibo-" + std::to_string(++g_documentos) + ".pdf"));
+        printer.setOutputFileName(QString::fromStdString(QR_ImpressaoArquivoNovo("recibo")));
     } else {
         if (pFolha.Impressora.empty())
             throw EImpressoraRecibo("Nenhuma impressora disponível para imprimir.");

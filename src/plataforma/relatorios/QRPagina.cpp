@@ -18,7 +18,6 @@
 namespace {
 
 std::string g_desvio;
-int g_impressoes = 0;
 
 QColor Cor(TColor c)
 {
@@ -218,8 +217,7 @@ void QR_Imprimir(const TQRDocumento& doc, const std::string& impressora, int cop
     if (copias < 1 || doc.Paginas.empty())
         return;
     if (!g_desvio.empty()) {
-        QDir().mkpath(QString::fromStdString(g_desvio));
-        QR_GravarPdf(doc, g_desvio + "/impressao-" + std::to_string(++g_impressoes) + ".pdf", copias);
+        QR_GravarPdf(doc, QR_ImpressaoArquivoNovo("impressao"), copias);
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
@@ -246,4 +244,17 @@ void QR_ImpressaoDesviar(const std::string& pasta)
 std::string QR_ImpressaoDesvio()
 {
     return g_desvio;
+}
+
+std::string QR_ImpressaoArquivoNovo(const std::string& prefixo)
+{
+    // Prints carry customers' data: the folder is the store's user's alone. A folder kept across runs must not
+    // have its earlier prints overwritten, so the number goes on past the files already there.
+    Pastas_CriarSoDoDono(g_desvio);
+    static int numero = 0;
+    std::string arquivo;
+    do
+        arquivo = g_desvio + "/" + prefixo + "-" + std::to_string(++numero) + ".pdf";
+    while (QFileInfo::exists(QString::fromStdString(arquivo)));
+    return arquivo;
 }

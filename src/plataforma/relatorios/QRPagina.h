@@ -82,3 +82,5 @@ void QR_Imprimir(const TQRDocumento& doc, const std::string& impressora, int cop
 // printer, tests); the empty text ends the redirection.
 void QR_ImpressaoDesviar(const std::string& pasta);
 std::string QR_ImpressaoDesvio();
+// The next free "<prefixo>-<n>.pdf" of the redirection folder (made if missing); n goes past the files there.
+std::string QR_ImpressaoArquivoNovo(const std::string& prefixo);

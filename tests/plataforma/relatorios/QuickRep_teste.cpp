@@ -287,6 +287,31 @@ TEST_F(SaidaDeRelatorio, ImpressaoDesviadaGravaTodasAsCopias)
     EXPECT_EQ(pdf.Paginas(), 2);
 }
 
+TEST_F(SaidaDeRelatorio, ImpressaoDesviadaNaoSobrescreveAsDeOutraExecucao)
+{
+    // A station's folder outlives the program: the prints of an earlier run stay as they were.
+    const std::string pasta = Temporaria() + "/paginas";
+    QDir().mkpath(QString::fromStdString(pasta));
+    for (int n = 1; n <= 40; ++n) {
+        QFile f(QString::fromStdString(pasta + "/impressao-" + std::to_string(n) + ".pdf"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("anterior");
+    }
+    QR_ImpressaoDesviar(pasta);
+    RelatorioCompleto r(1);
+    r.rep->Print();
+    r.rep->Print();
+    int anteriores = 0, novos = 0;
+    for (const QFileInfo& i : QDir(QString::fromStdString(pasta)).entryInfoList({"*.pdf"}, QDir::Files)) {
+        if (i.size() == 8)
+            ++anteriores;
+        else if (LeitorPdf(i.absoluteFilePath().toStdString()).Valido())
+            ++novos;
+    }
+    EXPECT_EQ(anteriores, 40);
+    EXPECT_EQ(novos, 2);
+}
+
 TEST(TQuickRep, VisualizacaoUsaOControladorQuandoLigadoSenaoAsPropriasConfiguracoes)
 {
     ModalTeste::Escopo escopo;
