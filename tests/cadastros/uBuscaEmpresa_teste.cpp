@@ -133,8 +133,9 @@ TEST_F(BuscaEmpresaBanco, CodigoNomeETextosDigitadosSoComoValores)
             SCOPED_TRACE(c.texto);
             Buscar(f, c.chave, c.texto);
             if (std::string(c.faixa) != "O campo de pesquisa não foi preenchido." &&
-                std::string(c.faixa).rfind("O Campo", 0) != 0)
+                std::string(c.faixa).rfind("O Campo", 0) != 0) {
                 EXPECT_EQ(Codigos(f.cdsForn01), c.codigos);
+            }
             EXPECT_EQ(Faixa(f), c.faixa);
             EXPECT_EQ(f.edPesquisa->Text(), c.campo);
         }

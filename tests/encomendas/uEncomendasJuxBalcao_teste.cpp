@@ -158,12 +158,14 @@ TEST_F(BalcaoBanco, ClienteVerificado)
         TBalcaoClienteLido lido;
         EXPECT_EQ(balcao->ClienteVerificar(c.codigo, c.antigo, lido), c.resultado);
         EXPECT_EQ(lido.Nome, c.nome);
-        if (c.resultado == TBalcaoCliente::Aceito)
+        if (c.resultado == TBalcaoCliente::Aceito) {
             EXPECT_EQ(lido.Codigo, EncomendasJux_ClienteCodigo(c.codigo));
+        }
         ASSERT_EQ(perguntas.size(), c.perguntou ? 1u : 0u);
-        if (c.perguntou)
+        if (c.perguntou) {
             EXPECT_EQ(perguntas[0], EncomendasJux_ClienteAtrasoPergunta(Currency::Ler("1234,50")))
                 << "only what fell due before the day";
+        }
     }
     EXPECT_TRUE(gravador.Caixas().empty());
 }

@@ -115,8 +115,9 @@ TEST_F(ProdutoDaEncomenda, PorCodigoCodigoDeBarrasOuBarraRelacionada)
         SCOPED_TRACE(c.texto);
         const vendas::TVendasProdutoResultado r = Pesquisar(c.chave, c.texto, Busca());
         ASSERT_EQ(r, c.achado ? vendas::prAchou : vendas::prNaoAchou);
-        if (c.achado)
+        if (c.achado) {
             EXPECT_EQ(linha.CodProd + linha.Numero, c.achado);
+        }
     }
     EXPECT_EQ(EncomendaProduto_MensagemNaoDisponivel("00002", "001"),
               "Produto (código\"00002\" e numero \"001\") não disponível,\r\nverifique!");

@@ -153,8 +153,9 @@ TEST_F(BalcaoNaTela, VendedorDigitadoNoBalcao)
         if (!c->Visible())
             continue;
         visiveis.push_back(c->Name());
-        if (anterior)
+        if (anterior) {
             EXPECT_EQ(c->Left(), anterior->Left() + anterior->Width() + 1) << c->Name();
+        }
         anterior = c;
     }
     EXPECT_EQ(visiveis, (std::vector<std::string>{"TbDevolucao", "Bevel4", "TbCancelar", "BtnAbrirEncomenda",

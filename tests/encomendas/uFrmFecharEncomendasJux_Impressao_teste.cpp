@@ -128,8 +128,9 @@ TEST_F(ImpressaoDoFechamento, EscolhaDaImpressaoEPerguntaDeImprimir)
         EXPECT_EQ(Recibo_Contem(Impresso(), kTotal), c.cupom);
         // The report leaves the freight out: 36,98 - 2,00.
         EXPECT_EQ(relatorio.find("TOTAL DO ORCAMENTO :") != std::string::npos, c.a4) << relatorio;
-        if (c.a4)
+        if (c.a4) {
             EXPECT_NE(relatorio.find("34,98"), std::string::npos) << relatorio;
+        }
         EXPECT_EQ(FrmFecharEncomendasJux_Relatorio, nullptr);
         EXPECT_TRUE(dm->cdsPedi01.IsEmpty());
     }

@@ -206,8 +206,9 @@ TEST_F(Locacoes, CodigoDigitadoOuLidoPelasRegrasDaEmpresa)
         SCOPED_TRACE(c.nome);
         std::string texto = c.texto, msg;
         EXPECT_EQ(VendasGeral_ResolverCodigoProduto(shell::DMMaster->IBServer, c.regras, texto, msg), c.ok);
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(texto, c.codigo);
+        }
         EXPECT_EQ(msg, c.mensagem);
     }
 }

@@ -510,8 +510,9 @@ TEST_F(TelaDeLotes, CadastroRecusadoDizPorqueENadaGrava)
             ModalTeste::Clicar(*f.btnSalvarOK);
             EXPECT_EQ(f.ModalResult(), mrNone);
             ASSERT_FALSE(gravador.Caixas().empty());
-            if (c.mensagem)
+            if (c.mensagem) {
                 EXPECT_EQ(gravador.Ultima().texto, c.mensagem);
+            }
             ModalTeste::Clicar(*f.btnSalvarCancelar);
         });
         EXPECT_FALSE(t->Abrir(nullptr, TpCadProduto, "00014", "001", "", "", 0));

@@ -62,9 +62,10 @@ TEST_F(BoletoPedido, PedidoJaBaixadoAvisaEResponde)
         gravador.Esquecer();
         EXPECT_EQ(Boleto_GerarPedido(perguntas, c.pedido, -1, true, true, true), c.resposta);
         ASSERT_EQ(gravador.Caixas().size(), c.aviso ? 1u : 0u);
-        if (c.aviso)
+        if (c.aviso) {
             EXPECT_EQ(gravador.Ultima().texto, "Atenção! Já foi baixado o contas a receber desse pedido, você não pode "
                                                "imprimir esse boleto!");
+        }
     }
 }
 

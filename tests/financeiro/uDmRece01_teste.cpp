@@ -391,9 +391,10 @@ TEST_F(Rece01Motor, BaixaInteiraParcialOuSemValor)
         EXPECT_TRUE(gravador.Textos().empty()) << ::testing::PrintToString(gravador.Textos());
         EXPECT_EQ(Linhas(std::string(kColunas) + "'" + c.pedido + "' order by PARCELA"), c.parcelas);
         EXPECT_EQ(Linhas("select TIPO, TPG, LOJA, OPERADOR, VL_FATU, CPF, OBS from PEDI01"), c.caixa);
-        if (!c.caixa.empty())
+        if (!c.caixa.empty()) {
             EXPECT_EQ(Linhas("select count(*) from PEDI01 where DATA = '2026-03-14' and DTA_FATU = DATA"),
                       std::vector<std::string>{"1"});
+        }
     }
 }
 

@@ -321,12 +321,14 @@ TEST_F(BaixaConfDialogo, ConfirmadoBaixaPeloMotor)
         EXPECT_EQ(linhas[0], std::string("001|") + c.vlPago + "|3|" + c.tipoDoc +
                                  "|AÇÃO O'BRIEN @ ;:!|14/03/2026|com chave");
         EXPECT_EQ(linhas.size(), *c.sobra ? 2u : 1u);
-        if (linhas.size() == 2)
+        if (linhas.size() == 2) {
             EXPECT_EQ(linhas[1].substr(0, 4), "002|") << linhas[1];
-        if (*c.sobra)
+        }
+        if (*c.sobra) {
             EXPECT_EQ(Banco_Linhas(mestre->Arquivo(), "select VL_DEVI from RECE01 "
                                                       "where PEDIDO='0100000008' and PARCELA='002'"),
                       std::vector<std::string>{c.sobra});
+        }
         const std::vector<std::string> caixa =
             Banco_Linhas(mestre->Arquivo(), "select VL_FATU from PEDI01 where TIPO='+'");
         EXPECT_EQ(caixa, *c.caixa ? std::vector<std::string>{c.caixa} : std::vector<std::string>{});

@@ -69,8 +69,9 @@ TEST_F(DespesasLoja, SoFornecedorDeDespesaServe)
         TFornecedorDespesa f;
         const auto r = TDespesaLojaRegras::Fornecedor(c.codigo, f);
         ASSERT_EQ(r.has_value(), c.mensagem != nullptr);
-        if (r)
+        if (r) {
             EXPECT_EQ(r->Mensagem, c.mensagem);
+        }
         EXPECT_EQ(f.Nome, c.nome);
         EXPECT_EQ(f.PlanoConta, c.plano);
     }
@@ -119,8 +120,9 @@ TEST_F(DespesasLoja, ExcluiSoADoDiaMesmoPagaEMarcaOHistorico)
         SCOPED_TRACE(c.caso);
         const auto r = TDespesaLojaRegras::ConferirExclusao(c.despesa, shell::vDataHoje);
         ASSERT_EQ(r.has_value(), c.mensagem != nullptr);
-        if (r)
+        if (r) {
             EXPECT_EQ(r->Mensagem, c.mensagem);
+        }
     }
     relogio.Avancar(EncodeTime(8, 0, 0));
     ASSERT_TRUE(Regras().Excluir(hoje, 5, shell::vDataHoje));

@@ -190,8 +190,9 @@ TEST_F(CrediarioPesquisa, ImprimirDocumentosDeUmPedido)
         EXPECT_EQ(Crediario_ImprimirDocumentos(nullptr, c.pedido), c.resposta);
         EXPECT_EQ(frmVendas_Crediario, nullptr) << "the hidden screen is freed";
         ASSERT_EQ(gravador.Caixas().size(), c.aviso ? 1u : 0u);
-        if (c.aviso)
+        if (c.aviso) {
             EXPECT_EQ(gravador.Ultima().texto, c.aviso);
+        }
         EXPECT_EQ(impressora->Trabalhos().size(), size_t(c.impressos));
         EXPECT_EQ(!std::filesystem::is_empty(pasta), c.impressos > 0);
     }
@@ -299,8 +300,9 @@ TEST_F(CrediarioImpressos, CupomNaImpressoraTermicaENaFiscal)
         // A fiscal-printer station heads it with the title alone.
         EXPECT_EQ(Recibo_Contem(l, "LOJA MODELO"), !fiscal);
         EXPECT_TRUE(Recibo_Contem(l, "CREDIARIO"));
-        if (fiscal)
+        if (fiscal) {
             EXPECT_EQ(EcfVezes(ecf->ecf, "AbreRelatorioGerencial"), 1);
+        }
     }
     EXPECT_EQ(impressora->Trabalhos().size(), 1u) << "the fiscal station printed nothing on the receipt printer";
 }
@@ -369,8 +371,9 @@ TEST_F(CrediarioImpressos, CarneSemParcelaPendenteAvisaSoComMensagem)
         gravador.Esquecer();
         EXPECT_FALSE(form->ImprimeCarneCrediario(form.get(), false, mensagem));
         ASSERT_EQ(gravador.Caixas().size(), mensagem ? 1u : 0u);
-        if (mensagem)
+        if (mensagem) {
             EXPECT_EQ(gravador.Ultima().texto, "Não foram encontradas parcelas pendentes para esse contrato!");
+        }
     }
     EXPECT_EQ(form->cdsRece01.RecordCount(), 3) << "the filter is back";
 }

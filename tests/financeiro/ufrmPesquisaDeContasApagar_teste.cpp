@@ -32,8 +32,9 @@ TEST(ContasApagar, FiltroSemDataPedeOutroFiltro)
         c.ajuste(f);
         const auto r = ContasApagar_ValidaFiltro(f);
         ASSERT_EQ(r.has_value(), c.recusado);
-        if (r)
+        if (r) {
             EXPECT_EQ(*r, kContasApagarSemFiltro);
+        }
     }
     for (const auto& [amrefe, texto] : std::vector<std::pair<std::string, std::string>>{
              {"0326", "03/26"}, {"L", ""}, {"", ""}, {" L ", ""}})

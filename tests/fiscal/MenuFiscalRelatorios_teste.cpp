@@ -83,8 +83,9 @@ TEST(ParametrosConfiguracao, RotulosCortadosEPreenchidos)
     EXPECT_EQ(l[18], "Bar, Restaurante e Similar - E: Não");
     EXPECT_EQ(l[35], "Impedir Registro de Venda com : Não");
     for (const auto& linha : l)
-        if (!linha.empty() && linha != l[0])
+        if (!linha.empty() && linha != l[0]) {
             EXPECT_GE(core::TextoTamanho(linha), 30) << linha;
+        }
 }
 
 class Registro : public EcfComBanco {};

@@ -303,8 +303,9 @@ TEST_F(SatDaLoja, EmitenteDoAmbienteDeTesteEDaProducao)
         sat.Inicializar(nullptr, OpVenda, c.loja);
         const TACBrSATConfig& cfg = sat.fSat->Config;
         const std::string caso = std::string(c.loja) + " ambiente " + std::to_string(c.ambiente);
-        if (*c.swh)
+        if (*c.swh) {
             EXPECT_EQ(cfg.ide_CNPJ, c.swh) << caso;
+        }
         EXPECT_EQ(sat.fSat->CFe.Emit.CNPJ, c.cnpj) << caso;
         EXPECT_EQ(sat.fSat->CFe.Emit.IE, c.ie) << caso;
         EXPECT_EQ(cfg.emit_IM, c.im) << caso;

@@ -430,8 +430,9 @@ TEST_F(Registros, VerificarPerguntaDeNovoEnquantoAImpressoraNaoForReconhecida)
         EXPECT_FALSE(Ecf_Verificar(nullptr, c.perguntar, false));
         EXPECT_EQ(gravador.Textos(), c.textos);
         for (const auto& caixa : gravador.Caixas())
-            if (caixa.texto != desligada && caixa.texto != aviso)
+            if (caixa.texto != desligada && caixa.texto != aviso) {
                 EXPECT_EQ(caixa.largura, c.perguntar ? 400 : 500);
+            }
     }
     EXPECT_TRUE(Ler("select CODIGO from AC_ECF").empty());
 

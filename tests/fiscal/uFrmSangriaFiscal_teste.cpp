@@ -58,8 +58,9 @@ TEST(SangriaFiscal, ConferirRecusaSemDocumentoOuSemValor)
         op.Valor = c.valor;
         const auto r = TSangriaFiscalRegras::Conferir(op);
         ASSERT_EQ(r.has_value(), c.mensagem != nullptr);
-        if (r)
+        if (r) {
             EXPECT_EQ(r->Mensagem, c.mensagem);
+        }
     }
 }
 

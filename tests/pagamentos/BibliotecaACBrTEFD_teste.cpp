@@ -482,8 +482,9 @@ TEST_F(HostTefCliSiTef, AjustesPeloValorAprovado)
         EXPECT_EQ(H().Venda().TotalAcrescimo(), C(c.acrescimo));
         EXPECT_EQ(H().Venda().TotalDesconto(), C(c.descontoVenda));
         EXPECT_EQ(Status(), c.status);
-        if (c.saque > 0)
+        if (c.saque > 0) {
             EXPECT_EQ(H().edTroco->Text(), "20,00");
+        }
         TFBibliotecaACBrTEFD::Fim();
     }
 }

@@ -843,9 +843,10 @@ TEST_F(DMMasterCredito, ValesDoMesEntramNoLimite)
         ASSERT_EQ(gravador.Caixas().size(), 1u);
         const std::string& texto = gravador.Ultima().texto;
         EXPECT_EQ(texto.find("Vales do mês") != std::string::npos, c.vales != nullptr) << texto;
-        if (c.vales)
+        if (c.vales) {
             EXPECT_NE(texto.find(std::string("Contas não baixadas :       300,00\r\n") + c.vales), std::string::npos)
                 << texto;
+        }
     }
 }
 
@@ -951,8 +952,9 @@ TEST_F(DMMasterCredito, CondicaoDoLimiteDeCreditoSoNoPerfilWZK)
         gravador.Esquecer();
         EXPECT_EQ(dm->CondicaoInvalidaQdoLimiteCredito(nullptr, dm->Consulta3, c.documento, c.condicao), c.invalida);
         EXPECT_EQ(gravador.Caixas().size(), size_t(c.invalida));
-        if (c.mensagem)
+        if (c.mensagem) {
             EXPECT_EQ(gravador.Ultima().texto, c.mensagem);
+        }
     }
 }
 
@@ -1081,8 +1083,9 @@ TEST_F(DMMasterDados, CondicoesDePagamentoEDocumentosNasTabelasDeMemoria)
     for (dm->cdsTipo_Doc.First(); !dm->cdsTipo_Doc.Eof(); dm->cdsTipo_Doc.Next()) {
         ordem.push_back(dm->cdsTipo_Doc.FieldByName("CODIGO").AsString());
         for (const auto& d : docs)
-            if (ordem.back() == d.codigo)
+            if (ordem.back() == d.codigo) {
                 EXPECT_EQ(dm->cdsTipo_Doc.FieldByName("LKIDORDER").AsInteger(), d.ordem) << d.codigo;
+            }
     }
     EXPECT_EQ(ordem, (std::vector<std::string>{"02", "04", "05", "01", "03"}));
     EXPECT_TRUE(gravador.Caixas().empty());

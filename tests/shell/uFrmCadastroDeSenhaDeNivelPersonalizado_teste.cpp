@@ -142,8 +142,9 @@ TEST_F(Autorizacao, ConfereUsuarioAtivoSenhaELoja)
         const A r = Autorizacao_ConfereUsuario(*q, c.codigo, c.senha, "01");
         EXPECT_EQ(r.situacao, c.situacao);
         EXPECT_EQ(r.mensagem, c.mensagem);
-        if (c.situacao == A::auAceito)
+        if (c.situacao == A::auAceito) {
             EXPECT_EQ(std::to_string(r.codigo), r.textoCodigo);
+        }
     }
     EXPECT_FALSE(q->Active());
 }

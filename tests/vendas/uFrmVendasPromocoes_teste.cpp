@@ -127,8 +127,9 @@ protected:
         Linha(x, descItem);
         TMovi01_DescontoTipo tipo = cadastros::tdSemDesc;
         const std::string codigo = x.codigo;
-        if (x.promoId >= 1)
+        if (x.promoId >= 1) {
             EXPECT_TRUE(promocoes->PromocaoEscalonadaAplicar(tipo, x.promoId, M(x.qt)));
+        }
         EXPECT_TRUE(promocoes->CupomPromocoesAplicar(tipo, codigo.substr(0, 5), M(x.qt), x.promoId,
                                                      codigo.substr(5, 3)));
         return tipo;

@@ -143,8 +143,9 @@ TEST_F(BotoesDaTelaDeVendas, ConveniosRecusamPelaLista)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         form->Cupom.Limpar();
-        if (c.itens)
+        if (c.itens) {
             ASSERT_TRUE(Adicionar("00001001", "1", "10,00"));
+        }
         const size_t antes = gravador.Textos().size();
         (form.get()->*c.botao)->Click();
         ASSERT_EQ(gravador.Textos().size(), antes + 1);

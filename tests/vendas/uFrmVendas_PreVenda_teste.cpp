@@ -195,8 +195,9 @@ TEST_F(PreVendaNaTela, AgruparF3)
         if (c.painel) {
             EXPECT_EQ(form->edcodigoBarra->Text(), "");
             EXPECT_EQ(form->lblComanda->Visible(), c.balanca);
-            if (c.balanca)
+            if (c.balanca) {
                 EXPECT_EQ(form->lblComanda->Caption(), "");
+            }
         }
     }
     shell::vCfg_POSSUI_BALANCA = false;

@@ -51,8 +51,9 @@ TEST_F(Recibos, LarguraPeloTipoDaImpressora)
         // The dashed line of the header is as wide as the printer.
         EXPECT_TRUE(Recibo_Contem(l, std::string(size_t(c.colunas), '-')));
         for (const std::string& linha : l)
-            if (linha.find('<') == std::string::npos)
+            if (linha.find('<') == std::string::npos) {
                 EXPECT_LE(core::TextoTamanho(linha), c.colunas) << linha;
+            }
     }
 }
 
