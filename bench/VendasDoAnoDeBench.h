@@ -6,6 +6,7 @@
 #include "ProgramaDeBench.h"
 #include "RelatorComRazoes.h"
 #include "estado/EmpresaPerfil.h"
+#include "plataforma/sistema/DataHora.h"
 #include "shell/bibliotecaDBConnection.h"
 #include "shell/uSessao.h"
 #include <benchmark/benchmark.h>
@@ -31,6 +32,17 @@ inline int Bench_ProgramaDeRelatorio(int argc, char** argv, const char* nome,
         Bench_Modulos modulos;
         corpo(arquivo);
     });
+}
+
+// The year 2025 of the five stores "01" to "05" as a report's filter (one with Data1, Data2 and Lojas).
+template <class TFiltro>
+TFiltro VendasDoAno_CincoLojas()
+{
+    TFiltro f;
+    f.Data1 = EncodeDate(2025, 1, 1);
+    f.Data2 = EncodeDate(2025, 12, 31);
+    f.Lojas = {"01", "02", "03", "04", "05"};
+    return f;
 }
 
 inline constexpr int kVendasDoAnoPedidos = 150000;

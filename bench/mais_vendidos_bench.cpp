@@ -88,10 +88,7 @@ void Carregar(const std::string& arquivo)
 
 relatorios::TMaisVendidosFiltro Filtro()
 {
-    relatorios::TMaisVendidosFiltro f;
-    f.Data1 = EncodeDate(2025, 1, 1);
-    f.Data2 = EncodeDate(2025, 12, 31);
-    f.Lojas = {"01", "02", "03", "04", "05"};
+    auto f = VendasDoAno_CincoLojas<relatorios::TMaisVendidosFiltro>();
     f.Venda = true;
     f.PreVenda = true;
     return f;

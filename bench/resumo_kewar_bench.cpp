@@ -106,11 +106,7 @@ void Carregar(const std::string& arquivo)
 
 relatorios::TResumoMensalFiltro Ano()
 {
-    relatorios::TResumoMensalFiltro f;
-    f.Data1 = EncodeDate(2025, 1, 1);
-    f.Data2 = EncodeDate(2025, 12, 31);
-    f.Lojas = {"01", "02", "03", "04", "05"};
-    return f;
+    return VendasDoAno_CincoLojas<relatorios::TResumoMensalFiltro>();
 }
 
 // A day's amounts in Currency's units, as both sides end with them.

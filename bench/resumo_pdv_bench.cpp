@@ -128,11 +128,7 @@ void Carregar(const std::string& arquivo)
 
 relatorios::TResumoMensalFiltro Ano()
 {
-    relatorios::TResumoMensalFiltro f;
-    f.Data1 = EncodeDate(2025, 1, 1);
-    f.Data2 = EncodeDate(2025, 12, 31);
-    f.Lojas = {"01", "02", "03", "04", "05"};
-    return f;
+    return VendasDoAno_CincoLojas<relatorios::TResumoMensalFiltro>();
 }
 
 // One row of either table as both sides end with it: its names, sums, figures and weekday.
