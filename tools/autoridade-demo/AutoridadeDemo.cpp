@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <openssl/x509.h>
 #include <pugixml.hpp>
+#include <random>
 
 namespace {
 
@@ -211,11 +212,13 @@ void AutoridadeDemo::PublicarDoFornecedor(const std::string& esquemas)
 {
     // The supplier's own certificate, made for this run and kept in memory: the document's signature is checked
     // against the certificate it carries.
-    const CertificadoA1Falso certificado(std::filesystem::temp_directory_path().string(), "fornecedor-demo",
-                                         cCnpjFornecedorDemo, 86400L * 3650, true);
+    std::random_device sorteio;
+    const std::string senha = std::to_string(sorteio()) + std::to_string(sorteio());
+    const CertificadoA1Falso certificado(std::filesystem::temp_directory_path().string(), senha, cCnpjFornecedorDemo,
+                                         86400L * 3650, true);
     dfe::TComponenteNFe nfe;
     nfe.Configuracoes.Certificados.DadosPFX = certificado.Bytes();
-    nfe.Configuracoes.Certificados.Senha = "fornecedor-demo";
+    nfe.Configuracoes.Certificados.Senha = senha;
     nfe.Configuracoes.Geral.ModeloDF = dfe::moNFe;
     nfe.Configuracoes.Arquivos.PathSchemas = esquemas;
     dfe::TNotaFiscal& n = nfe.NotasFiscais.Add();
