@@ -409,6 +409,10 @@ TEST_F(AutoridadeDemo, DistribuiANotaDoFornecedorSoParaALoja01)
     EXPECT_EQ(eans, (std::vector<std::string>{"7891000000106", "7891000000113", "7891000000120"}));
     EXPECT_EQ(nota.total.ICMSTot.vNF, itens);
     EXPECT_EQ(DistribuicaoDFe_ConsultarNSU(nfe, 35, loja01, todos.ultNSU).cStat, 137) << "nothing after the last";
+    EXPECT_EQ(LinhasDe(Ler(s_pasta->filePath("autoridade.log").toStdString()),
+                       " NFeDistribuicaoDFe CNPJ 11222333000181 após NSU 000000000000000: 138 Documento localizado")
+                  .size(),
+              1u);
 
     const TRetDistDFeInt porChave = DistribuicaoDFe_ConsultarChave(nfe, 35, loja01, chave);
     ASSERT_EQ(porChave.docZip.size(), 1u);
@@ -502,6 +506,11 @@ TEST_F(AutoridadeDemoMDFe, AutorizaEncerraECancelaUmaVez)
     const std::string chave = MDFe_Chave(m.MDFe), protocolo = m.MDFe.procMDFe.nProt;
     EXPECT_EQ(protocolo.size(), 15u);
     EXPECT_EQ(Situacao(chave), 100);
+    EXPECT_EQ(LinhasDe(Ler(s_pasta->filePath("autoridade.log").toStdString()),
+                       " MDFeRecepcaoSinc MDFe " + chave + ": 104 Arquivo processado; MDFe " + chave +
+                           ": 100 Autorizado o uso do MDF-e")
+                  .size(),
+              1u);
     // A resend after a lost answer gets the same protocol.
     ASSERT_TRUE(mdfe.Enviar("1"));
     EXPECT_EQ(mdfe.Manifestos[0].MDFe.procMDFe.nProt, protocolo);

@@ -65,9 +65,9 @@ public:
         case 213: return "Rejeicao: CNPJ-Base do Emitente difere do CNPJ-Base do Certificado Digital";
         case 215: return "Rejeicao: Falha no schema XML";
         case 217: return "Rejeicao: MDF-e nao consta na base de dados da SEFAZ";
+        case 218: return "Rejeicao: MDF-e ja esta cancelado na base de dados da SEFAZ";
         case 252: return "Rejeicao: Ambiente informado diverge do Ambiente de recebimento";
         case 297: return "Rejeicao: Assinatura difere do calculado";
-        case 218: return "Rejeicao: MDF-e ja esta cancelado na base de dados da SEFAZ";
         case 609: return "Rejeicao: MDF-e ja esta encerrado na base de dados da SEFAZ";
         case 631: return "Rejeicao: Duplicidade do evento";
         case 686: return "Rejeicao: MDF-e com mais de " + std::string(120, 'x');
@@ -151,7 +151,8 @@ public:
     {
         m_servidor.Atender(cConsulta, [cStat](const AutoridadeFiscalFalsa::Pedido& p) {
             const std::string chave = AutoridadeFiscalFalsa::Campo(Mensagem(p.corpo), "chMDFe");
-            const std::string r = RetConsSitMDFe(cStat, Motivo(cStat), cStat == 100 ? ProtMDFe(chave, cProtocolo, "") : "");
+            const std::string r =
+                RetConsSitMDFe(cStat, Motivo(cStat), cStat == 100 ? ProtMDFe(chave, cProtocolo, "") : "");
             return AutoridadeFiscalFalsa::Resposta{200, Envelope("MDFeConsulta", "mdfeConsultaMDFResult", r)};
         });
     }

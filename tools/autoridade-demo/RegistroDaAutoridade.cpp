@@ -65,8 +65,9 @@ std::string OQueFoiPedido(const std::string& servico, const std::string& corpo)
         return "CNPJ " + Falsa::Campo(m, "CNPJ") +
                (chave.empty() ? " após NSU " + Falsa::Campo(m, "ultNSU") : " NFe " + chave);
     }
+    using MDFe = AutoridadeMDFeFalsa;
     if (servico == "MDFeRecepcaoSinc")
-        return "MDFe " + AutoridadeMDFeFalsa::Chave(AutoridadeMDFeFalsa::Descompactar(AutoridadeMDFeFalsa::Mensagem(corpo)));
+        return "MDFe " + MDFe::Chave(MDFe::Descompactar(MDFe::Mensagem(corpo)));
     if (servico == "MDFeRecepcaoEvento")
         return "evento " + Falsa::Campo(m, "tpEvento") + " (" + Falsa::Campo(m, "descEvento") + ") MDFe " +
                Falsa::Campo(m, "chMDFe");
