@@ -166,6 +166,29 @@ std::string Cabecalho(int cStat, const std::string& cUF, const std::string& moti
            "</xMotivo><cUF>" + (cUF.empty() ? "35" : cUF) + "</cUF><dhRecbto>" + Agora() + "</dhRecbto>";
 }
 
+// The answer to one event (ev, as sent) of an NF-e: its code, and its protocol when registered.
+std::string RetEvento(const std::string& cOrgao, int cStat, const std::string& ev, const std::string& nProt)
+{
+    return std::string("<retEvento versao=\"1.00\"><infEvento><tpAmb>2</tpAmb><verAplic>") + cVerAplic +
+           "</verAplic><cOrgao>" + cOrgao + "</cOrgao><cStat>" + std::to_string(cStat) + "</cStat><xMotivo>" +
+           AutoridadeFiscalFalsa::MotivoEvento(cStat) + "</xMotivo><chNFe>" + Texto(ev, "chNFe") + "</chNFe><tpEvento>" +
+           Texto(ev, "tpEvento") + "</tpEvento><xEvento>" + Texto(ev, "descEvento") + "</xEvento><nSeqEvento>" +
+           Texto(ev, "nSeqEvento") + "</nSeqEvento><dhRegEvento>" + Agora() + "</dhRegEvento>" +
+           (nProt.empty() ? "" : "<nProt>" + nProt + "</nProt>") + "</infEvento></retEvento>";
+}
+
+// The event lot msg processed (128), with the answers of its events.
+Resposta RetEnvEvento(const std::string& cOrgao, const std::string& msg, const std::string& retEventos)
+{
+    return Resposta{200, AutoridadeFiscalFalsa::Envelope(
+                             "NFeRecepcaoEvento4",
+                             "<retEnvEvento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\"><idLote>" +
+                                 Texto(msg, "idLote") + "</idLote><tpAmb>2</tpAmb><verAplic>" + cVerAplic +
+                                 "</verAplic><cOrgao>" + cOrgao + "</cOrgao><cStat>128</cStat><xMotivo>" +
+                                 AutoridadeFiscalFalsa::MotivoEvento(128) + "</xMotivo>" + retEventos +
+                                 "</retEnvEvento>")};
+}
+
 } // namespace
 
 AutoridadeDemo::AutoridadeDemo(int porta, const std::string& esquemas)
@@ -397,24 +420,12 @@ Resposta AutoridadeDemo::Evento(const Pedido& p)
             nProt = NumeroDeProtocolo("135");
         }
     }
-    const std::string retEvento =
-        std::string("<retEvento versao=\"1.00\"><infEvento><tpAmb>2</tpAmb><verAplic>") + cVerAplic +
-        "</verAplic><cOrgao>" + (chave.size() == 44 ? chave.substr(0, 2) : "35") + "</cOrgao><cStat>" +
-        std::to_string(cStat) + "</cStat><xMotivo>" + AutoridadeFiscalFalsa::MotivoEvento(cStat) + "</xMotivo><chNFe>" +
-        chave + "</chNFe><tpEvento>" + tpEvento + "</tpEvento><xEvento>" + Texto(msg, "descEvento") +
-        "</xEvento><nSeqEvento>" + Texto(msg, "nSeqEvento") + "</nSeqEvento><dhRegEvento>" + Agora() +
-        "</dhRegEvento>" + (nProt.empty() ? "" : "<nProt>" + nProt + "</nProt>") + "</infEvento></retEvento>";
+    const std::string retEvento = RetEvento(chave.size() == 44 ? chave.substr(0, 2) : "35", cStat, msg, nProt);
     if (cancelamento && cStat == 135) {
         std::lock_guard<std::mutex> l(m_trava);
         m_canceladas[chave] = retEvento;
     }
-    return Resposta{200, AutoridadeFiscalFalsa::Envelope(
-                             "NFeRecepcaoEvento4",
-                             "<retEnvEvento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\"><idLote>" +
-                                 Texto(msg, "idLote") + "</idLote><tpAmb>2</tpAmb><verAplic>" + cVerAplic +
-                                 "</verAplic><cOrgao>35</cOrgao><cStat>128</cStat><xMotivo>" +
-                                 AutoridadeFiscalFalsa::MotivoEvento(128) + "</xMotivo>" + retEvento +
-                                 "</retEnvEvento>")};
+    return RetEnvEvento("35", msg, retEvento);
 }
 
 Resposta AutoridadeDemo::Manifestacao(const Pedido& p)
@@ -437,20 +448,9 @@ Resposta AutoridadeDemo::Manifestacao(const Pedido& p)
             else
                 registrado = nProt = NumeroDeProtocolo("891");
         }
-        eventos += std::string("<retEvento versao=\"1.00\"><infEvento><tpAmb>2</tpAmb><verAplic>") + cVerAplic +
-                   "</verAplic><cOrgao>91</cOrgao><cStat>" + std::to_string(cStat) + "</cStat><xMotivo>" +
-                   AutoridadeFiscalFalsa::MotivoEvento(cStat) + "</xMotivo><chNFe>" + chave + "</chNFe><tpEvento>" +
-                   tipo + "</tpEvento><xEvento>" + Texto(ev, "descEvento") + "</xEvento><nSeqEvento>" +
-                   Texto(ev, "nSeqEvento") + "</nSeqEvento><dhRegEvento>" + Agora() + "</dhRegEvento>" +
-                   (nProt.empty() ? "" : "<nProt>" + nProt + "</nProt>") + "</infEvento></retEvento>";
+        eventos += RetEvento("91", cStat, ev, nProt);
     }
-    return Resposta{200, AutoridadeFiscalFalsa::Envelope(
-                             "NFeRecepcaoEvento4",
-                             "<retEnvEvento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\"><idLote>" +
-                                 Texto(msg, "idLote") + "</idLote><tpAmb>2</tpAmb><verAplic>" + cVerAplic +
-                                 "</verAplic><cOrgao>91</cOrgao><cStat>128</cStat><xMotivo>" +
-                                 AutoridadeFiscalFalsa::MotivoEvento(128) + "</xMotivo>" + eventos +
-                                 "</retEnvEvento>")};
+    return RetEnvEvento("91", msg, eventos);
 }
 
 Resposta AutoridadeDemo::MDFeRecepcao(const Pedido& p)
