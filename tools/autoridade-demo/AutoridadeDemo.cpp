@@ -159,6 +159,22 @@ AutoridadeDemo::Exame Pagamentos(const std::string& nfe)
     return {100, ""};
 }
 
+// The checks of a signed document of any model: the environment (252), its signature (297), the issuer's CNPJ
+// against the root of the certificate's (213); cStat 100 when all hold.
+AutoridadeDemo::Exame Emitente(const std::string& xml)
+{
+    if (Texto(xml, "tpAmb") != "2")
+        return {252, ""};
+    std::string porque;
+    if (!dfe::Assinatura_Verificar(xml, porque))
+        return {297, ""};
+    const std::string emitente = Texto(xml.substr(std::min(xml.find("<emit>"), xml.size())), "CNPJ");
+    const std::string titular = CnpjDoCertificado(xml);
+    if (emitente.size() != 14 || titular.size() != 14 || emitente.compare(0, 8, titular, 0, 8) != 0)
+        return {213, ""};
+    return {100, ""};
+}
+
 std::string Cabecalho(int cStat, const std::string& cUF, const std::string& motivo = "")
 {
     return std::string("<tpAmb>2</tpAmb><verAplic>") + cVerAplic + "</verAplic><cStat>" + std::to_string(cStat) +
@@ -278,16 +294,8 @@ std::string AutoridadeDemo::NumeroDeProtocolo(const char* prefixo)
 
 AutoridadeDemo::Exame AutoridadeDemo::Examinar(const std::string& nfe)
 {
-    if (Texto(nfe, "tpAmb") != "2")
-        return {252, ""};
-    std::string porque;
-    if (!dfe::Assinatura_Verificar(nfe, porque))
-        return {297, ""};
-    const std::string emitente = Texto(nfe.substr(std::min(nfe.find("<emit>"), nfe.size())), "CNPJ");
-    const std::string titular = CnpjDoCertificado(nfe);
-    if (emitente.size() != 14 || titular.size() != 14 || emitente.compare(0, 8, titular, 0, 8) != 0)
-        return {213, ""};
-    return Pagamentos(nfe);
+    const Exame e = Emitente(nfe);
+    return e.cStat == 100 ? Pagamentos(nfe) : e;
 }
 
 std::string AutoridadeDemo::Protocolo(const std::string& chave, const Exame& e, const std::string& digVal)
@@ -470,20 +478,7 @@ Resposta AutoridadeDemo::MDFeRecepcao(const Pedido& p)
     }
     if (!achados.empty() || !TextosNoLeiaute(mdfe, "infMDFe"))
         return resposta(MDFe::RetMDFe(215));
-    // The document's own checks: environment, signature, the issuer's CNPJ against the certificate's.
-    const Exame e = [&]() -> Exame {
-        if (Texto(mdfe, "tpAmb") != "2")
-            return {252, ""};
-        std::string porque;
-        if (!dfe::Assinatura_Verificar(mdfe, porque))
-            return {297, ""};
-        const std::string emitente = Texto(mdfe.substr(std::min(mdfe.find("<emit>"), mdfe.size())), "CNPJ");
-        const std::string titular = CnpjDoCertificado(mdfe);
-        if (emitente.size() != 14 || titular.size() != 14 || emitente.compare(0, 8, titular, 0, 8) != 0)
-            return {213, ""};
-        return {100, ""};
-    }();
-    if (e.cStat != 100)
+    if (const Exame e = Emitente(mdfe); e.cStat != 100)
         return resposta(MDFe::RetMDFe(e.cStat));
     std::string prot;
     {
