@@ -26,14 +26,14 @@ loja_cpu_base=0
 loja_cpu() {
   if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then echo $((loja_cpu_base + $(dia_cpu))); else echo "$loja_cpu_base"; fi
 }
-# Opens a screen by its menu path and waits for its title; logs the seconds it took to show.
+# Opens a screen by its menu path and waits for its title; logs the time from the entry's Enter to the title
+# (the program's part, not the walk's way through the menus).
 loja_tela() { # "Menu > Entry [> Entry]" title [seconds]
-  local t0 t1 ms
-  t0=$EPOCHREALTIME
+  local t1 ms
   abrir_caminho "$1"
   esperar_titulo "$2" "${3:-30}"
   t1=$EPOCHREALTIME
-  ms=$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%d", (b - a) * 1000 }')
+  ms=$(awk -v a="$caminho_escolhido" -v b="$t1" 'BEGIN { printf "%d", (b - a) * 1000 }')
   log "opening \"$2\": $ms ms"
   echo "$ms $2" >>"$pasta/telas-loja.txt"
 }
@@ -70,10 +70,10 @@ loja_reiniciar() { # [log name]
 
 # The fresh database's stock: per product the two stores' columns, per lot its store and stock.
 loja_estoque_agora() {
-  echo "select 'V=' || CODPROD || ':' || cast(sum(LOJA1) as integer) || ':' || cast(sum(LOJA2) as integer) from QTDA01
-        group by CODPROD order by CODPROD;
-        select 'V=' || CODPROD || ':' || IDLOTE || ':' || CODLOJA || ':' || cast(ESTOQUE as integer) from QTDA01LOTE
-        order by CODPROD, IDLOTE, CODLOJA;" |
+  echo "select 'V=' || CODPROD || ':' || cast(coalesce(sum(LOJA1), 0) as integer) || ':' ||
+          cast(coalesce(sum(LOJA2), 0) as integer) from QTDA01 group by CODPROD order by CODPROD;
+        select 'V=' || CODPROD || ':' || ID || ':' || LOJA || ':' || cast(coalesce(ESTOQUE, 0) as integer) from QTDA01LOTE
+        order by CODPROD, ID, LOJA;" |
     isql-fb -q -u SYSDBA "$(loja_banco)" 2>/dev/null | sed -n 's/^ *V=\([^ ]*\) *$/\1/p' | tr '\n' ' '
 }
 
