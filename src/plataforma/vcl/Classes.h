@@ -49,6 +49,10 @@ public:
     // Frees every owned component, newest first.
     void DestroyComponents();
 
+protected:
+    // Lets go of the owned components without freeing them (a process ending where they cannot be freed).
+    void AbandonarComponentes() { m_componentes.clear(); }
+
 private:
     TComponent* m_dono;
     std::string m_nome;

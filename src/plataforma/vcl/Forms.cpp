@@ -713,6 +713,13 @@ TApplication::TApplication() : TComponent(nullptr) {}
 
 TApplication::~TApplication()
 {
+    // The toolkit still standing at the program's exit means exit() was called inside its event loop (it does so
+    // itself when the display's connection breaks): its windows cannot be torn down any more, and the process is
+    // ending anyway.
+    if (qApp) {
+        AbandonarComponentes();
+        return;
+    }
     // Here, not in the base: a form going away still asks the application whether it was the main form.
     DestroyComponents();
     if (m_dicas && qApp)
