@@ -20,6 +20,17 @@ loja_pedido() { local p; for p; do loja_pedidos="$loja_pedidos $p"; done; }
 loja_venda() { local p; for p; do loja_vendas="$loja_vendas $p"; loja_pedido "$p:1"; done; }
 loja_cancelada() { local p; for p; do loja_canceladas="$loja_canceladas $p"; done; }
 
+# The stock now, "CODPROD:LOJA1:LOJA2" per product and "CODPROD:ID:LOJA:ESTOQUE" per lot (QTDA01LOTE has LOJA, not
+# CODLOJA; a product without stock in one store keeps its line). Defined here over the run's own until the run has
+# it: parte_loja sources this file before loja_abrir takes the initial stock with it.
+loja_estoque_agora() {
+  echo "select 'V=' || CODPROD || ':' || cast(coalesce(sum(LOJA1), 0) as integer) || ':' ||
+          cast(coalesce(sum(LOJA2), 0) as integer) from QTDA01 group by CODPROD order by CODPROD;
+        select 'V=' || CODPROD || ':' || ID || ':' || LOJA || ':' || cast(coalesce(ESTOQUE, 0) as integer) from QTDA01LOTE
+        order by CODPROD, ID, LOJA;" |
+    isql-fb -q -u SYSDBA "$(loja_banco)" 2>/dev/null | sed -n 's/^ *V=\([^ ]*\) *$/\1/p' | tr '\n' ' '
+}
+
 # The fresh database's orders (PEDIDO:TIPO) and its items without an order, taken before the program starts: the
 # end check tells the demo's own rows from the day's. Runs with the areas' switches and prints no statement.
 loja_chaves_conferir() {
@@ -55,11 +66,13 @@ loja_dia_estoque() {
   local -A todas=()
   for chave in "${!antes[@]}" "${!agora[@]}" "${!loja_movido[@]}"; do todas[$chave]=1; done
   for chave in $(printf '%s\n' "${!todas[@]}" | sort); do
-    local esperado=$(( ${antes[$chave]:-0} + ${loja_movido[$chave]:-0} ))
+    local esperado=$(( ${antes[$chave]:-0} + ${loja_movido[$chave]:-0} )) conta
     [ "${agora[$chave]:-0}" = "$esperado" ] && continue
+    conta=${antes[$chave]:-0}
+    [ -z "${loja_movido[$chave]:-}" ] || conta="$conta $( [ "${loja_movido[$chave]}" -lt 0 ] && echo "- ${loja_movido[$chave]#-}" || echo "+ ${loja_movido[$chave]}") moved = $esperado"
     case "$chave" in
-      *:*:*) erros="$erros; lot ${chave#*:} (store ${chave##*:}) of ${chave%%:*}: ${agora[$chave]:-none}, not ${antes[$chave]:-0}${loja_movido[$chave]:++${loja_movido[$chave]}} = $esperado" ;;
-      *) erros="$erros; product ${chave%:*} at store ${chave#*:}: ${agora[$chave]:-none}, not ${antes[$chave]:-0}${loja_movido[$chave]:++${loja_movido[$chave]}} = $esperado" ;;
+      *:*:*) local l=${chave#*:}; erros="$erros; lot ${l%:*} of ${chave%%:*} at store ${chave##*:}: ${agora[$chave]:-none}, not $conta" ;;
+      *) erros="$erros; product ${chave%:*} at store ${chave#*:}: ${agora[$chave]:-none}, not $conta" ;;
     esac
   done
   [ -z "$erros" ] || falhar "the day's stock differs:${erros#;}"
