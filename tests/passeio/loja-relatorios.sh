@@ -7,8 +7,6 @@ loja_chaves_relatorios() {
   echo "update or insert into PARAM01_MODULO (MODULO, ENTRAR) values ('Prod01UsarControleDeComposicao', 'S') matching (MODULO);
     update PROD01 set CODFORN = '000002' where CODPROD in ('00001', '00002') and CODFORN is null;
     update PROD01 set CODFORN = '000003' where CODPROD in ('00003', '00004', '00005', '00013') and CODFORN is null;"
-  [ -z "${LOJA_TESTE_HOJE:-}" ] || echo "update PEDI01 set DATA = current_date where PEDIDO in ('01D0000001', '01D0000002');
-    update MOVI01 set DTA_PED = current_date where PEDIDO in ('01D0000001', '01D0000002');"
 }
 
 loja_paginas() { echo "$pasta/raiz/Impressoras/Paginas"; }
