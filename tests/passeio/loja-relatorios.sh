@@ -113,16 +113,7 @@ loja_relatorios() {
   loja_tela "Produtos > Produtos mais vendidos por fornecedor" "Produtos mais vendidos"
   esperar_sonda_prefixo controle "" 10
   clicar_botao "LOJA"
-  esperar_dialogo "Selecão de Várias Empresas" 20
-  esperar_sonda controle edPesquisa 10
-  teclas Return
-  fim=$((SECONDS + 20))
-  until [ "$(sonda_todas lista | awk -F, '$1 == "DBGrid1" { print $2 }')" -gt 0 ] 2>/dev/null; do
-    [ $SECONDS -lt $fim ] || falhar "the store picker lists nothing"
-    sleep 0.2
-  done
-  teclas Tab
-  esperar_sonda controle DBGrid1 10
+  loja_seletor "Selecão de Várias Empresas"
   teclas space alt+o
   esperar_dialogo "Produtos mais vendidos" 20
   loja_datas Data1 Data2 "$(date +%d%m%Y)" "$(date +%d%m%Y)"
@@ -136,6 +127,22 @@ loja_relatorios() {
   teclas alt+c
   principal_pronta
   foto "$passo_atual"
+}
+
+# A picker of several rows: the empty search lists them all, the keyboard goes to its grid on the first row;
+# loja_seletor_linhas says how many it lists.
+loja_seletor() { # title
+  local fim
+  esperar_dialogo "$1" 20
+  esperar_sonda controle edPesquisa 10
+  teclas Return
+  fim=$((SECONDS + 20))
+  until loja_seletor_linhas=$(sonda_todas lista | awk -F, '$1 == "DBGrid1" { print $2 }') && [ "$loja_seletor_linhas" -gt 0 ] 2>/dev/null; do
+    [ $SECONDS -lt $fim ] || falhar "\"$1\" lists nothing for an empty search"
+    sleep 0.2
+  done
+  teclas Tab
+  esperar_sonda controle DBGrid1 10
 }
 
 # Two dates typed into their fields, the keyboard left on the second.
@@ -269,17 +276,8 @@ loja_balanca() {
   loja_tela "Produtos > Carga Balança" "Carga Balança"
   focar "$(janela_da_tela)"
   clicar_botao "..."  # the article picker's, the first of the two
-  esperar_dialogo "Selecão de vários artigos de produtos" 20
-  esperar_sonda controle edPesquisa 10
-  teclas Return
-  fim=$((SECONDS + 20))
-  until [ "$(sonda_todas lista | awk -F, '$1 == "DBGrid1" { print $2 }')" -gt 1 ] 2>/dev/null; do
-    [ $SECONDS -lt $fim ] || falhar "the article picker lists $(sonda_todas lista | grep DBGrid1) for an empty search"
-    sleep 0.2
-  done
-  local n; n=$(sonda_todas lista | awk -F, '$1 == "DBGrid1" { print $2 }')
-  teclas Tab
-  esperar_sonda controle DBGrid1 10
+  loja_seletor "Selecão de vários artigos de produtos"
+  local n=$loja_seletor_linhas
   teclas ctrl+Home
   for _ in $(seq "$n"); do teclas space Down; done
   foto "$passo_atual - artigos"
