@@ -84,6 +84,7 @@ loja_dia_estoque() {
 loja_dia_pedidos() {
   local linha ped tipo erros="" n_orfaos_antes n_orfaos
   declare -A inicial=() agora=() registrado=()
+  [ -s "$pasta/loja-pedidos-iniciais.txt" ] || falhar "no orders of the fresh database were kept at the day's start"
   while IFS=: read -r ped tipo; do
     [ "$ped" = - ] && { n_orfaos_antes=$tipo; continue; }
     inicial[$ped]=$tipo
