@@ -20,17 +20,6 @@ loja_pedido() { local p; for p; do loja_pedidos="$loja_pedidos $p"; done; }
 loja_venda() { local p; for p; do loja_vendas="$loja_vendas $p"; loja_pedido "$p:1"; done; }
 loja_cancelada() { local p; for p; do loja_canceladas="$loja_canceladas $p"; done; }
 
-# The stock now, "CODPROD:LOJA1:LOJA2" per product and "CODPROD:ID:LOJA:ESTOQUE" per lot (QTDA01LOTE has LOJA, not
-# CODLOJA; a product without stock in one store keeps its line). Defined here over the run's own until the run has
-# it: parte_loja sources this file before loja_abrir takes the initial stock with it.
-loja_estoque_agora() {
-  echo "select 'V=' || CODPROD || ':' || cast(coalesce(sum(LOJA1), 0) as integer) || ':' ||
-          cast(coalesce(sum(LOJA2), 0) as integer) from QTDA01 group by CODPROD order by CODPROD;
-        select 'V=' || CODPROD || ':' || ID || ':' || LOJA || ':' || cast(coalesce(ESTOQUE, 0) as integer) from QTDA01LOTE
-        order by CODPROD, ID, LOJA;" |
-    isql-fb -q -u SYSDBA "$(loja_banco)" 2>/dev/null | sed -n 's/^ *V=\([^ ]*\) *$/\1/p' | tr '\n' ' '
-}
-
 # The fresh database's orders (PEDIDO:TIPO) and its items without an order, taken before the program starts: the
 # end check tells the demo's own rows from the day's. Runs with the areas' switches and prints no statement.
 loja_chaves_conferir() {
