@@ -2,6 +2,8 @@
 #include "esquema/Pastas.h"
 #include "plataforma/windows/Pastas.h"
 #include "plataforma/windows/Registro.h"
+#include <filesystem>
+#include <system_error>
 #include <variant>
 
 std::string Estacao_CertificadoAutoridade(const EstacaoDemo& demo)
@@ -9,6 +11,24 @@ std::string Estacao_CertificadoAutoridade(const EstacaoDemo& demo)
     return demo.certificadoAutoridade.empty() ? RaizMervan() + "/Autoridade/autoridade.pem"
                                               : demo.certificadoAutoridade;
 }
+
+namespace {
+
+// The MDF-e schemas in the folder the program checks manifests against (<root>/Schemas/MDFe), copied from the
+// source tree's where a file is missing; an empty folder would refuse every manifest before it is sent.
+void EsquemasMDFeCopiar()
+{
+    namespace fs = std::filesystem;
+    const fs::path origem = esquema::Pastas_RaizDoFonte() / "tests" / "fakes" / "esquemas" / "mdfe-3.00";
+    const fs::path destino = fs::path(RaizMervan()) / "Schemas" / "MDFe";
+    std::error_code ec;
+    fs::create_directories(destino, ec);
+    for (const fs::directory_entry& e : fs::directory_iterator(origem, ec))
+        if (e.path().extension() == ".xsd" && !fs::exists(destino / e.path().filename()))
+            fs::copy_file(e.path(), destino / e.path().filename(), ec);
+}
+
+} // namespace
 
 std::vector<std::string> Estacao_GravarPadrao(const std::string& pasta, const std::string& loja,
                                               const EstacaoDemo& pedida)
@@ -59,6 +79,11 @@ std::vector<std::string> Estacao_GravarPadrao(const std::string& pasta, const st
         for (const char* servico : {"NFeStatusServico4", "NFeAutorizacao4", "NFeRetAutorizacao4",
                                     "NFeConsultaProtocolo4", "NFeRecepcaoEvento4", "NFeInutilizacao4"})
             valores.emplace_back(std::string("NFeWebServ_") + servico, base + "/ws/" + servico + ".asmx");
+        // The national environment's distribution of the store's documents and its recipient events.
+        valores.emplace_back("NFeWebServ_AN_NFeDistribuicaoDFe", base + "/an/NFeDistribuicaoDFe.asmx");
+        valores.emplace_back("NFeWebServ_AN_NFeRecepcaoEvento4", base + "/an/NFeRecepcaoEvento4.asmx");
+        for (const char* servico : {"MDFeRecepcaoSinc", "MDFeRecepcaoEvento", "MDFeConsulta"})
+            valores.emplace_back(std::string("NFeWebServ_") + servico, base + "/ws/" + servico + ".asmx");
         valores.emplace_back("NFeWebServ_65_QRCode", base + "/nfce/qrcode");
         valores.emplace_back("NFeWebServ_65_URLChave", base + "/nfce/consulta");
         valores.emplace_back("Web_CertificadosCA", Estacao_CertificadoAutoridade(demo));
@@ -94,5 +119,7 @@ std::vector<std::string> Estacao_GravarPadrao(const std::string& pasta, const st
         gravados.push_back(nome);
     }
     reg.CloseKey();
+    if (demo.nfce)
+        EsquemasMDFeCopiar();
     return gravados;
 }

@@ -1,9 +1,14 @@
 // The demo tax authority as make run starts it: the real program on a free port of 127.0.0.1, asked by the NF-e
-// component with a certificate made as the demo database's are.
+// and MDF-e components with a certificate made as the demo database's are.
 #include "esquema/FiscalDemo.h"
+#include "apoio/FonteDeTeste.h"
+#include "plataforma/dfe/Assinatura.h"
+#include "plataforma/dfe/ComponenteMDFe.h"
 #include "plataforma/dfe/ComponenteNFe.h"
+#include "plataforma/dfe/DistribuicaoDFe.h"
 #include "plataforma/dfe/EventosNFe.h"
 #include "plataforma/dfe/ServicosNFe.h"
+#include "plataforma/dfe/ManifestoDeTeste.h"
 #include "plataforma/dfe/NotasDeTeste.h"
 #include "plataforma/sistema/DataHora.h"
 #include <QProcess>
@@ -76,6 +81,10 @@ protected:
         for (const char* s : {cServicoStatus, cServicoAutorizacao, cServicoRetAutorizacao, cServicoConsultaProtocolo,
                               cServicoRecepcaoEvento, cServicoInutilizacao})
             c.WebServices.Enderecos[s] = base + s + ".asmx";
+        c.WebServices.Enderecos[cServicoDistribuicaoDFeAN] =
+            "https://127.0.0.1:" + std::to_string(s_porta) + "/an/NFeDistribuicaoDFe.asmx";
+        c.WebServices.Enderecos[cServicoManifestoAN] =
+            "https://127.0.0.1:" + std::to_string(s_porta) + "/an/NFeRecepcaoEvento4.asmx";
         c.WebServices.Enderecos["65/QRCode"] = "https://127.0.0.1/nfce/qrcode";
         c.WebServices.Enderecos["65/URLChave"] = "https://127.0.0.1/nfce/consulta";
     }
@@ -366,6 +375,171 @@ TEST_F(AutoridadeDemo, CancelamentoRegistradoUmaVezEAConsultaOConfirma)
     EXPECT_NE(nfe.WebServices.Consulta.nProtEvento, n.nProt());
     // A second cancellation of the same document is a duplicate.
     EXPECT_EQ(cancelar(), 573);
+}
+
+// Store 01's supplier document: there from the start, for store 01 only, whole, signed and valid; its key in the
+// file beside the port's; the recipient's acknowledgement registered once.
+TEST_F(AutoridadeDemo, DistribuiANotaDoFornecedorSoParaALoja01)
+{
+    const std::string chave = Ler(s_pasta->filePath("chave-fornecedor").toStdString()).substr(0, 44);
+    ASSERT_TRUE(Chave_Valida(chave)) << chave;
+    EXPECT_NE(Ler(s_pasta->filePath("autoridade.log").toStdString()).find("store 01 (CNPJ 11222333000181): " + chave),
+              std::string::npos);
+    const std::string loja01 = "11222333000181", esquemas = Teste_PastaDoFonte() + "/tests/fakes/esquemas/nfe-4.00";
+
+    const TRetDistDFeInt todos = DistribuicaoDFe_ConsultarNSU(nfe, 35, loja01, "");
+    EXPECT_EQ(todos.cStat, 138);
+    ASSERT_EQ(todos.docZip.size(), 1u);
+    const TDocZip& doc = todos.docZip[0];
+    ASSERT_TRUE(doc.NFeCompleta()) << doc.schema;
+    EXPECT_EQ(doc.Chave(), chave);
+    EXPECT_EQ(Esquema_Validar(esquemas + "/procNFe_v4.00.xsd", doc.Xml), "");
+    std::string motivo;
+    EXPECT_TRUE(Assinatura_Verificar(NFe_ElementoNFe(doc.Xml), motivo)) << motivo;
+    const TNFe nota = NFe_LerXml(doc.Xml);
+    EXPECT_EQ(nota.Emit.CNPJ, "33444555000172");
+    EXPECT_EQ(nota.dest.CNPJ, loja01);
+    EXPECT_EQ(nota.procNFe.cStat, 100);
+    std::vector<std::string> eans;
+    Currency itens;
+    for (const TDetItem& d : nota.det) {
+        eans.push_back(d.prod.cEAN);
+        itens += d.prod.vProd;
+    }
+    EXPECT_EQ(eans, (std::vector<std::string>{"7891000000106", "7891000000113", "7891000000120"}));
+    EXPECT_EQ(nota.total.ICMSTot.vNF, itens);
+    EXPECT_EQ(DistribuicaoDFe_ConsultarNSU(nfe, 35, loja01, todos.ultNSU).cStat, 137) << "nothing after the last";
+
+    const TRetDistDFeInt porChave = DistribuicaoDFe_ConsultarChave(nfe, 35, loja01, chave);
+    ASSERT_EQ(porChave.docZip.size(), 1u);
+    EXPECT_EQ(porChave.docZip[0].Xml, doc.Xml);
+    // Another store gets nothing of it, by number or by key.
+    EXPECT_TRUE(DistribuicaoDFe_ConsultarNSU(nfe, 35, "11222333000262", "").docZip.empty());
+    EXPECT_TRUE(DistribuicaoDFe_ConsultarChave(nfe, 35, "11222333000262", chave).docZip.empty());
+    nfe.WebServices.Consulta.NFeChave = chave;
+    EXPECT_TRUE(nfe.WebServices.Consulta.Executar());
+    EXPECT_EQ(nfe.WebServices.Consulta.cStat, 100);
+
+    const auto ciencia = [&] {
+        std::vector<TManifestoDestinatario> eventos(1);
+        eventos[0].CNPJ = loja01;
+        eventos[0].chNFe = chave;
+        eventos[0].dhEvento = Now();
+        eventos[0].tpEvento = cEventoCienciaOperacao;
+        EXPECT_TRUE(Manifesto_Enviar(nfe, eventos, "2"));
+        return eventos[0];
+    };
+    const TManifestoDestinatario primeira = ciencia();
+    EXPECT_EQ(primeira.Retorno.cStat, 135);
+    EXPECT_EQ(primeira.nProt.size(), 15u);
+    EXPECT_EQ(ciencia().Retorno.cStat, 573) << "a second acknowledgement of the key is a duplicate";
+}
+
+// A manifest checked as a document is, authorised once, closed or cancelled once, its status answered.
+class AutoridadeDemoMDFe : public AutoridadeDemo {
+protected:
+    AutoridadeDemoMDFe()
+    {
+        TConfiguracoesMDFe& c = mdfe.Configuracoes;
+        c.Certificados.DadosPFX = PfxDaLoja();
+        c.Certificados.Senha = cSenha;
+        c.WebServices.UF = "SP";
+        c.WebServices.Ambiente = taHomologacao;
+        c.WebServices.CertificadosCA = s_pasta->filePath("autoridade.pem").toStdString();
+        c.WebServices.TimeOut = 10000;
+        for (const char* s : {cServicoMDFeRecepcaoSinc, cServicoMDFeRecepcaoEvento})
+            c.WebServices.Enderecos[s] = "https://127.0.0.1:" + std::to_string(s_porta) + "/ws/" + s + ".asmx";
+        c.Arquivos.PathSchemas = Teste_PastaDoFonte() + "/tests/fakes/esquemas/mdfe-3.00";
+    }
+    // A signed manifest of number n; mudar changes it before signing.
+    TManifesto& Novo(int n, const std::function<void(TMDFe&)>& mudar = nullptr)
+    {
+        mdfe.Manifestos.Clear();
+        TManifesto& m = mdfe.Manifestos.Add();
+        ManifestoDeTeste_Preencher(m.MDFe, ChavesNFeDeTeste(2));
+        m.MDFe.ide.nMDF = n;
+        m.MDFe.ide.dhEmi = Now();
+        if (mudar)
+            mudar(m.MDFe);
+        return m;
+    }
+    int Evento(const std::string& chave, TTipoEventoMDFe tipo)
+    {
+        mdfe.EventoMDFe.Clear();
+        TEventoMDFe& e = mdfe.EventoMDFe.Add();
+        e.chMDFe = chave;
+        e.CNPJCPF = "12345678000195";
+        e.dhEvento = Now();
+        e.tpEvento = tipo;
+        e.detEvento.nProt = "935260000000001";
+        e.detEvento.xJust = "CARGA NAO SAIU DO DEPOSITO";
+        e.detEvento.dtEnc = Date();
+        e.detEvento.cUF = 33;
+        e.detEvento.cMun = 3304557;
+        mdfe.EnviarEvento("1");
+        return mdfe.EventoMDFe.Retorno.empty() ? 0 : mdfe.EventoMDFe.Retorno[0].cStat;
+    }
+    // The status query as the back office sends it.
+    int Situacao(const std::string& chave)
+    {
+        TServicoDfe s = mdfe.Servico(cServicoMDFeRecepcaoEvento);
+        s.Endereco = "https://127.0.0.1:" + std::to_string(s_porta) + "/ws/MDFeConsulta.asmx";
+        s.ElementoResultado = "mdfeConsultaMDFResult";
+        const std::string r = ServicoNFe_Enviar(
+            s, "<consSitMDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\" versao=\"3.00\"><tpAmb>2</tpAmb>"
+               "<xServ>CONSULTAR</xServ><chMDFe>" + chave + "</chMDFe></consSitMDFe>");
+        return std::atoi(AutoridadeFiscalFalsa::Campo(r, "cStat").c_str());
+    }
+
+    TComponenteMDFe mdfe;
+};
+
+TEST_F(AutoridadeDemoMDFe, AutorizaEncerraECancelaUmaVez)
+{
+    TManifesto& m = Novo(501);
+    ASSERT_TRUE(mdfe.Enviar("1")) << mdfe.Retorno.cStat << " " << mdfe.Retorno.xMotivo;
+    EXPECT_EQ(mdfe.Retorno.cStat, 104);
+    const std::string chave = MDFe_Chave(m.MDFe), protocolo = m.MDFe.procMDFe.nProt;
+    EXPECT_EQ(protocolo.size(), 15u);
+    EXPECT_EQ(Situacao(chave), 100);
+    // A resend after a lost answer gets the same protocol.
+    ASSERT_TRUE(mdfe.Enviar("1"));
+    EXPECT_EQ(mdfe.Manifestos[0].MDFe.procMDFe.nProt, protocolo);
+
+    EXPECT_EQ(Evento(chave, teEncerramento), 135);
+    EXPECT_EQ(mdfe.EventoMDFe.Retorno[0].nProt.size(), 15u);
+    EXPECT_EQ(Situacao(chave), 132);
+    EXPECT_EQ(Evento(chave, teEncerramento), 631) << "closed twice";
+    EXPECT_EQ(Evento(chave, teCancelamento), 609) << "a closed manifest is not cancelled";
+
+    const std::string outra = MDFe_Chave(Novo(502).MDFe);
+    ASSERT_TRUE(mdfe.Enviar("2"));
+    EXPECT_EQ(Evento(outra, teCancelamento), 135);
+    EXPECT_EQ(Situacao(outra), 101);
+    EXPECT_EQ(Evento(outra, teEncerramento), 218);
+    EXPECT_EQ(Evento(outra, teCancelamento), 218);
+
+    const std::string nunca = MDFe_Chave(Novo(503).MDFe);
+    EXPECT_EQ(Evento(nunca, teEncerramento), 217);
+    EXPECT_EQ(Situacao(nunca), 217);
+}
+
+TEST_F(AutoridadeDemoMDFe, RecusaAssinaturaErradaEEmitenteDeOutroCertificado)
+{
+    // Issued in another company's name with the store's certificate.
+    Novo(511, [](TMDFe& m) { m.Emit.CNPJCPF = "11222333000181"; });
+    EXPECT_FALSE(mdfe.Enviar("1"));
+    EXPECT_EQ(mdfe.Retorno.cStat, 213);
+
+    // Changed after signing.
+    TManifesto& m = Novo(512);
+    mdfe.Manifestos.Assinar();
+    const size_t i = m.XMLAssinado.find("LOJA DE TESTE LTDA");
+    ASSERT_NE(i, std::string::npos);
+    m.XMLAssinado.replace(i, 4, "LOJO");
+    EXPECT_FALSE(mdfe.Enviar("1"));
+    EXPECT_EQ(mdfe.Retorno.cStat, 297);
+    EXPECT_EQ(Situacao(MDFe_Chave(m.MDFe)), 217) << "nothing refused is kept";
 }
 
 } // namespace

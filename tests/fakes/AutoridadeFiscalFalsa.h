@@ -466,6 +466,7 @@ public:
 
     struct DocumentoDistribuido {
         std::string nsu, schema, xml;
+        std::string cnpj;  // the only party it is distributed to; empty: whoever asks
     };
     // A document's summary (resNFe 1.01, valid by its schema); cSitNFe 1 authorised, 2 denied, 3 cancelled.
     static std::string ResumoNFe(const std::string& chave, const std::string& cnpjEmitente, const std::string& nome,
@@ -487,11 +488,12 @@ public:
                cDhRecbto + "</dhRecbto><nProt>891260000000007</nProt></resEvento>";
     }
     // The next number of the store's distribution gets the document (schema "resNFe_v1.01.xsd",
-    // "procNFe_v4.00.xsd", "resEvento_v1.01.xsd"); its number is answered.
-    std::string DistribuicaoPublicar(const std::string& schema, const std::string& xml)
+    // "procNFe_v4.00.xsd", "resEvento_v1.01.xsd"); its number is answered. With cnpj, only that party's
+    // requests get it.
+    std::string DistribuicaoPublicar(const std::string& schema, const std::string& xml, const std::string& cnpj = "")
     {
         std::lock_guard<std::mutex> l(m_trava);
-        return PublicarTravado(schema, xml);
+        return PublicarTravado(schema, xml, cnpj);
     }
     // The full document published once an acknowledgement of its key comes.
     void DistribuicaoAposCiencia(const std::string& chave, const std::string& nfeProc)
@@ -511,12 +513,15 @@ public:
     void ResponderDistribuicaoNSU(size_t porResposta = 50)
     {
         Atender(cDistribuicao, [this, porResposta](const Pedido& p) {
-            const std::string pedido = Campo(p.corpo, "ultNSU"), chave = Campo(p.corpo, "chNFe");
+            const std::string pedido = Campo(p.corpo, "ultNSU"), chave = Campo(p.corpo, "chNFe"),
+                              quem = Campo(p.corpo, "CNPJ");
             std::string lote, ult = pedido.empty() ? std::string(15, '0') : pedido, max = ult;
             size_t n = 0;
             {
                 std::lock_guard<std::mutex> l(m_trava);
                 for (const DocumentoDistribuido& d : m_distribuidos) {
+                    if (!d.cnpj.empty() && d.cnpj != quem)
+                        continue;
                     max = std::max(max, d.nsu);
                     const bool vale = chave.empty() ? d.nsu > pedido && n < porResposta
                                                     : d.xml.find(chave) != std::string::npos;
@@ -557,11 +562,11 @@ public:
     }
 
 private:
-    std::string PublicarTravado(const std::string& schema, const std::string& xml)
+    std::string PublicarTravado(const std::string& schema, const std::string& xml, const std::string& cnpj = "")
     {
         char nsu[16];
         std::snprintf(nsu, sizeof nsu, "%015zu", m_distribuidos.size() + 1);
-        m_distribuidos.push_back({nsu, schema, xml});
+        m_distribuidos.push_back({nsu, schema, xml, cnpj});
         return nsu;
     }
     std::vector<DocumentoDistribuido> m_distribuidos;

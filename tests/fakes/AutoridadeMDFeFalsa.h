@@ -62,12 +62,61 @@ public:
         case 104: return "Arquivo processado";
         case 132: return "Encerramento de MDF-e homologado";
         case 135: return "Evento registrado e vinculado a MDF-e";
+        case 213: return "Rejeicao: CNPJ-Base do Emitente difere do CNPJ-Base do Certificado Digital";
         case 215: return "Rejeicao: Falha no schema XML";
+        case 217: return "Rejeicao: MDF-e nao consta na base de dados da SEFAZ";
+        case 252: return "Rejeicao: Ambiente informado diverge do Ambiente de recebimento";
+        case 297: return "Rejeicao: Assinatura difere do calculado";
         case 218: return "Rejeicao: MDF-e ja esta cancelado na base de dados da SEFAZ";
+        case 609: return "Rejeicao: MDF-e ja esta encerrado na base de dados da SEFAZ";
         case 631: return "Rejeicao: Duplicidade do evento";
         case 686: return "Rejeicao: MDF-e com mais de " + std::string(120, 'x');
         default: return "Rejeicao: codigo " + std::to_string(cStat);
         }
+    }
+
+    // The key of a manifest (Id="MDFe<key>"), empty without one.
+    static std::string Chave(const std::string& mdfe)
+    {
+        const size_t id = mdfe.find("Id=\"MDFe");
+        return id == std::string::npos ? "" : mdfe.substr(id + 8, 44);
+    }
+    // The protMDFe of an authorised manifest.
+    static std::string ProtMDFe(const std::string& chave, const std::string& nProt, const std::string& digVal,
+                                const std::string& dhRecbto = AutoridadeFiscalFalsa::cDhRecbto)
+    {
+        return "<protMDFe versao=\"3.00\"><infProt><tpAmb>2</tpAmb><verAplic>RS20230101</verAplic><chMDFe>" + chave +
+               "</chMDFe><dhRecbto>" + dhRecbto + "</dhRecbto><nProt>" + nProt + "</nProt>" +
+               (digVal.empty() ? "" : "<digVal>" + digVal + "</digVal>") + "<cStat>100</cStat><xMotivo>" +
+               Motivo(100) + "</xMotivo></infProt></protMDFe>";
+    }
+    // The reception's answer: 104 with the protocol given, or the refusal's code without one.
+    static std::string RetMDFe(int cStat, const std::string& protMDFe = "")
+    {
+        return "<retMDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\" versao=\"3.00\"><tpAmb>2</tpAmb><cUF>35</cUF>"
+               "<verAplic>RS20230101</verAplic><cStat>" + std::to_string(cStat) + "</cStat><xMotivo>" +
+               Motivo(cStat) + "</xMotivo>" + protMDFe + "</retMDFe>";
+    }
+    // The answer to the event message ev: cStat, with its protocol when nProt is given; motivo empty leaves
+    // xMotivo without text.
+    static std::string RetEventoMDFe(const std::string& ev, int cStat, const std::string& motivo,
+                                     const std::string& nProt,
+                                     const std::string& dhRegEvento = AutoridadeFiscalFalsa::cDhRecbto)
+    {
+        auto campo = [&](const char* n) { return AutoridadeFiscalFalsa::Campo(ev, n); };
+        return "<retEventoMDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\" versao=\"3.00\"><infEvento><tpAmb>2"
+               "</tpAmb><verAplic>RS20230101</verAplic><cOrgao>35</cOrgao><cStat>" + std::to_string(cStat) +
+               "</cStat><xMotivo>" + motivo + "</xMotivo><chMDFe>" + campo("chMDFe") + "</chMDFe><tpEvento>" +
+               campo("tpEvento") + "</tpEvento><xEvento>" + campo("descEvento") + "</xEvento><nSeqEvento>" +
+               campo("nSeqEvento") + "</nSeqEvento><dhRegEvento>" + dhRegEvento + "</dhRegEvento>" +
+               (nProt.empty() ? "" : "<nProt>" + nProt + "</nProt>") + "</infEvento></retEventoMDFe>";
+    }
+    // The status query's answer: cStat and xMotivo, then the protocol and events given.
+    static std::string RetConsSitMDFe(int cStat, const std::string& motivo, const std::string& protocolos = "")
+    {
+        return "<retConsSitMDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\" versao=\"3.00\"><tpAmb>2</tpAmb>"
+               "<verAplic>RS20230101</verAplic><cStat>" + std::to_string(cStat) + "</cStat><xMotivo>" + motivo +
+               "</xMotivo><cUF>35</cUF>" + protocolos + "</retConsSitMDFe>";
     }
 
     // The reception authorises with 100 (retMDFe 104 with the protocol) or refuses with another code (retMDFe of
@@ -76,20 +125,11 @@ public:
     {
         m_servidor.Atender(cRecepcao, [cStat](const AutoridadeFiscalFalsa::Pedido& p) {
             const std::string mdfe = Descompactar(Mensagem(p.corpo));
-            const size_t id = mdfe.find("Id=\"MDFe");
-            const std::string chave = id == std::string::npos ? "" : mdfe.substr(id + 8, 44);
-            const std::string digVal = AutoridadeFiscalFalsa::Campo(mdfe, "DigestValue");
-            std::string r = "<retMDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\" versao=\"3.00\"><tpAmb>2</tpAmb>"
-                            "<cUF>35</cUF><verAplic>RS20230101</verAplic>";
-            if (cStat == 100)
-                r += "<cStat>104</cStat><xMotivo>" + Motivo(104) + "</xMotivo><protMDFe versao=\"3.00\"><infProt>"
-                     "<tpAmb>2</tpAmb><verAplic>RS20230101</verAplic><chMDFe>" + chave + "</chMDFe><dhRecbto>" +
-                     AutoridadeFiscalFalsa::cDhRecbto + "</dhRecbto><nProt>" + cProtocolo + "</nProt><digVal>" +
-                     digVal + "</digVal><cStat>100</cStat><xMotivo>" + Motivo(100) + "</xMotivo></infProt></protMDFe>";
-            else
-                r += "<cStat>" + std::to_string(cStat) + "</cStat><xMotivo>" + Motivo(cStat) + "</xMotivo>";
-            return AutoridadeFiscalFalsa::Resposta{
-                200, Envelope("MDFeRecepcaoSinc", "mdfeRecepcaoResult", r + "</retMDFe>")};
+            const std::string r =
+                cStat == 100
+                    ? RetMDFe(104, ProtMDFe(Chave(mdfe), cProtocolo, AutoridadeFiscalFalsa::Campo(mdfe, "DigestValue")))
+                    : RetMDFe(cStat);
+            return AutoridadeFiscalFalsa::Resposta{200, Envelope("MDFeRecepcaoSinc", "mdfeRecepcaoResult", r)};
         });
     }
     // Every event gets cStat, with its protocol when registered (135, 101, 132); an empty reason leaves xMotivo
@@ -97,18 +137,9 @@ public:
     void ResponderEvento(int cStat = 135, bool semMotivo = false)
     {
         m_servidor.Atender(cEvento, [cStat, semMotivo](const AutoridadeFiscalFalsa::Pedido& p) {
-            const std::string ev = Mensagem(p.corpo);
-            auto campo = [&](const char* n) { return AutoridadeFiscalFalsa::Campo(ev, n); };
             const bool registrado = cStat == 135 || cStat == 101 || cStat == 132;
-            const std::string r =
-                "<retEventoMDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\" versao=\"3.00\"><infEvento><tpAmb>2"
-                "</tpAmb><verAplic>RS20230101</verAplic><cOrgao>35</cOrgao><cStat>" + std::to_string(cStat) +
-                "</cStat><xMotivo>" + (semMotivo ? "" : Motivo(cStat)) + "</xMotivo><chMDFe>" + campo("chMDFe") +
-                "</chMDFe><tpEvento>" + campo("tpEvento") + "</tpEvento><xEvento>" + campo("descEvento") +
-                "</xEvento><nSeqEvento>" + campo("nSeqEvento") + "</nSeqEvento><dhRegEvento>" +
-                AutoridadeFiscalFalsa::cDhRecbto + "</dhRegEvento>" +
-                (registrado ? std::string("<nProt>") + cProtocoloEvento + "</nProt>" : "") +
-                "</infEvento></retEventoMDFe>";
+            const std::string r = RetEventoMDFe(Mensagem(p.corpo), cStat, semMotivo ? "" : Motivo(cStat),
+                                                registrado ? cProtocoloEvento : "");
             return AutoridadeFiscalFalsa::Resposta{
                 200, Envelope("MDFeRecepcaoEvento", "mdfeRecepcaoEventoResult", r)};
         });
@@ -120,17 +151,8 @@ public:
     {
         m_servidor.Atender(cConsulta, [cStat](const AutoridadeFiscalFalsa::Pedido& p) {
             const std::string chave = AutoridadeFiscalFalsa::Campo(Mensagem(p.corpo), "chMDFe");
-            std::string r = "<retConsSitMDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\" versao=\"3.00\"><tpAmb>2"
-                            "</tpAmb><verAplic>RS20230101</verAplic><cStat>" + std::to_string(cStat) +
-                            "</cStat><xMotivo>" + (cStat == 217 ? std::string("Rejeicao: MDF-e nao consta na base de "
-                            "dados da SEFAZ") : Motivo(cStat)) + "</xMotivo><cUF>35</cUF>";
-            if (cStat == 100)
-                r += "<protMDFe versao=\"3.00\"><infProt><tpAmb>2</tpAmb><verAplic>RS20230101</verAplic><chMDFe>" +
-                     chave + "</chMDFe><dhRecbto>" + AutoridadeFiscalFalsa::cDhRecbto + "</dhRecbto><nProt>" +
-                     cProtocolo + "</nProt><cStat>100</cStat><xMotivo>" + Motivo(100) +
-                     "</xMotivo></infProt></protMDFe>";
-            return AutoridadeFiscalFalsa::Resposta{
-                200, Envelope("MDFeConsulta", "mdfeConsultaMDFResult", r + "</retConsSitMDFe>")};
+            const std::string r = RetConsSitMDFe(cStat, Motivo(cStat), cStat == 100 ? ProtMDFe(chave, cProtocolo, "") : "");
+            return AutoridadeFiscalFalsa::Resposta{200, Envelope("MDFeConsulta", "mdfeConsultaMDFResult", r)};
         });
     }
     // The status queries that came, as sent.

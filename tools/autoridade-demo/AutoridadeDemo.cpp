@@ -1,6 +1,8 @@
 #include "AutoridadeDemo.h"
+#include "NotaDoFornecedor.h"
 #include "plataforma/dfe/Assinatura.h"
 #include "plataforma/dfe/ComponenteNFe.h"
+#include "plataforma/dfe/NFe.h"
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -8,11 +10,13 @@
 #include <filesystem>
 #include <openssl/x509.h>
 #include <pugixml.hpp>
+#include <random>
 
 namespace {
 
 using Pedido = AutoridadeFiscalFalsa::Pedido;
 using Resposta = AutoridadeFiscalFalsa::Resposta;
+using MDFe = AutoridadeMDFeFalsa;
 
 const char* const cVerAplic = "DEMO_NFE_PL009_V4";
 
@@ -37,21 +41,22 @@ std::string Texto(const std::string& xml, const std::string& nome)
     return AutoridadeFiscalFalsa::Campo(xml, nome);
 }
 
-// The NFe elements of a lot, as sent.
-std::vector<std::string> Documentos(const std::string& lote)
+// The elements nome of a message ("NFe" of a lot, "evento" of an event lot), as sent.
+std::vector<std::string> Elementos(const std::string& lote, const std::string& nome)
 {
     std::vector<std::string> docs;
-    for (size_t i = 0; (i = lote.find("<NFe", i)) != std::string::npos;) {
-        const char depois = i + 4 < lote.size() ? lote[i + 4] : '\0';
+    const std::string abre = "<" + nome, fecha = "</" + nome + ">";
+    for (size_t i = 0; (i = lote.find(abre, i)) != std::string::npos;) {
+        const char depois = i + abre.size() < lote.size() ? lote[i + abre.size()] : '\0';
         if (depois != ' ' && depois != '>') {
-            i += 4;
+            i += abre.size();
             continue;
         }
-        const size_t f = lote.find("</NFe>", i);
+        const size_t f = lote.find(fecha, i);
         if (f == std::string::npos)
             break;
-        docs.push_back(lote.substr(i, f + 6 - i));
-        i = f + 6;
+        docs.push_back(lote.substr(i, f + fecha.size() - i));
+        i = f + fecha.size();
     }
     return docs;
 }
@@ -181,6 +186,15 @@ AutoridadeDemo::AutoridadeDemo(int porta, const std::string& esquemas)
     m_servidor.Atender(AutoridadeFiscalFalsa::cEvento, [this, eventoRecusado](const Pedido& p) {
         return TextosNoLeiaute(AutoridadeFiscalFalsa::Mensagem(p.corpo), "infEvento") ? Evento(p) : eventoRecusado(p);
     });
+    // The national environment: each store's documents by number and by key, and the recipient's events.
+    m_servidor.ResponderDistribuicaoNSU();
+    m_servidor.Atender(AutoridadeFiscalFalsa::cManifesto, [this](const Pedido& p) { return Manifestacao(p); });
+    // The MDF-e services.
+    if (const std::string xsd = esquemas + "/../mdfe-3.00/mdfe_v3.00.xsd"; std::filesystem::exists(xsd))
+        m_esquemaMDFe = xsd;
+    m_servidor.Atender(MDFe::cRecepcao, [this](const Pedido& p) { return MDFeRecepcao(p); });
+    m_servidor.Atender(MDFe::cEvento, [this](const Pedido& p) { return MDFeEvento(p); });
+    m_servidor.Atender(MDFe::cConsulta, [this](const Pedido& p) { return MDFeConsulta(p); });
     m_servidor.ResponderInutilizacao(215, AutoridadeFiscalFalsa::Motivo(215));
     const AutoridadeFiscalFalsa::Atendente inutilizacaoRecusada =
         m_servidor.Atendimento(AutoridadeFiscalFalsa::cInutilizacao);
@@ -191,6 +205,52 @@ AutoridadeDemo::AutoridadeDemo(int porta, const std::string& esquemas)
                                                                                     : inutilizacaoRecusada(p);
     });
     m_servidor.Responder(404, "servico desconhecido");
+    PublicarDoFornecedor(esquemas);
+}
+
+void AutoridadeDemo::PublicarDoFornecedor(const std::string& esquemas)
+{
+    // The supplier's own certificate, made for this run and kept in memory: the document's signature is checked
+    // against the certificate it carries.
+    std::random_device sorteio;
+    const std::string senha = std::to_string(sorteio()) + std::to_string(sorteio());
+    const CertificadoA1Falso certificado(std::filesystem::temp_directory_path().string(), senha, cCnpjFornecedorDemo,
+                                         86400L * 3650, true);
+    dfe::TComponenteNFe nfe;
+    nfe.Configuracoes.Certificados.DadosPFX = certificado.Bytes();
+    nfe.Configuracoes.Certificados.Senha = senha;
+    nfe.Configuracoes.Geral.ModeloDF = dfe::moNFe;
+    nfe.Configuracoes.Arquivos.PathSchemas = esquemas;
+    dfe::TNotaFiscal& n = nfe.NotasFiscais.Add();
+    // Issued this morning, or an hour ago when the day is younger.
+    const TDateTime agora = Now();
+    const TDateTime manha = Date() + 8.0 / 24;
+    n.NFe = NotaDoFornecedor_Montar(agora > manha + 1.0 / 24 ? manha : agora - 1.0 / 24);
+    nfe.NotasFiscais.Assinar();
+    try {
+        nfe.NotasFiscais.Validar();
+    } catch (const std::exception& e) {
+        throw std::runtime_error(std::string("the supplier's document is not valid: ") + e.what());
+    }
+    const std::string assinada = n.XMLAssinado;
+    if (const Exame e = Examinar(assinada); e.cStat != 100)
+        throw std::runtime_error("the supplier's document is refused: " + std::to_string(e.cStat));
+    m_chaveFornecedor = dfe::NFe_Chave(n.NFe);
+    std::string prot;
+    {
+        std::lock_guard<std::mutex> l(m_trava);
+        prot = Protocolo(m_chaveFornecedor, {100, ""}, dfe::Assinatura_DigestValue(assinada));
+        m_autorizadas[m_chaveFornecedor] = prot;
+    }
+    m_servidor.DistribuicaoPublicar("procNFe_v4.00.xsd", dfe::NFe_ProcXml(assinada, prot), cCnpjLoja01Demo);
+}
+
+std::string AutoridadeDemo::NumeroDeProtocolo(const char* prefixo)
+{
+    char s[32];
+    std::snprintf(s, sizeof s, "%s%02d%010lld", prefixo, int((std::time(nullptr) / 31557600 + 70) % 100),
+                  ++m_numero);
+    return s;
 }
 
 AutoridadeDemo::Exame AutoridadeDemo::Examinar(const std::string& nfe)
@@ -210,12 +270,7 @@ AutoridadeDemo::Exame AutoridadeDemo::Examinar(const std::string& nfe)
 std::string AutoridadeDemo::Protocolo(const std::string& chave, const Exame& e, const std::string& digVal)
 {
     const bool autorizada = e.cStat == 100;
-    std::string nProt;
-    if (autorizada) {
-        char s[32];
-        std::snprintf(s, sizeof s, "135%02d%010lld", int((std::time(nullptr) / 31557600 + 70) % 100), ++m_numero);
-        nProt = s;
-    }
+    const std::string nProt = autorizada ? NumeroDeProtocolo("135") : "";
     return std::string("<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>") + cVerAplic +
            "</verAplic><chNFe>" + chave + "</chNFe><dhRecbto>" + Agora() + "</dhRecbto>" +
            (autorizada ? "<nProt>" + nProt + "</nProt>" : "") +
@@ -242,7 +297,7 @@ Resposta AutoridadeDemo::Autorizar(const Pedido& p)
     } catch (const std::exception& e) {
         achados = e.what();
     }
-    const std::vector<std::string> docs = Documentos(lote);
+    const std::vector<std::string> docs = Elementos(lote, "NFe");
     if (!achados.empty() || docs.empty())
         return recusa(225);
 
@@ -339,10 +394,7 @@ Resposta AutoridadeDemo::Evento(const Pedido& p)
         if (cancelamento && m_canceladas.count(chave)) {
             cStat = 573;
         } else {
-            char s[32];
-            const int ano = static_cast<int>((std::time(nullptr) / 31557600 + 70) % 100);
-            std::snprintf(s, sizeof s, "135%02d%010lld", ano, ++m_numero);
-            nProt = s;
+            nProt = NumeroDeProtocolo("135");
         }
     }
     const std::string retEvento =
@@ -363,4 +415,133 @@ Resposta AutoridadeDemo::Evento(const Pedido& p)
                                  "</verAplic><cOrgao>35</cOrgao><cStat>128</cStat><xMotivo>" +
                                  AutoridadeFiscalFalsa::MotivoEvento(128) + "</xMotivo>" + retEvento +
                                  "</retEnvEvento>")};
+}
+
+Resposta AutoridadeDemo::Manifestacao(const Pedido& p)
+{
+    const std::string msg = AutoridadeFiscalFalsa::Mensagem(p.corpo);
+    std::string eventos;
+    for (const std::string& ev : Elementos(msg, "evento")) {
+        const std::string chave = Texto(ev, "chNFe"), tipo = Texto(ev, "tpEvento");
+        std::string porque;
+        int cStat = 135;
+        std::string nProt;
+        if (!dfe::Assinatura_Verificar(ev, porque)) {
+            cStat = 297;
+        } else {
+            std::lock_guard<std::mutex> l(m_trava);
+            // One event of each type for a key: a second is a duplicate.
+            std::string& registrado = m_manifestos[chave + "/" + tipo];
+            if (!registrado.empty())
+                cStat = 573;
+            else
+                registrado = nProt = NumeroDeProtocolo("891");
+        }
+        eventos += std::string("<retEvento versao=\"1.00\"><infEvento><tpAmb>2</tpAmb><verAplic>") + cVerAplic +
+                   "</verAplic><cOrgao>91</cOrgao><cStat>" + std::to_string(cStat) + "</cStat><xMotivo>" +
+                   AutoridadeFiscalFalsa::MotivoEvento(cStat) + "</xMotivo><chNFe>" + chave + "</chNFe><tpEvento>" +
+                   tipo + "</tpEvento><xEvento>" + Texto(ev, "descEvento") + "</xEvento><nSeqEvento>" +
+                   Texto(ev, "nSeqEvento") + "</nSeqEvento><dhRegEvento>" + Agora() + "</dhRegEvento>" +
+                   (nProt.empty() ? "" : "<nProt>" + nProt + "</nProt>") + "</infEvento></retEvento>";
+    }
+    return Resposta{200, AutoridadeFiscalFalsa::Envelope(
+                             "NFeRecepcaoEvento4",
+                             "<retEnvEvento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\"><idLote>" +
+                                 Texto(msg, "idLote") + "</idLote><tpAmb>2</tpAmb><verAplic>" + cVerAplic +
+                                 "</verAplic><cOrgao>91</cOrgao><cStat>128</cStat><xMotivo>" +
+                                 AutoridadeFiscalFalsa::MotivoEvento(128) + "</xMotivo>" + eventos +
+                                 "</retEnvEvento>")};
+}
+
+Resposta AutoridadeDemo::MDFeRecepcao(const Pedido& p)
+{
+    const std::string mdfe = MDFe::Descompactar(MDFe::Mensagem(p.corpo));
+    const std::string chave = MDFe::Chave(mdfe);
+    auto resposta = [](const std::string& ret) {
+        return Resposta{200, MDFe::Envelope("MDFeRecepcaoSinc", "mdfeRecepcaoResult", ret)};
+    };
+    std::string achados = chave.empty() ? "no manifest" : "";
+    if (achados.empty() && !m_esquemaMDFe.empty()) {
+        try {
+            achados = dfe::Esquema_Validar(m_esquemaMDFe, mdfe);
+        } catch (const std::exception& e) {
+            achados = e.what();
+        }
+    }
+    if (!achados.empty() || !TextosNoLeiaute(mdfe, "infMDFe"))
+        return resposta(MDFe::RetMDFe(215));
+    // The document's own checks: environment, signature, the issuer's CNPJ against the certificate's.
+    const Exame e = [&]() -> Exame {
+        if (Texto(mdfe, "tpAmb") != "2")
+            return {252, ""};
+        std::string porque;
+        if (!dfe::Assinatura_Verificar(mdfe, porque))
+            return {297, ""};
+        const std::string emitente = Texto(mdfe.substr(std::min(mdfe.find("<emit>"), mdfe.size())), "CNPJ");
+        const std::string titular = CnpjDoCertificado(mdfe);
+        if (emitente.size() != 14 || titular.size() != 14 || emitente.compare(0, 8, titular, 0, 8) != 0)
+            return {213, ""};
+        return {100, ""};
+    }();
+    if (e.cStat != 100)
+        return resposta(MDFe::RetMDFe(e.cStat));
+    std::string prot;
+    {
+        std::lock_guard<std::mutex> l(m_trava);
+        // A manifest authorised before gets its protocol again: a resend after a lost answer.
+        ManifestoMDFe& m = m_mdfe[chave];
+        if (m.protMDFe.empty())
+            m.protMDFe = MDFe::ProtMDFe(chave, NumeroDeProtocolo("935"), dfe::Assinatura_DigestValue(mdfe), Agora());
+        prot = m.protMDFe;
+    }
+    return resposta(MDFe::RetMDFe(104, prot));
+}
+
+Resposta AutoridadeDemo::MDFeEvento(const Pedido& p)
+{
+    const std::string ev = MDFe::Mensagem(p.corpo);
+    const std::string chave = Texto(ev, "chMDFe"), tipo = Texto(ev, "tpEvento");
+    int cStat = 135;
+    std::string nProt, porque;
+    if (!TextosNoLeiaute(ev, "infEvento")) {
+        cStat = 215;
+    } else if (!dfe::Assinatura_Verificar(ev, porque)) {
+        cStat = 297;
+    } else {
+        std::lock_guard<std::mutex> l(m_trava);
+        const auto m = m_mdfe.find(chave);
+        const bool cancelado = m != m_mdfe.end() && m->second.eventos.count("110111");
+        const bool encerrado = m != m_mdfe.end() && m->second.eventos.count("110112");
+        if (m == m_mdfe.end())
+            cStat = 217;
+        else if (cancelado)
+            cStat = 218;
+        else if (encerrado && tipo == "110112")
+            cStat = 631;
+        else if (encerrado)
+            cStat = 609;
+        else {
+            nProt = NumeroDeProtocolo("935");
+            if (tipo == "110111" || tipo == "110112")
+                m->second.eventos[tipo] = nProt;
+        }
+    }
+    return Resposta{200, MDFe::Envelope("MDFeRecepcaoEvento", "mdfeRecepcaoEventoResult",
+                                        MDFe::RetEventoMDFe(ev, cStat, MDFe::Motivo(cStat), nProt, Agora()))};
+}
+
+Resposta AutoridadeDemo::MDFeConsulta(const Pedido& p)
+{
+    const std::string chave = Texto(MDFe::Mensagem(p.corpo), "chMDFe");
+    int cStat = 217;
+    std::string prot;
+    {
+        std::lock_guard<std::mutex> l(m_trava);
+        if (const auto m = m_mdfe.find(chave); m != m_mdfe.end()) {
+            prot = m->second.protMDFe;
+            cStat = m->second.eventos.count("110111") ? 101 : m->second.eventos.count("110112") ? 132 : 100;
+        }
+    }
+    return Resposta{200, MDFe::Envelope("MDFeConsulta", "mdfeConsultaMDFResult",
+                                        MDFe::RetConsSitMDFe(cStat, MDFe::Motivo(cStat), prot))};
 }

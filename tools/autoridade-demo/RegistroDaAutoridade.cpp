@@ -1,4 +1,5 @@
 #include "RegistroDaAutoridade.h"
+#include "fakes/AutoridadeMDFeFalsa.h"
 #include <vector>
 
 namespace {
@@ -59,6 +60,18 @@ std::string OQueFoiPedido(const std::string& servico, const std::string& corpo)
     if (servico == "NFeRecepcaoEvento4")
         return "lote " + Falsa::Campo(m, "idLote") + " evento " + Falsa::Campo(m, "tpEvento") + " (" +
                Falsa::Campo(m, "descEvento") + ") NFe " + Falsa::Campo(m, "chNFe");
+    if (servico == "NFeDistribuicaoDFe") {
+        const std::string chave = Falsa::Campo(m, "chNFe");
+        return "CNPJ " + Falsa::Campo(m, "CNPJ") +
+               (chave.empty() ? " após NSU " + Falsa::Campo(m, "ultNSU") : " NFe " + chave);
+    }
+    if (servico == "MDFeRecepcaoSinc")
+        return "MDFe " + AutoridadeMDFeFalsa::Chave(AutoridadeMDFeFalsa::Descompactar(AutoridadeMDFeFalsa::Mensagem(corpo)));
+    if (servico == "MDFeRecepcaoEvento")
+        return "evento " + Falsa::Campo(m, "tpEvento") + " (" + Falsa::Campo(m, "descEvento") + ") MDFe " +
+               Falsa::Campo(m, "chMDFe");
+    if (const std::string mdfe = Falsa::Campo(m, "chMDFe"); !mdfe.empty())
+        return "MDFe " + mdfe;
     const std::string chave = Falsa::Campo(m, "chNFe");
     return chave.empty() ? "" : "NFe " + chave;
 }
@@ -75,12 +88,17 @@ std::string OQueFoiRespondido(const Falsa::Resposta& r)
     std::string linha = par(0);
     // A document's block holds its key; an answer about one key (the protocol query) names it only once.
     std::vector<std::string> chaves = TextosDe(r.corpo, "chNFe");
+    std::string documento = "NFe ";
+    if (chaves.empty()) {
+        chaves = TextosDe(r.corpo, "chMDFe");
+        documento = "MDFe ";
+    }
     const size_t semChave = codigos.size() > chaves.size() ? codigos.size() - chaves.size() : 0;
     for (size_t i = 1; i < codigos.size(); ++i) {
         if (par(i) == par(0))
             continue;
         const size_t k = i >= semChave ? i - semChave : chaves.size();
-        linha += "; " + (k < chaves.size() ? "NFe " + chaves[k] + ": " : std::string()) + par(i);
+        linha += "; " + (k < chaves.size() ? documento + chaves[k] + ": " : std::string()) + par(i);
     }
     return linha;
 }

@@ -1,6 +1,7 @@
-// autoridade-demo - the demonstration tax authority that the demo station sends its NFC-e to, on 127.0.0.1 until
-// SIGTERM or SIGINT. Its answers have no fiscal value.
+// autoridade-demo - the demonstration tax authority that the demo station sends its NFC-e and MDF-e to and
+// downloads its suppliers' documents from, on 127.0.0.1 until SIGTERM or SIGINT. Its answers have no fiscal value.
 #include "AutoridadeDemo.h"
+#include "NotaDoFornecedor.h"
 #include "RegistroDaAutoridade.h"
 #include "plataforma/dfe/Assinatura.h"
 #include <csignal>
@@ -20,7 +21,8 @@ namespace {
 const char* const kUso =
     "usage: autoridade-demo [--porta N] [--arquivo-porta FILE] [--certificado FILE] [--esquemas DIR]\n"
     "  --porta N            the port of 127.0.0.1 to listen on (0, the default: a free one)\n"
-    "  --arquivo-porta FILE  writes the port taken to FILE once listening\n"
+    "  --arquivo-porta FILE  writes the port taken to FILE once listening, and the key of the supplier's document\n"
+    "                        held for store 01 to \"chave-fornecedor\" in FILE's folder\n"
     "  --certificado FILE    writes the server's certificate (PEM) to FILE, for the stations to trust\n"
     "  --esquemas DIR        the NF-e 4.00 schema files (default: the source tree's copy)\n";
 
@@ -97,8 +99,13 @@ int main(int argc, char** argv)
         });
         if (!certificado.empty())
             Gravar(certificado, Ler(autoridade.Certificado()));
-        if (!arquivoPorta.empty())
+        // The key before the port: whoever waits for the port finds the key written.
+        if (!arquivoPorta.empty()) {
+            Gravar(fs::path(arquivoPorta).parent_path() / "chave-fornecedor", autoridade.ChaveDoFornecedor() + "\n");
             Gravar(arquivoPorta, std::to_string(autoridade.Porta()) + "\n");
+        }
+        std::cout << "Supplier's NF-e held for store 01 (CNPJ " << cCnpjLoja01Demo << "): "
+                  << autoridade.ChaveDoFornecedor() << std::endl;
         std::cout << "Demo tax authority (homologation, no fiscal value) on " << autoridade.Url("/ws/") << std::endl;
         int s = 0;
         sigwait(&sinais, &s);
