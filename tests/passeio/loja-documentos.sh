@@ -169,4 +169,124 @@ loja_documentos() {
   loja_doc_mover 00001 01 1
   sair_da_venda
   principal_pronta
+  loja_doc_administrar
+}
+
+# The day's documents of store 01 as the administration screen lists them (its kinds of order, NF-e and NFC-e, by
+# number, date and order), their orders one a line.
+loja_doc_lista_do_dia() {
+  echo "select 'V=' || p.PEDIDO from NOTA01 n join PEDI01 p on p.PEDIDO = n.PEDIDO where n.DATA = current_date
+      and p.LOJA = '01' and p.PEDIDOIMP in ('55', '65')
+      and p.TIPO in ('1', '2', '3', '5', '6', '7', 'H', 'Z', 'P', 'R', 'Y', 'Q', 'K', 'n')
+      order by n.NUMERO, n.DATA, p.PEDIDO;" |
+    isql-fb -q -u SYSDBA "$(loja_banco)" 2>/dev/null | sed -n 's/^ *V=\([^ ]*\) *$/\1/p'
+}
+# The administration screen on the NFC-e station: the day's list searched from today (as many rows as the day's
+# documents), the resend sale's DANFCe ticked and printed again on the receipt printer, then a free range of NFC-e
+# numbers voided at the authority.
+loja_doc_administrar() {
+  local lista n i antes fim hoje
+  passo "loja: documentos: lista do dia"
+  loja_tela "Ferramentas > Funções administrativas para NFe" "Funções administrativas para NFe"
+  focar "$(janela_da_tela)"
+  hoje=$(date +%d/%m/%Y)
+  clicar_alvo clicar:Data1
+  esperar_sonda controle Data1 10
+  teclas ctrl+a
+  xdotool type --delay 80 "${hoje//\//}"
+  esperar_texto "$hoje" "$hoje"
+  teclas alt+p
+  mapfile -t lista < <(loja_doc_lista_do_dia)
+  n=${#lista[@]}
+  nfeadm_registros "$n registros"
+  foto "$passo_atual"
+  passo "loja: documentos: reimpressão"
+  for i in "${!lista[@]}"; do [ "${lista[$i]}" = "$loja_doc_reenvio" ] && break; done
+  [ "${lista[$i]}" = "$loja_doc_reenvio" ] || falhar "the day's list has no row of the sale $loja_doc_reenvio"
+  clicar_alvo celula:DBGrid1:Pedido
+  teclas ctrl+Home
+  for _ in $(seq "$i"); do teclas Down; done
+  sonda_nova
+  [[ "$(sonda celula)" == "DBGrid1,$i,"* ]] || falhar "the list is on \"$(sonda celula)\", not on row $i of $loja_doc_reenvio"
+  teclas space
+  foto "$passo_atual - marcada"
+  antes=$(dia_recibos_tamanho)
+  clicar_alvo clicar:Danfe
+  local chave
+  chave=$(valor_do_banco "select 'V=' || CHAVE from NOTA01 where PEDIDO = '$loja_doc_reenvio'")
+  chave=$(sed -E 's/(....)/\1 /g;s/ $//' <<<"$chave")
+  fim=$((SECONDS + 30))
+  until dia_recibos_desde "$antes" | grep -q "$chave"; do
+    [ $SECONDS -lt $fim ] || falhar "\"Danfe\" printed no DANFCe of $loja_doc_reenvio; the program shows \"$(sonda janela)\""
+    sonda_nova
+    [ -n "$(sonda modal)" ] && [ "$(sonda modal)" != "Funções administrativas para NFe" ] &&
+      falhar "\"Danfe\" shows \"$(sonda modal)\": $(sonda_todas rotulo | tr '\n' ' ')"
+    sleep 0.3
+  done
+  dia_recibos_desde "$antes" | grep -q "Documento Auxiliar da Nota Fiscal de Consumidor" ||
+    falhar "the reprint of $loja_doc_reenvio is no DANFCe"
+  loja_doc_reimpressao=$(dia_recibos_desde "$antes" | grep -c "Documento Auxiliar da Nota Fiscal de Consumidor")
+  foto "$passo_atual"
+  loja_doc_inutilizar 5001 5003
+  fechar_tela alt+s
+  principal_pronta
+}
+
+# A free range of NFC-e numbers of series 1 voided through "Inutilizar número": the authority's answer told, the
+# dialog left with "&Cancelar", the range in the screen's list of voided numbers.
+loja_doc_inutilizar() { # first last
+  passo "loja: documentos: inutilizar $1 a $2"
+  clicar_alvo clicar:Inutilizar_número
+  esperar_titulo "Inutilizar número(s)" 20
+  clicar_botao "NFC-e"
+  clicar_alvo clicar:edtNumeroIni
+  esperar_sonda controle edtNumeroIni 10
+  xdotool type --delay 80 "$1"
+  esperar_texto "$1" "$1"
+  clicar_alvo clicar:edtNumeroFin
+  esperar_sonda controle edtNumeroFin 10
+  xdotool type --delay 80 "$2"
+  esperar_texto "$2" "$2"
+  tab_ate edtJustificativa 8 "Tab never reaches the justification"
+  teclas ctrl+a
+  xdotool type --delay 60 "numeracao pulada no caixa"
+  esperar_texto "NUMERACAO PULADA NO CAIXA" "numeracao pulada no caixa"
+  foto "$passo_atual"
+  teclas alt+o
+  esperar_dialogo "Informação" 30
+  sonda_nova
+  sonda_todas rotulo | grep -qF "Numero(s) inutilizado(s) com sucesso!" ||
+    falhar "voiding $1 to $2 says \"$(sonda_todas rotulo | tr '\n' ' ')\""
+  foto "$passo_atual - resposta"
+  teclas Return
+  esperar_titulo "Inutilizar número(s)" 20
+  teclas alt+c
+  esperar_titulo "Funções administrativas para NFe" 20
+  loja_doc_inutilizados="$1-$2"
+  foto "$passo_atual"
+}
+
+# ---- step 5: the supplier's NF-e that the demo authority holds for store 01, downloaded by Brivalto's first pass
+# at its start: registered as a document to enter ('#', with the authorised XML), its XML file under the download
+# folder. (No screen of the program enters it into stock: the downloaded document is as far as the day goes.)
+loja_download() {
+  passo "loja: download: NF-e do fornecedor"
+  local arquivo="$pasta/servicos/chave-fornecedor" r
+  [ -s "$arquivo" ] || falhar "the demo authority wrote no supplier's key beside its port file"
+  loja_download_chave=$(tr -d ' \n' <"$arquivo")
+  [[ "$loja_download_chave" =~ ^[0-9]{44}$ ]] || falhar "the supplier's key \"$loja_download_chave\" is no access key"
+  kill -0 "$dia_brivalto_pid" 2>/dev/null || falhar "Brivalto ended: $(tail -3 "$pasta/brivalto.log")"
+  dia_esperar_banco "select 'V=' || count(*) from PEDI01 p join NOTA01 n on n.PEDIDO = p.PEDIDO
+      where p.TIPO = '#' and p.LOJA = '01' and p.NFE_CHAVE = '$loja_download_chave' and n.XMLDEST is not null" 1 60
+  loja_download_pedido=$(valor_do_banco "select 'V=' || PEDIDO from PEDI01 where TIPO = '#' and NFE_CHAVE = '$loja_download_chave'")
+  loja_doc_registrar loja_pedido "$loja_download_pedido:#"
+  r=$(valor_do_banco "select 'V=' || count(*) from PEDI01 where PEDIDO = '0199999999' and TIPO = '.'")
+  [ "$r" = 1 ] && loja_doc_registrar loja_pedido "0199999999:."
+  local xml
+  xml=$(find "$pasta/raiz" -name "$loja_download_chave-NFe.xml" | head -1)
+  [ -n "$xml" ] || falhar "no XML file of the downloaded NF-e $loja_download_chave under the download folder"
+  grep -q "<chNFe>$loja_download_chave</chNFe>" "$xml" && grep -q "<cStat>100</cStat>" "$xml" ||
+    falhar "the downloaded XML $xml is not the authorised NF-e $loja_download_chave"
+  log "the supplier's NF-e $loja_download_chave downloaded by Brivalto as $loja_download_pedido ($xml)"
+  foto "$passo_atual"
 }
