@@ -290,3 +290,79 @@ loja_download() {
   log "the supplier's NF-e $loja_download_chave downloaded by Brivalto as $loja_download_pedido ($xml)"
   foto "$passo_atual"
 }
+
+# ---- the cargo manifest of a delivery: the demo's sale NF-e to CONSTRUTORA HORIZONTE (01M0000001) found by
+# "Pesquisar", ticked and added, "Criar MDFe" with the truck ABC1D23, driver 0009 and the route São Paulo - Porto
+# Alegre; sent and authorised by the demo authority, then closed ("Encerramento") there.
+# The delivery's driver: a person of the store's staff of no other kind (the manifest's driver list takes only those).
+loja_chaves_documentos() {
+  echo "insert into VEND01 (VENDEDOR, NOMEVEND, CPFVEND, COMISSAOVE, SITUACAO, LOJAVEND)
+        values ('0009', 'JOÃO BATISTA MOTORISTA', '11144477735', 0, 'A', '01');"
+}
+loja_mdfe_estado() {
+  valor_do_banco "select 'V=' || coalesce(max(NSEQ || '/' || iif(XMLDEST is null, 0, 1) || '/' || coalesce(substring(XMLSTATUS from 1 for 3), '-')), '-')
+      from NOTA01_HIST where TIPO = 'MDFe' and LOJA = '01'"
+}
+loja_mdfe() {
+  local fim
+  passo "loja: mdfe: montar"
+  loja_tela "Ferramentas > Funções administrativas para MDFe" "Funções administrativas para MDFe"
+  focar "$(janela_da_tela)"
+  clicar_alvo clicar:Novo_MDFe
+  esperar_sonda controle btnMntPesquisar 10
+  teclas Return
+  esperar_sonda controle DBGrid1 20
+  sonda_todas celula0 | grep -q '^DBGrid1,Pedido,' || falhar "the search found no NF-e for the manifest"
+  teclas space
+  clicar_alvo clicar:Adicionar_pedido
+  fim=$((SECONDS + 10))
+  until sonda_nova; sonda_todas celula0 | grep -q '^DBGrid2,Pedido,'; do
+    [ $SECONDS -lt $fim ] || falhar "\"Adicionar pedido\" added nothing to the manifest's documents"
+    sleep 0.2
+  done
+  foto "$passo_atual"
+  passo "loja: mdfe: transporte"
+  clicar_alvo clicar:Criar_MDFe
+  esperar_titulo "MDFe - Dados veículo/transporte" 20
+  esperar_sonda controle edtMDFePlaca 10
+  xdotool type --delay 80 "ABC1D23"
+  teclas Tab
+  tab_ate edtMDFeCodMotorista 6 "Tab never reaches the driver"
+  xdotool type --delay 80 "0009"
+  teclas Tab
+  sonda_nova
+  clicar_alvo clicar:Rota
+  esperar_titulo "Cadastro de Rota(Percurso)" 20
+  # the routes from SP to RS, the first one taken
+  esperar_sonda controle dbUfIni 10
+  xdotool type --delay 100 "SP"
+  teclas Tab
+  esperar_sonda controle dbUfFim 10
+  xdotool type --delay 100 "RS"
+  sonda_nova
+  foto "$passo_atual - rota"
+  teclas alt+o
+  esperar_sonda controle DBGrid1 10
+  sonda_nova
+  foto "$passo_atual - rotas"
+  teclas alt+o
+  esperar_titulo "MDFe - Dados veículo/transporte" 20
+  sonda_nova
+  foto "$passo_atual"
+  passo "loja: mdfe: enviar"
+  clicar_alvo "clicar:&OK"
+  fim=$((SECONDS + 60))
+  while [ $SECONDS -lt $fim ]; do
+    kill -0 "$app_pid" 2>/dev/null || falhar "the program ended"
+    sonda_nova
+    [ "$(loja_mdfe_estado)" = "2/1/100" ] && break
+    case "$(sonda modal)" in
+      Informação | Advertência | Erro | Confirmação)
+        foto "$passo_atual - aviso"
+        falhar "sending the manifest says \"$(sonda_todas rotulo | tr '\n' ' ')\"" ;;
+    esac
+    sleep 0.5
+  done
+  foto "$passo_atual"
+  log "manifest: $(loja_mdfe_estado); windows: $(titulos)"
+}
