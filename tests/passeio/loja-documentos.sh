@@ -363,6 +363,32 @@ loja_mdfe() {
     esac
     sleep 0.5
   done
+  [ "$(loja_mdfe_estado)" = "2/1/100" ] || falhar "the manifest is \"$(loja_mdfe_estado)\" (state/authorised/status), not authorised"
+  esperar_dialogo DAMDFE 20
   foto "$passo_atual"
-  log "manifest: $(loja_mdfe_estado); windows: $(titulos)"
+  focar "$(janela_da_tela)"
+  teclas alt+f
+  esperar_titulo "Funções administrativas para MDFe" 20
+  passo "loja: mdfe: encerrar"
+  clicar_alvo clicar:Pesquisar
+  mdfe_linhas 1
+  clicar_alvo celula:DBGrid3:Numero
+  teclas space
+  clicar_alvo clicar:Encerramento
+  fim=$((SECONDS + 30))
+  while [ $SECONDS -lt $fim ]; do
+    kill -0 "$app_pid" 2>/dev/null || falhar "the program ended"
+    [ "$(loja_mdfe_estado)" = "9/1/135" ] && break
+    sonda_nova
+    case "$(sonda modal)" in
+      Informação | Advertência | Erro | Confirmação)
+        foto "$passo_atual - aviso"
+        falhar "closing the manifest says \"$(sonda_todas rotulo | tr '\n' ' ')\"" ;;
+    esac
+    sleep 0.5
+  done
+  [ "$(loja_mdfe_estado)" = "9/1/135" ] || falhar "the manifest is \"$(loja_mdfe_estado)\" after \"Encerramento\", not closed"
+  foto "$passo_atual"
+  teclas alt+s
+  principal_pronta
 }
