@@ -388,7 +388,51 @@ loja_mdfe() {
     sleep 0.5
   done
   [ "$(loja_mdfe_estado)" = "9/1/135" ] || falhar "the manifest is \"$(loja_mdfe_estado)\" after \"Encerramento\", not closed"
+  loja_mdfe_feito=1
   foto "$passo_atual"
   teclas alt+s
   principal_pronta
+}
+
+# ---- the end check of these steps (run by loja_conferir, last, so that the resend's wait overlaps the day)
+loja_conferir_documentos() {
+  passo "loja: conferir documentos"
+  local r
+  if [ -n "${loja_download_pedido:-}" ]; then
+    r=$(valor_do_banco "select 'V=' || count(*) || '/' || max(p.NF) || '/' || cast(max(p.VL_FATU) as numeric(18,2)) || '/' ||
+          max(iif(position('$loja_download_chave' in n.XMLDEST) > 0, 1, 0)) from PEDI01 p join NOTA01 n on n.PEDIDO = p.PEDIDO
+          where p.TIPO = '#' and p.NFE_CHAVE = '$loja_download_chave'")
+    [ "$r" = "1/020417/608.00/1" ] ||
+      falhar "the downloaded NF-e is \"$r\" (rows/number/value/its XML), not one row 020417 of 608,00 with its XML"
+  fi
+  if [ -n "${loja_doc_cancelada:-}" ]; then
+    r=$(valor_do_banco "select 'V=' || p.TIPO || '/' || substring(n.XMLSTATUS from 1 for 3) || '/' ||
+          iif(n.MOTIVO is null, 0, 1) || '/' || (select count(*) from RECE01 r where r.PEDIDO = p.PEDIDO) || '/' ||
+          (select count(*) from NOTA01_HIST h where h.PEDIDO = p.PEDIDO and h.TIPO = 'CA')
+          from PEDI01 p join NOTA01 n on n.PEDIDO = p.PEDIDO where p.PEDIDO = '$loja_doc_cancelada'")
+    [[ "$r" =~ ^Z/(101|135)/1/0/1$ ]] ||
+      falhar "the cancelled sale $loja_doc_cancelada is \"$r\" (type/NFC-e status/reason/installments/events), not Z/101/1/0/1"
+  fi
+  if [ -n "${loja_doc_inutilizados:-}" ]; then
+    r=$(valor_do_banco "select 'V=' || count(*) || '/' || max(NUMEROINI) || '-' || max(NUMEROFIM) || '/' || max(MODELO) || '/' ||
+          max(substring(XMLSTATUS from 1 for 3)) || '/' || max(iif(XML is null, 0, 1)) from NOTA01_HIST where TIPO = 'IN' and LOJA = '01'")
+    [ "$r" = "1/$loja_doc_inutilizados/65/102/1" ] ||
+      falhar "the voided numbers are \"$r\" (rows/range/model/status/XML), not one range $loja_doc_inutilizados of NFC-e voided (102)"
+  fi
+  if [ -n "${loja_doc_reenvio:-}" ]; then
+    [ "${loja_doc_reimpressao:-0}" -ge 1 ] || falhar "the DANFCe of $loja_doc_reenvio was not printed again"
+  fi
+  if [ -n "${loja_mdfe_feito:-}" ]; then
+    r=$(valor_do_banco "select 'V=' || count(*) || '/' || max(h.NSEQ) || '/' || max(h.MODELO) || '/' ||
+          max((select list(l.PEDIDO) from NOTA01_HIST_LN l where l.IDHIST = h.ID)) from NOTA01_HIST h where h.TIPO = 'MDFe'")
+    [ "$r" = "1/9/58/01M0000001" ] ||
+      falhar "the manifest is \"$r\" (rows/state/model/documents), not one closed manifest of 01M0000001"
+  fi
+  if [ -n "${loja_inicio_reenvio:-}" ]; then
+    # within a minute or two of the authority's return, by Brivalto alone (its wake-up, then the lone document's wait)
+    dia_esperar_banco "select 'V=' || iif(XMLDEST is null, 0, 1) || '/' || substring(XMLSTATUS from 1 for 3) from NOTA01
+        where PEDIDO = '$loja_doc_reenvio' and MODELO = '65'" "1/100" $((120 - (SECONDS - loja_inicio_reenvio)))
+    log "the NFC-e of $loja_doc_reenvio, issued while the authority was out, authorised $((SECONDS - loja_inicio_reenvio)) s after its return"
+  fi
+  foto "$passo_atual"
 }
