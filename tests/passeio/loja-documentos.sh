@@ -228,6 +228,12 @@ loja_doc_administrar() {
   loja_doc_reimpressao=$(dia_recibos_desde "$antes" | grep -c "Documento Auxiliar da Nota Fiscal de Consumidor")
   foto "$passo_atual"
   loja_doc_inutilizar 5001 5003
+  # searched again: the voided range is the one row of "Números inutilizados" (the cancellation event is none)
+  teclas alt+p
+  nfeadm_registros "$n registros"
+  # (the screen's list of voided ranges bears the name of the manifest screen's list: its helper counts it)
+  mdfe_linhas 1
+  foto "$passo_atual - inutilizados"
   fechar_tela alt+s
   principal_pronta
 }
