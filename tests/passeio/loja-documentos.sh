@@ -151,6 +151,9 @@ loja_documentos() {
   loja_doc_venda "venda para cancelar" 3
   loja_doc_cancelada=$loja_doc_pedido
   dia_nfce_conferir "$loja_doc_cancelada" "$antes"
+  loja_doc_cancelar "$loja_doc_cancelada" JOS
+  loja_doc_registrar loja_cancelada "$loja_doc_cancelada"
+  loja_doc_mover 00001 01 1
   # the sale issued while the authority is out: its NFC-e off line, left to Brivalto's resend
   passo "loja: documentos: autoridade fora do ar"
   dia_fim_autoridade_parar
@@ -164,9 +167,6 @@ loja_documentos() {
   dia_fim_autoridade_iniciar
   loja_inicio_reenvio=$SECONDS
   foto "$passo_atual"
-  loja_doc_cancelar "$loja_doc_cancelada" JOS
-  loja_doc_registrar loja_cancelada "$loja_doc_cancelada"
-  loja_doc_mover 00001 01 1
   sair_da_venda
   principal_pronta
   loja_doc_administrar
@@ -416,7 +416,7 @@ loja_conferir_documentos() {
           iif(n.MOTIVO is null, 0, 1) || '/' || (select count(*) from RECE01 r where r.PEDIDO = p.PEDIDO) || '/' ||
           (select count(*) from NOTA01_HIST h where h.PEDIDO = p.PEDIDO and h.TIPO = 'CA')
           from PEDI01 p join NOTA01 n on n.PEDIDO = p.PEDIDO where p.PEDIDO = '$loja_doc_cancelada'")
-    [[ "$r" =~ ^Z/(101|135)/1/0/1$ ]] ||
+    [ "$r" = "Z/101/1/0/1" ] ||
       falhar "the cancelled sale $loja_doc_cancelada is \"$r\" (type/NFC-e status/reason/installments/events), not Z/101/1/0/1"
   fi
   if [ -n "${loja_doc_inutilizados:-}" ]; then
