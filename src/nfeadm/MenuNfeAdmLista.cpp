@@ -313,7 +313,9 @@ std::string TMenuNfeAdmLista::SqlCartasDeCorrecao(const TMenuNfeAdmPesquisa& pPe
            "from PEDI01 p\r\n"
            "join NOTA01 n on (n.Pedido = p.Pedido)\r\n"
            "join Nota01_Hist h on (h.Pedido = p.Pedido)\r\n"
-           "where (p.Tipo in (" + std::string(kTiposCartas) + "))\r\n"
+           // The order's other events (its cancellation) are no correction letters.
+           "where (h.Tipo = 'CC')\r\n"
+           "         and (p.Tipo in (" + std::string(kTiposCartas) + "))\r\n"
            "         and (p.PedidoImp in ('55', '65'))\r\n"
            "         and (n.Xml is not null)\r\n" +
            Condicoes(pPesquisa, "p.loja", "n.Data", true, false, pPar) +
@@ -325,7 +327,9 @@ std::string TMenuNfeAdmLista::SqlInutilizacoes(const TMenuNfeAdmPesquisa& pPesqu
     return "select h.Id, h.Loja, h.Data, h.NumeroIni, h.NumeroFim, h.Tipo, h.Modelo, h.Serie, h.Justificativa, h.Xml,\r\n"
            "       h.XmlDest, h.XmlStatus\r\n"
            "from Nota01_Hist h\r\n"
-           "where (h.Modelo in ('55', '65'))\r\n"
+           // A cancellation event keeps its document's model too: only voided ranges are listed here.
+           "where (h.Tipo = 'IN')\r\n"
+           "         and (h.Modelo in ('55', '65'))\r\n"
            "         and (h.Xml is not null)\r\n" +
            Condicoes(pPesquisa, "h.Loja", "h.Data", false, true, pPar) +
            "order by h.Id, h.Data";

@@ -130,6 +130,10 @@ protected:
                  "(3, 'IN', '01', '2026-04-01 08:00:00', '000300', '000300', '65', '001', '<inut/>')",
                  "insert into NOTA01_HIST (ID, TIPO, LOJA, DATA, NUMERO, MODELO, XML) values "
                  "(4, 'MDFe', '01', '2026-03-10 08:00:00', '000001', '58', '<mdfe/>')",
+                 // the cancellation event of A6, as the NF-e service stores it: its document's model and XML
+                 "insert into NOTA01_HIST (ID, TIPO, LOJA, DATA, PEDIDO, NUMERO, NSEQ, MODELO, SERIE, XML, XMLSTATUS) "
+                 "values (5, 'CA', '01', '2026-03-10 11:00:00', 'A6', '000106', 1, '65', '1', '<procEventoNFe/>', "
+                 "'135 - Evento registrado e vinculado a NF-e')",
                  "insert into NOTA01_STATUS (PEDIDO, NUMERO, MODELO, IDSTATUS, DESCRICAO) values "
                  "('A1', '000101', '65', 108, 'Paralisado')",
                  "insert into NOTA01_STATUS (PEDIDO, NUMERO, MODELO, IDSTATUS, DESCRICAO) values "
