@@ -113,6 +113,53 @@ dia_venda3() {
   foto "$passo_atual"
 }
 
+# From the sales search's row of the sale, Enter: the manager's code and password, the requester and the reason
+# typed, each notice taken with Enter, until the sale is cancelled (Z) and the empty sales screen is back; a notice
+# saying it was not cancelled fails.
+dia_cancelar_escolhida() { # order requester reason
+  teclas Return
+  esperar_dialogo "Senha de autorização" 20
+  foto "$passo_atual - autorização"
+  xdotool type --delay 40 "1"
+  teclas Return
+  xdotool type --delay 40 "$senha"
+  teclas Return
+  local fim=$((SECONDS + 60)) texto avisos=""
+  while [ $SECONDS -lt $fim ]; do
+    kill -0 "$app_pid" 2>/dev/null || falhar "the program ended"
+    sonda_nova
+    texto=$(sonda_todas rotulo | tr '\n' ' ')
+    case "$(sonda janela)" in
+      "Motivo Cancelamento")
+        esperar_sonda controle edtSolicitante 10
+        xdotool type --delay 60 "$2"
+        teclas Return Return Return
+        esperar_sonda controle edtmotivo 10
+        xdotool type --delay 60 "$3"
+        foto "$passo_atual - motivo"
+        teclas Return
+        sleep 0.5 ;;
+      Confirmação | Informação | Advertência | Erro)
+        if [ -n "$(sonda modal)" ]; then
+          foto "$passo_atual - aviso"
+          log "box \"$(sonda janela)\": $texto"
+          avisos="$avisos[$texto]"
+          teclas Return
+          sleep 0.5
+        fi ;;
+      "$titulo_caixa"|Frente\ de\ Caixa*)
+        # back on the empty sale once the cancellation is through (between two of its dialogs the screen shows too)
+        [ "$(sonda controle)" = edProduto ] && [ "$(linhas_do_cupom)" = 0 ] &&
+          [ "$(valor_do_banco "select 'V=' || TIPO from PEDI01 where PEDIDO = '$1'")" = Z ] && break ;;
+    esac
+    sleep 0.5
+  done
+  foto "$passo_atual"
+  [[ "$avisos" != *"não foi cancelad"* ]] || falhar "the cancellation was told as failed: $avisos"
+  [ "$(valor_do_banco "select 'V=' || TIPO from PEDI01 where PEDIDO = '$1'")" = Z ] ||
+    falhar "the sale $1 is not cancelled; the program shows \"$(sonda janela)\""
+}
+
 # Step 5b: a sale of one shirt to JOSÉ (its NFC-e authorised), cancelled by the cashier from the empty sales screen
 # with the manager's authorisation: the authority registers the cancellation, the sale is cancelled whole (no
 # installment left, the stock back), its NFC-e and its history say so, and the cashier reads nothing but what the
@@ -145,45 +192,7 @@ dia_cancelamento() {
   sonda_nova
   [[ "$(sonda celula)" == DBGrid1,1,* ]] || falhar "the search's grid is on \"$(sonda celula)\", not on sale 4's row"
   foto "$passo_atual - pesquisa"
-  teclas Return
-  esperar_dialogo "Senha de autorização" 20
-  foto "$passo_atual - autorização"
-  xdotool type --delay 40 "1"
-  teclas Return
-  xdotool type --delay 40 "$senha"
-  teclas Return
-  local fim=$((SECONDS + 60)) texto avisos=""
-  while [ $SECONDS -lt $fim ]; do
-    kill -0 "$app_pid" 2>/dev/null || falhar "the program ended"
-    sonda_nova
-    texto=$(sonda_todas rotulo | tr '\n' ' ')
-    case "$(sonda janela)" in
-      "Motivo Cancelamento")
-        esperar_sonda controle edtSolicitante 10
-        xdotool type --delay 60 "JOSE"
-        teclas Return Return Return
-        esperar_sonda controle edtmotivo 10
-        xdotool type --delay 60 "cliente desistiu"
-        foto "$passo_atual - motivo"
-        teclas Return
-        sleep 0.5 ;;
-      Confirmação | Informação | Advertência | Erro)
-        if [ -n "$(sonda modal)" ]; then
-          foto "$passo_atual - aviso"
-          log "box \"$(sonda janela)\": $texto"
-          avisos="$avisos[$texto]"
-          teclas Return
-          sleep 0.5
-        fi ;;
-      "$titulo_caixa"|Frente\ de\ Caixa*)
-        # back on the empty sale once the cancellation is through (between two of its dialogs the screen shows too)
-        [ "$(sonda controle)" = edProduto ] && [ "$(linhas_do_cupom)" = 0 ] &&
-          [ "$(valor_do_banco "select 'V=' || TIPO from PEDI01 where PEDIDO = '$dia_pedido4'")" = Z ] && break ;;
-    esac
-    sleep 0.5
-  done
-  foto "$passo_atual"
-  [[ "$avisos" != *"não foi cancelad"* ]] || falhar "the cancellation was told as failed: $avisos"
+  dia_cancelar_escolhida "$dia_pedido4" JOSE "cliente desistiu"
   passo "dia: venda 4: cancelada"
   local r
   r=$(valor_do_banco "select 'V=' || p.TIPO || '/' || substring(n.XMLSTATUS from 1 for 3) || '/' ||

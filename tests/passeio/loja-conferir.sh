@@ -18,7 +18,8 @@ loja_mover() { # CODPROD LOJA QTD [NLOTE]
 }
 loja_pedido() { local p; for p; do loja_pedidos="$loja_pedidos $p"; done; }
 loja_venda() { local p; for p; do loja_vendas="$loja_vendas $p"; loja_pedido "$p:1"; done; }
-loja_cancelada() { local p; for p; do loja_canceladas="$loja_canceladas $p"; done; }
+# (a cancelled sale stays as an order of kind Z)
+loja_cancelada() { local p; for p; do loja_canceladas="$loja_canceladas $p"; loja_pedido "$p:Z"; done; }
 
 # The fresh database's orders (PEDIDO:TIPO) and its items without an order, taken before the program starts: the
 # end check tells the demo's own rows from the day's. Runs with the areas' switches and prints no statement.

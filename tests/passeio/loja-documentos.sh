@@ -84,7 +84,7 @@ loja_doc_venda() { # label customer
 
 # The sale cancelled by the manager from the empty sales screen (Alt+C): found among the customer's sales of the day
 # (the last one), authorised with the manager's code and password, its requester and reason typed; the program's
-# notices taken with Enter, until the sale is cancelled (Z) and the screen is back empty.
+# notices taken with Enter, until the sale is cancelled (Z) and the screen is back empty (dia_cancelar_escolhida).
 loja_doc_cancelar() { # order customer-name-prefix
   local pedido=$1 n k
   passo "loja: documentos: cancelar a venda $pedido"
@@ -101,45 +101,7 @@ loja_doc_cancelar() { # order customer-name-prefix
   sonda_nova
   [[ "$(sonda celula)" == "DBGrid1,$((n - 1)),"* ]] || falhar "the search's grid is on \"$(sonda celula)\", not on the last sale"
   foto "$passo_atual - pesquisa"
-  teclas Return
-  esperar_dialogo "Senha de autorização" 20
-  xdotool type --delay 40 "1"
-  teclas Return
-  xdotool type --delay 40 "$senha"
-  teclas Return
-  local fim=$((SECONDS + 60)) texto avisos=""
-  while [ $SECONDS -lt $fim ]; do
-    kill -0 "$app_pid" 2>/dev/null || falhar "the program ended"
-    sonda_nova
-    texto=$(sonda_todas rotulo | tr '\n' ' ')
-    case "$(sonda janela)" in
-      "Motivo Cancelamento")
-        esperar_sonda controle edtSolicitante 10
-        xdotool type --delay 60 "GERENTE"
-        teclas Return Return Return
-        esperar_sonda controle edtmotivo 10
-        xdotool type --delay 60 "venda digitada errada"
-        foto "$passo_atual - motivo"
-        teclas Return
-        sleep 0.5 ;;
-      Confirmação | Informação | Advertência | Erro)
-        if [ -n "$(sonda modal)" ]; then
-          foto "$passo_atual - aviso"
-          log "box \"$(sonda janela)\": $texto"
-          avisos="$avisos[$texto]"
-          teclas Return
-          sleep 0.5
-        fi ;;
-      Frente\ de\ Caixa*)
-        [ "$(sonda controle)" = edProduto ] && [ "$(linhas_do_cupom)" = 0 ] &&
-          [ "$(valor_do_banco "select 'V=' || TIPO from PEDI01 where PEDIDO = '$pedido'")" = Z ] && break ;;
-    esac
-    sleep 0.5
-  done
-  foto "$passo_atual"
-  [[ "$avisos" != *"não foi cancelad"* ]] || falhar "the cancellation was told as failed: $avisos"
-  [ "$(valor_do_banco "select 'V=' || TIPO from PEDI01 where PEDIDO = '$pedido'")" = Z ] ||
-    falhar "the sale $pedido is not cancelled; the program shows \"$(sonda janela)\""
+  dia_cancelar_escolhida "$pedido" GERENTE "venda digitada errada"
 }
 
 loja_documentos() {
@@ -165,7 +127,7 @@ loja_documentos() {
     falhar "the NFC-e of $loja_doc_reenvio, sold while the authority was out, is no off-line one pending"
   kill -0 "$dia_brivalto_pid" 2>/dev/null || falhar "Brivalto ended: $(tail -3 "$pasta/brivalto.log")"
   dia_fim_autoridade_iniciar
-  loja_inicio_reenvio=$SECONDS
+  loja_inicio_reenvio=$SECONDS loja_volta_autoridade=$(date +%s)
   foto "$passo_atual"
   sair_da_venda
   principal_pronta
@@ -438,7 +400,12 @@ loja_conferir_documentos() {
     # within a minute or two of the authority's return, by Brivalto alone (its wake-up, then the lone document's wait)
     dia_esperar_banco "select 'V=' || iif(XMLDEST is null, 0, 1) || '/' || substring(XMLSTATUS from 1 for 3) from NOTA01
         where PEDIDO = '$loja_doc_reenvio' and MODELO = '65'" "1/100" $((120 - (SECONDS - loja_inicio_reenvio)))
-    log "the NFC-e of $loja_doc_reenvio, issued while the authority was out, authorised $((SECONDS - loja_inicio_reenvio)) s after its return"
+    # the authority's own receipt time in the protocol, not the moment this check ran
+    local recebido
+    recebido=$(valor_do_banco "select 'V=' || substring(XMLDEST from position('<dhRecbto>' in XMLDEST) + 10 for 25)
+        from NOTA01 where PEDIDO = '$loja_doc_reenvio' and MODELO = '65'")
+    recebido=$(date -d "$recebido" +%s 2>/dev/null) || falhar "the resent NFC-e's protocol has no receipt time"
+    log "the NFC-e of $loja_doc_reenvio, issued while the authority was out, authorised by Brivalto $((recebido - loja_volta_autoridade)) s after the authority's return"
   fi
   foto "$passo_atual"
 }
