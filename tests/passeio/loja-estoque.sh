@@ -23,33 +23,52 @@ loja_est_ver() { # label
   log "$1: janela=$(sonda janela) modal=$(sonda modal) controle=$(sonda controle) rotulos=$(sonda_todas rotulo | tr '\n' '|') botoes=$(sonda_todas botao | cut -d, -f5- | tr '\n' '|')"
 }
 
-# Step 3: the rental.
+# The page prints of the work root: how many, and the text of the newest once one more came.
+loja_est_paginas() { ls "$pasta/raiz/Impressoras/Paginas"/*.pdf 2>/dev/null | wc -l; }
+loja_est_impresso() { # count before; prints the text of the new PDF
+  local fim=$((SECONDS + 20))
+  until [ "$(loja_est_paginas)" -gt "$1" ]; do
+    [ $SECONDS -lt $fim ] || falhar "nothing was printed to $pasta/raiz/Impressoras/Paginas"
+    sleep 0.3
+  done
+  sleep 0.5
+  pdftotext "$(ls -t "$pasta/raiz/Impressoras/Paginas"/*.pdf | head -1)" - 2>&1
+}
+# A preview printed with "&Imprimir" and closed; the printed text in loja_est_texto.
+loja_est_imprimir_previa() { # title
+  local antes
+  esperar_dialogo "$1" 30
+  antes=$(loja_est_paginas)
+  foto "$passo_atual - $1"
+  clicar_botao "&Imprimir"
+  loja_est_texto=$(loja_est_impresso "$antes")
+  esperar_dialogo "$1" 20
+  clicar_botao "&Fechar"
+}
+
+# Step 3: the rental reserved (the demo customer, one piece, from today for two days), its contract printed; handed
+# over with its term; taken back whole with the inspection term.
 loja_locacao() {
+  local pedido
   passo "loja: locação: reserva"
   loja_tela "Locação > Locação" "Locação - 01 - *"
   focar "$(janela_da_tela)"
-  loja_est_ver "aberta"
+  esperar_sonda controle BCodVendedor 10
   xdotool type --delay 60 "0001"
   teclas Return
-  sleep 1
-  loja_est_ver "vendedor"
-  xdotool type --delay 60 "$(date -d '+1 day' +%d%m%Y)"
+  esperar_sonda controle EdtDataEventoIni 10
+  xdotool type --delay 60 "$(date +%d%m%Y)"
   teclas Return
-  sleep 1
-  loja_est_ver "data 1"
-  xdotool type --delay 60 "$(date -d '+3 day' +%d%m%Y)"
+  esperar_sonda controle EdtDataEventoFim 10
+  xdotool type --delay 60 "$(date -d '+2 day' +%d%m%Y)"
   teclas Return
-  sleep 1
-  loja_est_ver "data 2"
+  esperar_sonda controle edProduto 10
   xdotool type --delay 60 "00001001"
   teclas Return
-  sleep 1.5
-  loja_est_ver "item"
+  esperar_botao "&Fechar-F10" 10
   foto "$passo_atual"
   teclas F10
-  sleep 2
-  loja_est_ver "F10"
-  foto "$passo_atual - fechamento"
+  esperar_dialogo "Fechamento de encomendas" 20
   esperar_sonda controle edCodClie 10
   xdotool type --delay 60 "2"
   teclas Return
@@ -57,8 +76,6 @@ loja_locacao() {
   esperar_dialogo "Dados do Cliente" 20
   clicar_botao "&Salvar"
   esperar_dialogo "Fechamento de encomendas" 20
-  sleep 1
-  loja_est_ver "cliente"
   esperar_sonda controle edNome2 10
   xdotool type --delay 60 "Festa da loja"
   teclas Return
@@ -66,18 +83,110 @@ loja_locacao() {
   xdotool type --delay 60 "01"
   teclas Tab
   sleep 0.5
-  loja_est_ver "condicao"
-  foto "$passo_atual - condição"
+  foto "$passo_atual - fechamento"
   clicar_alvo "clicar:OK"
   esperar_dialogo "Contas a Receber" 20
   foto "$passo_atual - parcelas"
   clicar_botao "&Confirmar"
-  local i
-  for i in 1 2 3 4 5 6; do
-    sleep 1.5
+  passo "loja: locação: contrato"
+  loja_est_imprimir_previa "CONTRATO DE LOCAÇÃO"
+  [[ "$loja_est_texto" == *"MARIA APARECIDA CONCEI"* && "$loja_est_texto" == *"CAMISETA B"* ]] ||
+    falhar "the printed contract reads: ${loja_est_texto:0:600}"
+  pedido=$(valor_do_banco "select 'V=' || max(PEDIDO) from PEDI01 where CODACES = 'L' and CODFORN = '000002'
+    and TIPO = 'B' and OBSP1 = 'FESTA DA LOJA'")
+  loja_locacao_pedido=$pedido
+  log "rental $pedido reserved"
+  esperar_titulo "Locação - 01 - *" 20
+  sonda_todas rotulo | grep -qxF "$pedido" || falhar "the rental screen's last order is not $pedido"
+  fechar_tela alt+s
+  principal_pronta
+  [ -n "${LOJA_EST_EXPLORAR:-}" ] && echo "update PEDI01 set NUMNOTA = null where PEDIDO = '$pedido';" | loja_sql
+  passo "loja: locação: entrega"
+  loja_tela "Locação > Entregas" "Entregas - 01 - *"
+  focar "$(janela_da_tela)"
+  clicar_alvo "clicar:EdtFiltroPedido"
+  xdotool type --delay 60 "$pedido"
+  esperar_texto "$pedido" "$pedido"
+  teclas Return
+  sleep 1
+  loja_est_ver "filtro"
+  foto "$passo_atual"
+  # the search leaves the list on the reservation: Enter marks it, "&Entregar" asks about the terms
+  teclas Return
+  sleep 0.5
+  teclas alt+e
+  esperar_sonda modal "Confirmação" 20
+  foto "$passo_atual - pergunta"
+  local antes
+  antes=$(loja_est_paginas)
+  teclas alt+s
+  loja_est_texto=$(loja_est_impresso "$antes")
+  [[ "$loja_est_texto" == *"Termo de Vistoria de Entrega"* && "$loja_est_texto" == *"($pedido)"* &&
+     "$loja_est_texto" == *"CAMISETA B"* ]] || falhar "the printed hand-over term reads: ${loja_est_texto:0:600}"
+  dia_esperar_banco "select 'V=' || TIPO from PEDI01 where PEDIDO = '$pedido'" 1 10
+  foto "$passo_atual - entregue"
+  fechar_tela alt+s
+  principal_pronta
+  passo "loja: locação: devolução"
+  loja_tela "Locação > Devolução" "Devolução - 01 - *"
+  focar "$(janela_da_tela)"
+  clicar_alvo "clicar:EdtFiltroPedido"
+  xdotool type --delay 60 "$pedido"
+  esperar_texto "$pedido" "$pedido"
+  teclas Return
+  esperar_sonda controle GrdTelaLocacao_LocacaoOuDevolucao 10
+  teclas Return
+  esperar_sonda controle edProduto 10
+  loja_est_ver "itens"
+  foto "$passo_atual"
+  xdotool type --delay 60 "00001001"
+  teclas Return
+  sleep 1
+  loja_est_ver "peça"
+  foto "$passo_atual - peça"
+  teclas F10
+  for i in 1 2 3; do
+    sleep 1
     loja_est_ver "depois $i"
     foto "$passo_atual - depois $i"
   done
-  echo "select PEDIDO, TIPO, CODFORN, DTA_PROC, DTA_PRODUCAO from PEDI01 where CODACES = 'L';" | isql-fb -q -u SYSDBA "$(loja_banco)"
+  falhar "explore"
+}
+
+# Step 4: the transfer of five units of the lot medicine to store 02 with its NF-e.
+loja_transferencia() {
+  passo "loja: transferência: cabeçalho"
+  loja_tela "Transferência > Transferência" "Transferência de produtos"
+  focar "$(janela_da_tela)"
+  teclas alt+n
+  esperar_botao "&Gravar" 10
+  loja_est_ver "novo"
+  foto "$passo_atual"
+  teclas Tab
+  loja_est_ver "tab1"
+  xdotool type --delay 100 "2"
+  teclas Tab
+  sleep 1
+  loja_est_ver "tab2"
+  teclas Tab
+  loja_est_ver "tab3"
+  xdotool type --delay 60 "Remessa para a loja 02"
+  foto "$passo_atual - preenchido"
+  teclas alt+g
+  esperar_sonda controle edCodProd 10
+  passo "loja: transferência: itens"
+  xdotool type --delay 60 "00014001"
+  teclas Return
+  esperar_sonda controle QtdeAcrescimo 10
+  teclas ctrl+a
+  xdotool type --delay 60 "5"
+  teclas Return
+  local i
+  for i in 1 2 3 4; do
+    sleep 1
+    loja_est_ver "qt $i"
+    foto "$passo_atual - $i"
+    [ "$i" = 2 ] && teclas Return
+  done
   falhar "explore"
 }
