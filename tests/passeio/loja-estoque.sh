@@ -8,14 +8,21 @@
 loja_chaves_estoque() {
   echo "update or insert into PARAM01_MODULO (MODULO, ENTRAR) values ('FrmLocacao', 'S') matching (MODULO);"
   echo "update or insert into PARAM01_MODULO (MODULO, ENTRAR) values ('CONF_TRANSF', 'S') matching (MODULO);"
-  echo "update or insert into LOJA01_MODULO (CODLOJA, MODULO, ENTRAR) values ('01', 'UtilizarNFe_Acbr', 'S')
-        matching (CODLOJA, MODULO);"
   local m
+  for m in UtilizarNFe UtilizarNFe_Acbr; do
+    echo "update or insert into LOJA01_MODULO (CODLOJA, MODULO, ENTRAR) values ('01', '$m', 'S')
+          matching (CODLOJA, MODULO);"
+  done
   for m in FrmLocacaoReserva FrmLocacaoLocacao FrmLocacaoDevolucao; do
     echo "update or insert into MODULO (USUARIO, MODULO, ENTRAR, INCLUIR, ALTERAR, EXCLUIR, PESQUISAR, TODAS_LOJA)
           values (1, '$m', 'S', 'S', 'S', 'S', 'S', 'S') matching (USUARIO, MODULO);"
   done
 }
+
+# The day's records of what moved and what was made live with the end check (loja-conferir.sh, sourced after this
+# file, which replaces these two); alone, a run of these steps only logs them.
+loja_mover() { log "moved: $*"; }
+loja_pedido() { log "order: $*"; }
 
 # What the program shows, in the log (window, focus, labels).
 loja_est_ver() { # label
@@ -155,21 +162,21 @@ loja_locacao() {
 
 # Step 4: the transfer of five units of the lot medicine to store 02 with its NF-e.
 loja_transferencia() {
+  local pedido
   passo "loja: transferência: cabeçalho"
   loja_tela "Transferência > Transferência" "Transferência de produtos"
   focar "$(janela_da_tela)"
   teclas alt+n
   esperar_botao "&Gravar" 10
-  loja_est_ver "novo"
-  foto "$passo_atual"
+  # to store 02; the nature of a transfer comes with it
   teclas Tab
-  loja_est_ver "tab1"
+  esperar_sonda controle dbLojaDestino 10
   xdotool type --delay 100 "2"
   teclas Tab
-  sleep 1
-  loja_est_ver "tab2"
+  esperar_sonda controle dbNaturezaOperacao 10
+  sonda_todas rotulo | grep -qxF "LOJA 02 - CAMPINAS" || falhar "store 02 was not taken as the destination"
   teclas Tab
-  loja_est_ver "tab3"
+  esperar_sonda controle dbObs 10
   xdotool type --delay 60 "Remessa para a loja 02"
   foto "$passo_atual - preenchido"
   teclas alt+g
@@ -178,15 +185,55 @@ loja_transferencia() {
   xdotool type --delay 60 "00014001"
   teclas Return
   esperar_sonda controle QtdeAcrescimo 10
-  teclas ctrl+a
+  teclas End shift+Home BackSpace
+  xdotool type --delay 60 "5"
+  esperar_texto 5 5
+  teclas Return
+  esperar_sonda controle PrecoUnitario 10
+  teclas Return
+  esperar_sonda controle btnAdicionar 10
+  teclas space
+  # the lots of store 01 with a quantity each: the five from the second lot
+  esperar_dialogo "Selecionar lote/Qt. da mercadoria" 20
+  esperar_sonda controle DBGrid2 10
+  teclas Down Right Right Right Right Right
   xdotool type --delay 60 "5"
   teclas Return
-  local i
-  for i in 1 2 3 4; do
-    sleep 1
-    loja_est_ver "qt $i"
-    foto "$passo_atual - $i"
-    [ "$i" = 2 ] && teclas Return
+  sleep 0.5
+  foto "$passo_atual - lote"
+  teclas alt+o
+  esperar_dialogo "Transferência de produtos" 20
+  esperar_sonda controle edCodProd 10
+  foto "$passo_atual"
+  teclas alt+s
+  esperar_botao "NF-e" 10
+  passo "loja: transferência: NF-e"
+  clicar_botao "NF-e"
+  esperar_sonda modal "Confirmação" 20
+  sonda_todas rotulo | grep -qxF "Deseja gerar nota fiscal?" ||
+    falhar "\"NF-e\" asks \"$(sonda_todas rotulo | tr '\n' ' ')\""
+  teclas alt+s
+  # the demo store's e-mail server does not exist: the document goes out, its mail does not, and the box says so
+  local fim=$((SECONDS + 60))
+  until sonda_todas rotulo | grep -qxF "Nota" && [ "$(sonda modal)" = "Transferência de produtos" ] &&
+        [ -n "$(sonda_todas rotulo | awk 'prev == "Nota" { print; exit } { prev = $0 }')" ]; do
+    [ $SECONDS -lt $fim ] || falhar "the transfer's NF-e did not come back; the program shows \"$(sonda janela)\""
+    case "$(sonda modal)" in
+      Informação | Advertência) log "NF-e: $(sonda_todas rotulo | tr '\n' ' ')"; foto "$passo_atual - aviso"; teclas Return ;;
+    esac
+    sleep 0.3
+    sonda_nova
   done
-  falhar "explore"
+  pedido=$(sonda_todas rotulo | awk 'prev == "Pedido" { print; exit } { prev = $0 }')
+  [ -n "$pedido" ] || falhar "the transfer shows no order number"
+  loja_transf_pedido=$pedido
+  local r
+  r=$(valor_do_banco "select 'V=' || n.MODELO || '/' || substring(n.XMLSTATUS from 1 for 3) || '/' ||
+        coalesce(p.NFE_CHAVE, '-') from NOTA01 n join PEDI01 p on p.PEDIDO = n.PEDIDO where n.PEDIDO = '$pedido'")
+  [[ "$r" =~ ^55/100/[0-9]{44}$ ]] || falhar "the transfer's NF-e of $pedido is \"$r\" (model/status/key), not 55/100/key"
+  log "transfer $pedido: NF-e $r"
+  foto "$passo_atual"
+  loja_mover 00014 01 -5 L2603B
+  fechar_tela alt+s
+  principal_pronta
 }
