@@ -107,7 +107,6 @@ loja_locacao() {
   sonda_todas rotulo | grep -qxF "$pedido" || falhar "the rental screen's last order is not $pedido"
   fechar_tela alt+s
   principal_pronta
-  [ -n "${LOJA_EST_EXPLORAR:-}" ] && echo "update PEDI01 set NUMNOTA = null where PEDIDO = '$pedido';" | loja_sql
   passo "loja: locação: entrega"
   loja_tela "Locação > Entregas" "Entregas - 01 - *"
   focar "$(janela_da_tela)"
@@ -144,20 +143,56 @@ loja_locacao() {
   esperar_sonda controle GrdTelaLocacao_LocacaoOuDevolucao 10
   teclas Return
   esperar_sonda controle edProduto 10
-  loja_est_ver "itens"
   foto "$passo_atual"
+  # the piece back: every piece came back, nothing is owed, the closing only asks
   xdotool type --delay 60 "00001001"
   teclas Return
-  sleep 1
-  loja_est_ver "peça"
+  esperar_sonda controle edProduto 10
+  esperar_texto "" "00001001 (taken back)"
   foto "$passo_atual - peça"
   teclas F10
-  for i in 1 2 3; do
-    sleep 1
-    loja_est_ver "depois $i"
-    foto "$passo_atual - depois $i"
+  esperar_dialogo "Fechamento de encomendas" 20
+  sonda_nova
+  # the question's page: only OK and Cancel
+  sonda_todas botao | grep -q ',OK$' && sonda_todas botao | grep -q ',Cancelar$' && ! sonda_todas campo | grep -q '^CodCondicao,' ||
+    falhar "the whole return's closing shows no question with OK: $(sonda_todas botao | cut -d, -f5 | tr '\n' ' ')"
+  foto "$passo_atual - pergunta"
+  clicar_botao "OK"
+  # the return is an order of its own whose origin is the rental; a whole return prints nothing (nothing is owed)
+  local fim=$((SECONDS + 20)) devolucao=""
+  while [ -z "$devolucao" ]; do
+    [ $SECONDS -lt $fim ] || falhar "the return was not saved; the program shows \"$(sonda janela)\""
+    sleep 0.3
+    sonda_nova
+    [ "$(sonda modal)" = "Devolução - 01 - $(date +%d/%m/%Y)" ] &&
+      devolucao=$(sonda_todas rotulo | awk 'prev == "Última venda:" { print; exit } { prev = $0 }')
   done
-  falhar "explore"
+  loja_locacao_devolucao=$devolucao
+  log "rental $pedido returned by $devolucao"
+  foto "$passo_atual - devolvida"
+  loja_pedido "$pedido:1" "$devolucao:1"
+  fechar_tela alt+s
+  principal_pronta
+}
+
+# The rental: reserved, handed over and returned whole, once each; its piece back in stock (the day's stock check).
+loja_conferir_locacao() {
+  [ -n "${loja_locacao_pedido:-}" ] || return 0
+  local p=$loja_locacao_pedido d=$loja_locacao_devolucao r
+  r=$(valor_do_banco "select 'V=' || TIPO || '/' || CODACES || '/' || CODFORN || '/' || iif(DTA_FATU = current_date, 'S', 'N') ||
+        '/' || (select list(TIPO || ':' || CODPROD || NUMERO || ':' || cast(QTDADE as integer), ',') from MOVI01 m
+        where m.PEDIDO = p.PEDIDO) from PEDI01 p where PEDIDO = '$p'")
+  [ "$r" = "1/L/000002/S/1:00001001:1,5:00001001:1" ] || [ "$r" = "1/L/000002/S/5:00001001:1,1:00001001:1" ] ||
+    falhar "the rental $p is \"$r\" (kind/access/customer/returned today/items), not handed over and returned whole"
+  r=$(valor_do_banco "select 'V=' || TIPO || '/' || PEDIDOORIGEM || '/' || cast(BRUTO as integer) || '/' ||
+        (select count(*) from MOVI01 m where m.PEDIDO = p.PEDIDO) from PEDI01 p where PEDIDO = '$d'")
+  [ "$r" = "1/$p/0/0" ] || falhar "the return $d is \"$r\" (kind/origin/gross/items), not \"1/$p/0/0\""
+  r=$(valor_do_banco "select 'V=' || count(*) from PEDI01 where CODFORN = '000002' and OBSP1 = 'FESTA DA LOJA' and CODACES = 'L'")
+  [ "$r" = 1 ] || falhar "$r rentals \"FESTA DA LOJA\" in the database, not one"
+  r=$(valor_do_banco "select 'V=' || count(*) || '/' || cast(coalesce(sum(VL_DEVI), 0) * 100 as integer) from RECE01
+        where PEDIDO = '$p'")
+  [ "$r" = "1/2500" ] ||
+    falhar "the rental's instalments are \"$r\" (count/sum), not one of 25,00"
 }
 
 # Step 4: the transfer of five units of the lot medicine to store 02 with its NF-e.
