@@ -269,6 +269,75 @@ loja_transferencia() {
   log "transfer $pedido: NF-e $r"
   foto "$passo_atual"
   loja_mover 00014 01 -5 L2603B
+  loja_pedido "$pedido:3"
   fechar_tela alt+s
   principal_pronta
+  loja_transferencia_confirmar "$pedido"
+}
+
+# A station of store 02 on the same database, with the same authority and certificate as store 01's, started
+# after store 01's program has ended; loja_est_loja01 gives store 01's station and program back.
+loja_est_loja02() {
+  loja_encerrar
+  cp "$MERVAN_CONFIG" "$pasta/Mervan.conf.loja01"
+  rm -f "$MERVAN_CONFIG"
+  "$ferramenta" estacao --loja 02 --autoridade "https://127.0.0.1:$(cat "$pasta/servicos/porta")" \
+    --certificado-autoridade "$pasta/servicos/autoridade.pem" "$pasta/raiz/Dados" >/dev/null ||
+    falhar "mervan-db estacao --loja 02"
+  grep -q '^LOJA=02' "$MERVAN_CONFIG" || falhar "no LOJA=02 in the store-02 station's settings"
+  passo "loja: start (store 02)"
+  iniciar loja-02
+  responder_data
+  entrar GERENTE
+  principal_ociosa 240
+  principal_id=$(janela_de '^Mervan 7KD$')
+  focar "$principal_id"
+  esperar_sonda janela "Mervan 7KD" 10
+  sonda_nova
+  mapfile -t barra_linhas < <(sonda_todas barra)
+}
+loja_est_loja01() {
+  loja_encerrar
+  cp "$pasta/Mervan.conf.loja01" "$MERVAN_CONFIG"
+  loja_iniciar "loja-01"
+}
+
+# The transfer confirmed at store 02: found by its number among the open ones, marked and confirmed.
+loja_transferencia_confirmar() { # transfer
+  loja_est_loja02
+  passo "loja: transferência: confirmada na loja 02"
+  loja_tela "Transferência > Confirmar transferência" "Controle de transferências."
+  focar "$(janela_da_tela)"
+  esperar_sonda controle edtPedido 10
+  xdotool type --delay 60 "$1"
+  esperar_texto "$1" "$1"
+  teclas Return
+  # the search leaves the list on the transfer: Enter marks it, "&Confirmar" takes it in
+  esperar_sonda controle grdPedi01Aberto 10
+  teclas Return
+  sleep 0.5
+  foto "$passo_atual"
+  teclas alt+c
+  responder_caixa "Foi confimado os itens selecionados!" "Controle de transferências."
+  dia_esperar_banco "select 'V=' || FONE from PEDI01 where PEDIDO = '$1'" B 10
+  foto "$passo_atual - confirmada"
+  loja_mover 00014 02 5 L2603B
+  fechar_tela alt+s
+  principal_pronta
+  loja_est_loja01
+}
+
+# The transfer: out of store 01 with its authorised NF-e, in at store 02 once, lot and all.
+loja_conferir_transferencia() {
+  [ -n "${loja_transf_pedido:-}" ] || return 0
+  local p=$loja_transf_pedido r
+  r=$(valor_do_banco "select 'V=' || TIPO || '/' || LOJA || '/' || CONDICAO || '/' || FONE || '/' || NUMNOTA || '/' ||
+        (select list(m.TIPO || ':' || m.LOJA || ':' || m.CODPROD || ':' || cast(m.QTDADE as integer) || ':' ||
+        l.LOJA || l.NLOTE, ',') from (select * from MOVI01 order by TIPO) m join QTDA01LOTE l on l.ID = m.IDLOTE
+        where m.PEDIDO = p.PEDIDO) from PEDI01 p where PEDIDO = '$p'")
+  [[ "$r" =~ ^3/01/02/B/[0-9]+/3:01:00014:5:01L2603B,4:02:00014:5:02L2603B$ ]] ||
+    falhar "the transfer $p is \"$r\" (kind/from/to/confirmed/note/items), not out of 01 and in at 02 with lot L2603B"
+  r=$(valor_do_banco "select 'V=' || count(*) || '/' || min(substring(XMLSTATUS from 1 for 3)) || '/' || min(MODELO)
+        from NOTA01 where PEDIDO = '$p'")
+  [ "$r" = "1/100/55" ] || falhar "the transfer's NF-e rows are \"$r\" (count/status/model), not one authorised NF-e"
 }
