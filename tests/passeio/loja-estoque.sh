@@ -176,7 +176,7 @@ loja_locacao() {
 }
 
 # The rental: reserved, handed over and returned whole, once each; its piece back in stock (the day's stock check).
-loja_conferir_locacao() {
+loja_est_conferir_locacao() {
   [ -n "${loja_locacao_pedido:-}" ] || return 0
   local p=$loja_locacao_pedido d=$loja_locacao_devolucao r
   r=$(valor_do_banco "select 'V=' || TIPO || '/' || CODACES || '/' || CODFORN || '/' || iif(DTA_FATU = current_date, 'S', 'N') ||
@@ -195,12 +195,8 @@ loja_conferir_locacao() {
     falhar "the rental's instalments are \"$r\" (count/sum), not one of 25,00"
 }
 
-# Step 4: the transfer of five units of the lot medicine to store 02 with its NF-e.
-loja_transferencia() {
-  local pedido
-  passo "loja: transferência: cabeçalho"
-  loja_tela "Transferência > Transferência" "Transferência de produtos"
-  focar "$(janela_da_tela)"
+# A new transfer to store 02 on the open transfer screen, saved with its note: the item page comes up.
+loja_est_transf_nova() { # note
   teclas alt+n
   esperar_botao "&Gravar" 10
   # to store 02; the nature of a transfer comes with it
@@ -212,10 +208,24 @@ loja_transferencia() {
   sonda_todas rotulo | grep -qxF "LOJA 02 - CAMPINAS" || falhar "store 02 was not taken as the destination"
   teclas Tab
   esperar_sonda controle dbObs 10
-  xdotool type --delay 60 "Remessa para a loja 02"
-  foto "$passo_atual - preenchido"
+  xdotool type --delay 60 "$1"
+  foto "$passo_atual - cabeçalho"
   teclas alt+g
   esperar_sonda controle edCodProd 10
+}
+
+# Step 3: the driving-school lesson is left out: the business type is the whole company's and the demo company is
+# a clothing and pharmacy store, not a driving school (the part "autoescola" walks the booking on a company of
+# that kind).
+loja_autoescola() { log "driving-school lesson: the demo company is not a driving school"; }
+
+# Step 4: the transfer of five units of the lot medicine to store 02 with its NF-e.
+loja_transferencia() {
+  local pedido
+  passo "loja: transferência: cabeçalho"
+  loja_tela "Transferência > Transferência" "Transferência de produtos"
+  focar "$(janela_da_tela)"
+  loja_est_transf_nova "Remessa para a loja 02"
   passo "loja: transferência: itens"
   xdotool type --delay 60 "00014001"
   teclas Return
@@ -328,7 +338,7 @@ loja_transferencia_confirmar() { # transfer
 }
 
 # The transfer: out of store 01 with its authorised NF-e, in at store 02 once, lot and all.
-loja_conferir_transferencia() {
+loja_est_conferir_transferencia() {
   [ -n "${loja_transf_pedido:-}" ] || return 0
   local p=$loja_transf_pedido r
   r=$(valor_do_banco "select 'V=' || TIPO || '/' || LOJA || '/' || CONDICAO || '/' || FONE || '/' || NUMNOTA || '/' ||
@@ -340,4 +350,71 @@ loja_conferir_transferencia() {
   r=$(valor_do_banco "select 'V=' || count(*) || '/' || min(substring(XMLSTATUS from 1 for 3)) || '/' || min(MODELO)
         from NOTA01 where PEDIDO = '$p'")
   [ "$r" = "1/100/55" ] || falhar "the transfer's NF-e rows are \"$r\" (count/status/model), not one authorised NF-e"
+}
+
+# Step 4: a return to a supplier has no screen of its own here (only the search of such returns is built): nothing
+# to walk.
+
+# Step 4: a transfer to store 02 read from a collector file: three codes (one twice), a line the reading refuses.
+loja_coletor() {
+  local arquivo="$pasta/raiz/coletor-loja.txt" pedido
+  printf '%s\r\n' "7891000000106;2" "7891000000113;3" "00011038;1" "7891000000106;1" "CAIXA;x" >"$arquivo"
+  passo "loja: coletor: transferência"
+  loja_tela "Transferência > Transferência" "Transferência de produtos"
+  focar "$(janela_da_tela)"
+  loja_est_transf_nova "Coletor da loja"
+  passo "loja: coletor: arquivo"
+  clicar_botao "Imp. arquivo de coletor"
+  local fim=$((SECONDS + 20))
+  until [ "$(n_visiveis)" -gt 2 ]; do
+    [ $SECONDS -lt $fim ] || falhar "\"Imp. arquivo de coletor\" opened no file dialog"
+    sleep 0.2
+  done
+  sleep 0.5
+  xdotool type --delay 30 "$arquivo"
+  teclas Return
+  # the refused line is listed and the rest is taken
+  esperar_sonda modal "Confirmação" 20
+  sonda_todas rotulo | grep -q "Foi(ram) encontrado(s) erro(s) durante a leitura do arquivo, .*Criticas: CAIXA;x" ||
+    falhar "the collector's error list reads \"$(sonda_todas rotulo | tr '\n' ' ')\""
+  foto "$passo_atual - críticas"
+  teclas alt+s
+  responder_caixa "Concluído com sucesso!" "Transferência de produtos"
+  esperar_sonda controle edCodProd 10
+  foto "$passo_atual - itens"
+  teclas alt+s
+  esperar_botao "&Novo" 10
+  sonda_nova
+  pedido=$(sonda_todas rotulo | awk 'prev == "Pedido" { print; exit } { prev = $0 }')
+  [ -n "$pedido" ] || falhar "the collector's transfer shows no order number"
+  loja_coletor_pedido=$pedido
+  log "collector transfer $pedido"
+  foto "$passo_atual - gravada"
+  # it leaves store 01 now and waits for store 02's confirmation
+  loja_mover 00010 01 -6
+  loja_mover 00011 01 -1
+  loja_pedido "$pedido:3"
+  fechar_tela alt+s
+  principal_pronta
+}
+
+# The collector's transfer: the file's codes summed, the refused line left out, nothing confirmed yet.
+loja_est_conferir_coletor() {
+  [ -n "${loja_coletor_pedido:-}" ] || return 0
+  local r
+  r=$(valor_do_banco "select 'V=' || TIPO || '/' || LOJA || '/' || CONDICAO || '/' || coalesce(FONE, '-') || '/' ||
+        (select list(m.TIPO || ':' || m.CODPROD || m.NUMERO || ':' || cast(m.QTDADE as integer), ',')
+        from (select * from MOVI01 order by CODPROD, NUMERO) m where m.PEDIDO = p.PEDIDO)
+        from PEDI01 p where PEDIDO = '$loja_coletor_pedido'")
+  [ "$r" = "3/01/02/-/3:00010001:3,3:00010002:3,3:00011038:1" ] ||
+    falhar "the collector's transfer $loja_coletor_pedido is \"$r\", not the file's three codes, open at store 02"
+}
+
+# The end check of the rental, the transfers and the collector's transfer (the day's stock and orders are checked
+# by the whole-day checks against what loja_mover and loja_pedido recorded).
+loja_conferir_estoque() {
+  passo "loja: conferir: estoque"
+  loja_est_conferir_locacao
+  loja_est_conferir_transferencia
+  loja_est_conferir_coletor
 }
