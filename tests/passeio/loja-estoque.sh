@@ -1,7 +1,7 @@
 # The store's stock in its day, sourced by tests/passeio/loja.sh (its helpers and those of the walk, dia.sh and
-# dia-fim.sh): a rental reserved on "Locação" with its contract printed, handed over with its term and taken back
-# with the inspection term; a transfer of the lot medicine to store 02 with its NF-e, confirmed by a station of
-# store 02; a return to a supplier; a transfer read from a collector file.
+# dia-fim.sh): a rental reserved on "Locação" with its contract printed, handed over with its inspection term and
+# taken back whole; a transfer of the lot medicine to store 02 with its NF-e, confirmed by a station of store 02;
+# a transfer read from a collector file.
 
 # The store's switches: the rental screens and the manager's rights on them, the transfer confirmation, the NF-e
 # of store 01.
@@ -23,12 +23,6 @@ loja_chaves_estoque() {
 # file, which replaces these two); alone, a run of these steps only logs them.
 loja_mover() { log "moved: $*"; }
 loja_pedido() { log "order: $*"; }
-
-# What the program shows, in the log (window, focus, labels).
-loja_est_ver() { # label
-  sonda_nova
-  log "$1: janela=$(sonda janela) modal=$(sonda modal) controle=$(sonda controle) rotulos=$(sonda_todas rotulo | tr '\n' '|') botoes=$(sonda_todas botao | cut -d, -f5- | tr '\n' '|')"
-}
 
 # The page prints of the work root: how many, and the text of the newest once one more came.
 loja_est_paginas() { ls "$pasta/raiz/Impressoras/Paginas"/*.pdf 2>/dev/null | wc -l; }
@@ -54,7 +48,7 @@ loja_est_imprimir_previa() { # title
 }
 
 # Step 3: the rental reserved (the demo customer, one piece, from today for two days), its contract printed; handed
-# over with its term; taken back whole with the inspection term.
+# over with its inspection term printed; taken back whole.
 loja_locacao() {
   local pedido
   passo "loja: locação: reserva"
@@ -114,14 +108,15 @@ loja_locacao() {
   xdotool type --delay 60 "$pedido"
   esperar_texto "$pedido" "$pedido"
   teclas Return
-  sleep 1
-  loja_est_ver "filtro"
+  esperar_sonda controle GrdTelaLocacao_LocacaoOuDevolucao 10
   foto "$passo_atual"
   # the search leaves the list on the reservation: Enter marks it, "&Entregar" asks about the terms
   teclas Return
   sleep 0.5
   teclas alt+e
   esperar_sonda modal "Confirmação" 20
+  sonda_todas rotulo | grep -qxF "Deseja imprimir os termos de vistorias?" ||
+    falhar "\"&Entregar\" asks \"$(sonda_todas rotulo | tr '\n' ' ')\""
   foto "$passo_atual - pergunta"
   local antes
   antes=$(loja_est_paginas)
@@ -352,8 +347,9 @@ loja_est_conferir_transferencia() {
   [ "$r" = "1/100/55" ] || falhar "the transfer's NF-e rows are \"$r\" (count/status/model), not one authorised NF-e"
 }
 
-# Step 4: a return to a supplier has no screen of its own here (only the search of such returns is built): nothing
-# to walk.
+# Step 4: a return to a supplier has no screen of its own here (only the search of such returns is built; the
+# transfer screen's return goes back to a store, not to a supplier): nothing to walk.
+loja_devolucao_fornecedor() { log "return to a supplier: no screen makes one"; }
 
 # Step 4: a transfer to store 02 read from a collector file: three codes (one twice), a line the reading refuses.
 loja_coletor() {
