@@ -47,6 +47,16 @@ loja_est_imprimir_previa() { # title
   clicar_botao "&Fechar"
 }
 
+# On the rental screen of hand-overs or returns: the rental found by its number, the list on it.
+loja_est_filtrar() { # order
+  focar "$(janela_da_tela)"
+  clicar_alvo "clicar:EdtFiltroPedido"
+  xdotool type --delay 60 "$1"
+  esperar_texto "$1" "$1"
+  teclas Return
+  esperar_sonda controle GrdTelaLocacao_LocacaoOuDevolucao 10
+}
+
 # Step 3: the rental reserved (the demo customer, one piece, from today for two days), its contract printed; handed
 # over with its inspection term printed; taken back whole.
 loja_locacao() {
@@ -103,12 +113,7 @@ loja_locacao() {
   principal_pronta
   passo "loja: locação: entrega"
   loja_tela "Locação > Entregas" "Entregas - 01 - *"
-  focar "$(janela_da_tela)"
-  clicar_alvo "clicar:EdtFiltroPedido"
-  xdotool type --delay 60 "$pedido"
-  esperar_texto "$pedido" "$pedido"
-  teclas Return
-  esperar_sonda controle GrdTelaLocacao_LocacaoOuDevolucao 10
+  loja_est_filtrar "$pedido"
   foto "$passo_atual"
   # the search leaves the list on the reservation: Enter marks it, "&Entregar" asks about the terms
   teclas Return
@@ -130,12 +135,7 @@ loja_locacao() {
   principal_pronta
   passo "loja: locação: devolução"
   loja_tela "Locação > Devolução" "Devolução - 01 - *"
-  focar "$(janela_da_tela)"
-  clicar_alvo "clicar:EdtFiltroPedido"
-  xdotool type --delay 60 "$pedido"
-  esperar_texto "$pedido" "$pedido"
-  teclas Return
-  esperar_sonda controle GrdTelaLocacao_LocacaoOuDevolucao 10
+  loja_est_filtrar "$pedido"
   teclas Return
   esperar_sonda controle edProduto 10
   foto "$passo_atual"
@@ -290,21 +290,12 @@ loja_est_loja02() {
     --certificado-autoridade "$pasta/servicos/autoridade.pem" "$pasta/raiz/Dados" >/dev/null ||
     falhar "mervan-db estacao --loja 02"
   grep -q '^LOJA=02' "$MERVAN_CONFIG" || falhar "no LOJA=02 in the store-02 station's settings"
-  passo "loja: start (store 02)"
-  iniciar loja-02
-  responder_data
-  entrar GERENTE
-  principal_ociosa 240
-  principal_id=$(janela_de '^Mervan 7KD$')
-  focar "$principal_id"
-  esperar_sonda janela "Mervan 7KD" 10
-  sonda_nova
-  mapfile -t barra_linhas < <(sonda_todas barra)
+  loja_iniciar loja02
 }
 loja_est_loja01() {
   loja_encerrar
   cp "$pasta/Mervan.conf.loja01" "$MERVAN_CONFIG"
-  loja_iniciar "loja-01"
+  loja_iniciar loja01
 }
 
 # The transfer confirmed at store 02: found by its number among the open ones, marked and confirmed.
