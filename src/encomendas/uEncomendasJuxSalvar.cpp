@@ -253,8 +253,11 @@ bool TEncomendaSalvar::CabecalhoGravar(TIBCTransaction& pTr, TIBCQuery& pSql)
             c.Campo("DESCPF", m_e.CodUsuarioDesconto);
         if (!m_e.RespTecnico.empty())
             c.Campo("TRANSP", m_e.RespTecnico);
+        // No table tab is no number at all: the hand-over lists only the reservations whose NUMNOTA is null.
         if (m_cab.Novo)
-            c.Campo("NUMNOTA", m_e.NumNota).Campo("NF", std::string()).Campo("OBS", m_e.ObsOrcamento);
+            c.Campo("NUMNOTA", m_e.NumNota.empty() ? TValor::Null() : TValor(m_e.NumNota))
+                .Campo("NF", std::string())
+                .Campo("OBS", m_e.ObsOrcamento);
         c.Campo("OBSP1", m_e.Obsp1).Campo("OBSP2", versao).Campo("OBSP3", versao).Campo("TIPO", m_cab.Tipo);
         c.Campo("CLIEPROMOID", m_e.CliePromoId == -1 ? TValor::Null() : TValor(m_e.CliePromoId));
         if (m_cab.Novo)

@@ -383,14 +383,14 @@ void TFrmFecharEncomendasJux::FormShow(TObject*)
     MarketingCarregar();
 
     PnlLocacaoDatas->Visible(pForm_TipoTela == shell::TipoTela_LocacaoReserva);
-    if (pForm_TipoTela == shell::TipoTela_LocacaoDevolucao && vBruto == Currency()) {
+    const bool soPergunta = pForm_TipoTela == shell::TipoTela_LocacaoDevolucao && vBruto == Currency();
+    if (soPergunta) {
         // Every piece came back: only the question, answered with OK or Cancel.
         PnlMsg->Caption("Confirma a devolução?");
         spOK->Parent(PnlMsg);
         spOK->SetBounds(180, 150, 90, 28);
         BitBtnCancelar->Parent(PnlMsg);
         BitBtnCancelar->SetBounds(290, 150, 90, 28);
-        Notebook1->ActivePage("Message");
     }
     if (!PnlLocacaoDatas->Visible() && PnlInferior->Top() > PnlLocacaoDatas->Top()) {
         const int altura = PnlInferior->Top() - PnlLocacaoDatas->Top();
@@ -481,6 +481,11 @@ void TFrmFecharEncomendasJux::FormShow(TObject*)
         }
     }
 
+    // The rental's customer lookup above shows the main page: the question page goes up last.
+    if (soPergunta) {
+        Notebook1->ActivePage("Message");
+        Focar(spOK);
+    }
     FocoPrincipal();
 
     // The table tab confirms itself once the screen is up.

@@ -76,6 +76,9 @@ TMenuItem* ItemDeMenu(TComponent* dono, TMenuItem& pai, const char* nome, const 
     return item;
 }
 
+// The company panel at the right of the tool bar, where the row of buttons leaves room for it.
+constexpr int kEmpresaLeft = 700, kEmpresaWidth = 320;
+
 // Right of the bar's last control: the bar reads left to right before the login chains it.
 int ProximoNaBarra(TPanel* barra)
 {
@@ -173,7 +176,7 @@ TfrmPrincipal::TfrmPrincipal(TComponent* AOwner) : TForm(AOwner)
     imgFundo = core::Controle_NaTela<TImage>(this, 0, 0, 1024, 640);
     Pnl_Menu = core::Controle_NaTela<TPanel>(this, 0, 0, 1024, 64);
     BotoesCriar();
-    Panel2 = core::Controle_NaTela<TPanel>(Pnl_Menu, 700, 4, 320, 56);
+    Panel2 = core::Controle_NaTela<TPanel>(Pnl_Menu, kEmpresaLeft, 4, kEmpresaWidth, 56);
     Lbl_Empresa = core::Controle_NaTela<TLabel>(Panel2, 4, 4, 312, 20);
     Lbl_Filial = core::Controle_NaTela<TLabel>(Panel2, 4, 28, 312, 20);
     Image1 = core::Controle_NaTela<TImage>(this, 0, 66, 1024, 560);
@@ -1122,6 +1125,10 @@ void TfrmPrincipal::BotoesEncadear()
                                           BtnSair};
     for (size_t i = 1; i < ordem.size(); ++i)
         core::TBibliotecaImagens::AlinhaProxObjLeft(ordem[i - 1], ordem[i]);
+    // With many modules on the row runs into the company panel: the panel gives way, "Sair" is never under it.
+    const int direita = kEmpresaLeft + kEmpresaWidth;
+    Panel2->Left(std::max(kEmpresaLeft, BtnSair->Left() + BtnSair->Width() + 4));
+    Panel2->Width(std::max(0, direita - Panel2->Left()));
 }
 
 bool TfrmPrincipal::MenuPermitido(TComponent* pItem)

@@ -1,12 +1,15 @@
 // The save of a closed order against a real database: what lands in PEDI01, RECE01, MOVI01 and Rem_SngpcItem, a
 // statement failing midway, the retries and their question, a rental return, and a commit whose answer is lost.
 #include "encomendas/uEncomendasJuxSalvar.h"
+#include "encomendas/uVendasGeralLocacao.h"
+#include "plataforma/dados/memoria.h"
 #include "apoio/ProxyDeTeste.h"
 #include "core/bibliotecaDB.h"
 #include "core/bibliotecaPerguntas.h"
 #include "fakes/ServicoHttpFalso.h"
 #include "fidelidade/WebServMobileAvaliador.h"
 #include "shell/uConfiguracaoEstacao.h"
+#include "shell/uDMMaster.h"
 #include "shell/MestreDeTeste.h"
 #include "shell/uSessao.h"
 #include <gtest/gtest.h>
@@ -334,6 +337,20 @@ TEST_F(EncomendaSalvar, ReservaComDiasDoEventoEntregaEParcelasDoEditor)
     // The editor splits gross less the screen's discount: 200 in the condition's three.
     EXPECT_EQ(Linhas("select VL_DEVI from RECE01 where PEDIDO = '" + r.Pedido + "' order by PARCELA"),
               (std::vector<std::string>{"66,67", "66,67", "66,66"}));
+    // Without a table tab the reservation is listed for its hand-over; with one it keeps the tab.
+    TVirtualTable entregas;
+    VendasGeral_CdsPedi01AbertoCriar(entregas);
+    ASSERT_TRUE(VendasGeral_PedidosCarregar(shell::DMMaster->Consulta, "LocacaoLocacao", r.Pedido,
+                                            e.Dta_Proc, entregas));
+    EXPECT_TRUE(VendasGeral_PedidoLocalizar(entregas, r.Pedido));
+    TEncomendaSalvarEntrada comanda = Encomenda();
+    comanda.TipoTela = "LocacaoReserva";
+    comanda.NumNota = "M7";
+    const TEncomendaSalvarResultado m = Salvar(comanda);
+    ASSERT_TRUE(m.Gravado);
+    EXPECT_EQ(Linhas("select coalesce(NUMNOTA, '-') from PEDI01 where PEDIDO in ('" + r.Pedido + "', '" + m.Pedido +
+                     "') order by PEDIDO"),
+              (std::vector<std::string>{"-", "M7"}));
 }
 
 TEST_F(EncomendaSalvar, DevolucaoDaLocacao)

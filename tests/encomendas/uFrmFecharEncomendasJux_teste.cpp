@@ -157,7 +157,9 @@ TEST_F(FrmFecharEncomendasJuxTeste, DevolucaoSemValorPerguntaComOkECancelar)
     TFecharEncomendasJuxEntrada e = Balcao("0");
     e.pForm_TipoTela = "LocacaoDevolucao";
     e.vPedido = "0100002";
+    e.vCodForn = "2";  // the rental's customer, looked up as the form comes up
     const int r = Mostrar(e, [](TFrmFecharEncomendasJux& f) {
+        EXPECT_EQ(f.edCliente->Text(), "MARIA APARECIDA CONCEIÇÃO");
         EXPECT_EQ(f.Notebook1->ActivePage(), "Message");
         EXPECT_EQ(f.PnlMsg->Caption(), "Confirma a devolução?");
         EXPECT_EQ(f.spOK->Parent(), f.PnlMsg);

@@ -987,6 +987,14 @@ TEST_F(Principal, BotoesEmFilaCadaUmDepoisDoAnteriorVisivel)
     }
     EXPECT_EQ(form->BtnMenuLocacao_Locacao->Left(), form->BtnMenuFrenteDeCaixa->Left() + form->BtnMenuFrenteDeCaixa->Width() + 1);
     EXPECT_TRUE(gravador.Caixas().size() == 1);  // the date question: every control of the row is placed
+    // A short row leaves the company panel where it is; a row long enough to reach it pushes it right, "Sair"
+    // stays clear of it and the panel within the bar.
+    EXPECT_EQ(form->Panel2->Left(), 700);
+    EXPECT_EQ(form->Panel2->Width(), 320);
+    form->BtnMenuFrenteDeCaixa->Width(680);
+    form->BotoesEncadear();
+    EXPECT_GE(form->Panel2->Left(), form->BtnSair->Left() + form->BtnSair->Width());
+    EXPECT_EQ(form->Panel2->Left() + form->Panel2->Width(), 1020);
     shell::vAcesso_frmVendas = shell::vAcesso_FrmLocacaoLocacao = shell::vPar_FrmLocacao = false;
 }
 
