@@ -122,7 +122,7 @@ loja_relatorios() {
     responder_caixa "Não existe informações para essa seleção!" "Produtos mais vendidos"
   else
     loja_imprimir_previa "Produtos mais vendidos - Sintético" mais-vendidos "Produtos mais vendidos"
-    loja_mais_vendidos_conferir "$hoje" "$dia_total"
+    loja_mais_vendidos_conferir "$hoje"
   fi
   teclas alt+c
   principal_pronta
@@ -159,19 +159,24 @@ loja_datas() { # field1 field2 ddmmyyyy ddmmyyyy
 }
 
 # The best sellers of the day: each grade the day's sales sold with its quantity, and on the "Total geral" line the
-# day's quantity (the sales' items) and the amount sold after discounts (the day's sales).
-loja_mais_vendidos_conferir() { # day, the day's sales (1234.56)
-  local itens="from MOVI01 m join PEDI01 p on p.PEDIDO = m.PEDIDO where p.TIPO = '1' and p.LOJA = '01' and m.NROITEM > 0
+# day's quantity (the sales' items less the items that came back, as a rental's return) and their amount after
+# discounts.
+loja_mais_vendidos_conferir() { # day
+  local itens="from MOVI01 m join PEDI01 p on p.PEDIDO = m.PEDIDO where p.TIPO = '1' and p.LOJA = '01' and m.TIPO in ('1', '5')
       and p.DATA >= date '$1' and p.DATA < dateadd(1 day to date '$1')"
+  local vendido="cast(sum(iif(m.TIPO = '5', -m.QTDADE, m.QTDADE)) as integer)"
   local linha grade qtd total texto="$pasta/loja-mais-vendidos.txt"
-  for linha in $(echo "select 'V=' || m.CODPROD || m.NUMERO || ':' || cast(sum(m.QTDADE) as integer) $itens
+  for linha in $(echo "select 'V=' || m.CODPROD || m.NUMERO || ':' || $vendido $itens
       group by m.CODPROD, m.NUMERO;" | isql-fb -q -u SYSDBA "$(loja_banco)" 2>/dev/null | sed -n 's/^ *V=\([^ ]*\) *$/\1/p'); do
     IFS=: read -r grade qtd <<<"$linha"
     grep -Eq "^$grade .* $qtd +[0-9]+ " "$texto" ||
       falhar "the best sellers of the day do not list $grade with $qtd sold: $(grep "^$grade" "$texto")"
   done
-  qtd=$(valor_do_banco "select 'V=' || cast(sum(m.QTDADE) as integer) $itens")
-  total=$2
+  qtd=$(valor_do_banco "select 'V=' || $vendido $itens")
+  # the amount of the items less each sale's discount share, what came back taken off: a rental returned whole sold
+  # nothing, though its fee is in the day's cash
+  total=$(valor_do_banco "select 'V=' || cast(coalesce(sum(iif(m.TIPO = '5', -1, 1) * m.QTDADE * m.PRECO *
+      iif(p.BRUTO <> 0, 1 - cast(p.DESCONTO as double precision) / p.BRUTO, 1)), 0) as numeric(18,2)) $itens")
   grep -Eq "^Total geral +$qtd .* $(loja_reais "$total") *$" "$texto" ||
     falhar "the best sellers' \"Total geral\" is not the day's $qtd items for $(loja_reais "$total"): $(grep '^Total geral' "$texto")"
 }
