@@ -253,24 +253,28 @@ loja_transferencia() {
   sonda_todas rotulo | grep -qxF "Deseja gerar nota fiscal?" ||
     falhar "\"NF-e\" asks \"$(sonda_todas rotulo | tr '\n' ' ')\""
   teclas alt+s
-  # the demo store's e-mail server does not exist: the document goes out, its mail does not, and the box says so
-  local fim=$((SECONDS + 60))
-  until sonda_todas rotulo | grep -qxF "Nota" && [ "$(sonda modal)" = "Transferência de produtos" ] &&
-        [ -n "$(sonda_todas rotulo | awk 'prev == "Nota" { print; exit } { prev = $0 }')" ]; do
-    [ $SECONDS -lt $fim ] || falhar "the transfer's NF-e did not come back; the program shows \"$(sonda janela)\""
-    case "$(sonda modal)" in
-      Informação | Advertência) log "NF-e: $(sonda_todas rotulo | tr '\n' ' ')"; foto "$passo_atual - aviso"; teclas Return ;;
-    esac
-    sleep 0.3
-    sonda_nova
-  done
+  # the demo store's e-mail server does not exist: the document goes out, its mail does not, and the box says so;
+  # the screen is back on the transfer once its NF-e is authorised and every box is taken
   pedido=$(sonda_todas rotulo | awk 'prev == "Pedido" { print; exit } { prev = $0 }')
   [ -n "$pedido" ] || falhar "the transfer shows no order number"
   loja_transf_pedido=$pedido
-  local r
-  r=$(valor_do_banco "select 'V=' || n.MODELO || '/' || substring(n.XMLSTATUS from 1 for 3) || '/' ||
-        coalesce(p.NFE_CHAVE, '-') from NOTA01 n join PEDI01 p on p.PEDIDO = n.PEDIDO where n.PEDIDO = '$pedido'")
-  [[ "$r" =~ ^55/100/[0-9]{44}$ ]] || falhar "the transfer's NF-e of $pedido is \"$r\" (model/status/key), not 55/100/key"
+  local r="" fim=$((SECONDS + 60))
+  local nfe="select 'V=' || n.MODELO || '/' || substring(n.XMLSTATUS from 1 for 3) || '/' ||
+        coalesce(p.NFE_CHAVE, '-') from NOTA01 n join PEDI01 p on p.PEDIDO = n.PEDIDO where n.PEDIDO = '$pedido'"
+  until [[ "$r" =~ ^55/100/[0-9]{44}$ ]] && [ "$(sonda modal)" = "Transferência de produtos" ] &&
+        ! sonda_todas rotulo | grep -q "Aguarde" &&
+        [ -n "$(sonda_todas rotulo | awk 'prev == "Nota" { print; exit } { prev = $0 }')" ]; do
+    [ $SECONDS -lt $fim ] || falhar "the transfer's NF-e of $pedido is \"$r\" (model/status/key), not 55/100/key; the program shows \"$(sonda janela)\""
+    case "$(sonda modal)" in
+      Informação | Advertência)
+        if ! sonda_todas rotulo | grep -q "Aguarde"; then
+          log "NF-e: $(sonda_todas rotulo | tr '\n' ' ')"; foto "$passo_atual - aviso"; teclas Return
+        fi ;;
+    esac
+    sleep 0.3
+    sonda_nova
+    r=$(echo "$nfe;" | isql-fb -q -u SYSDBA "$(loja_banco)" 2>/dev/null | sed -n 's/^ *V=\(.*[^ ]\) *$/\1/p' | head -1)
+  done
   log "transfer $pedido: NF-e $r"
   foto "$passo_atual"
   loja_mover 00014 01 -5 L2603B
