@@ -57,7 +57,7 @@ TEST_F(ConvenioDemoTeste, ConsultaVendaEFechamentoLidosPeloSistema)
     ASSERT_EQ(r.vItens.size(), 1u);
     EXPECT_EQ(r.vItens[0].Ean, "7891000000601");
     EXPECT_EQ(r.vItens[0].Qtdade, 1);
-    EXPECT_EQ(r.vItens[0].PrecoBruto, Currency::Ler("14,90"));
+    EXPECT_EQ(r.vItens[0].PrecoBruto, Currency::Ler("16,90"));
     EXPECT_EQ(r.vItens[0].VlRecolherAVista, Currency::Ler("10,43"));
     EXPECT_EQ(r.vItens[0].ParteDoPrograma, Currency::Ler("4,47"));
     EXPECT_EQ(r.vItens[0].PrecoLiquido, Currency::Ler("14,90"));

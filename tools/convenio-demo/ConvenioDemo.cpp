@@ -12,8 +12,8 @@ ConvenioDemo::ConvenioDemo(const std::string& pPasta) : m_relogio(0), m_plugin(m
 
 std::vector<PluginEPharmaFalso::TItem> ConvenioDemo::ItensDaDemo()
 {
-    // 00019 PARACETAMOL of db/demo/19: full price 14,90, the holder pays 10,43, the program 4,47.
-    return {{"7891000000601", 1, 1490, 1043, 447}};
+    // 00019 PARACETAMOL of db/demo/19: full price 16,90, granted at 14,90: the holder pays 10,43, the program 4,47.
+    return {{"7891000000601", 1, 1690, 1043, 447}};
 }
 
 void ConvenioDemo::Atender()
