@@ -64,24 +64,29 @@ loja_ped_caixa() {
     and OPERADOR = '1' and LOJA = '01' and VL_FATU = 100")
 }
 
-# The loaded pre-sale closed in cash: the closing comes with the order's seller, customer and condition, which the
-# cashier checks and takes with Enter; the paid value, the first document of the box, OK, the installments
-# confirmed. The till then asks the next operator. The order number (the pre-sale's own) goes to dia_pedido.
-loja_ped_fechar_prevenda() {
-  passo "loja: pré-venda: fechamento no caixa"
-  local m campo valor fim
+# A sale closed in cash at the till: the closing's seller, customer and condition (a loaded pre-sale brings them,
+# which the cashier checks and takes with Enter; else typed: seller 1, customer 1, condition 01), the paid value as
+# offered, cash, OK, the installments confirmed; done when the till is empty with the keyboard on that control (a
+# pre-sale till asks the next operator). The order number goes to dia_pedido.
+loja_ped_fechar() { # label control-at-the-end prevenda|-
+  passo "loja: $1: fechamento no caixa"
+  local m campo valor fim texto
   m=$(dia_cpu)
-  teclas F10
-  esperar_dialogo "Fechamento de venda" 20
-  for campo in CodVendedor:0001 edCodClie:000001 CodCondicao:01; do
-    esperar_sonda controle "${campo%%:*}" 10
-    sonda_nova
-    valor=$(sonda texto)
-    [ "$valor" = "${campo#*:}" ] || falhar "the closing shows \"$valor\" in ${campo%%:*}, not the pre-sale's ${campo#*:}"
-    teclas Return
-  done
-  esperar_sonda controle edDesconto 10
-  teclas Tab Tab
+  if [ "${3:-}" = prevenda ]; then
+    teclas F10
+    esperar_dialogo "Fechamento de venda" 20
+    for campo in CodVendedor:0001 edCodClie:000001 CodCondicao:01; do
+      esperar_sonda controle "${campo%%:*}" 10
+      sonda_nova
+      valor=$(sonda texto)
+      [ "$valor" = "${campo#*:}" ] || falhar "the closing shows \"$valor\" in ${campo%%:*}, not the pre-sale's ${campo#*:}"
+      teclas Return
+    done
+    esperar_sonda controle edDesconto 10
+    teclas Tab Tab
+  else
+    dia_fechamento_abrir 1 01
+  fi
   dia_fechamento_documento DINHEIRO
   esperar_dialogo "Contas a Receber" 20
   dia_por_cima "Contas a Receber"
@@ -92,16 +97,22 @@ loja_ped_fechar_prevenda() {
     kill -0 "$app_pid" 2>/dev/null || falhar "the program ended"
     sonda_nova
     case "$(sonda janela)" in
-      Confirmação) falhar "the closing asks \"$(sonda_todas rotulo | tr '\n' ' ')\"" ;;
-      Frente\ de\ Caixa*) [ "$(linhas_do_cupom)" = 0 ] && [ "$(sonda controle)" = edOperador ] && break ;;
+      Confirmação)
+        texto=$(sonda_todas rotulo | tr '\n' ' ')
+        # the benefit program's receipt came out of the receipt printer
+        [[ "$texto" == *"Foi impresso comprovante?"* ]] || falhar "the closing asks \"$texto\""
+        foto "$passo_atual - comprovante"
+        teclas alt+s
+        dia_caixa_fechada "$texto" ;;
+      Frente\ de\ Caixa*) [ "$(linhas_do_cupom)" = 0 ] && [ "$(sonda controle)" = "$2" ] && break ;;
     esac
     sleep 0.2
   done
-  [ "$(sonda controle)" = edOperador ] || falhar "the closing did not come back to the operator's prompt; the program shows \"$(sonda janela)\""
-  dia_cpu_medir "fechamento da pré-venda" "$m"
+  [ "$(sonda controle)" = "$2" ] || falhar "the closing did not come back to an empty till; the program shows \"$(sonda janela)\""
+  dia_cpu_medir "fechamento: $1" "$m"
   foto "$passo_atual"
   dia_pedido=$(sonda_todas etiqueta | awk -F, '$1 == "lblUltimaVenda" { print $2 }' | tr -d ' ')
-  [ -n "$dia_pedido" ] || falhar "no order number in the last-sale label after the pre-sale's closing"
+  [ -n "$dia_pedido" ] || falhar "no order number in the last-sale label after the closing of the $1"
 }
 
 # The orders screen's list holding that many rows, the keyboard back on the product.
@@ -206,7 +217,7 @@ loja_prevenda() {
   [ "$(total_do_cupom)" = 4978 ] || falhar "the pre-sale came to the till with a total of $(total_do_cupom) cents, not 4978"
   foto "$passo_atual - carregada"
   local antes; antes=$(dia_recibos_tamanho)
-  loja_ped_fechar_prevenda
+  loja_ped_fechar pré-venda edOperador prevenda
   [ "$dia_pedido" = "$loja_prevenda_pedido" ] ||
     falhar "the till sold the pre-sale $loja_prevenda_pedido as $dia_pedido"
   dia_nfce_conferir "$loja_prevenda_pedido" "$antes"
@@ -230,4 +241,73 @@ loja_ped_registrar() {
   loja_mover 00001 01 -1
   loja_mover 00004 01 -2
   loja_mover 00014 01 -1 L2603B
+}
+
+# Step 2: a sale through the pharmacy benefit program, its demo plug-in started beside the program: the holder's
+# pre-authorisation typed on "ePharma", the medicine it grants put on the coupon at the program's price, the sale
+# closed in cash and confirmed with the program, its receipt printed.
+loja_convenio() {
+  passo "loja: convênio: plug-in"
+  local eph="$pasta/raiz/C/e-PharmaPlugin"
+  mkdir -p "$eph/Env" "$eph/Rec"
+  "$build/tools/convenio-demo/convenio-demo" >"$pasta/servicos/convenio.log" 2>&1 &
+  loja_convenio_pid=$!
+  # ended with the day's services should the walk stop before this step's end
+  dia_pids="$dia_pids $loja_convenio_pid"
+  passo "loja: convênio: consulta"
+  loja_ped_caixa
+  esperar_linhas 0 20
+  clicar_botao "ePharma"
+  esperar_dialogo "ePharma [Recupera autorização]" 20
+  focar "$(janela_da_tela)"
+  esperar_sonda controle EdtNumAuroricacao 10
+  xdotool type --delay 60 "123456"
+  teclas Return
+  esperar_linhas 1 20
+  sonda_nova
+  foto "$passo_atual"
+  local antes; antes=$(dia_recibos_tamanho)
+  loja_ped_fechar convênio edProduto
+  loja_convenio_pedido=$dia_pedido
+  dia_nfce_conferir "$loja_convenio_pedido" "$antes"
+  passo "loja: convênio: venda confirmada e comprovante"
+  local texto
+  texto=$(dia_recibos_desde "$antes")
+  grep -q "PROGRAMA DE BENEFICIO - DEMONSTRACAO" <<<"$texto" ||
+    falhar "the program's receipt is not on the receipt printer"
+  grep -q "^03 " "$pasta/servicos/convenio.log" ||
+    falhar "the sale was not confirmed with the program: $(tr '\n' ';' <"$pasta/servicos/convenio.log")"
+  foto "$passo_atual"
+  # the program's day closing, from its administration entry of the item list's menu
+  passo "loja: convênio: fechamento do dia do programa"
+  sonda_nova
+  local x y l a
+  IFS=, read -r _ _ x y l a <<<"$(sonda_todas lista | awk -F, '$1 == "CupomFiscal"' | head -1)"
+  [ -n "${a:-}" ] || falhar "no item list on the sales screen"
+  xdotool mousemove $((x + l / 2)) $((y + a / 2)) click 3
+  for _ in $(seq 12); do
+    sleep 0.3
+    teclas Up
+    sleep 0.2
+    sonda_nova
+    [ "$(sonda menu)" = "ePharma Administrativo" ] && break
+  done
+  [ "$(sonda menu)" = "ePharma Administrativo" ] || falhar "no \"ePharma Administrativo\" in the item list's menu"
+  teclas Return
+  esperar_dialogo "ePharma [Administrativo]" 20
+  focar "$(janela_da_tela)"
+  clicar_botao "Fechamento "
+  responder_caixa "O fechamento foi concluído com sucesso!" "ePharma [Administrativo]"
+  grep -q "^10 " "$pasta/servicos/convenio.log" || falhar "the program took no day closing"
+  teclas alt+s
+  esperar_titulo "$titulo_caixa" 20
+  foto "$passo_atual"
+  sair_da_venda
+  principal_pronta
+  kill "$loja_convenio_pid" 2>/dev/null
+  wait "$loja_convenio_pid" 2>/dev/null
+  dia_pids=${dia_pids/ $loja_convenio_pid/}
+  loja_convenio_pid=""
+  declare -F loja_venda >/dev/null && { loja_venda "$loja_convenio_pedido"; loja_mover 00019 01 -1; }
+  foto "$passo_atual - fim"
 }
