@@ -311,3 +311,42 @@ loja_convenio() {
   declare -F loja_venda >/dev/null && { loja_venda "$loja_convenio_pedido"; loja_mover 00019 01 -1; }
   foto "$passo_atual - fim"
 }
+
+# The day's orders in the database: the pre-sale sold once as itself with its three items, its lot, its
+# prescription, its cash and its authorised NFC-e, no pre-sale left open; the benefit sale with the program's price,
+# the holder's cash and the program's share, the authorisation and NSU kept with the order, its NFC-e and the
+# program's receipt. The stock they moved is the whole day's check (loja_mover).
+loja_conferir_pedidos() {
+  passo "loja: conferir: pré-venda e convênio"
+  [ -n "${loja_prevenda_pedido:-}" ] && [ -n "${loja_convenio_pedido:-}" ] || falhar "the orders' steps did not run"
+  local p=$loja_prevenda_pedido c=$loja_convenio_pedido r lote
+  lote=$(valor_do_banco "select 'V=' || ID from QTDA01LOTE where CODPROD = '00014' and NLOTE = 'L2603B' and LOJA = '01'")
+  r=$(valor_do_banco "select 'V=' || TIPO || '/' || cast(VL_FATU as numeric(18,2)) || '/' || OPERADOR || '/' ||
+        (select list(CODPROD || 'x' || cast(QTDADE as integer) || ':' || TIPO || ':' || coalesce(IDLOTE, '-'), ' ')
+         from (select CODPROD, QTDADE, TIPO, IDLOTE from MOVI01 where PEDIDO = '$p' order by CODPROD)) || '/' ||
+        (select cast(sum(VL_DEVI) as numeric(18,2)) || ':' || count(*) from RECE01 where PEDIDO = '$p')
+        from PEDI01 where PEDIDO = '$p'")
+  [ "$r" = "1/49.78/1/00001x1:1:- 00004x2:1:- 00014x1:1:$lote/49.78:1" ] ||
+    falhar "the pre-sale's sale $p is \"$r\" (kind/total/operator/items/installments), not the three items of 49,78 in cash"
+  r=$(valor_do_banco "select 'V=' || count(*) || '/' || list(CODPROD || ':' || IDLOTE || ':' || IDPRESCRITOR || ':' ||
+        NNOTIFMED || ':' || DPRESCRMED) from REM_SNGPCITEM where PEDIDO = '$p'")
+  [ "$r" = "1/00014:$lote:000005:2026000123:2026-12-30" ] ||
+    falhar "the prescription of $p is \"$r\", not the medicine of lot L2603B by prescriber 000005, notification 2026000123"
+  r=$(valor_do_banco "select 'V=' || count(*) from PEDI01 where TIPO in ('B', 'W') and DATA = current_date")
+  [ "$r" = 0 ] || falhar "$r pre-sales of the day are left open or cancelled"
+  r=$(valor_do_banco "select 'V=' || TIPO || '/' || cast(VL_FATU as numeric(18,2)) || '/' ||
+        (select list(CODPROD || 'x' || cast(QTDADE as integer) || '@' || cast(PRECO as numeric(18,2))) from MOVI01
+         where PEDIDO = '$c') || '/' ||
+        (select list(cast(VL_DEVI as numeric(18,2)), ' ') from (select VL_DEVI from RECE01 where PEDIDO = '$c'
+         order by PARCELA)) || '/' ||
+        (select list(CAMPO || '=' || VALOR, ' ') from (select CAMPO, VALOR from PEDI01_CPL where PEDIDO = '$c'
+         and MODULO = 'EPHARMAWEB' order by CAMPO))
+        from PEDI01 where PEDIDO = '$c'")
+  [ "$r" = "1/14.90/00019x1@16.90/10.43 4.47/AUTORICACAO=123456 NSU=000000770019" ] ||
+    falhar "the benefit sale $c is \"$r\" (kind/total/items/installments/program's rows), not 16,90 granted at 14,90: 10,43 + 4,47, authorisation 123456"
+  for r in "$p" "$c"; do
+    [ "$(valor_do_banco "select 'V=' || MODELO || '/' || substring(XMLSTATUS from 1 for 3) from NOTA01 where PEDIDO = '$r'")" = 65/100 ] ||
+      falhar "the NFC-e of $r is not authorised"
+  done
+  grep -qa "PROGRAMA DE BENEFICIO - DEMONSTRACAO" "$(dia_recibos)" || falhar "no program's receipt on the receipt printer"
+}
