@@ -314,7 +314,7 @@ loja_convenio() {
 
 # The day's orders in the database: the pre-sale sold once as itself with its three items, its lot, its
 # prescription, its cash and its authorised NFC-e, no pre-sale left open; the benefit sale with the program's price,
-# the holder's cash and the program's share, the authorisation and NSU kept with the order, its NFC-e and the
+# the holder's cash and the program's share in the program's document, the authorisation and NSU kept with the order, its NFC-e and the
 # program's receipt. The stock they moved is the whole day's check (loja_mover).
 loja_conferir_pedidos() {
   passo "loja: conferir: pré-venda e convênio"
@@ -337,13 +337,13 @@ loja_conferir_pedidos() {
   r=$(valor_do_banco "select 'V=' || TIPO || '/' || cast(VL_FATU as numeric(18,2)) || '/' ||
         (select list(CODPROD || 'x' || cast(QTDADE as integer) || '@' || cast(PRECO as numeric(18,2))) from MOVI01
          where PEDIDO = '$c') || '/' ||
-        (select list(cast(VL_DEVI as numeric(18,2)), ' ') from (select VL_DEVI from RECE01 where PEDIDO = '$c'
-         order by PARCELA)) || '/' ||
+        (select list(cast(VL_DEVI as numeric(18,2)) || ':' || trim(TIPODOC), ' ') from (select VL_DEVI, TIPODOC
+         from RECE01 where PEDIDO = '$c' order by PARCELA)) || '/' ||
         (select list(CAMPO || '=' || VALOR, ' ') from (select CAMPO, VALOR from PEDI01_CPL where PEDIDO = '$c'
          and MODULO = 'EPHARMAWEB' order by CAMPO))
         from PEDI01 where PEDIDO = '$c'")
-  [ "$r" = "1/14.90/00019x1@16.90/10.43 4.47/AUTORICACAO=123456 NSU=000000770019" ] ||
-    falhar "the benefit sale $c is \"$r\" (kind/total/items/installments/program's rows), not 16,90 granted at 14,90: 10,43 + 4,47, authorisation 123456"
+  [ "$r" = "1/14.90/00019x1@16.90/10.43:1 4.47:14/AUTORICACAO=123456 NSU=000000770019" ] ||
+    falhar "the benefit sale $c is \"$r\" (kind/total/items/installments:document/program's rows), not 16,90 granted at 14,90: 10,43 in cash + 4,47 of the program, authorisation 123456"
   for r in "$p" "$c"; do
     [ "$(valor_do_banco "select 'V=' || MODELO || '/' || substring(XMLSTATUS from 1 for 3) from NOTA01 where PEDIDO = '$r'")" = 65/100 ] ||
       falhar "the NFC-e of $r is not authorised"
