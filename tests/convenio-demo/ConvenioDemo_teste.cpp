@@ -15,6 +15,10 @@ using namespace farmacia;
 
 class ConvenioDemoTeste : public testing::Test {
 protected:
+    // The plug-in's folder goes with the test: the work root is shared, and its presence alone makes the system
+    // offer the program.
+    ~ConvenioDemoTeste() override { std::filesystem::remove_all(CaminhoReal(kPasta)); }
+
     // The request written as the system writes it, one look of the plug-in, its answer's lines (the files gone).
     std::vector<std::string> Trocar(const std::string& pArquivo, const std::vector<std::string>& pLinhas)
     {
