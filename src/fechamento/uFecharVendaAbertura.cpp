@@ -107,8 +107,13 @@ TFecharVendaConvenio Abertura_ConvenioDaVenda()
     } else if (farmacia::DmTrnCentre && farmacia::DmTrnCentre->ConsultaFeita(nullptr, false)) {
         c.Programa = TFecharVendaConvenio::TrnCentre;
         c.PrecoConv = farmacia::DmTrnCentre->vVendaSoma_PrecoConvVidalink;
+        c.Subsidio = farmacia::DmTrnCentre->vVendaSoma_Subsidio;
+        c.PrecoLiquido = farmacia::DmTrnCentre->vVendaSoma_PrecoLiquido;
     } else if (farmacia::DmEPharmaWeb && farmacia::DmEPharmaWeb->ConsultaFeita(nullptr, false)) {
+        // The documents offered depend on the program's share against the net price: both are needed.
         c.Programa = TFecharVendaConvenio::EPharma;
+        c.Subsidio = farmacia::DmEPharmaWeb->vVendaSoma_Subsidio;
+        c.PrecoLiquido = farmacia::DmEPharmaWeb->vVendaSoma_PrecoLiquido;
     } else if (farmacia::DmFuncional && farmacia::DmFuncional->ConsultaFeita(nullptr, false)) {
         c.Programa = TFecharVendaConvenio::Funcional;
     }

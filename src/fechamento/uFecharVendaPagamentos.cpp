@@ -621,7 +621,9 @@ bool TFecharVendaPagamentos::FimComum(bool pResultado, bool pComVale)
     SlipsFimComum(pComVale);
     if (!FidelidadeBonusUsado())
         return pResultado;
-    if (m_dados.FiscalPrinter && !ConveniosVendaConfirmar())
+    // Whatever the sale's fiscal document (coupon, NFC-e, SAT), the benefit program that granted its prices is
+    // told of it; a sale without a query passes at once.
+    if (!ConveniosVendaConfirmar())
         return pResultado;
     if (!ConveniosRecibos())
         return false;

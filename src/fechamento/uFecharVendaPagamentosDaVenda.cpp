@@ -197,8 +197,9 @@ void TFecharVendaPagamentosDaVenda::SlipsFimComum(bool pComVale)
 
 bool TFecharVendaPagamentosDaVenda::ConveniosVendaConfirmar()
 {
-    // Asked on a fiscal-printer station only, whose sale has no NFC-e key.
-    return FecharVenda_ConveniosVendaConfirmar(m_form, vendas::frmVendas, {m_dados.Pedido, m_dados.NumeroCupom, ""});
+    // The program is told of the sale with its fiscal document: the coupon's number, or the NFC-e's key.
+    return FecharVenda_ConveniosVendaConfirmar(m_form, vendas::frmVendas,
+                                               {m_dados.Pedido, m_dados.NumeroCupom, m_tela.NFeChave()});
 }
 
 bool TFecharVendaPagamentosDaVenda::ConveniosRecibos()

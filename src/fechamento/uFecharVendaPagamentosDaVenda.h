@@ -37,6 +37,8 @@ public:
     virtual bool& UsaRelatorioGerencial() = 0;
     // The exchange credit used in the sale.
     virtual Currency TrocaValor() = 0;
+    // The access key of the sale's NFC-e, empty when the sale issued none.
+    virtual std::string NFeChave() { return {}; }
     // The slips, each the screen's own routine: employee withdrawal, the returned consignment, the customer
     // return, the granted credit, the store credit, the boletos, the gift vouchers, the gift card, the gift
     // receipt, the redeemed loyalty bonus.

@@ -226,8 +226,9 @@ std::vector<TParcelaGerada> Parcelas_DoBeneficio(Currency pTotal, const TBenefic
     if (dinheiro > Currency())
         l.push_back({Parcela_Numero(int(l.size()) + 1), pCodigoDinheiro, "", dinheiro, std::floor(pHoje), false});
     if (b.Valor > Currency())
+        // The program's share is the program's to pay: the cashier neither changes nor deletes it.
         l.push_back({Parcela_Numero(int(l.size()) + 1), pCodigoPrograma, Beneficio_Obs(b), b.Valor,
-                     core::Data_SomarMeses(1, std::floor(pHoje)), false});
+                     core::Data_SomarMeses(1, std::floor(pHoje)), true});
     return l;
 }
 

@@ -86,7 +86,7 @@ struct TParcelaGerada {
     std::string Parcela, Codigo, Obs;
     Currency Valor;
     TDateTime Vencimento = 0;
-    bool Travada = false;  // the automatic granted credit: not to be changed
+    bool Travada = false;  // the automatic granted credit, a benefit program's share: not to be changed
 };
 
 struct TGeracaoEntrada {

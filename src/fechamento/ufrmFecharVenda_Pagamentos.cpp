@@ -32,6 +32,7 @@ public:
     void UltimaVendaLimpar() override { FecharVenda_UltimaVendaMostrar(""); }
     bool& UsaRelatorioGerencial() override { return f.UsaRelatorioGerencial; }
     Currency TrocaValor() override { return f.vTroca_Vlr; }
+    std::string NFeChave() override { return f.vNFeChave; }
     void Vale(const std::string& pCupom) override { r.ECF_CupomVale(pCupom); }
     void DevolucaoConsignado() override { ECF_CupomDevolucaoConsignadoImprimir(&f); }
     void Troca(const std::string& pCupom) override { f.ECF_CupomTroca(&f, pCupom, f.vTroca_Vlr); }

@@ -569,7 +569,8 @@ void TfrmParcelasDaVenda::FormShow(TObject*)
         for (const TParcelaGerada& g : Parcelas_DoBeneficio(vValorVenda, vBeneficio, shell::vDataHoje,
                                                             dinheiro ? dinheiro->Codigo : "",
                                                             programa ? programa->Codigo : ""))
-            AdicionaParcela(vPedido, g.Parcela, g.Obs, g.Valor, g.Vencimento, g.Codigo);
+            if (AdicionaParcela(vPedido, g.Parcela, g.Obs, g.Valor, g.Vencimento, g.Codigo) && g.Travada)
+                ParcelaAtualTravar();
     } else if (shell::vLojaMod_frmEncomendas && encomendas::frmEncomendasJux && encomendas::frmEncomendasJux->bCodProd) {
         PreencheSemSql();
     } else if (shell::vLojaMod_frmEncomendas) {
@@ -621,20 +622,8 @@ void TfrmParcelasDaVenda::PreencheSemSql()
     e.CodigoTroca = vTipoDocTroca_Codigo;
     TotTipoDoc_Limpar();
     for (const TParcelaGerada& g : Parcelas_DaCondicao(e)) {
-        if (!AdicionaParcela(vPedido, g.Parcela, g.Obs, g.Valor, g.Vencimento, g.Codigo))
-            continue;
-        if (g.Travada) {
-            // A locked row is not the operator's to change: set without the row rules.
-            auto antes = cdsRece01.BeforeEdit;
-            cdsRece01.BeforeEdit = nullptr;
-            cdsRece01.Edit();
-            cdsRece01.FieldByName("lkParcela_Habilitado").AsBoolean(false);
-            auto post = cdsRece01.BeforePost;
-            cdsRece01.BeforePost = nullptr;
-            cdsRece01.Post();
-            cdsRece01.BeforePost = post;
-            cdsRece01.BeforeEdit = antes;
-        }
+        if (AdicionaParcela(vPedido, g.Parcela, g.Obs, g.Valor, g.Vencimento, g.Codigo) && g.Travada)
+            ParcelaAtualTravar();
     }
     PreparaParcVenda();
     if (PnlRodape->Visible() && btnSair->CanFocus())
@@ -654,6 +643,20 @@ bool TfrmParcelasDaVenda::PreencheComSlq()
         AdicionaParcela(vPedido, g.Parcela, "", g.Valor, venc, vTiposDoc.Codigo(g.NomeTipoDoc));
     }
     return !gravadas.empty();
+}
+
+void TfrmParcelasDaVenda::ParcelaAtualTravar()
+{
+    // A locked row is not the operator's to change: set without the row rules.
+    auto antes = cdsRece01.BeforeEdit;
+    cdsRece01.BeforeEdit = nullptr;
+    cdsRece01.Edit();
+    cdsRece01.FieldByName("lkParcela_Habilitado").AsBoolean(false);
+    auto post = cdsRece01.BeforePost;
+    cdsRece01.BeforePost = nullptr;
+    cdsRece01.Post();
+    cdsRece01.BeforePost = post;
+    cdsRece01.BeforeEdit = antes;
 }
 
 bool TfrmParcelasDaVenda::AdicionaParcela(const std::string& pPedido, const std::string& pParcela,
@@ -1329,6 +1332,9 @@ bool TfrmParcelasDaVenda::TrocaDocumentoAplica()
     const bool cartao = TipoDoc_LevaDadosDeCartao(*d);
     auto caixa = [&](const std::string& v) { return cartao ? v : std::string(); };
     for (TParcelaLinha& l : linhas) {
+        // a locked row (a card already paid, the granted credit, the program's share) keeps its document
+        if (!l.Habilitado)
+            continue;
         l.NomeTipoDoc = d->Descricao;
         l.Codigo = d->Codigo;
         l.TpDoc = d->TpDoc;

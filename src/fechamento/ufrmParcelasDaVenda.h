@@ -176,6 +176,8 @@ public:
     // The rows made again from the condition.
     void PreencheSemSql();
     bool PreencheComSlq();
+    // The current row locked: the cashier neither changes nor deletes it.
+    void ParcelaAtualTravar();
     bool AdicionaParcela(const std::string& pPedido, const std::string& pParcela, const std::string& pObs,
                          Currency pValor, TDateTime pVencimento, const std::string& pCodigo);
     bool ExcluiRece01DoPedido();

@@ -2,6 +2,8 @@
 #include "fechamento/uFecharVendaAbertura.h"
 #include "fechamento/uFecharVendaCampos.h"
 #include "fechamento/uFecharVendaConfirmar.h"
+#include "farmacia/uDmEPharmaWeb.h"
+#include "farmacia/uDmTrnCentre.h"
 #include "shell/MestreDeTeste.h"
 #include <gtest/gtest.h>
 
@@ -138,6 +140,45 @@ TEST(FecharVendaAbertura, DocumentosPeloConvenioConsultado)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.restricao);
         EXPECT_EQ(Abertura_TipoDocRestricao(c.c), c.restricao);
+    }
+}
+
+// The program that answered the sale's query brings its share and the net price of what it granted, so that the
+// closing offers the customer's documents beside the program's.
+TEST(FecharVendaAbertura, ConvenioDaVendaComASuaParteEOLiquido)
+{
+    farmacia::TDmTrnCentre trn{nullptr};
+    farmacia::TDmEPharmaWeb epharma{nullptr};
+    struct Volta {
+        ~Volta()
+        {
+            farmacia::DmTrnCentre = nullptr;
+            farmacia::DmEPharmaWeb = nullptr;
+        }
+    } volta;
+    farmacia::DmTrnCentre = &trn;
+    farmacia::DmEPharmaWeb = &epharma;
+    const struct {
+        farmacia::TDmConvenioPreAuto& dm;
+        TFecharVendaConvenio::TPrograma programa;
+        const char* restricao;
+    } casos[] = {
+        {trn, TFecharVendaConvenio::TrnCentre, "t.TP_DOC in (1,2,3,4,9)"},
+        {epharma, TFecharVendaConvenio::EPharma, "t.TP_DOC in (1,2,3,4,14)"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.restricao);
+        trn.Iniciar(nullptr);
+        epharma.Iniciar(nullptr);
+        farmacia::Convenio_LinhaAcrescentar(c.dm.CdsConsulta, {{"Resposta", true}});
+        // two boxes granted at 14,90, of which the program pays 4,47 each
+        ASSERT_TRUE(c.dm.VendaItem_Add(nullptr, "00019", "001", "7891000000601", "CX", 2, M("16,90"), M("14,90"),
+                                       M("10,43"), M("4,47"), M("0"), M("0"), M("0"), M("0")));
+        const TFecharVendaConvenio v = Abertura_ConvenioDaVenda();
+        EXPECT_EQ(v.Programa, c.programa);
+        EXPECT_EQ(v.Subsidio, M("8,94"));
+        EXPECT_EQ(v.PrecoLiquido, M("29,80"));
+        EXPECT_EQ(Abertura_TipoDocRestricao(v), c.restricao);
     }
 }
 

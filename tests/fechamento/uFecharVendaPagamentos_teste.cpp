@@ -239,7 +239,9 @@ TEST_F(Pagamentos, SoDinheiroAnunciaOValorEPassaPeloFimComum)
     std::string recibo;
     EXPECT_TRUE(p->Executar(recibo));
     EXPECT_FALSE(p->VendaComCartao);
-    EXPECT_EQ(p->passos, (std::vector<std::string>{"outros:28,00", "slips", "slips nfce", "fim comum com vale", "fim"}));
+    // An NFC-e station's sale is handed to the benefit programs as well, after its document.
+    EXPECT_EQ(p->passos, (std::vector<std::string>{"outros:28,00", "slips", "slips nfce", "fim comum com vale",
+                                                   "convenios", "fim"}));
     EXPECT_TRUE(Operacoes().empty());
 }
 

@@ -115,6 +115,9 @@ TEST(Parcelas_DoBeneficio, DinheiroHojeEProgramaNoMesSeguinte)
     EXPECT_EQ(l[1].Parcela, "002");
     EXPECT_EQ(l[1].Obs, "VIDALINK AUTORIZACAO: A123");
     EXPECT_EQ(l[1].Vencimento, EncodeDate(2026, 2, 28));  // lowered to the month's last day
+    // the customer's row is the cashier's to change; the program's share is locked
+    EXPECT_FALSE(l[0].Travada);
+    EXPECT_TRUE(l[1].Travada);
 
     b = {TProgramaBeneficio::EPharma, M("80"), ""};
     l = Parcelas_DoBeneficio(M("80"), b, hoje, "1", "14");
