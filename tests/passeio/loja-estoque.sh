@@ -248,6 +248,10 @@ loja_transferencia() {
   teclas alt+s
   esperar_botao "NF-e" 10
   passo "loja: transferência: NF-e"
+  sonda_nova
+  pedido=$(sonda_todas rotulo | awk 'prev == "Pedido" { print; exit } { prev = $0 }')
+  [ -n "$pedido" ] || falhar "the transfer shows no order number"
+  loja_transf_pedido=$pedido
   clicar_botao "NF-e"
   esperar_sonda modal "Confirmação" 20
   sonda_todas rotulo | grep -qxF "Deseja gerar nota fiscal?" ||
@@ -255,9 +259,6 @@ loja_transferencia() {
   teclas alt+s
   # the demo store's e-mail server does not exist: the document goes out, its mail does not, and the box says so;
   # the screen is back on the transfer once its NF-e is authorised and every box is taken
-  pedido=$(sonda_todas rotulo | awk 'prev == "Pedido" { print; exit } { prev = $0 }')
-  [ -n "$pedido" ] || falhar "the transfer shows no order number"
-  loja_transf_pedido=$pedido
   local r="" fim=$((SECONDS + 60))
   local nfe="select 'V=' || n.MODELO || '/' || substring(n.XMLSTATUS from 1 for 3) || '/' ||
         coalesce(p.NFE_CHAVE, '-') from NOTA01 n join PEDI01 p on p.PEDIDO = n.PEDIDO where n.PEDIDO = '$pedido'"

@@ -227,9 +227,9 @@ loja_prevenda() {
   principal_pronta
   foto "$passo_atual"
   # the benefit-program sale and the steps after this one sell at a till without pre-sale (the switch is read at
-  # the start)
+  # login)
   echo "delete from LOJA01_MODULO where CODLOJA = '01' and MODULO = 'frmEncomendas';" | loja_sql
-  loja_reiniciar sem-pre-venda
+  loja_entrar_de_novo
 }
 
 # What the pre-sale moved, for the whole day's check: the sale (the pre-sale's own number), the manager's float,

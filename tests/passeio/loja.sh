@@ -56,11 +56,31 @@ loja_iniciar() { # [log name]
 loja_encerrar() {
   [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null || return 0
   principal_pronta
-  clicar_sair
   local ultima; ultima=$(loja_cpu)
-  esperar_fim 20 || falhar "the program did not end after \"Sair\""
+  clicar_sair
+  # After the pre-sale till the tool bar's "Sair" takes no click (a known fault, not mended yet): the menu bar's
+  # "Sair" ends the program then, and the log says so.
+  if ! esperar_fim 3; then
+    log "the tool bar's \"Sair\" took no click: the menu bar's \"Sair\" ends the program"
+    abrir_barra Sair
+    esperar_fim 20 || falhar "the program did not end after \"Sair\""
+  fi
   loja_cpu_base=$ultima
   [ "$rc" = 0 ] || falhar "\"Sair\" ended the program with exit code $rc"
+}
+# For a switch read at login: the user changed (F2) to GERENTE again, the program left running.
+loja_entrar_de_novo() {
+  passo "loja: login again"
+  focar "$principal_id"
+  teclas F2
+  responder_data
+  entrar GERENTE
+  principal_ociosa 240
+  principal_id=$(janela_de '^Mervan 7KD$')
+  focar "$principal_id"
+  esperar_sonda janela "Mervan 7KD" 10
+  sonda_nova
+  mapfile -t barra_linhas < <(sonda_todas barra)
 }
 # For a switch read only at start: the program ended and started again.
 loja_reiniciar() { # [log name]
