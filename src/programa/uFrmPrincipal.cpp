@@ -379,6 +379,10 @@ void TfrmPrincipal::ImagensCriar()
     Label3->Alignment(taCenter);
     Label3->Transparent(true);
     Label3->Caption("Módulo para vendas");
+    // Made after the tool bar, the decorative pictures would lie over it and take its clicks (the watermark at the
+    // top right covers "Sair" once the row is long): under the windowed controls, in the order they were made.
+    for (TImage* i : {img_logotipo_quintorra, ImgLojaLogoAnimada, ImgLojaLogo, imgLogo, Image4, Image3})
+        i->SendToBack();
     img_btnWhatsApp = imagem("img_btnWhatsApp", 6, 555, 64, 65);
     img_btnWhatsApp->Proportional(true);
     img_btnWhatsApp->Stretch(true);

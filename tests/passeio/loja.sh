@@ -58,13 +58,7 @@ loja_encerrar() {
   principal_pronta
   local ultima; ultima=$(loja_cpu)
   clicar_sair
-  # After the pre-sale till the tool bar's "Sair" takes no click (a known fault, not mended yet): the menu bar's
-  # "Sair" ends the program then, and the log says so.
-  if ! esperar_fim 3; then
-    log "the tool bar's \"Sair\" took no click: the menu bar's \"Sair\" ends the program"
-    abrir_barra Sair
-    esperar_fim 20 || falhar "the program did not end after \"Sair\""
-  fi
+  esperar_fim 20 || falhar "the program did not end after \"Sair\""
   loja_cpu_base=$ultima
   [ "$rc" = 0 ] || falhar "\"Sair\" ended the program with exit code $rc"
 }

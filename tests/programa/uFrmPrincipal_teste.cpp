@@ -37,9 +37,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QRect>
 #include <QRegularExpression>
 #include <QUuid>
 #include <QWheelEvent>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -995,6 +997,17 @@ TEST_F(Principal, BotoesEmFilaCadaUmDepoisDoAnteriorVisivel)
     form->BotoesEncadear();
     EXPECT_GE(form->Panel2->Left(), form->BtnSair->Left() + form->BtnSair->Width());
     EXPECT_EQ(form->Panel2->Left() + form->Panel2->Width(), 1020);
+    // The watermark pictures shown at the top right lie under the row: a click on "Sair" reaches it.
+    form->BtnMenuFrenteDeCaixa->Width(400);
+    form->BotoesEncadear();
+    for (TImage* i : {form->Image3, form->Image4})
+        i->Visible(true);
+    form->PosicionaImagensPrincipal();
+    QWidget* janela = form->Widget();
+    const QPoint centro = form->BtnSair->Widget()->mapTo(janela, form->BtnSair->Widget()->rect().center());
+    QWidget* marca = form->Image4->Widget();
+    ASSERT_TRUE(QRect(marca->mapTo(janela, QPoint(0, 0)), marca->size()).contains(centro));
+    EXPECT_EQ(janela->childAt(centro), form->BtnSair->Widget());
     shell::vAcesso_frmVendas = shell::vAcesso_FrmLocacaoLocacao = shell::vPar_FrmLocacao = false;
 }
 
