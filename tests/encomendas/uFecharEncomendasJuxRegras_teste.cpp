@@ -398,10 +398,11 @@ TEST_F(FecharEncomendasJuxBanco, FormasDePagtoDaVenda)
             r.push_back(f.Descricao);
         return r;
     };
-    EXPECT_EQ(descricoes(false), (std::vector<std::string>{"DINHEIRO", "CARTÃO DÉBITO", "CARTÃO CRÉDITO",
+    // (the demo store's benefit program has a sale document of its own: an active sale document like the others)
+    EXPECT_EQ(descricoes(false), (std::vector<std::string>{"DINHEIRO", "CARTÃO DÉBITO", "CARTÃO CRÉDITO", "EPHARMA",
                                                            "CREDIÁRIO", "PIX", "PIX INSTANTANEO"}));
     EXPECT_EQ(descricoes(true), (std::vector<std::string>{"DINHEIRO", "CARTÃO DÉBITO", "CARTÃO CRÉDITO", "POS",
-                                                          "CREDIÁRIO", "PIX", "PIX INSTANTANEO"}));
+                                                          "EPHARMA", "CREDIÁRIO", "PIX", "PIX INSTANTANEO"}));
 }
 
 } // namespace
