@@ -5,64 +5,12 @@
 # while the authority was out that Brivalto's resend has authorised by itself once it was back.
 
 # ---- the till as GERENTE: the day's one-item sales of these steps
-# The sales screen opened from the menu; when the manager's cash desk is not open yet (these steps alone), its
-# gate's question "Sim" and the float opened with 100,00, its supply receipt printed.
-loja_doc_fundo() {
-  valor_do_banco "select 'V=' || coalesce(max(PEDIDO), '-') from PEDI01 where TIPO = 'G' and LOJA = '01' and OPERADOR = '1' and DATA = current_date"
-}
-# Until the manager's float is saved; the supply receipt's question "Sim" on the way.
-loja_doc_fundo_gravado() {
-  local fim=$((SECONDS + 30))
-  while [ $SECONDS -lt $fim ]; do
-    sonda_nova
-    if [ "$(sonda modal)" = Confirmação ]; then
-      sonda_todas rotulo | grep -q "Foi impresso comprovante" ||
-        falhar "saving the float asks \"$(sonda_todas rotulo | tr '\n' ' ')\""
-      teclas alt+s
-    elif [ "$(sonda modal)" = "Fundo de Caixa" ] && [ "$(loja_doc_fundo)" != - ]; then
-      loja_doc_registrar loja_pedido "$(loja_doc_fundo):G"
-      return 0
-    fi
-    sleep 0.3
-  done
-  falhar "the manager's float was not saved; the program shows \"$(sonda modal)\""
-}
+# The till as GERENTE (loja_caixa), the float it opened recorded, on the empty sale.
 loja_doc_caixa() {
-  focar "$principal_id"
-  esperar_sonda janela "Mervan 7KD" 10
-  sonda_nova
-  mapfile -t barra_linhas < <(sonda_todas barra)
-  abrir_caminho "Vendas > Frente de caixa"
-  local fim=$((SECONDS + 40))
-  while [ $SECONDS -lt $fim ]; do
-    kill -0 "$app_pid" 2>/dev/null || falhar "the program ended"
-    sonda_nova
-    case "$(sonda janela)" in
-      Confirmação)
-        if sonda_todas rotulo | grep -q "Deseja abrir o fundo de caixa?"; then
-          teclas alt+s
-        else
-          falhar "the sales screen's gate asks \"$(sonda_todas rotulo | tr '\n' ' ')\""
-        fi
-        sleep 0.3 ;;
-      "Fundo de Caixa")
-        # the float typed after "Novo", taken once its row is in the database
-        focar "$(janela_da_tela)"
-        teclas alt+n
-        esperar_sonda controle edtVlFatu 10
-        xdotool type --delay 60 "100,00"
-        esperar_texto "100,00" "100,00"
-        foto "$passo_atual - fundo"
-        teclas Return
-        loja_doc_fundo_gravado
-        teclas Escape ;;
-      Frente\ de\ Caixa*)
-        [ "$(sonda controle)" = edProduto ] && break ;;
-    esac
-    sleep 0.2
-  done
-  esperar_titulo "$titulo_caixa" 20
-  focar "$(janela_da_tela)"
+  local antes=${loja_fundo_pedido:-}
+  loja_caixa
+  [ -n "${loja_fundo_pedido:-}" ] && [ "$loja_fundo_pedido" != "$antes" ] &&
+    loja_doc_registrar loja_pedido "$loja_fundo_pedido:G"
   esperar_linhas 0 20
 }
 

@@ -17,52 +17,6 @@ loja_convenio_demo_iniciar() {
   dia_pids="$dia_pids $!"
 }
 
-# The sales screen from the menu: with pre-sale on it asks the operator, whose code is typed (the manager, 1); the
-# gate's float opened with 100,00 when that operator's cash desk is not open yet, its supply receipt printed.
-loja_ped_caixa() {
-  focar "$principal_id"
-  esperar_sonda janela "Mervan 7KD" 10
-  sonda_nova
-  mapfile -t barra_linhas < <(sonda_todas barra)
-  abrir_caminho "Vendas > Frente de caixa"
-  local fim=$((SECONDS + 40)) fundo=""
-  while [ $SECONDS -lt $fim ]; do
-    kill -0 "$app_pid" 2>/dev/null || falhar "the program ended"
-    sonda_nova
-    case "$(sonda janela)" in
-      Confirmação)
-        if sonda_todas rotulo | grep -q "Deseja abrir o fundo de caixa?\|Foi impresso comprovante"; then
-          teclas alt+s
-        else
-          falhar "the sales screen's gate asks \"$(sonda_todas rotulo | tr '\n' ' ')\""
-        fi
-        sleep 0.3 ;;
-      "Fundo de Caixa")
-        focar "$(janela_da_tela)"
-        if [ -n "$fundo" ] && sonda_todas botao | grep -q ',&Imprimir$'; then
-          teclas Escape
-        elif [ -z "$fundo" ] && [ "$(sonda controle)" = edtVlFatu ]; then
-          xdotool type --delay 60 "100,00"
-          esperar_texto "100,00" "100,00"
-          teclas Return
-          fundo=1
-        elif [ -z "$fundo" ]; then
-          teclas alt+n
-        fi
-        sleep 0.3 ;;
-      Frente\ de\ Caixa*)
-        case "$(sonda controle)" in
-          edOperador) xdotool type --delay 60 "1"; teclas Return; sleep 1.5 ;;
-          edProduto | edcodigoBarra) [ -z "$(sonda modal | grep -v "^Frente de Caixa")" ] && break ;;
-        esac ;;
-    esac
-    sleep 0.2
-  done
-  esperar_titulo "$titulo_caixa" 20
-  focar "$(janela_da_tela)"
-  [ -z "$fundo" ] || loja_ped_fundo_pedido=$(valor_do_banco "select 'V=' || max(PEDIDO) from PEDI01 where TIPO = 'G'
-    and OPERADOR = '1' and LOJA = '01' and VL_FATU = 100")
-}
 
 # A sale closed in cash at the till: the closing's seller, customer and condition (a loaded pre-sale brings them,
 # which the cashier checks and takes with Enter; else typed: seller 1, customer 1, condition 01), the paid value as
@@ -207,7 +161,7 @@ loja_prevenda() {
   principal_pronta
   # the cashier takes the order at the till
   passo "loja: pré-venda: no caixa"
-  loja_ped_caixa
+  loja_caixa
   esperar_sonda controle edcodigoBarra 10
   foto "$passo_atual"
   xdotool type --delay 40 "$loja_prevenda_pedido"
@@ -237,7 +191,7 @@ loja_prevenda() {
 loja_ped_registrar() {
   declare -F loja_venda >/dev/null || return 0
   loja_venda "$loja_prevenda_pedido"
-  [ -n "${loja_ped_fundo_pedido:-}" ] && loja_pedido "$loja_ped_fundo_pedido:G"
+  [ -n "${loja_fundo_pedido:-}" ] && loja_pedido "$loja_fundo_pedido:G"
   loja_mover 00001 01 -1
   loja_mover 00004 01 -2
   loja_mover 00014 01 -1 L2603B
@@ -255,7 +209,7 @@ loja_convenio() {
   # ended with the day's services should the walk stop before this step's end
   dia_pids="$dia_pids $loja_convenio_pid"
   passo "loja: convênio: consulta"
-  loja_ped_caixa
+  loja_caixa
   esperar_linhas 0 20
   clicar_botao "ePharma"
   esperar_dialogo "ePharma [Recupera autorização]" 20

@@ -39,11 +39,8 @@ loja_tela() { # "Menu > Entry [> Entry]" title [seconds]
 }
 
 # ---- the program as GERENTE of store 01
-loja_iniciar() { # [log name]
-  passo "loja: start${1:+ ($1)}"
-  iniciar "loja${1:+-$1}"
-  responder_data
-  u=GERENTE
+# GERENTE's login, then the main form idle with its bar read.
+loja_principal() {
   entrar GERENTE
   principal_ociosa 240
   principal_id=$(janela_de '^Mervan 7KD$')
@@ -51,6 +48,13 @@ loja_iniciar() { # [log name]
   esperar_sonda janela "Mervan 7KD" 10
   sonda_nova
   mapfile -t barra_linhas < <(sonda_todas barra)
+}
+loja_iniciar() { # [log name]
+  passo "loja: start${1:+ ($1)}"
+  iniciar "loja${1:+-$1}"
+  responder_data
+  u=GERENTE
+  loja_principal
 }
 # Ends the program from the idle main form with "Sair" (exit code 0).
 loja_encerrar() {
@@ -68,18 +72,59 @@ loja_entrar_de_novo() {
   focar "$principal_id"
   teclas F2
   responder_data
-  entrar GERENTE
-  principal_ociosa 240
-  principal_id=$(janela_de '^Mervan 7KD$')
-  focar "$principal_id"
-  esperar_sonda janela "Mervan 7KD" 10
-  sonda_nova
-  mapfile -t barra_linhas < <(sonda_todas barra)
+  loja_principal
 }
 # For a switch read only at start: the program ended and started again.
 loja_reiniciar() { # [log name]
   loja_encerrar
   loja_iniciar "${1:-de-novo}"
+}
+
+# The sales screen from the menu: with pre-sale on it asks the operator, whose code is typed (the manager, 1); the
+# gate's float opened with 100,00 when that operator's cash desk is not open yet, its supply receipt printed.
+loja_caixa() {
+  focar "$principal_id"
+  esperar_sonda janela "Mervan 7KD" 10
+  sonda_nova
+  mapfile -t barra_linhas < <(sonda_todas barra)
+  abrir_caminho "Vendas > Frente de caixa"
+  local fim=$((SECONDS + 40)) fundo=""
+  while [ $SECONDS -lt $fim ]; do
+    kill -0 "$app_pid" 2>/dev/null || falhar "the program ended"
+    sonda_nova
+    case "$(sonda janela)" in
+      Confirmação)
+        if sonda_todas rotulo | grep -q "Deseja abrir o fundo de caixa?\|Foi impresso comprovante"; then
+          teclas alt+s
+        else
+          falhar "the sales screen's gate asks \"$(sonda_todas rotulo | tr '\n' ' ')\""
+        fi
+        sleep 0.3 ;;
+      "Fundo de Caixa")
+        focar "$(janela_da_tela)"
+        if [ -n "$fundo" ] && sonda_todas botao | grep -q ',&Imprimir$'; then
+          teclas Escape
+        elif [ -z "$fundo" ] && [ "$(sonda controle)" = edtVlFatu ]; then
+          xdotool type --delay 60 "100,00"
+          esperar_texto "100,00" "100,00"
+          teclas Return
+          fundo=1
+        elif [ -z "$fundo" ]; then
+          teclas alt+n
+        fi
+        sleep 0.3 ;;
+      Frente\ de\ Caixa*)
+        case "$(sonda controle)" in
+          edOperador) xdotool type --delay 60 "1"; teclas Return; sleep 1.5 ;;
+          edProduto | edcodigoBarra) [ -z "$(sonda modal | grep -v "^Frente de Caixa")" ] && break ;;
+        esac ;;
+    esac
+    sleep 0.2
+  done
+  esperar_titulo "$titulo_caixa" 20
+  focar "$(janela_da_tela)"
+  [ -z "$fundo" ] || loja_fundo_pedido=$(valor_do_banco "select 'V=' || max(PEDIDO) from PEDI01 where TIPO = 'G'
+    and OPERADOR = '1' and LOJA = '01' and VL_FATU = 100")
 }
 
 # The fresh database's stock: per product the two stores' columns, per lot its store and stock.
