@@ -571,16 +571,7 @@ fi
 bri_arquivo=""
 bri_sonda() { grep -m1 "^$1=" "${bri_arquivo:-$pasta/sonda-brivalto}" 2>/dev/null | cut -d= -f2-; }
 bri_sonda_todas() { grep "^$1=" "${bri_arquivo:-$pasta/sonda-brivalto}" 2>/dev/null | cut -d= -f2-; }
-bri_sonda_nova() {
-  local antes vez f=${bri_arquivo:-$pasta/sonda-brivalto}
-  for vez in 1 2; do
-    antes=$(stat -c %i "$f" 2>/dev/null || true)
-    for _ in $(seq 30); do
-      sleep 0.05
-      [ "$(stat -c %i "$f" 2>/dev/null || true)" != "$antes" ] && break
-    done
-  done
-}
+bri_sonda_nova() { sonda_nova "${bri_arquivo:-$pasta/sonda-brivalto}"; }
 # The end of a process of this shell within the seconds; its exit code in bri_rc (empty when it still runs).
 bri_esperar_fim() { # pid seconds
   local fim=$((SECONDS + $2))

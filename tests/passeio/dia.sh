@@ -94,7 +94,7 @@ dia_banco() {
   saida=$("$ferramenta" criar --demo "$pasta/raiz/Dados/MERVAN.GDB" 2>&1) || falhar "mervan-db criar: $saida"
   senha=$(sed -n 's/^Demo password: //p' <<<"$saida")
   [ -n "$senha" ] || falhar "mervan-db printed no demo password: $saida"
-  mv "$MERVAN_CONFIG" "$pasta/Mervan.conf.sem-dia"
+  [ ! -f "$MERVAN_CONFIG" ] || mv "$MERVAN_CONFIG" "$pasta/Mervan.conf.sem-dia"
   dia_servicos
   if [ "${DIA_NFCE:-true}" = true ]; then
     "$ferramenta" estacao --autoridade "https://127.0.0.1:$(cat "$pasta/servicos/porta")" \
@@ -494,6 +494,6 @@ parte_dia() {
     [ "$rc" = 0 ] || falhar "\"Sair\" ended the program with exit code $rc"
   fi
   dia_servicos_parar
-  mv "$pasta/Mervan.conf.sem-dia" "$MERVAN_CONFIG"
+  [ ! -f "$pasta/Mervan.conf.sem-dia" ] || mv "$pasta/Mervan.conf.sem-dia" "$MERVAN_CONFIG"
   log "the day's CPU times: $(tr '\n' ';' <"$pasta/cpu-dia.txt")"
 }

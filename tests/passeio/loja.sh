@@ -39,10 +39,21 @@ loja_tela() { # "Menu > Entry [> Entry]" title [seconds]
 }
 
 # ---- the program as GERENTE of store 01
-# GERENTE's login, then the main form idle with its bar read.
+# GERENTE's login, then the main form with its bar read: idle for some seconds at the day's first login; alone on
+# the screen at the later ones (a start or a login again), the idle checks having run once.
 loja_principal() {
   entrar GERENTE
-  principal_ociosa 240
+  if [ -z "${loja_ociosa_vista:-}" ]; then
+    principal_ociosa 240
+    loja_ociosa_vista=1
+  else
+    local fim=$((SECONDS + 240))
+    until [ "$(n_visiveis)" = 1 ] && [ -z "$(sonda modal)" ] && [ -n "$(janela_de '^Mervan 7KD$')" ]; do
+      kill -0 "$app_pid" 2>/dev/null || falhar "the program ended"
+      [ $SECONDS -lt $fim ] || falhar "the main form is not alone on the screen; windows: $(titulos)"
+      sleep 0.2
+    done
+  fi
   principal_id=$(janela_de '^Mervan 7KD$')
   focar "$principal_id"
   esperar_sonda janela "Mervan 7KD" 10
@@ -167,7 +178,7 @@ parte_loja() {
   passo "loja: sair"
   loja_encerrar
   dia_servicos_parar
-  mv "$pasta/Mervan.conf.sem-dia" "$MERVAN_CONFIG"
+  [ ! -f "$pasta/Mervan.conf.sem-dia" ] || mv "$pasta/Mervan.conf.sem-dia" "$MERVAN_CONFIG"
   log "the store's day: CPU per step: $(tr '\n' ';' <"$pasta/cpu-dia.txt")"
   log "the slowest screen openings: $(sort -rn "$pasta/telas-loja.txt" | head -3 | tr '\n' ';')"
 }

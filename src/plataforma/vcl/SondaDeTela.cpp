@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSaveFile>
+#include <QStyle>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -55,7 +56,9 @@ QString TextoDoFoco(QWidget* w)
 
 void Gravar(const QString& arquivo)
 {
-    QString s;
+    // Each picture numbered: a reader waits for a later one without comparing files.
+    static unsigned long long geracao = 0;
+    QString s = QStringLiteral("geracao=") + QString::number(++geracao) + u'\n';
     QWidget* ativa = QApplication::activeWindow();
     QWidget* modal = QApplication::activeModalWidget();
     QWidget* popup = QApplication::activePopupWidget();
@@ -95,6 +98,11 @@ void Gravar(const QString& arquivo)
         QAction* a = m->activeAction();
         s += QStringLiteral("menu=") + Linha(a ? a->text() : QString()) + (a && a->menu() ? QStringLiteral("|sub") : QString()) +
              (a && !a->isEnabled() ? QStringLiteral("|inativo") : QString()) + u'\n';
+        // The entries the arrow keys stop on, in their order: a walk reaches one with as many Down keys at once.
+        const bool inativasNavegaveis = m->style()->styleHint(QStyle::SH_Menu_AllowActiveAndDisabled, nullptr, m);
+        for (QAction* e : m->actions())
+            if (e->isVisible() && !e->isSeparator() && (e->isEnabled() || inativasNavegaveis))
+                s += QStringLiteral("item=") + Linha(e->text()) + u'\n';
     }
     if (ativa) {
         if (auto* barra = ativa->findChild<QMenuBar*>()) {
@@ -158,5 +166,5 @@ void SondaDeTela_Iniciar()
         }
         Gravar(arquivo);
     });
-    relogio->start(100);
+    relogio->start(50);
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-// The probe's file once it holds linha (it is rewritten ten times a second); what it holds otherwise.
+// The probe's file once it holds linha (it is rewritten twenty times a second); what it holds otherwise.
 std::string EsperarLinha(const QString& arquivo, const std::string& linha)
 {
     std::string texto;
