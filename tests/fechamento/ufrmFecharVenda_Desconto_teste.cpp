@@ -154,8 +154,10 @@ protected:
         delete frmFecharVenda;
         TelaDeVendasDeTeste::TearDown();
     }
-    // The closing opened with F10; acao runs while it is up, then it is cancelled.
-    void NoFechamento(const std::function<void(TfrmFecharVenda&)>& acao)
+    // The closing opened with F10; acao runs while it is up (the boxes it shows answered first with respostas),
+    // then it is cancelled.
+    void NoFechamento(const std::function<void(TfrmFecharVenda&)>& acao,
+                      const std::vector<core::TMyButtons>& respostas = {})
     {
         bool abriu = false;
         ModalTeste::Registrar<TfrmFecharVenda>([&](TfrmFecharVenda& f) {
@@ -166,6 +168,8 @@ protected:
             acao(f);
             f.ModalResult(mrCancel);
         });
+        for (const core::TMyButtons r : respostas)
+            gravador.Responder(r);
         gravador.Responder(core::tmbSim);
         Tecla(VK_F10);
         EXPECT_TRUE(abriu);
@@ -198,6 +202,30 @@ TEST_F(FecharVendaDesconto, AcrescimoMudaORotuloEFocaODesconto)
         EXPECT_EQ(f.RG_AcrecimoDesconto->ItemIndex(), 0);
         EXPECT_EQ(f.vLblAcrecDesc, "Desconto");
     });
+}
+
+// A paid value below the net becomes the discount, checked when its field is left like one typed there: a
+// negative paid value is refused as a discount above the sale, and the sale keeps its net.
+TEST_F(FecharVendaDesconto, PagoAbaixoDoLiquidoViraDescontoConferido)
+{
+    NoFechamento([&](TfrmFecharVenda& f) {
+        f.VrPago->Value(M("-250"));
+        f.VrPagoExit(f.VrPago);
+        EXPECT_EQ(f.ActiveControl(), f.edDesconto);
+        EXPECT_EQ(f.edDesconto->Value(), M("500"));
+        f.edDescontoExit(f.edDesconto);
+        EXPECT_EQ(f.edDesconto->Value(), Currency());
+        EXPECT_EQ(f.TotalLiquido->Value(), M("250"));
+        EXPECT_EQ(f.ActiveControl(), f.edDesconto);
+        // Within the sale, the paid value's discount stands and the paid value is the net.
+        f.VrPago->Value(M("225"));
+        f.VrPagoExit(f.VrPago);
+        f.edDescontoExit(f.edDesconto);
+        EXPECT_EQ(f.edDesconto->Value(), M("25"));
+        EXPECT_EQ(f.TotalLiquido->Value(), M("225"));
+        EXPECT_EQ(f.VrPago->Value(), M("225"));
+    }, {core::tmbOk});
+    EXPECT_EQ(Mensagens(), std::vector<std::string>{"O valor do desconto não pode ser maior que o valor \"250,00\"!"});
 }
 
 TEST_F(FecharVendaDesconto, PercentualParaValor)

@@ -47,6 +47,9 @@ loja_est_imprimir_previa() { # title
   clicar_botao "&Fechar"
 }
 
+# The rental's event as saved (upper-cased), quoted for SQL.
+loja_est_evento() { local e="FESTA DA LOJA ${texto_teste^^}"; echo "${e//\'/\'\'}"; }
+
 # On the rental screen of hand-overs or returns: the rental found by its number, the list on it.
 loja_est_filtrar() { # order
   focar "$(janela_da_tela)"
@@ -88,7 +91,8 @@ loja_locacao() {
   clicar_botao "&Salvar"
   esperar_dialogo "Fechamento de encomendas" 20
   esperar_sonda controle edNome2 10
-  xdotool type --delay 60 "Festa da loja"
+  # the event's name with the walk's hostile text: kept as typed, upper-cased
+  xdotool type --delay 60 "Festa da loja $texto_teste"
   teclas Return
   esperar_sonda controle CodCondicao 10
   xdotool type --delay 60 "01"
@@ -104,7 +108,7 @@ loja_locacao() {
   [[ "$loja_est_texto" == *"MARIA APARECIDA CONCEI"* && "$loja_est_texto" == *"CAMISETA B"* ]] ||
     falhar "the printed contract reads: ${loja_est_texto:0:600}"
   pedido=$(valor_do_banco "select 'V=' || max(PEDIDO) from PEDI01 where CODACES = 'L' and CODFORN = '000002'
-    and TIPO = 'B' and OBSP1 = 'FESTA DA LOJA'")
+    and TIPO = 'B' and OBSP1 = '$(loja_est_evento)'" UTF8)
   loja_locacao_pedido=$pedido
   log "rental $pedido reserved"
   esperar_titulo "Locação - 01 - *" 20
@@ -182,8 +186,8 @@ loja_est_conferir_locacao() {
   r=$(valor_do_banco "select 'V=' || TIPO || '/' || PEDIDOORIGEM || '/' || cast(BRUTO as integer) || '/' ||
         (select count(*) from MOVI01 m where m.PEDIDO = p.PEDIDO) from PEDI01 p where PEDIDO = '$d'")
   [ "$r" = "1/$p/0/0" ] || falhar "the return $d is \"$r\" (kind/origin/gross/items), not \"1/$p/0/0\""
-  r=$(valor_do_banco "select 'V=' || count(*) from PEDI01 where CODFORN = '000002' and OBSP1 = 'FESTA DA LOJA' and CODACES = 'L'")
-  [ "$r" = 1 ] || falhar "$r rentals \"FESTA DA LOJA\" in the database, not one"
+  r=$(valor_do_banco "select 'V=' || count(*) from PEDI01 where CODFORN = '000002' and OBSP1 = '$(loja_est_evento)' and CODACES = 'L'" UTF8)
+  [ "$r" = 1 ] || falhar "$r rentals \"FESTA DA LOJA ${texto_teste^^}\" in the database, not one"
   r=$(valor_do_banco "select 'V=' || count(*) || '/' || cast(coalesce(sum(VL_DEVI), 0) * 100 as integer) from RECE01
         where PEDIDO = '$p'")
   [ "$r" = "1/2500" ] ||

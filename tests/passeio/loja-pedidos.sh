@@ -10,13 +10,6 @@ loja_chaves_pedidos() {
   echo "insert into LOJA01_MODULO (CODLOJA, MODULO, ENTRAR) values ('01', 'frmEncomendas', 'S');"
 }
 
-# The demo plug-in of the benefit program on "C:\e-PharmaPlugin" of the work root, ended with the day's services.
-loja_convenio_demo_iniciar() {
-  mkdir -p "$pasta/raiz/C/e-PharmaPlugin/Env" "$pasta/raiz/C/e-PharmaPlugin/Rec"
-  "$build/tools/convenio-demo/convenio-demo" >"$pasta/servicos/convenio.log" 2>&1 &
-  dia_pids="$dia_pids $!"
-}
-
 
 # A sale closed in cash at the till: the closing's seller, customer and condition (a loaded pre-sale brings them,
 # which the cashier checks and takes with Enter; else typed: seller 1, customer 1, condition 01), the paid value as
@@ -40,6 +33,7 @@ loja_ped_fechar() { # label control-at-the-end prevenda|-
     teclas Tab Tab
   else
     dia_fechamento_abrir 1 01
+    [ "$1" = convênio ] && loja_ped_pago_errado
   fi
   dia_fechamento_documento DINHEIRO
   esperar_dialogo "Contas a Receber" 20
@@ -67,6 +61,42 @@ loja_ped_fechar() { # label control-at-the-end prevenda|-
   foto "$passo_atual"
   dia_pedido=$(sonda_todas etiqueta | awk -F, '$1 == "lblUltimaVenda" { print $2 }' | tr -d ' ')
   [ -n "$dia_pedido" ] || falhar "no order number in the last-sale label after the closing of the $1"
+}
+
+# The benefit sale's paid value typed wrong before the right one: negative, it becomes a discount above the sale,
+# refused with its message when the discount is left, the net kept; huge, the change is shown to the cent.
+loja_ped_pago_errado() {
+  passo "loja: convênio: valor recebido negativo"
+  esperar_sonda controle VrPago 10
+  teclas ctrl+a BackSpace
+  xdotool type --delay 40 -- "-14,90"
+  esperar_texto "-14,90" "-14,90"
+  teclas Return
+  esperar_sonda controle edDesconto 10
+  esperar_texto "29,80" "(the discount a negative paid value gives)"
+  foto "$passo_atual"
+  teclas Return
+  responder_caixa "O valor do desconto não pode ser maior que o valor \"14,90\"!" "Fechamento de venda"
+  # the discount back to none, the paid value the net again
+  esperar_sonda controle VrPago 10
+  esperar_texto "14,90" "(the paid value after the discount's refusal)"
+  ! sonda_todas rotulo | grep -q '^Desconto (' ||
+    falhar "the refused discount stays: \"$(sonda_todas rotulo | grep '^Desconto (')\""
+  passo "loja: convênio: valor recebido enorme"
+  clicar_alvo "clicar:VrPago"
+  esperar_sonda controle VrPago 10
+  teclas ctrl+a BackSpace
+  xdotool type --delay 40 -- "99999999999999,99"
+  esperar_texto "99999999999999,99" "99999999999999,99"
+  teclas Tab
+  # the change, 99.999.999.999.985,09, is in the picture (the probe does not read a field without the keyboard)
+  esperar_sonda controle cbxFormaDePagto 10
+  foto "$passo_atual"
+  clicar_alvo "clicar:VrPago"
+  esperar_sonda controle VrPago 10
+  teclas ctrl+a BackSpace
+  xdotool type --delay 40 -- "14,90"
+  esperar_texto "14,90" "14,90"
 }
 
 # The orders screen's list holding that many rows, the keyboard back on the product.
@@ -202,11 +232,11 @@ loja_ped_registrar() {
 # closed in cash and confirmed with the program, its receipt printed.
 loja_convenio() {
   passo "loja: convênio: plug-in"
-  local eph="$pasta/raiz/C/e-PharmaPlugin"
-  mkdir -p "$eph/Env" "$eph/Rec"
+  # the demo plug-in on "C:\e-PharmaPlugin" of the work root, ended with the day's services should the walk stop
+  # before this step's end
+  mkdir -p "$pasta/raiz/C/e-PharmaPlugin/Env" "$pasta/raiz/C/e-PharmaPlugin/Rec"
   "$build/tools/convenio-demo/convenio-demo" >"$pasta/servicos/convenio.log" 2>&1 &
   loja_convenio_pid=$!
-  # ended with the day's services should the walk stop before this step's end
   dia_pids="$dia_pids $loja_convenio_pid"
   passo "loja: convênio: consulta"
   loja_caixa
