@@ -128,8 +128,9 @@ dia_cancelar_escolhida() { # order requester reason
   while [ $SECONDS -lt $fim ]; do
     kill -0 "$app_pid" 2>/dev/null || falhar "the program ended"
     sonda_nova
-    texto=$(sonda_todas rotulo | tr '\n' ' ')
-    case "$(sonda janela)" in
+    sonda_quadro
+    texto=$quadro_texto
+    case "$quadro_janela" in
       "Motivo Cancelamento")
         esperar_sonda controle edtSolicitante 10
         xdotool type --delay 60 "$2"
@@ -230,8 +231,9 @@ dia_venda3_reimprimir() {
   while [ $SECONDS -lt $fim ]; do
     kill -0 "$app_pid" 2>/dev/null || falhar "the program ended"
     sonda_nova
-    texto=$(sonda_todas rotulo | tr '\n' ' ')
-    case "$(sonda janela)" in
+    sonda_quadro
+    texto=$quadro_texto
+    case "$quadro_janela" in
       Confirmação | Informação | Advertência | Erro)
         if [ "$(sonda modal)" = "$(sonda janela)" ]; then
           foto "$passo_atual - aviso"
@@ -264,8 +266,9 @@ dia_venda3_cartao_recusado() {
   while [ $SECONDS -lt $fim ]; do
     kill -0 "$app_pid" 2>/dev/null || falhar "the program ended"
     sonda_nova
-    texto=$(sonda_todas rotulo | tr '\n' ' ')
-    case "$(sonda janela)" in
+    sonda_quadro
+    texto=$quadro_texto
+    case "$quadro_janela" in
       Confirmação)
         foto "$passo_atual - pergunta"
         log "question: $texto"

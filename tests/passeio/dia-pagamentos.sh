@@ -13,8 +13,9 @@ dia_pag_ate_o_caixa() { # label
   while [ $SECONDS -lt $fim ]; do
     kill -0 "$app_pid" 2>/dev/null || falhar "the program ended"
     sonda_nova
-    texto=$(sonda_todas rotulo | tr '\n' ' ')
-    case "$(sonda janela)" in
+    sonda_quadro
+    texto=$quadro_texto
+    case "$quadro_janela" in
       Confirmação)
         foto "$passo_atual - pergunta"
         [[ "$texto" == *CPF*na\ nota* ]] || falhar "the closing of $1 asks \"$texto\""
@@ -149,8 +150,9 @@ dia_venda6() {
   while [ $SECONDS -lt $fim ]; do
     kill -0 "$app_pid" 2>/dev/null || falhar "the program ended"
     sonda_nova
-    texto=$(sonda_todas rotulo | tr '\n' ' ')
-    case "$(sonda janela)" in
+    sonda_quadro
+    texto=$quadro_texto
+    case "$quadro_janela" in
       Confirmação)
         foto "$passo_atual - pergunta"
         if [[ "$texto" == *"Deseja continuar nessa venda?"* ]]; then

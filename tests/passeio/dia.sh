@@ -426,8 +426,9 @@ dia_fechar_venda() { # label customer condition [paid value]
   while [ $SECONDS -lt $fim ]; do
     kill -0 "$app_pid" 2>/dev/null || falhar "the program ended"
     sonda_nova
-    texto=$(sonda_todas rotulo | tr '\n' ' ')
-    case "$(sonda janela)" in
+    sonda_quadro
+    texto=$quadro_texto
+    case "$quadro_janela" in
       Confirmação)
         foto "$passo_atual - pergunta"
         log "question: $texto"
