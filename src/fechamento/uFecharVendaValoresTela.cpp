@@ -175,11 +175,9 @@ void TFecharVendaValoresTela::VrPagoExit()
         // discount, which is checked against what the field held before (its ceiling, its authorisation) when
         // it is left. Set first, it would be its own entering value and pass unchecked: a negative paid value
         // would give a discount above the sale itself.
-        const Currency antes = c.edDesconto->Value();
         if (e.DescontoUsavel)
             g.Focar(c.edDesconto, true);
         c.edDesconto->Value(r.Desconto);
-        s.vOldValorNumerico = antes;
         g.RotuloAtualizar();
         if (e.DescontoUsavel)
             c.edDesconto->SelectAll();

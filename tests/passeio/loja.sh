@@ -47,14 +47,10 @@ loja_principal() {
     principal_ociosa 240
     loja_ociosa_vista=1
   else
-    local fim=$((SECONDS + 240))
-    until [ "$(n_visiveis)" = 1 ] && [ -z "$(sonda modal)" ] && [ -n "$(janela_de '^Mervan 7KD$')" ]; do
-      kill -0 "$app_pid" 2>/dev/null || falhar "the program ended"
-      [ $SECONDS -lt $fim ] || falhar "the main form is not alone on the screen; windows: $(titulos)"
-      sleep 0.2
-    done
+    principal_pronta 240
   fi
   principal_id=$(janela_de '^Mervan 7KD$')
+  [ -n "$principal_id" ] || falhar "no main form after the login; windows: $(titulos)"
   focar "$principal_id"
   esperar_sonda janela "Mervan 7KD" 10
   sonda_nova
